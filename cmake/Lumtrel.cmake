@@ -1,0 +1,50 @@
+# Shared build helpers.
+#
+# lumtrel_add_library(<name> [DEPS <targets>...])
+#   A static library of every .cpp/.c/.h/.qrc file directly in the calling folder. The folder list
+#   is read again at build time, so new files need no edit here. A folder with no sources yet
+#   becomes an interface library carrying its dependencies.
+#
+# lumtrel_add_tests(LIBS <targets>...)
+#   One Qt Test executable and one CTest test per tst_*.cpp file in the calling folder, each
+#   linked with LIBS, lumtrel_testsupport and Qt5::Test.
+
+function(lumtrel_add_library name)
+    cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.c
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+    set(has_code FALSE)
+    foreach(s ${sources})
+        if(s MATCHES "\\.(cpp|c)$")
+            set(has_code TRUE)
+        endif()
+    endforeach()
+    if(has_code)
+        add_library(${name} STATIC ${sources})
+        target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+        target_link_libraries(${name} PUBLIC ${A_DEPS})
+    else()
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+        target_link_libraries(${name} INTERFACE ${A_DEPS})
+    endif()
+endfunction()
+
+function(lumtrel_add_tests)
+    cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+    file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+    foreach(t ${tests})
+        get_filename_component(name ${t} NAME_WE)
+        add_executable(${name} ${t})
+        target_link_libraries(${name} PRIVATE ${A_LIBS} lumtrel_testsupport Qt5::Test)
+        add_test(NAME ${name} COMMAND ${name})
+        # Every test gets a home of its own, so nothing touches the real one or another test's.
+        set(home ${CMAKE_BINARY_DIR}/test-home/${name})
+        set_tests_properties(${name} PROPERTIES
+            TIMEOUT 600
+            ENVIRONMENT "HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;XDG_VIDEOS_DIR=${home}/Videos;XDG_MUSIC_DIR=${home}/Music;QTWEBENGINE_DISABLE_SANDBOX=1;LUMTREL_TEST_BINARY_DIR=${CMAKE_BINARY_DIR};LUMTREL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    endforeach()
+endfunction()
