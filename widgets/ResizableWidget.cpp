@@ -1,0 +1,320 @@
+#include "widgets/ResizableWidget.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+// Width of the grab band inside each edge.
+constexpr int kGrabMargin = 6;
+// A mouse resize keeps the far edge at least this far from the near one (a 20-pixel frame).
+constexpr int kMinSpan = 19;
+
+} // namespace
+
+ResizableWidget::ResizableWidget(QWidget *parent, QPoint position, QWidget *content)
+    : QWidget(parent)
+    , m_content(content)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setVisible(true);
+    setAutoFillBackground(false);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+    setFocus();
+    move(position);
+
+    m_layout = new QVBoxLayout;
+    if (content)
+        adoptContent(content);
+    setLayout(m_layout);
+}
+
+ResizableWidget::~ResizableWidget()
+{
+    delete m_layout;
+}
+
+void ResizableWidget::setContentWidget(QWidget *widget)
+{
+    if (widget)
+        adoptContent(widget);
+}
+
+void ResizableWidget::adoptContent(QWidget *widget)
+{
+    m_content = widget;
+    widget->setParent(this);
+    widget->releaseMouse();
+    // The frame itself must receive every press and move, also over its content.
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_layout->addWidget(widget);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+}
+
+void ResizableWidget::mousePressEvent(QMouseEvent *event)
+{
+    m_dragAnchor = event->globalPos() - pos();
+}
+
+void ResizableWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    QWidget::mouseMoveEvent(event);
+    if (event->buttons() == Qt::NoButton)
+        updateCursorShape(event->pos() + pos());
+    else
+        dragTo(event->globalPos(), event->pos());
+}
+
+void ResizableWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    QWidget::mouseReleaseEvent(event);
+}
+
+void ResizableWidget::updateCursorShape(QPoint p)
+{
+    const int x = this->x(), y = this->y(), w = width(), h = height();
+    const bool nearLeft = p.x() < x + kGrabMargin;
+    const bool nearRight = p.x() > x + w - kGrabMargin;
+    const bool nearTop = p.y() < y + kGrabMargin;
+    const bool nearBottom = p.y() > y + h - kGrabMargin;
+
+    auto apply = [this](int mode, Qt::CursorShape shape) {
+        m_mode = mode;
+        setCursor(shape);
+    };
+
+    if ((nearBottom && nearLeft) || (nearBottom && nearRight) || (nearTop && nearLeft)
+        || (nearTop && nearRight)) {
+        // Later tests win, so a very flat frame prefers the top corners.
+        if (nearBottom && nearLeft)
+            apply(BottomLeft, Qt::SizeBDiagCursor);
+        if (nearBottom && nearRight)
+            apply(BottomRight, Qt::SizeFDiagCursor);
+        if (nearTop && nearLeft)
+            apply(TopLeft, Qt::SizeFDiagCursor);
+        if (nearTop && nearRight)
+            apply(TopRight, Qt::SizeBDiagCursor);
+    } else if (!nearLeft && !nearRight) {
+        if (!nearTop && !nearBottom)
+            apply(Move, Qt::SizeAllCursor);
+        else if (nearTop)
+            apply(Top, Qt::SizeVerCursor);
+        else
+            apply(Bottom, Qt::SizeVerCursor);
+    } else if (nearLeft) {
+        apply(Left, Qt::SizeHorCursor);
+    } else {
+        apply(Right, Qt::SizeHorCursor);
+    }
+}
+
+void ResizableWidget::dragTo(QPoint globalPos, QPoint local)
+{
+    QWidget *parent = parentWidget();
+    const int pw = parent ? parent->width() : 0;
+    const int ph = parent ? parent->height() : 0;
+    const QPoint t = globalPos - m_dragAnchor;
+
+    if (m_mode == None || m_mode == Move) {
+        int x = t.x(), y = t.y();
+        if (x > pw - width())
+            x = pw - width();
+        if (y > ph - height())
+            y = ph - height();
+        x = qMax(x, 0);
+        y = qMax(y, 0);
+        move(x, y);
+        emit newGeometry(geometry());
+        if (parent)
+            parent->repaint();
+        return;
+    }
+
+    const QRect before = geometry();
+    QRect g = before;
+    auto clampRight = [&](int limit) {
+        if (g.right() < g.left() + kMinSpan)
+            g.setRight(g.left() + kMinSpan);
+        if (g.right() > pw)
+            g.setRight(limit);
+    };
+    auto clampBottom = [&](int limit) {
+        if (g.bottom() < g.top() + kMinSpan)
+            g.setBottom(g.top() + kMinSpan);
+        if (g.bottom() > ph)
+            g.setBottom(limit);
+    };
+    auto newLeft = [&]() { return qMin(qMax(t.x(), 0), g.right() - kMinSpan); };
+    auto newTop = [&]() { return qMin(qMax(t.y(), 0), g.bottom() - kMinSpan); };
+
+    switch (m_mode) {
+    case TopLeft:
+        g.setLeft(newLeft());
+        g.setTop(newTop());
+        break;
+    case Top:
+        g.setTop(newTop());
+        break;
+    case Left:
+        g.setLeft(newLeft());
+        break;
+    case Right:
+        g.setWidth(local.x());
+        clampRight(pw - 1);
+        break;
+    case Bottom:
+        g.setHeight(local.y());
+        clampBottom(ph - 1);
+        break;
+    case BottomRight:
+        g.setWidth(local.x());
+        g.setHeight(local.y());
+        clampRight(pw - 1);
+        clampBottom(ph - 1);
+        break;
+    case TopRight:
+        g.setTop(t.y());
+        g.setWidth(local.x());
+        if (g.right() < before.left() + kMinSpan)
+            g.setRight(before.left() + kMinSpan);
+        if (g.right() > pw)
+            g.setRight(pw);
+        if (g.top() < 0)
+            g.setTop(0);
+        if (g.top() > before.bottom() - kMinSpan)
+            g.setTop(before.bottom() - kMinSpan);
+        break;
+    case BottomLeft:
+        g.setLeft(t.x());
+        g.setHeight(local.y());
+        if (g.left() < 0)
+            g.setLeft(0);
+        if (g.left() > before.right() - kMinSpan)
+            g.setLeft(before.right() - kMinSpan);
+        if (g.bottom() < before.top() + kMinSpan)
+            g.setBottom(before.top() + kMinSpan);
+        if (g.bottom() > ph)
+            g.setBottom(ph);
+        g.moveTopRight(before.topRight());
+        break;
+    default:
+        return;
+    }
+
+    setGeometry(g);
+    if (parent)
+        parent->repaint();
+    emit newGeometry(geometry());
+}
+
+void ResizableWidget::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers mods = QApplication::keyboardModifiers();
+    if (mods == Qt::ControlModifier) {
+        QPoint p = pos();
+        switch (event->key()) {
+        case Qt::Key_Up:
+            p.ry() -= 1;
+            break;
+        case Qt::Key_Down:
+            p.ry() += 1;
+            break;
+        case Qt::Key_Left:
+            p.rx() -= 1;
+            break;
+        case Qt::Key_Right:
+            p.rx() += 1;
+            break;
+        default:
+            break;
+        }
+        move(p);
+    } else if (mods == Qt::ShiftModifier) {
+        QSize s = size();
+        switch (event->key()) {
+        case Qt::Key_Up:
+            s.rheight() -= 1;
+            break;
+        case Qt::Key_Down:
+            s.rheight() += 1;
+            break;
+        case Qt::Key_Left:
+            s.rwidth() -= 1;
+            break;
+        case Qt::Key_Right:
+            s.rwidth() += 1;
+            break;
+        default:
+            break;
+        }
+        resize(s.expandedTo(QSize(0, 0)));
+    }
+    emit newGeometry(geometry());
+    event->accept();
+}
+
+void ResizableWidget::focusInEvent(QFocusEvent *)
+{
+    if (QWidget *parent = parentWidget()) {
+        parent->installEventFilter(this);
+        parent->repaint();
+    }
+    emit inFocus(true);
+}
+
+void ResizableWidget::focusOutEvent(QFocusEvent *)
+{
+    m_mode = None;
+    emit outFocus(false);
+}
+
+bool ResizableWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Paint)
+        paintOverlay(parentWidget());
+    return false;
+}
+
+void ResizableWidget::paintOverlay(QWidget *parent)
+{
+    QPainter painter(parent);
+    const int X = x(), Y = y(), W = width(), H = height();
+    const int PW = parent->width(), PH = parent->height();
+    const QColor blue(24, 133, 221);
+
+    painter.setPen(QPen(blue, 4, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    // Corner marks.
+    painter.drawLine(X + 2, Y + 2, X + 8, Y + 2);
+    painter.drawLine(X + 2, Y + 2, X + 2, Y + 8);
+    painter.drawLine(X + W - 2, Y + 2, X + W - 8, Y + 2);
+    painter.drawLine(X + W - 2, Y + 2, X + W - 2, Y + 8);
+    painter.drawLine(X + 2, Y + H - 2, X + 8, Y + H - 2);
+    painter.drawLine(X + 2, Y + H - 2, X + 2, Y + H - 8);
+    painter.drawLine(X + W - 2, Y + H - 2, X + W - 8, Y + H - 2);
+    painter.drawLine(X + W - 2, Y + H - 2, X + W - 2, Y + H - 8);
+    // Edge-middle marks.
+    const int mx = X + (W - 10) / 2, my = Y + (H - 10) / 2;
+    painter.drawLine(mx, Y + 2, mx + 10, Y + 2);
+    painter.drawLine(mx, Y + H - 2, mx + 10, Y + H - 2);
+    painter.drawLine(X + 2, my, X + 2, my + 10);
+    painter.drawLine(X + W - 2, my, X + W - 2, my + 10);
+
+    painter.setPen(QPen(blue, 1));
+    painter.drawRect(X, Y, W, H);
+
+    painter.setPen(QPen(blue, 2));
+    const int cx = X + (W - 20) / 2, cy = Y + (H - 20) / 2;
+    painter.drawLine(cx, Y + H / 2, cx + 20, Y + H / 2);
+    painter.drawLine(X + W / 2, cy, X + W / 2, cy + 20);
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 160));
+    painter.drawRect(0, 0, PW, Y);
+    painter.drawRect(0, Y, X, H);
+    painter.drawRect(X + W, Y, PW - (X + W), H);
+    painter.drawRect(0, Y + H, PW, PH - (Y + H));
+}
