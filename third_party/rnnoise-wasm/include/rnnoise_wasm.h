@@ -1,0 +1,23 @@
+/* What the WebAssembly-backed rnnoise offers beyond rnnoise's own interface; for tests and
+ * measurements of the adapter. */
+#ifndef LUMTREL_RNNOISE_WASM_H
+#define LUMTREL_RNNOISE_WASM_H
+
+#include "rnnoise.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Allocates a block of that many bytes on the state's module heap (kept until the state is
+ * destroyed), growing its memory if needed. Returns 1 on success. */
+int rnnoise_wasm_reserve(DenoiseState *st, unsigned bytes);
+
+/* The current size of the state's linear memory in bytes. */
+unsigned long long rnnoise_wasm_memory_size(const DenoiseState *st);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
