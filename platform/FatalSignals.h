@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDateTime>
+#include <QFileInfo>
+
+namespace platform {
+
+// Crash reporting for the fatal signals (SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT).
+//
+// The handler runs on an alternate stack, so a stack overflow on the installing thread is
+// reported too. It only uses async-signal-safe calls and fixed buffers: it writes a text
+// report (signal, backtrace, memory map) to
+//     <current folder>/dmp/<name>_<version>_<yyyyMMdd>_<hhmmss>.dmp
+// when the "dmp" folder exists, prints a message naming that path to stderr, then restores the
+// default action and raises the signal again so the process ends as it would have.
+void installFatalSignalHandler();
+
+// The name and version parts of the dump file name. Copied into fixed buffers (longer texts
+// are cut), because the handler may not touch Qt's heap objects. Call before any other thread
+// starts.
+void setFatalSignalDumpNameParts(const QByteArray &name, const QByteArray &version);
+
+// When a file came into being. Linux file systems do not reliably keep a creation time and it
+// cannot be set, so the last modification stands in: a file still being written is never
+// counted as old. Invalid when unknown.
+QDateTime fileCreationTime(const QFileInfo &info);
+
+} // namespace platform

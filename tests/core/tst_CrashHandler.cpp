@@ -1,0 +1,237 @@
+#include "core/CrashHandler.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <sys/resource.h>
+
+namespace {
+
+const char kCrashArgument[] = "--crash-child";
+
+// The recursion must not be turned into a loop, or the stack never runs out.
+__attribute__((noinline)) int exhaustStack(int depth)
+{
+    volatile char pad[4096];
+    pad[0] = char(depth);
+    if (depth == std::numeric_limits<int>::max())
+        return 0;
+    return exhaustStack(depth + 1) + pad[0];
+}
+
+// Runs in the child process: installs the handler as start-up does, then dies the chosen way.
+int crashChild(const char *how)
+{
+    // No core files from the test, whatever the machine's limit.
+    struct rlimit noCore = { 0, 0 };
+    setrlimit(RLIMIT_CORE, &noCore);
+
+    setCrashDumpVersion(QStringLiteral("3.0.0"));
+    installCrashHandler();
+
+    if (std::strcmp(how, "segv") == 0) {
+        volatile int *nowhere = nullptr;
+        *nowhere = 1;
+    } else if (std::strcmp(how, "abort") == 0) {
+        std::abort();
+    } else if (std::strcmp(how, "overflow") == 0) {
+        return exhaustStack(0);
+    } else if (std::strcmp(how, "fpe") == 0) {
+        raise(SIGFPE);
+    } else if (std::strcmp(how, "bus") == 0) {
+        raise(SIGBUS);
+    } else if (std::strcmp(how, "ill") == 0) {
+        raise(SIGILL);
+    }
+    return 0;
+}
+
+QFileInfo writeFileAged(const QString &path, int ageDays)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return QFileInfo();
+    f.write("x");
+    f.flush();
+    const QDateTime when = QDateTime::currentDateTime().addDays(-ageDays);
+    f.setFileTime(when, QFileDevice::FileModificationTime);
+    f.close();
+    return QFileInfo(path);
+}
+
+} // namespace
+
+class tst_CrashHandler : public QObject
+{
+    Q_OBJECT
+
+private:
+    QProcess *runCrashingChild(const QString &how, const QString &workingDir)
+    {
+        auto *child = new QProcess(this);
+        child->setWorkingDirectory(workingDir);
+        child->start(
+            QCoreApplication::applicationFilePath(), { QString::fromLatin1(kCrashArgument), how });
+        child->waitForFinished(60000);
+        return child;
+    }
+
+private slots:
+    void crashLeavesDumpAndMessage_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("signalName");
+        QTest::newRow("null write") << "segv"
+                                    << "SIGSEGV";
+        QTest::newRow("abort") << "abort"
+                               << "SIGABRT";
+        QTest::newRow("stack overflow") << "overflow"
+                                        << "SIGSEGV";
+        QTest::newRow("fpe") << "fpe"
+                             << "SIGFPE";
+        QTest::newRow("bus") << "bus"
+                             << "SIGBUS";
+        QTest::newRow("ill") << "ill"
+                             << "SIGILL";
+    }
+    void crashLeavesDumpAndMessage()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, signalName);
+        QTemporaryDir work;
+        QVERIFY(QDir(work.path()).mkdir(QStringLiteral("dmp")));
+
+        QProcess *child = runCrashingChild(how, work.path());
+        QCOMPARE(child->state(), QProcess::NotRunning);
+        // The handler re-raises, so the process still ends by the signal.
+        QCOMPARE(child->exitStatus(), QProcess::CrashExit);
+
+        const QStringList dumps = QDir(work.path() + QStringLiteral("/dmp"))
+                                      .entryList(QDir::Files | QDir::NoDotAndDotDot);
+        QCOMPARE(dumps.size(), 1);
+        QVERIFY2(QRegularExpression(QStringLiteral("^_3\\.0\\.0_\\d{8}_\\d{6}\\.dmp$"))
+                     .match(dumps.first())
+                     .hasMatch(),
+            qPrintable(dumps.first()));
+        // The name carries today's local date (a crash just before midnight may roll over).
+        const QString stamp = dumps.first().mid(7, 8);
+        const QDate today = QDate::currentDate();
+        QVERIFY2(stamp == today.toString(QStringLiteral("yyyyMMdd"))
+                || stamp == today.addDays(-1).toString(QStringLiteral("yyyyMMdd")),
+            qPrintable(stamp));
+
+        const QString dumpPath
+            = QDir(work.path()).canonicalPath() + QStringLiteral("/dmp/") + dumps.first();
+        QFile dump(dumpPath);
+        QVERIFY(dump.open(QIODevice::ReadOnly));
+        const QByteArray report = dump.readAll();
+        QVERIFY2(report.contains("(" + signalName.toLatin1() + ")"), report.left(200));
+        QVERIFY(report.contains("backtrace:\n"));
+        QVERIFY(report.contains("memory map:\n"));
+        QVERIFY(report.contains("[stack]"));
+
+        const QByteArray err = child->readAllStandardError();
+        QVERIFY2(err.contains("I'm so sorry, but the program crashed.\r\ndump file path: "
+                     + dumpPath.toLocal8Bit() + "\r\nYou can Email it to us."),
+            err);
+    }
+
+    void missingDumpFolderIsNotCreated()
+    {
+        QTemporaryDir work;
+        QProcess *child = runCrashingChild(QStringLiteral("segv"), work.path());
+        QCOMPARE(child->exitStatus(), QProcess::CrashExit);
+        QVERIFY(!QFileInfo::exists(work.path() + QStringLiteral("/dmp")));
+        QVERIFY(child->readAllStandardError().contains("dump file path: "));
+    }
+
+    void removeExpiredFiles_data()
+    {
+        QTest::addColumn<QString>("relativePath");
+        QTest::addColumn<int>("ageDays");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("old log") << "a.log" << 91 << true;
+        QTest::newRow("old other suffix") << "a.txt" << 91 << false;
+        QTest::newRow("old no suffix") << "plain" << 91 << true;
+        QTest::newRow("recent log") << "b.log" << 89 << false;
+        QTest::newRow("suffix is case-sensitive") << "c.LOG" << 91 << false;
+        QTest::newRow("subfolder old log") << "sub/d.log" << 91 << false;
+        QTest::newRow("subfolder old no suffix") << "sub/plain" << 91 << true;
+        QTest::newRow("deeper old no suffix") << "sub/deeper/plain" << 91 << true;
+        QTest::newRow("subfolder recent no suffix") << "sub/fresh" << 10 << false;
+    }
+    void removeExpiredFiles()
+    {
+        QFETCH(QString, relativePath);
+        QFETCH(int, ageDays);
+        QFETCH(bool, removed);
+        QTemporaryDir root;
+        const QString logs = root.path() + QStringLiteral("/logs/");
+        const QString path = logs + relativePath;
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QVERIFY(writeFileAged(path, ageDays).exists());
+
+        QVERIFY(::removeExpiredFiles(logs, QStringLiteral("log")));
+        QCOMPARE(QFileInfo::exists(path), !removed);
+        // Folders are never removed, not even emptied ones.
+        QVERIFY(QFileInfo(QFileInfo(path).absolutePath()).isDir());
+    }
+
+    void missingFolderReportsFalse()
+    {
+        QTemporaryDir root;
+        QVERIFY(
+            !::removeExpiredFiles(root.path() + QStringLiteral("/none/"), QStringLiteral("dmp")));
+    }
+
+    // A link inside the pruned folder must not let the clean-up reach outside it.
+    void symbolicLinksAreLeftAlone()
+    {
+        QTemporaryDir root;
+        const QString dmp = root.path() + QStringLiteral("/dmp/");
+        const QString outside = root.path() + QStringLiteral("/outside/");
+        QVERIFY(QDir().mkpath(dmp));
+        QVERIFY(QDir().mkpath(outside));
+        QVERIFY(writeFileAged(outside + QStringLiteral("precious"), 200).exists());
+        QVERIFY(writeFileAged(outside + QStringLiteral("precious.dmp"), 200).exists());
+
+        QVERIFY(QFile::link(outside, dmp + QStringLiteral("linkedFolder")));
+        QVERIFY(QFile::link(
+            outside + QStringLiteral("precious.dmp"), dmp + QStringLiteral("linked.dmp")));
+        QVERIFY(writeFileAged(dmp + QStringLiteral("old.dmp"), 200).exists());
+
+        QVERIFY(::removeExpiredFiles(dmp, QStringLiteral("dmp")));
+        QVERIFY(!QFileInfo::exists(dmp + QStringLiteral("old.dmp")));
+        QVERIFY(QFileInfo(dmp + QStringLiteral("linkedFolder")).isSymLink());
+        QVERIFY(QFileInfo(dmp + QStringLiteral("linked.dmp")).isSymLink());
+        QVERIFY(QFileInfo::exists(outside + QStringLiteral("precious")));
+        QVERIFY(QFileInfo::exists(outside + QStringLiteral("precious.dmp")));
+    }
+
+    void logDirectoryIsUnderAppData()
+    {
+        QVERIFY(logDirectory().endsWith(QStringLiteral("/logs/")));
+        QVERIFY(logDirectory().startsWith(
+            QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && std::strcmp(argv[1], kCrashArgument) == 0)
+        return crashChild(argv[2]);
+
+    QCoreApplication app(argc, argv);
+    tst_CrashHandler test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_CrashHandler.moc"
