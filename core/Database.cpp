@@ -1,0 +1,299 @@
+#include "core/Database.h"
+
+#include "core/StoragePath.h"
+
+#include <QBuffer>
+#include <QDebug>
+#include <QFile>
+#include <QMetaEnum>
+#include <QMutexLocker>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+const char *const kCreateConfig
+    = "CREATE TABLE IF NOT EXISTS config ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, "
+      "param  TEXT NOT NULL, value  TEXT NOT NULL)";
+const char *const kCreateConvertHistory
+    = "CREATE TABLE IF NOT EXISTS convert_history ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT "
+      "NULL, date TEXT NOT NULL, src_path  TEXT NOT NULL, dest_path  TEXT NOT NULL)";
+// Never run: kept with the schema it belongs to.
+[[maybe_unused]] const char *const kCreateSearchHistory
+    = "CREATE TABLE IF NOT EXISTS search_history ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT "
+      "NULL, keyword  TEXT NOT NULL, count  INTEGER NOT NULL, time TimeStamp NOT NULL DEFAULT "
+      "(datetime('now','localtime')))";
+const char *const kUpgradeToVersion2[] = {
+    "ALTER TABLE convert_history ADD COLUMN convert_type TEXT;",
+    "ALTER TABLE convert_history ADD COLUMN resolution TEXT;",
+    "ALTER TABLE convert_history ADD COLUMN duration TEXT;",
+    "ALTER TABLE convert_history ADD COLUMN thumbnail BLOB;",
+};
+const int kSchemaVersion = 2;
+const int kCleanerIntervalMs = 1000;
+
+// Qt binds a null text as SQL NULL, which the NOT NULL columns refuse: the whole row would be
+// lost for one unset field.
+QString text(const QString &value)
+{
+    return value.isNull() ? QStringLiteral("") : value;
+}
+
+QString typeName(Database::ConvertType type)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<Database::ConvertType>().valueToKey(type));
+}
+
+} // namespace
+
+Database *Database::instance()
+{
+    static Database *db
+        = new Database(StoragePath::databaseFile(), QLatin1String(QSqlDatabase::defaultConnection));
+    return db;
+}
+
+Database::Database(const QString &filePath, const QString &connectionName, QObject *parent)
+    : QObject(parent)
+    , m_connectionName(connectionName)
+{
+    qRegisterMetaType<Database::ConvertHistoryItem>();
+    qRegisterMetaType<Database::ConvertType>();
+    open(filePath);
+    m_cleaner.setInterval(kCleanerIntervalMs);
+    connect(&m_cleaner, &QTimer::timeout, this, &Database::onCleanDeletedFilesTimeout);
+    m_cleaner.start();
+}
+
+Database::~Database()
+{
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+void Database::open(const QString &filePath)
+{
+    const bool existed = QFile::exists(filePath);
+
+    // The SQLite driver has no notion of users, so no user name or password is set.
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    m_db.setDatabaseName(filePath);
+    if (!m_db.open())
+        qWarning() << "Open DataBase Failed:" << filePath << m_db.lastError();
+
+    execSql(QLatin1String(kCreateConfig));
+    execSql(QLatin1String(kCreateConvertHistory));
+
+    if (existed) {
+        if (configValue(QStringLiteral("dbversion")).toInt(nullptr, 10) < kSchemaVersion) {
+            for (const char *statement : kUpgradeToVersion2)
+                execSql(QLatin1String(statement));
+            setConfigValue(QStringLiteral("dbversion"), QString::number(kSchemaVersion));
+        }
+    } else {
+        setConfigValue(QStringLiteral("dbversion"), QString::number(kSchemaVersion));
+        for (const char *statement : kUpgradeToVersion2)
+            execSql(QLatin1String(statement));
+    }
+}
+
+bool Database::prepare(QSqlQuery &query, const QString &statement)
+{
+    const bool ok = query.prepare(statement);
+    if (!ok)
+        qWarning() << "Database::prepare failed: " << statement
+                   << "LastError:" << query.lastError();
+    return ok;
+}
+
+bool Database::exec(QSqlQuery &query)
+{
+    const bool ok = query.exec();
+    if (!ok)
+        qWarning() << "Database::exec sql Error: " << query.lastQuery()
+                   << "lastError:" << query.lastError();
+    return ok;
+}
+
+void Database::addConvertHistory(const ConvertHistoryItem &item)
+{
+    int newId = 0;
+    {
+        QMutexLocker lock(&m_mutex);
+        QByteArray png;
+        if (!item.thumbnail.isNull()) {
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            item.thumbnail.save(&buffer, "PNG");
+        }
+        QSqlQuery query(m_db);
+        prepare(query,
+            QStringLiteral("INSERT INTO convert_history(date, src_path, dest_path, "
+                           "convert_type, resolution, duration, thumbnail) VALUES (:date, "
+                           ":src_path, :dest_path, :convert_type, :resolution, :duration, "
+                           ":thumbnail)"));
+        query.bindValue(QStringLiteral(":date"), text(item.date));
+        query.bindValue(QStringLiteral(":src_path"), text(item.src_path));
+        query.bindValue(QStringLiteral(":dest_path"), text(item.dest_path));
+        query.bindValue(QStringLiteral(":convert_type"), typeName(item.convert_type));
+        query.bindValue(QStringLiteral(":resolution"), text(item.resolution));
+        query.bindValue(QStringLiteral(":duration"), item.duration);
+        query.bindValue(QStringLiteral(":thumbnail"), png);
+        exec(query);
+        newId = query.lastInsertId().toInt();
+    }
+    ConvertHistoryItem stored = item;
+    stored.id = newId;
+    emit sConvertHistoryItemAdded(stored);
+}
+
+void Database::deleteConvertHistory(int id)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        QSqlQuery query(m_db);
+        prepare(query, QStringLiteral("Delete from convert_history WHERE id = :id"));
+        query.bindValue(QStringLiteral(":id"), id);
+        exec(query);
+    }
+    emit sConvertHistoryItemDeleted(id);
+}
+
+void Database::updateDestPath(int id, const QString &destPath)
+{
+    QMutexLocker lock(&m_mutex);
+    QSqlQuery query(m_db);
+    prepare(
+        query, QStringLiteral("UPDATE convert_history SET dest_path = :dest_path WHERE id = :id"));
+    query.bindValue(QStringLiteral(":dest_path"), text(destPath));
+    query.bindValue(QStringLiteral(":id"), id);
+    exec(query);
+}
+
+QList<Database::ConvertHistoryItem> Database::convertHistory(ConvertType type)
+{
+    QList<ConvertHistoryItem> items;
+    QSqlQuery query(m_db);
+    prepare(query,
+        QStringLiteral("SELECT * FROM convert_history WHERE convert_type = :convert_type "
+                       "ORDER BY id DESC"));
+    query.bindValue(QStringLiteral(":convert_type"), typeName(type));
+    if (!exec(query))
+        return items;
+    const QMetaEnum types = QMetaEnum::fromType<ConvertType>();
+    while (query.next()) {
+        ConvertHistoryItem item;
+        item.id = query.value(QStringLiteral("id")).toInt();
+        item.date = query.value(QStringLiteral("date")).toString();
+        item.src_path = query.value(QStringLiteral("src_path")).toString();
+        item.dest_path = query.value(QStringLiteral("dest_path")).toString();
+        bool known = false;
+        const int value = types.keyToValue(
+            query.value(QStringLiteral("convert_type")).toString().toLatin1().constData(), &known);
+        if (known)
+            item.convert_type = static_cast<ConvertType>(value);
+        item.resolution = query.value(QStringLiteral("resolution")).toString();
+        item.duration = query.value(QStringLiteral("duration")).toLongLong();
+        const QByteArray png = query.value(QStringLiteral("thumbnail")).toByteArray();
+        if (!png.isEmpty())
+            item.thumbnail.loadFromData(png);
+        items.append(item);
+    }
+    return items;
+}
+
+void Database::clearConvertHistory(ConvertType type)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        QSqlQuery query(m_db);
+        prepare(query,
+            QStringLiteral("DELETE FROM convert_history where convert_type = :convert_type;"));
+        query.bindValue(QStringLiteral(":convert_type"), typeName(type));
+        exec(query);
+    }
+    emit sConvertHistoryItemCleared(type);
+}
+
+QList<Database::ConvertHistoryItem> Database::allDestPaths()
+{
+    QList<ConvertHistoryItem> items;
+    QSqlQuery query(m_db);
+    prepare(query, QStringLiteral("SELECT id, dest_path FROM convert_history"));
+    if (!exec(query))
+        return items;
+    while (query.next()) {
+        ConvertHistoryItem item;
+        item.id = query.value(0).toInt();
+        item.dest_path = query.value(1).toString();
+        items.append(item);
+    }
+    return items;
+}
+
+void Database::setConfigValue(const QString &key, const QString &value)
+{
+    QMutexLocker lock(&m_mutex);
+    QSqlQuery query(m_db);
+    if (hasConfigKey(key))
+        prepare(query, QStringLiteral("UPDATE config SET value = :value WHERE param = :key"));
+    else
+        prepare(query, QStringLiteral("INSERT INTO config(param, value) VALUES (:key, :value)"));
+    query.bindValue(QStringLiteral(":key"), text(key));
+    query.bindValue(QStringLiteral(":value"), text(value));
+    exec(query);
+}
+
+bool Database::hasConfigKey(const QString &key)
+{
+    QSqlQuery query(m_db);
+    prepare(query, QStringLiteral("SELECT value FROM config WHERE param = :key;"));
+    query.bindValue(QStringLiteral(":key"), key);
+    return exec(query) && query.next();
+}
+
+QString Database::configValue(const QString &key)
+{
+    QSqlQuery query(m_db);
+    prepare(query, QStringLiteral("SELECT value FROM config WHERE param = :key;"));
+    query.bindValue(QStringLiteral(":key"), key);
+    if (exec(query) && query.next())
+        return query.value(0).toString();
+    return QString();
+}
+
+bool Database::execSql(const QString &statement)
+{
+    QMutexLocker lock(&m_mutex);
+    QSqlQuery query(m_db);
+    prepare(query, statement);
+    return exec(query);
+}
+
+bool Database::transaction()
+{
+    return m_db.transaction();
+}
+
+bool Database::commit()
+{
+    return m_db.commit();
+}
+
+int Database::dbVersion()
+{
+    return configValue(QStringLiteral("dbversion")).toInt(nullptr, 10);
+}
+
+void Database::onCleanDeletedFilesTimeout()
+{
+    const QList<ConvertHistoryItem> rows = allDestPaths();
+    for (const ConvertHistoryItem &row : rows) {
+        if (QFile::exists(row.dest_path))
+            continue;
+        deleteConvertHistory(row.id);
+        qDebug() << "File not exist. Auto delete record: file id" << row.id << row.dest_path;
+    }
+}

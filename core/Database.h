@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QList>
+#include <QMetaType>
+#include <QMutex>
+#include <QObject>
+#include <QPixmap>
+#include <QSqlDatabase>
+#include <QString>
+#include <QTimer>
+
+class QSqlQuery;
+
+// The program's SQLite store: the "config" key-value table and the "convert_history" table of
+// finished conversions. One process-wide object (instance()) lives on the GUI thread; writes are
+// serialised by a mutex and every history change is announced after it has been released.
+class Database : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum ConvertType {
+        Convert = 0,
+        Trim = 1,
+        Merge = 2,
+        ToGif = 3,
+        ImageConverter = 4,
+        Compressor = 5,
+        Enhancer = 6,
+    };
+    Q_ENUM(ConvertType)
+
+    struct ConvertHistoryItem
+    {
+        int id = 0;
+        QString date;
+        QString src_path;
+        QString dest_path;
+        ConvertType convert_type = Convert;
+        QString resolution;
+        qint64 duration = 0;
+        QPixmap thumbnail;
+    };
+
+    static Database *instance();
+
+    // Opens (or creates and brings up to date) the file at filePath on its own connection. The
+    // process-wide object uses Qt's default connection; tests open side files under other names.
+    Database(const QString &filePath, const QString &connectionName, QObject *parent = nullptr);
+    ~Database() override;
+
+    void addConvertHistory(const ConvertHistoryItem &item);
+    void deleteConvertHistory(int id);
+    void updateDestPath(int id, const QString &destPath);
+    QList<ConvertHistoryItem> convertHistory(ConvertType type);
+    void clearConvertHistory(ConvertType type);
+    QList<ConvertHistoryItem> allDestPaths();
+
+    void setConfigValue(const QString &key, const QString &value);
+    bool hasConfigKey(const QString &key);
+    QString configValue(const QString &key);
+
+    bool execSql(const QString &statement);
+
+    bool transaction();
+    bool commit();
+    int dbVersion();
+
+signals:
+    void sConvertHistoryItemAdded(Database::ConvertHistoryItem item);
+    void sConvertHistoryItemDeleted(int fileId);
+    void sConvertHistoryItemCleared(Database::ConvertType convertType);
+
+private slots:
+    void onCleanDeletedFilesTimeout();
+
+private:
+    void open(const QString &filePath);
+    bool prepare(QSqlQuery &query, const QString &statement);
+    bool exec(QSqlQuery &query);
+
+    QSqlDatabase m_db;
+    QString m_connectionName;
+    QMutex m_mutex;
+    QTimer m_cleaner;
+};
+
+Q_DECLARE_METATYPE(Database::ConvertHistoryItem)

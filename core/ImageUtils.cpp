@@ -1,0 +1,259 @@
+#include "core/ImageUtils.h"
+
+#include <QClipboard>
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QJsonDocument>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QNetworkProxy>
+#include <QNetworkProxyFactory>
+#include <QNetworkProxyQuery>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegExp>
+#include <QUrl>
+
+namespace {
+
+QByteArray jsonBytes(const QString &text)
+{
+    QByteArray bytes = text.toUtf8();
+    const int zero = bytes.indexOf('\0');
+    if (zero >= 0)
+        bytes.truncate(zero);
+    return bytes;
+}
+
+bool prepareReader(
+    QImageReader &reader, const QString &path, const QSize &maxSize, const char *caller)
+{
+    if (!QFile::exists(path)) {
+        qDebug() << caller << "[load_image_from_file] Image File not exist" << path;
+        return false;
+    }
+    reader.setFileName(path);
+    reader.setDecideFormatFromContent(true);
+    if (!reader.canRead())
+        return false;
+    const QSize size = reader.size();
+    if (maxSize.width() >= 1 && maxSize.height() >= 1
+        && (size.width() > maxSize.width() || size.height() > maxSize.height()))
+        reader.setScaledSize(size.scaled(maxSize, Qt::KeepAspectRatio));
+    return true;
+}
+
+QList<QNetworkProxy> systemProxies()
+{
+    const QNetworkProxyQuery query(
+        QUrl(QStringLiteral("https://www.example.com")), QNetworkProxyQuery::UrlRequest);
+    return QNetworkProxyFactory::systemProxyForQuery(query);
+}
+
+const QRegExp &urlPattern()
+{
+    static const QRegExp pattern(
+        QStringLiteral("^((http|https|ftp)://|(www)\\.)(\\w+)(\\.?[\\.a-z0-9/:?%&=\\-_+#;]*)"),
+        Qt::CaseInsensitive);
+    return pattern;
+}
+
+} // namespace
+
+QString loadApplicationFont(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << "Open font file error" << path;
+        return QString();
+    }
+    const int id = QFontDatabase::addApplicationFontFromData(file.readAll());
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    file.close();
+    return families.isEmpty() ? QString() : families.first();
+}
+
+QImage fitImageFileToCanvas(const QString &path, int width, int height)
+{
+    QImage canvas(width, height, QImage::Format_ARGB32);
+    canvas.fill(Qt::white);
+
+    QImage image(path);
+    if (!image.isNull()) {
+        if (image.width() > width || image.height() > height)
+            image = image.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QPainter painter(&canvas);
+        painter.drawImage((width - image.width()) / 2, (height - image.height()) / 2, image);
+    }
+    canvas.save(path);
+    return canvas;
+}
+
+bool image_from_file(QImage &image, const QString &path, const QSize &maxSize)
+{
+    QImageReader reader;
+    if (!prepareReader(reader, path, maxSize, "image_from_file"))
+        return false;
+    image = reader.read();
+    return true;
+}
+
+bool pixmap_from_file(QPixmap &pixmap, const QString &path, const QSize &maxSize)
+{
+    QImageReader reader;
+    if (!prepareReader(reader, path, maxSize, "pixmap_from_file"))
+        return false;
+    pixmap = QPixmap::fromImageReader(&reader);
+    return true;
+}
+
+QSize imageFileSize(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.size();
+}
+
+QPixmap roundedPixmap(const QPixmap &pixmap, const QSize &size, int radius)
+{
+    if (pixmap.isNull())
+        return pixmap;
+    const QSize target(size.width(), size.height() == 0 ? size.width() : size.height());
+    const QPixmap scaled = pixmap.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap result(target);
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    QPainterPath clip;
+    clip.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(target)), radius, radius);
+    painter.setClipPath(clip);
+    painter.drawPixmap(0, 0, scaled);
+    return result;
+}
+
+int parseJsonObject(const QString &text, QJsonObject &object)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(jsonBytes(text), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return -1;
+    object = doc.object();
+    return 0;
+}
+
+int parseJsonArray(const QString &text, QJsonArray &array)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(jsonBytes(text), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isArray())
+        return -1;
+    array = doc.array();
+    return 0;
+}
+
+QString jsonObjectToText(const QJsonObject &object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
+}
+
+QString md5Hex(const QString &text)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
+}
+
+QString fileMd5Hex(const QString &path)
+{
+    QFile file(path);
+    QByteArray content;
+    if (file.open(QIODevice::ReadOnly))
+        content = file.readAll();
+    return QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex());
+}
+
+QString clipboardText()
+{
+    return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+}
+
+void setClipboardText(const QString &text)
+{
+    static QMutex mutex;
+    QMutexLocker lock(&mutex);
+    QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+}
+
+bool isUrl(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.contains(QLatin1Char('\n')) || trimmed.contains(QLatin1Char(' ')))
+        return false;
+    return matchesUrlPattern(trimmed);
+}
+
+bool matchesUrlPattern(const QString &text)
+{
+    QRegExp pattern = urlPattern();
+    return pattern.indexIn(text) == 0;
+}
+
+QString faviconUrl(const QString &text)
+{
+    if (!isUrl(text))
+        return QString();
+    const int slash = text.indexOf(QLatin1Char('/'), 8);
+    return (slash < 0 ? text : text.left(slash)) + QLatin1String("/favicon.ico");
+}
+
+bool system_proxy_server(QString &host, QString &credentials)
+{
+    host.clear();
+    credentials.clear();
+    bool found = false;
+    for (const QNetworkProxy &proxy : systemProxies()) {
+        if (proxy.hostName().trimmed().isEmpty())
+            continue;
+        host = proxy.hostName();
+        if (proxy.type() == QNetworkProxy::Socks5Proxy)
+            host.prepend(QLatin1String("socks5h://"));
+        if (proxy.port() != 0)
+            host += QLatin1Char(':') + QString::number(proxy.port());
+        if (!proxy.user().trimmed().isEmpty() && !proxy.password().trimmed().isEmpty())
+            credentials = proxy.user() + QLatin1Char(':') + proxy.password();
+        found = true;
+        break;
+    }
+    // The password is never written out, only whether there is one.
+    for (const QNetworkProxy &proxy : systemProxies()) {
+        qDebug() << "[system_proxy_server] list"
+                 << "isSocks5:" << (proxy.type() == QNetworkProxy::Socks5Proxy)
+                 << "host:" << proxy.hostName() << "port:" << proxy.port()
+                 << "user:" << proxy.user()
+                 << "password: " << (proxy.password().isEmpty() ? "(none)" : "(set)");
+    }
+    if (!found) {
+        qDebug() << "[system_proxy_server] failed";
+        return false;
+    }
+    qDebug() << "[system_proxy_server]" << host
+             << (credentials.isEmpty() ? "without credentials" : "with credentials");
+    return true;
+}
+
+bool use_system_proxy_server()
+{
+    for (const QNetworkProxy &proxy : systemProxies()) {
+        if (proxy.hostName().trimmed().isEmpty())
+            continue;
+        QNetworkProxy::setApplicationProxy(proxy);
+        qDebug() << "[use_system_proxy_server]" << proxy.type() << proxy.hostName() << proxy.port();
+        return true;
+    }
+    qDebug() << "[use_system_proxy_server] failed";
+    return false;
+}

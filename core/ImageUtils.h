@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+// Fonts and pictures.
+QString loadApplicationFont(const QString &path);
+// Draws the picture at path centred on a white width x height canvas (shrunk to fit, never
+// enlarged), writes the canvas over the file and returns it.
+QImage fitImageFileToCanvas(const QString &path, int width, int height);
+bool image_from_file(QImage &image, const QString &path, const QSize &maxSize);
+bool pixmap_from_file(QPixmap &pixmap, const QString &path, const QSize &maxSize);
+QSize imageFileSize(const QString &path);
+QPixmap roundedPixmap(const QPixmap &pixmap, const QSize &size, int radius);
+
+// JSON: 0 on success, -1 on failure (the out-parameter is then left alone).
+int parseJsonObject(const QString &text, QJsonObject &object);
+int parseJsonArray(const QString &text, QJsonArray &array);
+QString jsonObjectToText(const QJsonObject &object);
+
+// Digests, clipboard, URLs and the system proxy.
+QString md5Hex(const QString &text);
+QString fileMd5Hex(const QString &path);
+QString clipboardText();
+void setClipboardText(const QString &text);
+bool isUrl(const QString &text);
+bool matchesUrlPattern(const QString &text);
+QString faviconUrl(const QString &text);
+bool system_proxy_server(QString &host, QString &credentials);
+bool use_system_proxy_server();

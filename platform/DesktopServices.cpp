@@ -1,0 +1,71 @@
+#include "platform/DesktopServices.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusPendingCallWatcher>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace platform {
+
+namespace {
+
+const int kShowItemsTimeoutMs = 5000;
+
+// QDBusConnection::sessionBus() falls back to D-Bus autolaunch when no bus is announced, which
+// may start a daemon or wait on X. Only use a bus that is already there.
+bool sessionBusAnnounced()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return true;
+    const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtimeDir.isEmpty() && QFileInfo::exists(runtimeDir + QLatin1String("/bus"));
+}
+
+} // namespace
+
+bool openUrl(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+bool openLocalPath(const QString &path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void showInFileManager(const QString &absoluteFilePath)
+{
+    const QString folder = QFileInfo(absoluteFilePath).absolutePath();
+    if (!sessionBusAnnounced()) {
+        openLocalPath(folder);
+        return;
+    }
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        openLocalPath(folder);
+        return;
+    }
+
+    QDBusMessage call
+        = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
+            QStringLiteral("/org/freedesktop/FileManager1"),
+            QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+    call << QStringList { QUrl::fromLocalFile(absoluteFilePath).toString() } << QString();
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, kShowItemsTimeoutMs));
+    QObject::connect(
+        watcher, &QDBusPendingCallWatcher::finished, [folder](QDBusPendingCallWatcher *w) {
+            if (w->isError()) {
+                qDebug() << "FileManager1.ShowItems failed:" << w->error().message()
+                         << "- opening the folder" << folder;
+                openLocalPath(folder);
+            }
+            w->deleteLater();
+        });
+}
+
+} // namespace platform

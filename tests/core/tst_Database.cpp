@@ -1,0 +1,338 @@
+#include "core/Database.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QString uniqueName()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+// A second connection to the same file, to look at what was really stored.
+class RawFile
+{
+public:
+    explicit RawFile(const QString &path)
+        : m_name(uniqueName())
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(path);
+        db.open();
+    }
+    ~RawFile() { QSqlDatabase::removeDatabase(m_name); }
+
+    QVariantList column(const QString &sql)
+    {
+        QVariantList values;
+        QSqlQuery query(QSqlDatabase::database(m_name));
+        if (!query.exec(sql))
+            qWarning() << sql << query.lastError();
+        while (query.next())
+            values << query.value(0);
+        return values;
+    }
+    bool exec(const QString &sql)
+    {
+        QSqlQuery query(QSqlDatabase::database(m_name));
+        return query.exec(sql);
+    }
+    QStringList columnNames(const QString &table)
+    {
+        QStringList names;
+        for (const QVariant &v :
+            column(QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(table)))
+            names << v.toString();
+        return names;
+    }
+
+private:
+    QString m_name;
+};
+
+const QStringList kVersion2Columns = { "id", "date", "src_path", "dest_path", "convert_type",
+    "resolution", "duration", "thumbnail" };
+
+Database::ConvertHistoryItem makeItem(
+    Database::ConvertType type, const QString &dest, const QPixmap &thumbnail = QPixmap())
+{
+    Database::ConvertHistoryItem item;
+    item.date = QStringLiteral("2026-12-14");
+    item.src_path = QStringLiteral("/src/clip #1.mp4");
+    item.dest_path = dest;
+    item.convert_type = type;
+    item.resolution = QStringLiteral("1920*1080");
+    item.duration = 5000000000LL;
+    item.thumbnail = thumbnail;
+    return item;
+}
+
+} // namespace
+
+class tst_Database : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString newPath() { return m_dir.filePath(uniqueName() + QLatin1String(".db")); }
+    std::unique_ptr<Database> open(const QString &path)
+    {
+        return std::make_unique<Database>(path, uniqueName());
+    }
+
+private slots:
+    void newFileGetsCurrentSchema()
+    {
+        const QString path = newPath();
+        auto db = open(path);
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(db->configValue("dbversion"), QString("2"));
+        QCOMPARE(db->dbVersion(), 2);
+
+        RawFile raw(path);
+        QCOMPARE(raw.columnNames("config"), QStringList({ "id", "param", "value" }));
+        QCOMPARE(raw.columnNames("convert_history"), kVersion2Columns);
+        QCOMPARE(raw.column("SELECT count(*) FROM sqlite_master WHERE name='search_history'"),
+            QVariantList { 0 });
+    }
+
+    void olderFilesAreUpgradedInPlace_data()
+    {
+        QTest::addColumn<QString>("storedVersion"); // null: no "dbversion" row
+        QTest::addColumn<bool>("upgraded");
+        QTest::newRow("no version") << QString() << true;
+        QTest::newRow("version 1") << "1" << true;
+        QTest::newRow("not a number") << "two" << true;
+        QTest::newRow("version 2") << "2" << false;
+        QTest::newRow("newer version") << "7" << false;
+    }
+    void olderFilesAreUpgradedInPlace()
+    {
+        QFETCH(QString, storedVersion);
+        QFETCH(bool, upgraded);
+
+        const QString path = newPath();
+        {
+            RawFile raw(path);
+            QVERIFY(raw.exec("CREATE TABLE config ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT "
+                             "NULL, param  TEXT NOT NULL, value  TEXT NOT NULL)"));
+            QVERIFY(raw.exec("CREATE TABLE convert_history ( id  INTEGER PRIMARY KEY "
+                             "AUTOINCREMENT NOT NULL, date TEXT NOT NULL, src_path  TEXT NOT "
+                             "NULL, dest_path  TEXT NOT NULL)"));
+            QVERIFY(raw.exec("INSERT INTO convert_history(date, src_path, dest_path) VALUES "
+                             "('2020-01-01', '/a.mp4', '/b.mp3')"));
+            QVERIFY(raw.exec("INSERT INTO config(param, value) VALUES ('gaClientID', 'abc')"));
+            if (!storedVersion.isNull())
+                QVERIFY(raw.exec(QString("INSERT INTO config(param, value) VALUES "
+                                         "('dbversion', '%1')")
+                                     .arg(storedVersion)));
+        }
+
+        auto db = open(path);
+        RawFile raw(path);
+        QCOMPARE(raw.columnNames("convert_history").size(), upgraded ? 8 : 4);
+        QCOMPARE(db->configValue("dbversion"), upgraded ? QString("2") : storedVersion);
+        QCOMPARE(
+            raw.column("SELECT count(*) FROM config WHERE param='dbversion'"), QVariantList { 1 });
+        // Nothing already stored is lost.
+        QCOMPARE(db->configValue("gaClientID"), QString("abc"));
+        const auto rows = db->allDestPaths();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().dest_path, QString("/b.mp3"));
+        if (upgraded) // rows without a type are never listed by a tool
+            QVERIFY(db->convertHistory(Database::Convert).isEmpty());
+    }
+
+    void historyRoundTripsPerTypeNewestFirst()
+    {
+        const QString path = newPath();
+        auto db = open(path);
+        QSignalSpy added(db.get(), &Database::sConvertHistoryItemAdded);
+
+        QPixmap picture(13, 7);
+        picture.fill(Qt::red);
+        db->addConvertHistory(makeItem(Database::ToGif, "/out/a.gif", picture));
+        db->addConvertHistory(makeItem(Database::Convert, "/out/b.mp4"));
+        db->addConvertHistory(makeItem(Database::ToGif, "/out/c.gif"));
+
+        QCOMPARE(added.size(), 3);
+        QList<int> ids;
+        for (const auto &args : added)
+            ids << args.at(0).value<Database::ConvertHistoryItem>().id;
+        QVERIFY(ids[0] > 0 && ids[0] < ids[1] && ids[1] < ids[2]);
+        QCOMPARE(added.at(1).at(0).value<Database::ConvertHistoryItem>().dest_path,
+            QString("/out/b.mp4"));
+
+        const auto gifs = db->convertHistory(Database::ToGif);
+        QCOMPARE(gifs.size(), 2);
+        QCOMPARE(gifs[0].id, ids[2]);
+        QCOMPARE(gifs[1].id, ids[0]);
+        const auto &first = gifs[1];
+        QCOMPARE(first.date, QString("2026-12-14"));
+        QCOMPARE(first.src_path, QString("/src/clip #1.mp4"));
+        QCOMPARE(first.dest_path, QString("/out/a.gif"));
+        QCOMPARE(first.convert_type, Database::ToGif);
+        QCOMPARE(first.resolution, QString("1920*1080"));
+        QCOMPARE(first.duration, 5000000000LL);
+        QCOMPARE(first.thumbnail.size(), QSize(13, 7));
+        QCOMPARE(first.thumbnail.toImage().pixelColor(3, 3), QColor(Qt::red));
+        QVERIFY(gifs[0].thumbnail.isNull());
+
+        RawFile raw(path);
+        QCOMPARE(raw.column("SELECT convert_type FROM convert_history ORDER BY id"),
+            QVariantList({ "ToGif", "Convert", "ToGif" }));
+        QCOMPARE(raw.column("SELECT typeof(duration) || ':' || duration FROM convert_history "
+                            "LIMIT 1"),
+            QVariantList { "text:5000000000" });
+    }
+
+    void deleteClearAndUpdateAnnounceTheirChange()
+    {
+        auto db = open(newPath());
+        QSignalSpy added(db.get(), &Database::sConvertHistoryItemAdded);
+        QSignalSpy deleted(db.get(), &Database::sConvertHistoryItemDeleted);
+        QSignalSpy cleared(db.get(), &Database::sConvertHistoryItemCleared);
+
+        db->addConvertHistory(makeItem(Database::Trim, "/out/1.mp4"));
+        db->addConvertHistory(makeItem(Database::Trim, "/out/2.mp4"));
+        db->addConvertHistory(makeItem(Database::Merge, "/out/3.mp4"));
+        const int firstId = added.at(0).at(0).value<Database::ConvertHistoryItem>().id;
+        const int secondId = added.at(1).at(0).value<Database::ConvertHistoryItem>().id;
+
+        db->updateDestPath(secondId, "/out/renamed.mp4");
+        QCOMPARE(db->convertHistory(Database::Trim).first().dest_path, QString("/out/renamed.mp4"));
+
+        db->deleteConvertHistory(firstId);
+        db->deleteConvertHistory(424242);
+        QCOMPARE(deleted.size(), 2);
+        QCOMPARE(deleted.at(0).at(0).toInt(), firstId);
+        QCOMPARE(deleted.at(1).at(0).toInt(), 424242);
+        QCOMPARE(db->convertHistory(Database::Trim).size(), 1);
+
+        db->clearConvertHistory(Database::Trim);
+        QCOMPARE(cleared.size(), 1);
+        QCOMPARE(cleared.at(0).at(0).value<Database::ConvertType>(), Database::Trim);
+        QVERIFY(db->convertHistory(Database::Trim).isEmpty());
+        QCOMPARE(db->convertHistory(Database::Merge).size(), 1);
+
+        // Ids are never reused, even after deletes.
+        db->addConvertHistory(makeItem(Database::Trim, "/out/4.mp4"));
+        QVERIFY(added.last().at(0).value<Database::ConvertHistoryItem>().id > secondId + 1);
+    }
+
+    void receiversMayCallBackIntoTheDatabase()
+    {
+        auto db = open(newPath());
+        int seen = -1;
+        connect(db.get(), &Database::sConvertHistoryItemAdded, this,
+            [&](const Database::ConvertHistoryItem &) {
+                seen = db->convertHistory(Database::Enhancer).size();
+                db->setConfigValue("touched", "1");
+            });
+        db->addConvertHistory(makeItem(Database::Enhancer, "/out/x.wav"));
+        QCOMPARE(seen, 1);
+        QCOMPARE(db->configValue("touched"), QString("1"));
+    }
+
+    void configKeysHoldOneRowEach()
+    {
+        const QString path = newPath();
+        auto db = open(path);
+        QVERIFY(!db->hasConfigKey("k"));
+        QCOMPARE(db->configValue("k"), QString());
+
+        db->setConfigValue("k", "");
+        QVERIFY(db->hasConfigKey("k"));
+        QCOMPARE(db->configValue("k"), QString(""));
+
+        db->setConfigValue("k", "first");
+        db->setConfigValue("k", "it's \"quoted\"; DROP TABLE config;");
+        QCOMPARE(db->configValue("k"), QString("it's \"quoted\"; DROP TABLE config;"));
+        RawFile raw(path);
+        QCOMPARE(raw.column("SELECT count(*) FROM config WHERE param='k'"), QVariantList { 1 });
+    }
+
+    void cleanerDropsRowsWhoseOutputIsGone()
+    {
+        auto db = open(newPath());
+        QSignalSpy added(db.get(), &Database::sConvertHistoryItemAdded);
+        QSignalSpy deleted(db.get(), &Database::sConvertHistoryItemDeleted);
+
+        const QString kept = m_dir.filePath("kept.mp4");
+        const QString removed = m_dir.filePath("removed.mp4");
+        for (const QString &file : { kept, removed }) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        db->addConvertHistory(makeItem(Database::Convert, kept));
+        db->addConvertHistory(makeItem(Database::Convert, removed));
+        db->addConvertHistory(makeItem(Database::Convert, QString()));
+        const int removedId = added.at(1).at(0).value<Database::ConvertHistoryItem>().id;
+        const int emptyId = added.at(2).at(0).value<Database::ConvertHistoryItem>().id;
+
+        QTRY_COMPARE_WITH_TIMEOUT(deleted.size(), 1, 10000);
+        QCOMPARE(deleted.at(0).at(0).toInt(), emptyId);
+
+        QVERIFY(QFile::remove(removed));
+        QTRY_COMPARE_WITH_TIMEOUT(deleted.size(), 2, 10000);
+        QCOMPARE(deleted.at(1).at(0).toInt(), removedId);
+        const auto left = db->convertHistory(Database::Convert);
+        QCOMPARE(left.size(), 1);
+        QCOMPARE(left.first().dest_path, kept);
+    }
+
+    void badFilesAreLeftAloneAndReadAsEmpty_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("corrupt file") << "corrupt";
+        QTest::newRow("folder in place of the file") << "folder";
+    }
+    void badFilesAreLeftAloneAndReadAsEmpty()
+    {
+        QFETCH(QString, kind);
+        const QString path = newPath();
+        QByteArray garbage(8192, '\0');
+        for (int i = 0; i < garbage.size(); ++i)
+            garbage[i] = char((i * 37 + 11) & 0xff);
+        if (kind == "corrupt") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(garbage);
+        } else {
+            QVERIFY(QDir().mkpath(path));
+        }
+
+        auto db = open(path);
+        QSignalSpy added(db.get(), &Database::sConvertHistoryItemAdded);
+        db->setConfigValue("k", "v");
+        QCOMPARE(db->configValue("k"), QString());
+        QVERIFY(!db->hasConfigKey("dbversion"));
+        db->addConvertHistory(makeItem(Database::Convert, "/out/a.mp4"));
+        QCOMPARE(added.size(), 1);
+        QCOMPARE(added.at(0).at(0).value<Database::ConvertHistoryItem>().id, 0);
+        QVERIFY(db->convertHistory(Database::Convert).isEmpty());
+        QVERIFY(db->allDestPaths().isEmpty());
+        QVERIFY(!db->execSql("SELECT 1 FROM config"));
+
+        if (kind == "corrupt") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), garbage);
+        }
+    }
+};
+
+QTEST_MAIN(tst_Database)
+#include "tst_Database.moc"
