@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+
+#include "formats/AVOutputFormat.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// A small frameless dialog in which the user types a width and a height.
+class CustomOutputSettingsDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CustomOutputSettingsDialog(QWidget *parent = nullptr);
+    ~CustomOutputSettingsDialog() override;
+
+    void setFormatText(const QString &text);
+    void setTitle(const QString &title);
+
+    // The typed size brought within the allowed bounds, as a custom preset.
+    VideoFormat videoFormat() const;
+    // The typed values as they are, 0 when empty or unreadable.
+    int width() const;
+    int height() const;
+
+public slots:
+    void onYesClicked();
+    void onCancelClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    struct Form;
+    Form *ui;
+    QPoint m_dragStart;
+    bool m_dragging = false;
+};

@@ -1,0 +1,590 @@
+#include "formats/ui/OutputFormatDialog.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGraphicsDropShadowEffect>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTableWidget>
+
+#include "formats/CustomResolutions.h"
+#include "formats/OutputFormatRecently.h"
+#include "formats/PresetCatalogues.h"
+#include "formats/ui/CustomOutputSettingsDialog.h"
+#include "formats/ui/OutputFormatDialogForm.h"
+
+namespace {
+
+const int RowHeight = 48;
+const int VideoFormatRole = Qt::UserRole;
+const int RecentFormatRole = Qt::UserRole + 1;
+// The recent list index a Recently row shows; rows and entries differ once an entry is skipped.
+const char *const RecentIndexProperty = "recentIndex";
+
+const QString VideoKeyIcon = QStringLiteral(":/image/dialog.outputformat.video.png");
+const QString AudioKeyIcon = QStringLiteral(":/image/dialog.outputformat.audio.png");
+const QString VideoRowIcon = QStringLiteral(":/image/dialog.outputformat.videoformat.png");
+const QString AudioRowIcon = QStringLiteral(":/image/dialog.outputformat.audioformat.png");
+
+QTableWidgetItem *iconItem(const QString &icon)
+{
+    auto *item = new QTableWidgetItem(QIcon(icon), QString());
+    return item;
+}
+
+QTableWidgetItem *textItem(const QString &text)
+{
+    return new QTableWidgetItem(text);
+}
+
+void setRowHeights(QTableWidget *table)
+{
+    for (int row = 0; row < table->rowCount(); ++row)
+        table->setRowHeight(row, RowHeight);
+}
+
+QPushButton *removeButton(const char *name)
+{
+    auto *button = new QPushButton();
+    button->setObjectName(QLatin1String(name));
+    button->setFixedSize(20, 20);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+// The table row whose cell in column holds the button, or -1.
+int rowOfCellWidget(QTableWidget *table, int column, QObject *button)
+{
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (table->cellWidget(row, column) == button)
+            return row;
+    }
+    return -1;
+}
+
+QWidget *findMainWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("MainWindow"))
+            return widget;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+OutputFormatDialog *OutputFormatDialog::instance()
+{
+    // Owned by the main window, which deletes it when it goes.
+    static QPointer<OutputFormatDialog> dialog;
+    if (!dialog)
+        dialog = new OutputFormatDialog(findMainWindow());
+    return dialog;
+}
+
+OutputFormatDialog::OutputFormatDialog(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui_OutputFormatDialog)
+    , m_audioSuffix(QStringLiteral("MP3"))
+    , m_videoSuffix(QStringLiteral("MP4"))
+    , m_brandOrSite(tr("Apple"))
+{
+    initVideoFormats();
+    initAudioFormats();
+    initDeviceFormats();
+    initWebVideoFormats();
+    initUi();
+    initConnections();
+    connect(OutputFormatRecently::instance(), &OutputFormatRecently::dataChanged, this,
+        &OutputFormatDialog::refreshRecentlyTable);
+}
+
+OutputFormatDialog::~OutputFormatDialog()
+{
+    delete ui;
+}
+
+void OutputFormatDialog::setOutputFormatChangable(IOutputFormatChangable *changable)
+{
+    m_outputFormatChangable = changable;
+    m_changableObject = dynamic_cast<QObject *>(changable);
+    m_changableIsObject = !m_changableObject.isNull();
+}
+
+void OutputFormatDialog::initVideoFormats()
+{
+    const auto catalogue = PresetCatalogues::videoPresets();
+    for (auto it = catalogue.cbegin(); it != catalogue.cend(); ++it)
+        m_videoPresets[it.key()] = it.value();
+}
+
+void OutputFormatDialog::initAudioFormats()
+{
+    m_standardAudioPresets += PresetCatalogues::standardAudioPresets();
+    m_audioPresets = PresetCatalogues::audioPresets();
+}
+
+void OutputFormatDialog::initDeviceFormats()
+{
+    m_devicePresets = PresetCatalogues::devicePresets();
+}
+
+void OutputFormatDialog::initWebVideoFormats()
+{
+    m_webVideoPresets = PresetCatalogues::webVideoPresets();
+}
+
+void OutputFormatDialog::initUi()
+{
+    ui->setupUi(this);
+
+    auto *shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setBlurRadius(10);
+    shadow->setOffset(0, 0);
+    ui->centerWidget->setGraphicsEffect(shadow);
+
+    setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    setAttribute(Qt::WA_NoMouseReplay);
+    setAttribute(Qt::WA_TranslucentBackground);
+
+    initTables();
+    initVideoList();
+    initAudioList();
+    initDeviceList();
+    initWebVideoList();
+    initTabButtons();
+
+    for (QLineEdit *search : { ui->lineEditSearchAudio, ui->lineEditSearchDevice,
+             ui->lineEditSearchVideo, ui->lineEditSearchWebVideo })
+        search->installEventFilter(this);
+}
+
+void OutputFormatDialog::setUpTable(
+    QTableWidget *table, const QVector<int> &widths, bool stretchLast)
+{
+    table->horizontalHeader()->setVisible(false);
+    table->verticalHeader()->setVisible(false);
+    table->setShowGrid(false);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setColumnCount(widths.size());
+    for (int column = 0; column < widths.size(); ++column)
+        table->setColumnWidth(column, widths.at(column));
+    table->horizontalHeader()->setStretchLastSection(stretchLast);
+}
+
+void OutputFormatDialog::initTables()
+{
+    setUpTable(ui->tableRecently, { 56, 100, 160, 160, 64 }, false);
+    ui->tableRecently->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ui->tableRecently->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->tableRecently->horizontalScrollBar()->setEnabled(false);
+    refreshRecentlyTable();
+}
+
+void OutputFormatDialog::setUpList(QListWidget *list, const QStringList &keys, const QString &icon)
+{
+    list->setIconSize(QSize(32, 32));
+    for (const QString &key : keys)
+        list->addItem(new QListWidgetItem(QIcon(icon), key));
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+}
+
+void OutputFormatDialog::initVideoList()
+{
+    setUpList(ui->listVideo, PresetCatalogues::videoSuffixes(), VideoKeyIcon);
+    setUpTable(ui->tableVideoFormat, { 56, 159, 100, 50 }, true);
+    ui->listVideo->setCurrentRow(0);
+    onVideoSuffixChanged(0);
+}
+
+void OutputFormatDialog::initAudioList()
+{
+    setUpList(ui->listAudio, PresetCatalogues::audioSuffixes(), AudioKeyIcon);
+    setUpTable(ui->tableAudioFormat, { 56, 159, 100 }, true);
+    ui->listAudio->setCurrentRow(0);
+    onAudioSuffixChanged(0);
+}
+
+void OutputFormatDialog::initDeviceList()
+{
+    setUpList(ui->listDevice, PresetCatalogues::deviceBrands(), VideoKeyIcon);
+    setUpTable(ui->tableDeviceFormat, { 56, 159, 100 }, true);
+    ui->listDevice->setCurrentRow(0);
+    onDeviceSuffixChanged(0);
+}
+
+void OutputFormatDialog::initWebVideoList()
+{
+    setUpList(ui->listWebVideo, PresetCatalogues::webVideoSites(), VideoKeyIcon);
+    setUpTable(ui->tableWebVideo, { 56, 159, 100 }, true);
+    ui->listWebVideo->setCurrentRow(0);
+    onWebVideoSuffixChanged(0);
+}
+
+void OutputFormatDialog::initTabButtons()
+{
+    m_tabGroup = new QButtonGroup(this);
+    m_tabGroup->setExclusive(true);
+    for (QPushButton *button :
+        { ui->btnRecent, ui->btnVideo, ui->btnAudio, ui->btnDevice, ui->btnWebVideo }) {
+        button->setCheckable(true);
+        m_tabGroup->addButton(button);
+    }
+    ui->btnVideo->click();
+    ui->stackedWidget->setCurrentWidget(ui->stackedWidgetVideo);
+}
+
+void OutputFormatDialog::initConnections()
+{
+    connect(
+        ui->lineEditSearchAudio, &QLineEdit::textChanged, this, &OutputFormatDialog::onFilterAudio);
+    connect(ui->listAudio, &QListWidget::currentRowChanged, this,
+        &OutputFormatDialog::onAudioSuffixChanged);
+    connect(ui->tableAudioFormat, &QTableWidget::cellClicked, this,
+        &OutputFormatDialog::onSelectAudioFormat);
+
+    connect(
+        ui->lineEditSearchVideo, &QLineEdit::textChanged, this, &OutputFormatDialog::onFilterVideo);
+    connect(ui->listVideo, &QListWidget::currentRowChanged, this,
+        &OutputFormatDialog::onVideoSuffixChanged);
+    connect(ui->tableVideoFormat, &QTableWidget::cellClicked, this,
+        &OutputFormatDialog::onSelectVideoFormat);
+
+    connect(ui->lineEditSearchDevice, &QLineEdit::textChanged, this,
+        &OutputFormatDialog::onFilterDevice);
+    connect(ui->listDevice, &QListWidget::currentRowChanged, this,
+        &OutputFormatDialog::onDeviceSuffixChanged);
+    connect(ui->tableDeviceFormat, &QTableWidget::cellClicked, this,
+        &OutputFormatDialog::onSelectDeviceFormat);
+
+    connect(ui->lineEditSearchWebVideo, &QLineEdit::textChanged, this,
+        &OutputFormatDialog::onFilterWebVideo);
+    connect(ui->listWebVideo, &QListWidget::currentRowChanged, this,
+        &OutputFormatDialog::onWebVideoSuffixChanged);
+    connect(ui->tableWebVideo, &QTableWidget::cellClicked, this,
+        &OutputFormatDialog::onSelectWebVideoFormat);
+
+    connect(ui->tableRecently, &QTableWidget::cellClicked, this,
+        &OutputFormatDialog::onSelectRecentlyFormat);
+    connect(ui->btnAddVideoCustomSettings, &QPushButton::clicked, this,
+        &OutputFormatDialog::onVideoCustomSettingClicked);
+
+    const QList<QPair<QPushButton *, QWidget *>> tabs {
+        { ui->btnRecent, ui->stackedWidgetRecently }, { ui->btnVideo, ui->stackedWidgetVideo },
+        { ui->btnAudio, ui->stackedWidgetAudio }, { ui->btnDevice, ui->stackedWidgetDevice },
+        { ui->btnWebVideo, ui->stackedWidgetWebVideo }
+    };
+    for (const auto &tab : tabs) {
+        QWidget *page = tab.second;
+        connect(tab.first, &QPushButton::clicked, this,
+            [this, page] { ui->stackedWidget->setCurrentWidget(page); });
+    }
+}
+
+void OutputFormatDialog::refreshRecentlyTable()
+{
+    QTableWidget *table = ui->tableRecently;
+    table->setRowCount(0);
+    OutputFormatRecently *recently = OutputFormatRecently::instance();
+    recently->load();
+    const QVector<AVOutputFormat> formats = recently->formats();
+    for (int index = 0; index < formats.size(); ++index) {
+        const AVOutputFormat &format = formats.at(index);
+        if (format.mediaType != 0 && format.mediaType != 1)
+            continue;
+        const int row = table->rowCount();
+        table->insertRow(row);
+        QTableWidgetItem *first;
+        if (format.mediaType == 1) {
+            first = iconItem(VideoRowIcon);
+            const QString quality = format.qualityText();
+            table->setItem(row, 1, textItem(format.displayText()));
+            table->setItem(row, 2, textItem(quality));
+            table->setItem(row, 3, textItem(quality.isEmpty() ? tr("Auto") : quality));
+        } else {
+            first = iconItem(AudioRowIcon);
+            table->setItem(row, 1, textItem(format.suffix));
+            table->setItem(row, 2, textItem(format.displayText()));
+            table->setItem(row, 3, textItem(format.qualityText()));
+        }
+        first->setData(RecentFormatRole, QVariant::fromValue(format));
+        table->setItem(row, 0, first);
+        table->setItem(row, 4, textItem(QString()));
+        QPushButton *remove = removeButton("btnDeleteRecently");
+        remove->setProperty(RecentIndexProperty, index);
+        connect(remove, &QPushButton::clicked, this, &OutputFormatDialog::onRemoveRecentRow);
+        table->setCellWidget(row, 4, remove);
+    }
+    setRowHeights(table);
+}
+
+void OutputFormatDialog::onRemoveRecentRow()
+{
+    auto *button = qobject_cast<QPushButton *>(sender());
+    if (!button)
+        return;
+    const int row = rowOfCellWidget(ui->tableRecently, 4, button);
+    if (row < 0)
+        return;
+    const int index = button->property(RecentIndexProperty).toInt();
+    // Removing the row deletes the button later, after its click has returned.
+    ui->tableRecently->removeRow(row);
+    OutputFormatRecently::instance()->removeAt(index);
+    OutputFormatRecently::instance()->save();
+}
+
+void OutputFormatDialog::fillPresetTable(
+    QTableWidget *table, const QVector<VideoFormat> &presets, bool withRemoveButtons)
+{
+    table->setRowCount(0);
+    for (const VideoFormat &preset : presets) {
+        const int row = table->rowCount();
+        table->insertRow(row);
+        QTableWidgetItem *first = iconItem(VideoRowIcon);
+        first->setData(VideoFormatRole, QVariant::fromValue(preset));
+        table->setItem(row, 0, first);
+        table->setItem(row, 1, textItem(preset.displayText()));
+        table->setItem(row, 2, textItem(preset.resolutionText()));
+        if (withRemoveButtons) {
+            table->setItem(row, 3, textItem(QString()));
+            if (preset.custom) {
+                QPushButton *remove = removeButton("btnDeleteVideoFormat");
+                remove->setToolTip(tr("Remove"));
+                connect(remove, &QPushButton::clicked, this, &OutputFormatDialog::onRemoveVideoRow);
+                table->setCellWidget(row, 3, remove);
+            }
+        }
+    }
+    setRowHeights(table);
+}
+
+void OutputFormatDialog::onRemoveVideoRow()
+{
+    auto *button = qobject_cast<QPushButton *>(sender());
+    if (!button)
+        return;
+    const int row = rowOfCellWidget(ui->tableVideoFormat, 3, button);
+    if (row >= 0)
+        ui->tableVideoFormat->removeRow(row);
+    QVector<VideoFormat> presets = m_videoPresets.value(m_videoSuffix);
+    if (row >= 0 && row < presets.size() && presets.at(row).custom)
+        presets.removeAt(row);
+    m_videoPresets[m_videoSuffix] = presets;
+    saveCustomResolutions(m_videoSuffix, presets);
+}
+
+void OutputFormatDialog::filterList(QListWidget *list, const QString &text)
+{
+    int firstMatch = -1;
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem *item = list->item(row);
+        const bool matches = item->text().contains(text, Qt::CaseInsensitive);
+        item->setHidden(!matches);
+        if (matches && firstMatch < 0)
+            firstMatch = row;
+    }
+    if (firstMatch >= 0)
+        list->setCurrentRow(firstMatch);
+}
+
+void OutputFormatDialog::onFilterAudio(const QString &text)
+{
+    filterList(ui->listAudio, text);
+}
+
+void OutputFormatDialog::onFilterVideo(const QString &text)
+{
+    filterList(ui->listVideo, text);
+}
+
+void OutputFormatDialog::onFilterDevice(const QString &text)
+{
+    filterList(ui->listDevice, text);
+}
+
+void OutputFormatDialog::onFilterWebVideo(const QString &text)
+{
+    filterList(ui->listWebVideo, text);
+}
+
+void OutputFormatDialog::onVideoSuffixChanged(int rowIndex)
+{
+    QListWidgetItem *item = ui->listVideo->item(rowIndex);
+    if (!item)
+        return;
+    m_videoSuffix = item->text();
+    initVideoFormats();
+    m_videoPresets[m_videoSuffix] += loadCustomResolutions(m_videoSuffix);
+    fillPresetTable(ui->tableVideoFormat, m_videoPresets.value(m_videoSuffix), true);
+}
+
+void OutputFormatDialog::onAudioSuffixChanged(int rowIndex)
+{
+    QListWidgetItem *item = ui->listAudio->item(rowIndex);
+    if (!item)
+        return;
+    m_audioSuffix = item->text();
+    QTableWidget *table = ui->tableAudioFormat;
+    table->setRowCount(0);
+    for (const AudioPreset &preset : m_audioPresets.value(m_audioSuffix)) {
+        const int row = table->rowCount();
+        table->insertRow(row);
+        table->setItem(row, 0, iconItem(AudioRowIcon));
+        table->setItem(row, 1, textItem(preset.name));
+        QString bitrate;
+        switch (preset.quality) {
+        case 0:
+            bitrate = m_audioSuffix == QLatin1String("FLAC") ? tr("Loseless Quality") : tr("Auto");
+            break;
+        case 1:
+            bitrate = QStringLiteral("320kbps");
+            break;
+        case 2:
+            bitrate = QStringLiteral("256kbps");
+            break;
+        case 3:
+            bitrate = QStringLiteral("128kbps");
+            break;
+        }
+        table->setItem(row, 2, textItem(bitrate));
+    }
+    setRowHeights(table);
+}
+
+void OutputFormatDialog::onDeviceSuffixChanged(int rowIndex)
+{
+    // The Video tab keeps its own container: a brand does not change what it hands over.
+    QListWidgetItem *item = ui->listDevice->item(rowIndex);
+    if (!item)
+        return;
+    m_brandOrSite = item->text();
+    fillPresetTable(ui->tableDeviceFormat, m_devicePresets.value(m_brandOrSite), false);
+}
+
+void OutputFormatDialog::onWebVideoSuffixChanged(int rowIndex)
+{
+    QListWidgetItem *item = ui->listWebVideo->item(rowIndex);
+    if (!item)
+        return;
+    m_brandOrSite = item->text();
+    fillPresetTable(ui->tableWebVideo, m_webVideoPresets.value(m_brandOrSite), false);
+}
+
+void OutputFormatDialog::pickVideoPreset(QTableWidget *table, int row, const QString &suffix)
+{
+    QTableWidgetItem *item = table->item(row, 0);
+    if (!item)
+        return;
+    AVOutputFormat format;
+    format.mediaType = 1;
+    format.suffix = suffix;
+    format.videoPreset = item->data(VideoFormatRole).value<VideoFormat>();
+    notifyOutputFormat(format);
+    hide();
+}
+
+void OutputFormatDialog::onSelectVideoFormat(int row, int /*col*/)
+{
+    pickVideoPreset(ui->tableVideoFormat, row, m_videoSuffix);
+}
+
+void OutputFormatDialog::onSelectDeviceFormat(int row, int /*col*/)
+{
+    pickVideoPreset(ui->tableDeviceFormat, row, QStringLiteral("MP4"));
+}
+
+void OutputFormatDialog::onSelectWebVideoFormat(int row, int /*col*/)
+{
+    pickVideoPreset(ui->tableWebVideo, row, QStringLiteral("MP4"));
+}
+
+void OutputFormatDialog::onSelectAudioFormat(int row, int /*col*/)
+{
+    if (row < 0 || row >= m_standardAudioPresets.size())
+        return;
+    AVOutputFormat format;
+    format.mediaType = 0;
+    format.suffix = m_audioSuffix;
+    format.audioPreset = m_standardAudioPresets.at(row);
+    notifyOutputFormat(format);
+    hide();
+}
+
+void OutputFormatDialog::onSelectRecentlyFormat(int row, int col)
+{
+    // Column 4 holds the Remove button; a click beside it is not a pick.
+    if (col == 4)
+        return;
+    QTableWidgetItem *item = ui->tableRecently->item(row, 0);
+    if (!item)
+        return;
+    notifyOutputFormat(item->data(RecentFormatRole).value<AVOutputFormat>());
+    hide();
+}
+
+void OutputFormatDialog::onVideoCustomSettingClicked()
+{
+    {
+        CustomOutputSettingsDialog dialog(window());
+        dialog.setModal(true);
+        dialog.setFormatText(m_videoSuffix);
+        if (dialog.exec() == QDialog::Accepted) {
+            m_videoPresets[m_videoSuffix].append(dialog.videoFormat());
+            saveCustomResolutions(m_videoSuffix, m_videoPresets.value(m_videoSuffix));
+        }
+    }
+    show();
+    onVideoSuffixChanged(ui->listVideo->currentRow());
+}
+
+void OutputFormatDialog::notifyOutputFormat(const AVOutputFormat &format)
+{
+    if (!m_outputFormatChangable) {
+        emit outputFormatChanged(format);
+        return;
+    }
+    // A receiver that was an object and has been deleted since: drop the pick.
+    if (m_changableIsObject && m_changableObject.isNull())
+        return;
+    m_outputFormatChangable->onOutputFormatChanged(format);
+}
+
+bool OutputFormatDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void OutputFormatDialog::mousePressEvent(QMouseEvent *event)
+{
+    QDialog::mousePressEvent(event);
+}
+
+void OutputFormatDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    ui->lineEditSearchAudio->clear();
+    ui->lineEditSearchDevice->clear();
+    ui->lineEditSearchVideo->clear();
+    ui->lineEditSearchWebVideo->clear();
+}
+
+void OutputFormatDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        return;
+    }
+    QDialog::changeEvent(event);
+}
