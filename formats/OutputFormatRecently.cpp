@@ -2,7 +2,8 @@
 
 #include <QDebug>
 #include <QSettings>
-#include <QStandardPaths>
+
+#include "core/StoragePath.h"
 
 namespace {
 
@@ -31,8 +32,7 @@ OutputFormatRecently *OutputFormatRecently::instance()
 
 QString OutputFormatRecently::filePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
-        + QStringLiteral("/data/output_format_recently.ini");
+    return StoragePath::appDataDir() + QStringLiteral("data/output_format_recently.ini");
 }
 
 void OutputFormatRecently::load()
