@@ -1,0 +1,194 @@
+#include "core/FileUtils.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+// Catches what the helpers hand to the desktop instead of starting real programs.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+class tst_FileUtils : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    UrlCatcher m_catcher;
+
+    void touch(const QString &path)
+    {
+        QFile f(path);
+        QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        for (const char *scheme : { "file", "http", "https", "mailto" })
+            QDesktopServices::setUrlHandler(scheme, &m_catcher, "open");
+        // Without a session bus the file manager is reached by opening the folder.
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        qunsetenv("XDG_RUNTIME_DIR");
+    }
+    void init() { m_catcher.urls.clear(); }
+
+    void sanitize_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("safe");
+        QTest::newRow("plain") << "holiday clip"
+                               << "holiday clip";
+        QTest::newRow("white space simplified") << "  a \t b\n c  "
+                                                << "a b c";
+        QTest::newRow("underscore and number sign") << "my_clip #2"
+                                                    << "my clip  2";
+        QTest::newRow("blanks from replacement stay") << "_x_"
+                                                      << " x ";
+        QTest::newRow("every listed character") << "\\/:*?\"<>|'%_#" << QString(13, ' ');
+        QTest::newRow("path parts cannot survive") << "../../etc/passwd"
+                                                   << ".. .. etc passwd";
+        QTest::newRow("leading dash kept") << "-rf"
+                                           << "-rf";
+        QTest::newRow("non-Latin letters kept") << "Привет 日本 ünï"
+                                                << "Привет 日本 ünï";
+        QTest::newRow("200 units cut to 128") << QString(200, 'a') << QString(128, 'a');
+        // 127 letters and an emoji (two units): keeping 128 would split the pair.
+        QTest::newRow("surrogate pair not split")
+            << QString(127, 'a') + QString::fromUtf8("\U0001F600") + "b" << QString(127, 'a');
+        QTest::newRow("surrogate pair kept whole")
+            << QString(126, 'a') + QString::fromUtf8("\U0001F600") + "b"
+            << QString(126, 'a') + QString::fromUtf8("\U0001F600");
+    }
+    void sanitize()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, safe);
+        QCOMPARE(sanitizeFileName(name), safe);
+    }
+
+    void uniquePath_data()
+    {
+        QTest::addColumn<QStringList>("taken");
+        QTest::addColumn<QString>("wanted");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("free") << QStringList() << "clip.mp4"
+                              << "clip.mp4";
+        QTest::newRow("two taken") << QStringList { "clip.mp4", "clip(1).mp4" } << "clip.mp4"
+                                   << "clip(2).mp4";
+        QTest::newRow("folder counts as taken") << QStringList { "clip.mp4/" } << "clip.mp4"
+                                                << "clip(1).mp4";
+        QTest::newRow("counter after first dot") << QStringList { "a.tar.gz" } << "a.tar.gz"
+                                                 << "a(1).tar.gz";
+        QTest::newRow("dotted name") << QStringList { "my.song.mp3" } << "my.song.mp3"
+                                     << "my(1).song.mp3";
+        QTest::newRow("no base name") << QStringList() << ".mp4"
+                                      << "unknown.mp4";
+        QTest::newRow("no suffix keeps the dot") << QStringList() << "clip"
+                                                 << "clip.";
+        QTest::newRow("odd characters")
+            << QStringList { "-a #1 %20 \"q\" 日本.mp4" } << "-a #1 %20 \"q\" 日本.mp4"
+            << "-a #1 %20 \"q\" 日本(1).mp4";
+    }
+    void uniquePath()
+    {
+        QFETCH(QStringList, taken);
+        QFETCH(QString, wanted);
+        QFETCH(QString, result);
+        QTemporaryDir dir;
+        for (const QString &name : taken) {
+            if (name.endsWith('/'))
+                QVERIFY(QDir(dir.path()).mkpath(name));
+            else
+                touch(dir.filePath(name));
+        }
+        const QString unique = uniqueFilePath(dir.path() + "/" + wanted);
+        QCOMPARE(unique, dir.path() + "/" + result);
+        QVERIFY(!QFile::exists(unique));
+    }
+
+    void uniquePathIsAbsolute()
+    {
+        const QString unique = uniqueFilePath("-leading dash.mp4");
+        QVERIFY(QDir::isAbsolutePath(unique));
+        QCOMPARE(unique, QDir::current().absoluteFilePath("-leading dash.mp4"));
+        QCOMPARE(pathSeparator(), QString("/"));
+    }
+
+    void folders()
+    {
+        const QString nested = m_dir.filePath("x/y/z");
+        QCOMPARE(ensureDirExists(nested), nested);
+        QVERIFY(QFileInfo(nested).isDir());
+        QVERIFY(isDirEmpty(nested));
+        touch(nested + "/.hidden");
+        QVERIFY(isDirEmpty(nested));
+        touch(nested + "/file.mp3");
+        QVERIFY(!isDirEmpty(nested));
+        QVERIFY(!isDirEmpty(m_dir.filePath("x/y")));
+
+        const QString missing = m_dir.filePath("missing");
+        QTest::ignoreMessage(
+            QtWarningMsg, qPrintable("\"Directory does not exist: " + missing + "\""));
+        QVERIFY(isDirEmpty(missing));
+
+        QCOMPARE(parentDirPath("/a/b/c.mp4"), QString("/a/b"));
+        QCOMPARE(parentDirPath("c.mp4"), QString("."));
+        QVERIFY(fileExists(nested));
+        QVERIFY(!fileExists(missing));
+        QCOMPARE(stripFileNameChars("  a\\*\"<>|'b  c "), QString("ab c"));
+    }
+
+    void openingGoesThroughFileUrls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "clip.mp4";
+        QTest::newRow("number sign") << "clip #1.mp4";
+        QTest::newRow("question mark and percent") << "what? 100%20.mp4";
+        QTest::newRow("non-Latin") << "日本 ünï.mp3";
+    }
+    void openingGoesThroughFileUrls()
+    {
+        QFETCH(QString, name);
+        const QString path = m_dir.filePath(name);
+        QVERIFY(openFile(path));
+        openFolder(m_dir.path());
+        QCOMPARE(m_catcher.urls.size(), 2);
+        QCOMPARE(m_catcher.urls.at(0).toLocalFile(), path);
+        QCOMPARE(m_catcher.urls.at(1).toLocalFile(), m_dir.path());
+    }
+
+    void openUrlPassesWebAddresses()
+    {
+        openUrl("https://example.com/a?b=c#d");
+        QCOMPARE(m_catcher.urls.size(), 1);
+        QCOMPARE(m_catcher.urls.first(), QUrl("https://example.com/a?b=c#d"));
+    }
+
+    void showFileWithoutBusOpensItsFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "clip #1.mp4";
+        QTest::newRow("emoji") << QString::fromUtf8("clip \U0001F600.mp4");
+    }
+    void showFileWithoutBusOpensItsFolder()
+    {
+        QFETCH(QString, name);
+        showFileInExplorer(m_dir.filePath(name));
+        QCOMPARE(m_catcher.urls.size(), 1);
+        QCOMPARE(m_catcher.urls.first(), QUrl::fromLocalFile(m_dir.path()));
+    }
+};
+
+QTEST_MAIN(tst_FileUtils)
+#include "tst_FileUtils.moc"
