@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+class QTranslator;
+
+// Told of a change of the interface language.
+class LanguageNotify
+{
+public:
+    virtual ~LanguageNotify() = default;
+    virtual void languageChanged() = 0;
+};
+
+// Switches the interface language at run time (catalogues ":/ts/<code>.qm") and tells widgets
+// the translation context of an English text they were handed at run time, so they can translate
+// it again after a switch.
+class FennetTranslatorManage : public QObject
+{
+    Q_OBJECT
+
+public:
+    static FennetTranslatorManage *instance();
+
+    // An empty code means English.
+    void setLanguage(const QString &language);
+    // Reads a translation source (.ts) and maps each source text to its context.
+    void loadContextMap(const QString &path);
+    // The context of an English source text as UTF-8, empty when unknown.
+    QByteArray contextOf(const QString &sourceText) const;
+    QString language() const;
+
+private:
+    FennetTranslatorManage() = default;
+
+    QMap<QString, QString> m_contextMap;
+    QTranslator *m_translator = nullptr;
+    QString m_language;
+};
