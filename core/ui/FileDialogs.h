@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// Shows a warning box and returns true when files cannot be written at path (a folder, or a
+// file whose folder is tested). Texts holding "://" are not local paths and are not tested.
+bool warnIfNotWritable(const QString &path, QWidget *parent, const QString &title);
+
+// The folder the user picked, empty when cancelled.
+QString chooseDirectory(QWidget *parent, const QString &caption, const QString &dir);
+// The files the user picked, empty when cancelled.
+QStringList chooseOpenFiles(QWidget *parent, const QString &caption, const QString &dir,
+    const QString &filter, QString *selectedFilter);
