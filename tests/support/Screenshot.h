@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace testsupport {
+
+// Saves what the widget shows, laid over a light backdrop like the main window so translucent shadows and
+// rounded corners can be judged by eye, as <temp>/lumtrel-screenshots/<name>.png. Returns the
+// file path, empty when it could not be written.
+QString saveScreenshot(QWidget *widget, const QString &name);
+
+} // namespace testsupport
