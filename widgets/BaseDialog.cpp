@@ -8,6 +8,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -131,6 +132,16 @@ void BaseDialog::setContentSize(int width, int height)
     const int m = margin();
     const int caption = m_titleVisible ? m_captionLabel->height() : 0;
     setGeometry(0, 0, width + 2 * m, height + 2 * m + caption);
+    moveToCenter(false);
+}
+
+void BaseDialog::growToContent()
+{
+    layout()->activate();
+    const int needed = layout()->totalMinimumSize().height();
+    if (needed <= height())
+        return;
+    resize(width(), needed);
     moveToCenter(false);
 }
 

@@ -53,6 +53,10 @@ public slots:
     void onCaptionCloseBtnClick();
 
 protected:
+    // Makes the dialog at least as tall as its layout needs (after a text that wraps to more
+    // lines than the form leaves room for) and centres it again.
+    void growToContent();
+
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;

@@ -29,7 +29,7 @@ bool MediaFactory::runFfmpeg(const QStringList &args, int timeoutMs)
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(platform::ToolLocator::find(QStringLiteral("ffmpeg")),
-            QStringList{"-hide_banner", "-nostdin", "-loglevel", "error", "-y"} + args);
+        QStringList { "-hide_banner", "-nostdin", "-loglevel", "error", "-y" } + args);
     if (!p.waitForStarted(10000))
         return false;
     p.closeWriteChannel();
@@ -45,33 +45,41 @@ bool MediaFactory::runFfmpeg(const QStringList &args, int timeoutMs)
     return true;
 }
 
-bool MediaFactory::makeVideo(const QString &path, double seconds, int width, int height,
-                             bool withAudio)
+bool MediaFactory::makeVideo(
+    const QString &path, double seconds, int width, int height, bool withAudio)
 {
-    QStringList args{"-f", "lavfi", "-i",
-                     QStringLiteral("testsrc2=size=%1x%2:rate=25:duration=%3")
-                         .arg(width).arg(height).arg(num(seconds))};
+    QStringList args { "-f", "lavfi", "-i",
+        QStringLiteral("testsrc2=size=%1x%2:rate=25:duration=%3")
+            .arg(width)
+            .arg(height)
+            .arg(num(seconds)) };
     if (withAudio)
-        args << "-f" << "lavfi" << "-i"
-             << QStringLiteral("sine=frequency=440:sample_rate=44100:duration=%1").arg(num(seconds));
-    args << "-pix_fmt" << "yuv420p" << "-shortest" << path;
+        args
+            << "-f"
+            << "lavfi"
+            << "-i"
+            << QStringLiteral("sine=frequency=440:sample_rate=44100:duration=%1").arg(num(seconds));
+    args << "-pix_fmt"
+         << "yuv420p"
+         << "-shortest" << path;
     return runFfmpeg(args) && nonEmptyFile(path);
 }
 
 bool MediaFactory::makeAudio(const QString &path, double seconds, int sampleRate, int channels)
 {
-    const QStringList args{"-f", "lavfi", "-i",
-                           QStringLiteral("sine=frequency=440:sample_rate=%1:duration=%2")
-                               .arg(sampleRate).arg(num(seconds)),
-                           "-ac", QString::number(channels), path};
+    const QStringList args { "-f", "lavfi", "-i",
+        QStringLiteral("sine=frequency=440:sample_rate=%1:duration=%2")
+            .arg(sampleRate)
+            .arg(num(seconds)),
+        "-ac", QString::number(channels), path };
     return runFfmpeg(args) && nonEmptyFile(path);
 }
 
 bool MediaFactory::makeImage(const QString &path, int width, int height)
 {
-    const QStringList args{"-f", "lavfi", "-i",
-                           QStringLiteral("testsrc2=size=%1x%2:rate=1").arg(width).arg(height),
-                           "-frames:v", "1", path};
+    const QStringList args { "-f", "lavfi", "-i",
+        QStringLiteral("testsrc2=size=%1x%2:rate=1").arg(width).arg(height), "-frames:v", "1",
+        path };
     return runFfmpeg(args) && nonEmptyFile(path);
 }
 

@@ -16,10 +16,10 @@ public:
     // Video of testsrc2 at width x height, with a sine tone when withAudio is set. The container
     // follows the path's suffix.
     static bool makeVideo(const QString &path, double seconds = 2.0, int width = 320,
-                          int height = 240, bool withAudio = true);
+        int height = 240, bool withAudio = true);
     // A sine tone; sample rate and channels as given; the codec follows the suffix.
-    static bool makeAudio(const QString &path, double seconds = 2.0, int sampleRate = 44100,
-                          int channels = 2);
+    static bool makeAudio(
+        const QString &path, double seconds = 2.0, int sampleRate = 44100, int channels = 2);
     // A single still picture (testsrc2 frame) in the format the suffix names.
     static bool makeImage(const QString &path, int width = 320, int height = 240);
     // Bytes that no prober accepts, under the given name.

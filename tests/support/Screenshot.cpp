@@ -1,6 +1,8 @@
 #include "Screenshot.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -23,6 +25,15 @@ QString saveScreenshot(QWidget *widget, const QString &name)
         return QString();
     const QString path = dir.filePath(name + QStringLiteral(".png"));
     return canvas.save(path) ? path : QString();
+}
+
+bool applyGlobalStyleSheet()
+{
+    QFile file(QStringLiteral(":/qss/default.qss"));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
+    return true;
 }
 
 } // namespace testsupport

@@ -6,9 +6,13 @@ class QWidget;
 
 namespace testsupport {
 
-// Saves what the widget shows, laid over a light backdrop like the main window so translucent shadows and
-// rounded corners can be judged by eye, as <temp>/lumtrel-screenshots/<name>.png. Returns the
-// file path, empty when it could not be written.
+// Saves what the widget shows, laid over a light backdrop like the main window so translucent
+// shadows and rounded corners can be judged by eye, as <temp>/lumtrel-screenshots/<name>.png.
+// Returns the file path, empty when it could not be written.
 QString saveScreenshot(QWidget *widget, const QString &name);
+
+// Applies the program's global style sheet from the resource bundle, as start-up does, so
+// screenshots show the buttons styled by object name. False when the bundle has none.
+bool applyGlobalStyleSheet();
 
 } // namespace testsupport

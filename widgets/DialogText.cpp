@@ -1,0 +1,59 @@
+#include "widgets/DialogText.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+
+#include <algorithm>
+
+namespace DialogText {
+
+namespace {
+const QChar ZeroWidthSpace(0x200B);
+
+void appendWord(QString &out, const QString &word, const QFontMetrics &metrics, int width)
+{
+    if (word.isEmpty())
+        return;
+    if (metrics.horizontalAdvance(word) <= width) {
+        out += word;
+        return;
+    }
+    for (int i = 0; i < word.size(); ++i) {
+        out += word.at(i);
+        // Never split a surrogate pair.
+        if (word.at(i).isHighSurrogate() && i + 1 < word.size())
+            out += word.at(++i);
+        if (i + 1 < word.size())
+            out += ZeroWidthSpace;
+    }
+}
+} // namespace
+
+QString wrappable(const QString &text, const QFont &font, int width)
+{
+    const QFontMetrics metrics(font);
+    QString out;
+    out.reserve(text.size() * 2);
+    QString word;
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            appendWord(out, word, metrics, width);
+            word.clear();
+            out += c;
+        } else {
+            word += c;
+        }
+    }
+    appendWord(out, word, metrics, width);
+    return out;
+}
+
+void setWrappedText(QLabel *label, const QString &text, int minimumHeight)
+{
+    label->ensurePolished();
+    const int width = label->maximumWidth();
+    label->setText(wrappable(text, label->font(), width));
+    label->setMinimumHeight(std::max(minimumHeight, label->heightForWidth(width)));
+}
+
+} // namespace DialogText

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class QFont;
+class QLabel;
+
+namespace DialogText {
+
+// The text with a zero-width space after every character of each word that is wider than
+// width in font, so a word-wrapped label can break a long file name or path anywhere
+// instead of letting it run past the label's edge. Words that fit are left alone.
+QString wrappable(const QString &text, const QFont &font, int width);
+
+// Gives a fixed-width, word-wrapped label the text (made wrappable) and a minimum height
+// that holds all of its lines, never less than minimumHeight.
+void setWrappedText(QLabel *label, const QString &text, int minimumHeight);
+
+} // namespace DialogText

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "widgets/BaseDialog.h"
+
+#include <QCoreApplication>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+
+// A yes-or-cancel question on a small white card. Callers run it with exec() and go on only
+// on QDialog::Accepted ("Yes", Return or Enter); "Cancel", the close button and Esc reject.
+class QuestionDialog : public BaseDialog
+{
+    Q_DECLARE_TR_FUNCTIONS(QuestionDialog)
+
+public:
+    explicit QuestionDialog(const QString &text, QWidget *parent = nullptr);
+    ~QuestionDialog() override;
+
+    void setCancelButtonText(const QString &text);
+    void setYesButtonText(const QString &text);
+    void hideCloseButton();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    struct Form;
+    void setupUi();
+    void retranslateUi();
+
+    std::unique_ptr<Form> m_form;
+};
