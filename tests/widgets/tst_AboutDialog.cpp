@@ -1,0 +1,108 @@
+#include "tests/support/FakeTranslator.h"
+#include "tests/support/Screenshot.h"
+#include "widgets/AboutDialog.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+static int execWith(QDialog &dialog, const std::function<void()> &act)
+{
+    QTimer::singleShot(0, &dialog, [&] {
+        if (QTest::qWaitForWindowExposed(&dialog))
+            act();
+        if (dialog.isVisible())
+            dialog.done(-1);
+    });
+    return dialog.exec();
+}
+
+class tst_AboutDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formAsBuilt()
+    {
+        QWidget window;
+        window.setGeometry(0, 0, 1000, 700);
+        AboutDialog dialog(&window);
+        QCOMPARE(dialog.size(), QSize(354, 291));
+        QCOMPARE(dialog.pos(), QPoint((1000 - 354) / 2, (700 - 291) / 2));
+        QCOMPARE(
+            dialog.findChild<QPushButton *>(QStringLiteral("btnClose"))->pos(), QPoint(320, 10));
+
+        dialog.setAppName(QStringLiteral("Lumtrel"));
+        dialog.setVersion(QStringLiteral("3.0.0"));
+        dialog.setUpdateDate(QStringLiteral("2026-12-01"));
+        // Any logo is drawn at 64 by 64.
+        QPixmap bigLogo(300, 120);
+        bigLogo.fill(QColor(0x74, 0x19, 0xE3));
+        dialog.setLogo(bigLogo);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *logo = dialog.findChild<QLabel *>(QStringLiteral("lblLogo"));
+        QCOMPARE(logo->size(), QSize(64, 64));
+        QVERIFY(logo->hasScaledContents());
+
+        // "Version:" stands 6 pixels before the number, "Updated: " directly before the date.
+        auto *version = dialog.findChild<QLabel *>(QStringLiteral("label_3"));
+        auto *number = dialog.findChild<QLabel *>(QStringLiteral("lblAppVersion"));
+        auto *updated = dialog.findChild<QLabel *>(QStringLiteral("label_4"));
+        auto *date = dialog.findChild<QLabel *>(QStringLiteral("lblUpdatedDate"));
+        QCOMPARE(version->text(), QStringLiteral("Version:"));
+        QCOMPARE(updated->text(), QStringLiteral("Updated: "));
+        QCOMPARE(number->x() - version->geometry().right() - 1, 6);
+        QCOMPARE(date->x() - updated->geometry().right() - 1, 0);
+        testsupport::saveScreenshot(&dialog, QStringLiteral("AboutDialog"));
+    }
+
+    void closingSaysWhetherAnUpdateCheckWasAsked_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("requested");
+        QTest::newRow("close button") << "btnClose" << false;
+        QTest::newRow("Esc") << "Esc" << false;
+        QTest::newRow("Check for Updates") << "btnCheckForUpdates" << true;
+    }
+    void closingSaysWhetherAnUpdateCheckWasAsked()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, requested);
+        AboutDialog dialog;
+        QSignalSpy spy(&dialog, &AboutDialog::sCheckUpdate);
+        const int result = execWith(dialog, [&] {
+            if (action == QLatin1String("Esc"))
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            else
+                QTest::mouseClick(dialog.findChild<QPushButton *>(action), Qt::LeftButton);
+        });
+        QCOMPARE(result, int(QDialog::Rejected));
+        QCOMPARE(dialog.isCheckUpdateRequested(), requested);
+        QCOMPARE(spy.count(), requested ? 1 : 0);
+    }
+
+    void languageChangeRelabels()
+    {
+        AboutDialog dialog;
+        dialog.setVersion(QStringLiteral("3.0.0"));
+        testsupport::FakeTranslator french;
+        french.add("AboutDialog", "Version:", QStringLiteral("Version :"));
+        french.add(
+            "AboutDialog", "Check for Updates >", QStringLiteral("Rechercher des mises à jour >"));
+        QCoreApplication::installTranslator(&french);
+        QTRY_COMPARE(dialog.findChild<QLabel *>(QStringLiteral("label_3"))->text(),
+            QStringLiteral("Version :"));
+        QCOMPARE(dialog.findChild<QPushButton *>(QStringLiteral("btnCheckForUpdates"))->text(),
+            QStringLiteral("Rechercher des mises à jour >"));
+        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("lblAppVersion"))->text(),
+            QStringLiteral("3.0.0"));
+        QCoreApplication::removeTranslator(&french);
+    }
+};
+
+QTEST_MAIN(tst_AboutDialog)
+#include "tst_AboutDialog.moc"
