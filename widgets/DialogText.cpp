@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -54,6 +55,18 @@ void setWrappedText(QLabel *label, const QString &text, int minimumHeight)
     const int width = label->maximumWidth();
     label->setText(wrappable(text, label->font(), width));
     label->setMinimumHeight(std::max(minimumHeight, label->heightForWidth(width)));
+}
+
+bool isOpenableLink(const QUrl &url)
+{
+    if (!url.isValid())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        return !url.host().isEmpty();
+    if (scheme == QLatin1String("mailto"))
+        return !url.path().isEmpty();
+    return false;
 }
 
 } // namespace DialogText

@@ -4,6 +4,7 @@
 
 class QFont;
 class QLabel;
+class QUrl;
 
 namespace DialogText {
 
@@ -15,5 +16,9 @@ QString wrappable(const QString &text, const QFont &font, int width);
 // Gives a fixed-width, word-wrapped label the text (made wrappable) and a minimum height
 // that holds all of its lines, never less than minimumHeight.
 void setWrappedText(QLabel *label, const QString &text, int minimumHeight);
+
+// True for the only links a dialog hands to the user's programs: valid http and https
+// addresses with a host, and mailto addresses with a recipient.
+bool isOpenableLink(const QUrl &url);
 
 } // namespace DialogText
