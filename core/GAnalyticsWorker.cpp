@@ -1,0 +1,195 @@
+#include "core/GAnalyticsWorker.h"
+
+#include "core/ServiceSettings.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QLocale>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace {
+
+QUrl collectUrl(const QString &measurementId, const QString &apiSecret)
+{
+    QString base = ServiceSettings::analyticsCollectorUrl();
+    if (!ServiceSettings::isAcceptableWebAddress(base))
+        base = QStringLiteral("https://www.google-analytics.com");
+    QUrl url(base);
+    url.setPath(QStringLiteral("/mp/collect"));
+    // Encoded here so that no character of the id or secret can change the query's shape.
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("measurement_id"),
+        QString::fromLatin1(QUrl::toPercentEncoding(measurementId)));
+    query.addQueryItem(
+        QStringLiteral("api_secret"), QString::fromLatin1(QUrl::toPercentEncoding(apiSecret)));
+    url.setQuery(query.query(QUrl::FullyEncoded), QUrl::StrictMode);
+    return url;
+}
+
+} // namespace
+
+GAnalyticsWorker::GAnalyticsWorker(GAnalytics *parent)
+    : QObject(parent)
+    , m_facade(parent)
+    , m_timer(this)
+    , m_appName(QCoreApplication::applicationName())
+    , m_appVersion(QCoreApplication::applicationVersion())
+    , m_language(QLocale::system().name().toLower().replace(QLatin1Char('_'), QLatin1Char('-')))
+{
+    m_timer.setInterval(30000);
+    connect(&m_timer, &QTimer::timeout, this, &GAnalyticsWorker::postMessage);
+    m_request.setHeader(
+        QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json; charset=utf-8"));
+    m_request.setHeader(QNetworkRequest::UserAgentHeader, userAgent());
+}
+
+void GAnalyticsWorker::enqueueMessage(const QJsonObject &message)
+{
+    const QDateTime time = now();
+    QMutexLocker lock(&m_queueMutex);
+    m_queue.enqueue({ message, time });
+}
+
+int GAnalyticsWorker::queueSize() const
+{
+    QMutexLocker lock(&m_queueMutex);
+    return m_queue.size();
+}
+
+QList<GAnalyticsWorker::QueuedMessage> GAnalyticsWorker::queuedMessages() const
+{
+    QMutexLocker lock(&m_queueMutex);
+    return m_queue;
+}
+
+void GAnalyticsWorker::setEnabled(bool enabled)
+{
+    if (enabled == m_enabled)
+        return;
+    m_enabled = enabled;
+    if (!enabled)
+        m_timer.stop();
+    else if (!m_inFlight)
+        m_timer.start();
+}
+
+void GAnalyticsWorker::setSendInterval(int milliseconds)
+{
+    m_timer.setInterval(milliseconds);
+}
+
+void GAnalyticsWorker::setNetworkAccessManager(QNetworkAccessManager *manager)
+{
+    if (manager == m_manager)
+        return;
+    if (m_manager && m_manager->parent() == this)
+        m_manager->deleteLater();
+    m_manager = manager;
+}
+
+QString GAnalyticsWorker::userAgent() const
+{
+    return QStringLiteral("%1/%2").arg(m_appName, m_appVersion);
+}
+
+void GAnalyticsWorker::logMessage(GAnalytics::LogLevel level, const QString &text) const
+{
+    // Analytics stay silent: nothing about them reaches the user or the console.
+    Q_UNUSED(level);
+    Q_UNUSED(text);
+}
+
+void GAnalyticsWorker::setClock(std::function<QDateTime()> clock)
+{
+    m_clock = std::move(clock);
+}
+
+QDateTime GAnalyticsWorker::now() const
+{
+    return m_clock ? m_clock() : QDateTime::currentDateTime();
+}
+
+// The timer only runs while sending is on and no post is waiting for its answer, so a
+// message is never posted twice at once.
+void GAnalyticsWorker::resumeTimer()
+{
+    if (m_enabled && !m_inFlight)
+        m_timer.start();
+}
+
+void GAnalyticsWorker::postMessage()
+{
+    if (m_inFlight)
+        return;
+
+    QByteArray body;
+    QByteArray connection;
+    {
+        QMutexLocker lock(&m_queueMutex);
+        if (!m_queue.isEmpty()) {
+            m_timer.stop();
+            const QDateTime current = now();
+            while (!m_queue.isEmpty() && m_queue.head().time.msecsTo(current) > kMaxMessageAgeMs) {
+                m_queue.dequeue();
+            }
+        }
+        if (m_queue.isEmpty()) {
+            lock.unlock();
+            resumeTimer();
+            return;
+        }
+        connection
+            = m_queue.size() > 1 ? QByteArrayLiteral("keep-alive") : QByteArrayLiteral("close");
+        body = QJsonDocument(m_queue.head().message).toJson(QJsonDocument::Compact);
+    }
+
+    m_request.setRawHeader("Connection", connection);
+    m_request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+
+    if (m_measurementId.isEmpty())
+        logMessage(
+            GAnalytics::Error, QStringLiteral("google analytics measurement id was not set!"));
+    if (m_apiSecret.isEmpty())
+        logMessage(GAnalytics::Error, QStringLiteral("google analytics api seceret was not set!"));
+
+    m_request.setUrl(collectUrl(m_measurementId, m_apiSecret));
+    logMessage(GAnalytics::Debug, QStringLiteral("GA Query string = ") + QString::fromUtf8(body));
+
+    if (!m_manager) {
+        m_manager = new QNetworkAccessManager(this);
+        m_manager->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    }
+
+    m_inFlight = true;
+    QNetworkReply *reply = m_manager->post(m_request, body);
+    connect(reply, &QNetworkReply::finished, this, &GAnalyticsWorker::postMessageFinished);
+}
+
+void GAnalyticsWorker::postMessageFinished()
+{
+    auto *reply = qobject_cast<QNetworkReply *>(sender());
+    if (!reply)
+        return;
+    m_inFlight = false;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    reply->deleteLater();
+
+    if (status >= 200 && status <= 299) {
+        logMessage(GAnalytics::Debug, QStringLiteral("Message sent"));
+        {
+            QMutexLocker lock(&m_queueMutex);
+            if (!m_queue.isEmpty())
+                m_queue.dequeue();
+        }
+        if (m_enabled)
+            postMessage();
+        return;
+    }
+    logMessage(
+        GAnalytics::Error, QStringLiteral("Error posting message: %1").arg(reply->errorString()));
+    resumeTimer();
+}
