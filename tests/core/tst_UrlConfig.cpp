@@ -1,0 +1,315 @@
+#include "core/Database.h"
+#include "core/QAESEncryption.h"
+#include "core/ServiceSettings.h"
+#include "core/UrlConfig.h"
+#include "tests/support/LocalHttpServer.h"
+
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QtTest>
+
+#include <memory>
+
+using testsupport::LocalHttpServer;
+
+namespace {
+
+const QByteArray kKey = "3c9a07e1b5d24e97a0e7c3b19d52f6a48e01b7c5d93a2f6e4b08c1d7a5e39f20";
+const QByteArray kIv = "7b2e94c0a61f85d3";
+
+// What the service sends: the Base64 of the AES-256-CBC cipher text of the configuration.
+QByteArray encryptedAnswer(
+    const QByteArray &plain, QAESEncryption::Padding padding, const QByteArray &key = kKey)
+{
+    const QByteArray cipher = QAESEncryption::encryptBytes(
+        QAESEncryption::Aes256, QAESEncryption::Cbc, plain, key, kIv, padding);
+    return "{\"data\":\"" + cipher.toBase64() + "\"}";
+}
+
+QByteArray encryptedAnswer(const QByteArray &plain)
+{
+    return encryptedAnswer(plain, QAESEncryption::Pkcs7);
+}
+
+void setSetting(const char *key, const QString &value)
+{
+    Database::instance()->setConfigValue(QString::fromLatin1(key), value);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(LocalHttpServer::Reply)
+
+class tst_UrlConfig : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<LocalHttpServer> m_server;
+    const UrlConfig m_defaults;
+
+private slots:
+    void init()
+    {
+        m_server.reset(new LocalHttpServer);
+        QVERIFY(m_server->listen());
+        setSetting(ServiceSettings::RemoteConfigBaseUrlKey, m_server->baseUrl());
+        setSetting(ServiceSettings::RemoteConfigKeyKey, QString());
+        setSetting(ServiceSettings::RemoteConfigIvKey, QString());
+    }
+    void cleanup() { m_server.reset(); }
+
+    void defaultsAreHttpsAndMail()
+    {
+        for (const QString &address :
+            { m_defaults.getDownloadPageWin(), m_defaults.getDownloadFileUrlWin(),
+                m_defaults.getUpgradeJsonWin(), m_defaults.getHelpUrl(), m_defaults.getProductUrl(),
+                m_defaults.getAddFeedbackUrl() }) {
+            QVERIFY2(address.startsWith(QLatin1String("https://")), qPrintable(address));
+        }
+        QVERIFY(m_defaults.getProductUrl().endsWith(
+            QLatin1String("/client-lumtrel/11.0.0/download2/#/products")));
+        QVERIFY(
+            m_defaults.getAddFeedbackUrl().contains(QLatin1String(":8086/feedback/addFeedback")));
+        QVERIFY(m_defaults.getEmailClientUrl().startsWith(QLatin1String("mailto:")));
+        QVERIFY(m_defaults.getEmailClientUrl().endsWith(
+            QLatin1String("?subject=Lumtrel%20User%20Feedback&body=Please%20describe%20your%"
+                          "20problem%20and%20attach%20the%20screenshot%2C%20so%20we%20can%"
+                          "20help%20you%20solve%20the%20problem.")));
+        QVERIFY(!m_defaults.getSupportEmail().contains(QLatin1Char(':')));
+    }
+
+    void requestIsAnEmptyPost()
+    {
+        UrlConfig config;
+        config.requestRemoteConfig();
+        QCOMPARE(m_server->requestCount(), 1);
+        const LocalHttpServer::Request r = m_server->requests().at(0);
+        QCOMPARE(r.method, QByteArray("POST"));
+        QCOMPARE(r.path, QByteArray("/cliconf/sonavell"));
+        QVERIFY(r.body.isEmpty());
+    }
+
+    // Each row: the service's reply and what the help and product getters read afterwards
+    // (an empty expectation means the built-in default).
+    void answers_data()
+    {
+        QTest::addColumn<LocalHttpServer::Reply>("reply");
+        QTest::addColumn<QString>("help");
+        QTest::addColumn<QString>("product");
+        QTest::addColumn<bool>("productHidden");
+
+        const QByteArray both = "{\"helpUrl\":\"https://help.test/guide\","
+                                "\"productUrl\":\"https://products.test/\"}";
+        QTest::newRow("encrypted")
+            << LocalHttpServer::answer(200, encryptedAnswer(both)) << "https://help.test/guide"
+            << "https://products.test/" << false;
+        QTest::newRow("encrypted, empty product hides the page")
+            << LocalHttpServer::answer(200, encryptedAnswer("{\"productUrl\":\"\"}")) << QString()
+            << QString() << true;
+        QTest::newRow("encrypted, number falls back")
+            << LocalHttpServer::answer(200, encryptedAnswer("{\"helpUrl\":42}")) << QString()
+            << QString() << false;
+        QTest::newRow("plain answer object")
+            << LocalHttpServer::answer(200, "{\"helpUrl\":\"https://plain.test/\"}")
+            << "https://plain.test/" << QString() << false;
+        QTest::newRow("plain answer, empty data")
+            << LocalHttpServer::answer(200, "{\"data\":\"\",\"helpUrl\":\"https://p.test/\"}")
+            << "https://p.test/" << QString() << false;
+        QTest::newRow("data under another key drops the answer object")
+            << LocalHttpServer::answer(200,
+                   encryptedAnswer(both, QAESEncryption::Pkcs7, QByteArray(32, 'k'))
+                       .replace("}", ",\"helpUrl\":\"https://top.test/\"}"))
+            << QString() << QString() << false;
+        QTest::newRow("unpadded text loses its end") << LocalHttpServer::answer(
+            200, encryptedAnswer(both + QByteArray(127, ' ') + "}", QAESEncryption::Zero))
+                                                     << QString() << QString() << false;
+        QTest::newRow("data not whole blocks")
+            << LocalHttpServer::answer(200, "{\"data\":\"" + QByteArray(20, 'x').toBase64() + "\"}")
+            << QString() << QString() << false;
+        QTest::newRow("data not base64") << LocalHttpServer::answer(200, "{\"data\":\"%%%% ???\"}")
+                                         << QString() << QString() << false;
+        QTest::newRow("array") << LocalHttpServer::answer(200, "[1,2,3]") << QString() << QString()
+                               << false;
+        QTest::newRow("not json") << LocalHttpServer::answer(200, "<html>oops</html>") << QString()
+                                  << QString() << false;
+        QTest::newRow("empty body")
+            << LocalHttpServer::answer(200) << QString() << QString() << false;
+        QTest::newRow("http error with a config body")
+            << LocalHttpServer::answer(500, "{\"helpUrl\":\"https://err.test/\"}") << QString()
+            << QString() << false;
+        QTest::newRow("junk") << LocalHttpServer::junk() << QString() << QString() << false;
+        QTest::newRow("dropped") << LocalHttpServer::drop() << QString() << QString() << false;
+    }
+    void answers()
+    {
+        QFETCH(LocalHttpServer::Reply, reply);
+        QFETCH(QString, help);
+        QFETCH(QString, product);
+        QFETCH(bool, productHidden);
+        m_server->enqueueReply(reply);
+        // The network layer may retry a request whose connection was dropped.
+        m_server->setDefaultReply(reply);
+
+        UrlConfig config;
+        QElapsedTimer clock;
+        clock.start();
+        config.requestRemoteConfig();
+        QVERIFY(clock.elapsed() < 2500);
+
+        QCOMPARE(config.getHelpUrl(), help.isEmpty() ? m_defaults.getHelpUrl() : help);
+        if (productHidden)
+            QCOMPARE(config.getProductUrl(), QString());
+        else
+            QCOMPARE(
+                config.getProductUrl(), product.isEmpty() ? m_defaults.getProductUrl() : product);
+        QCOMPARE(config.getEmailClientUrl(), m_defaults.getEmailClientUrl());
+    }
+
+    // Whatever the service says, only addresses of the right kind are handed on.
+    void addressesAreChecked_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("https") << QByteArray("helpUrl") << "https://a.test/x?y=1#z" << true;
+        QTest::newRow("plain http") << QByteArray("helpUrl") << "http://a.test/" << false;
+        QTest::newRow("http to loopback")
+            << QByteArray("helpUrl") << "http://127.0.0.1:8080/" << true;
+        QTest::newRow("file") << QByteArray("helpUrl") << "file:///etc/passwd" << false;
+        QTest::newRow("javascript") << QByteArray("productUrl") << "javascript:alert(1)" << false;
+        QTest::newRow("relative") << QByteArray("upgradeJsonWin") << "/updates.json" << false;
+        QTest::newRow("no host") << QByteArray("downloadFileUrlWin") << "https:///x.exe" << false;
+        QTest::newRow("empty help") << QByteArray("helpUrl") << "" << false;
+        QTest::newRow("download page")
+            << QByteArray("downloadPageWin") << "https://d.test/" << true;
+        QTest::newRow("feedback") << QByteArray("addFeedback") << "https://f.test:8086/fb" << true;
+        QTest::newRow("mail link")
+            << QByteArray("email_client_url") << "mailto:help@mail.test?subject=Hi" << true;
+        QTest::newRow("mail link as web address")
+            << QByteArray("email_client_url") << "https://mail.test/" << false;
+        QTest::newRow("support address") << QByteArray("supportEmail") << "help@mail.test" << true;
+        QTest::newRow("support address as link")
+            << QByteArray("supportEmail") << "mailto:help@mail.test" << false;
+        QTest::newRow("support address with blank")
+            << QByteArray("supportEmail") << "help @mail.test" << false;
+    }
+    void addressesAreChecked()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(QString, value);
+        QFETCH(bool, accepted);
+        QJsonObject answer;
+        answer.insert(QString::fromLatin1(key), value);
+        m_server->enqueueReply(LocalHttpServer::answer(200, QJsonDocument(answer).toJson()));
+
+        UrlConfig config;
+        config.requestRemoteConfig();
+        const QHash<QByteArray, std::function<QString(const UrlConfig &)>> getters = {
+            { "helpUrl", &UrlConfig::getHelpUrl },
+            { "productUrl", &UrlConfig::getProductUrl },
+            { "upgradeJsonWin", &UrlConfig::getUpgradeJsonWin },
+            { "downloadFileUrlWin", &UrlConfig::getDownloadFileUrlWin },
+            { "downloadPageWin", &UrlConfig::getDownloadPageWin },
+            { "addFeedback", &UrlConfig::getAddFeedbackUrl },
+            { "email_client_url", &UrlConfig::getEmailClientUrl },
+            { "supportEmail", &UrlConfig::getSupportEmail },
+        };
+        const auto getter = getters.value(key);
+        QCOMPARE(getter(config), accepted ? value : getter(m_defaults));
+    }
+
+    // Start-up waits on this call: a server that never answers must not hold it longer than
+    // the limit, and the defaults stay.
+    void stallingServerIsCutOff()
+    {
+        m_server->enqueueReply(LocalHttpServer::stall());
+        UrlConfig config;
+        QElapsedTimer clock;
+        clock.start();
+        config.requestRemoteConfig();
+        const qint64 elapsed = clock.elapsed();
+        QVERIFY2(
+            elapsed >= UrlConfig::kRequestTimeoutMs - 150, qPrintable(QString::number(elapsed)));
+        QVERIFY2(
+            elapsed < UrlConfig::kRequestTimeoutMs + 2000, qPrintable(QString::number(elapsed)));
+        QCOMPARE(config.getHelpUrl(), m_defaults.getHelpUrl());
+        QCOMPARE(config.getProductUrl(), m_defaults.getProductUrl());
+    }
+
+    void noServerKeepsDefaults()
+    {
+        const QString base = m_server->baseUrl();
+        m_server.reset(); // nothing listens on the port any more
+        setSetting(ServiceSettings::RemoteConfigBaseUrlKey, base);
+        UrlConfig config;
+        QElapsedTimer clock;
+        clock.start();
+        config.requestRemoteConfig();
+        QVERIFY(clock.elapsed() < UrlConfig::kRequestTimeoutMs + 2000);
+        QCOMPARE(config.getProductUrl(), m_defaults.getProductUrl());
+    }
+
+    // A failed second fetch leaves what the first one installed.
+    void failedFetchKeepsConfiguration()
+    {
+        m_server->enqueueReply(
+            LocalHttpServer::answer(200, encryptedAnswer("{\"helpUrl\":\"https://h.test/\"}")));
+        m_server->enqueueReply(LocalHttpServer::answer(503, "{}"));
+        UrlConfig config;
+        config.requestRemoteConfig();
+        config.requestRemoteConfig();
+        QCOMPARE(m_server->requestCount(), 2);
+        QCOMPARE(config.getHelpUrl(), QStringLiteral("https://h.test/"));
+    }
+
+    // Key and IV are settings; a deployment with its own service changes both together.
+    void keyAndIvComeFromSettings()
+    {
+        const QByteArray key(32, 'K');
+        const QByteArray iv(16, 'V');
+        setSetting(ServiceSettings::RemoteConfigKeyKey, QString::fromLatin1(key));
+        setSetting(ServiceSettings::RemoteConfigIvKey, QString::fromLatin1(iv));
+        const QByteArray cipher
+            = QAESEncryption::encryptBytes(QAESEncryption::Aes256, QAESEncryption::Cbc,
+                "{\"helpUrl\":\"https://k.test/\"}", key, iv, QAESEncryption::Pkcs7);
+        m_server->enqueueReply(
+            LocalHttpServer::answer(200, "{\"data\":\"" + cipher.toBase64() + "\"}"));
+        UrlConfig config;
+        config.requestRemoteConfig();
+        QCOMPARE(config.getHelpUrl(), QStringLiteral("https://k.test/"));
+    }
+
+    // An address setting of the wrong kind is not used: the request goes to the built-in
+    // service, not to the configured host.
+    void unsafeServiceAddressIsNotUsed()
+    {
+        setSetting(ServiceSettings::RemoteConfigBaseUrlKey,
+            QStringLiteral("http://localhost:%1").arg(m_server->port()));
+        UrlConfig config;
+        config.requestRemoteConfig();
+        QCOMPARE(m_server->requestCount(), 0);
+        QCOMPARE(config.getHelpUrl(), m_defaults.getHelpUrl());
+    }
+
+    void parseConfigText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("members");
+        QTest::newRow("object") << "{\"a\":\"1\",\"b\":2}" << 2;
+        QTest::newRow("trailing bytes") << QString("{\"a\":\"1\"}\x01\x01") << 0;
+        QTest::newRow("array") << "[]" << 0;
+        QTest::newRow("empty") << "" << 0;
+    }
+    void parseConfigText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, members);
+        QJsonObject target { { "old", 1 } };
+        UrlConfig::parseConfigText(text, target);
+        QCOMPARE(target.size(), members);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_UrlConfig)
+#include "tst_UrlConfig.moc"
