@@ -4,6 +4,7 @@
 #include "core/ServiceSettings.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QThread>
@@ -160,4 +161,18 @@ void GAnalytics::sendEvent(const QString &category, const QString &eventName)
 void GAnalytics::sendEvent(const QString &eventName)
 {
     sendEvent(QString(), eventName, QString(), QString());
+}
+
+QDataStream &operator<<(QDataStream &out, const GAnalytics &analytics)
+{
+    out << analytics.worker()->persistMessageQueue();
+    return out;
+}
+
+QDataStream &operator>>(QDataStream &in, GAnalytics &analytics)
+{
+    QStringList dataList;
+    in >> dataList;
+    analytics.worker()->readMessagesFromFile(dataList);
+    return in;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 class GAnalyticsWorker;
+class QDataStream;
 class QNetworkAccessManager;
 
 // Usage analytics: one small event per user action, sent to a GA4 Measurement Protocol
@@ -43,7 +44,7 @@ public:
     GAnalyticsWorker *worker() const { return m_worker; }
 
     // The measurement id and API secret start-up hands over: the settings of the same name, or
-    // the built-in values when they are not set.
+    // the built-in values when they are not set. GUI thread only (they read the settings).
     static QString configuredMeasurementId();
     static QString configuredApiSecret();
 
@@ -58,3 +59,6 @@ public slots:
 private:
     GAnalyticsWorker *m_worker;
 };
+
+QDataStream &operator<<(QDataStream &out, const GAnalytics &analytics);
+QDataStream &operator>>(QDataStream &in, GAnalytics &analytics);

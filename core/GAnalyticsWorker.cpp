@@ -3,6 +3,7 @@
 #include "core/ServiceSettings.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QJsonDocument>
 #include <QLocale>
 #include <QNetworkAccessManager>
@@ -12,6 +13,8 @@
 #include <QUrlQuery>
 
 namespace {
+
+const char kTimeFormat[] = "yyyy,MM,dd-hh:mm::ss:zzz";
 
 QUrl collectUrl(const QString &measurementId, const QString &apiSecret)
 {
@@ -64,6 +67,30 @@ QList<GAnalyticsWorker::QueuedMessage> GAnalyticsWorker::queuedMessages() const
 {
     QMutexLocker lock(&m_queueMutex);
     return m_queue;
+}
+
+QStringList GAnalyticsWorker::persistMessageQueue() const
+{
+    QStringList dataList;
+    QMutexLocker lock(&m_queueMutex);
+    for (const QueuedMessage &m : m_queue) {
+        dataList << QString::fromUtf8(QJsonDocument(m.message).toJson(QJsonDocument::Indented));
+        dataList << m.time.toString(QLatin1String(kTimeFormat));
+    }
+    return dataList;
+}
+
+void GAnalyticsWorker::readMessagesFromFile(const QStringList &dataList)
+{
+    for (int i = 0; i + 1 < dataList.size(); i += 2) {
+        const QJsonDocument doc = QJsonDocument::fromJson(dataList.at(i).toUtf8());
+        if (!doc.isObject())
+            qDebug() << "===> please check the string " << dataList.at(i);
+        const QueuedMessage message { doc.object(),
+            QDateTime::fromString(dataList.at(i + 1), QLatin1String(kTimeFormat)) };
+        QMutexLocker lock(&m_queueMutex);
+        m_queue.enqueue(message);
+    }
 }
 
 void GAnalyticsWorker::setEnabled(bool enabled)

@@ -57,6 +57,11 @@ public:
     QString userAgent() const;
     void logMessage(GAnalytics::LogLevel level, const QString &text) const;
 
+    // The queue as texts, two per message: its JSON (indented) and its queue time. Nothing
+    // keeps the queue across runs; these serve the data-stream operators of GAnalytics.
+    QStringList persistMessageQueue() const;
+    void readMessagesFromFile(const QStringList &dataList);
+
     // Where "now" comes from; tests use a fixed clock to place messages at exact ages.
     void setClock(std::function<QDateTime()> clock);
 

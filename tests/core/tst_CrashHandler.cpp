@@ -216,6 +216,32 @@ private slots:
         QVERIFY(QFileInfo::exists(outside + QStringLiteral("precious.dmp")));
     }
 
+    void logFileHandlerWritesOneLinePerMessage()
+    {
+        const QString path = logDirectory() + QStringLiteral("unit_")
+            + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".log");
+        QFile::remove(path);
+        const QtMessageHandler testHandler = qInstallMessageHandler(nullptr);
+        installLogFileHandler(QStringLiteral("unit"));
+        qWarning("first %s", "message");
+        qInfo("second");
+        qInstallMessageHandler(testHandler);
+
+        QFile log(logDirectory() + QStringLiteral("unit_")
+            + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".log"));
+        QVERIFY2(log.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(log.fileName()));
+        const QStringList lines = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 3); // two lines and the empty rest after the last line end
+        const QRegularExpression shape(QStringLiteral(
+            "^(Warning |Info    ) \\| \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d:\\d{3} \\S+ \\| "
+            ".*:\\d+, .* \\| (first message|second)$"));
+        QVERIFY2(shape.match(lines.at(0)).hasMatch(), qPrintable(lines.at(0)));
+        QVERIFY(lines.at(0).startsWith(QLatin1String("Warning  | ")));
+        QVERIFY(lines.at(0).endsWith(QLatin1String(" | first message")));
+        QVERIFY2(shape.match(lines.at(1)).hasMatch(), qPrintable(lines.at(1)));
+        QVERIFY(lines.at(1).startsWith(QLatin1String("Info     | ")));
+    }
+
     void logDirectoryIsUnderAppData()
     {
         QVERIFY(logDirectory().endsWith(QStringLiteral("/logs/")));

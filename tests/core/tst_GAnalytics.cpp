@@ -114,6 +114,10 @@ private slots:
         QCOMPARE(r.path, QByteArray("/mp/collect"));
         QCOMPARE(r.header("content-type"), QByteArray("application/json; charset=utf-8"));
         QCOMPARE(r.header("content-length"), QByteArray::number(body.size()));
+        QCOMPARE(r.header("user-agent"),
+            (QCoreApplication::applicationName() + QLatin1Char('/')
+                + QCoreApplication::applicationVersion())
+                .toUtf8());
         QTRY_COMPARE(worker()->queueSize(), 0);
     }
 
@@ -271,6 +275,27 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(m_server->requestCount(), 0);
         QCOMPARE(worker()->queueSize(), 1);
+    }
+
+    void queueSurvivesADataStreamRoundTrip()
+    {
+        m_analytics->sendEvent(QStringLiteral("User"), QStringLiteral("a"));
+        m_analytics->sendEvent(QStringLiteral("b"));
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out << *m_analytics;
+        }
+        GAnalytics copy;
+        QDataStream in(bytes);
+        in >> copy;
+        const auto original = worker()->queuedMessages();
+        const auto restored = copy.worker()->queuedMessages();
+        QCOMPARE(restored.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(restored.at(i).message, original.at(i).message);
+            QCOMPARE(restored.at(i).time, original.at(i).time);
+        }
     }
 
     void instanceIsSharedAcrossThreads()
