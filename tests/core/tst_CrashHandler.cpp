@@ -28,13 +28,15 @@ __attribute__((noinline)) int exhaustStack(int depth)
 }
 
 // Runs in the child process: installs the handler as start-up does, then dies the chosen way.
-int crashChild(const char *how)
+int crashChild(const char *how, const char *name)
 {
     // No core files from the test, whatever the machine's limit.
     struct rlimit noCore = { 0, 0 };
     setrlimit(RLIMIT_CORE, &noCore);
 
     setCrashDumpVersion(QStringLiteral("3.0.0"));
+    if (name)
+        setCrashDumpName(QString::fromLocal8Bit(name));
     installCrashHandler();
 
     if (std::strcmp(how, "segv") == 0) {
@@ -74,12 +76,13 @@ class tst_CrashHandler : public QObject
     Q_OBJECT
 
 private:
-    QProcess *runCrashingChild(const QString &how, const QString &workingDir)
+    QProcess *runCrashingChild(
+        const QString &how, const QString &workingDir, const QString &name = QString())
     {
         auto *child = new QProcess(this);
         child->setWorkingDirectory(workingDir);
-        child->start(
-            QCoreApplication::applicationFilePath(), { QString::fromLatin1(kCrashArgument), how });
+        child->start(QCoreApplication::applicationFilePath(),
+            { QString::fromLatin1(kCrashArgument), how, name });
         child->waitForFinished(60000);
         return child;
     }
@@ -151,6 +154,34 @@ private slots:
         QCOMPARE(child->exitStatus(), QProcess::CrashExit);
         QVERIFY(!QFileInfo::exists(work.path() + QStringLiteral("/dmp")));
         QVERIFY(child->readAllStandardError().contains("dump file path: "));
+    }
+
+    // The name part cannot lead the dump out of its folder, and a long one is cut, not
+    // written past its buffer.
+    void namePartStaysInsideDumpFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("fileStart");
+        QTest::newRow("slashes") << "../up"
+                                 << ".._up_3.0.0_";
+        QTest::newRow("long") << QString(400, QLatin1Char('n'))
+                              << QString(127, QLatin1Char('n')) + "_3.0.0_";
+    }
+    void namePartStaysInsideDumpFolder()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, fileStart);
+        QTemporaryDir work;
+        QVERIFY(QDir(work.path()).mkdir(QStringLiteral("dmp")));
+        QProcess *child = runCrashingChild(QStringLiteral("segv"), work.path(), name);
+        QCOMPARE(child->exitStatus(), QProcess::CrashExit);
+        QCOMPARE(
+            QDir(work.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList { "dmp" });
+        const QStringList dumps
+            = QDir(work.path() + QStringLiteral("/dmp")).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(dumps.size(), 1);
+        QVERIFY2(dumps.first().startsWith(fileStart), qPrintable(dumps.first()));
     }
 
     void removeExpiredFiles_data()
@@ -252,8 +283,8 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    if (argc == 3 && std::strcmp(argv[1], kCrashArgument) == 0)
-        return crashChild(argv[2]);
+    if (argc >= 3 && std::strcmp(argv[1], kCrashArgument) == 0)
+        return crashChild(argv[2], argc >= 4 ? argv[3] : nullptr);
 
     QCoreApplication app(argc, argv);
     tst_CrashHandler test;
