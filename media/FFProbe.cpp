@@ -1,0 +1,227 @@
+#include "media/FFProbe.h"
+
+#include "platform/ChildProcess.h"
+#include "platform/ToolLocator.h"
+
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <climits>
+
+namespace {
+
+constexpr int kStartTimeoutMs = 3000;
+
+QString asText(const QJsonValue &v)
+{
+    return v.isString() ? v.toString() : QString();
+}
+
+int textToInt(const QJsonValue &v)
+{
+    bool ok = false;
+    const int n = asText(v).toInt(&ok, 10);
+    return ok ? n : 0;
+}
+
+double textToDouble(const QJsonValue &v)
+{
+    bool ok = false;
+    const double n = asText(v).toDouble(&ok);
+    return ok ? n : 0;
+}
+
+int numberToInt(const QJsonValue &v)
+{
+    if (!v.isDouble())
+        return 0;
+    const double n = v.toDouble();
+    if (n < double(INT_MIN) || n > double(INT_MAX) || n != double(int(n)))
+        return 0;
+    return int(n);
+}
+
+} // namespace
+
+class FFProbePrivate
+{
+public:
+    MediaInfo record;
+    bool valid = true;
+    platform::ChildProcess process;
+    int exitCode = 0;
+};
+
+FFProbe::FFProbe(QObject *parent)
+    : QObject(parent)
+    , d(new FFProbePrivate)
+{
+    connect(&d->process, &QProcess::started, this, &FFProbe::m_proc_started);
+    connect(&d->process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+        [this](int exitCode) { m_proc_finished(exitCode); });
+}
+
+FFProbe::~FFProbe()
+{
+    if (d->process.state() != QProcess::NotRunning) {
+        d->process.kill();
+        d->process.waitForFinished(-1);
+    }
+}
+
+bool FFProbe::start(const QString &path)
+{
+    if (d->process.state() != QProcess::NotRunning)
+        return false;
+    const QStringList args { "-v", "quiet", "-print_format", "json", "-show_format",
+        "-show_streams", "-i", path };
+    d->process.setReadChannel(QProcess::StandardOutput);
+    d->process.setChildPriority(platform::ProcessPriority::High);
+    d->process.start(platform::ToolLocator::ffprobe(), args, QIODevice::ReadWrite);
+    return d->process.waitForStarted(kStartTimeoutMs);
+}
+
+bool FFProbe::probe(const QString &path, int msecs)
+{
+    if (!start(path))
+        return false;
+    if (d->process.state() != QProcess::Running || !d->process.waitForFinished(msecs))
+        return false;
+    return d->exitCode == 0;
+}
+
+void FFProbe::m_proc_started()
+{
+    // The priority is taken by the child itself before ffprobe runs (platform::ChildProcess).
+}
+
+void FFProbe::m_proc_finished(int exitCode)
+{
+    const QByteArray report = d->process.readAllStandardOutput();
+    qDebug() << "ffprobe output:" << QString::fromUtf8(report);
+    d->record = MediaInfo();
+    d->valid = true;
+    d->exitCode = exitCode;
+    if (report.contains("Invalid data found when processing input"))
+        d->valid = false;
+    if (exitCode == 0)
+        d->record = parseReport(report);
+    emit process_finished();
+}
+
+MediaInfo FFProbe::parseReport(const QByteArray &json)
+{
+    MediaInfo info;
+    const QJsonObject top = QJsonDocument::fromJson(json).object();
+
+    const QJsonObject format = top.value("format").toObject();
+    info.format.size = textToInt(format.value("size"));
+    info.format.start = textToDouble(format.value("start"));
+    info.format.duration = textToDouble(format.value("duration"));
+    const bool isFlac = asText(format.value("format_name")) == QLatin1String("flac");
+
+    bool tookVideo = false;
+    const QJsonArray streams = top.value("streams").toArray();
+    for (const QJsonValue &value : streams) {
+        const QJsonObject stream = value.toObject();
+        const QJsonValue type = stream.value("codec_type");
+        const QJsonValue attached = stream.value("disposition").toObject().value("attached_pic");
+        const bool isCover = attached.isDouble() && attached.toDouble() == 1;
+        if (type == QJsonValue(QStringLiteral("video")) && !isCover) {
+            tookVideo = true;
+            info.video.hasVideo = true;
+            info.video.width = numberToInt(stream.value("width"));
+            info.video.height = numberToInt(stream.value("height"));
+            info.video.codecName = asText(stream.value("codec_name"));
+            info.video.streamIndex = numberToInt(stream.value("index"));
+            info.video.bitRate = textToInt(stream.value("bit_rate"));
+        }
+        if (type == QJsonValue(QStringLiteral("audio"))) {
+            info.audio.hasAudio = true;
+            info.audio.codecName = asText(stream.value("codec_name"));
+            info.audio.bitRate = textToInt(stream.value("bit_rate"));
+            info.audio.channels = numberToInt(stream.value("channels"));
+            info.audio.sampleRate = textToInt(stream.value("sample_rate"));
+        }
+    }
+
+    const double containerBitRate = textToDouble(format.value("bit_rate"));
+    if (tookVideo && info.video.bitRate == 0)
+        info.video.bitRate = int(containerBitRate);
+    if (isFlac) {
+        info.audio.bitRate = int(containerBitRate);
+        info.video.bitRate = 0;
+    }
+    return info;
+}
+
+MediaInfo FFProbe::getMediaInfo() const
+{
+    return d->record;
+}
+double FFProbe::getDuration() const
+{
+    return d->record.format.duration;
+}
+bool FFProbe::hasVideo() const
+{
+    return d->record.video.hasVideo;
+}
+int FFProbe::getVideoWidth() const
+{
+    return d->record.video.width;
+}
+int FFProbe::getVideoHeight() const
+{
+    return d->record.video.height;
+}
+int FFProbe::getAudioBitRate() const
+{
+    return d->record.audio.bitRate;
+}
+bool FFProbe::hasAudio() const
+{
+    return d->record.audio.hasAudio;
+}
+int FFProbe::getSampleRate() const
+{
+    return d->record.audio.sampleRate;
+}
+int FFProbe::getChannels() const
+{
+    return d->record.audio.channels;
+}
+QString FFProbe::getAudioCodecName() const
+{
+    return d->record.audio.codecName;
+}
+int FFProbe::getStreamIndex() const
+{
+    return d->record.video.streamIndex;
+}
+int FFProbe::getVideoBitRate() const
+{
+    return d->record.video.bitRate;
+}
+QString FFProbe::getVideoCodecName() const
+{
+    return d->record.video.codecName;
+}
+bool FFProbe::isValid() const
+{
+    return d->valid;
+}
+
+bool FFProbe::isAvailable()
+{
+    QProcess process;
+    process.start(platform::ToolLocator::ffprobe(), QStringList { QString() });
+    const bool started = process.waitForStarted(kStartTimeoutMs);
+    if (started) {
+        process.kill();
+        process.waitForFinished(-1);
+    }
+    return started;
+}

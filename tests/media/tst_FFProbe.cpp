@@ -1,0 +1,251 @@
+#include "media/FFProbe.h"
+
+#include "platform/ToolLocator.h"
+#include "tests/support/FakeTools.h"
+#include "tests/support/MediaFactory.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using testsupport::FakeTools;
+using testsupport::MediaFactory;
+
+class tst_FFProbe : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { platform::ToolLocator::setSearchDirectory(QString()); }
+
+    void parseReport_data();
+    void parseReport();
+    void defaultsOfAnEmptyRecord();
+
+    void probesRealFiles_data();
+    void probesRealFiles();
+    void refusesFilesThatAreNotMedia_data();
+    void refusesFilesThatAreNotMedia();
+
+    void nonZeroExitLeavesDefaults();
+    void missingToolFails();
+    void slowRunFailsAndIsKilledOnDestruction();
+    void secondStartWhileRunningIsRefused();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// A report with one stream of the given JSON and a format object.
+static QByteArray report(const QByteArray &streams, const QByteArray &format)
+{
+    return "{\"streams\": [" + streams + "], \"format\": {" + format + "}}";
+}
+
+void tst_FFProbe::parseReport_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<bool>("hasVideo");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("videoBitRate");
+    QTest::addColumn<bool>("hasAudio");
+    QTest::addColumn<int>("audioBitRate");
+    QTest::addColumn<int>("sampleRate");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<QString>("audioCodec");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<double>("start");
+
+    const QByteArray cover = R"({"index": 1, "codec_type": "video", "codec_name": "mjpeg",
+        "width": 500, "height": 500, "disposition": {"attached_pic": 1}})";
+    const QByteArray mp3 = R"({"index": 0, "codec_type": "audio", "codec_name": "mp3",
+        "bit_rate": "128000", "channels": 1, "sample_rate": "44100"})";
+
+    QTest::newRow("mp3 with cover: the cover is no video")
+        << report(mp3 + "," + cover, R"("size": "1000", "start": "0.025", "bit_rate": "130000")")
+        << false << 0 << 0 << true << 128000 << 44100 << 1 << "mp3" << 1000 << 0.025;
+    QTest::newRow("flac takes the container's bit rate, never a video bit rate")
+        << report(R"({"codec_type": "audio", "codec_name": "flac", "sample_rate": "48000",
+                      "channels": 2},)"
+                   + cover,
+               R"("format_name": "flac", "bit_rate": "1411000")")
+        << false << 0 << 0 << true << 1411000 << 48000 << 2 << "flac" << 0 << 0.0;
+    QTest::newRow("video without bit rate takes the container's, truncated")
+        << report(R"({"index": 0, "codec_type": "video", "codec_name": "h264", "width": 320,
+                      "height": 240})",
+               R"("bit_rate": "2500000.5")")
+        << true << 320 << 2500000 << false << 0 << 0 << 2 << "" << 0 << 0.0;
+    QTest::newRow("the last of two audio streams wins")
+        << report(R"({"codec_type": "audio", "codec_name": "aac", "sample_rate": "44100"},
+                     {"codec_type": "audio", "codec_name": "opus", "sample_rate": "48000"})",
+               "")
+        << false << 0 << 0 << true << 0 << 48000 << 0 << "opus" << 0 << 0.0;
+    QTest::newRow("size beyond 32 bits gives 0; numbers as strings are not numbers")
+        << report(R"({"codec_type": "video", "width": "320", "bit_rate": "900"})",
+               R"("size": "3000000000")")
+        << true << 0 << 900 << false << 0 << 0 << 2 << "" << 0 << 0.0;
+    QTest::newRow("not JSON at all")
+        << QByteArray("garbage") << false << 0 << 0 << false << 0 << 0 << 2 << "" << 0 << 0.0;
+}
+
+void tst_FFProbe::parseReport()
+{
+    QFETCH(QByteArray, json);
+    const MediaInfo info = FFProbe::parseReport(json);
+    QTEST(info.video.hasVideo, "hasVideo");
+    QTEST(info.video.width, "width");
+    QTEST(info.video.bitRate, "videoBitRate");
+    QTEST(info.audio.hasAudio, "hasAudio");
+    QTEST(info.audio.bitRate, "audioBitRate");
+    QTEST(info.audio.sampleRate, "sampleRate");
+    QTEST(info.audio.channels, "channels");
+    QTEST(info.audio.codecName, "audioCodec");
+    QTEST(info.format.size, "size");
+    QTEST(info.format.start, "start");
+}
+
+void tst_FFProbe::defaultsOfAnEmptyRecord()
+{
+    const MediaInfo info = FFProbe::parseReport(report(
+        R"({"index": 0, "codec_type": "video", "codec_name": "h264", "width": 8, "height": 6})",
+        ""));
+    QCOMPARE(info.video.streamIndex, 0);
+    QCOMPARE(info.video.height, 6);
+    QCOMPARE(info.video.codecName, QString("h264"));
+    QCOMPARE(info.audio.channels, 2); // no audio stream keeps the default
+    QCOMPARE(info.format.duration, 0.0);
+}
+
+void tst_FFProbe::probesRealFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("video");
+    QTest::addColumn<bool>("audio");
+    QTest::newRow("mp4 with audio") << "av.mp4" << true << true;
+    QTest::newRow("mp4 without audio") << "v.mp4" << true << false;
+    QTest::newRow("mp3") << "a.mp3" << false << true;
+    QTest::newRow("flac") << "a.flac" << false << true;
+    QTest::newRow("wav") << "a.wav" << false << true;
+}
+
+void tst_FFProbe::probesRealFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, video);
+    QFETCH(bool, audio);
+    const QString path = m_dir.filePath(name);
+    if (video)
+        QVERIFY(MediaFactory::makeVideo(path, 2.0, 160, 120, audio));
+    else
+        QVERIFY(MediaFactory::makeAudio(path, 2.0, 48000, 1));
+
+    FFProbe probe;
+    QSignalSpy finished(&probe, &FFProbe::process_finished);
+    QVERIFY(probe.probe(path, 3000));
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(qAbs(probe.getDuration() - 2.0) < 0.2);
+    QCOMPARE(probe.hasVideo(), video);
+    QCOMPARE(probe.hasAudio(), audio);
+    QVERIFY(probe.isValid());
+    QCOMPARE(probe.getMediaInfo().format.size, int(QFileInfo(path).size()));
+    if (video) {
+        QCOMPARE(probe.getVideoWidth(), 160);
+        QCOMPARE(probe.getVideoHeight(), 120);
+        QVERIFY(probe.getVideoBitRate() > 0);
+    } else {
+        QCOMPARE(probe.getSampleRate(), 48000);
+        QCOMPARE(probe.getChannels(), 1);
+        QVERIFY(probe.getAudioBitRate() > 0);
+    }
+}
+
+void tst_FFProbe::refusesFilesThatAreNotMedia_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: random bytes
+    QTest::newRow("empty file") << QByteArray("");
+    QTest::newRow("text renamed .mp4") << QByteArray("just some words\n");
+    QTest::newRow("corrupt bytes") << QByteArray();
+}
+
+void tst_FFProbe::refusesFilesThatAreNotMedia()
+{
+    QFETCH(QByteArray, content);
+    const QString path = m_dir.filePath(QTest::currentDataTag() + QString(".mp4"));
+    if (content.isNull()) {
+        QVERIFY(MediaFactory::makeGarbage(path));
+    } else {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    FFProbe probe;
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(!probe.probe(path, 3000));
+    QVERIFY(t.elapsed() < 6500);
+    QVERIFY(!probe.hasVideo());
+    QCOMPARE(probe.getDuration(), 0.0);
+}
+
+void tst_FFProbe::nonZeroExitLeavesDefaults()
+{
+    // Prints a good report but fails: nothing of it may be taken.
+    QVERIFY(FakeTools::write(
+        m_dir.path(), "ffprobe", R"(echo '{"format": {"duration": "12.5"}}'; exit 1)"));
+    platform::ToolLocator::setSearchDirectory(m_dir.path());
+    FFProbe probe;
+    QSignalSpy finished(&probe, &FFProbe::process_finished);
+    QVERIFY(!probe.probe(m_dir.filePath("any.mp4"), 3000));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(probe.getDuration(), 0.0);
+}
+
+void tst_FFProbe::missingToolFails()
+{
+    QTemporaryDir empty;
+    platform::ToolLocator::setSearchDirectory(empty.path());
+    qputenv("PATH_SAVED", qgetenv("PATH"));
+    qputenv("PATH", empty.path().toUtf8());
+    FFProbe probe;
+    const bool ok = probe.probe(m_dir.filePath("x.mp4"), 3000);
+    const bool available = FFProbe::isAvailable();
+    qputenv("PATH", qgetenv("PATH_SAVED"));
+    QVERIFY(!ok);
+    QVERIFY(!available);
+    QVERIFY(FFProbe::isAvailable());
+}
+
+void tst_FFProbe::slowRunFailsAndIsKilledOnDestruction()
+{
+    const QString pidFile = m_dir.filePath("ffprobe.pid");
+    QVERIFY(FakeTools::write(
+        m_dir.path(), "ffprobe", QString("echo $$ > '%1'; exec sleep 60").arg(pidFile)));
+    platform::ToolLocator::setSearchDirectory(m_dir.path());
+    QString pid;
+    {
+        FFProbe probe;
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(!probe.probe(m_dir.filePath("x.mp4"), 300));
+        QVERIFY(t.elapsed() < 5000);
+        QFile f(pidFile);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        pid = QString::fromLatin1(f.readAll()).trimmed();
+        QVERIFY(QFile::exists("/proc/" + pid));
+    }
+    QTRY_VERIFY(!QFile::exists("/proc/" + pid));
+}
+
+void tst_FFProbe::secondStartWhileRunningIsRefused()
+{
+    QVERIFY(FakeTools::write(m_dir.path(), "ffprobe", "exec sleep 60"));
+    platform::ToolLocator::setSearchDirectory(m_dir.path());
+    FFProbe probe;
+    QVERIFY(probe.start(m_dir.filePath("x.mp4")));
+    QVERIFY(!probe.start(m_dir.filePath("y.mp4")));
+    QVERIFY(!probe.probe(m_dir.filePath("y.mp4"), 100));
+}
+
+QTEST_GUILESS_MAIN(tst_FFProbe)
+#include "tst_FFProbe.moc"

@@ -1,0 +1,111 @@
+#include "media/ImageProbe.h"
+
+#include "platform/ToolLocator.h"
+#include "tests/support/FakeTools.h"
+#include "tests/support/MediaFactory.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using testsupport::FakeTools;
+using testsupport::MediaFactory;
+
+class tst_ImageProbe : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { platform::ToolLocator::setSearchDirectory(QString()); }
+
+    void realImages_data();
+    void realImages();
+    void refusesFilesThatAreNotImages_data();
+    void refusesFilesThatAreNotImages();
+    void scriptedAnswers_data();
+    void scriptedAnswers();
+    void slowRunFails();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void tst_ImageProbe::realImages_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("png") << "still.png";
+    QTest::newRow("jpeg") << "still.jpg";
+    QTest::newRow("animated gif: first frame") << "anim.gif";
+}
+
+void tst_ImageProbe::realImages()
+{
+    QFETCH(QString, name);
+    const QString path = m_dir.filePath(name);
+    if (name.endsWith(".gif"))
+        QVERIFY(MediaFactory::makeVideo(path, 0.5, 64, 48, false));
+    else
+        QVERIFY(MediaFactory::makeImage(path, 64, 48));
+    ImageProbe probe;
+    QSignalSpy finished(&probe, &ImageProbe::process_finished);
+    QVERIFY(probe.probe(path, 3000));
+    QCOMPARE(probe.getImageSize(), QSize(64, 48));
+    QCOMPARE(finished.count(), 1);
+}
+
+void tst_ImageProbe::refusesFilesThatAreNotImages_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("empty") << QByteArray("");
+    QTest::newRow("text") << QByteArray("not an image\n");
+}
+
+void tst_ImageProbe::refusesFilesThatAreNotImages()
+{
+    // The real identify exits with 1 here and prints nothing.
+    QFETCH(QByteArray, content);
+    const QString path = m_dir.filePath(QTest::currentDataTag() + QString(".png"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+    f.close();
+    ImageProbe probe;
+    QVERIFY(!probe.probe(path, 3000));
+    QCOMPARE(probe.getImageSize(), QSize(0, 0));
+}
+
+void tst_ImageProbe::scriptedAnswers_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("exit 0") << "printf '640\\n480\\n'" << true << QSize(640, 480);
+    QTest::newRow("exit 1 with an answer is a warning")
+        << "printf '640\\n480\\n'; exit 1" << true << QSize(640, 480);
+    QTest::newRow("several frames: the first counts")
+        << "printf '32\\n16\\n64\\n48\\n'" << true << QSize(32, 16);
+    QTest::newRow("exit 2") << "printf '640\\n480\\n'; exit 2" << false << QSize(0, 0);
+    QTest::newRow("exit 0 without the last line feed")
+        << "printf '640\\n480'" << true << QSize(0, 0);
+}
+
+void tst_ImageProbe::scriptedAnswers()
+{
+    QFETCH(QString, script);
+    QVERIFY(FakeTools::write(m_dir.path(), "image_converter/identify", script));
+    platform::ToolLocator::setSearchDirectory(m_dir.path());
+    ImageProbe probe;
+    QTEST(probe.probe(m_dir.filePath("x.png"), 3000), "ok");
+    QTEST(probe.getImageSize(), "size");
+}
+
+void tst_ImageProbe::slowRunFails()
+{
+    QVERIFY(FakeTools::write(m_dir.path(), "image_converter/identify", "exec sleep 60"));
+    platform::ToolLocator::setSearchDirectory(m_dir.path());
+    ImageProbe probe;
+    QVERIFY(!probe.probe(m_dir.filePath("x.png"), 200));
+}
+
+QTEST_GUILESS_MAIN(tst_ImageProbe)
+#include "tst_ImageProbe.moc"

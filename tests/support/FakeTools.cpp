@@ -1,0 +1,27 @@
+#include "FakeTools.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace testsupport {
+
+bool FakeTools::write(const QString &dir, const QString &relativeName, const QString &body)
+{
+    const QString path = dir + QLatin1Char('/') + relativeName;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    // Write to a new name and rename: a script that is still executing keeps its old inode.
+    const QString staging = path + QLatin1String(".new");
+    QFile file(staging);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    file.write("#!/bin/sh\n");
+    file.write(body.toUtf8());
+    file.write("\n");
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::remove(path);
+    return QFile::rename(staging, path);
+}
+
+} // namespace testsupport
