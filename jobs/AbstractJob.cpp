@@ -1,0 +1,162 @@
+#include "jobs/AbstractJob.h"
+
+#include <QAtomicInt>
+#include <QDebug>
+
+namespace {
+
+QAtomicInt g_nextJobId(0);
+
+const int registeredJobState = qRegisterMetaType<AbstractJob::JobState>("AbstractJob::JobState");
+
+} // namespace
+
+AbstractJob::AbstractJob(const QString &name)
+    : m_jobId(g_nextJobId.fetchAndAddOrdered(1))
+{
+    Q_UNUSED(registeredJobState);
+    setObjectName(name);
+    connect(this, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+        &AbstractJob::onFinished);
+    connect(this, &QProcess::readyRead, this, &AbstractJob::onReadyRead);
+    connect(this, &QProcess::started, this, &AbstractJob::onStarted);
+    connect(this, &AbstractJob::progressUpdated, this,
+        [this](double percent) { onProgressUpdated(int(percent)); });
+    // Queued: a start failure can be reported inside start(), before the job is Running.
+    connect(
+        this, &QProcess::errorOccurred, this, &AbstractJob::onErrorOccurred, Qt::QueuedConnection);
+}
+
+AbstractJob::~AbstractJob() = default;
+
+void AbstractJob::setState(JobState state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    emit jobStateChanged(m_jobId, state);
+}
+
+void AbstractJob::setWaiting()
+{
+    setState(Waiting);
+}
+
+void AbstractJob::setPostJobAction(PostJobAction *action)
+{
+    if (m_successAction.get() != action)
+        m_successAction.reset(action);
+}
+
+void AbstractJob::setPostJobFailedAction(PostJobAction *action)
+{
+    if (m_failureAction.get() != action)
+        m_failureAction.reset(action);
+}
+
+void AbstractJob::appendLog(const QString &text)
+{
+    if (m_log.size() < kLogCap)
+        m_log += text;
+}
+
+QTime AbstractJob::getRemainingTime(int percent) const
+{
+    if (percent <= m_progressBase)
+        return QTime();
+    const qint64 perPercent = m_estimateTimer.elapsed() / (percent - m_progressBase);
+    return QTime::fromMSecsSinceStartOfDay(int(perPercent * (100 - percent)));
+}
+
+void AbstractJob::start()
+{
+    setState(Running);
+    m_estimateTimer.restart();
+    m_runTimer.restart();
+    emit progressUpdated(0);
+}
+
+void AbstractJob::startProcess(const QString &program, const QStringList &arguments)
+{
+    setChildPriority(m_highPriority ? platform::ProcessPriority::AboveNormal
+                                    : platform::ProcessPriority::BelowNormal);
+    QProcess::start(program, arguments, QIODevice::ReadWrite);
+}
+
+void AbstractJob::stop()
+{
+    closeWriteChannel();
+    terminate();
+    kill();
+    setState(Stopped);
+}
+
+void AbstractJob::onErrorOccurred(QProcess::ProcessError error)
+{
+    // A process that never started sends no finished signal; without this the job would stay
+    // Running and hold its place in the queue for ever.
+    if (error != QProcess::FailedToStart || state() != QProcess::NotRunning)
+        return;
+    if (m_state != Running && m_state != Stopped)
+        return;
+    qWarning() << "job" << m_jobId << "could not start" << program() << ":" << errorString();
+    appendLog(QStringLiteral("Could not start %1: %2\n").arg(program(), errorString()));
+    onFinished(-1, QProcess::CrashExit);
+}
+
+void AbstractJob::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    const QString runTime
+        = QTime::fromMSecsSinceStartOfDay(int(m_runTimer.elapsed())).toString(Qt::TextDate);
+    if (isOpen())
+        m_log += QString::fromUtf8(readAll());
+
+    if (exitStatus == QProcess::CrashExit || exitCode != 0 || m_state == Stopped) {
+        if (m_state == Stopped) {
+            if (m_failureAction)
+                m_failureAction->run();
+            qDebug() << "job stopped";
+            appendLog(QStringLiteral("Stopped by user at %1\n").arg(runTime));
+            setState(Stopped);
+        } else {
+            if (m_failureAction)
+                m_failureAction->run();
+            qDebug() << "job failed with" << exitCode;
+            appendLog(QStringLiteral("Failed with exit code %1\n").arg(exitCode));
+            setState(Failed);
+        }
+        return;
+    }
+
+    if (m_successAction)
+        m_successAction->run();
+    const QString line = QStringLiteral("Completed successfully in %1\n").arg(runTime);
+    appendLog(line);
+    qDebug().noquote() << line.trimmed();
+    emit progressUpdated(100);
+    setState(Completed);
+}
+
+void AbstractJob::onReadyRead()
+{
+    for (;;) {
+        const QByteArray line = readLine();
+        if (line.isEmpty())
+            break;
+        appendLog(QString::fromUtf8(line));
+    }
+}
+
+void AbstractJob::onStarted()
+{
+    // The priority was set in the child before the tool ran (see startProcess), so that every
+    // thread the tool creates inherits it.
+}
+
+void AbstractJob::onProgressUpdated(int percent)
+{
+    if (percent == 1) {
+        m_estimateTimer.restart();
+        m_progressBase = 1;
+    }
+}

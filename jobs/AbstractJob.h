@@ -1,0 +1,68 @@
+#pragma once
+
+#include "jobs/PostJobAction.h"
+#include "platform/ChildProcess.h"
+
+#include <QElapsedTimer>
+#include <QMetaType>
+#include <QTime>
+#include <memory>
+
+// One run of an outside tool as a child process. The job object is the process object.
+class AbstractJob : public platform::ChildProcess
+{
+    Q_OBJECT
+public:
+    enum JobState { Idle = 0, Waiting = 1, Running = 2, Completed = 3, Failed = 4, Stopped = 5 };
+
+    static constexpr int kLogCap = 104857600;
+
+    explicit AbstractJob(const QString &name);
+    ~AbstractJob() override;
+
+    int getJobId() const { return m_jobId; }
+    JobState jobState() const { return m_state; }
+    void setWaiting();
+
+    // Takes ownership; null clears the slot.
+    void setPostJobAction(PostJobAction *action);
+    void setPostJobFailedAction(PostJobAction *action);
+    void setHighPriority(bool high) { m_highPriority = high; }
+
+    QString getLog() const { return m_log; }
+    void appendLog(const QString &text);
+    QElapsedTimer elapsedTimer() const { return m_runTimer; }
+    QTime getRemainingTime(int percent) const;
+
+signals:
+    void jobStateChanged(int jobId, AbstractJob::JobState state);
+    void progressUpdated(double percent);
+
+public slots:
+    virtual void start();
+    virtual void stop();
+    virtual void onFinished(int exitCode, QProcess::ExitStatus exitStatus = QProcess::NormalExit);
+    virtual void onReadyRead();
+    virtual void onStarted();
+    void onProgressUpdated(int percent);
+
+protected:
+    void setState(JobState state);
+    // Starts the tool; a tool that cannot be started ends the run as a failure, later.
+    void startProcess(const QString &program, const QStringList &arguments);
+
+private:
+    void onErrorOccurred(QProcess::ProcessError error);
+
+    QElapsedTimer m_estimateTimer;
+    QElapsedTimer m_runTimer;
+    QString m_log;
+    int m_progressBase = 0;
+    std::unique_ptr<PostJobAction> m_successAction;
+    std::unique_ptr<PostJobAction> m_failureAction;
+    JobState m_state = Idle;
+    int m_jobId;
+    bool m_highPriority = false;
+};
+
+Q_DECLARE_METATYPE(AbstractJob::JobState)

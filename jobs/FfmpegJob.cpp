@@ -1,0 +1,120 @@
+#include "jobs/FfmpegJob.h"
+
+#include "core/TextUtils.h"
+#include "platform/ToolLocator.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QUuid>
+
+FfmpegJob::FfmpegJob()
+    : AbstractJob(QStringLiteral("ffmpegjob"))
+    , m_pendingName(
+          QStringLiteral(".pending_") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+{
+    m_simulatedTimer.setInterval(1000);
+    connect(&m_simulatedTimer, &QTimer::timeout, this, &FfmpegJob::onSimulatedTick);
+}
+
+FfmpegJob::~FfmpegJob()
+{
+    m_simulatedTimer.stop();
+    closeReadChannel(QProcess::StandardError);
+    disconnect();
+    const QString name = objectName();
+    if (name.contains(QLatin1String(".pending")) && QFile::exists(name)) {
+        QFile::remove(name);
+        qDebug() << "Remove temp file:" << name;
+    }
+}
+
+void FfmpegJob::setDuration(qint64 milliseconds)
+{
+    m_totalDuration = milliseconds;
+    m_durationSet = true;
+    appendLog(QStringLiteral("duration set to: %1 ms\n").arg(milliseconds));
+}
+
+void FfmpegJob::start()
+{
+    AbstractJob::start();
+    if (m_simulated)
+        m_simulatedTimer.start();
+    if (!m_durationSet)
+        m_totalDuration = 0;
+    setReadChannel(QProcess::StandardError);
+    const QStringList &arguments = m_onFallback ? m_fallbackArguments : m_arguments;
+    const QString program = platform::ToolLocator::ffmpeg();
+    const QString commandLine = program + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
+    qDebug().noquote() << commandLine;
+    appendLog(commandLine + QLatin1Char('\n'));
+    startProcess(program, arguments);
+}
+
+void FfmpegJob::onReadyRead()
+{
+    for (;;) {
+        const QByteArray bytes = readLine();
+        if (bytes.isEmpty())
+            break;
+        const QString line = QString::fromUtf8(bytes);
+        appendLog(line);
+        qDebug().noquote() << line.trimmed();
+        // A first run with a fallback waiting would report progress that the retry then
+        // throws back to 0; it stays silent instead.
+        if (!m_simulated && (m_fallbackArguments.isEmpty() || m_onFallback))
+            parseLine(line);
+    }
+}
+
+void FfmpegJob::parseLine(const QString &line)
+{
+    if (!m_durationSet) {
+        const QStringList parts = line.split(QStringLiteral("Duration: "));
+        if (parts.size() > 1) {
+            const QStringList fields = parts.at(1).split(QStringLiteral(", start:"));
+            if (fields.size() > 1) {
+                m_totalDuration += parseTimeToMs(fields.at(0));
+                emit progressUpdated(0);
+            }
+        }
+    }
+
+    const QStringList parts = line.split(QStringLiteral("time="));
+    if (parts.size() > 1) {
+        const int position
+            = int(parseTimeToMs(parts.at(1).split(QStringLiteral(" bitrate=")).at(0)));
+        if (m_totalDuration > 0) {
+            const double percent = double(position) / double(m_totalDuration) * 100.0;
+            if (percent <= 100 && percent != m_lastPercent) {
+                m_lastPercent = percent;
+                emit progressUpdated(percent);
+            }
+        }
+    }
+}
+
+void FfmpegJob::onSimulatedTick()
+{
+    if (m_lastPercent < 99) {
+        m_lastPercent += 1;
+        emit progressUpdated(m_lastPercent);
+    }
+}
+
+void FfmpegJob::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    m_simulatedTimer.stop();
+    if (m_fallbackArguments.isEmpty() || exitCode == 0 || m_onFallback) {
+        AbstractJob::onFinished(exitCode, exitStatus);
+        m_onFallback = false;
+        return;
+    }
+    if (jobState() != Stopped) {
+        if (isOpen())
+            appendLog(QString::fromUtf8(readAll()));
+        qDebug() << "ffmpeg failed with" << exitCode << "- retrying with the fallback arguments";
+        m_onFallback = true;
+        start();
+    }
+}

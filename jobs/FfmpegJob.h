@@ -1,0 +1,41 @@
+#pragma once
+
+#include "jobs/AbstractJob.h"
+
+#include <QStringList>
+#include <QTimer>
+
+// Runs ffmpeg with a prepared argument list, turns its "Duration:" and "time=" lines into a
+// percentage, and retries once with a fallback list when the first run fails.
+class FfmpegJob : public AbstractJob
+{
+    Q_OBJECT
+public:
+    FfmpegJob();
+    ~FfmpegJob() override;
+
+    QString getPendingName() const { return m_pendingName; }
+    void setArguments(const QStringList &arguments) { m_arguments = arguments; }
+    void setFallbackArguments(const QStringList &arguments) { m_fallbackArguments = arguments; }
+    void setDuration(qint64 milliseconds);
+    void setSimulatedProgress() { m_simulated = true; }
+
+public slots:
+    void start() override;
+    void onReadyRead() override;
+    void onFinished(int exitCode, QProcess::ExitStatus exitStatus = QProcess::NormalExit) override;
+
+private:
+    void parseLine(const QString &line);
+    void onSimulatedTick();
+
+    QString m_pendingName;
+    QStringList m_arguments;
+    QStringList m_fallbackArguments;
+    bool m_onFallback = false;
+    qint64 m_totalDuration = 0;
+    bool m_durationSet = false;
+    QTimer m_simulatedTimer;
+    bool m_simulated = false;
+    double m_lastPercent = 0;
+};

@@ -1,0 +1,97 @@
+#include "jobs/ImageConvertJob.h"
+
+#include "platform/ToolLocator.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+ImageConvertJob::ImageConvertJob()
+    : AbstractJob(QStringLiteral("ImageConvertJob"))
+    , m_pendingName(QStringLiteral(".pending") + QUuid::createUuid().toString(QUuid::WithBraces))
+{
+    setReadChannel(QProcess::StandardOutput);
+    m_progressTimer.setInterval(400);
+    connect(&m_progressTimer, &QTimer::timeout, this, &ImageConvertJob::onProgressTick);
+}
+
+ImageConvertJob::~ImageConvertJob()
+{
+    m_progressTimer.stop();
+    closeReadChannel(QProcess::StandardOutput);
+    disconnect();
+    const QString name = objectName();
+    if (name.contains(QLatin1String(".pending")) && QFile::exists(name)) {
+        QFile::remove(name);
+        qDebug() << "Remove temp file:" << name;
+    }
+}
+
+QStringList ImageConvertJob::thumbnailArguments(const QString &input, const QString &output)
+{
+    const QString suffix = QFileInfo(input).suffix().toLower();
+    if (suffix == QLatin1String("svg"))
+        return { "-verbose", input, output };
+    if (suffix == QLatin1String("psd") || suffix == QLatin1String("gif"))
+        return { "-verbose", input + QLatin1String("[0]"), output };
+    return { "-verbose", input, "-resize", QStringLiteral("%1x%2").arg(130).arg(84), output };
+}
+
+void ImageConvertJob::generateThumbnail(const QString &input, const QString &output)
+{
+    m_arguments = thumbnailArguments(input, output);
+    start();
+}
+
+void ImageConvertJob::start()
+{
+    m_simulatedPercent = 0;
+    m_progressTimer.start();
+    setReadChannel(QProcess::StandardError);
+    const QString program = platform::ToolLocator::convert();
+    qDebug().noquote() << program + QLatin1Char(' ') + m_arguments.join(QLatin1Char(' '));
+    startProcess(program, m_arguments);
+    AbstractJob::start();
+}
+
+void ImageConvertJob::onProgressTick()
+{
+    if (m_simulatedPercent < 99) {
+        m_simulatedPercent += 1;
+        emit progressUpdated(m_simulatedPercent);
+    }
+}
+
+void ImageConvertJob::onReadyRead()
+{
+    for (;;) {
+        const QByteArray line = readLine();
+        if (line.isEmpty())
+            break;
+        qDebug().noquote() << QString::fromUtf8(line).trimmed();
+    }
+}
+
+QString ImageConvertJob::outputPath() const
+{
+    // The temporary output when the owner named one, else the tool's own output argument, which
+    // comes last in its command line.
+    const QString name = objectName();
+    if (name.contains(QLatin1String(".pending")))
+        return name;
+    return m_arguments.isEmpty() ? QString() : m_arguments.constLast();
+}
+
+void ImageConvertJob::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    m_progressTimer.stop();
+    // The tool exits with 1 for mere warnings, but also for real errors after writing nothing;
+    // only a written output makes 1 a success.
+    if (exitStatus == QProcess::NormalExit && exitCode == 1) {
+        const QFileInfo output(outputPath());
+        if (output.isFile() && output.size() > 0)
+            exitCode = 0;
+    }
+    AbstractJob::onFinished(exitCode, exitStatus);
+}

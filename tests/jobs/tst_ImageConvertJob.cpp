@@ -1,0 +1,159 @@
+#include "jobs/ImageConvertJob.h"
+
+#include "platform/ToolLocator.h"
+#include "tests/jobs/JobTestHelpers.h"
+#include "tests/support/FakeTools.h"
+#include "tests/support/MediaFactory.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using testsupport::FakeTools;
+
+class tst_ImageConvertJob : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { platform::ToolLocator::setSearchDirectory(QString()); }
+
+    void pendingName();
+    void thumbnailArguments_data();
+    void thumbnailArguments();
+    void exitCodeOne_data();
+    void exitCodeOne();
+    void simulatedProgress();
+    void realConversionAndThumbnail();
+    void unreadableInputFails();
+
+private:
+    AbstractJob::JobState runToEnd(ImageConvertJob &job);
+    QTemporaryDir m_dir;
+};
+
+AbstractJob::JobState tst_ImageConvertJob::runToEnd(ImageConvertJob &job)
+{
+    job.start();
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(job.jobState() != AbstractJob::Running, 30000); }();
+    return job.jobState();
+}
+
+void tst_ImageConvertJob::pendingName()
+{
+    ImageConvertJob job;
+    QCOMPARE(job.objectName(), QString("ImageConvertJob"));
+    QVERIFY(job.getPendingName().startsWith(".pending{"));
+    QVERIFY(job.getPendingName().endsWith("}"));
+    QCOMPARE(job.getPendingName().size(), 8 + 38);
+}
+
+void tst_ImageConvertJob::thumbnailArguments_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("png is resized")
+        << "/in/photo.PNG"
+        << QStringList { "-verbose", "/in/photo.PNG", "-resize", "130x84", "/out/t.png" };
+    QTest::newRow("gif: first frame only")
+        << "/in/anim.GIF" << QStringList { "-verbose", "/in/anim.GIF[0]", "/out/t.png" };
+    QTest::newRow("psd: first layer only")
+        << "/in/layers.psd" << QStringList { "-verbose", "/in/layers.psd[0]", "/out/t.png" };
+    QTest::newRow("svg as it is") << "/in/drawing.svg"
+                                  << QStringList { "-verbose", "/in/drawing.svg", "/out/t.png" };
+}
+
+void tst_ImageConvertJob::thumbnailArguments()
+{
+    QFETCH(QString, input);
+    QTEST(ImageConvertJob::thumbnailArguments(input, "/out/t.png"), "arguments");
+}
+
+void tst_ImageConvertJob::exitCodeOne_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<AbstractJob::JobState>("state");
+    QTest::addColumn<QString>("event");
+    QTest::newRow("1 with a written output is a warning")
+        << "echo data > \"$2\"; exit 1" << AbstractJob::Completed << "success";
+    QTest::newRow("1 with nothing written is an error")
+        << "exit 1" << AbstractJob::Failed << "failed";
+    QTest::newRow("1 with an empty output is an error")
+        << ": > \"$2\"; exit 1" << AbstractJob::Failed << "failed";
+    QTest::newRow("2 fails") << "echo data > \"$2\"; exit 2" << AbstractJob::Failed << "failed";
+    QTest::newRow("a crash fails")
+        << "echo data > \"$2\"; kill -KILL $$" << AbstractJob::Failed << "failed";
+}
+
+void tst_ImageConvertJob::exitCodeOne()
+{
+    QFETCH(QString, script);
+    QVERIFY(FakeTools::write(m_dir.path(), "image_converter/convert", script));
+    platform::ToolLocator::setSearchDirectory(m_dir.path());
+    QStringList events;
+    ImageConvertJob job;
+    const QString out = m_dir.filePath(job.getPendingName() + ".png");
+    job.setObjectName(out);
+    job.setArguments({ "in.png", out });
+    job.setPostJobAction(new RecordingAction(&events, "success"));
+    job.setPostJobFailedAction(new RecordingAction(&events, "failed"));
+    QTEST(runToEnd(job), "state");
+    QCOMPARE(events.size(), 1);
+    QTEST(events.first(), "event");
+    QFile::remove(out);
+}
+
+void tst_ImageConvertJob::simulatedProgress()
+{
+    QVERIFY(FakeTools::write(m_dir.path(), "image_converter/convert", "sleep 1.5"));
+    platform::ToolLocator::setSearchDirectory(m_dir.path());
+    ImageConvertJob job;
+    QList<double> progress;
+    connect(&job, &AbstractJob::progressUpdated, this, [&](double p) { progress << p; });
+    QCOMPARE(runToEnd(job), AbstractJob::Completed);
+    QVERIFY2(progress.size() >= 3, qPrintable(QString::number(progress.size())));
+    QCOMPARE(progress.first(), 0.0);
+    QCOMPARE(progress.last(), 100.0);
+    for (int i = 1; i < progress.size() - 1; ++i)
+        QCOMPARE(progress.at(i), double(i));
+}
+
+void tst_ImageConvertJob::realConversionAndThumbnail()
+{
+    const QString src = m_dir.filePath("src.png");
+    QVERIFY(testsupport::MediaFactory::makeImage(src, 320, 240));
+
+    ImageConvertJob convert;
+    const QString out = m_dir.filePath(convert.getPendingName() + ".jpg");
+    convert.setObjectName(out);
+    convert.setArguments({ src, "-resize", "64x48", out });
+    QCOMPARE(runToEnd(convert), AbstractJob::Completed);
+    QCOMPARE(QImage(out).size(), QSize(64, 48));
+
+    const QString thumb = m_dir.filePath("thumb.png");
+    ImageConvertJob job;
+    job.setHighPriority(true);
+    job.generateThumbnail(src, thumb);
+    QCOMPARE(job.jobState(), AbstractJob::Running);
+    QVERIFY(job.waitForFinished(30000));
+    QCOMPARE(job.jobState(), AbstractJob::Completed);
+    QCOMPARE(QImage(thumb).size(), QSize(112, 84));
+}
+
+void tst_ImageConvertJob::unreadableInputFails()
+{
+    const QString src = m_dir.filePath("text.png");
+    QFile f(src);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("not an image\n");
+    f.close();
+    ImageConvertJob job;
+    const QString out = m_dir.filePath(job.getPendingName() + ".jpg");
+    job.setObjectName(out);
+    job.setArguments({ src, out });
+    QCOMPARE(runToEnd(job), AbstractJob::Failed);
+    QVERIFY(!QFile::exists(out));
+}
+
+QTEST_GUILESS_MAIN(tst_ImageConvertJob)
+#include "tst_ImageConvertJob.moc"
