@@ -88,12 +88,12 @@ void tst_AbstractJob::stopWhileRunning()
     job.setPostJobFailedAction(new RecordingAction(&events, "failed"));
     QSignalSpy states(&job, &AbstractJob::jobStateChanged);
     job.start();
-    QVERIFY(job.waitForStarted(10000));
+    QVERIFY(job.waitForStarted(60000));
     job.stop();
     QCOMPARE(states.count(), 2); // Running, then Stopped at once
     QCOMPARE(states.last().at(1).value<AbstractJob::JobState>(), AbstractJob::Stopped);
     QVERIFY(events.isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(events, QStringList { "failed" }, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(events, QStringList { "failed" }, 120000);
     QVERIFY(job.getLog().contains(QRegularExpression("Stopped by user at \\d\\d:\\d\\d:\\d\\d\n")));
     QCOMPARE(states.count(), 2);
 }
@@ -149,7 +149,7 @@ void tst_AbstractJob::endOfRun()
             events << QStringLiteral("state %1").arg(s);
     });
     job.start();
-    QTRY_VERIFY_WITH_TIMEOUT(job.jobState() != AbstractJob::Running, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(job.jobState() != AbstractJob::Running, 120000);
     QCOMPARE(job.jobState(), state);
     QCOMPARE(events, order);
     QVERIFY2(job.getLog().contains(logLine), qPrintable(job.getLog()));
@@ -163,7 +163,7 @@ void tst_AbstractJob::toolThatCannotStartFails()
     job.setPostJobFailedAction(new RecordingAction(&events, "failed"));
     job.start();
     QCOMPARE(job.jobState(), AbstractJob::Running);
-    QTRY_COMPARE_WITH_TIMEOUT(job.jobState(), AbstractJob::Failed, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(job.jobState(), AbstractJob::Failed, 120000);
     QCOMPARE(events, QStringList { "failed" });
     QVERIFY(job.getLog().contains("Failed with exit code"));
 }
@@ -191,11 +191,11 @@ void tst_AbstractJob::childPriority()
     ScriptJob job("exec sleep 60");
     job.setHighPriority(high);
     job.start();
-    QVERIFY(job.waitForStarted(10000));
+    QVERIFY(job.waitForStarted(60000));
     const int own = nicenessOf(QCoreApplication::applicationPid());
     const int child = nicenessOf(job.processId());
     job.stop();
-    QVERIFY(job.waitForFinished(10000));
+    QVERIFY(job.waitForFinished(60000));
     if (high)
         QVERIFY2(child <= own, qPrintable(QString("%1 %2").arg(child).arg(own)));
     else

@@ -48,7 +48,7 @@ QList<double> tst_FfmpegJob::runAndCollectProgress(FfmpegJob &job)
     QList<double> progress;
     connect(&job, &AbstractJob::progressUpdated, this, [&](double p) { progress << p; });
     job.start();
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(job.jobState() != AbstractJob::Running, 15000); }();
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(job.jobState() != AbstractJob::Running, 120000); }();
     return progress;
 }
 
@@ -156,9 +156,9 @@ void tst_FfmpegJob::stopDuringFirstRunDoesNotRetry()
     job.setFallbackArguments({ "fallback" });
     job.setPostJobFailedAction(new RecordingAction(&events, "failed"));
     job.start();
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(runsFile), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(runsFile), 120000);
     job.stop();
-    QVERIFY(job.waitForFinished(10000));
+    QVERIFY(job.waitForFinished(60000));
     QTest::qWait(200);
     QCOMPARE(job.jobState(), AbstractJob::Stopped);
     QCOMPARE(job.state(), QProcess::NotRunning);

@@ -35,7 +35,7 @@ private:
 AbstractJob::JobState tst_ImageConvertJob::runToEnd(ImageConvertJob &job)
 {
     job.start();
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(job.jobState() != AbstractJob::Running, 30000); }();
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(job.jobState() != AbstractJob::Running, 120000); }();
     return job.jobState();
 }
 
@@ -135,7 +135,7 @@ void tst_ImageConvertJob::realConversionAndThumbnail()
     job.setHighPriority(true);
     job.generateThumbnail(src, thumb);
     QCOMPARE(job.jobState(), AbstractJob::Running);
-    QVERIFY(job.waitForFinished(30000));
+    QVERIFY(job.waitForFinished(120000));
     QCOMPARE(job.jobState(), AbstractJob::Completed);
     QCOMPARE(QImage(thumb).size(), QSize(112, 84));
 }

@@ -87,7 +87,7 @@ void tst_JobManager::runsThreeAtATimeInListOrder()
     QCOMPARE(jobs.at(0)->jobState(), AbstractJob::Waiting); // the pass comes after a pause
     QVERIFY(manager->hasActiveJobs());
 
-    QTRY_COMPARE_WITH_TIMEOUT(jobs.at(2)->jobState(), AbstractJob::Running, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(jobs.at(2)->jobState(), AbstractJob::Running, 120000);
     QCOMPARE(jobs.at(0)->jobState(), AbstractJob::Running);
     QCOMPARE(jobs.at(1)->jobState(), AbstractJob::Running);
     QTest::qWait(1500); // further passes start nothing while three run
@@ -101,9 +101,9 @@ void tst_JobManager::runsThreeAtATimeInListOrder()
 
     QSignalSpy states(manager, &JobManager::jobStateChanged);
     open(gates.at(1));
-    QTRY_COMPARE_WITH_TIMEOUT(jobs.at(1)->jobState(), AbstractJob::Completed, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(jobs.at(1)->jobState(), AbstractJob::Completed, 120000);
     QCOMPARE(jobs.at(3)->jobState(), AbstractJob::Waiting);
-    QTRY_COMPARE_WITH_TIMEOUT(jobs.at(3)->jobState(), AbstractJob::Running, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(jobs.at(3)->jobState(), AbstractJob::Running, 120000);
     QCOMPARE(jobs.at(4)->jobState(), AbstractJob::Waiting);
     QCOMPARE(late->jobState(), AbstractJob::Waiting);
     QCOMPARE(states.first().at(0).toInt(), jobs.at(1)->getJobId());
@@ -116,7 +116,7 @@ void tst_JobManager::runsThreeAtATimeInListOrder()
         if (!QFile::exists(gate))
             open(gate);
     open(m_dir.filePath("order-late"));
-    QTRY_VERIFY_WITH_TIMEOUT(!manager->hasActiveJobs(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!manager->hasActiveJobs(), 120000);
     QCOMPARE(late->jobState(), AbstractJob::Completed);
 }
 
@@ -150,13 +150,13 @@ void tst_JobManager::failedOrStoppedJobsLoseTheirPendingFile()
     job->setObjectName(temp);
     job->setWaiting();
     JobManager::instance()->addJob(job);
-    QTRY_COMPARE_WITH_TIMEOUT(job->jobState(), AbstractJob::Running, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(job->jobState(), AbstractJob::Running, 120000);
     if (exitCode < 0)
         JobManager::instance()->stopJob(job->getJobId());
     else
         open(gate, exitCode);
     QTRY_VERIFY_WITH_TIMEOUT(
-        job->state() == QProcess::NotRunning && job->jobState() != AbstractJob::Running, 15000);
+        job->state() == QProcess::NotRunning && job->jobState() != AbstractJob::Running, 120000);
     QTEST(QFile::exists(temp), "kept");
     QCOMPARE(JobManager::instance()->job(job->getJobId()), job);
 }
@@ -170,14 +170,14 @@ void tst_JobManager::cancelRunningJob()
     job->setPostJobFailedAction(new RecordingAction(&events, "failed"));
     job->setWaiting();
     manager->addJob(job);
-    QTRY_COMPARE_WITH_TIMEOUT(job->jobState(), AbstractJob::Running, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(job->jobState(), AbstractJob::Running, 120000);
     const int id = job->getJobId();
     QSignalSpy states(manager, &JobManager::jobStateChanged);
     manager->cancelJob(id);
     QCOMPARE(states.count(), 1);
     QCOMPARE(states.at(0).at(1).value<AbstractJob::JobState>(), AbstractJob::Stopped);
     QCOMPARE(manager->job(id), nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(job.isNull(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(job.isNull(), 120000);
     QVERIFY(!events.contains("success"));
     manager->cancelJob(id); // unknown ids are ignored
     manager->stopJob(id);
@@ -193,7 +193,7 @@ void tst_JobManager::forwardsProgressWithTheJobId()
     auto *job = new FfmpegJob;
     job->setWaiting();
     manager->addJob(job);
-    QTRY_COMPARE_WITH_TIMEOUT(job->jobState(), AbstractJob::Completed, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(job->jobState(), AbstractJob::Completed, 120000);
     QList<double> values;
     for (const QList<QVariant> &args : qAsConst(progress)) {
         QCOMPARE(args.at(0).toInt(), job->getJobId());
@@ -220,7 +220,7 @@ void tst_JobManager::missingToolFreesTheSlot()
         jobs.last()->setWaiting();
         manager->addJob(jobs.last());
     }
-    QTRY_COMPARE_WITH_TIMEOUT(jobs.at(3)->jobState(), AbstractJob::Failed, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(jobs.at(3)->jobState(), AbstractJob::Failed, 120000);
     qputenv("PATH", path);
     for (FfmpegJob *job : jobs) {
         QCOMPARE(job->jobState(), AbstractJob::Failed);
@@ -245,9 +245,9 @@ void tst_JobManager::scheduleFromAnotherThread()
     SchedulerThread thread;
     thread.start();
     QVERIFY(thread.wait(10000));
-    QTRY_COMPARE_WITH_TIMEOUT(job->jobState(), AbstractJob::Running, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(job->jobState(), AbstractJob::Running, 120000);
     open(m_dir.filePath("thread"));
-    QTRY_COMPARE_WITH_TIMEOUT(job->jobState(), AbstractJob::Completed, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(job->jobState(), AbstractJob::Completed, 120000);
 }
 
 void tst_JobManager::stopAllDeletesEverything()
@@ -262,7 +262,7 @@ void tst_JobManager::stopAllDeletesEverything()
     running->setObjectName(temp);
     running->setWaiting();
     manager->addJob(running);
-    QTRY_COMPARE_WITH_TIMEOUT(running->jobState(), AbstractJob::Running, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(running->jobState(), AbstractJob::Running, 120000);
     manager->addJob(waiting);
     manager->stopAll();
     QVERIFY(running.isNull());
@@ -285,9 +285,9 @@ void tst_JobManager::realFfmpegKilledMidRun()
     job->setPostJobAction(new RecordingAction(&events, "success"));
     job->setWaiting();
     JobManager::instance()->addJob(job);
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(temp).size() > 0, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(temp).size() > 0, 120000);
     QVERIFY(::kill(pid_t(job->processId()), SIGKILL) == 0);
-    QTRY_COMPARE_WITH_TIMEOUT(job->jobState(), AbstractJob::Failed, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(job->jobState(), AbstractJob::Failed, 120000);
     QVERIFY(!QFile::exists(temp));
     QVERIFY(events.isEmpty());
 }

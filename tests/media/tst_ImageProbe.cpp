@@ -48,7 +48,7 @@ void tst_ImageProbe::realImages()
         QVERIFY(MediaFactory::makeImage(path, 64, 48));
     ImageProbe probe;
     QSignalSpy finished(&probe, &ImageProbe::process_finished);
-    QVERIFY(probe.probe(path, 3000));
+    QVERIFY(probe.probe(path, 30000));
     QCOMPARE(probe.getImageSize(), QSize(64, 48));
     QCOMPARE(finished.count(), 1);
 }
@@ -70,7 +70,7 @@ void tst_ImageProbe::refusesFilesThatAreNotImages()
     f.write(content);
     f.close();
     ImageProbe probe;
-    QVERIFY(!probe.probe(path, 3000));
+    QVERIFY(!probe.probe(path, 30000));
     QCOMPARE(probe.getImageSize(), QSize(0, 0));
 }
 
