@@ -1,5 +1,7 @@
 #include "core/Config.h"
+#include "core/CrashHandler.h"
 #include "core/FennetTranslatorManage.h"
+#include "core/GAnalytics.h"
 #include "core/GlobalEventFilter.h"
 #include "core/StoragePath.h"
 
@@ -16,9 +18,19 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Lumtrel"));
     QApplication::setApplicationVersion(QStringLiteral("3.0.0"));
 
+    // Old logs and dumps go before the handler can add new ones.
+    removeExpiredFiles(logDirectory(), QStringLiteral("log"));
+    setCrashDumpVersion(QStringLiteral("3.0.0"));
+    installCrashHandler();
+    removeExpiredFiles(QApplication::applicationDirPath() + QStringLiteral("/dmp/"),
+                       QStringLiteral("dmp"));
+
     StoragePath::hiddenDataDir();
     // The first use of the settings opens (or creates) the database.
     Config::instance();
+    // Analytics reads its identifiers from the settings before any worker thread can post.
+    GAnalytics::instance()->setMeasurementId(GAnalytics::configuredMeasurementId());
+    GAnalytics::instance()->setApiSecret(GAnalytics::configuredApiSecret());
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Lumtrel"));
