@@ -1,0 +1,83 @@
+#include "media/SupportedFormats.h"
+
+#include <QtTest>
+
+class tst_SupportedFormats : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lists_data();
+    void lists();
+    void mediaListIsVideoThenAudio();
+    void filters_data();
+    void filters();
+};
+
+void tst_SupportedFormats::lists_data()
+{
+    QTest::addColumn<QStringList>("list");
+    QTest::addColumn<QString>("joined");
+
+    QTest::newRow("video") << supportedVideoFormats()
+                           << "mp4 m4v flv rm rmvb avi mkv mpg mpeg mov qt wmv asf dat ts 3gp "
+                              "3gp2 h.264 ogv vob webm f4v m3u8";
+    QTest::newRow("audio") << supportedAudioFormats()
+                           << "mp3 aa aax wav m4a aac flac ac3 mka m4r m4b ogg wma midi aiff";
+    QTest::newRow("enhancer output") << enhancerOutputFormats() << "flac wav mp3";
+    QTest::newRow("image") << supportedImageFormats()
+                           << "jpg jpeg png bmp tiff webp gif psd ico svg heic";
+}
+
+void tst_SupportedFormats::lists()
+{
+    QFETCH(QStringList, list);
+    QFETCH(QString, joined);
+    QCOMPARE(list.join(QLatin1Char(' ')), joined);
+    QCOMPARE(list.removeDuplicates(), 0);
+    for (const QString &suffix : list) {
+        QCOMPARE(suffix, suffix.toLower());
+        QVERIFY(!suffix.startsWith(QLatin1Char('.')));
+    }
+}
+
+void tst_SupportedFormats::mediaListIsVideoThenAudio()
+{
+    const QStringList media = supportedMediaFormats();
+    QCOMPARE(media.size(), 38);
+    QCOMPARE(media, supportedVideoFormats() + supportedAudioFormats());
+    QCOMPARE(media.first(), QStringLiteral("mp4"));
+    QCOMPARE(media.last(), QStringLiteral("aiff"));
+    QCOMPARE(media.count(QStringLiteral("flac")), 1);
+}
+
+void tst_SupportedFormats::filters_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("empty list") << makeFileFilter({}) << "Files();;All Files(*.*)";
+    QTest::newRow("two suffixes") << makeFileFilter({ "a", "b.c" })
+                                  << "Files(*.a *.b.c );;All Files(*.*)";
+    QTest::newRow("video")
+        << videoFileFilter()
+        << "Files(*.mp4 *.m4v *.flv *.rm *.rmvb *.avi *.mkv *.mpg *.mpeg *.mov *.qt *.wmv *.asf "
+           "*.dat *.ts *.3gp *.3gp2 *.h.264 *.ogv *.vob *.webm *.f4v *.m3u8 );;All Files(*.*)";
+    QTest::newRow("audio")
+        << audioFileFilter()
+        << "Files(*.mp3 *.aa *.aax *.wav *.m4a *.aac *.flac *.ac3 *.mka *.m4r *.m4b *.ogg *.wma "
+           "*.midi *.aiff );;All Files(*.*)";
+    QTest::newRow("image") << imageFileFilter()
+                           << "Files(*.jpg *.jpeg *.png *.bmp *.tiff *.webp *.gif *.psd *.ico "
+                              "*.svg *.heic );;All Files(*.*)";
+}
+
+void tst_SupportedFormats::filters()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, expected);
+    QCOMPARE(filter, expected);
+}
+
+QTEST_GUILESS_MAIN(tst_SupportedFormats)
+#include "tst_SupportedFormats.moc"
