@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+#include <QStringList>
+
+#include <memory>
+
+class QStandardItemModel;
+
+// Tells which of the files just added could not be taken, and why, after a parse worker has
+// finished. Frameless and translucent: only the rounded white card shows, dragged by any point.
+class AddFileFailedDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit AddFileFailedDialog(QWidget *parent = nullptr);
+    ~AddFileFailedDialog() override;
+
+    void setTitle(const QString &title);
+    // Unsupported paths are listed first, then the unreadable ones, each in the order given.
+    void setFailedFiles(const QStringList &unsupportedFiles, const QStringList &cantParseFiles);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    struct Form;
+    void setupUi();
+    void retranslateUi();
+
+    std::unique_ptr<Form> m_form;
+    QPoint m_pressPos;
+    bool m_dragging = false;
+    QStandardItemModel *m_model = nullptr;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "widgets/BaseDialog.h"
+
+class QFrame;
+class QPushButton;
+
+// The pop-up under a page's add button with "+ Add Files" and "+ Add Folder". It closes on any
+// choice, on a press outside and when it loses the focus; a choice only emits a signal, after
+// the menu is hidden, so the page's file dialog opens with the menu gone.
+class AddFileMenu : public BaseDialog
+{
+    Q_OBJECT
+
+public:
+    explicit AddFileMenu(QWidget *parent = nullptr);
+
+signals:
+    void sMenuAddFile();
+    void sMenuAddFolder();
+
+public slots:
+    void onMenuItemAddFileClicked();
+    void onMenuItemAddFolderClicked();
+
+protected:
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void setupUi();
+    void retranslateUi();
+
+    QFrame *m_form = nullptr;
+    QPushButton *m_addFile = nullptr;
+    QPushButton *m_addFolder = nullptr;
+};

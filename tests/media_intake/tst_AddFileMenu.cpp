@@ -1,0 +1,109 @@
+#include "media/intake/AddFileMenu.h"
+#include "tests/support/Screenshot.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+class tst_AddFileMenu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void twoEntries();
+    void choosingEmitsAfterHidingAndCloses_data();
+    void choosingEmitsAfterHidingAndCloses();
+    void losingFocusClosesWithoutSignal();
+};
+
+void tst_AddFileMenu::twoEntries()
+{
+    QWidget page;
+    page.resize(800, 500);
+    page.show();
+    AddFileMenu menu(&page);
+    const QList<QPushButton *> buttons
+        = menu.findChildren<QPushButton *>(QRegularExpression(QStringLiteral("^btnAdd")));
+    QCOMPARE(buttons.size(), 2);
+    auto *addFile = menu.findChild<QPushButton *>("btnAddFile");
+    auto *addFolder = menu.findChild<QPushButton *>("btnAddFolder");
+    QCOMPARE(addFile->text(), QStringLiteral("+ Add Files"));
+    QCOMPARE(addFolder->text(), QStringLiteral("+ Add Folder"));
+    for (QPushButton *button : { addFile, addFolder }) {
+        QCOMPARE(button->height(), 20);
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    }
+
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QVERIFY(addFile->geometry().bottom() < addFolder->geometry().top());
+    testsupport::saveScreenshot(&menu, QStringLiteral("AddFileMenu"));
+}
+
+void tst_AddFileMenu::choosingEmitsAfterHidingAndCloses_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("files") << "btnAddFile" << false;
+    QTest::newRow("folder") << "btnAddFolder" << true;
+}
+
+void tst_AddFileMenu::choosingEmitsAfterHidingAndCloses()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, folder);
+
+    QWidget page;
+    page.resize(800, 500);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+    QPointer<AddFileMenu> menu = new AddFileMenu(&page);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->show();
+    menu->setFocus();
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+
+    int files = 0;
+    int folders = 0;
+    bool visibleAtSignal = true;
+    connect(menu, &AddFileMenu::sMenuAddFile, this, [&] {
+        ++files;
+        visibleAtSignal = menu->isVisible();
+    });
+    connect(menu, &AddFileMenu::sMenuAddFolder, this, [&] {
+        ++folders;
+        visibleAtSignal = menu->isVisible();
+    });
+    QTest::mouseClick(menu->findChild<QPushButton *>(button), Qt::LeftButton);
+
+    QCOMPARE(files, folder ? 0 : 1);
+    QCOMPARE(folders, folder ? 1 : 0);
+    QVERIFY(!visibleAtSignal);
+    QTRY_VERIFY(menu.isNull());
+}
+
+void tst_AddFileMenu::losingFocusClosesWithoutSignal()
+{
+    QWidget page;
+    page.resize(800, 500);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+    QPointer<AddFileMenu> menu = new AddFileMenu(&page);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QSignalSpy files(menu.data(), &AddFileMenu::sMenuAddFile);
+    QSignalSpy folders(menu.data(), &AddFileMenu::sMenuAddFolder);
+    menu->show();
+    QApplication::setActiveWindow(menu);
+    menu->setFocus();
+    QTRY_VERIFY(menu->hasFocus());
+
+    QApplication::setActiveWindow(&page);
+    QTRY_VERIFY(menu.isNull());
+    QCOMPARE(files.count(), 0);
+    QCOMPARE(folders.count(), 0);
+}
+
+QTEST_MAIN(tst_AddFileMenu)
+#include "tst_AddFileMenu.moc"
