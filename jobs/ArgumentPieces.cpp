@@ -1,0 +1,262 @@
+#include "jobs/ArgumentPieces.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QImage>
+#include <QUuid>
+#include <QtMath>
+
+#include <cmath>
+
+#include "core/GAnalytics.h"
+#include "core/StoragePath.h"
+#include "core/TextUtils.h"
+
+namespace {
+
+QStringList h264Video()
+{
+    return { "-c:v", "h264", "-pix_fmt", "yuv420p", "-profile:v", "main" };
+}
+
+const QHash<QString, QStringList> &codecTable()
+{
+    static const QHash<QString, QStringList> table = [] {
+        QHash<QString, QStringList> t;
+        const QStringList h264Aac = h264Video() + QStringList { "-c:a", "aac" };
+        for (const char *s : { "mp4", "mkv", "mov", "m4v", "f4v" })
+            t.insert(QLatin1String(s), h264Aac);
+        t.insert("flv", h264Aac + QStringList { "-ar", "11025" });
+        t.insert("webm", { "-c:v", "libvpx-vp9", "-c:a", "libopus" });
+        t.insert("wmv", { "-c:v", "wmv2", "-ac", "2", "-c:a", "wmav2" });
+        t.insert("avi", h264Video() + QStringList { "-c:a", "mp3" });
+        t.insert("mpg", { "-c:v", "mpeg2video", "-c:a", "mp2" });
+        t.insert("vob", { "-target", "ntsc-dvd" });
+        t.insert("ogv", { "-c:v", "theora", "-c:a", "libopus" });
+        t.insert("3gp",
+            { "-c:v", "h263", "-c:a", "amr_nb", "-ar", "8000", "-ac", "1", "-b:v", "200k", "-b:a",
+                "12.2k" });
+        t.insert("mp3", { "-vn", "-c:a", "mp3" });
+        t.insert("wav", { "-vn", "-c:a", "pcm_s16le" });
+        t.insert("m4a", { "-vn", "-c:a", "aac" });
+        t.insert("m4r", { "-vn", "-c:a", "aac" });
+        t.insert("wma", { "-vn", "-ac", "2", "-c:a", "wmav2" });
+        t.insert("aac", { "-vn", "-c:a", "aac" });
+        t.insert("flac", { "-vn", "-c:a", "flac" });
+        t.insert("ac3", { "-vn", "-c:a", "ac3" });
+        t.insert("ogg", { "-vn", "-c:a", "libvorbis" });
+        return t;
+    }();
+    return table;
+}
+
+bool stillPictureNeeded(const AVOutputFormat &format, const AVCutInfo &cut)
+{
+    return format.mediaType == 1 && cut.sourceVideoWidth == 0;
+}
+
+} // namespace
+
+QString ffmpegNumber(double value)
+{
+    QString text = QString::number(value, 'g', 6);
+    if (!text.contains(QLatin1Char('e')))
+        return text;
+    // Very large or very small values: ffmpeg reads plain decimals more reliably than exponents.
+    text = QString::number(value, 'f', 6);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+QString ffmpegOutputPath(const QString &path)
+{
+    if (path.startsWith(QLatin1Char('-')))
+        return QDir::current().absoluteFilePath(path);
+    return path;
+}
+
+QStringList formatCodecArguments(const QString &suffix)
+{
+    return codecTable().value(suffix.toLower());
+}
+
+QStringList customAudioArguments(const AVOutputFormat &format, QStringList &arguments)
+{
+    const AudioPreset &audio = format.audioPreset;
+    if (!audio.customAudio)
+        return {};
+    const int at = arguments.indexOf(QStringLiteral("-c:a"));
+    if (at >= 0) {
+        arguments.removeAt(at);
+        if (at < arguments.size())
+            arguments.removeAt(at);
+    }
+    return { "-c:a", audio.codec, "-ar", audio.sampleRate, "-ac", audio.channel };
+}
+
+QStringList qualityBitrateArguments(const AudioPreset &preset)
+{
+    switch (preset.quality) {
+    case 1:
+        GAnalytics::instance()->sendEvent(QStringLiteral("export_files_resolution_High_Quality"));
+        return { "-ab", "320000" };
+    case 2:
+        GAnalytics::instance()->sendEvent(QStringLiteral("export_files_resolution_Medium_Quality"));
+        return { "-ab", "256000" };
+    case 3:
+        return { "-ab", "128000" };
+    default:
+        return {};
+    }
+}
+
+bool hasOutputResolution(const AVOutputFormat &format)
+{
+    return format.videoPreset.width >= 1 && format.videoPreset.height >= 1;
+}
+
+bool hasCrop(const AVCutInfo &cut)
+{
+    return cut.width >= 1 && cut.height >= 1
+        && (cut.width != cut.frameWidth || cut.height != cut.frameHeight);
+}
+
+QString cropFilter(const AVCutInfo &cut)
+{
+    if (cut.frameWidth == 0 || cut.frameHeight == 0)
+        return {};
+    const double sx = double(cut.sourceVideoWidth) / cut.frameWidth;
+    const double sy = double(cut.sourceVideoHeight) / cut.frameHeight;
+    qint64 w = qint64(cut.width * sx);
+    qint64 h = qint64(cut.height * sy);
+    qint64 x = qMax<qint64>(0, qint64(cut.x * sx));
+    qint64 y = qMax<qint64>(0, qint64(cut.y * sy));
+    // A rectangle reaching past the source is cut to the part inside it; ffmpeg refuses the
+    // whole conversion otherwise.
+    if (cut.sourceVideoWidth > 0 && cut.sourceVideoHeight > 0) {
+        w = qMin<qint64>(w, cut.sourceVideoWidth - x);
+        h = qMin<qint64>(h, cut.sourceVideoHeight - y);
+    }
+    // Encoders of 4:2:0 video (H.264, VP9, ...) refuse odd frame sizes.
+    w &= ~qint64(1);
+    h &= ~qint64(1);
+    if (w < 2 || h < 2)
+        return {};
+    return QStringLiteral("crop=%1:%2:%3:%4").arg(w).arg(h).arg(x).arg(y);
+}
+
+QStringList audioEditFilters(const AVCutInfo &cut, bool applyRange)
+{
+    const AudioEditInfo &edit = cut.audioEdit;
+    QStringList chain;
+    if (edit.trim && applyRange) {
+        chain << QStringLiteral("atrim=start=%1:end=%2")
+                     .arg(ffmpegNumber(edit.start), ffmpegNumber(edit.end))
+              << QStringLiteral("asetpts=PTS-STARTPTS");
+    }
+
+    // Where the output begins and ends on the time line the chain sees. When the chain cuts the
+    // range it restarts at 0; otherwise the range is cut by output options after the chain, so
+    // the chain still runs on the source's time line. An end below 0 is not known here.
+    double outStart = 0;
+    double outEnd = -1;
+    if (edit.trim && applyRange) {
+        outEnd = edit.end - edit.start;
+    } else if (edit.trim) {
+        // Cut by "-ss"/"-to" in whole seconds, see secondsToClockText.
+        outStart = std::trunc(edit.start);
+        outEnd = std::trunc(edit.end);
+    } else {
+        if (!cut.startTime.isEmpty())
+            outStart = parseTimeToMs(cut.startTime) / 1000.0;
+        if (!cut.endTime.isEmpty())
+            outEnd = parseTimeToMs(cut.endTime) / 1000.0;
+    }
+
+    if (edit.fadeIn && edit.fadeInSeconds > 0) {
+        chain << QStringLiteral("afade=t=in:ss=%1:d=%2")
+                     .arg(ffmpegNumber(outStart), ffmpegNumber(edit.fadeInSeconds));
+    }
+    if (edit.fadeOut && edit.fadeOutSeconds > 0) {
+        if (outEnd >= 0) {
+            const double st = qMax(0.0, outEnd - edit.fadeOutSeconds);
+            chain << QStringLiteral("afade=t=out:st=%1:d=%2")
+                         .arg(ffmpegNumber(st), ffmpegNumber(edit.fadeOutSeconds));
+        } else {
+            // The end is unknown: fade in the reversed audio, which ends where it began.
+            chain << QStringLiteral("areverse")
+                  << QStringLiteral("afade=t=in:ss=0:d=%1").arg(ffmpegNumber(edit.fadeOutSeconds))
+                  << QStringLiteral("areverse");
+        }
+    }
+    if (edit.speedEnabled) {
+        double s = edit.speed;
+        if (!(s > 0) || !qIsFinite(s))
+            s = 1.0;
+        // One atempo instance accepts 0.5 to 2.0; larger changes are chained.
+        QStringList tempo;
+        while (s > 2.0) {
+            tempo << QStringLiteral("atempo=2.0");
+            s /= 2.0;
+        }
+        while (s < 0.5) {
+            tempo << QStringLiteral("atempo=0.5");
+            s *= 2.0;
+        }
+        tempo << QStringLiteral("atempo=%1").arg(ffmpegNumber(s));
+        chain << tempo.join(QLatin1Char(','));
+    }
+    if (edit.volumeEnabled)
+        chain << QStringLiteral("volume=%1").arg(ffmpegNumber(edit.volume));
+    if (edit.reverse)
+        chain << QStringLiteral("areverse");
+    if (edit.normalize)
+        chain << QStringLiteral("dynaudnorm=f=220:g=18");
+
+    if (chain.isEmpty())
+        return {};
+    return { "-af", chain.join(QLatin1Char(',')) };
+}
+
+QStringList audioToVideoArguments(const AVOutputFormat &format, const AVCutInfo &cut)
+{
+    if (!stillPictureNeeded(format, cut))
+        return {};
+    QImage picture(QStringLiteral(":/image/player_audio@2x.png"));
+    if (picture.isNull()) {
+        qWarning() << "audioToVideoArguments: the audio picture is missing, using a plain frame";
+        picture = QImage(640, 360, QImage::Format_RGB32);
+        picture.fill(Qt::black);
+    }
+    // H.264 in 4:2:0 wants even sides.
+    picture = picture.copy(0, 0, picture.width() & ~1, picture.height() & ~1);
+    const QString path = StoragePath::tempDir() + QUuid::createUuid().toString() + "mp3_to_mp4.jpg";
+    if (!QFile::exists(path) && !picture.save(path, "JPG"))
+        qWarning() << "audioToVideoArguments: cannot write" << path;
+    return { "-loop", "1", "-i", path };
+}
+
+QStringList shortestArguments(const AVOutputFormat &format, const AVCutInfo &cut)
+{
+    if (!stillPictureNeeded(format, cut))
+        return {};
+    // "-shortest" alone stops the picture only after the frames the video encoder still holds
+    // have been written, which makes the output up to twice as long as the audio; ending the
+    // muxing with the shortest stream keeps it to the audio's length.
+    return { "-shortest", "-fflags", "+shortest", "-max_interleave_delta", "100M" };
+}
+
+QString secondsToClockText(double seconds)
+{
+    const int n = seconds > 0 && seconds < 2147483647.0 ? int(seconds) : 0;
+    return QStringLiteral("%1:%2:%3")
+        .arg(n / 3600, 2, 10, QLatin1Char('0'))
+        .arg((n % 3600) / 60, 2, 10, QLatin1Char('0'))
+        .arg(n % 60, 2, 10, QLatin1Char('0'));
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "formats/AVOutputFormat.h"
+#include "jobs/AVCutInfo.h"
+
+// Pieces shared by the ffmpeg argument builders. Every piece returns the arguments it adds, one
+// element per process argument (no shell, no quoting); a piece that does not apply is empty.
+
+// Codec arguments of an output container; the suffix may be in any case. Unknown: empty.
+QStringList formatCodecArguments(const QString &suffix);
+
+// The row's own audio settings as "-c:a codec -ar rate -ac channels", or empty when none were
+// applied. Removes the first "-c:a" pair from arguments so the row's encoder replaces the
+// container's default one.
+QStringList customAudioArguments(const AVOutputFormat &format, QStringList &arguments);
+
+// "-ab" with the bit rate of the preset's quality (1, 2, 3), or empty for "same as source".
+QStringList qualityBitrateArguments(const AudioPreset &preset);
+
+bool hasOutputResolution(const AVOutputFormat &format);
+
+// A crop counts when it has a size and differs from the full preview frame.
+bool hasCrop(const AVCutInfo &cut);
+
+// "crop=W:H:X:Y" in source pixels, or empty when the preview frame size is unknown or nothing
+// of the rectangle lies inside the source.
+QString cropFilter(const AVCutInfo &cut);
+
+// "-af" and the chain of audio edits, or empty. With applyRange the range is cut by the chain;
+// otherwise the caller cuts it with output options and the chain sees the source's time line.
+QStringList audioEditFilters(const AVCutInfo &cut, bool applyRange);
+
+// For a video output from a source without video: a looping still picture as first input.
+// Writes the picture into the temporary folder.
+QStringList audioToVideoArguments(const AVOutputFormat &format, const AVCutInfo &cut);
+
+// Ends the output with the audio when audioToVideoArguments adds the endless picture, else
+// empty.
+QStringList shortestArguments(const AVOutputFormat &format, const AVCutInfo &cut);
+
+// "HH:MM:SS" of whole seconds.
+QString secondsToClockText(double seconds);
+
+// A number as ffmpeg arguments want it: locale-free, shortest form, six significant digits.
+QString ffmpegNumber(double value);
+
+// A path that ffmpeg would read as an option when it stands on its own (an output path) is made
+// absolute, so a file named "-x.mp4" stays a file.
+QString ffmpegOutputPath(const QString &path);
