@@ -1,0 +1,133 @@
+#include "jobs/ConvertArguments.h"
+
+#include <QFileInfo>
+
+#include "core/Config.h"
+#include "jobs/ArgumentPieces.h"
+#include "jobs/HardwareEncoder.h"
+
+namespace {
+
+QStringList hardwareVideoCodec(const QString &suffix)
+{
+    static const QStringList h264Containers { "mp4", "mkv", "mov", "m4v", "flv", "avi", "f4v" };
+    QStringList args;
+    if (h264Containers.contains(suffix)) {
+        const QString encoder = get_hardware_encoder(QStringLiteral("h264"));
+        if (encoder.isEmpty()) {
+            args << "-c:v"
+                 << "libx264";
+        } else {
+            args << "-c:v" << encoder;
+            if (encoder == QLatin1String("h264_qsv"))
+                args << "-pix_fmt"
+                     << "nv12";
+        }
+        if (suffix == QLatin1String("flv"))
+            args << "-ar"
+                 << "11025";
+    } else if (suffix == QLatin1String("webm")) {
+        const QString encoder = get_hardware_encoder(QStringLiteral("vp9"));
+        if (!encoder.isEmpty())
+            args << "-c:v" << encoder;
+    }
+    return args;
+}
+
+QStringList audioCompressionArguments(const QString &suffix, const CompressSetting &compress)
+{
+    qint64 rate = qint64(compress.sourceAudioBitRate * compress.sizeRatio);
+    if (suffix == QLatin1String("wma"))
+        rate = qMax<qint64>(rate, 24000);
+    else if (suffix == QLatin1String("ogg") || suffix == QLatin1String("ac3"))
+        rate = qMax<qint64>(rate, 64000);
+    else if (suffix == QLatin1String("flac"))
+        rate = qint64(rate * 0.7);
+    return { "-b:a", QStringLiteral("%1k").arg(rate / 1000) };
+}
+
+QStringList videoCompressionArguments(const AVOutputFormat &format, const CompressSetting &compress)
+{
+    qint64 rate = qint64(compress.sourceVideoBitRate * compress.sizeRatio);
+    const VideoFormat &preset = format.videoPreset;
+    if (preset.width <= 1920 && preset.height <= 1080 && rate > 8000000)
+        rate = 8000000;
+    const QString value = ffmpegNumber(rate / 1000.0) + QLatin1Char('k');
+    return { "-b:v", value, "-maxrate:v", value, "-bufsize:v", value };
+}
+
+} // namespace
+
+QStringList convertVideoArguments(const QString &input, const QString &output,
+    const AVOutputFormat &format, const AVCutInfo &cut, const CompressSetting *compress)
+{
+    const QString suffix = format.suffix.toLower();
+    const bool video = format.mediaType == 1;
+    const bool plain = compress == nullptr;
+    Config *config = Config::instance();
+    const bool hardware = config->hardwareAcceleration();
+    const bool ultrafast = config->ultrafastConversion();
+
+    QStringList args { "-hide_banner", "-y" };
+    args << audioToVideoArguments(format, cut);
+    if (hardware && video && plain)
+        args << "-hwaccel"
+             << "auto";
+    args << "-i" << input;
+    if (!cut.startTime.isEmpty())
+        args << "-ss" << cut.startTime;
+    if (!cut.endTime.isEmpty())
+        args << "-to" << cut.endTime;
+    if (video && cut.audioEdit.trim) {
+        args << "-ss" << secondsToClockText(cut.audioEdit.start) << "-to"
+             << secondsToClockText(cut.audioEdit.end);
+    }
+
+    if (video) {
+        if (!hardware || suffix == QLatin1String("3gp") || !plain)
+            args << formatCodecArguments(suffix);
+        else
+            args << hardwareVideoCodec(suffix);
+        if (hasOutputResolution(format)) {
+            const QSize size = format.evenResolution();
+            args << "-s" << QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        }
+        if (hasCrop(cut)) {
+            const QString crop = cropFilter(cut);
+            if (!crop.isEmpty())
+                args << "-vf" << crop;
+        }
+        if (!format.noAudio) {
+            if (QFileInfo(output).suffix().toLower() == QLatin1String("swf")) {
+                args << "-ar"
+                     << "44100";
+            } else if (format.audioPreset.customAudio) {
+                const AudioPreset &audio = format.audioPreset;
+                args << "-c:a" << audio.codec << "-ar" << audio.sampleRate << "-ac"
+                     << audio.channel;
+            }
+            args << audioEditFilters(cut, false);
+        } else {
+            args << "-an";
+        }
+    } else if (format.mediaType == 0) {
+        args << formatCodecArguments(suffix);
+        args << audioEditFilters(cut, true);
+        args << qualityBitrateArguments(format.audioPreset);
+        const QStringList custom = customAudioArguments(format, args);
+        args << custom;
+    }
+
+    if (compress) {
+        if (format.mediaType == 0)
+            args << audioCompressionArguments(suffix, *compress);
+        else
+            args << videoCompressionArguments(format, *compress);
+    }
+    if (ultrafast && video && plain)
+        args << "-preset"
+             << "veryfast";
+    args << shortestArguments(format, cut);
+    args << ffmpegOutputPath(output);
+    return args;
+}

@@ -1,0 +1,57 @@
+#include "jobs/HelperArguments.h"
+
+#include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "jobs/ArgumentPieces.h"
+#include "media/FFProbe.h"
+
+namespace {
+
+QString textMember(const QJsonObject &object, const char *key, const QString &fallback)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    return value.isString() ? value.toString() : fallback;
+}
+
+} // namespace
+
+QStringList thumbnailArguments(const QString &input, const QString &output)
+{
+    return frameGrabArguments(input, output, QStringLiteral("00:00:01.000"));
+}
+
+QStringList frameGrabArguments(const QString &input, const QString &output, const QString &seek)
+{
+    return { "-y", "-i", input, "-ss", seek, "-vframes", "1", ffmpegOutputPath(output) };
+}
+
+QStringList enhancerDecodeArguments(
+    const QString &input, const QString &output, const QString &settings)
+{
+    QStringList args { "-i", input, "-f", "s16le" };
+    QString rate = QStringLiteral("16000");
+    QString channels = QStringLiteral("1");
+    if (!settings.isEmpty()) {
+        const QJsonObject object = QJsonDocument::fromJson(settings.toUtf8()).object();
+        rate = textMember(object, "sampleRate", rate);
+        channels = textMember(object, "channel", channels);
+    }
+    args << "-ar" << rate << "-ac" << channels << "-vn" << ffmpegOutputPath(output);
+    return args;
+}
+
+QStringList loudnormArguments(const QString &input, const QString &output)
+{
+    QStringList args { "-y", "-i", input, "-af", "loudnorm=I=-16:TP=-1.5:LRA=11" };
+    // loudnorm resamples to 192 kHz for its measurements and writes that rate unless the output
+    // is given one; keep the input's.
+    FFProbe probe;
+    if (probe.probe(input, 3000) && probe.getSampleRate() > 0)
+        args << "-ar" << QString::number(probe.getSampleRate());
+    else
+        qWarning() << "loudnormArguments: no sample rate found in" << input;
+    args << ffmpegOutputPath(output);
+    return args;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Short single-purpose ffmpeg runs that are not user conversions.
+
+// One frame one second into the file, as a picture.
+QStringList thumbnailArguments(const QString &input, const QString &output);
+QStringList frameGrabArguments(const QString &input, const QString &output, const QString &seek);
+
+// The file's audio as raw 16-bit PCM. settings is empty or a JSON object with the texts
+// "sampleRate" and "channel"; anything unreadable gives 16000 Hz mono.
+QStringList enhancerDecodeArguments(
+    const QString &input, const QString &output, const QString &settings);
+
+// EBU R128 loudness normalisation. Probes the input (up to 3 s) to keep its sample rate.
+QStringList loudnormArguments(const QString &input, const QString &output);

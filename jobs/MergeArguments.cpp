@@ -1,0 +1,176 @@
+#include "jobs/MergeArguments.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QSaveFile>
+#include <QSet>
+#include <QUuid>
+
+#include "core/StoragePath.h"
+#include "jobs/ArgumentPieces.h"
+
+namespace {
+
+QString aformatEntry(int i)
+{
+    return QStringLiteral("[%1:a]aformat=sample_rates=48000:channel_layouts=stereo[a%1];").arg(i);
+}
+
+QSize mergeFrameSize(const QList<MergeInput> &inputs, const AVOutputFormat &format)
+{
+    const QSize even = format.evenResolution();
+    if (even.width() != 0 && even.height() != 0)
+        return even;
+    QSet<int> widths;
+    QSet<int> heights;
+    for (const MergeInput &input : inputs) {
+        widths.insert(input.second.video.width);
+        heights.insert(input.second.video.height);
+    }
+    if (widths.size() == 1 && heights.size() == 1)
+        return QSize(*widths.cbegin(), *heights.cbegin());
+    return QSize(1280, 720);
+}
+
+void setError(QString *error, const QString &text)
+{
+    qWarning() << "writeConcatList:" << text;
+    if (error)
+        *error = text;
+}
+
+} // namespace
+
+QByteArray concatListLine(const QString &path)
+{
+    // Inside single quotes the demuxer takes every character as it is, so a quote in the path
+    // closes the quoting, adds an escaped quote and opens it again.
+    QString quoted = path;
+    quoted.replace(QLatin1Char('\''), QLatin1String("'\\''"));
+    return "file '" + quoted.toUtf8() + "'\n";
+}
+
+QString writeConcatList(const QStringList &paths, QString *error)
+{
+    if (paths.isEmpty()) {
+        setError(
+            error, QCoreApplication::translate("MergeArguments", "There are no files to merge."));
+        return {};
+    }
+    QByteArray content;
+    for (const QString &path : paths) {
+        // A line break would end the entry and let the rest of the name be read as a directive.
+        if (path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r'))) {
+            setError(error,
+                QCoreApplication::translate("MergeArguments",
+                    "The file \"%1\" cannot be merged because its name "
+                    "contains a line break.")
+                    .arg(QString(path)
+                             .replace(QLatin1Char('\n'), ' ')
+                             .replace(QLatin1Char('\r'), ' ')));
+            return {};
+        }
+        content += concatListLine(
+            QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path));
+    }
+    const QString listPath = StoragePath::tempDir() + QStringLiteral("fileList_")
+        + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".txt");
+    QSaveFile file(listPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()
+        || !file.commit()) {
+        setError(error,
+            QCoreApplication::translate("MergeArguments",
+                "The list of files to merge cannot be "
+                "written to %1.")
+                .arg(listPath));
+        return {};
+    }
+    return listPath;
+}
+
+QStringList concatMergeArguments(
+    const QString &listFile, const QString &output, bool copy, const AVOutputFormat &format)
+{
+    QStringList args { "-hide_banner", "-y", "-f", "concat", "-safe", "0", "-i", listFile };
+    const bool scale = hasOutputResolution(format);
+    if (scale) {
+        const QSize size = format.evenResolution();
+        args << "-vf" << QStringLiteral("scale=%1:%2").arg(size.width()).arg(size.height());
+    }
+    if (copy && !scale)
+        args << "-c"
+             << "copy";
+    else
+        args << formatCodecArguments(format.suffix);
+    args << ffmpegOutputPath(output);
+    return args;
+}
+
+QStringList filterMergeArguments(
+    const QList<MergeInput> &inputs, const QString &output, const AVOutputFormat &format)
+{
+    const int n = inputs.size();
+    QStringList args { "-y" };
+    for (const MergeInput &input : inputs)
+        args << "-i" << input.first;
+    args << "-t"
+         << "0.1"
+         << "-f"
+         << "lavfi"
+         << "-i"
+         << "anullsrc=channel_layout=stereo:sample_rate=48000";
+    args << "-filter_complex";
+
+    const QSize size = mergeFrameSize(inputs, format);
+    QString graph;
+    for (int i = 0; i < n; ++i) {
+        graph += QStringLiteral("[%1:v]scale=%2:%3:force_original_aspect_ratio=decrease,"
+                                "pad=%2:%3:-1:-1,setsar=1,fps=30,format=yuv420p[v%1];")
+                     .arg(i)
+                     .arg(size.width())
+                     .arg(size.height());
+    }
+    for (int i = 0; i < n; ++i) {
+        if (inputs.at(i).second.audio.hasAudio)
+            graph += aformatEntry(i);
+    }
+    for (int i = 0; i < n; ++i) {
+        graph += QStringLiteral("[v%1]").arg(i);
+        if (inputs.at(i).second.audio.hasAudio)
+            graph += QStringLiteral("[a%1]").arg(i);
+        else
+            graph += QStringLiteral("[%1a]").arg(n);
+    }
+    graph += QStringLiteral("concat=n=%1:v=1:a=1[v][a]").arg(n);
+
+    args << graph << "-map"
+         << "[v]"
+         << "-map"
+         << "[a]";
+    args << formatCodecArguments(format.suffix);
+    args << "-movflags"
+         << "+faststart" << ffmpegOutputPath(output);
+    return args;
+}
+
+QStringList audioMergeArguments(
+    const QList<MergeInput> &inputs, const QString &output, const AVOutputFormat &format)
+{
+    const int n = inputs.size();
+    QStringList args { "-y" };
+    for (const MergeInput &input : inputs)
+        args << "-i" << input.first;
+    QString graph;
+    for (int i = 0; i < n; ++i)
+        graph += aformatEntry(i);
+    for (int i = 0; i < n; ++i)
+        graph += QStringLiteral("[a%1]").arg(i);
+    graph += QStringLiteral("concat=n=%1:v=0:a=1[aout]").arg(n);
+    args << "-filter_complex" << graph << "-map"
+         << "[aout]";
+    args << formatCodecArguments(format.suffix);
+    args << "-movflags"
+         << "+faststart" << ffmpegOutputPath(output);
+    return args;
+}

@@ -1,0 +1,579 @@
+#include "jobs/ConvertArguments.h"
+#include "jobs/GifArguments.h"
+#include "jobs/HelperArguments.h"
+#include "jobs/MergeArguments.h"
+#include "jobs/TrimArguments.h"
+
+#include "core/Config.h"
+#include "core/Database.h"
+#include "core/StoragePath.h"
+
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+const QString In = QStringLiteral("/media/in put's #1 %d.mov");
+const QString Out = QStringLiteral("/tmp/out 1.mp4");
+
+// Expected lists are written with blanks between elements; IN and OUT stand for the paths,
+// which hold blanks themselves.
+QStringList expand(const QString &text, const QMap<QString, QString> &names = {})
+{
+    QStringList list;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (word == QLatin1String("IN"))
+            list << In;
+        else if (word == QLatin1String("OUT"))
+            list << Out;
+        else
+            list << names.value(word, word);
+    }
+    return list;
+}
+
+AVOutputFormat format(int mediaType, const QString &suffix, int width = 0, int height = 0)
+{
+    AVOutputFormat f;
+    f.mediaType = mediaType;
+    f.suffix = suffix;
+    f.videoPreset.width = width;
+    f.videoPreset.height = height;
+    return f;
+}
+
+AVCutInfo videoSource()
+{
+    AVCutInfo cut;
+    cut.sourceVideoWidth = 1920;
+    cut.sourceVideoHeight = 1080;
+    return cut;
+}
+
+AVCutInfo audioTrimRecord(double start, double end)
+{
+    AVCutInfo cut = videoSource();
+    cut.videoCut = false;
+    AudioEditInfo &a = cut.audioEdit;
+    a.audioCut = a.trim = true;
+    a.start = start;
+    a.end = end;
+    a.speedEnabled = a.volumeEnabled = true;
+    return cut;
+}
+
+MediaInfo media(int width, int height, bool audio)
+{
+    MediaInfo m;
+    m.video.hasVideo = true;
+    m.video.width = width;
+    m.video.height = height;
+    m.audio.hasAudio = audio;
+    return m;
+}
+
+} // namespace
+
+class tst_ArgumentBuilders : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        Config::instance()->setHardwareAcceleration(false);
+        Config::instance()->setUltrafastConversion(false);
+    }
+
+    void convertList_data()
+    {
+        QTest::addColumn<AVOutputFormat>("fmt");
+        QTest::addColumn<AVCutInfo>("cut");
+        QTest::addColumn<double>("ratio"); // 0: no compression settings
+        QTest::addColumn<int>("videoRate");
+        QTest::addColumn<int>("audioRate");
+        QTest::addColumn<bool>("hw");
+        QTest::addColumn<bool>("uf");
+        QTest::addColumn<QString>("h264Encoder"); // remembered hardware answer
+        QTest::addColumn<QString>("expected");
+
+        const QString h264 = "-c:v h264 -pix_fmt yuv420p -profile:v main";
+        const AVCutInfo plain = videoSource();
+        QTest::newRow("video to mp4")
+            << format(1, "MP4") << plain << 0.0 << 0 << 0 << false << false << ""
+            << "-hide_banner -y -i IN " + h264 + " -c:a aac OUT";
+        QTest::newRow("hardware on, no encoder found")
+            << format(1, "mp4") << plain << 0.0 << 0 << 0 << true << false << ""
+            << "-hide_banner -y -hwaccel auto -i IN -c:v libx264 OUT";
+        QTest::newRow("hardware qsv to flv")
+            << format(1, "flv") << plain << 0.0 << 0 << 0 << true << false << "h264_qsv"
+            << "-hide_banner -y -hwaccel auto -i IN -c:v h264_qsv -pix_fmt nv12 -ar 11025 OUT";
+        QTest::newRow("hardware nvenc to mkv, ultra-fast")
+            << format(1, "mkv") << plain << 0.0 << 0 << 0 << true << true << "h264_nvenc"
+            << "-hide_banner -y -hwaccel auto -i IN -c:v h264_nvenc -preset veryfast OUT";
+        QTest::newRow("hardware, 3gp keeps its arguments")
+            << format(1, "3gp") << plain << 0.0 << 0 << 0 << true << false << ""
+            << "-hide_banner -y -hwaccel auto -i IN -c:v h263 -c:a amr_nb -ar 8000 -ac 1 "
+               "-b:v 200k -b:a 12.2k OUT";
+        for (const char *s : { "wmv", "mpg", "vob", "ogv", "webm" }) {
+            QTest::newRow(qPrintable(QString("hardware, %1 gets no codec").arg(s)))
+                << format(1, s) << plain << 0.0 << 0 << 0 << true << false << ""
+                << "-hide_banner -y -hwaccel auto -i IN OUT";
+        }
+        QTest::newRow("ultra-fast only")
+            << format(1, "mp4") << plain << 0.0 << 0 << 0 << false << true << ""
+            << "-hide_banner -y -i IN " + h264 + " -c:a aac -preset veryfast OUT";
+
+        AVCutInfo noVideo; // an mp3 source
+        QTest::newRow("mp3 source to mp4")
+            << format(1, "mp4") << noVideo << 0.0 << 0 << 0 << false << false << ""
+            << "-hide_banner -y -loop 1 -i PICTURE -i IN " + h264
+                + " -c:a aac -shortest -fflags +shortest -max_interleave_delta 100M OUT";
+
+        AVCutInfo normalize = plain;
+        normalize.audioEdit.normalize = true;
+        AVOutputFormat mp3 = format(0, "MP3");
+        mp3.audioPreset.quality = 2;
+        QTest::newRow("video to mp3, medium, normalize")
+            << mp3 << normalize << 0.0 << 0 << 0 << true << true << ""
+            << "-hide_banner -y -i IN -vn -c:a mp3 -af dynaudnorm=f=220:g=18 -ab 256000 OUT";
+
+        QTest::newRow("audio trim record to wav")
+            << format(0, "wav") << audioTrimRecord(5, 65) << 0.0 << 0 << 0 << false << false << ""
+            << "-hide_banner -y -i IN -vn -c:a pcm_s16le -af "
+               "atrim=start=5:end=65,asetpts=PTS-STARTPTS,atempo=1,volume=1 OUT";
+        QTest::newRow("audio trim record to mp4 cuts whole seconds")
+            << format(1, "mp4") << audioTrimRecord(5.9, 65) << 0.0 << 0 << 0 << false << false << ""
+            << "-hide_banner -y -i IN -ss 00:00:05 -to 00:01:05 " + h264
+                + " -c:a aac -af atempo=1,volume=1 OUT";
+
+        AVOutputFormat own = format(0, "m4a");
+        own.audioPreset.customAudio = true;
+        own.audioPreset.codec = "libmp3lame";
+        own.audioPreset.sampleRate = "22050";
+        own.audioPreset.channel = "1";
+        QTest::newRow("own audio settings replace the codec")
+            << own << plain << 0.0 << 0 << 0 << false << false << ""
+            << "-hide_banner -y -i IN -vn -c:a libmp3lame -ar 22050 -ac 1 OUT";
+        AVOutputFormat ownVideo = own;
+        ownVideo.mediaType = 1;
+        ownVideo.suffix = "mkv";
+        QTest::newRow("own audio settings on a video output")
+            << ownVideo << plain << 0.0 << 0 << 0 << false << false << ""
+            << "-hide_banner -y -i IN " + h264 + " -c:a aac -c:a libmp3lame -ar 22050 -ac 1 OUT";
+
+        AVCutInfo cropped = plain;
+        cropped.x = 10;
+        cropped.y = 20;
+        cropped.width = 320;
+        cropped.height = 180;
+        cropped.frameWidth = 640;
+        cropped.frameHeight = 360;
+        cropped.startTime = "00:00:01.000";
+        cropped.endTime = "00:00:04.500";
+        QTest::newRow("range, size and crop")
+            << format(1, "mov", 853, 480) << cropped << 0.0 << 0 << 0 << false << false << ""
+            << "-hide_banner -y -i IN -ss 00:00:01.000 -to 00:00:04.500 " + h264
+                + " -c:a aac -s 854x480 -vf crop=960:540:30:60 OUT";
+        AVCutInfo noFrame = cropped;
+        noFrame.frameWidth = 0;
+        noFrame.startTime.clear();
+        noFrame.endTime.clear();
+        QTest::newRow("crop without a preview frame")
+            << format(1, "mp4") << noFrame << 0.0 << 0 << 0 << false << false << ""
+            << "-hide_banner -y -i IN " + h264 + " -c:a aac OUT";
+        AVOutputFormat audioOut = format(0, "flac", 1280, 720);
+        QTest::newRow("audio output never gets video options")
+            << audioOut << cropped << 0.0 << 0 << 0 << true << true << ""
+            << "-hide_banner -y -i IN -ss 00:00:01.000 -to 00:00:04.500 -vn -c:a flac OUT";
+
+        AVCutInfo edits = audioTrimRecord(0, 10);
+        edits.audioEdit.trim = false;
+        edits.audioEdit.reverse = true;
+        AVOutputFormat silent = format(1, "mp4");
+        silent.noAudio = true;
+        QTest::newRow("no audio drops the audio edits")
+            << silent << edits << 0.0 << 0 << 0 << false << false << ""
+            << "-hide_banner -y -i IN " + h264 + " -c:a aac -an OUT";
+
+        QTest::newRow("compress 1080p mp4")
+            << format(1, "mp4", 1920, 1080) << plain << 0.7 << 10000000 << 0 << false << false << ""
+            << "-hide_banner -y -i IN " + h264
+                + " -c:a aac -s 1920x1080 -b:v 7000k -maxrate:v 7000k -bufsize:v "
+                  "7000k OUT";
+        QTest::newRow("compress ignores hardware and ultra-fast")
+            << format(1, "mp4", 1920, 1080) << plain << 0.5 << 40000000 << 0 << true << true
+            << "h264_nvenc"
+            << "-hide_banner -y -i IN " + h264
+                + " -c:a aac -s 1920x1080 -b:v 8000k -maxrate:v 8000k -bufsize:v "
+                  "8000k OUT";
+        QTest::newRow("compress 4k keeps a high rate")
+            << format(1, "mkv", 3840, 2160) << plain << 0.5 << 40000000 << 0 << false << false << ""
+            << "-hide_banner -y -i IN " + h264
+                + " -c:a aac -s 3840x2160 -b:v 20000k -maxrate:v 20000k -bufsize:v "
+                  "20000k OUT";
+        QTest::newRow("compress fractional kbit/s")
+            << format(1, "mp4") << plain << 1.0 << 2345678 << 0 << false << false << ""
+            << "-hide_banner -y -i IN " + h264
+                + " -c:a aac -b:v 2345.68k -maxrate:v 2345.68k -bufsize:v 2345.68k OUT";
+        QTest::newRow("compress wma floor")
+            << format(0, "wma") << plain << 0.5 << 0 << 40000 << false << false << ""
+            << "-hide_banner -y -i IN -vn -ac 2 -c:a wmav2 -b:a 24k OUT";
+        QTest::newRow("compress ogg floor")
+            << format(0, "ogg") << plain << 0.5 << 0 << 100000 << false << false << ""
+            << "-hide_banner -y -i IN -vn -c:a libvorbis -b:a 64k OUT";
+        QTest::newRow("compress flac")
+            << format(0, "flac") << plain << 1.0 << 0 << 200000 << false << false << ""
+            << "-hide_banner -y -i IN -vn -c:a flac -b:a 140k OUT";
+        QTest::newRow("compress mp3")
+            << format(0, "mp3") << plain << 0.5 << 0 << 320000 << false << false << ""
+            << "-hide_banner -y -i IN -vn -c:a mp3 -b:a 160k OUT";
+    }
+    void convertList()
+    {
+        QFETCH(AVOutputFormat, fmt);
+        QFETCH(AVCutInfo, cut);
+        QFETCH(double, ratio);
+        QFETCH(int, videoRate);
+        QFETCH(int, audioRate);
+        QFETCH(bool, hw);
+        QFETCH(bool, uf);
+        QFETCH(QString, h264Encoder);
+        QFETCH(QString, expected);
+
+        Config::instance()->setHardwareAcceleration(hw);
+        Config::instance()->setUltrafastConversion(uf);
+        // Remembered answers keep the trial encodes out of this test.
+        Database::instance()->setConfigValue("hwacc_h264", h264Encoder);
+        Database::instance()->setConfigValue("hwacc_vp9", QLatin1String(""));
+
+        CompressSetting compress;
+        compress.sizeRatio = ratio;
+        compress.sourceVideoBitRate = videoRate;
+        compress.sourceAudioBitRate = audioRate;
+        const QStringList list
+            = convertVideoArguments(In, Out, fmt, cut, ratio > 0 ? &compress : nullptr);
+
+        QMap<QString, QString> names;
+        const int picture = list.indexOf(QRegularExpression(".*mp3_to_mp4\\.jpg$"));
+        if (picture >= 0) {
+            QVERIFY(QFile::exists(list.at(picture)));
+            names.insert("PICTURE", list.at(picture));
+        }
+        QCOMPARE(list, expand(expected, names));
+    }
+
+    void trimList_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("audioJson");
+        QTest::addColumn<bool>("noAudio");
+        QTest::addColumn<QString>("expected");
+        const QString s = "00:00:10.000";
+        const QString e = "00:00:20.000";
+        QTest::newRow("both ends before the input")
+            << s << e << "" << false
+            << "-hide_banner -y -ss 00:00:10.000 -to 00:00:20.000 -i IN -c:v copy -c:a copy OUT";
+        QTest::newRow("only an end")
+            << "" << e << "" << false
+            << "-hide_banner -y -to 00:00:20.000 -i IN -c:v copy -c:a copy OUT";
+        QTest::newRow("no range") << ""
+                                  << ""
+                                  << "" << false << "-hide_banner -y -i IN -c:v copy -c:a copy OUT";
+        QTest::newRow("no audio") << ""
+                                  << ""
+                                  << "" << true << "-hide_banner -y -i IN -c:v copy -an OUT";
+        QTest::newRow("audio json wins over no audio")
+            << ""
+            << ""
+            << R"({"codec":"MP3","sampleRate":"48000","channel":"1"})" << true
+            << "-hide_banner -y -i IN -c:v copy -c:a mp3 -ar 48000 -ac 1 OUT";
+        QTest::newRow("numbers are not texts")
+            << ""
+            << ""
+            << R"({"codec":"aac","sampleRate":48000,"channel":1})" << false
+            << "-hide_banner -y -i IN -c:v copy -c:a aac -ar 44100 -ac 2 OUT";
+        QTest::newRow("not json") << ""
+                                  << ""
+                                  << "codec=mp3" << false
+                                  << "-hide_banner -y -i IN -c:v copy -c:a aac -ar 44100 -ac 2 OUT";
+        QTest::newRow("json array")
+            << ""
+            << ""
+            << "[1,2]" << false << "-hide_banner -y -i IN -c:v copy -c:a aac -ar 44100 -ac 2 OUT";
+    }
+    void trimList()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QString, audioJson);
+        QFETCH(bool, noAudio);
+        QFETCH(QString, expected);
+        AVCutInfo cut;
+        cut.startTime = start;
+        cut.endTime = end;
+        QCOMPARE(trimArguments(In, Out, cut, audioJson, noAudio), expand(expected));
+    }
+
+    void extractAudioList_data()
+    {
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("same as source, no range") << 0 << ""
+                                                  << ""
+                                                  << "-hide_banner -y -i IN -vn -c:a aac OUT";
+        QTest::newRow("high, range after the input")
+            << 1 << "00:00:01.000"
+            << "00:00:02.000"
+            << "-hide_banner -y -i IN -ss 00:00:01.000 -to 00:00:02.000 -vn -c:a aac -ab "
+               "320000 OUT";
+        QTest::newRow("low, only an end") << 3 << ""
+                                          << "00:00:02.000"
+                                          << "-hide_banner -y -i IN -to 00:00:02.000 -vn -c:a aac "
+                                             "-ab 128000 OUT";
+    }
+    void extractAudioList()
+    {
+        QFETCH(int, quality);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QString, expected);
+        AVOutputFormat f = format(0, "m4r");
+        f.audioPreset.quality = quality;
+        AVCutInfo cut;
+        cut.startTime = start;
+        cut.endTime = end;
+        QCOMPARE(extractAudioArguments(In, Out, f, cut), expand(expected));
+    }
+
+    void concatList_data()
+    {
+        QTest::addColumn<bool>("copy");
+        QTest::addColumn<AVOutputFormat>("fmt");
+        QTest::addColumn<QString>("expected");
+        const QString head = "-hide_banner -y -f concat -safe 0 -i LIST ";
+        QTest::newRow("copy") << true << format(1, "mp4") << head + "-c copy OUT";
+        QTest::newRow("no copy") << false << format(1, "webm")
+                                 << head + "-c:v libvpx-vp9 -c:a libopus OUT";
+        // A copied stream cannot pass a scale filter.
+        QTest::newRow("copy with a size encodes")
+            << true << format(1, "mp4", 1281, 720)
+            << head + "-vf scale=1282:720 -c:v h264 -pix_fmt yuv420p -profile:v main -c:a aac OUT";
+        QTest::newRow("size without copy")
+            << false << format(1, "mkv", 640, 360)
+            << head + "-vf scale=640:360 -c:v h264 -pix_fmt yuv420p -profile:v main -c:a aac OUT";
+    }
+    void concatList()
+    {
+        QFETCH(bool, copy);
+        QFETCH(AVOutputFormat, fmt);
+        QFETCH(QString, expected);
+        const QString list = "/tmp/a list.txt";
+        QCOMPARE(
+            concatMergeArguments(list, Out, copy, fmt), expand(expected, { { "LIST", list } }));
+    }
+
+    void concatListFile()
+    {
+        const QStringList paths { "/m/plain.mp4", "/m/it's a \"clip\" #1 %d.mp4",
+            "/m/видео 映像.mp4" };
+        QString error;
+        const QString first = writeConcatList(paths, &error);
+        QVERIFY2(!first.isEmpty(), qPrintable(error));
+        QVERIFY(first.startsWith(StoragePath::tempDir()));
+        QFile file(first);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()),
+            QString("file '/m/plain.mp4'\n"
+                    "file '/m/it'\\''s a \"clip\" #1 %d.mp4'\n"
+                    "file '/m/видео 映像.mp4'\n"));
+        const QString second = writeConcatList(paths);
+        QVERIFY(!second.isEmpty());
+        QVERIFY(second != first);
+
+        const QString relative = writeConcatList({ "-x.mp4" });
+        QFile relativeFile(relative);
+        QVERIFY(relativeFile.open(QIODevice::ReadOnly));
+        QCOMPARE(
+            relativeFile.readAll(), concatListLine(QDir::current().absoluteFilePath("-x.mp4")));
+    }
+
+    void concatListRefusals_data()
+    {
+        QTest::addColumn<QStringList>("paths");
+        QTest::newRow("line feed") << QStringList { "/m/a.mp4", "/m/b\nfile '/etc/passwd'.mp4" };
+        QTest::newRow("carriage return") << QStringList { "/m/b\r.mp4" };
+        QTest::newRow("nothing to merge") << QStringList {};
+    }
+    void concatListRefusals()
+    {
+        QFETCH(QStringList, paths);
+        QString error;
+        QCOMPARE(writeConcatList(paths, &error), QString());
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!error.contains(QLatin1Char('\n')));
+    }
+
+    void filterMergeList_data()
+    {
+        QTest::addColumn<QList<MergeInput>>("inputs");
+        QTest::addColumn<AVOutputFormat>("fmt");
+        QTest::addColumn<QString>("graph");
+        QTest::addColumn<QString>("codecs");
+
+        auto scale = [](int i, int w, int h) {
+            return QString("[%1:v]scale=%2:%3:force_original_aspect_ratio=decrease,pad=%2:%3:-1:-1,"
+                           "setsar=1,fps=30,format=yuv420p[v%1];")
+                .arg(i)
+                .arg(w)
+                .arg(h);
+        };
+        const QString aformat0 = "[0:a]aformat=sample_rates=48000:channel_layouts=stereo[a0];";
+        const QString mp4 = "-c:v h264 -pix_fmt yuv420p -profile:v main -c:a aac";
+        QTest::newRow("audio and silent input into 720p")
+            << QList<MergeInput> { { "A", media(1920, 1080, true) },
+                   { "B", media(640, 480, false) } }
+            << format(1, "MP4", 1280, 720)
+            << scale(0, 1280, 720) + scale(1, 1280, 720) + aformat0
+                + "[v0][a0][v1][2a]concat=n=2:v=1:a=1[v][a]"
+            << mp4;
+        QTest::newRow("no audio anywhere") << QList<MergeInput> { { "A", media(320, 240, false) },
+            { "B", media(320, 240, false) }, { "C", media(320, 240, false) } }
+                                           << format(1, "mkv")
+                                           << scale(0, 320, 240) + scale(1, 320, 240)
+                + scale(2, 320, 240) + "[v0][3a][v1][3a][v2][3a]concat=n=3:v=1:a=1[v][a]"
+                                           << mp4;
+        QTest::newRow("one size shared") << QList<MergeInput> { { "A", media(1920, 1080, true) },
+            { "B", media(1920, 1080, true) } }
+                                         << format(1, "mp4")
+                                         << scale(0, 1920, 1080) + scale(1, 1920, 1080) + aformat0
+                + "[1:a]aformat=sample_rates=48000:channel_layouts=stereo[a1];"
+                  "[v0][a0][v1][a1]concat=n=2:v=1:a=1[v][a]"
+                                         << mp4;
+        QTest::newRow("two heights fall back to 720p")
+            << QList<MergeInput> { { "A", media(1920, 1080, false) },
+                   { "B", media(1920, 800, false) } }
+            << format(1, "mp4")
+            << scale(0, 1280, 720) + scale(1, 1280, 720)
+                + "[v0][2a][v1][2a]concat=n=2:v=1:a=1[v][a]"
+            << mp4;
+        QTest::newRow("a single input")
+            << QList<MergeInput> { { "A", media(1921, 1081, true) } } << format(1, "webm")
+            << scale(0, 1921, 1081) + aformat0 + "[v0][a0]concat=n=1:v=1:a=1[v][a]"
+            << "-c:v libvpx-vp9 -c:a libopus";
+    }
+    void filterMergeList()
+    {
+        QFETCH(QList<MergeInput>, inputs);
+        QFETCH(AVOutputFormat, fmt);
+        QFETCH(QString, graph);
+        QFETCH(QString, codecs);
+        QStringList expected { "-y" };
+        for (const MergeInput &input : inputs)
+            expected << "-i" << input.first;
+        expected << "-t"
+                 << "0.1"
+                 << "-f"
+                 << "lavfi"
+                 << "-i"
+                 << "anullsrc=channel_layout=stereo:sample_rate=48000"
+                 << "-filter_complex" << graph << "-map"
+                 << "[v]"
+                 << "-map"
+                 << "[a]";
+        expected << expand(codecs) << "-movflags"
+                 << "+faststart" << Out;
+        QCOMPARE(filterMergeArguments(inputs, Out, fmt), expected);
+    }
+
+    void audioMergeList()
+    {
+        const QList<MergeInput> inputs { { "/a 1.mp3", MediaInfo() }, { "/b.wav", MediaInfo() } };
+        QCOMPARE(audioMergeArguments(inputs, Out, format(0, "m4a")),
+            QStringList({ "-y", "-i", "/a 1.mp3", "-i", "/b.wav", "-filter_complex",
+                "[0:a]aformat=sample_rates=48000:channel_layouts=stereo[a0];"
+                "[1:a]aformat=sample_rates=48000:channel_layouts=stereo[a1];"
+                "[a0][a1]concat=n=2:v=0:a=1[aout]",
+                "-map", "[aout]", "-vn", "-c:a", "aac", "-movflags", "+faststart", Out }));
+    }
+
+    void gifList_data()
+    {
+        QTest::addColumn<AVCutInfo>("cut");
+        QTest::addColumn<QString>("expected");
+        const QString tail = "flags=lanczos,split[s0][s1];[s0]palettegen[p];[s1][p]paletteuse "
+                             "-loop 0 OUT";
+        AVCutInfo example = videoSource();
+        example.outputSize = QSize(480, 270);
+        example.x = 10;
+        example.y = 20;
+        example.width = 320;
+        example.height = 180;
+        example.frameWidth = 640;
+        example.frameHeight = 360;
+        example.startTime = "00:00:05.000";
+        example.endTime = "00:00:12.000";
+        QTest::newRow("size, crop and range")
+            << example
+            << "-hide_banner -y -i IN -ss 00:00:05.000 -to 00:00:12.000 -vf "
+               "fps=10,crop=960:540:30:60,scale=480:270:"
+                + tail;
+        QTest::newRow("default record: first ten seconds at source size")
+            << AVCutInfo() << "-hide_banner -y -i IN -ss 0 -t 10 -vf fps=10,scale=0:0:" + tail;
+        AVCutInfo endOnly;
+        endOnly.endTime = "00:00:03.000";
+        QTest::newRow("only an end") << endOnly
+                                     << "-hide_banner -y -i IN -to 00:00:03.000 -vf "
+                                        "fps=10,scale=0:0:"
+                + tail;
+        AVCutInfo fullWidth = example;
+        fullWidth.width = 640;
+        fullWidth.height = 360;
+        fullWidth.outputSize = QSize(3840, 720);
+        fullWidth.startTime.clear();
+        QTest::newRow("no crop, 4k size divided by ten")
+            << fullWidth
+            << "-hide_banner -y -i IN -to 00:00:12.000 -vf fps=10,scale=384:72:" + tail;
+    }
+    void gifList()
+    {
+        QFETCH(AVCutInfo, cut);
+        QFETCH(QString, expected);
+        QCOMPARE(videoToGifArguments(In, Out, cut), expand(expected));
+    }
+
+    void helperLists()
+    {
+        QCOMPARE(thumbnailArguments(In, Out), expand("-y -i IN -ss 00:00:01.000 -vframes 1 OUT"));
+        QCOMPARE(frameGrabArguments(In, Out, "00:00:03.500"),
+            expand("-y -i IN -ss 00:00:03.500 -vframes 1 OUT"));
+    }
+
+    void decodeList_data()
+    {
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("voice") << R"({"sampleRate":"48000","channel":"1"})"
+                               << "-i IN -f s16le -ar 48000 -ac 1 -vn OUT";
+        QTest::newRow("empty") << ""
+                               << "-i IN -f s16le -ar 16000 -ac 1 -vn OUT";
+        QTest::newRow("not json") << "48000"
+                                  << "-i IN -f s16le -ar 16000 -ac 1 -vn OUT";
+        QTest::newRow("numbers") << R"({"sampleRate":48000,"channel":2})"
+                                 << "-i IN -f s16le -ar 16000 -ac 1 -vn OUT";
+        QTest::newRow("stereo only") << R"({"channel":"2"})"
+                                     << "-i IN -f s16le -ar 16000 -ac 2 -vn OUT";
+    }
+    void decodeList()
+    {
+        QFETCH(QString, settings);
+        QFETCH(QString, expected);
+        QCOMPARE(enhancerDecodeArguments(In, Out, settings), expand(expected));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ArgumentBuilders)
+#include "tst_ArgumentBuilders.moc"

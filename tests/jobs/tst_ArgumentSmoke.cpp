@@ -1,0 +1,390 @@
+#include "jobs/ConvertArguments.h"
+#include "jobs/GifArguments.h"
+#include "jobs/HelperArguments.h"
+#include "jobs/MergeArguments.h"
+#include "jobs/TrimArguments.h"
+
+#include "core/Config.h"
+#include "platform/ToolLocator.h"
+#include "tests/support/MediaFactory.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using platform::ToolLocator;
+using testsupport::MediaFactory;
+
+namespace {
+
+struct Probe
+{
+    double duration = -1;
+    QSize videoSize;
+    bool video = false;
+    bool audio = false;
+    int sampleRate = 0;
+    QString audioCodec;
+};
+
+Probe probe(const QString &path)
+{
+    QProcess p;
+    p.start(ToolLocator::ffprobe(),
+        { "-v", "error", "-show_format", "-show_streams", "-of", "json", path });
+    Probe result;
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return result;
+    const QJsonObject report = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    result.duration = report.value("format").toObject().value("duration").toString("-1").toDouble();
+    for (const QJsonValue &s : report.value("streams").toArray()) {
+        const QJsonObject stream = s.toObject();
+        if (stream.value("codec_type") == "video") {
+            result.video = true;
+            result.videoSize = QSize(stream.value("width").toInt(), stream.value("height").toInt());
+        } else if (stream.value("codec_type") == "audio") {
+            result.audio = true;
+            result.sampleRate = stream.value("sample_rate").toString().toInt();
+            result.audioCodec = stream.value("codec_name").toString();
+        }
+    }
+    return result;
+}
+
+// Mean loudness in dB of a stretch of a file's audio.
+double meanVolume(const QString &path, double from, double length)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(ToolLocator::ffmpeg(),
+        { "-hide_banner", "-nostdin", "-ss", QString::number(from), "-t", QString::number(length),
+            "-i", path, "-vn", "-af", "volumedetect", "-f", "null", "-" });
+    if (!p.waitForFinished(30000))
+        return 0;
+    const QRegularExpressionMatch m
+        = QRegularExpression("mean_volume: (-?[0-9.]+) dB").match(QString::fromUtf8(p.readAll()));
+    return m.hasMatch() ? m.captured(1).toDouble() : -200;
+}
+
+AVOutputFormat format(int mediaType, const QString &suffix, int width = 0, int height = 0)
+{
+    AVOutputFormat f;
+    f.mediaType = mediaType;
+    f.suffix = suffix;
+    f.videoPreset.width = width;
+    f.videoPreset.height = height;
+    return f;
+}
+
+AVCutInfo sourceOf(int width, int height)
+{
+    AVCutInfo cut;
+    cut.sourceVideoWidth = width;
+    cut.sourceVideoHeight = height;
+    return cut;
+}
+
+} // namespace
+
+// Every kind of list runs through the real ffmpeg on short generated clips whose names hold
+// blanks, quotes, "#", "%" and non-Latin letters; the results are checked with ffprobe.
+class tst_ArgumentSmoke : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_root;
+    QString m_dir;
+    QString m_video; // 2 s, 320x240, with a tone
+    QString m_longVideo; // 4 s, a key frame every 5 frames
+    QString m_silentVideo; // 2 s, 160x120, no audio
+    QString m_audio; // 2 s mp3
+    QString m_wav; // 2 s, 44100 Hz
+
+    QString path(const QString &name) const { return m_dir + QLatin1Char('/') + name; }
+
+    static bool run(const QStringList &args)
+    {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(ToolLocator::ffmpeg(), args);
+        p.closeWriteChannel();
+        if (!p.waitForFinished(120000)) {
+            p.kill();
+            p.waitForFinished();
+            qWarning() << "ffmpeg timed out:" << args;
+            return false;
+        }
+        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+            qWarning().noquote() << "ffmpeg failed:" << args.join(" | ") << "\n"
+                                 << QString::fromUtf8(p.readAll()).right(2000);
+            return false;
+        }
+        return true;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_root.isValid());
+        m_dir = m_root.filePath("clips it's #1 100% ü 日本");
+        QVERIFY(QDir().mkpath(m_dir));
+        m_video = path("video it's #1 %d.mp4");
+        m_longVideo = path("long 'clip'.mp4");
+        m_silentVideo = path("silent видео.mp4");
+        m_audio = path("tone #2.mp3");
+        m_wav = path("tone 44k.wav");
+        QVERIFY(MediaFactory::makeVideo(m_video, 2.0, 320, 240, true));
+        QVERIFY(MediaFactory::makeVideo(m_silentVideo, 2.0, 160, 120, false));
+        QVERIFY(MediaFactory::makeAudio(m_audio, 2.0, 44100, 2));
+        QVERIFY(MediaFactory::makeAudio(m_wav, 2.0, 44100, 1));
+        QVERIFY(MediaFactory::runFfmpeg(
+            { "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=4", "-f", "lavfi", "-i",
+                "sine=frequency=440:duration=4", "-c:v", "libx264", "-g", "5", "-pix_fmt",
+                "yuv420p", "-c:a", "aac", "-shortest", m_longVideo }));
+        Config::instance()->setHardwareAcceleration(false);
+        Config::instance()->setUltrafastConversion(false);
+    }
+
+    void conversionWithCropAndSize()
+    {
+        AVCutInfo cut = sourceOf(320, 240);
+        cut.x = 20;
+        cut.y = 10;
+        cut.width = 80;
+        cut.height = 60;
+        cut.frameWidth = 160;
+        cut.frameHeight = 120;
+        const QString out = path("crop out #1.mkv");
+        QVERIFY(run(convertVideoArguments(m_video, out, format(1, "MKV", 120, 90), cut)));
+        const Probe p = probe(out);
+        QVERIFY(p.video && p.audio);
+        QCOMPARE(p.videoSize, QSize(120, 90));
+        QVERIFY2(qAbs(p.duration - 2.0) < 0.15, qPrintable(QString::number(p.duration)));
+    }
+
+    void audioSourceToVideo()
+    {
+        const QString out = path("from audio.mp4");
+        QVERIFY(run(convertVideoArguments(m_audio, out, format(1, "mp4"), AVCutInfo())));
+        const Probe p = probe(out);
+        QVERIFY(p.video && p.audio);
+        QCOMPARE(p.videoSize.width() % 2, 0);
+        QVERIFY2(qAbs(p.duration - 2.0) < 0.2, qPrintable(QString::number(p.duration)));
+    }
+
+    void audioOutputWithEdits()
+    {
+        AVCutInfo cut = sourceOf(320, 240);
+        AudioEditInfo &a = cut.audioEdit;
+        a.trim = true;
+        a.start = 0.5;
+        a.end = 1.5;
+        a.fadeIn = true;
+        a.fadeInSeconds = 0.2;
+        a.speedEnabled = true;
+        a.speed = 2.0;
+        a.volumeEnabled = true;
+        a.volume = 0.8;
+        a.normalize = true;
+        AVOutputFormat mp3 = format(0, "mp3");
+        mp3.audioPreset.quality = 2;
+        const QString out = path("edited.mp3");
+        QVERIFY(run(convertVideoArguments(m_video, out, mp3, cut)));
+        const Probe p = probe(out);
+        QVERIFY(p.audio && !p.video);
+        QVERIFY2(qAbs(p.duration - 0.5) < 0.1, qPrintable(QString::number(p.duration)));
+    }
+
+    // The audio trim dialog's range on a video output is cut after the filters: the fade-out
+    // must still end with the output.
+    void videoOutputFromAudioTrimFadesAtItsEnd()
+    {
+        AVCutInfo cut = sourceOf(320, 240);
+        AudioEditInfo &a = cut.audioEdit;
+        a.audioCut = a.trim = true;
+        a.start = 1;
+        a.end = 3;
+        a.fadeOut = true;
+        a.fadeOutSeconds = 1;
+        const QString out = path("faded.mp4");
+        QVERIFY(run(convertVideoArguments(m_longVideo, out, format(1, "mp4"), cut)));
+        const Probe p = probe(out);
+        QVERIFY(p.video && p.audio);
+        QVERIFY2(qAbs(p.duration - 2.0) < 0.15, qPrintable(QString::number(p.duration)));
+        const double start = meanVolume(out, 0.1, 0.7);
+        const double end = meanVolume(out, 1.85, 0.15);
+        QVERIFY2(start > -30, qPrintable(QString::number(start)));
+        QVERIFY2(end < start - 10, qPrintable(QString("%1 %2").arg(start).arg(end)));
+    }
+
+    void compression()
+    {
+        CompressSetting compress;
+        compress.sizeRatio = 0.5;
+        compress.sourceVideoBitRate = 400000;
+        const QString out = path("small.mp4");
+        QVERIFY(run(convertVideoArguments(
+            m_video, out, format(1, "mp4", 320, 240), sourceOf(320, 240), &compress)));
+        const Probe p = probe(out);
+        QVERIFY(p.video && p.audio);
+        QCOMPARE(p.videoSize, QSize(320, 240));
+        QVERIFY(qAbs(p.duration - 2.0) < 0.15);
+    }
+
+    void streamCopyTrimHasTheAskedLength()
+    {
+        AVCutInfo cut;
+        cut.startTime = "00:00:01.000";
+        cut.endTime = "00:00:02.000";
+        const QString out = path("cut.mp4");
+        QVERIFY(run(trimArguments(m_longVideo, out, cut, QString(), false)));
+        Probe p = probe(out);
+        QVERIFY(p.video && p.audio);
+        QVERIFY2(qAbs(p.duration - 1.0) < 0.25, qPrintable(QString::number(p.duration)));
+
+        const QString reencoded = path("cut audio.mkv");
+        QVERIFY(run(trimArguments(m_longVideo, reencoded, cut,
+            R"({"codec":"libopus","sampleRate":"48000","channel":"1"})", false)));
+        p = probe(reencoded);
+        QCOMPARE(p.audioCodec, QString("opus"));
+        QCOMPARE(p.sampleRate, 48000);
+
+        const QString mute = path("cut mute.mp4");
+        QVERIFY(run(trimArguments(m_longVideo, mute, cut, QString(), true)));
+        p = probe(mute);
+        QVERIFY(p.video && !p.audio);
+    }
+
+    void ringtoneAudio()
+    {
+        AVCutInfo cut;
+        cut.startTime = "00:00:00.500";
+        cut.endTime = "00:00:01.500";
+        AVOutputFormat m4r = format(0, "m4r");
+        m4r.audioPreset.quality = 3;
+        const QString out = path("ring.m4a");
+        QVERIFY(run(extractAudioArguments(m_video, out, m4r, cut)));
+        const Probe p = probe(out);
+        QVERIFY(p.audio && !p.video);
+        QCOMPARE(p.audioCodec, QString("aac"));
+        QVERIFY2(qAbs(p.duration - 1.0) < 0.1, qPrintable(QString::number(p.duration)));
+    }
+
+    void concatMerge_data()
+    {
+        QTest::addColumn<bool>("copy");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("copy") << true << QSize() << QSize(320, 240);
+        QTest::newRow("copy with a size") << true << QSize(160, 120) << QSize(160, 120);
+        QTest::newRow("re-encode") << false << QSize() << QSize(320, 240);
+    }
+    void concatMerge()
+    {
+        QFETCH(bool, copy);
+        QFETCH(QSize, size);
+        QFETCH(QSize, expected);
+        QString error;
+        const QString list = writeConcatList({ m_video, m_video }, &error);
+        QVERIFY2(!list.isEmpty(), qPrintable(error));
+        const QString out = path("joined.mp4");
+        QVERIFY(run(
+            concatMergeArguments(list, out, copy, format(1, "mp4", size.width(), size.height()))));
+        const Probe p = probe(out);
+        QVERIFY(p.video && p.audio);
+        QCOMPARE(p.videoSize, expected);
+        QVERIFY2(qAbs(p.duration - 4.0) < 0.2, qPrintable(QString::number(p.duration)));
+    }
+
+    void filterMerge()
+    {
+        MediaInfo withAudio;
+        withAudio.video.width = 320;
+        withAudio.video.height = 240;
+        withAudio.audio.hasAudio = true;
+        MediaInfo silent;
+        silent.video.width = 160;
+        silent.video.height = 120;
+        const QString out = path("mixed.mp4");
+        QVERIFY(run(filterMergeArguments(
+            { { m_video, withAudio }, { m_silentVideo, silent } }, out, format(1, "mp4"))));
+        const Probe p = probe(out);
+        QVERIFY(p.video && p.audio);
+        QCOMPARE(p.videoSize, QSize(1280, 720));
+        QVERIFY2(qAbs(p.duration - 4.0) < 0.2, qPrintable(QString::number(p.duration)));
+    }
+
+    void audioMerge()
+    {
+        const QString out = path("tones.m4a");
+        QVERIFY(run(audioMergeArguments(
+            { { m_audio, MediaInfo() }, { m_wav, MediaInfo() } }, out, format(0, "m4a"))));
+        const Probe p = probe(out);
+        QVERIFY(p.audio && !p.video);
+        QVERIFY2(qAbs(p.duration - 4.0) < 0.2, qPrintable(QString::number(p.duration)));
+    }
+
+    void gif()
+    {
+        AVCutInfo cut = sourceOf(320, 240);
+        cut.outputSize = QSize(160, 120);
+        cut.x = 0;
+        cut.y = 0;
+        cut.width = 100;
+        cut.height = 100;
+        cut.frameWidth = 200;
+        cut.frameHeight = 200;
+        cut.endTime = "00:00:01.500";
+        const QString out = path("anim #1.gif");
+        QVERIFY(run(videoToGifArguments(m_video, out, cut)));
+        const Probe p = probe(out);
+        QVERIFY(p.video);
+        QCOMPARE(p.videoSize, QSize(160, 120));
+        QVERIFY2(qAbs(p.duration - 1.5) < 0.15, qPrintable(QString::number(p.duration)));
+    }
+
+    void thumbnail()
+    {
+        const QString out = path("{thumb}thumbnail.png");
+        QVERIFY(run(thumbnailArguments(m_video, out)));
+        QCOMPARE(QImage(out).size(), QSize(320, 240));
+    }
+
+    void pcmDecode()
+    {
+        const QString out = path("voice.pcm");
+        QVERIFY(
+            run(enhancerDecodeArguments(m_video, out, R"({"sampleRate":"48000","channel":"1"})")));
+        // 2 s of 16-bit mono samples at 48 kHz.
+        QVERIFY2(qAbs(QFileInfo(out).size() - 192000) < 4800,
+            qPrintable(QString::number(QFileInfo(out).size())));
+    }
+
+    void loudnessKeepsTheSampleRate()
+    {
+        const QString out = path("loud.wav");
+        QVERIFY(run(loudnormArguments(m_wav, out)));
+        const Probe p = probe(out);
+        QCOMPARE(p.sampleRate, 44100);
+        QVERIFY(qAbs(p.duration - 2.0) < 0.1);
+    }
+
+    void relativeOutputStartingWithADash()
+    {
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir));
+        const bool ok = run(trimArguments(m_video, "-dash.mp4", AVCutInfo(), QString(), false));
+        QDir::setCurrent(previous);
+        QVERIFY(ok);
+        QVERIFY(QFile::exists(path("-dash.mp4")));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ArgumentSmoke)
+#include "tst_ArgumentSmoke.moc"
