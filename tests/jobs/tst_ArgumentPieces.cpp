@@ -1,9 +1,11 @@
 #include "jobs/ArgumentPieces.h"
 
+#include "core/GAnalyticsWorker.h"
 #include "core/StoragePath.h"
 
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(AudioEditInfo)
@@ -123,17 +125,34 @@ private slots:
     {
         QTest::addColumn<int>("quality");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("same as source") << 0 << "";
-        QTest::newRow("high") << 1 << "-ab 320000";
-        QTest::newRow("medium") << 2 << "-ab 256000";
-        QTest::newRow("low") << 3 << "-ab 128000";
-        QTest::newRow("unknown") << 4 << "";
+        QTest::addColumn<QString>("event");
+        QTest::newRow("same as source") << 0 << ""
+                                        << "";
+        QTest::newRow("high") << 1 << "-ab 320000"
+                              << "export_files_resolution_High_Quality";
+        QTest::newRow("medium") << 2 << "-ab 256000"
+                                << "export_files_resolution_Medium_Quality";
+        QTest::newRow("low") << 3 << "-ab 128000"
+                             << "";
+        QTest::newRow("unknown") << 4 << ""
+                                 << "";
     }
     void qualityBitrate()
     {
         QFETCH(int, quality);
         QFETCH(QString, expected);
+        QFETCH(QString, event);
+        GAnalyticsWorker *analytics = GAnalytics::instance()->worker();
+        const int queued = analytics->queueSize();
         QCOMPARE(qualityBitrateArguments(AudioPreset(quality, "x")), words(expected));
+        if (event.isEmpty()) {
+            QCOMPARE(analytics->queueSize(), queued);
+        } else {
+            QCOMPARE(analytics->queueSize(), queued + 1);
+            const QJsonObject sent = analytics->queuedMessages().constLast().message;
+            QCOMPARE(
+                sent.value("events").toArray().at(0).toObject().value("name").toString(), event);
+        }
     }
 
     void cropTestAndFilter_data()
