@@ -28,8 +28,11 @@ ImageConvertJob::~ImageConvertJob()
     }
 }
 
-QStringList ImageConvertJob::thumbnailArguments(const QString &input, const QString &output)
+QStringList ImageConvertJob::thumbnailArguments(const QString &inputPath, const QString &outputPath)
 {
+    // Absolute, so no file name can be read as an option or a built-in image.
+    const QString input = QFileInfo(inputPath).absoluteFilePath();
+    const QString output = QFileInfo(outputPath).absoluteFilePath();
     const QString suffix = QFileInfo(input).suffix().toLower();
     if (suffix == QLatin1String("svg"))
         return { "-verbose", input, output };

@@ -4,6 +4,7 @@
 #include "platform/ToolLocator.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -76,7 +77,9 @@ bool FFProbe::start(const QString &path)
     if (d->process.state() != QProcess::NotRunning)
         return false;
     const QStringList args { "-v", "quiet", "-print_format", "json", "-show_format",
-        "-show_streams", "-i", path };
+        "-show_streams", "-i",
+        // Absolute, so a name like "concat:x" is read as a file, never as a protocol.
+        QFileInfo(path).absoluteFilePath() };
     d->process.setReadChannel(QProcess::StandardOutput);
     d->process.setChildPriority(platform::ProcessPriority::High);
     d->process.start(platform::ToolLocator::ffprobe(), args, QIODevice::ReadWrite);

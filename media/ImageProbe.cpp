@@ -4,6 +4,7 @@
 #include "platform/ToolLocator.h"
 
 #include <QDebug>
+#include <QFileInfo>
 
 class ImageProbePrivate
 {
@@ -34,7 +35,10 @@ bool ImageProbe::start(const QString &path)
 {
     if (d->process.state() != QProcess::NotRunning)
         return false;
-    const QStringList args { "-format", QStringLiteral("%w\n%h\n"), path };
+    // Absolute, so a name like "xc:red" or "-verbose" is read as a file, never as an option or a
+    // built-in image.
+    const QStringList args { "-format", QStringLiteral("%w\n%h\n"),
+        QFileInfo(path).absoluteFilePath() };
     d->process.setReadChannel(QProcess::StandardOutput);
     d->process.setChildPriority(platform::ProcessPriority::High);
     d->process.start(platform::ToolLocator::identify(), args, QIODevice::ReadWrite);

@@ -4,7 +4,7 @@
 #include "tests/support/FakeTools.h"
 #include "tests/support/MediaFactory.h"
 
-#include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -28,6 +28,7 @@ private slots:
     void refusesFilesThatAreNotMedia_data();
     void refusesFilesThatAreNotMedia();
 
+    void namesAreNeverReadAsProtocols();
     void nonZeroExitLeavesDefaults();
     void missingToolFails();
     void slowRunFailsAndIsKilledOnDestruction();
@@ -183,6 +184,20 @@ void tst_FFProbe::refusesFilesThatAreNotMedia()
     QVERIFY(!probe.probe(path, 30000));
     QVERIFY(!probe.hasVideo());
     QCOMPARE(probe.getDuration(), 0.0);
+}
+
+void tst_FFProbe::namesAreNeverReadAsProtocols()
+{
+    // "concat:gone.mp4" names a real file here, while "gone.mp4" does not exist: read as a
+    // protocol, the probe would fail.
+    QVERIFY(MediaFactory::makeVideo(m_dir.filePath("concat:gone.mp4"), 1.0, 96, 64, false));
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(m_dir.path());
+    FFProbe probe;
+    const bool ok = probe.probe("concat:gone.mp4", 30000);
+    QDir::setCurrent(previous);
+    QVERIFY(ok);
+    QCOMPARE(probe.getVideoWidth(), 96);
 }
 
 void tst_FFProbe::nonZeroExitLeavesDefaults()

@@ -4,6 +4,7 @@
 #include "tests/support/FakeTools.h"
 #include "tests/support/MediaFactory.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,6 +21,7 @@ private slots:
 
     void realImages_data();
     void realImages();
+    void namesAreNeverReadAsBuiltInImages();
     void refusesFilesThatAreNotImages_data();
     void refusesFilesThatAreNotImages();
     void scriptedAnswers_data();
@@ -51,6 +53,20 @@ void tst_ImageProbe::realImages()
     QVERIFY(probe.probe(path, 30000));
     QCOMPARE(probe.getImageSize(), QSize(64, 48));
     QCOMPARE(finished.count(), 1);
+}
+
+void tst_ImageProbe::namesAreNeverReadAsBuiltInImages()
+{
+    // Read as the tool's built-in image, "xc:red" would be one red pixel.
+    QVERIFY(MediaFactory::makeImage(m_dir.filePath("still-for-xc.png"), 64, 48));
+    QVERIFY(QFile::copy(m_dir.filePath("still-for-xc.png"), m_dir.filePath("xc:red")));
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(m_dir.path());
+    ImageProbe probe;
+    const bool ok = probe.probe("xc:red", 30000);
+    QDir::setCurrent(previous);
+    QVERIFY(ok);
+    QCOMPARE(probe.getImageSize(), QSize(64, 48));
 }
 
 void tst_ImageProbe::refusesFilesThatAreNotImages_data()
