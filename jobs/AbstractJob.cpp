@@ -70,6 +70,7 @@ QTime AbstractJob::getRemainingTime(int percent) const
 
 void AbstractJob::start()
 {
+    m_keepsTemporaryOutput = false;
     setState(Running);
     m_estimateTimer.restart();
     m_runTimer.restart();
@@ -128,8 +129,18 @@ void AbstractJob::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
         return;
     }
 
-    if (m_successAction)
+    if (m_successAction) {
         m_successAction->run();
+        if (!m_successAction->error().isEmpty()) {
+            qWarning().noquote() << "job" << m_jobId
+                                 << "failed after its run:" << m_successAction->error();
+            appendLog(m_successAction->error() + QLatin1Char('\n'));
+            appendLog(QStringLiteral("Failed with exit code %1\n").arg(exitCode));
+            m_keepsTemporaryOutput = true;
+            setState(Failed);
+            return;
+        }
+    }
     const QString line = QStringLiteral("Completed successfully in %1\n").arg(runTime);
     appendLog(line);
     qDebug().noquote() << line.trimmed();

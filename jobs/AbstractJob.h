@@ -29,6 +29,10 @@ public:
     void setPostJobFailedAction(PostJobAction *action);
     void setHighPriority(bool high) { m_highPriority = high; }
 
+    // True after a run whose success action could not finish its work (its output could not be
+    // moved into place): the temporary output is then kept until the job is deleted.
+    bool keepsTemporaryOutput() const { return m_keepsTemporaryOutput; }
+
     QString getLog() const { return m_log; }
     void appendLog(const QString &text);
     QElapsedTimer elapsedTimer() const { return m_runTimer; }
@@ -63,6 +67,7 @@ private:
     JobState m_state = Idle;
     int m_jobId;
     bool m_highPriority = false;
+    bool m_keepsTemporaryOutput = false;
 };
 
 Q_DECLARE_METATYPE(AbstractJob::JobState)

@@ -1,0 +1,213 @@
+#include "jobs/PostJobActions.h"
+
+#include "core/AnalyticsBuckets.h"
+#include "core/FileUtils.h"
+#include "core/ImageUtils.h"
+#include "core/StoragePath.h"
+#include "formats/OutputFormatRecently.h"
+#include "jobs/ImageConvertJob.h"
+#include "media/FFProbe.h"
+
+#include <QDataStream>
+#include <QDate>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+namespace postjob {
+
+QString finalOutputPath(const QString &baseName, const QString &suffix)
+{
+    return uniqueFilePath(
+        StoragePath::outputDir() + sanitizeFileName(baseName) + QLatin1Char('.') + suffix);
+}
+
+bool moveIntoPlace(const QString &tempPath, const QString &finalPath, QString *error)
+{
+    QDir().mkpath(QFileInfo(finalPath).absolutePath());
+    const bool taken = QFile::exists(finalPath);
+    QFile file(tempPath);
+    if (!taken && file.rename(finalPath))
+        return true;
+    // A copy across file systems that broke off must not be left looking like a finished file;
+    // a file that was there before is someone else's and stays.
+    if (!taken && QFile::exists(tempPath))
+        QFile::remove(finalPath);
+    *error = QStringLiteral("Could not move %1 to %2: %3")
+                 .arg(tempPath, finalPath,
+                     taken ? QStringLiteral("the name was taken") : file.errorString());
+    return false;
+}
+
+} // namespace postjob
+
+namespace {
+
+QString suffixFor(const QString &tempPath, const QString &forcedSuffix)
+{
+    return forcedSuffix.isEmpty() ? QFileInfo(tempPath).suffix() : forcedSuffix;
+}
+
+QString todayText()
+{
+    return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+// A 130 by 84 picture of the first frame of a finished GIF.
+QPixmap gifThumbnail(const QString &gifPath)
+{
+    const QString thumbPath = StoragePath::tempDir()
+        + QUuid::createUuid().toString(QUuid::WithBraces) + QStringLiteral("_thumbnail.png");
+    ImageConvertJob job;
+    job.setHighPriority(true);
+    job.generateThumbnail(gifPath, thumbPath);
+    if (!job.waitForFinished(30000))
+        qWarning() << "GIF thumbnail did not finish in time:" << gifPath;
+    return QPixmap::fromImage(fitImageFileToCanvas(thumbPath, 130, 84));
+}
+
+} // namespace
+
+AVConverterPostJobAction::AVConverterPostJobAction(
+    const QString &tempPath, IAVConvertRecord *item, const QString &forcedSuffix)
+    : m_tempPath(tempPath)
+    , m_forcedSuffix(forcedSuffix)
+    , m_item(item)
+{
+}
+
+void AVConverterPostJobAction::run()
+{
+    const QString named
+        = m_item->outputFileName().isEmpty() ? m_item->filePath() : m_item->outputFileName();
+    const QString suffix = suffixFor(m_tempPath, m_forcedSuffix);
+    const QString finalPath = postjob::finalOutputPath(QFileInfo(named).completeBaseName(), suffix);
+    QString error;
+    if (!postjob::moveIntoPlace(m_tempPath, finalPath, &error)) {
+        setError(error);
+        return;
+    }
+    m_item->setOutputFilePath(QFileInfo(finalPath).absoluteFilePath());
+
+    Database::ConvertHistoryItem history;
+    history.date = todayText();
+    history.src_path = m_item->filePath();
+    history.dest_path = m_item->outputFilePath();
+    history.convert_type = m_item->convertType();
+    history.thumbnail = m_item->thumbnail();
+    history.resolution = m_item->resolutionText();
+    const AVCutInfo cut = m_item->cutInfo();
+    history.duration = cut.endTime.isEmpty() ? m_item->duration() : cut.durationSeconds();
+
+    FFProbe probe;
+    if (probe.probe(history.dest_path, 3000)) {
+        history.duration = qint64(probe.getDuration());
+        trackExportResolution(probe.getVideoWidth(), probe.getVideoHeight());
+        history.resolution = probe.hasVideo()
+            ? QStringLiteral("%1*%2").arg(probe.getVideoWidth()).arg(probe.getVideoHeight())
+            : IAVConvertRecord::bitrateText(probe.getAudioBitRate());
+    }
+
+    if (suffix.toLower() == QLatin1String("gif"))
+        history.thumbnail = gifThumbnail(history.dest_path);
+
+    Database::instance()->addConvertHistory(history);
+
+    OutputFormatRecently::instance()->addFormat(m_item->outputFormat());
+    OutputFormatRecently::instance()->save();
+
+    trackExportFormat(suffix);
+}
+
+ImageConverterPostJobAction::ImageConverterPostJobAction(
+    const QString &tempPath, IImageConvertRecord *item, const QString &forcedSuffix)
+    : m_tempPath(tempPath)
+    , m_forcedSuffix(forcedSuffix)
+    , m_item(item)
+{
+}
+
+void ImageConverterPostJobAction::run()
+{
+    const QString given = m_item->outputFilePath();
+    const QString base = given.isEmpty() ? QFileInfo(m_item->filePath()).completeBaseName() : given;
+    const QString finalPath = postjob::finalOutputPath(base, suffixFor(m_tempPath, m_forcedSuffix));
+    QString error;
+    if (!postjob::moveIntoPlace(m_tempPath, finalPath, &error)) {
+        setError(error);
+        return;
+    }
+    m_item->setOutputFilePath(QFileInfo(finalPath).absoluteFilePath());
+
+    Database::ConvertHistoryItem history;
+    history.date = todayText();
+    history.src_path = m_item->filePath();
+    history.dest_path = m_item->outputFilePath();
+    history.convert_type = m_item->convertType();
+    history.duration = 0;
+    history.thumbnail = m_item->thumbnail();
+    history.resolution = m_item->outputResolutionText();
+    Database::instance()->addConvertHistory(history);
+}
+
+ConvertPostJobFailedAction::ConvertPostJobFailedAction(const QString &tempPath)
+    : m_tempPath(tempPath)
+{
+}
+
+void ConvertPostJobFailedAction::run()
+{
+    QFile::remove(m_tempPath);
+    qDebug() << "remove temp file:" << m_tempPath;
+}
+
+AVPcmPostJobAction::AVPcmPostJobAction(
+    const QString &pcmPath, IAVConvertRecord *item, const QString &suffix)
+    : m_pcmPath(pcmPath)
+    , m_item(item)
+    , m_suffix(suffix)
+{
+}
+
+void AVPcmPostJobAction::run()
+{
+    // Only for its side effect: finding the output folder creates it.
+    const QString named
+        = m_item->outputFileName().isEmpty() ? m_item->filePath() : m_item->outputFileName();
+    postjob::finalOutputPath(QFileInfo(named).completeBaseName(), QFileInfo(m_pcmPath).suffix());
+}
+
+bool AVPcmPostJobAction::writeWavFile(
+    const QString &pcmPath, const QString &wavPath, int channels, int sampleRate, int bitsPerSample)
+{
+    QFile pcm(pcmPath);
+    if (!pcm.open(QIODevice::ReadOnly)) {
+        qWarning() << "Error opening PCM file!" << pcmPath;
+        return false;
+    }
+    QFile wav(wavPath);
+    if (!wav.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qWarning() << "Error opening WAV file!" << wavPath;
+        return false;
+    }
+    const quint32 dataSize = quint32(pcm.size());
+    const quint16 blockAlign = quint16(channels * bitsPerSample / 8);
+    QDataStream out(&wav);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + dataSize);
+    out.writeRawData("WAVE", 4);
+    out.writeRawData("fmt ", 4);
+    out << quint32(16) << quint16(1) << quint16(channels) << quint32(sampleRate)
+        << quint32(sampleRate * blockAlign) << blockAlign << quint16(bitsPerSample);
+    out.writeRawData("data", 4);
+    out << dataSize;
+    while (!pcm.atEnd()) {
+        const QByteArray chunk = pcm.read(1 << 16);
+        if (wav.write(chunk) != chunk.size())
+            return false;
+    }
+    return true;
+}

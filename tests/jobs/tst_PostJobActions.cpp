@@ -1,0 +1,353 @@
+#include "jobs/PostJobActions.h"
+
+#include "core/Database.h"
+#include "core/GAnalytics.h"
+#include "core/StoragePath.h"
+#include "formats/OutputFormatRecently.h"
+#include "jobs/FfmpegJob.h"
+#include "jobs/ImageConvertJob.h"
+#include "jobs/JobManager.h"
+#include "platform/ToolLocator.h"
+#include "tests/support/FakeTools.h"
+#include "tests/support/MediaFactory.h"
+
+#include <QDate>
+#include <QDir>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using testsupport::MediaFactory;
+
+// A row as the post-job actions see it.
+class FakeAVRecord : public IAVConvertRecord
+{
+public:
+    QString filePath() const override { return source; }
+    QString outputFilePath() const override { return output; }
+    void setOutputFilePath(const QString &path) override { output = path; }
+    Database::ConvertType convertType() const override { return type; }
+    QPixmap thumbnail() const override { return picture; }
+    QString outputFileName() const override { return givenName; }
+    QString resolutionText() const override { return resolution; }
+    AVCutInfo cutInfo() const override { return cut; }
+    qint64 duration() const override { return seconds; }
+    AVOutputFormat outputFormat() const override { return format; }
+
+    QString source = QStringLiteral("/in/clip.mov");
+    QString output;
+    QString givenName;
+    Database::ConvertType type = Database::Convert;
+    QPixmap picture;
+    QString resolution = QStringLiteral("1*1");
+    AVCutInfo cut;
+    qint64 seconds = 77;
+    AVOutputFormat format;
+};
+
+class FakeImageRecord : public IImageConvertRecord
+{
+public:
+    QString filePath() const override { return source; }
+    QString outputFilePath() const override { return output; }
+    void setOutputFilePath(const QString &path) override { output = path; }
+    Database::ConvertType convertType() const override { return Database::ImageConverter; }
+    QPixmap thumbnail() const override { return QPixmap(); }
+    QString outputResolutionText() const override { return QStringLiteral("64*48"); }
+
+    QString source = QStringLiteral("/in/photo.jpeg");
+    QString output;
+};
+
+class tst_PostJobActions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void finalName_data();
+    void finalName();
+    void historyOfAProbedVideo();
+    void historyOfAnAudioOutput();
+    void unprobeableTrimmedOutputKeepsTheItemsFacts();
+    void gifHistoryShowsItsOwnFirstFrame();
+    void imageConversion();
+    void failedMoveFailsTheJobAndKeepsTheOutput();
+    void failureActionDeletesTheTemporaryOutput();
+    void pcmActionCreatesTheOutputFolder();
+    void wavHeader();
+
+private:
+    // A finished temporary output of the given kind in the temporary folder.
+    QString tempOutput(const QString &suffix, const QString &kind = QStringLiteral("video"));
+    Database::ConvertHistoryItem runAndCatchHistory(PostJobAction &action);
+
+    QTemporaryDir m_dir;
+    QString m_outDir;
+};
+
+void tst_PostJobActions::initTestCase()
+{
+    GAnalytics::instance()->setEnabled(false);
+    QVERIFY(MediaFactory::makeVideo(m_dir.filePath("video.mp4"), 2.0, 160, 120, true));
+    QVERIFY(MediaFactory::makeAudio(m_dir.filePath("audio.mp3"), 2.0));
+    QVERIFY(MediaFactory::runFfmpeg({ "-f", "lavfi", "-i", "testsrc2=size=64x48:rate=5:duration=1",
+        m_dir.filePath("anim.gif") }));
+    QVERIFY(MediaFactory::makeGarbage(m_dir.filePath("garbage.mp4")));
+}
+
+void tst_PostJobActions::init()
+{
+    m_outDir = m_dir.filePath(QStringLiteral("out-%1/").arg(QTest::currentTestFunction()));
+    StoragePath::setOutputDir(m_outDir);
+    OutputFormatRecently::instance()->clear();
+}
+
+void tst_PostJobActions::cleanup()
+{
+    JobManager::instance()->stopAll();
+}
+
+QString tst_PostJobActions::tempOutput(const QString &suffix, const QString &kind)
+{
+    const QString source = kind == "audio" ? "audio.mp3"
+        : kind == "gif"                    ? "anim.gif"
+        : kind == "garbage"                ? "garbage.mp4"
+                                           : "video.mp4";
+    const QString temp = StoragePath::tempDir() + FfmpegJob().getPendingName() + "." + suffix;
+    QFile::copy(m_dir.filePath(source), temp);
+    return temp;
+}
+
+Database::ConvertHistoryItem tst_PostJobActions::runAndCatchHistory(PostJobAction &action)
+{
+    QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
+    action.run();
+    if (added.count() != 1)
+        return {};
+    return added.at(0).at(0).value<Database::ConvertHistoryItem>();
+}
+
+void tst_PostJobActions::finalName_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("givenName");
+    QTest::addColumn<QString>("tempSuffix");
+    QTest::addColumn<QString>("forcedSuffix");
+    QTest::addColumn<QStringList>("names"); // after running twice
+
+    QTest::newRow("source name made safe, then numbered")
+        << "/in/My#Clip.mov"
+        << ""
+        << "mp4"
+        << "" << QStringList { "My Clip.mp4", "My Clip(1).mp4" };
+    QTest::newRow("a given name loses what follows its last dot")
+        << "/in/x.mov"
+        << "a.b"
+        << "mp4"
+        << "" << QStringList { "a.mp4", "a(1).mp4" };
+    QTest::newRow("forced suffix") << "/in/ring.mp3"
+                                   << ""
+                                   << "m4a"
+                                   << "m4r" << QStringList { "ring.m4r", "ring(1).m4r" };
+}
+
+void tst_PostJobActions::finalName()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, givenName);
+    QFETCH(QString, tempSuffix);
+    QFETCH(QString, forcedSuffix);
+    QFETCH(QStringList, names);
+
+    FakeAVRecord item;
+    item.source = source;
+    item.givenName = givenName;
+    item.format.suffix = forcedSuffix.isEmpty() ? tempSuffix : forcedSuffix;
+    for (const QString &name : names) {
+        const QString temp = tempOutput(tempSuffix);
+        AVConverterPostJobAction action(temp, &item, forcedSuffix);
+        const Database::ConvertHistoryItem history = runAndCatchHistory(action);
+        QVERIFY(action.error().isEmpty());
+        QCOMPARE(item.outputFilePath(), QDir(m_outDir).absoluteFilePath(name));
+        QCOMPARE(history.dest_path, item.outputFilePath());
+        QVERIFY(QFile::exists(item.outputFilePath()));
+        QVERIFY(!QFile::exists(temp));
+    }
+    QCOMPARE(OutputFormatRecently::instance()->formats().size(), 1);
+    QCOMPARE(OutputFormatRecently::instance()->formats().first().suffix, item.format.suffix);
+    QDir(m_outDir).removeRecursively();
+}
+
+void tst_PostJobActions::historyOfAProbedVideo()
+{
+    FakeAVRecord item;
+    item.type = Database::Compressor;
+    item.picture = QPixmap(8, 8);
+    item.picture.fill(Qt::red);
+    AVConverterPostJobAction action(tempOutput("mp4"), &item);
+    const Database::ConvertHistoryItem history = runAndCatchHistory(action);
+    QVERIFY(history.id > 0);
+    QCOMPARE(history.date, QDate::currentDate().toString("yyyy-MM-dd"));
+    QCOMPARE(history.src_path, item.source);
+    QCOMPARE(history.convert_type, Database::Compressor);
+    QCOMPARE(history.resolution, QString("160*120"));
+    QCOMPARE(history.duration, qint64(2));
+    QCOMPARE(history.thumbnail.size(), QSize(8, 8));
+}
+
+void tst_PostJobActions::historyOfAnAudioOutput()
+{
+    FakeAVRecord item;
+    AVEnhancerPostJobAction action(tempOutput("mp3", "audio"), &item);
+    const Database::ConvertHistoryItem history = runAndCatchHistory(action);
+    QVERIFY2(QRegularExpression("^\\d+kbps$").match(history.resolution).hasMatch(),
+        qPrintable(history.resolution));
+    QVERIFY(history.resolution != "0kbps");
+}
+
+void tst_PostJobActions::unprobeableTrimmedOutputKeepsTheItemsFacts()
+{
+    FakeAVRecord item;
+    item.cut.startTime = "00:00:10.000";
+    item.cut.endTime = "00:00:25.000";
+    AVConverterPostJobAction action(tempOutput("mp4", "garbage"), &item);
+    const Database::ConvertHistoryItem history = runAndCatchHistory(action);
+    QCOMPARE(history.duration, qint64(15));
+    QCOMPARE(history.resolution, item.resolution);
+
+    item.cut = AVCutInfo();
+    AVConverterPostJobAction untrimmed(tempOutput("mp4", "garbage"), &item);
+    QCOMPARE(runAndCatchHistory(untrimmed).duration, item.seconds);
+}
+
+void tst_PostJobActions::gifHistoryShowsItsOwnFirstFrame()
+{
+    FakeAVRecord item;
+    item.type = Database::ToGif;
+    item.picture = QPixmap(130, 84);
+    item.picture.fill(Qt::red);
+    AVConverterPostJobAction action(tempOutput("gif", "gif"), &item);
+    const Database::ConvertHistoryItem history = runAndCatchHistory(action);
+    QCOMPARE(history.thumbnail.size(), QSize(130, 84));
+    const QImage image = history.thumbnail.toImage();
+    // The 64x48 frame sits centred on a white canvas, and none of it is the row's red.
+    QCOMPARE(image.pixelColor(0, 0), QColor(Qt::white));
+    int painted = 0;
+    for (int y = 18; y < 18 + 48; ++y) {
+        for (int x = 33; x < 33 + 64; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            QVERIFY(c != QColor(Qt::red));
+            painted += c != QColor(Qt::white);
+        }
+    }
+    QVERIFY2(painted > 64 * 48 / 2, qPrintable(QString::number(painted)));
+}
+
+void tst_PostJobActions::imageConversion()
+{
+    FakeImageRecord item;
+    item.output = QStringLiteral("a.b");
+    const QString temp
+        = StoragePath::tempDir() + ImageConvertJob().getPendingName() + QStringLiteral(".png");
+    QVERIFY(MediaFactory::makeImage(temp, 64, 48));
+    ImageConverterPostJobAction action(temp, &item);
+    const Database::ConvertHistoryItem history = runAndCatchHistory(action);
+    QCOMPARE(item.outputFilePath(), QDir(m_outDir).absoluteFilePath("a.b.png"));
+    QCOMPARE(history.duration, qint64(0));
+    QCOMPARE(history.resolution, QString("64*48"));
+    QCOMPARE(history.convert_type, Database::ImageConverter);
+    QVERIFY(OutputFormatRecently::instance()->formats().isEmpty());
+
+    FakeImageRecord unnamed;
+    ImageConverterPostJobAction second(tempOutput("png"), &unnamed);
+    runAndCatchHistory(second);
+    QCOMPARE(QFileInfo(unnamed.outputFilePath()).fileName(), QString("photo.png"));
+}
+
+void tst_PostJobActions::failedMoveFailsTheJobAndKeepsTheOutput()
+{
+    // A stand-in ffmpeg that writes its last argument, like a finished conversion.
+    QTemporaryDir tools;
+    QVERIFY(testsupport::FakeTools::write(
+        tools.path(), "ffmpeg", "for a; do out=$a; done; echo data > \"$out\""));
+    platform::ToolLocator::setSearchDirectory(tools.path());
+
+    // 128 characters of three UTF-8 bytes each: a name no Linux file system takes, so the
+    // move into place fails whatever the rights of the test.
+    FakeAVRecord item;
+    item.givenName = QString(128, QChar(0x8A9E));
+    QPointer<FfmpegJob> job = new FfmpegJob;
+    const QString temp = StoragePath::tempDir() + job->getPendingName() + ".mp4";
+    job->setObjectName(temp);
+    job->setArguments({ temp });
+    job->setPostJobAction(new AVConverterPostJobAction(temp, &item));
+    job->setPostJobFailedAction(new ConvertPostJobFailedAction(temp));
+    QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
+    job->setWaiting();
+    JobManager::instance()->addJob(job);
+    QTRY_COMPARE_WITH_TIMEOUT(job->jobState(), AbstractJob::Failed, 120000);
+    platform::ToolLocator::setSearchDirectory(QString());
+
+    QCOMPARE(added.count(), 0);
+    QVERIFY(item.outputFilePath().isEmpty());
+    QVERIFY(job->getLog().contains("Could not move"));
+    QVERIFY(QDir(m_outDir).isEmpty()); // nothing half-written
+    QTest::qWait(200);
+    QVERIFY(QFile::exists(temp)); // kept while the job lives
+    JobManager::instance()->cancelJob(job->getJobId());
+    QTRY_VERIFY_WITH_TIMEOUT(job.isNull(), 120000);
+    QVERIFY(!QFile::exists(temp));
+}
+
+void tst_PostJobActions::failureActionDeletesTheTemporaryOutput()
+{
+    const QString temp = tempOutput("mp4");
+    ConvertPostJobFailedAction action(temp);
+    action.run();
+    QVERIFY(!QFile::exists(temp));
+    action.run(); // a missing file is no error
+    QVERIFY(action.error().isEmpty());
+}
+
+void tst_PostJobActions::pcmActionCreatesTheOutputFolder()
+{
+    FakeAVRecord item;
+    QVERIFY(QDir(m_outDir).removeRecursively());
+    const QString pcm = tempOutput("pcm");
+    AVPcmPostJobAction action(pcm, &item);
+    action.run();
+    QVERIFY(QFileInfo(m_outDir).isDir());
+    QVERIFY(QFile::exists(pcm));
+    QVERIFY(QDir(m_outDir).isEmpty());
+}
+
+void tst_PostJobActions::wavHeader()
+{
+    const QString pcm = m_dir.filePath("raw.pcm");
+    QFile raw(pcm);
+    QVERIFY(raw.open(QIODevice::WriteOnly));
+    raw.write(QByteArray(400, '\x01'));
+    raw.close();
+    const QString wav = m_dir.filePath("raw.wav");
+    QVERIFY(AVPcmPostJobAction::writeWavFile(pcm, wav, 2, 48000, 16));
+    QFile f(wav);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray data = f.readAll();
+    QCOMPARE(data.size(), 444);
+    QCOMPARE(data.left(4), QByteArray("RIFF"));
+    QCOMPARE(data.mid(8, 8), QByteArray("WAVEfmt "));
+    QCOMPARE(data.mid(36, 4), QByteArray("data"));
+    auto le32 = [&](int at) { return qFromLittleEndian<quint32>(data.constData() + at); };
+    QCOMPARE(le32(4), 436u);
+    QCOMPARE(le32(24), 48000u);
+    QCOMPARE(le32(28), 192000u);
+    QCOMPARE(le32(40), 400u);
+    QVERIFY(!AVPcmPostJobAction::writeWavFile(m_dir.filePath("missing.pcm"), wav, 2, 48000, 16));
+}
+
+QTEST_MAIN(tst_PostJobActions)
+#include "tst_PostJobActions.moc"
