@@ -156,7 +156,7 @@ void tst_FfmpegJob::stopDuringFirstRunDoesNotRetry()
     job.setFallbackArguments({ "fallback" });
     job.setPostJobFailedAction(new RecordingAction(&events, "failed"));
     job.start();
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(runsFile), 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(runsFile).size() > 0, 120000);
     job.stop();
     QVERIFY(job.waitForFinished(60000));
     QTest::qWait(200);

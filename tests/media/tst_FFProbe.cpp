@@ -238,6 +238,7 @@ void tst_FFProbe::slowRunFailsAndIsKilledOnDestruction()
     {
         FFProbe probe;
         QVERIFY(!probe.probe(m_dir.filePath("x.mp4"), 300));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pidFile).size() > 0, 60000);
         QFile f(pidFile);
         QVERIFY(f.open(QIODevice::ReadOnly));
         pid = QString::fromLatin1(f.readAll()).trimmed();
