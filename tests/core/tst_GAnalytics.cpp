@@ -159,14 +159,15 @@ private slots:
         m_analytics->sendEvent(QStringLiteral("second"));
         m_analytics->setEnabled(true);
 
-        QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount(), 3, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(worker()->queueSize(), 1, 10000);
+        // The send interval is short, so the request count is only sampled once it has passed
+        // the interesting part; the order of the bodies tells what happened.
+        QTRY_VERIFY_WITH_TIMEOUT(m_server->requestCount() >= 5, 10000);
         const auto requests = m_server->requests();
         for (int i = 0; i < 3; ++i)
             QCOMPARE(eventName(requests.at(i).body), QStringLiteral("first"));
         // The message after the success is still there, retried on every tick.
-        QTRY_VERIFY_WITH_TIMEOUT(m_server->requestCount() >= 5, 10000);
-        QCOMPARE(eventName(m_server->requests().at(4).body), QStringLiteral("second"));
+        for (int i = 3; i < 5; ++i)
+            QCOMPARE(eventName(requests.at(i).body), QStringLiteral("second"));
         QCOMPARE(worker()->queueSize(), 1);
     }
 
