@@ -1,0 +1,45 @@
+#include "jobs/LoudnorMmode.h"
+
+#include "jobs/FfmpegJob.h"
+#include "jobs/HelperArguments.h"
+
+#include <QFileInfo>
+
+LoudnorMmode::LoudnorMmode(QObject *parent)
+    : QObject(parent)
+{
+}
+
+LoudnorMmode::~LoudnorMmode() = default;
+
+void LoudnorMmode::setFilePath(const QString &inputPath, const QString &outputPath)
+{
+    m_inputPath = inputPath;
+    m_outputPath = outputPath;
+}
+
+void LoudnorMmode::start()
+{
+    if (!m_job) {
+        m_job = std::make_unique<FfmpegJob>();
+        connect(
+            m_job.get(), &AbstractJob::jobStateChanged, m_job.get(),
+            [this](int jobId, AbstractJob::JobState state) { onJobStateChanged(jobId, state); },
+            Qt::DirectConnection);
+    }
+    if (m_job->jobState() == AbstractJob::Running)
+        return;
+    m_runInputPath = m_inputPath;
+    m_job->setArguments(loudnormArguments(
+        QFileInfo(m_inputPath).absoluteFilePath(), QFileInfo(m_outputPath).absoluteFilePath()));
+    m_job->start();
+}
+
+void LoudnorMmode::onJobStateChanged(int jobId, AbstractJob::JobState state)
+{
+    Q_UNUSED(jobId)
+    if (state == AbstractJob::Completed)
+        emit finish(m_runInputPath, true);
+    else if (state == AbstractJob::Failed)
+        emit finish(m_runInputPath, false);
+}
