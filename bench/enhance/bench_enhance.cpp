@@ -1,0 +1,216 @@
+// Hand-run measurement of the enhancement engine on a generated recording (default 10 minutes
+// at 48 kHz): for the voice and the music mode, the whole run through the job queue next to its
+// parts run bare (ffmpeg decode, the denoise loop alone, ffmpeg encode), and the peak memory of
+// the denoise loop on a short and a long file.
+//
+// usage: bench_enhance [minutes]
+#include "jobs/IConvertRecord.h"
+#include "jobs/PcmDenoise.h"
+#include "jobs/RnnoiseMode.h"
+#include "jobs/SpeexdspMode.h"
+#include "platform/ToolLocator.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// What the run reads of an enhancer row: its source and probed duration.
+class Record : public IAVConvertRecord
+{
+public:
+    Record(const QString &source, qint64 seconds)
+        : m_source(source)
+        , m_seconds(seconds)
+    {
+    }
+    QString filePath() const override { return m_source; }
+    QString outputFilePath() const override { return QString(); }
+    void setOutputFilePath(const QString &) override { }
+    Database::ConvertType convertType() const override { return Database::Enhancer; }
+    QPixmap thumbnail() const override { return QPixmap(); }
+    QString outputFileName() const override { return QString(); }
+    QString resolutionText() const override { return "None"; }
+    AVCutInfo cutInfo() const override { return AVCutInfo(); }
+    qint64 duration() const override { return m_seconds; }
+    AVOutputFormat outputFormat() const override { return AVOutputFormat(); }
+
+private:
+    QString m_source;
+    qint64 m_seconds;
+};
+
+bool run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(program, args);
+    p.closeWriteChannel();
+    return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+bool ffmpeg(const QStringList &args)
+{
+    return run(platform::ToolLocator::ffmpeg(),
+        QStringList { "-hide_banner", "-nostdin", "-loglevel", "error", "-y" } + args);
+}
+
+double seconds(const std::function<bool()> &step, bool *ok = nullptr)
+{
+    QElapsedTimer t;
+    t.start();
+    const bool done = step();
+    if (ok)
+        *ok = done;
+    return t.nsecsElapsed() / 1e9;
+}
+
+// Peak resident memory since the last reset, in MiB (Linux: VmHWM, reset through clear_refs).
+void resetPeak()
+{
+    QFile f("/proc/self/clear_refs");
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+double peakMiB()
+{
+    QFile f("/proc/self/status");
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+bool makeSource(const QString &dir, double minutes, const QString &out)
+{
+    const QString speech = dir + "/speech.wav";
+    if (!run(QStandardPaths::findExecutable("espeak-ng"),
+            { "-v", "en-us", "-w", speech,
+                "Every small step brings the quiet harbour closer. Please keep the garden lights "
+                "on until the morning, and close the gate behind you." }))
+        return false;
+    const QString d = QString::number(minutes * 60.0);
+    return ffmpeg({ "-stream_loop", "-1", "-i", speech, "-f", "lavfi", "-i",
+        QString("anoisesrc=d=%1:c=pink:r=48000:a=0.05:s=3").arg(d), "-filter_complex",
+        "[0:a]aresample=48000[s];[s][1:a]amix=inputs=2:duration=shortest", "-t", d, "-ar", "48000",
+        "-ac", "1", "-c:a", "pcm_s16le", out });
+}
+
+// The jobs chatter on the debug channel for every ffmpeg line; only the figures matter here.
+void quietDebug(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Work files of the run go to a throw-away data folder, not the user's.
+    QStandardPaths::setTestModeEnabled(true);
+    qInstallMessageHandler(quietDebug);
+    QCoreApplication app(argc, argv);
+    const double minutes = argc > 1 ? QString(argv[1]).toDouble() : 10.0;
+    QTemporaryDir dir;
+    const QString source = dir.filePath("source.wav");
+    const QString shortSource = dir.filePath("short.wav");
+    std::printf("making a %.1f-minute 48 kHz recording...\n", minutes);
+    if (!makeSource(dir.path(), minutes, source) || !makeSource(dir.path(), 1.0, shortSource)) {
+        std::fprintf(stderr, "could not make the recording (ffmpeg and espeak-ng needed)\n");
+        return 1;
+    }
+    const double audioSeconds = minutes * 60.0;
+
+    struct Mode
+    {
+        const char *name;
+        int rate;
+        bool voice;
+    };
+    for (const Mode &mode : { Mode { "voice", 48000, true }, Mode { "music", 16000, false } }) {
+        const QString pcm = dir.filePath(QString("%1.pcm").arg(mode.name));
+        const QString denoised = pcm + ".out.pcm";
+        const QString wav = dir.filePath(QString("%1.wav").arg(mode.name));
+        auto denoise = [&](const QString &in, const QString &out) {
+            return mode.voice ? rnnoiseDenoisePcm(in, out) : speexdspDenoisePcm(in, out, mode.rate);
+        };
+        auto decode = [&](const QString &in, const QString &out) {
+            return ffmpeg({ "-i", in, "-f", "s16le", "-ar", QString::number(mode.rate), "-ac", "1",
+                "-vn", out });
+        };
+
+        // Parts, bare.
+        bool ok1 = false, ok2 = false, ok3 = false;
+        const double tDecode = seconds([&] { return decode(source, pcm); }, &ok1);
+        resetPeak();
+        const double tLoop = seconds([&] { return denoise(pcm, denoised); }, &ok2);
+        const double loopPeakLong = peakMiB();
+        const double tEncode = seconds(
+            [&] {
+                return ffmpeg({ "-f", "s16le", "-ar", QString::number(mode.rate), "-ac", "1", "-i",
+                    denoised, "-filter:a", "pan=stereo|c0=c0|c1=c0", wav });
+            },
+            &ok3);
+        const double parts = tDecode + tLoop + tEncode;
+
+        // The same loop on a one-minute file: its peak should not be smaller.
+        const QString shortPcm = dir.filePath("short.pcm");
+        decode(shortSource, shortPcm);
+        resetPeak();
+        denoise(shortPcm, shortPcm + ".out.pcm");
+        const double loopPeakShort = peakMiB();
+
+        // The whole run through the job queue.
+        Record item(source, qint64(audioSeconds));
+        const QString output = dir.filePath(QString("%1.run.wav").arg(mode.name));
+        QEventLoop loop;
+        int result = -1;
+        QElapsedTimer t;
+        resetPeak();
+        t.start();
+        DenoiseThread *thread = mode.voice
+            ? static_cast<DenoiseThread *>(new RnnoiseMode(source, output, &item))
+            : static_cast<DenoiseThread *>(new SpeexdspMode(source, output, &item));
+        QObject::connect(thread, &DenoiseThread::sRunState, &loop, [&](int st) {
+            result = st;
+            loop.quit();
+        });
+        QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+        thread->start();
+        loop.exec();
+        const double whole = t.nsecsElapsed() / 1e9;
+        const double wholePeak = peakMiB();
+        // The queue waits one second before it starts a waiting job.
+        const double wholeNoPause = whole - 1.0;
+
+        std::printf("\n%s mode (%d Hz), %.0f s of audio%s\n", mode.name, mode.rate, audioSeconds,
+            ok1 && ok2 && ok3 && result == 1 ? "" : "  ** A STEP FAILED **");
+        std::printf(
+            "  parts bare:   decode %.2f s + denoise loop %.2f s + encode %.2f s = %.2f s\n",
+            tDecode, tLoop, tEncode, parts);
+        std::printf(
+            "  whole run:    %.2f s (%.2f s without the queue's 1 s pause)\n", whole, wholeNoPause);
+        std::printf("  whole / parts: %.3f (%.3f without the pause); target <= 1.15\n",
+            whole / parts, wholeNoPause / parts);
+        std::printf("  real-time factor: whole run %.4f (%.0fx real time), loop alone %.4f\n",
+            whole / audioSeconds, audioSeconds / whole, tLoop / audioSeconds);
+        std::printf("  peak memory of the loop: %.1f MiB on 1 min, %.1f MiB on %.1f min; whole "
+                    "run %.1f MiB\n",
+            loopPeakShort, loopPeakLong, minutes, wholePeak);
+    }
+    return 0;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "jobs/AbstractJob.h"
+
+#include <QMutex>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <memory>
+
+class IAVConvertRecord;
+class EnhancerMode;
+
+// One enhancement run on a worker thread: has the driver extract the source's audio as PCM
+// through a queued ffmpeg job, sleeps until that job has ended, denoises the PCM frame by frame
+// and has the driver write the output file. The result arrives once per run by sRunState.
+//
+// The object lives on the GUI thread (the driver and its job with it); only run() and what it
+// calls execute on the worker thread.
+class DenoiseThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    ~DenoiseThread() override;
+
+    EnhancerMode *driver() const { return m_driver.get(); }
+
+signals:
+    // 1 success, 0 failure.
+    void sRunState(int st);
+
+public slots:
+    // Runs on the GUI thread with every state change of the extraction job.
+    void onChangeState(AbstractJob::JobState jobState);
+
+protected:
+    DenoiseThread(const QString &sourcePath, const QString &outputPath, IAVConvertRecord *item);
+
+    void run() override;
+    virtual int extractionRate() const = 0;
+    // The driver's PCM file into its denoised PCM file; false when nothing usable was written.
+    virtual bool denoisePcm() = 0;
+
+private:
+    AbstractJob::JobState m_jobState = AbstractJob::Idle;
+    QMutex m_mutex;
+    QWaitCondition m_wait;
+    std::unique_ptr<EnhancerMode> m_driver;
+    bool m_abandoned = false;
+};

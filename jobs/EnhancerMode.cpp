@@ -1,0 +1,118 @@
+#include "jobs/EnhancerMode.h"
+
+#include "core/StoragePath.h"
+#include "jobs/FfmpegJob.h"
+#include "jobs/HelperArguments.h"
+#include "jobs/IConvertRecord.h"
+#include "jobs/JobManager.h"
+#include "jobs/PostJobActions.h"
+#include "platform/ToolLocator.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+namespace {
+
+constexpr int OutputTimeoutMs = 30000;
+
+} // namespace
+
+EnhancerMode::EnhancerMode(
+    const QString &sourcePath, const QString &outputPath, IAVConvertRecord *item)
+    : m_item(item)
+    , m_outputPath(outputPath)
+{
+    Q_UNUSED(sourcePath)
+    JobManager *manager = JobManager::instance();
+    connect(manager, &JobManager::jobProgressUpdated, this, &EnhancerMode::onProgressUpdated);
+    connect(manager, &JobManager::jobStateChanged, this, &EnhancerMode::onJobStateChanged);
+    m_job = new FfmpegJob;
+    m_jobId = m_job->getJobId();
+    // Idle until toPcm(), so the scheduler leaves it alone.
+    manager->addJob(m_job);
+}
+
+EnhancerMode::~EnhancerMode()
+{
+    // The job's destructor removes the extracted PCM file, so this is the earliest point at
+    // which the job may go.
+    JobManager::instance()->cancelJob(m_jobId);
+}
+
+int EnhancerMode::toPcm(int sampleRate)
+{
+    m_sampleRate = sampleRate;
+    if (m_jobState == AbstractJob::Completed || m_jobState == AbstractJob::Failed)
+        return -1;
+    FfmpegJob *job = m_job.data();
+    if (!job || job->jobState() != AbstractJob::Idle)
+        return -1;
+
+    QJsonObject settings;
+    settings.insert("sampleRate", QString::number(sampleRate));
+    settings.insert("channel", "1");
+    const QString decodeSettings
+        = QString::fromUtf8(QJsonDocument(settings).toJson(QJsonDocument::Compact));
+
+    job->setDuration(qint64(m_item->duration()) * 1000);
+    m_pcmPath
+        = QFileInfo(StoragePath::tempDir() + job->getPendingName() + ".pcm").absoluteFilePath();
+    m_denoisedPcmPath = m_pcmPath + ".out.pcm";
+    job->setObjectName(m_pcmPath);
+    job->setPostJobAction(new AVPcmPostJobAction(m_pcmPath, m_item, QString()));
+    job->setPostJobFailedAction(new ConvertPostJobFailedAction(m_pcmPath));
+    job->setArguments(enhancerDecodeArguments(m_item->filePath(), m_pcmPath, decodeSettings));
+    job->setWaiting();
+    JobManager::instance()->scheduleNext();
+    return 0;
+}
+
+int EnhancerMode::pcmToOutput()
+{
+    if (!QFile::exists(m_denoisedPcmPath)) {
+        emit sRunState(0);
+        return 0;
+    }
+    QProcess ffmpeg;
+    QObject::connect(&ffmpeg, &QProcess::errorOccurred, [&ffmpeg](QProcess::ProcessError) {
+        qDebug() << "FFmpeg error: " << ffmpeg.errorString();
+    });
+    // "-y" and a closed standard input: ffmpeg must never sit at an overwrite prompt.
+    const QStringList arguments { "-y", "-f", "s16le", "-ar", QString::number(m_sampleRate), "-ac",
+        "1", "-i", QFileInfo(m_denoisedPcmPath).absoluteFilePath(), "-filter:a",
+        "pan=stereo|c0=c0|c1=c0", QFileInfo(m_outputPath).absoluteFilePath() };
+    ffmpeg.start(platform::ToolLocator::ffmpeg(), arguments);
+    ffmpeg.closeWriteChannel();
+    const bool ended = ffmpeg.waitForFinished(OutputTimeoutMs);
+    if (!ended && ffmpeg.state() != QProcess::NotRunning) {
+        ffmpeg.kill();
+        ffmpeg.waitForFinished(5000);
+    }
+    const QByteArray errorOutput = ffmpeg.readAllStandardError();
+    if (!errorOutput.isEmpty())
+        qDebug() << "Error Output: " << QString::fromLocal8Bit(errorOutput);
+
+    // Only a clean exit counts: a crash or an error code leaves no usable output.
+    const bool ok = ended && ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0;
+    emit sRunState(ok ? 1 : 0);
+    return 0;
+}
+
+void EnhancerMode::onProgressUpdated(int jobId, double progress)
+{
+    Q_UNUSED(jobId)
+    Q_UNUSED(progress)
+}
+
+void EnhancerMode::onJobStateChanged(int jobId, AbstractJob::JobState jobState)
+{
+    if (jobId != m_jobId || jobState == m_jobState)
+        return;
+    m_jobState = jobState;
+    emit sChangeState(jobState);
+}

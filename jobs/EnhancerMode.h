@@ -1,0 +1,57 @@
+#pragma once
+
+#include "jobs/AbstractJob.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class FfmpegJob;
+class IAVConvertRecord;
+
+// Carries one enhancement of one enhancer row from the source file to raw samples and back:
+// extracts the source's audio as raw mono 16-bit PCM through a queued ffmpeg job, and once a
+// denoising thread has written the cleaned samples, turns them into the output WAVE file.
+//
+// Lives on the GUI thread with its job; toPcm() and pcmToOutput() are called from the
+// denoising thread.
+class EnhancerMode : public QObject
+{
+    Q_OBJECT
+
+public:
+    // item is the enhancer row, not owned; it must outlive the run. sourcePath is not used: the
+    // source is always the item's own file.
+    EnhancerMode(const QString &sourcePath, const QString &outputPath, IAVConvertRecord *item);
+    ~EnhancerMode() override;
+
+    // Queues the extraction at sampleRate Hz. Returns 0, or -1 when this driver's job has
+    // already completed or failed (or is gone).
+    int toPcm(int sampleRate);
+    // Writes the output file from the denoised PCM and reports the run's result by sRunState.
+    int pcmToOutput();
+
+    QString pcmFilePath() const { return m_pcmPath; }
+    QString denoisedPcmFilePath() const { return m_denoisedPcmPath; }
+    AbstractJob::JobState jobState() const { return m_jobState; }
+    int jobId() const { return m_jobId; }
+
+signals:
+    void sChangeState(AbstractJob::JobState jobState);
+    // 1 success, 0 failure.
+    void sRunState(int st);
+
+public slots:
+    void onProgressUpdated(int jobId, double progress);
+    void onJobStateChanged(int jobId, AbstractJob::JobState jobState);
+
+private:
+    QString m_pcmPath;
+    QString m_denoisedPcmPath;
+    int m_jobId = -1;
+    AbstractJob::JobState m_jobState = AbstractJob::Idle;
+    IAVConvertRecord *m_item;
+    QString m_outputPath;
+    QPointer<FfmpegJob> m_job;
+    int m_sampleRate = 16000;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "jobs/DenoiseThread.h"
+
+// Voice mode: rnnoise on 48 kHz mono audio.
+class RnnoiseMode : public DenoiseThread
+{
+    Q_OBJECT
+
+public:
+    static constexpr int SampleRate = 48000;
+
+    RnnoiseMode(const QString &sourcePath, const QString &outputPath, IAVConvertRecord *item);
+
+    bool denoisePcm() override;
+
+protected:
+    int extractionRate() const override { return SampleRate; }
+};

@@ -1,0 +1,15 @@
+#include "jobs/SpeexdspMode.h"
+
+#include "jobs/EnhancerMode.h"
+#include "jobs/PcmDenoise.h"
+
+SpeexdspMode::SpeexdspMode(
+    const QString &sourcePath, const QString &outputPath, IAVConvertRecord *item)
+    : DenoiseThread(sourcePath, outputPath, item)
+{
+}
+
+bool SpeexdspMode::denoisePcm()
+{
+    return speexdspDenoisePcm(driver()->pcmFilePath(), driver()->denoisedPcmFilePath(), SampleRate);
+}

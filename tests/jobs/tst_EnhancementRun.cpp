@@ -1,0 +1,345 @@
+#include "jobs/EnhancerMode.h"
+#include "jobs/IConvertRecord.h"
+#include "jobs/JobManager.h"
+#include "jobs/RnnoiseMode.h"
+#include "jobs/SpeexdspMode.h"
+#include "platform/ToolLocator.h"
+#include "tests/support/FakeTools.h"
+#include "tests/support/MediaFactory.h"
+#include "tests/support/NoisySpeech.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include <functional>
+
+using testsupport::FakeTools;
+using testsupport::MediaFactory;
+using testsupport::NoisySpeech;
+
+namespace {
+
+// The first channel of a 16-bit PCM WAVE file, with its format.
+struct Wave
+{
+    int channels = 0;
+    int rate = 0;
+    QVector<qint16> left;
+};
+
+Wave readWave(const QString &path)
+{
+    Wave w;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return w;
+    const QByteArray b = f.readAll();
+    if (b.size() < 12 || !b.startsWith("RIFF") || b.mid(8, 4) != "WAVE")
+        return w;
+    int at = 12;
+    while (at + 8 <= b.size()) {
+        const QByteArray id = b.mid(at, 4);
+        const quint32 size = qFromLittleEndian<quint32>(b.constData() + at + 4);
+        const char *body = b.constData() + at + 8;
+        if (id == "fmt ") {
+            w.channels = qFromLittleEndian<quint16>(body + 2);
+            w.rate = int(qFromLittleEndian<quint32>(body + 4));
+        } else if (id == "data" && w.channels > 0) {
+            const quint32 usable = qMin<quint32>(size, quint32(b.size() - at - 8));
+            const int frames = int(usable / (2 * w.channels));
+            w.left.resize(frames);
+            for (int i = 0; i < frames; ++i)
+                w.left[i] = qFromLittleEndian<qint16>(body + 2 * i * w.channels);
+            break;
+        }
+        at += 8 + int(size) + int(size & 1);
+    }
+    return w;
+}
+
+// The least of an enhancer row: the driver reads its source and probed duration.
+class EnhancerRecord : public IAVConvertRecord
+{
+public:
+    EnhancerRecord(const QString &source, qint64 seconds)
+        : m_source(source)
+        , m_seconds(seconds)
+    {
+    }
+    QString filePath() const override { return m_source; }
+    QString outputFilePath() const override { return m_output; }
+    void setOutputFilePath(const QString &path) override { m_output = path; }
+    Database::ConvertType convertType() const override { return Database::Enhancer; }
+    QPixmap thumbnail() const override { return QPixmap(); }
+    QString outputFileName() const override { return QString(); }
+    QString resolutionText() const override { return "None"; }
+    AVCutInfo cutInfo() const override { return AVCutInfo(); }
+    qint64 duration() const override { return m_seconds; }
+    AVOutputFormat outputFormat() const override { return AVOutputFormat(); }
+
+private:
+    QString m_source;
+    QString m_output;
+    qint64 m_seconds;
+};
+
+bool isFinal(AbstractJob::JobState s)
+{
+    return s == AbstractJob::Completed || s == AbstractJob::Failed || s == AbstractJob::Stopped;
+}
+
+} // namespace
+
+class tst_EnhancementRun : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    NoisySpeech m_voice;
+    NoisySpeech m_music;
+    QString m_voiceSource;
+    QString m_musicSource;
+    int m_outputs = 0;
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString newOutput() { return path(QString("out%1.wav").arg(++m_outputs)); }
+
+    // The recording plus a 50-sample tail, as a mono WAVE file at its own rate, so the
+    // extraction hands the denoiser exactly these samples.
+    bool writeSource(const NoisySpeech &rec, const QString &name, QString *source)
+    {
+        QVector<qint16> samples = rec.noisy();
+        samples.resize(samples.size() + 50);
+        const QString pcm = path(name + ".pcm");
+        *source = path(name + ".wav");
+        return NoisySpeech::writePcm(pcm, samples)
+            && MediaFactory::runFfmpeg({ "-f", "s16le", "-ar", QString::number(rec.rate()), "-ac",
+                "1", "-i", pcm, "-c:a", "pcm_s16le", *source });
+    }
+
+    // Runs one mode the way the enhancement dialog does (the thread deletes itself when it has
+    // finished) and returns every result it reported.
+    QList<int> runMode(bool voice, const QString &source, const QString &output,
+        const std::function<void(DenoiseThread *)> &onStart = {})
+    {
+        EnhancerRecord item(source, 10);
+        QList<int> results;
+        DenoiseThread *thread = voice
+            ? static_cast<DenoiseThread *>(new RnnoiseMode(source, output, &item))
+            : new SpeexdspMode(source, output, &item);
+        QPointer<DenoiseThread> alive(thread);
+        connect(thread, &DenoiseThread::sRunState, this, [&results](int st) { results << st; });
+        connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+        if (onStart)
+            onStart(thread);
+        thread->start();
+        // Deletion comes after every report the run has posted.
+        if (!QTest::qWaitFor([&] { return alive.isNull(); }, 180000))
+            results << -1;
+        return results;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY2(m_voice.make(m_dir.path(), 48000, 5.0), qPrintable(m_voice.error()));
+        QVERIFY(writeSource(m_voice, "voice", &m_voiceSource));
+        QVERIFY2(m_music.make(m_dir.path(), 16000, 5.0), qPrintable(m_music.error()));
+        QVERIFY(writeSource(m_music, "music", &m_musicSource));
+    }
+
+    void cleanup() { platform::ToolLocator::setSearchDirectory(QString()); }
+
+    void modeWritesDenoisedStereoWave_data()
+    {
+        QTest::addColumn<bool>("voice");
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("frames");
+        QTest::addColumn<double>("minReduction");
+        QTest::addColumn<double>("maxSpeechChange");
+        // Voice: 1000 whole frames of 480 and a 50-sample tail; the first frame and the tail
+        // are not written. Music: every sample is written.
+        QTest::newRow("voice") << true << 48000 << 999 * 480 << 20.0 << 1.0;
+        QTest::newRow("music") << false << 16000 << 160050 << 3.0 << 2.0;
+    }
+    void modeWritesDenoisedStereoWave()
+    {
+        QFETCH(bool, voice);
+        QFETCH(int, rate);
+        QFETCH(int, frames);
+        QFETCH(double, minReduction);
+        QFETCH(double, maxSpeechChange);
+        const NoisySpeech &rec = voice ? m_voice : m_music;
+        const QString output = newOutput();
+
+        QCOMPARE(runMode(voice, voice ? m_voiceSource : m_musicSource, output), QList<int> { 1 });
+
+        const Wave w = readWave(output);
+        QCOMPARE(w.channels, 2);
+        QCOMPARE(w.rate, rate);
+        QCOMPARE(w.left.size(), frames);
+
+        const int offset = voice ? 480 : 0;
+        auto outLevel = [&](int from, int to) {
+            return NoisySpeech::levelDb(w.left, from - offset, to - offset);
+        };
+        const int head = rec.speechBegin() - rate / 10, tail = rec.speechEnd() + rate / 5;
+        const int end = rec.noisy().size() - rate / 5;
+        const double headCut
+            = NoisySpeech::levelDb(rec.noisy(), rate / 2, head) - outLevel(rate / 2, head);
+        const double tailCut = NoisySpeech::levelDb(rec.noisy(), tail, end) - outLevel(tail, end);
+        const double speech = outLevel(rec.speechBegin(), rec.speechEnd())
+            - NoisySpeech::levelDb(rec.clean(), rec.speechBegin(), rec.speechEnd());
+        const QString figures
+            = QString("noise -%1/-%2 dB, speech %3 dB").arg(headCut).arg(tailCut).arg(speech);
+        QVERIFY2(headCut >= minReduction && tailCut >= minReduction, qPrintable(figures));
+        QVERIFY2(std::abs(speech) <= maxSpeechChange, qPrintable(figures));
+    }
+
+    void failedExtractionReportsFailureOnce_data()
+    {
+        QTest::addColumn<QString>("fakeFfmpeg");
+        QTest::addColumn<bool>("garbageSource");
+        QTest::newRow("source is not media") << QString() << true;
+        QTest::newRow("ffmpeg fails") << "exit 1\n" << false;
+        // An interpreter that does not exist: the process cannot even start.
+        QTest::newRow("ffmpeg cannot start") << "#!/no/such/interpreter\n" << false;
+    }
+    void failedExtractionReportsFailureOnce()
+    {
+        QFETCH(QString, fakeFfmpeg);
+        QFETCH(bool, garbageSource);
+        QTemporaryDir tools;
+        if (!fakeFfmpeg.isEmpty()) {
+            QVERIFY(FakeTools::write(tools.path(), "ffmpeg", fakeFfmpeg));
+            if (fakeFfmpeg.startsWith("#!")) {
+                QFile f(tools.filePath("ffmpeg"));
+                QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                f.write(fakeFfmpeg.toUtf8());
+            }
+            platform::ToolLocator::setSearchDirectory(tools.path());
+        }
+        QString source = m_voiceSource;
+        if (garbageSource) {
+            source = path("garbage.wav");
+            QVERIFY(MediaFactory::makeGarbage(source));
+        }
+        for (bool voice : { true, false }) {
+            const QString output = newOutput();
+            QCOMPARE(runMode(voice, source, output), QList<int> { 0 });
+            QVERIFY(!QFile::exists(output));
+        }
+    }
+
+    void stoppedExtractionReportsFailureOnce_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("stopped") << false;
+        QTest::newRow("cancelled") << true;
+    }
+    void stoppedExtractionReportsFailureOnce()
+    {
+        QFETCH(bool, cancel);
+        // A stand-in extraction that never ends by itself.
+        QTemporaryDir tools;
+        QVERIFY(FakeTools::write(tools.path(), "ffmpeg", "exec sleep 600\n"));
+        platform::ToolLocator::setSearchDirectory(tools.path());
+        const QString output = newOutput();
+        const QList<int> results = runMode(true, m_voiceSource, output, [&](DenoiseThread *t) {
+            const int id = t->driver()->jobId();
+            connect(JobManager::instance(), &JobManager::jobStateChanged, t,
+                [id, cancel](int jobId, AbstractJob::JobState state) {
+                    if (jobId != id || state != AbstractJob::Running)
+                        return;
+                    if (cancel)
+                        JobManager::instance()->cancelJob(id);
+                    else
+                        JobManager::instance()->stopJob(id);
+                });
+        });
+        QCOMPARE(results, QList<int> { 0 });
+        QVERIFY(!QFile::exists(output));
+    }
+
+    void failedOutputConversionIsFailure()
+    {
+        // Extraction works; the conversion back to WAVE exits with an error.
+        QTemporaryDir tools;
+        QVERIFY(FakeTools::write(tools.path(), "ffmpeg",
+            QString("for a; do [ \"$a\" = 'pan=stereo|c0=c0|c1=c0' ] && "
+                    "exit 3; done\nexec '%1' \"$@\"\n")
+                .arg(platform::ToolLocator::ffmpeg())));
+        platform::ToolLocator::setSearchDirectory(tools.path());
+        QCOMPARE(runMode(false, m_musicSource, newOutput()), QList<int> { 0 });
+    }
+
+    void twoRunsAtOnceMatchOneAlone()
+    {
+        const QString alone = newOutput();
+        QCOMPARE(runMode(true, m_voiceSource, alone), QList<int> { 1 });
+
+        EnhancerRecord item(m_voiceSource, 10);
+        const QString first = newOutput(), second = newOutput();
+        QList<int> results;
+        int finished = 0;
+        for (const QString &output : { first, second }) {
+            auto *thread = new RnnoiseMode(m_voiceSource, output, &item);
+            connect(thread, &DenoiseThread::sRunState, this, [&results](int st) { results << st; });
+            connect(thread, &QThread::finished, this, [&finished] { ++finished; });
+            connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+            thread->start();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(finished, 2, 180000);
+        QTRY_COMPARE(results.size(), 2);
+        QCOMPARE(results, (QList<int> { 1, 1 }));
+
+        QFile a(alone), b(first), c(second);
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)
+            && c.open(QIODevice::ReadOnly));
+        const QByteArray expected = a.readAll();
+        QVERIFY(!expected.isEmpty());
+        QVERIFY(b.readAll() == expected);
+        QVERIFY(c.readAll() == expected);
+    }
+
+    void driverQueuesOneExtraction()
+    {
+        EnhancerRecord item(m_musicSource, 90);
+        QString pcm;
+        {
+            EnhancerMode driver(m_musicSource, newOutput(), &item);
+            QCOMPARE(driver.jobState(), AbstractJob::Idle);
+            QVERIFY(JobManager::instance()->job(driver.jobId()));
+            QCOMPARE(driver.toPcm(16000), 0);
+            pcm = driver.pcmFilePath();
+            QCOMPARE(driver.denoisedPcmFilePath(), pcm + ".out.pcm");
+            AbstractJob *job = JobManager::instance()->job(driver.jobId());
+            QVERIFY(job);
+            QCOMPARE(job->objectName(), pcm);
+            // The source's 90 s are the measure of progress from the first "time=" line on.
+            QVERIFY(job->getLog().contains("duration set to: 90000 ms"));
+            QTRY_VERIFY_WITH_TIMEOUT(isFinal(driver.jobState()), 60000);
+            QCOMPARE(driver.jobState(), AbstractJob::Completed);
+            QCOMPARE(QFileInfo(pcm).size(), qint64(160050 * 2));
+            // One driver, one extraction.
+            QCOMPARE(driver.toPcm(16000), -1);
+
+            // Nothing denoised yet: failure, and no ffmpeg is started for it.
+            QSignalSpy result(&driver, &EnhancerMode::sRunState);
+            QCOMPARE(driver.pcmToOutput(), 0);
+            QCOMPARE(result.count(), 1);
+            QCOMPARE(result.at(0).at(0).toInt(), 0);
+        }
+        // Releasing the driver releases its job, and the job takes its PCM file with it.
+        QTRY_VERIFY(!QFile::exists(pcm));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_EnhancementRun)
+#include "tst_EnhancementRun.moc"
