@@ -1,0 +1,255 @@
+#include "formats/ui/AudioSettingDlg.h"
+
+#include <QCheckBox>
+#include <QDebug>
+#include <QEvent>
+#include <QFrame>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "core/GAnalytics.h"
+#include "formats/AudioCapabilities.h"
+#include "formats/ui/AudioSettingDlgForm.h"
+#include "platform/ToolLocator.h"
+#include "widgets/StdButton.h"
+#include <QComboBox>
+
+namespace {
+
+const int ProbeTimeoutMs = 3000;
+
+void sendEvent(const char *name)
+{
+    GAnalytics::instance()->sendEvent(QLatin1String(name));
+}
+
+} // namespace
+
+AudioSettingDlg::AudioSettingDlg(QWidget *parent)
+    : BaseDialog(parent, true)
+    , ui(new Ui_audio_setting_dlgClass)
+{
+    initUi();
+
+    connect(ui->close_btn, &QAbstractButton::clicked, this, &AudioSettingDlg::resetToSource);
+    connect(ui->cancel_btn, &QAbstractButton::clicked, this, &AudioSettingDlg::resetToSource);
+    connect(ui->ok_btn, &QAbstractButton::clicked, this, &QDialog::accept);
+
+    connect(ui->com_codex, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+        [this](int index) { onCodecChanged(ui->com_codex->itemText(index)); });
+    connect(ui->com_sample_rate, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+        [this](int index) { onSampleRateChanged(ui->com_sample_rate->itemText(index)); });
+    connect(ui->com_channels, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+        [this](int index) { onChannelChanged(ui->com_channels->itemText(index)); });
+    connect(
+        ui->check_apply_all, &QCheckBox::stateChanged, this, &AudioSettingDlg::onApplyAllToggled);
+}
+
+AudioSettingDlg::~AudioSettingDlg()
+{
+    delete ui;
+}
+
+void AudioSettingDlg::initUi()
+{
+    setKeyCloseEnabled(true);
+    setTitleVisible(false);
+    setMovable(false);
+    ui->setupUi(contentFrame());
+    adjustToContent();
+    setBorderRadius(16);
+
+    ui->help->setNormalPixmap(QPixmap(QStringLiteral(":/image/question_tip@2x.png")));
+    ui->help->setHoverPixmap(QPixmap(QStringLiteral(":/image/question_tip.hover@2x.png")));
+    ui->help->setPressedPixmap(QPixmap(QStringLiteral(":/image/question_tip@2x.png")));
+    ui->help->setHoverTip(tr(" These settings will be applied to all files in the list."));
+}
+
+QStringList AudioSettingDlg::codecsForContainer(const QString &suffix)
+{
+    return audioCodecsForContainer(suffix);
+}
+
+QList<int> AudioSettingDlg::sampleRatesForCodec(const QString &codec)
+{
+    return audioSampleRatesForCodec(codec);
+}
+
+bool AudioSettingDlg::probeSourceAudio(const QString &sourcePath)
+{
+    QProcess probe;
+    probe.start(platform::ToolLocator::ffprobe(),
+        { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+            QStringLiteral("a:0"), QStringLiteral("-show_entries"),
+            QStringLiteral("stream=codec_name,sample_rate,channels"), QStringLiteral("-of"),
+            QStringLiteral("default=noprint_wrappers=1:nokey=1"), sourcePath });
+    if (!probe.waitForFinished(ProbeTimeoutMs)) {
+        qWarning() << "ffprobe did not report the audio of" << sourcePath
+                   << "in time:" << probe.errorString();
+        probe.kill();
+        probe.waitForFinished(ProbeTimeoutMs);
+        return false;
+    }
+    const QStringList parts = QString::fromUtf8(probe.readAllStandardOutput())
+                                  .trimmed()
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (parts.size() < 3)
+        return false;
+    m_sourceCodec = parts.at(0).trimmed();
+    m_sourceSampleRate = parts.at(1).trimmed();
+    m_sourceChannels = parts.at(2).trimmed();
+    return true;
+}
+
+void AudioSettingDlg::setOutputFormat(const AVOutputFormat &format, const QString &sourcePath)
+{
+    probeSourceAudio(sourcePath);
+
+    const QStringList codecs = codecsForContainer(format.suffix);
+    const QString sourceCodec = m_sourceCodec.toUpper();
+    // AAC wherever the container has it, else the source's own codec, else the first listed.
+    QString choice = codecs.first();
+    for (const QString &codec : codecs) {
+        if (codec == QLatin1String("AAC")) {
+            choice = codec;
+            break;
+        }
+        if (codec == sourceCodec)
+            choice = codec;
+    }
+    {
+        const QSignalBlocker blocker(ui->com_codex);
+        ui->com_codex->clear();
+        ui->com_codex->addItems(codecs);
+        ui->com_codex->setCurrentIndex(codecs.indexOf(choice));
+    }
+    {
+        const QSignalBlocker blocker(ui->com_sample_rate);
+        fillSampleRates(choice, m_sourceSampleRate);
+    }
+    {
+        const QSignalBlocker blocker(ui->com_channels);
+        ui->com_channels->clear();
+        if (format.suffix.toUpper() == QLatin1String("OGG")) {
+            ui->com_channels->addItem(tr("Stereo"));
+            ui->com_channels->setCurrentIndex(0);
+        } else {
+            ui->com_channels->addItems({ tr("Mono"), tr("Stereo") });
+            ui->com_channels->setCurrentIndex(m_sourceChannels == QLatin1String("1") ? 0 : 1);
+        }
+    }
+}
+
+// Lists the codec's rates and selects the preferred one, or the highest when it is not listed.
+void AudioSettingDlg::fillSampleRates(const QString &codec, const QString &preferred)
+{
+    QStringList rates;
+    for (int rate : sampleRatesForCodec(codec))
+        rates << QString::number(rate);
+    ui->com_sample_rate->clear();
+    ui->com_sample_rate->addItems(rates);
+    const int index = preferred.isEmpty() ? -1 : rates.indexOf(preferred);
+    ui->com_sample_rate->setCurrentIndex(index >= 0 ? index : rates.size() - 1);
+}
+
+void AudioSettingDlg::setCurrentSettings(
+    const QString &codec, const QString &sampleRate, const QString &channel)
+{
+    const int codecIndex = ui->com_codex->findText(codec, Qt::MatchFixedString);
+    if (codec.isEmpty() || codecIndex < 0)
+        return;
+    ui->com_codex->setCurrentIndex(codecIndex);
+
+    const int rateIndex = ui->com_sample_rate->findText(sampleRate, Qt::MatchFixedString);
+    if (!sampleRate.isEmpty() && rateIndex >= 0)
+        ui->com_sample_rate->setCurrentIndex(rateIndex);
+
+    // Rows keep the channel count that getSettings() returned, not the entry's wording.
+    QString channelText = channel;
+    if (channel == QLatin1String("1"))
+        channelText = tr("Mono");
+    else if (channel == QLatin1String("2"))
+        channelText = tr("Stereo");
+    const int channelIndex = ui->com_channels->findText(channelText, Qt::MatchFixedString);
+    if (!channelText.isEmpty() && channelIndex >= 0)
+        ui->com_channels->setCurrentIndex(channelIndex);
+}
+
+void AudioSettingDlg::getSettings(
+    QString &codec, QString &sampleRate, QString &channel, bool &resetCodec, bool &applyAll)
+{
+    codec = ui->com_codex->currentText().toLower();
+    sampleRate = ui->com_sample_rate->currentText();
+    channel
+        = ui->com_channels->currentText() == tr("Mono") ? QStringLiteral("1") : QStringLiteral("2");
+    resetCodec
+        = codec != m_sourceCodec || sampleRate != m_sourceSampleRate || channel != m_sourceChannels;
+    applyAll = ui->check_apply_all->isChecked();
+    ui->check_apply_all->setChecked(false);
+}
+
+void AudioSettingDlg::selectChannelsOfSource()
+{
+    const QString wanted = m_sourceChannels == QLatin1String("1") ? tr("Mono") : tr("Stereo");
+    const int index = ui->com_channels->findText(wanted);
+    if (index >= 0)
+        ui->com_channels->setCurrentIndex(index);
+}
+
+void AudioSettingDlg::resetToSource()
+{
+    ui->check_apply_all->setChecked(false);
+    selectChannelsOfSource();
+    const int codecIndex = ui->com_codex->findText(m_sourceCodec.toUpper());
+    if (!m_sourceCodec.isEmpty() && codecIndex >= 0)
+        ui->com_codex->setCurrentIndex(codecIndex);
+    const int rateIndex = ui->com_sample_rate->findText(m_sourceSampleRate);
+    if (!m_sourceSampleRate.isEmpty() && rateIndex >= 0)
+        ui->com_sample_rate->setCurrentIndex(rateIndex);
+    reject();
+}
+
+void AudioSettingDlg::onCodecChanged(const QString &codec)
+{
+    {
+        // Refilled quietly so that the rate's own handler runs once, for the final choice.
+        const QSignalBlocker blocker(ui->com_sample_rate);
+        fillSampleRates(codec, QString());
+        ui->com_sample_rate->setCurrentIndex(-1);
+    }
+    ui->com_sample_rate->setCurrentIndex(ui->com_sample_rate->count() - 1);
+    sendEvent("Converter_audio_setting_codec");
+}
+
+void AudioSettingDlg::onSampleRateChanged(const QString & /*sampleRate*/)
+{
+    sendEvent("Converter_audio_setting_samplerate");
+}
+
+void AudioSettingDlg::onChannelChanged(const QString & /*channel*/)
+{
+    sendEvent("Converter_audio_setting_channel");
+}
+
+void AudioSettingDlg::onApplyAllToggled(int /*state*/)
+{
+    sendEvent("Converter_audio_setting_apply_all");
+}
+
+void AudioSettingDlg::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(contentFrame());
+        ui->help->setHoverTip(tr(" These settings will be applied to all files in the list."));
+        // Relabel the entries without changing which one stands for what.
+        if (ui->com_channels->count() == 2) {
+            ui->com_channels->setItemText(0, tr("Mono"));
+            ui->com_channels->setItemText(1, tr("Stereo"));
+        } else if (ui->com_channels->count() == 1) {
+            ui->com_channels->setItemText(0, tr("Stereo"));
+        }
+        return;
+    }
+    BaseDialog::changeEvent(event);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "formats/AVOutputFormat.h"
+#include "widgets/BaseDialog.h"
+
+class Ui_audio_setting_dlgClass;
+
+// Lets the user choose the audio codec, sample rate and channels of one row's output. It offers
+// what the row's container allows and preselects from the source's own audio, which it probes
+// each time the row hands it a format.
+class AudioSettingDlg : public BaseDialog
+{
+    Q_OBJECT
+
+public:
+    explicit AudioSettingDlg(QWidget *parent = nullptr);
+    ~AudioSettingDlg() override;
+
+    // Probes the source and refills the three lists for the format's container.
+    void setOutputFormat(const AVOutputFormat &format, const QString &sourcePath);
+    // Re-selects what the row kept from its last accepted settings; empty texts change nothing.
+    void setCurrentSettings(
+        const QString &codec, const QString &sampleRate, const QString &channel);
+    // Read after an accepted exec(): the codec in lower case, the rate as listed, "1" or "2",
+    // whether any of them differs from the source, and the apply-to-all box (then cleared).
+    void getSettings(
+        QString &codec, QString &sampleRate, QString &channel, bool &resetCodec, bool &applyAll);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void initUi();
+    bool probeSourceAudio(const QString &sourcePath);
+    static QStringList codecsForContainer(const QString &suffix);
+    static QList<int> sampleRatesForCodec(const QString &codec);
+    void fillSampleRates(const QString &codec, const QString &preferred);
+    void selectChannelsOfSource();
+
+    void onCodecChanged(const QString &codec);
+    void onSampleRateChanged(const QString &sampleRate);
+    void onChannelChanged(const QString &channel);
+    void onApplyAllToggled(int state);
+    void resetToSource();
+
+    Ui_audio_setting_dlgClass *ui;
+    QString m_sourceCodec;
+    QString m_sourceSampleRate;
+    QString m_sourceChannels;
+};
