@@ -1,0 +1,93 @@
+// LoadingWd and LoadingButton: sizes, and when their spinners turn.
+#include "widgets/LoadingButton.h"
+#include "widgets/LoadingWd.h"
+#include "widgets/StdLoading.h"
+
+#include <QLabel>
+#include <QtTest>
+
+class tst_LoadingWidgets : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
+
+private slots:
+    void overlayBoxFollowsWidth_data();
+    void overlayBoxFollowsWidth();
+    void overlaySpinsFromCreation();
+    void overlayBackground();
+    void buttonSpinsOnlyWhenAsked();
+    void buttonKeepsFormObjectName();
+};
+
+void tst_LoadingWidgets::overlayBoxFollowsWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<int>("spinner");
+    QTest::newRow("narrow") << 300 << QSize(260, 107) << 39;
+    QTest::newRow("869") << 869 << QSize(260, 107) << 39;
+    QTest::newRow("1000") << 1000 << QSize(300, 124) << 45;
+    QTest::newRow("2000") << 2000 << QSize(600, 249) << 92;
+}
+
+void tst_LoadingWidgets::overlayBoxFollowsWidth()
+{
+    QFETCH(int, width);
+    QFETCH(QSize, box);
+    QFETCH(int, spinner);
+    LoadingWd overlay;
+    overlay.resize(width, 400);
+    overlay.show();
+    QCOMPARE(overlay.backgroundWidget()->maximumSize(), box);
+    QCOMPARE(overlay.spinner()->maximumSize(), QSize(spinner, spinner));
+    QVERIFY(overlay.backgroundWidget()->width() <= box.width());
+    QVERIFY(overlay.spinner()->width() <= spinner);
+}
+
+void tst_LoadingWidgets::overlaySpinsFromCreation()
+{
+    LoadingWd overlay;
+    QVERIFY(overlay.spinner()->isRunning());
+    QVERIFY(!overlay.spinner()->isImageMode());
+    QCOMPARE(overlay.size(), QSize(300, 144));
+    QCOMPARE(overlay.objectName(), QString("LoadingWd"));
+}
+
+void tst_LoadingWidgets::overlayBackground()
+{
+    LoadingWd overlay;
+    overlay.setBackground("#112233", 9);
+    QCOMPARE(overlay.backgroundWidget()->styleSheet(),
+        QString("QWidget#backgroundWd{background-color: #112233; border-radius: 9px;}"));
+}
+
+void tst_LoadingWidgets::buttonSpinsOnlyWhenAsked()
+{
+    LoadingButton button;
+    QVERIFY(button.spinner()->isImageMode());
+    QVERIFY(!button.spinner()->isRunning());
+    QCOMPARE(button.spinner()->geometry(), QRect(16, 4, 16, 16));
+    button.setLabelText("Preview 40%");
+    QCOMPARE(button.label()->text(), QString("Preview 40%"));
+    button.startLoading();
+    QVERIFY(button.spinner()->isRunning());
+    button.stopLoading();
+    QVERIFY(!button.spinner()->isRunning());
+}
+
+void tst_LoadingWidgets::buttonKeepsFormObjectName()
+{
+    LoadingButton plain;
+    QCOMPARE(plain.objectName(), QString("LoadingButton"));
+    // A form names its promoted widget after constructing it.
+    LoadingButton fromForm;
+    fromForm.setObjectName("btnPreview");
+    QCOMPARE(fromForm.objectName(), QString("btnPreview"));
+    QCOMPARE(fromForm.size(), QSize(200, 24));
+}
+
+QTEST_MAIN(tst_LoadingWidgets)
+#include "tst_LoadingWidgets.moc"
