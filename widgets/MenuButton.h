@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPushButton>
+
+class QLabel;
+
+// An entry of the navigation column: a checkable, auto-exclusive button drawn as an icon and a
+// title, highlighted while checked or hovered. It keeps its title in English and translates it
+// again itself when the interface language changes.
+class MenuButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    explicit MenuButton(QWidget *parent = nullptr);
+
+    void setTitle(const QString &title);
+    QString title() const { return m_title; }
+    void setIcons(const QPixmap &normal, const QPixmap &highlight);
+    void setTextColor(const QString &color);
+    void setTailIcon(const QPixmap &pixmap);
+    void setNumberGeometry(const QRect &rect);
+    void setNumber(int number);
+
+    QLabel *iconLabel() const { return m_head; }
+    QLabel *titleLabel() const { return m_titleLabel; }
+    QLabel *tailLabel() const { return m_tail; }
+    QLabel *numberLabel() const { return m_number; }
+
+public slots:
+    void onToggled(bool checked);
+
+protected:
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void setupUi();
+    void retranslateUi();
+    void showHighlight();
+    void showNormal();
+    // Setting the same sheet again makes the style look at the new state.
+    void restyle();
+
+    QLabel *m_head = nullptr;
+    QLabel *m_titleLabel = nullptr;
+    QLabel *m_number = nullptr;
+    QLabel *m_tail = nullptr;
+    QPixmap m_normalIcon;
+    QPixmap m_highlightIcon;
+    QString m_textColor = "#101417";
+    QString m_title;
+};
