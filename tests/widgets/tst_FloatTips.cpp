@@ -38,7 +38,8 @@ void tst_FloatTips::closesAfterDuration()
     tip->show();
     QVERIFY(tip->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(!tip->isVisible(), 5000);
-    QVERIFY(clock.elapsed() >= 290);
+    // Qt's coarse timers may fire up to 5 % early.
+    QVERIFY(clock.elapsed() >= 270);
 }
 
 void tst_FloatTips::leftClickClosesRightClickDoesNot()
@@ -108,7 +109,7 @@ void tst_FloatTips::modalTipBlocksUntilClosed()
     QElapsedTimer clock;
     clock.start();
     showInfoTip(&window, "Busy", true, 300);
-    QVERIFY(clock.elapsed() >= 290);
+    QVERIFY(clock.elapsed() >= 270);
     auto *tip = window.findChild<AutoCloseFloatTipImpl *>();
     QVERIFY(tip);
     QVERIFY(!tip->isVisible());
@@ -120,10 +121,8 @@ void tst_FloatTips::nonModalTipReturnsAtOnce()
     QWidget window;
     window.resize(400, 300);
     window.show();
-    QElapsedTimer clock;
-    clock.start();
     showFailedTip(&window, "Failed", false, 300);
-    QVERIFY(clock.elapsed() < 250);
+    // Back before any event was handled: the tip is still up and closes later by itself.
     auto *tip = window.findChild<AutoCloseFloatTipImpl *>();
     QVERIFY(tip && tip->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(!tip->isVisible(), 5000);

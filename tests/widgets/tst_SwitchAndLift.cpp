@@ -154,7 +154,8 @@ void tst_SwitchAndLift::quickHoverEndsAtRest()
         sendLeave(card);
         QTest::qWait(10);
     }
-    QTest::qWait(300);
+    QTRY_COMPARE_WITH_TIMEOUT(card->pos(), QPoint(50, 60), 3000);
+    QTest::qWait(200);
     QCOMPARE(card->pos(), QPoint(50, 60));
 }
 
