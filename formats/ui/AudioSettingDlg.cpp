@@ -12,8 +12,8 @@
 #include "formats/AudioCapabilities.h"
 #include "formats/ui/AudioSettingDlgForm.h"
 #include "platform/ToolLocator.h"
+#include "widgets/CustomCombos.h"
 #include "widgets/StdButton.h"
-#include <QComboBox>
 
 namespace {
 

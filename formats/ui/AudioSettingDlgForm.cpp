@@ -9,8 +9,8 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+#include "widgets/CustomCombos.h"
 #include "widgets/StdButton.h"
-#include <QComboBox>
 
 namespace {
 
@@ -23,13 +23,13 @@ const char *const StyleSheet = R"(
 #close_btn { border: none; }
 #widget_2 { background: white; border-bottom-left-radius: 8px; border-bottom-right-radius: 8px; }
 #label_2, #label_4, #label_5 { font-weight: 400; font-size: 14px; color: rgba(92, 92, 92, 1); }
-QComboBox {
+CustomCombos {
     background: rgba(241, 244, 248, 1); border: none; border-radius: 12px;
     font-size: 12px; color: #101417; padding-left: 12px;
 }
-QComboBox:disabled { background: white; color: #C5C5C5; }
-QComboBox::drop-down { border: none; width: 24px; }
-QComboBox::down-arrow {
+CustomCombos:disabled { background: white; color: #C5C5C5; }
+CustomCombos::drop-down { border: none; width: 24px; }
+CustomCombos::down-arrow {
     image: url(:/image/audio_tool/arrow.png); width: 12px; height: 12px;
     top: 5px; right: 6px;
 }
@@ -75,7 +75,7 @@ void styleGridLabel(QLabel *label)
     label->setMaximumHeight(24);
 }
 
-void sizeCombo(QComboBox *combo)
+void sizeCombo(CustomCombos *combo)
 {
     combo->setMinimumSize(85, 24);
     combo->setMaximumHeight(24);
@@ -127,10 +127,10 @@ void Ui_audio_setting_dlgClass::setupUi(QWidget *frame)
     label_2 = named<QLabel>(widget_4, "label_2");
     label_4 = named<QLabel>(widget_4, "label_4");
     label_5 = named<QLabel>(widget_4, "label_5");
-    com_codex = named<QComboBox>(widget_4, "com_codex");
-    com_sample_rate = named<QComboBox>(widget_4, "com_sample_rate");
-    com_channels = named<QComboBox>(widget_4, "com_channels");
-    const QList<QPair<QLabel *, QComboBox *>> rows { { label_2, com_codex },
+    com_codex = named<CustomCombos>(widget_4, "com_codex");
+    com_sample_rate = named<CustomCombos>(widget_4, "com_sample_rate");
+    com_channels = named<CustomCombos>(widget_4, "com_channels");
+    const QList<QPair<QLabel *, CustomCombos *>> rows { { label_2, com_codex },
         { label_4, com_sample_rate }, { label_5, com_channels } };
     for (int row = 0; row < rows.size(); ++row) {
         styleGridLabel(rows.at(row).first);

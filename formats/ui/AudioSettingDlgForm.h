@@ -1,6 +1,6 @@
 #pragma once
 
-class QComboBox;
+class CustomCombos;
 class QCheckBox;
 class QGridLayout;
 class QLabel;
@@ -25,9 +25,9 @@ public:
     QLabel *label_2 = nullptr;
     QLabel *label_4 = nullptr;
     QLabel *label_5 = nullptr;
-    QComboBox *com_codex = nullptr;
-    QComboBox *com_sample_rate = nullptr;
-    QComboBox *com_channels = nullptr;
+    CustomCombos *com_codex = nullptr;
+    CustomCombos *com_sample_rate = nullptr;
+    CustomCombos *com_channels = nullptr;
     QWidget *widget_5 = nullptr;
     QCheckBox *check_apply_all = nullptr;
     StdButton *help = nullptr;

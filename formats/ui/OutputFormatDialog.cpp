@@ -17,6 +17,7 @@
 #include "formats/PresetCatalogues.h"
 #include "formats/ui/CustomOutputSettingsDialog.h"
 #include "formats/ui/OutputFormatDialogForm.h"
+#include "widgets/TableRowHoverDelegate.h"
 
 namespace {
 
@@ -173,6 +174,7 @@ void OutputFormatDialog::setUpTable(
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setItemDelegate(new TableRowHoverDelegate(table, this));
     table->setColumnCount(widths.size());
     for (int column = 0; column < widths.size(); ++column)
         table->setColumnWidth(column, widths.at(column));
