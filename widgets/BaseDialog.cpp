@@ -137,12 +137,25 @@ void BaseDialog::setContentSize(int width, int height)
 
 void BaseDialog::growToContent()
 {
+    if (!isVisible()) {
+        m_growOnShow = true;
+        return;
+    }
+    m_growOnShow = false;
+    layout()->invalidate();
     layout()->activate();
     const int needed = layout()->totalMinimumSize().height();
     if (needed <= height())
         return;
     resize(width(), needed);
     moveToCenter(false);
+}
+
+void BaseDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_growOnShow)
+        growToContent();
 }
 
 void BaseDialog::moveToCenter(bool onScreen)

@@ -54,8 +54,10 @@ public slots:
 
 protected:
     // Makes the dialog at least as tall as its layout needs (after a text that wraps to more
-    // lines than the form leaves room for) and centres it again.
+    // lines than the form leaves room for) and centres it again. Layouts only count their
+    // widgets once shown, so before that the work waits for the first show.
     void growToContent();
+    void showEvent(QShowEvent *event) override;
 
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -94,4 +96,5 @@ private:
     QString m_titleEndColor;
     QString m_titleTextColor;
     bool m_closeOnClickOutside = false;
+    bool m_growOnShow = false;
 };

@@ -1,0 +1,127 @@
+#include "tests/support/Screenshot.h"
+#include "widgets/OpenFolderOrFileDialog.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+#include <functional>
+
+// Stands in for the user's programs: records what the dialog asks to open.
+class OpenRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+static int execWith(QDialog &dialog, const std::function<void()> &act)
+{
+    QTimer::singleShot(0, &dialog, [&] {
+        if (QTest::qWaitForWindowExposed(&dialog))
+            act();
+        if (dialog.isVisible())
+            dialog.done(-1);
+    });
+    return dialog.exec();
+}
+
+class tst_OpenFolderOrFileDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_recorder, "open"); }
+    void cleanup()
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        m_recorder.urls.clear();
+    }
+
+    void formAsBuilt()
+    {
+        OpenFolderOrFileDialog dialog(QStringLiteral("/tmp/out.mp4"));
+        QCOMPARE(dialog.size(), QSize(360, 152));
+        QCOMPARE(dialog.windowType(), Qt::Tool);
+        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("lblMessage"))->text(),
+            QStringLiteral("Congratulations! The file has been successfully exported."));
+        QCOMPARE(dialog.findChild<QPushButton *>(QStringLiteral("btnOpenFolder"))->text(),
+            QStringLiteral("Open Folder"));
+        auto *openFile = dialog.findChild<QPushButton *>(QStringLiteral("btnOpenFile"));
+        QCOMPARE(openFile->text(), QStringLiteral("Open File"));
+        QVERIFY(openFile->isDefault());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.size(), QSize(360, 152));
+        testsupport::saveScreenshot(&dialog, QStringLiteral("OpenFolderOrFileDialog"));
+    }
+
+    void closingKeysDoNothing_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+    }
+    void closingKeysDoNothing()
+    {
+        QFETCH(int, key);
+        OpenFolderOrFileDialog dialog(QStringLiteral("/tmp/out.mp4"));
+        const int r = execWith(dialog, [&] { QTest::keyClick(&dialog, Qt::Key(key)); });
+        QCOMPARE(r, -1);
+        QVERIFY(m_recorder.urls.isEmpty());
+    }
+
+    void buttonsCloseTheDialog_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("opensTheFile");
+        QTest::newRow("close") << "btnClose" << false;
+        QTest::newRow("Open File") << "btnOpenFile" << true;
+        QTest::newRow("Open Folder") << "btnOpenFolder" << false;
+    }
+    void buttonsCloseTheDialog()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, opensTheFile);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("clip #1.mp4"));
+        OpenFolderOrFileDialog dialog(path);
+        const int r = execWith(dialog,
+            [&] { QTest::mouseClick(dialog.findChild<QPushButton *>(button), Qt::LeftButton); });
+        QCOMPARE(r, int(QDialog::Rejected));
+        if (opensTheFile)
+            QCOMPARE(m_recorder.urls, QList<QUrl> { QUrl::fromLocalFile(path) });
+        else if (button == QLatin1String("btnClose"))
+            QVERIFY(m_recorder.urls.isEmpty());
+    }
+
+    void longMessageWraps()
+    {
+        OpenFolderOrFileDialog dialog(QStringLiteral("/tmp/out.mp4"));
+        dialog.setMessage(QStringLiteral("Exported to /home/someone/Videos/")
+            + QString(200, QLatin1Char('n')) + QStringLiteral(".mp4"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *label = dialog.findChild<QLabel *>(QStringLiteral("lblMessage"));
+        auto *folder = dialog.findChild<QPushButton *>(QStringLiteral("btnOpenFolder"));
+        QCOMPARE(dialog.width(), 360);
+        QVERIFY(label->height() >= label->heightForWidth(328));
+        QVERIFY(label->mapTo(&dialog, QPoint(0, label->height())).y()
+            < folder->mapTo(&dialog, QPoint(0, 0)).y());
+        QVERIFY(
+            dialog.rect().contains(QRect(folder->mapTo(&dialog, QPoint(0, 0)), folder->size())));
+        testsupport::saveScreenshot(&dialog, QStringLiteral("OpenFolderOrFileDialog-long"));
+    }
+
+private:
+    OpenRecorder m_recorder;
+};
+
+QTEST_MAIN(tst_OpenFolderOrFileDialog)
+#include "tst_OpenFolderOrFileDialog.moc"

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+#include <memory>
+
+class QPushButton;
+
+// The confirmation every deletion of finished files goes through: a question, "Also delete
+// the converted file" and "Cancel" / "Delete". Only "Delete" accepts; Return and Enter do
+// nothing, so a stray key press never deletes. The card moves with any mouse button.
+class StdDeleteFileQuestionDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit StdDeleteFileQuestionDialog(QWidget *parent = nullptr);
+    ~StdDeleteFileQuestionDialog() override;
+
+    // The question, already translated by the caller.
+    void setText(const QString &text);
+    bool isDeleteFileChecked() const;
+    void setCheckBoxText(const QString &text);
+    void setDeleteFileChecked(bool checked);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    struct Form;
+    void setupUi();
+    void retranslateUi();
+    void showQuestion(const QString &text);
+    void fitQuestion();
+
+    std::unique_ptr<Form> m_form;
+    QPushButton *m_closeButton = nullptr;
+    QPoint m_pressPos;
+    bool m_dragging = false;
+    QString m_text;
+};
