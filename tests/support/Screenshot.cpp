@@ -20,7 +20,11 @@ QString saveScreenshot(QWidget *widget, const QString &name)
         QPainter painter(&canvas);
         painter.drawPixmap(0, 0, shot);
     }
-    const QDir dir(QDir::temp().filePath(QStringLiteral("lumtrel-screenshots")));
+    // Under CTest the build folder keeps them apart from other checkouts' runs.
+    const QString base = qEnvironmentVariableIsSet("LUMTREL_TEST_BINARY_DIR")
+        ? qEnvironmentVariable("LUMTREL_TEST_BINARY_DIR")
+        : QDir::tempPath();
+    const QDir dir(base + QStringLiteral("/lumtrel-screenshots"));
     if (!dir.mkpath(QStringLiteral(".")))
         return QString();
     const QString path = dir.filePath(name + QStringLiteral(".png"));

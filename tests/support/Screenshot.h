@@ -7,8 +7,9 @@ class QWidget;
 namespace testsupport {
 
 // Saves what the widget shows, laid over a light backdrop like the main window so translucent
-// shadows and rounded corners can be judged by eye, as <temp>/lumtrel-screenshots/<name>.png.
-// Returns the file path, empty when it could not be written.
+// shadows and rounded corners can be judged by eye, as lumtrel-screenshots/<name>.png in the
+// build folder under CTest, else in the temporary folder. Returns the file path, empty when it
+// could not be written.
 QString saveScreenshot(QWidget *widget, const QString &name);
 
 // Applies the program's global style sheet from the resource bundle, as start-up does, so

@@ -2,8 +2,10 @@
 #include "tests/support/Screenshot.h"
 #include "widgets/AboutDialog.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -28,10 +30,13 @@ private slots:
     void formAsBuilt()
     {
         QWidget window;
-        window.setGeometry(0, 0, 1000, 700);
+        const QRect area
+            = QGuiApplication::primaryScreen()->availableGeometry().adjusted(10, 10, -10, -10);
+        window.setGeometry(area);
         AboutDialog dialog(&window);
         QCOMPARE(dialog.size(), QSize(354, 291));
-        QCOMPARE(dialog.pos(), QPoint((1000 - 354) / 2, (700 - 291) / 2));
+        QCOMPARE(dialog.pos(),
+            area.topLeft() + QPoint((area.width() - 354) / 2, (area.height() - 291) / 2));
         QCOMPARE(
             dialog.findChild<QPushButton *>(QStringLiteral("btnClose"))->pos(), QPoint(320, 10));
 

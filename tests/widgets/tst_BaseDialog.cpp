@@ -62,7 +62,9 @@ private slots:
         QFETCH(bool, titleVisible);
         QFETCH(QSize, expected);
         QWidget parent;
-        parent.setGeometry(100, 100, 800, 500);
+        const QRect area
+            = QGuiApplication::primaryScreen()->availableGeometry().adjusted(10, 10, -10, -10);
+        parent.setGeometry(area);
         BaseDialog dialog(&parent, shadow);
         dialog.setTitleVisible(titleVisible);
         dialog.contentFrame()->resize(300, 200);
@@ -70,7 +72,9 @@ private slots:
         QCOMPARE(dialog.size(), expected);
         // Centred over the parent window.
         QCOMPARE(dialog.pos(),
-            QPoint(100 + (800 - expected.width()) / 2, 100 + (500 - expected.height()) / 2));
+            area.topLeft()
+                + QPoint((area.width() - expected.width()) / 2,
+                    (area.height() - expected.height()) / 2));
         dialog.setContentSize(400, 100);
         QCOMPARE(dialog.size(),
             QSize(400 + (shadow ? 40 : 0), 100 + (shadow ? 40 : 0) + (titleVisible ? 30 : 0)));

@@ -18,9 +18,11 @@ private slots:
     void centresOverItsParentWidgetNotTheWindow()
     {
         QWidget window;
-        window.setGeometry(50, 50, 1000, 700);
+        const QRect area
+            = QGuiApplication::primaryScreen()->availableGeometry().adjusted(10, 10, -10, -10);
+        window.setGeometry(area);
         auto *panel = new QWidget(&window);
-        panel->setGeometry(600, 300, 400, 400);
+        panel->setGeometry(area.width() - 310, area.height() - 210, 300, 200);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -29,7 +31,7 @@ private slots:
         dialog.adjustToContent();
         QCOMPARE(dialog.size(), QSize(240, 170));
         const QPoint panelOrigin = panel->mapToGlobal(QPoint(0, 0));
-        QCOMPARE(dialog.pos(), panelOrigin + QPoint((400 - 240) / 2, (400 - 170) / 2));
+        QCOMPARE(dialog.pos(), panelOrigin + QPoint((300 - 240) / 2, (200 - 170) / 2));
     }
 
     void maximisingIsAnnounced()

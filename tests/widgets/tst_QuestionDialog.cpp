@@ -2,8 +2,10 @@
 #include "tests/support/Screenshot.h"
 #include "widgets/QuestionDialog.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -36,10 +38,13 @@ private slots:
     void formAsBuilt()
     {
         QWidget window;
-        window.setGeometry(80, 60, 1000, 640);
+        const QRect area
+            = QGuiApplication::primaryScreen()->availableGeometry().adjusted(10, 10, -10, -10);
+        window.setGeometry(area);
         QuestionDialog dialog(QStringLiteral("Do you really want to delete the list?"), &window);
         QCOMPARE(dialog.size(), QSize(360, 146));
-        QCOMPARE(dialog.pos(), QPoint(80 + (1000 - 360) / 2, 60 + (640 - 146) / 2));
+        QCOMPARE(dialog.pos(),
+            area.topLeft() + QPoint((area.width() - 360) / 2, (area.height() - 146) / 2));
         QVERIFY(dialog.windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(dialog.windowType(), Qt::Tool);
         auto *label = dialog.findChild<QLabel *>(QStringLiteral("lblMessage"));
