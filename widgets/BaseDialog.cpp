@@ -290,7 +290,10 @@ void BaseDialog::mousePressEvent(QMouseEvent *event)
     if (m_closeOnClickOutside && inOuterBand(global, g)) {
         event->accept();
         QDialog::mousePressEvent(event);
-        close();
+        // A pop-up has already closed itself on a press outside it; closing it again would
+        // deliver a second close event.
+        if (isVisible())
+            close();
         return;
     }
     const bool left = event->button() == Qt::LeftButton;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "widgets/BaseDialog.h"
+
+#include <memory>
+
+// The high-speed pop-up: switches hardware acceleration and ultra-fast conversion. Each box
+// change is stored at once; on closing the dialog tells its opener whether either setting
+// now differs from what it was when the dialog opened.
+class HardwareAccelerationDialog : public BaseDialog
+{
+    Q_OBJECT
+
+public:
+    explicit HardwareAccelerationDialog(QWidget *parent = nullptr);
+    ~HardwareAccelerationDialog() override;
+
+signals:
+    void sHardwareAccelerationConfigChanged();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    struct Form;
+    void setupUi();
+    void retranslateUi();
+    void onHardwareAccelerationChanged();
+    void onUltrafastConversionChanged();
+
+    std::unique_ptr<Form> m_form;
+    bool m_openingHardwareAcceleration = false;
+    bool m_openingUltrafastConversion = false;
+};
