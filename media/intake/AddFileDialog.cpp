@@ -152,7 +152,9 @@ void AddFileDialog::setFileNameAndProgress(const QString &fileName, int current,
     m_form->lblPercent->setText(QStringLiteral("%1/%2").arg(current).arg(total));
     m_barValue = 0;
     m_form->progressBar->setValue(0);
-    m_form->progressBar->repaint();
+    // Scheduled, not immediate: an immediate repaint renders the whole dialog again through
+    // its drop shadow for every signal, and a folder's count pass sends hundreds in a row.
+    m_form->progressBar->update();
     m_barTimer.start();
 }
 
@@ -162,7 +164,7 @@ void AddFileDialog::onBarTick()
         return;
     ++m_barValue;
     m_form->progressBar->setValue(m_barValue);
-    m_form->progressBar->repaint();
+    m_form->progressBar->update();
 }
 
 void AddFileDialog::onBtnCancelClicked()

@@ -1,0 +1,491 @@
+#include "core/GAnalytics.h"
+#include "core/StoragePath.h"
+#include "media/SupportedFormats.h"
+#include "media/intake/AVFileParseWorker.h"
+#include "platform/ToolLocator.h"
+#include "tests/support/MediaFactory.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+using testsupport::MediaFactory;
+
+namespace {
+
+// One signal as the page receives it, in arrival order.
+struct Event
+{
+    enum Kind { Progress, Added, Finished } kind;
+    QString text; // progress text or record path
+    int current = 0;
+    int total = 0;
+    AVFileParseWorker::AVFileInfo record;
+    QStringList unsupported;
+    QStringList cantParse;
+};
+
+// Starts a worker on its own thread the way the tool pages do and records what reaches the GUI
+// thread. onProgress runs on the GUI thread for each progress signal (to cancel at a chosen
+// point).
+class Run : public QObject
+{
+public:
+    QList<Event> events;
+    bool emittedOffGuiThread = true;
+    std::function<void(const QString &, AVFileParseWorker *)> onProgress;
+
+    void start(const QStringList &entries, const QStringList &formats, bool videoRequired = false,
+        bool cancelFirst = false)
+    {
+        auto *worker = new AVFileParseWorker;
+        auto *thread = new QThread;
+        worker->moveToThread(thread);
+        m_worker = worker;
+        connect(thread, &QThread::started, worker, &AVFileParseWorker::process);
+        connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+        connect(worker, &AVFileParseWorker::sFinished, thread, &QThread::quit);
+        QThread *gui = QThread::currentThread();
+        connect(
+            worker, &AVFileParseWorker::sProgressUpdated, this,
+            [this, gui](const QString &) {
+                if (QThread::currentThread() == gui)
+                    emittedOffGuiThread = false;
+            },
+            Qt::DirectConnection);
+        connect(worker, &AVFileParseWorker::sProgressUpdated, this,
+            [this](const QString &text, int current, int total) {
+                events.append({ Event::Progress, text, current, total, {}, {}, {} });
+                if (onProgress && m_worker)
+                    onProgress(text, m_worker);
+            });
+        connect(worker, &AVFileParseWorker::sFileAdded, this,
+            [this](const AVFileParseWorker::AVFileInfo &info) {
+                events.append({ Event::Added, info.filePath, 0, 0, info, {}, {} });
+            });
+        connect(worker, &AVFileParseWorker::sFinished, this,
+            [this](const QStringList &unsupported, const QStringList &cantParse) {
+                events.append({ Event::Finished, {}, 0, 0, {}, unsupported, cantParse });
+                m_worker->deleteLater();
+            });
+        worker->setSupportedFormats(formats);
+        if (videoRequired)
+            worker->setVideoRequired();
+        worker->setFileOrFolderList(entries);
+        if (cancelFirst)
+            worker->cancel();
+        thread->start();
+    }
+
+    bool waitFinished()
+    {
+        const bool finished = QTest::qWaitFor(
+            [this] { return !events.isEmpty() && events.last().kind == Event::Finished; }, 300000);
+        // The worker is handed back to this thread and deleted by the page's request.
+        return finished && QTest::qWaitFor([this] { return m_worker.isNull(); }, 10000);
+    }
+
+    QStringList progressTexts(int from = 0) const
+    {
+        QStringList texts;
+        for (int i = from; i < events.size(); ++i)
+            if (events.at(i).kind == Event::Progress)
+                texts << events.at(i).text;
+        return texts;
+    }
+
+    QStringList addedPaths() const
+    {
+        QStringList paths;
+        for (const Event &e : events)
+            if (e.kind == Event::Added)
+                paths << e.text;
+        return paths;
+    }
+
+    const Event &finished() const { return events.last(); }
+
+    void cancel()
+    {
+        if (m_worker)
+            m_worker->cancel();
+    }
+
+private:
+    QPointer<AVFileParseWorker> m_worker;
+};
+
+QStringList cacheFiles()
+{
+    return QDir(StoragePath::cacheDir()).entryList(QDir::Files | QDir::Hidden);
+}
+
+// Bytes no prober takes for media. Random bytes are not safe here: now and then ffprobe finds
+// a format in them.
+bool writeNotMedia(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly)
+        && file.write(QByteArray("this file only pretends to be media\n").repeated(60)) > 0;
+}
+
+bool isPlainWhite(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return false;
+    return true;
+}
+
+} // namespace
+
+class tst_AVFileParseWorker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void droppedFolder();
+    void singleEntries_data();
+    void singleEntries();
+    void zeroDurationIsUnreadable();
+    void cancelBeforeTheFirstTest_data();
+    void cancelBeforeTheFirstTest();
+    void cancelWhileProbing();
+    void cancelWhileGrabbingThumbnail();
+
+private:
+    QString path(const QString &relative) const { return m_dir.filePath(relative); }
+    // A stand-in for a tool that waits, for inputs whose name holds "gate", until the gate file
+    // exists (announcing that it is waiting with the "waiting" file), then runs the real tool.
+    void makeGatedTool(const char *name);
+    void makeFakeProbe(const QByteArray &report);
+    void clearTools();
+
+    QTemporaryDir m_dir;
+    QTemporaryDir m_tools;
+};
+
+void tst_AVFileParseWorker::initTestCase()
+{
+    // The probes and jobs report every run; keep the log readable.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+    GAnalytics::instance()->setEnabled(false);
+    // Start from an empty cache folder: cleanup() checks that every run leaves it so.
+    QDir cache(StoragePath::cacheDir());
+    for (const QString &name : cache.entryList(QDir::Files | QDir::Hidden))
+        QVERIFY(cache.remove(name));
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("drop/sub/deeper")));
+    QVERIFY(MediaFactory::makeVideo(path("drop/clip one.mp4"), 2.0, 320, 240, true));
+    QVERIFY(MediaFactory::makeVideo(path("drop/SILENT #1.MP4"), 2.0, 176, 144, false));
+    QVERIFY(MediaFactory::makeAudio(path("drop/sub/tone 100%.MP3")));
+    QVERIFY(MediaFactory::makeVideo(path("drop/sub/deeper/quote \"x\" жёлтый.mkv"), 1.5));
+    QVERIFY(MediaFactory::makeAudio(path("drop/line\nbreak.wav"), 1.0));
+    QVERIFY(writeNotMedia(path("drop/broken.mp4")));
+    QVERIFY(writeNotMedia(path("drop/clip.h.264")));
+    QFile text(path("drop/notes.txt"));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("not media\n");
+    text.close();
+    QFile empty(path("drop/empty.mp4"));
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    QVERIFY(QFile::copy(path("drop/clip one.mp4"), path("drop/.hidden.mp4")));
+    QVERIFY(QFile::link(path("drop/clip one.mp4"), path("drop/link.mp4")));
+    QVERIFY(MediaFactory::makeAudio(path("audio only.mkv")));
+}
+
+void tst_AVFileParseWorker::cleanup()
+{
+    platform::ToolLocator::setSearchDirectory(QString());
+    QVERIFY2(cacheFiles().isEmpty(), qPrintable(cacheFiles().join(", ")));
+}
+
+void tst_AVFileParseWorker::droppedFolder()
+{
+    const QString folder = path("drop");
+    const QStringList visible { path("drop/clip one.mp4"), path("drop/SILENT #1.MP4"),
+        path("drop/sub/tone 100%.MP3"), path("drop/sub/deeper/quote \"x\" жёлтый.mkv"),
+        path("drop/line\nbreak.wav"), path("drop/broken.mp4"), path("drop/clip.h.264"),
+        path("drop/notes.txt"), path("drop/empty.mp4") };
+    const int total = visible.size();
+
+    Run run;
+    run.start({ folder }, supportedMediaFormats());
+    QVERIFY(run.waitFinished());
+    QVERIFY(run.emittedOffGuiThread);
+
+    // Count pass: one signal per file found, current still 0.
+    for (int i = 0; i < total; ++i) {
+        const Event &e = run.events.at(i);
+        QCOMPARE(e.kind, Event::Progress);
+        QCOMPARE(e.text, QStringLiteral("Count the number of files for ") + folder);
+        QCOMPARE(e.current, 0);
+        QCOMPARE(e.total, i + 1);
+    }
+
+    // Parse pass: each file's progress, then its record when it was accepted; nothing hidden
+    // and no symbolic link is touched.
+    const QStringList handled = run.progressTexts(total);
+    QCOMPARE(QSet<QString>(handled.begin(), handled.end()),
+        QSet<QString>(visible.begin(), visible.end()));
+    QCOMPARE(handled.size(), total);
+    const QStringList accepted { visible.mid(0, 5) };
+    QStringList expectedUnsupported;
+    QStringList expectedCantParse;
+    int index = total;
+    for (int step = 1; step <= total; ++step) {
+        const Event &progress = run.events.at(index++);
+        QCOMPARE(progress.kind, Event::Progress);
+        QCOMPARE(progress.current, step);
+        QCOMPARE(progress.total, total);
+        if (accepted.contains(progress.text)) {
+            const Event &added = run.events.at(index++);
+            QCOMPARE(added.kind, Event::Added);
+            QCOMPARE(added.text, progress.text);
+        } else if (progress.text.endsWith(".txt") || progress.text.endsWith(".264")) {
+            expectedUnsupported << progress.text;
+        } else {
+            expectedCantParse << progress.text;
+        }
+    }
+    QCOMPARE(index, run.events.size() - 1);
+    QCOMPARE(run.finished().unsupported, expectedUnsupported);
+    QCOMPARE(run.finished().cantParse, expectedCantParse);
+
+    const QImage music(QStringLiteral(":/image/music.png"));
+    QVERIFY(!music.isNull());
+    for (const Event &e : run.events) {
+        if (e.kind != Event::Added)
+            continue;
+        const MediaInfo &info = e.record.mediaInfo;
+        QVERIFY2(info.format.duration > 0, qPrintable(e.text));
+        const QImage thumbnail = e.record.thumbnail.toImage();
+        if (info.video.hasVideo) {
+            QCOMPARE(thumbnail.size(), QSize(130, 84));
+            QVERIFY2(!isPlainWhite(thumbnail), qPrintable(e.text));
+        } else {
+            QCOMPARE(thumbnail.convertToFormat(music.format()), music);
+        }
+        if (e.text.endsWith(QStringLiteral("SILENT #1.MP4"))) {
+            QCOMPARE(info.video.width, 176);
+            QVERIFY(!info.audio.hasAudio);
+        }
+        if (e.text.endsWith(QStringLiteral(".MP3")) || e.text.endsWith(QStringLiteral(".wav"))) {
+            QVERIFY(!info.video.hasVideo);
+            QVERIFY(info.audio.hasAudio);
+        }
+    }
+}
+
+void tst_AVFileParseWorker::singleEntries_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("formats");
+    QTest::addColumn<bool>("videoRequired");
+    QTest::addColumn<QStringList>("added");
+    QTest::addColumn<QStringList>("unsupported");
+    QTest::addColumn<QStringList>("cantParse");
+
+    const QString clip = path("drop/clip one.mp4");
+    const QString tone = path("drop/sub/tone 100%.MP3");
+    QTest::newRow("converter, one video")
+        << QStringList { clip } << supportedMediaFormats() << false << QStringList { clip }
+        << QStringList {} << QStringList {};
+    QTest::newRow("merger, audio in a video container")
+        << QStringList { path("audio only.mkv") } << supportedVideoFormats() << true
+        << QStringList {} << QStringList {} << QStringList { path("audio only.mkv") };
+    QTest::newRow("converter, audio in a video container")
+        << QStringList { path("audio only.mkv") } << supportedMediaFormats() << false
+        << QStringList { path("audio only.mkv") } << QStringList {} << QStringList {};
+    QTest::newRow("merger, an mp3") << QStringList { tone } << supportedVideoFormats() << true
+                                    << QStringList {} << QStringList { tone } << QStringList {};
+    QTest::newRow("merger, a video") << QStringList { clip } << supportedVideoFormats() << true
+                                     << QStringList { clip } << QStringList {} << QStringList {};
+    QTest::newRow("enhancer, a video") << QStringList { clip } << supportedAudioFormats() << false
+                                       << QStringList {} << QStringList { clip } << QStringList {};
+    QTest::newRow("missing entries are skipped")
+        << QStringList { path("gone.mp4"), tone, path("gone") } << supportedMediaFormats() << false
+        << QStringList { tone } << QStringList {} << QStringList {};
+    // Relative entries keep their form in the record; the lists hold absolute paths.
+    QTest::newRow("relative entries")
+        << QStringList { "drop/clip one.mp4", "drop/notes.txt", "drop/broken.mp4" }
+        << supportedMediaFormats() << false << QStringList { "drop/clip one.mp4" }
+        << QStringList { path("drop/notes.txt") } << QStringList { path("drop/broken.mp4") };
+}
+
+void tst_AVFileParseWorker::singleEntries()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, formats);
+    QFETCH(bool, videoRequired);
+    QFETCH(QStringList, added);
+    QFETCH(QStringList, unsupported);
+    QFETCH(QStringList, cantParse);
+
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    Run run;
+    run.start(entries, formats, videoRequired);
+    const bool finished = run.waitFinished();
+    QDir::setCurrent(previous);
+    QVERIFY(finished);
+
+    // Plain file entries give no count-pass signals: the first is the first file's own.
+    QStringList existing;
+    for (const QString &entry : entries)
+        if (QFileInfo(QDir(m_dir.path()), entry).isFile())
+            existing << entry;
+    QCOMPARE(run.events.first().kind, Event::Progress);
+    QCOMPARE(run.events.first().current, 1);
+    QCOMPARE(run.events.first().total, existing.size());
+    QCOMPARE(run.progressTexts(), existing);
+    QCOMPARE(run.addedPaths(), added);
+    QCOMPARE(run.finished().unsupported, unsupported);
+    QCOMPARE(run.finished().cantParse, cantParse);
+}
+
+void tst_AVFileParseWorker::clearTools()
+{
+    QDir tools(m_tools.path());
+    for (const QString &name : tools.entryList(QDir::Files))
+        QVERIFY(tools.remove(name));
+}
+
+void tst_AVFileParseWorker::makeGatedTool(const char *name)
+{
+    clearTools();
+    const QString real = QStandardPaths::findExecutable(QLatin1String(name));
+    QVERIFY(!real.isEmpty());
+    const QString script = QStringLiteral("#!/bin/sh\n"
+                                          "case \"$*\" in *gate*)\n"
+                                          "  : > '%1/waiting'\n"
+                                          "  while [ ! -e '%1/gate' ]; do sleep 0.02; done;;\n"
+                                          "esac\n"
+                                          "exec '%2' \"$@\"\n")
+                               .arg(m_tools.path(), real);
+    QFile file(m_tools.filePath(QLatin1String(name)));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(script.toUtf8());
+    file.close();
+    QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    platform::ToolLocator::setSearchDirectory(m_tools.path());
+}
+
+void tst_AVFileParseWorker::makeFakeProbe(const QByteArray &report)
+{
+    clearTools();
+    QFile file(m_tools.filePath(QStringLiteral("ffprobe")));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("#!/bin/sh\ncat <<'EOF'\n" + report + "\nEOF\n");
+    file.close();
+    QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    platform::ToolLocator::setSearchDirectory(m_tools.path());
+}
+
+void tst_AVFileParseWorker::zeroDurationIsUnreadable()
+{
+    QVERIFY(m_tools.isValid());
+    makeFakeProbe(R"({"format":{"duration":"0.000000","format_name":"mp3"},)"
+                  R"("streams":[{"codec_type":"audio","codec_name":"mp3","channels":2}]})");
+    const QString tone = path("drop/sub/tone 100%.MP3");
+    Run run;
+    run.start({ tone }, supportedAudioFormats());
+    QVERIFY(run.waitFinished());
+    QCOMPARE(run.addedPaths(), QStringList());
+    QCOMPARE(run.finished().cantParse, QStringList { tone });
+}
+
+void tst_AVFileParseWorker::cancelBeforeTheFirstTest_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("progress");
+
+    const QString clip = path("drop/clip one.mp4");
+    // The count pass stops after the first entry; a file there is still handled up to the
+    // test after its probe, but yields no record.
+    QTest::newRow("file first") << QStringList { clip, path("drop") } << QStringList { clip };
+    QTest::newRow("folder first") << QStringList { path("drop"), clip } << QStringList {};
+}
+
+void tst_AVFileParseWorker::cancelBeforeTheFirstTest()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, progress);
+
+    Run run;
+    run.start(entries, supportedMediaFormats(), false, true);
+    QVERIFY(run.waitFinished());
+    QCOMPARE(run.progressTexts(), progress);
+    QCOMPARE(run.addedPaths(), QStringList());
+    QCOMPARE(run.finished().unsupported, QStringList());
+    QCOMPARE(run.finished().cantParse, QStringList());
+}
+
+void tst_AVFileParseWorker::cancelWhileProbing()
+{
+    QVERIFY(m_tools.isValid());
+    QTemporaryDir dir;
+    QStringList files;
+    for (const char *name : { "1.mp3", "2.mp3", "3 gate.mp3", "4.mp3", "5.mp3" }) {
+        files << dir.filePath(QLatin1String(name));
+        QVERIFY(QFile::copy(path("drop/sub/tone 100%.MP3"), files.last()));
+    }
+    makeGatedTool("ffprobe");
+
+    Run run;
+    run.onProgress = [&](const QString &text, AVFileParseWorker *worker) {
+        if (!text.contains(QStringLiteral("gate")))
+            return;
+        // The probe of the third file is running (or about to): cancel, then let it go on.
+        worker->cancel();
+        QFile gate(m_tools.filePath(QStringLiteral("gate")));
+        gate.open(QIODevice::WriteOnly);
+    };
+    run.start(files, supportedAudioFormats());
+    QVERIFY(run.waitFinished());
+
+    QCOMPARE(run.progressTexts(), files.mid(0, 3));
+    QCOMPARE(run.addedPaths(), files.mid(0, 2));
+    QCOMPARE(run.finished().unsupported, QStringList());
+    // A probe that outlasted its limit on a loaded machine would list the file; anything else
+    // about it stays unreported.
+    QVERIFY(run.finished().cantParse.isEmpty() || run.finished().cantParse == files.mid(2, 1));
+}
+
+void tst_AVFileParseWorker::cancelWhileGrabbingThumbnail()
+{
+    QVERIFY(m_tools.isValid());
+    QTemporaryDir dir;
+    const QStringList files { dir.filePath(QStringLiteral("gate.mp4")),
+        dir.filePath(QStringLiteral("next.mp4")) };
+    for (const QString &file : files)
+        QVERIFY(QFile::copy(path("drop/clip one.mp4"), file));
+    makeGatedTool("ffmpeg");
+
+    Run run;
+    run.start(files, supportedVideoFormats());
+    // ffmpeg has been asked for the first file's thumbnail: cancel while it runs, then let it
+    // write its picture. The record is dropped and the picture deleted (checked in cleanup()).
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_tools.filePath(QStringLiteral("waiting"))), 60000);
+    run.cancel();
+    QFile gate(m_tools.filePath(QStringLiteral("gate")));
+    QVERIFY(gate.open(QIODevice::WriteOnly));
+    gate.close();
+    QVERIFY(run.waitFinished());
+
+    QCOMPARE(run.progressTexts(), files.mid(0, 1));
+    QCOMPARE(run.addedPaths(), QStringList());
+    QCOMPARE(run.finished().unsupported, QStringList());
+    QCOMPARE(run.finished().cantParse, QStringList());
+}
+
+QTEST_MAIN(tst_AVFileParseWorker)
+#include "tst_AVFileParseWorker.moc"
