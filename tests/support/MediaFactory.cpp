@@ -88,9 +88,12 @@ bool MediaFactory::makeGarbage(const QString &path, int bytes)
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
+    // A fixed seed: random bytes can now and then look like an MPEG audio stream to a prober,
+    // which would make a test's "unreadable file" pass or fail by chance.
+    QRandomGenerator generator(0x4c756d74);
     QByteArray data(bytes, '\0');
     for (char &c : data)
-        c = char(QRandomGenerator::global()->bounded(256));
+        c = char(generator.bounded(256));
     f.write(data);
     return f.size() == bytes;
 }
