@@ -1,4 +1,250 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en_US">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Version:</source>
+        <translation>Versione:</translation>
+    </message>
+    <message>
+        <source>Updated: </source>
+        <translation>Aggiornato: </translation>
+    </message>
+    <message>
+        <source>Check for Updates &gt;</source>
+        <translation>Verifica aggiornamenti &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>AddFileDialog</name>
+    <message>
+        <source>Loading file...</source>
+        <translation>Caricamento del file...</translation>
+    </message>
+    <message>
+        <source>Adding File:</source>
+        <translation>Aggiunta del file:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>AddFileFailedDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>The file is corrupt, or the format is not supported. Please add another file.</source>
+        <translation>Il file è danneggiato o il formato non è supportato. Aggiungi un altro file.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>Il formato non è supportato.</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>File non valido.</translation>
+    </message>
+    <message>
+        <source>The format is not supported or the file is invalid.</source>
+        <translation>Il formato non è supportato o il file non è valido.</translation>
+    </message>
+</context>
+<context>
+    <name>AddFileMenu</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Aggiungi file</translation>
+    </message>
+    <message>
+        <source>+ Add Folder</source>
+        <translation>+ Aggiungi cartella</translation>
+    </message>
+</context>
+<context>
+    <name>AddFileWd</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>Drag and drop file here</source>
+        <translation>Trascina qui il file</translation>
+    </message>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Aggiungi file</translation>
+    </message>
+</context>
+<context>
+    <name>CustomOutputSettingsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Risoluzione</translation>
+    </message>
+    <message>
+        <source>1024</source>
+        <translation>1024</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>larghezza</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>768</source>
+        <translation>768</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation>altezza</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>MergeArguments</name>
+    <message>
+        <source>There are no files to merge.</source>
+        <translation>Non ci sono file da unire.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be merged because its name contains a line break.</source>
+        <translation>Impossibile unire il file &quot;%1&quot; perché il suo nome contiene un a capo.</translation>
+    </message>
+    <message>
+        <source>The list of files to merge cannot be written to %1.</source>
+        <translation>Impossibile scrivere l&apos;elenco dei file da unire in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>OutputFormatDialog</name>
+    <message>
+        <source>Same as source</source>
+        <translation>Uguale all&apos;originale</translation>
+    </message>
+    <message>
+        <source>High Quality</source>
+        <translation>Alta qualità</translation>
+    </message>
+    <message>
+        <source>Medium Quality</source>
+        <translation>Qualità media</translation>
+    </message>
+    <message>
+        <source>Low Quality</source>
+        <translation>Bassa qualità</translation>
+    </message>
+    <message>
+        <source>Apple</source>
+        <translation>Apple</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Loseless Quality</source>
+        <translation>Qualità senza perdita</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Recently</source>
+        <translation>Recenti</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Web Video</source>
+        <translation>Video web</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>+ Add Custom Settings</source>
+        <translation>+ Aggiungi impostazioni personalizzate</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Unable to write file %1
+Perhaps you do not have permission.
+Try again with a different folder.</source>
+        <translation>Impossibile scrivere il file %1
+Forse non hai i permessi necessari.
+Riprova con un&apos;altra cartella.</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionDialog</name>
+    <message>
+        <source>Question Content</source>
+        <translation>Contenuto della domanda</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+</context>
 </TS>

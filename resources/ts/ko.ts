@@ -1,4 +1,250 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR" sourcelanguage="en_US">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Version:</source>
+        <translation>버전:</translation>
+    </message>
+    <message>
+        <source>Updated: </source>
+        <translation>업데이트: </translation>
+    </message>
+    <message>
+        <source>Check for Updates &gt;</source>
+        <translation>업데이트 확인 &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>AddFileDialog</name>
+    <message>
+        <source>Loading file...</source>
+        <translation>파일을 불러오는 중...</translation>
+    </message>
+    <message>
+        <source>Adding File:</source>
+        <translation>파일 추가 중:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>AddFileFailedDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>The file is corrupt, or the format is not supported. Please add another file.</source>
+        <translation>파일이 손상되었거나 지원되지 않는 형식입니다. 다른 파일을 추가하세요.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>지원되지 않는 형식입니다.</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>잘못된 파일입니다.</translation>
+    </message>
+    <message>
+        <source>The format is not supported or the file is invalid.</source>
+        <translation>지원되지 않는 형식이거나 잘못된 파일입니다.</translation>
+    </message>
+</context>
+<context>
+    <name>AddFileMenu</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ 파일 추가</translation>
+    </message>
+    <message>
+        <source>+ Add Folder</source>
+        <translation>+ 폴더 추가</translation>
+    </message>
+</context>
+<context>
+    <name>AddFileWd</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>제목</translation>
+    </message>
+    <message>
+        <source>Drag and drop file here</source>
+        <translation>여기에 파일을 끌어다 놓으세요</translation>
+    </message>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ 파일 추가</translation>
+    </message>
+</context>
+<context>
+    <name>CustomOutputSettingsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>형식</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>해상도</translation>
+    </message>
+    <message>
+        <source>1024</source>
+        <translation>1024</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>너비</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>768</source>
+        <translation>768</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation>높이</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>MergeArguments</name>
+    <message>
+        <source>There are no files to merge.</source>
+        <translation>병합할 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be merged because its name contains a line break.</source>
+        <translation>파일 &quot;%1&quot;의 이름에 줄 바꿈이 포함되어 있어 병합할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The list of files to merge cannot be written to %1.</source>
+        <translation>병합할 파일 목록을 %1에 쓸 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>OutputFormatDialog</name>
+    <message>
+        <source>Same as source</source>
+        <translation>원본과 동일</translation>
+    </message>
+    <message>
+        <source>High Quality</source>
+        <translation>고품질</translation>
+    </message>
+    <message>
+        <source>Medium Quality</source>
+        <translation>중간 품질</translation>
+    </message>
+    <message>
+        <source>Low Quality</source>
+        <translation>저품질</translation>
+    </message>
+    <message>
+        <source>Apple</source>
+        <translation>Apple</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Loseless Quality</source>
+        <translation>무손실 품질</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Recently</source>
+        <translation>최근 항목</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>비디오</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>오디오</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>기기</translation>
+    </message>
+    <message>
+        <source>Web Video</source>
+        <translation>웹 비디오</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <source>+ Add Custom Settings</source>
+        <translation>+ 사용자 지정 설정 추가</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Unable to write file %1
+Perhaps you do not have permission.
+Try again with a different folder.</source>
+        <translation>파일 %1을(를) 쓸 수 없습니다
+권한이 없을 수 있습니다.
+다른 폴더로 다시 시도하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionDialog</name>
+    <message>
+        <source>Question Content</source>
+        <translation>질문 내용</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+</context>
 </TS>

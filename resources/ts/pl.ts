@@ -1,4 +1,250 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="en_US">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Version:</source>
+        <translation>Wersja:</translation>
+    </message>
+    <message>
+        <source>Updated: </source>
+        <translation>Zaktualizowano: </translation>
+    </message>
+    <message>
+        <source>Check for Updates &gt;</source>
+        <translation>Sprawdź aktualizacje &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>AddFileDialog</name>
+    <message>
+        <source>Loading file...</source>
+        <translation>Wczytywanie pliku...</translation>
+    </message>
+    <message>
+        <source>Adding File:</source>
+        <translation>Dodawanie pliku:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>AddFileFailedDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Okno dialogowe</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>The file is corrupt, or the format is not supported. Please add another file.</source>
+        <translation>Plik jest uszkodzony lub format nie jest obsługiwany. Dodaj inny plik.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>Ten format nie jest obsługiwany.</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>Nieprawidłowy plik.</translation>
+    </message>
+    <message>
+        <source>The format is not supported or the file is invalid.</source>
+        <translation>Format nie jest obsługiwany lub plik jest nieprawidłowy.</translation>
+    </message>
+</context>
+<context>
+    <name>AddFileMenu</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Dodaj pliki</translation>
+    </message>
+    <message>
+        <source>+ Add Folder</source>
+        <translation>+ Dodaj folder</translation>
+    </message>
+</context>
+<context>
+    <name>AddFileWd</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Tytuł</translation>
+    </message>
+    <message>
+        <source>Drag and drop file here</source>
+        <translation>Przeciągnij i upuść plik tutaj</translation>
+    </message>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Dodaj pliki</translation>
+    </message>
+</context>
+<context>
+    <name>CustomOutputSettingsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Okno dialogowe</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Rozdzielczość</translation>
+    </message>
+    <message>
+        <source>1024</source>
+        <translation>1024</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>szerokość</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>768</source>
+        <translation>768</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation>wysokość</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Potwierdź</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>MergeArguments</name>
+    <message>
+        <source>There are no files to merge.</source>
+        <translation>Brak plików do scalenia.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be merged because its name contains a line break.</source>
+        <translation>Nie można scalić pliku &quot;%1&quot;, ponieważ jego nazwa zawiera znak nowego wiersza.</translation>
+    </message>
+    <message>
+        <source>The list of files to merge cannot be written to %1.</source>
+        <translation>Nie można zapisać listy plików do scalenia w %1.</translation>
+    </message>
+</context>
+<context>
+    <name>OutputFormatDialog</name>
+    <message>
+        <source>Same as source</source>
+        <translation>Jak w źródle</translation>
+    </message>
+    <message>
+        <source>High Quality</source>
+        <translation>Wysoka jakość</translation>
+    </message>
+    <message>
+        <source>Medium Quality</source>
+        <translation>Średnia jakość</translation>
+    </message>
+    <message>
+        <source>Low Quality</source>
+        <translation>Niska jakość</translation>
+    </message>
+    <message>
+        <source>Apple</source>
+        <translation>Apple</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Loseless Quality</source>
+        <translation>Jakość bezstratna</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Okno dialogowe</translation>
+    </message>
+    <message>
+        <source>Recently</source>
+        <translation>Ostatnie</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Wideo</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Urządzenie</translation>
+    </message>
+    <message>
+        <source>Web Video</source>
+        <translation>Wideo internetowe</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message>
+        <source>+ Add Custom Settings</source>
+        <translation>+ Dodaj ustawienia niestandardowe</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Unable to write file %1
+Perhaps you do not have permission.
+Try again with a different folder.</source>
+        <translation>Nie można zapisać pliku %1
+Być może nie masz uprawnień.
+Spróbuj ponownie z innym folderem.</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionDialog</name>
+    <message>
+        <source>Question Content</source>
+        <translation>Treść pytania</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+</context>
 </TS>

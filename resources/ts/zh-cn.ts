@@ -1,4 +1,250 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en_US">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Version:</source>
+        <translation>版本：</translation>
+    </message>
+    <message>
+        <source>Updated: </source>
+        <translation>更新日期： </translation>
+    </message>
+    <message>
+        <source>Check for Updates &gt;</source>
+        <translation>检查更新 &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>AddFileDialog</name>
+    <message>
+        <source>Loading file...</source>
+        <translation>正在加载文件...</translation>
+    </message>
+    <message>
+        <source>Adding File:</source>
+        <translation>正在添加文件：</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>AddFileFailedDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>The file is corrupt, or the format is not supported. Please add another file.</source>
+        <translation>文件已损坏或格式不受支持。请添加其他文件。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>不支持该格式。</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>文件无效。</translation>
+    </message>
+    <message>
+        <source>The format is not supported or the file is invalid.</source>
+        <translation>格式不受支持或文件无效。</translation>
+    </message>
+</context>
+<context>
+    <name>AddFileMenu</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ 添加文件</translation>
+    </message>
+    <message>
+        <source>+ Add Folder</source>
+        <translation>+ 添加文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>AddFileWd</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Drag and drop file here</source>
+        <translation>将文件拖放到此处</translation>
+    </message>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ 添加文件</translation>
+    </message>
+</context>
+<context>
+    <name>CustomOutputSettingsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>1024</source>
+        <translation>1024</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>768</source>
+        <translation>768</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>MergeArguments</name>
+    <message>
+        <source>There are no files to merge.</source>
+        <translation>没有要合并的文件。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be merged because its name contains a line break.</source>
+        <translation>文件 &quot;%1&quot; 的名称包含换行符，无法合并。</translation>
+    </message>
+    <message>
+        <source>The list of files to merge cannot be written to %1.</source>
+        <translation>无法将要合并的文件列表写入 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>OutputFormatDialog</name>
+    <message>
+        <source>Same as source</source>
+        <translation>与源文件相同</translation>
+    </message>
+    <message>
+        <source>High Quality</source>
+        <translation>高质量</translation>
+    </message>
+    <message>
+        <source>Medium Quality</source>
+        <translation>中等质量</translation>
+    </message>
+    <message>
+        <source>Low Quality</source>
+        <translation>低质量</translation>
+    </message>
+    <message>
+        <source>Apple</source>
+        <translation>Apple</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Loseless Quality</source>
+        <translation>无损质量</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Recently</source>
+        <translation>最近使用</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Web Video</source>
+        <translation>网络视频</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>+ Add Custom Settings</source>
+        <translation>+ 添加自定义设置</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Unable to write file %1
+Perhaps you do not have permission.
+Try again with a different folder.</source>
+        <translation>无法写入文件 %1
+您可能没有权限。
+请换一个文件夹重试。</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionDialog</name>
+    <message>
+        <source>Question Content</source>
+        <translation>问题内容</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,250 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="en_US">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Version:</source>
+        <translation>版本：</translation>
+    </message>
+    <message>
+        <source>Updated: </source>
+        <translation>更新日期： </translation>
+    </message>
+    <message>
+        <source>Check for Updates &gt;</source>
+        <translation>檢查更新 &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>AddFileDialog</name>
+    <message>
+        <source>Loading file...</source>
+        <translation>正在載入檔案...</translation>
+    </message>
+    <message>
+        <source>Adding File:</source>
+        <translation>正在新增檔案：</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>AddFileFailedDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>The file is corrupt, or the format is not supported. Please add another file.</source>
+        <translation>檔案已損毀或格式不受支援。請新增其他檔案。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>不支援此格式。</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>檔案無效。</translation>
+    </message>
+    <message>
+        <source>The format is not supported or the file is invalid.</source>
+        <translation>格式不受支援或檔案無效。</translation>
+    </message>
+</context>
+<context>
+    <name>AddFileMenu</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ 新增檔案</translation>
+    </message>
+    <message>
+        <source>+ Add Folder</source>
+        <translation>+ 新增資料夾</translation>
+    </message>
+</context>
+<context>
+    <name>AddFileWd</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>標題</translation>
+    </message>
+    <message>
+        <source>Drag and drop file here</source>
+        <translation>將檔案拖放到這裡</translation>
+    </message>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ 新增檔案</translation>
+    </message>
+</context>
+<context>
+    <name>CustomOutputSettingsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>解析度</translation>
+    </message>
+    <message>
+        <source>1024</source>
+        <translation>1024</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>寬度</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>768</source>
+        <translation>768</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>MergeArguments</name>
+    <message>
+        <source>There are no files to merge.</source>
+        <translation>沒有要合併的檔案。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be merged because its name contains a line break.</source>
+        <translation>檔案 &quot;%1&quot; 的名稱包含換行字元，無法合併。</translation>
+    </message>
+    <message>
+        <source>The list of files to merge cannot be written to %1.</source>
+        <translation>無法將要合併的檔案清單寫入 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>OutputFormatDialog</name>
+    <message>
+        <source>Same as source</source>
+        <translation>與來源相同</translation>
+    </message>
+    <message>
+        <source>High Quality</source>
+        <translation>高品質</translation>
+    </message>
+    <message>
+        <source>Medium Quality</source>
+        <translation>中等品質</translation>
+    </message>
+    <message>
+        <source>Low Quality</source>
+        <translation>低品質</translation>
+    </message>
+    <message>
+        <source>Apple</source>
+        <translation>Apple</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Loseless Quality</source>
+        <translation>無損品質</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+    <message>
+        <source>Recently</source>
+        <translation>最近使用</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>影片</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音訊</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>裝置</translation>
+    </message>
+    <message>
+        <source>Web Video</source>
+        <translation>網路影片</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>+ Add Custom Settings</source>
+        <translation>+ 新增自訂設定</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Unable to write file %1
+Perhaps you do not have permission.
+Try again with a different folder.</source>
+        <translation>無法寫入檔案 %1
+您可能沒有權限。
+請換一個資料夾再試一次。</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionDialog</name>
+    <message>
+        <source>Question Content</source>
+        <translation>問題內容</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+</context>
 </TS>
