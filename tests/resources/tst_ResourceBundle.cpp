@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QPushButton>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 class tst_ResourceBundle : public QObject
@@ -23,6 +24,8 @@ private slots:
     void catalogues_data();
     void catalogues();
     void englishCatalogueIsEmpty();
+    void cataloguesTranslateEveryText_data();
+    void cataloguesTranslateEveryText();
     void styleSheetGivesDialogButtonsTheirLook_data();
     void styleSheetGivesDialogButtonsTheirLook();
 };
@@ -308,6 +311,70 @@ void tst_ResourceBundle::englishCatalogueIsEmpty()
     QVERIFY(translator.load(":/ts/en.qm"));
     QVERIFY(translator.isEmpty());
     QCOMPARE(translator.translate("StdButton", "Loading"), QString());
+}
+
+struct SourceText
+{
+    QString context;
+    QString source;
+    QString comment;
+    bool plural = false;
+};
+
+// The texts the English source lists, each with the context it is declared in.
+static QList<SourceText> englishSourceTexts()
+{
+    QList<SourceText> texts;
+    QFile file(":/ts/en.ts");
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            SourceText text;
+            text.context = context;
+            text.plural = xml.attributes().value("numerus") == QLatin1String("yes");
+            texts.append(text);
+        } else if (xml.name() == QLatin1String("source") && !texts.isEmpty()) {
+            texts.last().source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("comment") && !texts.isEmpty()) {
+            texts.last().comment = xml.readElementText();
+        }
+    }
+    return texts;
+}
+
+void tst_ResourceBundle::cataloguesTranslateEveryText_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const char *code :
+        { "de", "es", "fr", "it", "ja", "ko", "nl", "pl", "pt", "sv", "zh-cn", "zh-tw" })
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+// A text missing from a catalogue would show up in English in the middle of a translated form.
+void tst_ResourceBundle::cataloguesTranslateEveryText()
+{
+    QFETCH(QString, code);
+    const QList<SourceText> texts = englishSourceTexts();
+    QVERIFY(!texts.isEmpty());
+    QTranslator translator;
+    QVERIFY(translator.load(":/ts/" + code + ".qm"));
+    QStringList untranslated;
+    for (const SourceText &text : texts) {
+        const QByteArray comment = text.comment.toUtf8();
+        const QString translation
+            = translator.translate(text.context.toUtf8(), text.source.toUtf8(),
+                comment.isEmpty() ? nullptr : comment.constData(), text.plural ? 2 : -1);
+        if (translation.isEmpty())
+            untranslated << text.context + ": " + text.source;
+    }
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join('\n')));
 }
 
 void tst_ResourceBundle::styleSheetGivesDialogButtonsTheirLook_data()
