@@ -93,6 +93,21 @@
     </message>
 </context>
 <context>
+    <name>AudioSettingDlg</name>
+    <message>
+        <source> These settings will be applied to all files in the list.</source>
+        <translation> Estos ajustes se aplicarán a todos los archivos de la lista.</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Estéreo</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+</context>
+<context>
     <name>CustomOutputSettingsDialog</name>
     <message>
         <source>Dialog</source>
@@ -245,6 +260,37 @@ Inténtalo de nuevo con otra carpeta.</translation>
     <message>
         <source>Yes</source>
         <translation>Sí</translation>
+    </message>
+</context>
+<context>
+    <name>audio_setting_dlgClass</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Ajustes de audio</translation>
+    </message>
+    <message>
+        <source>Codec:</source>
+        <translation>Códec:</translation>
+    </message>
+    <message>
+        <source>Sample Rate:</source>
+        <translation>Frecuencia de muestreo:</translation>
+    </message>
+    <message>
+        <source>Audio Channels:</source>
+        <translation>Canales de audio:</translation>
+    </message>
+    <message>
+        <source>Apply to entire list</source>
+        <translation>Aplicar a toda la lista</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 </TS>

@@ -93,6 +93,21 @@
     </message>
 </context>
 <context>
+    <name>AudioSettingDlg</name>
+    <message>
+        <source> These settings will be applied to all files in the list.</source>
+        <translation> この設定はリスト内のすべてのファイルに適用されます。</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>ステレオ</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>モノラル</translation>
+    </message>
+</context>
+<context>
     <name>CustomOutputSettingsDialog</name>
     <message>
         <source>Dialog</source>
@@ -245,6 +260,37 @@ Try again with a different folder.</source>
     <message>
         <source>Yes</source>
         <translation>はい</translation>
+    </message>
+</context>
+<context>
+    <name>audio_setting_dlgClass</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>オーディオ設定</translation>
+    </message>
+    <message>
+        <source>Codec:</source>
+        <translation>コーデック:</translation>
+    </message>
+    <message>
+        <source>Sample Rate:</source>
+        <translation>サンプルレート:</translation>
+    </message>
+    <message>
+        <source>Audio Channels:</source>
+        <translation>オーディオチャンネル:</translation>
+    </message>
+    <message>
+        <source>Apply to entire list</source>
+        <translation>リスト全体に適用</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -93,6 +93,21 @@
     </message>
 </context>
 <context>
+    <name>AudioSettingDlg</name>
+    <message>
+        <source> These settings will be applied to all files in the list.</source>
+        <translation> 이 설정은 목록의 모든 파일에 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>스테레오</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>모노</translation>
+    </message>
+</context>
+<context>
     <name>CustomOutputSettingsDialog</name>
     <message>
         <source>Dialog</source>
@@ -245,6 +260,37 @@ Try again with a different folder.</source>
     <message>
         <source>Yes</source>
         <translation>예</translation>
+    </message>
+</context>
+<context>
+    <name>audio_setting_dlgClass</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>오디오 설정</translation>
+    </message>
+    <message>
+        <source>Codec:</source>
+        <translation>코덱:</translation>
+    </message>
+    <message>
+        <source>Sample Rate:</source>
+        <translation>샘플 레이트:</translation>
+    </message>
+    <message>
+        <source>Audio Channels:</source>
+        <translation>오디오 채널:</translation>
+    </message>
+    <message>
+        <source>Apply to entire list</source>
+        <translation>전체 목록에 적용</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
     </message>
 </context>
 </TS>

@@ -93,6 +93,21 @@
     </message>
 </context>
 <context>
+    <name>AudioSettingDlg</name>
+    <message>
+        <source> These settings will be applied to all files in the list.</source>
+        <translation> Deze instellingen worden toegepast op alle bestanden in de lijst.</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+</context>
+<context>
     <name>CustomOutputSettingsDialog</name>
     <message>
         <source>Dialog</source>
@@ -245,6 +260,37 @@ Probeer het opnieuw met een andere map.</translation>
     <message>
         <source>Yes</source>
         <translation>Ja</translation>
+    </message>
+</context>
+<context>
+    <name>audio_setting_dlgClass</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Audio-instellingen</translation>
+    </message>
+    <message>
+        <source>Codec:</source>
+        <translation>Codec:</translation>
+    </message>
+    <message>
+        <source>Sample Rate:</source>
+        <translation>Samplefrequentie:</translation>
+    </message>
+    <message>
+        <source>Audio Channels:</source>
+        <translation>Audiokanalen:</translation>
+    </message>
+    <message>
+        <source>Apply to entire list</source>
+        <translation>Op de hele lijst toepassen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

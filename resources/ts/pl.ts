@@ -93,6 +93,21 @@
     </message>
 </context>
 <context>
+    <name>AudioSettingDlg</name>
+    <message>
+        <source> These settings will be applied to all files in the list.</source>
+        <translation> Te ustawienia zostaną zastosowane do wszystkich plików na liście.</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+</context>
+<context>
     <name>CustomOutputSettingsDialog</name>
     <message>
         <source>Dialog</source>
@@ -245,6 +260,37 @@ Spróbuj ponownie z innym folderem.</translation>
     <message>
         <source>Yes</source>
         <translation>Tak</translation>
+    </message>
+</context>
+<context>
+    <name>audio_setting_dlgClass</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Ustawienia dźwięku</translation>
+    </message>
+    <message>
+        <source>Codec:</source>
+        <translation>Kodek:</translation>
+    </message>
+    <message>
+        <source>Sample Rate:</source>
+        <translation>Częstotliwość próbkowania:</translation>
+    </message>
+    <message>
+        <source>Audio Channels:</source>
+        <translation>Kanały dźwięku:</translation>
+    </message>
+    <message>
+        <source>Apply to entire list</source>
+        <translation>Zastosuj do całej listy</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -93,6 +93,21 @@
     </message>
 </context>
 <context>
+    <name>AudioSettingDlg</name>
+    <message>
+        <source> These settings will be applied to all files in the list.</source>
+        <translation> 這些設定將套用至清單中的所有檔案。</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>立體聲</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>單聲道</translation>
+    </message>
+</context>
+<context>
     <name>CustomOutputSettingsDialog</name>
     <message>
         <source>Dialog</source>
@@ -245,6 +260,37 @@ Try again with a different folder.</source>
     <message>
         <source>Yes</source>
         <translation>是</translation>
+    </message>
+</context>
+<context>
+    <name>audio_setting_dlgClass</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>音訊設定</translation>
+    </message>
+    <message>
+        <source>Codec:</source>
+        <translation>編解碼器：</translation>
+    </message>
+    <message>
+        <source>Sample Rate:</source>
+        <translation>取樣率：</translation>
+    </message>
+    <message>
+        <source>Audio Channels:</source>
+        <translation>聲道：</translation>
+    </message>
+    <message>
+        <source>Apply to entire list</source>
+        <translation>套用至整個清單</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
     </message>
 </context>
 </TS>
