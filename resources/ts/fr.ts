@@ -166,6 +166,17 @@
     </message>
 </context>
 <context>
+    <name>HardwareAccelerationDialog</name>
+    <message>
+        <source>Enable Hardware Acceleration</source>
+        <translation>Activer l&apos;accélération matérielle</translation>
+    </message>
+    <message>
+        <source>Enable Ultra-Fast Conversion</source>
+        <translation>Activer la conversion ultra-rapide</translation>
+    </message>
+</context>
+<context>
     <name>LoadingButton</name>
     <message>
         <source>MenuButton</source>
@@ -207,6 +218,28 @@
     <message>
         <source>The list of files to merge cannot be written to %1.</source>
         <translation>Impossible d&apos;écrire la liste des fichiers à fusionner dans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Message Content</source>
+        <translation>Contenu du message</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>OpenFolderOrFileDialog</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Ouvrir le fichier</translation>
     </message>
 </context>
 <context>
@@ -300,6 +333,33 @@ Réessayez avec un autre dossier.</translation>
     <message>
         <source>Yes</source>
         <translation>Oui</translation>
+    </message>
+</context>
+<context>
+    <name>StdDeleteFileQuestionDialog</name>
+    <message>
+        <source>Are you sure to delete the selected item?</source>
+        <translation>Voulez-vous vraiment supprimer l&apos;élément sélectionné ?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>Also delete the converted file</source>
+        <translation>Supprimer aussi le fichier converti</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>

@@ -166,6 +166,17 @@
     </message>
 </context>
 <context>
+    <name>HardwareAccelerationDialog</name>
+    <message>
+        <source>Enable Hardware Acceleration</source>
+        <translation>Attiva accelerazione hardware</translation>
+    </message>
+    <message>
+        <source>Enable Ultra-Fast Conversion</source>
+        <translation>Attiva conversione ultraveloce</translation>
+    </message>
+</context>
+<context>
     <name>LoadingButton</name>
     <message>
         <source>MenuButton</source>
@@ -207,6 +218,28 @@
     <message>
         <source>The list of files to merge cannot be written to %1.</source>
         <translation>Impossibile scrivere l&apos;elenco dei file da unire in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Message Content</source>
+        <translation>Contenuto del messaggio</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>OpenFolderOrFileDialog</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>Apri cartella</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Apri file</translation>
     </message>
 </context>
 <context>
@@ -300,6 +333,33 @@ Riprova con un&apos;altra cartella.</translation>
     <message>
         <source>Yes</source>
         <translation>Sì</translation>
+    </message>
+</context>
+<context>
+    <name>StdDeleteFileQuestionDialog</name>
+    <message>
+        <source>Are you sure to delete the selected item?</source>
+        <translation>Eliminare l&apos;elemento selezionato?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Also delete the converted file</source>
+        <translation>Elimina anche il file convertito</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
     </message>
 </context>
 <context>

@@ -166,6 +166,17 @@
     </message>
 </context>
 <context>
+    <name>HardwareAccelerationDialog</name>
+    <message>
+        <source>Enable Hardware Acceleration</source>
+        <translation>Hardwareversnelling inschakelen</translation>
+    </message>
+    <message>
+        <source>Enable Ultra-Fast Conversion</source>
+        <translation>Ultrasnelle conversie inschakelen</translation>
+    </message>
+</context>
+<context>
     <name>LoadingButton</name>
     <message>
         <source>MenuButton</source>
@@ -207,6 +218,28 @@
     <message>
         <source>The list of files to merge cannot be written to %1.</source>
         <translation>De lijst met samen te voegen bestanden kan niet naar %1 worden geschreven.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Message Content</source>
+        <translation>Inhoud van het bericht</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>OpenFolderOrFileDialog</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>Map openen</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Bestand openen</translation>
     </message>
 </context>
 <context>
@@ -300,6 +333,33 @@ Probeer het opnieuw met een andere map.</translation>
     <message>
         <source>Yes</source>
         <translation>Ja</translation>
+    </message>
+</context>
+<context>
+    <name>StdDeleteFileQuestionDialog</name>
+    <message>
+        <source>Are you sure to delete the selected item?</source>
+        <translation>Weet u zeker dat u het geselecteerde item wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Also delete the converted file</source>
+        <translation>Ook het geconverteerde bestand verwijderen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
     </message>
 </context>
 <context>

@@ -166,6 +166,17 @@
     </message>
 </context>
 <context>
+    <name>HardwareAccelerationDialog</name>
+    <message>
+        <source>Enable Hardware Acceleration</source>
+        <translation>Ativar aceleração de hardware</translation>
+    </message>
+    <message>
+        <source>Enable Ultra-Fast Conversion</source>
+        <translation>Ativar conversão ultrarrápida</translation>
+    </message>
+</context>
+<context>
     <name>LoadingButton</name>
     <message>
         <source>MenuButton</source>
@@ -207,6 +218,28 @@
     <message>
         <source>The list of files to merge cannot be written to %1.</source>
         <translation>Não é possível gravar a lista de arquivos a juntar em %1.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Message Content</source>
+        <translation>Conteúdo da mensagem</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>OpenFolderOrFileDialog</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>Abrir pasta</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir arquivo</translation>
     </message>
 </context>
 <context>
@@ -300,6 +333,33 @@ Tente novamente com outra pasta.</translation>
     <message>
         <source>Yes</source>
         <translation>Sim</translation>
+    </message>
+</context>
+<context>
+    <name>StdDeleteFileQuestionDialog</name>
+    <message>
+        <source>Are you sure to delete the selected item?</source>
+        <translation>Eliminar o item selecionado?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>Also delete the converted file</source>
+        <translation>Eliminar também o arquivo convertido</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>

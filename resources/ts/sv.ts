@@ -166,6 +166,17 @@
     </message>
 </context>
 <context>
+    <name>HardwareAccelerationDialog</name>
+    <message>
+        <source>Enable Hardware Acceleration</source>
+        <translation>Aktivera maskinvaruacceleration</translation>
+    </message>
+    <message>
+        <source>Enable Ultra-Fast Conversion</source>
+        <translation>Aktivera ultrasnabb konvertering</translation>
+    </message>
+</context>
+<context>
     <name>LoadingButton</name>
     <message>
         <source>MenuButton</source>
@@ -207,6 +218,28 @@
     <message>
         <source>The list of files to merge cannot be written to %1.</source>
         <translation>Listan över filer att slå samman kan inte skrivas till %1.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Message Content</source>
+        <translation>Meddelandets innehåll</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>OpenFolderOrFileDialog</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>Öppna mapp</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Öppna fil</translation>
     </message>
 </context>
 <context>
@@ -300,6 +333,33 @@ Försök igen med en annan mapp.</translation>
     <message>
         <source>Yes</source>
         <translation>Ja</translation>
+    </message>
+</context>
+<context>
+    <name>StdDeleteFileQuestionDialog</name>
+    <message>
+        <source>Are you sure to delete the selected item?</source>
+        <translation>Vill du verkligen ta bort det markerade objektet?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogruta</translation>
+    </message>
+    <message>
+        <source>Also delete the converted file</source>
+        <translation>Ta även bort den konverterade filen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
     </message>
 </context>
 <context>
