@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
+    <name>AVFileParseWorker</name>
+    <message>
+        <source>Count the number of files for %1</source>
+        <translation>Anzahl der Dateien in %1 wird ermittelt</translation>
+    </message>
+</context>
+<context>
     <name>AboutDialog</name>
     <message>
         <source>Version:</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en_US">
 <context>
+    <name>AVFileParseWorker</name>
+    <message>
+        <source>Count the number of files for %1</source>
+        <translation>%1 のファイル数を数えています</translation>
+    </message>
+</context>
+<context>
     <name>AboutDialog</name>
     <message>
         <source>Version:</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR" sourcelanguage="en_US">
 <context>
+    <name>AVFileParseWorker</name>
+    <message>
+        <source>Count the number of files for %1</source>
+        <translation>%1의 파일 수를 세는 중</translation>
+    </message>
+</context>
+<context>
     <name>AboutDialog</name>
     <message>
         <source>Version:</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="en_US">
 <context>
+    <name>AVFileParseWorker</name>
+    <message>
+        <source>Count the number of files for %1</source>
+        <translation>正在計算 %1 中的檔案數</translation>
+    </message>
+</context>
+<context>
     <name>AboutDialog</name>
     <message>
         <source>Version:</source>
