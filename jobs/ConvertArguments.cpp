@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "core/Config.h"
-#include "jobs/ArgumentPieces.h"
+#include "jobs/SharedArguments.h"
 #include "jobs/HardwareEncoder.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "jobs/GifArguments.h"
 
-#include "jobs/ArgumentPieces.h"
+#include "jobs/SharedArguments.h"
 
 QStringList videoToGifArguments(const QString &input, const QString &output, const AVCutInfo &cut)
 {

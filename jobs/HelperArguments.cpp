@@ -4,7 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "jobs/ArgumentPieces.h"
+#include "jobs/SharedArguments.h"
 #include "media/FFProbe.h"
 
 namespace {

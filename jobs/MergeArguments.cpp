@@ -8,7 +8,7 @@
 #include <QUuid>
 
 #include "core/StoragePath.h"
-#include "jobs/ArgumentPieces.h"
+#include "jobs/SharedArguments.h"
 
 namespace {
 

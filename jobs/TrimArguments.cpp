@@ -3,7 +3,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "jobs/ArgumentPieces.h"
+#include "jobs/SharedArguments.h"
 
 namespace {
 

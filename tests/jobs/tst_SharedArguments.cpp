@@ -1,4 +1,4 @@
-#include "jobs/ArgumentPieces.h"
+#include "jobs/SharedArguments.h"
 
 #include "core/GAnalyticsWorker.h"
 #include "core/StoragePath.h"
@@ -27,7 +27,7 @@ AVOutputFormat videoFormat(const QString &suffix)
 
 } // namespace
 
-class tst_ArgumentPieces : public QObject
+class tst_SharedArguments : public QObject
 {
     Q_OBJECT
 
@@ -351,5 +351,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ArgumentPieces)
-#include "tst_ArgumentPieces.moc"
+QTEST_GUILESS_MAIN(tst_SharedArguments)
+#include "tst_SharedArguments.moc"

@@ -1,4 +1,4 @@
-#include "jobs/ArgumentPieces.h"
+#include "jobs/SharedArguments.h"
 
 #include <QDebug>
 #include <QDir>

@@ -6,8 +6,8 @@
 #include "formats/AVOutputFormat.h"
 #include "jobs/AVCutInfo.h"
 
-// Pieces shared by the ffmpeg argument builders. Every piece returns the arguments it adds, one
-// element per process argument (no shell, no quoting); a piece that does not apply is empty.
+// Argument parts shared by the ffmpeg builders. Every part returns the arguments it adds, one
+// element per process argument (no shell, no quoting); a part that does not apply is empty.
 
 // Codec arguments of an output container; the suffix may be in any case. Unknown: empty.
 QStringList formatCodecArguments(const QString &suffix);
