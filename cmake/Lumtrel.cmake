@@ -1,7 +1,7 @@
 # Shared build helpers.
 #
 # lumtrel_add_library(<name> [DEPS <targets>...])
-#   A static library of every .cpp/.c/.h/.qrc file directly in the calling folder. The folder list
+#   A static library of every .cpp/.c/.h/.qrc/.ui file directly in the calling folder. The folder list
 #   is read again at build time, so new files need no edit here. A folder with no sources yet
 #   becomes an interface library carrying its dependencies.
 #
@@ -15,7 +15,8 @@ function(lumtrel_add_library name)
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
         ${CMAKE_CURRENT_SOURCE_DIR}/*.c
         ${CMAKE_CURRENT_SOURCE_DIR}/*.h
-        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.ui)
     set(has_code FALSE)
     foreach(s ${sources})
         if(s MATCHES "\\.(cpp|c)$")

@@ -187,6 +187,37 @@ void MessageDialog::onMessageClicked()
                    << "(only http, https and mailto addresses are opened)";
 }
 
+static DialogSeam &messageSeam()
+{
+    static DialogSeam seam;
+    return seam;
+}
+
+void MessageDialog::setNextAnswer(int result)
+{
+    messageSeam().push(result);
+}
+
+QStringList MessageDialog::answeredTexts()
+{
+    return messageSeam().texts();
+}
+
+void MessageDialog::clearAnswers()
+{
+    messageSeam().clear();
+}
+
+int MessageDialog::exec()
+{
+    if (messageSeam().hasAnswer()) {
+        const int result = messageSeam().take(m_text).result;
+        setResult(result);
+        return result;
+    }
+    return BaseDialog::exec();
+}
+
 void MessageDialog::showMessage(const QString &text, QWidget *parent)
 {
     MessageDialog dialog(text, parent);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/BaseDialog.h"
+#include "widgets/DialogSeam.h"
 
 #include <QUrl>
 #include <memory>
@@ -23,6 +24,14 @@ public:
         const QString &text, const QUrl &link, QWidget *parent = nullptr);
     static bool showMessageWithButtonText(
         const QString &text, const QString &buttonText, QWidget *parent = nullptr);
+
+    // Tests: the next exec() of any message returns result without showing the dialog.
+    static void setNextAnswer(int result = QDialog::Accepted);
+    // Tests: the messages answered through setNextAnswer, and forgetting queued answers.
+    static QStringList answeredTexts();
+    static void clearAnswers();
+
+    int exec() override;
 
 private:
     struct Form;

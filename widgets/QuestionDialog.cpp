@@ -27,6 +27,7 @@ struct QuestionDialog::Form
 QuestionDialog::QuestionDialog(const QString &text, QWidget *parent)
     : BaseDialog(parent, false)
     , m_form(std::make_unique<Form>())
+    , m_text(text)
 {
     // Popup on top of the dialog type makes a tool window: no taskbar entry.
     setWindowFlags(windowFlags() | Qt::Popup);
@@ -52,6 +53,37 @@ QuestionDialog::QuestionDialog(const QString &text, QWidget *parent)
 }
 
 QuestionDialog::~QuestionDialog() = default;
+
+static DialogSeam &questionSeam()
+{
+    static DialogSeam seam;
+    return seam;
+}
+
+void QuestionDialog::setNextAnswer(int result)
+{
+    questionSeam().push(result);
+}
+
+QStringList QuestionDialog::answeredTexts()
+{
+    return questionSeam().texts();
+}
+
+void QuestionDialog::clearAnswers()
+{
+    questionSeam().clear();
+}
+
+int QuestionDialog::exec()
+{
+    if (questionSeam().hasAnswer()) {
+        const int result = questionSeam().take(m_text).result;
+        setResult(result);
+        return result;
+    }
+    return BaseDialog::exec();
+}
 
 void QuestionDialog::setupUi()
 {

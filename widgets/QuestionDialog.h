@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/BaseDialog.h"
+#include "widgets/DialogSeam.h"
 
 #include <QCoreApplication>
 #include <memory>
@@ -22,6 +23,14 @@ public:
     void setYesButtonText(const QString &text);
     void hideCloseButton();
 
+    // Tests: the next exec() of any question returns result without showing the dialog.
+    static void setNextAnswer(int result);
+    // Tests: the questions answered through setNextAnswer, and forgetting queued answers.
+    static QStringList answeredTexts();
+    static void clearAnswers();
+
+    int exec() override;
+
 protected:
     void changeEvent(QEvent *event) override;
 
@@ -31,4 +40,5 @@ private:
     void retranslateUi();
 
     std::unique_ptr<Form> m_form;
+    QString m_text;
 };

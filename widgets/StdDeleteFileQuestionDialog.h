@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <memory>
 
+#include "widgets/DialogSeam.h"
+
 class QPushButton;
 
 // The confirmation every deletion of finished files goes through: a question, "Also delete
@@ -22,6 +24,14 @@ public:
     bool isDeleteFileChecked() const;
     void setCheckBoxText(const QString &text);
     void setDeleteFileChecked(bool checked);
+
+    // Tests: the next exec() returns result without showing the dialog, with "Also delete the
+    // converted file" set to deleteFile.
+    static void setNextAnswer(int result, bool deleteFile = false);
+    static QStringList answeredTexts();
+    static void clearAnswers();
+
+    int exec() override;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

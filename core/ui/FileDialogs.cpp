@@ -3,7 +3,55 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QList>
 #include <QMessageBox>
+
+namespace {
+
+struct Answers
+{
+    QList<QString> directories;
+    QList<QStringList> openFiles;
+    int suppressedWarnings = 0;
+    QStringList warningTexts;
+};
+
+Answers &answers()
+{
+    static Answers a;
+    return a;
+}
+
+} // namespace
+
+namespace FileDialogs {
+
+void setNextDirectory(const QString &dir)
+{
+    answers().directories.append(dir);
+}
+
+void setNextOpenFiles(const QStringList &files)
+{
+    answers().openFiles.append(files);
+}
+
+void setNextWarningSuppressed()
+{
+    ++answers().suppressedWarnings;
+}
+
+QStringList suppressedWarnings()
+{
+    return answers().warningTexts;
+}
+
+void clearAnswers()
+{
+    answers() = Answers();
+}
+
+} // namespace FileDialogs
 
 bool warnIfNotWritable(const QString &path, QWidget *parent, const QString &title)
 {
@@ -17,21 +65,29 @@ bool warnIfNotWritable(const QString &path, QWidget *parent, const QString &titl
 
     // A folder given with a trailing "/" is still named in the message.
     const QString name = QFileInfo(QDir::cleanPath(path)).fileName();
-    QMessageBox::warning(parent, title,
-        QObject::tr("Unable to write file %1\nPerhaps you do not have "
-                    "permission.\nTry again with a different folder.")
-            .arg(name),
-        QMessageBox::Ok, QMessageBox::NoButton);
+    const QString text = QObject::tr("Unable to write file %1\nPerhaps you do not have "
+                                     "permission.\nTry again with a different folder.")
+                             .arg(name);
+    if (answers().suppressedWarnings > 0) {
+        --answers().suppressedWarnings;
+        answers().warningTexts.append(text);
+        return true;
+    }
+    QMessageBox::warning(parent, title, text, QMessageBox::Ok, QMessageBox::NoButton);
     return true;
 }
 
 QString chooseDirectory(QWidget *parent, const QString &caption, const QString &dir)
 {
+    if (!answers().directories.isEmpty())
+        return answers().directories.takeFirst();
     return QFileDialog::getExistingDirectory(parent, caption, dir, QFileDialog::ShowDirsOnly);
 }
 
 QStringList chooseOpenFiles(QWidget *parent, const QString &caption, const QString &dir,
     const QString &filter, QString *selectedFilter)
 {
+    if (!answers().openFiles.isEmpty())
+        return answers().openFiles.takeFirst();
     return QFileDialog::getOpenFileNames(parent, caption, dir, filter, selectedFilter);
 }

@@ -14,3 +14,16 @@ QString chooseDirectory(QWidget *parent, const QString &caption, const QString &
 // The files the user picked, empty when cancelled.
 QStringList chooseOpenFiles(QWidget *parent, const QString &caption, const QString &dir,
     const QString &filter, QString *selectedFilter);
+
+// Tests stand in for the user here: each call queues one answer that the next matching call
+// returns without showing anything (an empty answer is a cancel).
+namespace FileDialogs {
+void setNextDirectory(const QString &dir);
+void setNextOpenFiles(const QStringList &files);
+// The next warnIfNotWritable that would show its box records the text instead.
+void setNextWarningSuppressed();
+// Texts of the warnings suppressed so far, oldest first.
+QStringList suppressedWarnings();
+// Forgets every queued answer and recorded warning.
+void clearAnswers();
+} // namespace FileDialogs
