@@ -7,6 +7,7 @@
 #include "jobs/JobManager.h"
 #include "jobs/PostJobActions.h"
 #include "platform/ToolLocator.h"
+#include "platform/ToolRun.h"
 
 #include <QDebug>
 #include <QDir>
@@ -14,7 +15,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 namespace {
 
@@ -78,27 +78,17 @@ int EnhancerMode::pcmToOutput()
         emit sRunState(0);
         return 0;
     }
-    QProcess ffmpeg;
-    QObject::connect(&ffmpeg, &QProcess::errorOccurred, [&ffmpeg](QProcess::ProcessError) {
-        qDebug() << "FFmpeg error: " << ffmpeg.errorString();
-    });
     // "-y" and a closed standard input: ffmpeg must never sit at an overwrite prompt.
     const QStringList arguments { "-y", "-f", "s16le", "-ar", QString::number(m_sampleRate), "-ac",
         "1", "-i", QFileInfo(m_denoisedPcmPath).absoluteFilePath(), "-filter:a",
         "pan=stereo|c0=c0|c1=c0", QFileInfo(m_outputPath).absoluteFilePath() };
-    ffmpeg.start(platform::ToolLocator::ffmpeg(), arguments);
-    ffmpeg.closeWriteChannel();
-    const bool ended = ffmpeg.waitForFinished(OutputTimeoutMs);
-    if (!ended && ffmpeg.state() != QProcess::NotRunning) {
-        ffmpeg.kill();
-        ffmpeg.waitForFinished(5000);
-    }
-    const QByteArray errorOutput = ffmpeg.readAllStandardError();
-    if (!errorOutput.isEmpty())
-        qDebug() << "Error Output: " << QString::fromLocal8Bit(errorOutput);
+    const platform::ToolResult result
+        = platform::ToolRun::run(platform::ToolLocator::ffmpeg(), arguments, OutputTimeoutMs);
+    if (!result.errorOutput.isEmpty())
+        qDebug() << "Error Output: " << QString::fromLocal8Bit(result.errorOutput);
 
     // Only a clean exit counts: a crash or an error code leaves no usable output.
-    const bool ok = ended && ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0;
+    const bool ok = result.succeeded();
     emit sRunState(ok ? 1 : 0);
     return 0;
 }

@@ -7,7 +7,8 @@
 
 #include "core/Database.h"
 #include "core/StoragePath.h"
-#include "jobs/FfmpegJob.h"
+#include "platform/ToolLocator.h"
+#include "platform/ToolRun.h"
 
 namespace {
 
@@ -48,33 +49,28 @@ QString hardwareDetectSamplePath()
 bool is_hardware_encoder_supported(const QString &encoder, int timeoutMs)
 {
     ScopedTimeLogger timeLogger(QStringLiteral("is_hardware_encoder_supported ") + encoder);
-    FfmpegJob job;
-    job.setHighPriority(true);
     const QString output = trialOutputPath();
     QFile::remove(output);
-    job.setArguments({ "-y", "-i", hardwareDetectSamplePath(), "-ss", "00:00:00", "-t", "0.01",
-        "-c:v", encoder, output });
-    job.start();
-    const bool finished = job.waitForFinished(timeoutMs);
+    const QStringList arguments { "-y", "-i", hardwareDetectSamplePath(), "-ss", "00:00:00", "-t",
+        "0.01", "-c:v", encoder, output };
+    const platform::ToolResult result = platform::ToolRun::run(platform::ToolLocator::ffmpeg(),
+        arguments, timeoutMs, platform::ProcessPriority::AboveNormal);
     // A trial that hangs or crashes must not be remembered as working: the encoder would then be
     // used for every conversion.
-    const bool supported
-        = finished && job.exitStatus() == QProcess::NormalExit && job.exitCode() == 0;
-    if (!finished && job.state() != QProcess::NotRunning) {
+    const bool supported = result.succeeded();
+    if (!result.started) {
+        qDebug() << encoder << "not support!"
+                 << "ffmpeg did not start";
+    } else if (result.timedOut) {
         qDebug() << encoder << "not support!"
                  << "ffmpeg did not end within" << timeoutMs << "ms";
-        job.kill();
-        job.waitForFinished(3000);
-    } else if (!finished) {
-        qDebug() << encoder << "not support!"
-                 << "ffmpeg did not start:" << job.errorString();
     } else if (supported) {
         qDebug() << encoder << "support"
-                 << "ffmpeg exitcode" << job.exitCode();
+                 << "ffmpeg exitcode" << result.exitCode;
     } else {
         qDebug() << encoder << "not support!"
-                 << "ffmpeg exitcode" << job.exitCode()
-                 << (job.exitStatus() == QProcess::CrashExit ? "(crashed)" : "");
+                 << "ffmpeg exitcode" << result.exitCode
+                 << (result.exitStatus == QProcess::CrashExit ? "(crashed)" : "");
     }
     QFile::remove(output);
     return supported;

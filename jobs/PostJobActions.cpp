@@ -7,6 +7,8 @@
 #include "formats/OutputFormatRecently.h"
 #include "jobs/ImageConvertJob.h"
 #include "media/FFProbe.h"
+#include "platform/ToolLocator.h"
+#include "platform/ToolRun.h"
 
 #include <QDataStream>
 #include <QDate>
@@ -60,10 +62,10 @@ QPixmap gifThumbnail(const QString &gifPath)
 {
     const QString thumbPath = StoragePath::tempDir()
         + QUuid::createUuid().toString(QUuid::WithBraces) + QStringLiteral("_thumbnail.png");
-    ImageConvertJob job;
-    job.setHighPriority(true);
-    job.generateThumbnail(gifPath, thumbPath);
-    if (!job.waitForFinished(30000))
+    const platform::ToolResult result = platform::ToolRun::run(platform::ToolLocator::convert(),
+        ImageConvertJob::thumbnailArguments(gifPath, thumbPath), 30000,
+        platform::ProcessPriority::AboveNormal);
+    if (result.timedOut)
         qWarning() << "GIF thumbnail did not finish in time:" << gifPath;
     return QPixmap::fromImage(fitImageFileToCanvas(thumbPath, 130, 84));
 }

@@ -1,7 +1,7 @@
 #include "media/FFProbe.h"
 
-#include "platform/ChildProcess.h"
 #include "platform/ToolLocator.h"
+#include "platform/ToolRun.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -12,8 +12,6 @@
 #include <climits>
 
 namespace {
-
-constexpr int kStartTimeoutMs = 3000;
 
 QString asText(const QJsonValue &v)
 {
@@ -51,7 +49,8 @@ class FFProbePrivate
 public:
     MediaInfo record;
     bool valid = true;
-    platform::ChildProcess process;
+    platform::ToolRun run;
+    QByteArray report;
     int exitCode = 0;
 };
 
@@ -59,40 +58,36 @@ FFProbe::FFProbe(QObject *parent)
     : QObject(parent)
     , d(new FFProbePrivate)
 {
-    connect(&d->process, &QProcess::started, this, &FFProbe::m_proc_started);
-    connect(&d->process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
-        [this](int exitCode) { m_proc_finished(exitCode); });
+    connect(&d->run, &platform::ToolRun::started, this, &FFProbe::m_proc_started);
+    connect(
+        &d->run, &platform::ToolRun::finished, this, [this](const platform::ToolResult &result) {
+            // A run killed at its limit reports nothing: the record keeps what it had.
+            if (result.timedOut)
+                return;
+            d->report = result.output;
+            m_proc_finished(result.exitCode);
+        });
 }
 
-FFProbe::~FFProbe()
-{
-    if (d->process.state() != QProcess::NotRunning) {
-        d->process.kill();
-        d->process.waitForFinished(-1);
-    }
-}
+// The run, killed and reaped if still going, ends with the private object.
+FFProbe::~FFProbe() = default;
 
 bool FFProbe::start(const QString &path)
 {
-    if (d->process.state() != QProcess::NotRunning)
-        return false;
     const QStringList args { "-v", "quiet", "-print_format", "json", "-show_format",
         "-show_streams", "-i",
         // Absolute, so a name like "concat:x" is read as a file, never as a protocol.
         QFileInfo(path).absoluteFilePath() };
-    d->process.setReadChannel(QProcess::StandardOutput);
-    d->process.setChildPriority(platform::ProcessPriority::High);
-    d->process.start(platform::ToolLocator::ffprobe(), args, QIODevice::ReadWrite);
-    return d->process.waitForStarted(kStartTimeoutMs);
+    d->run.setPriority(platform::ProcessPriority::High);
+    return d->run.start(platform::ToolLocator::ffprobe(), args);
 }
 
 bool FFProbe::probe(const QString &path, int msecs)
 {
     if (!start(path))
         return false;
-    if (d->process.state() != QProcess::Running || !d->process.waitForFinished(msecs))
-        return false;
-    return d->exitCode == 0;
+    const platform::ToolResult result = d->run.finish(msecs);
+    return !result.timedOut && d->exitCode == 0;
 }
 
 void FFProbe::m_proc_started()
@@ -102,7 +97,7 @@ void FFProbe::m_proc_started()
 
 void FFProbe::m_proc_finished(int exitCode)
 {
-    const QByteArray report = d->process.readAllStandardOutput();
+    const QByteArray report = d->report;
     qDebug() << "ffprobe output:" << QString::fromUtf8(report);
     d->record = MediaInfo();
     d->valid = true;
@@ -219,12 +214,6 @@ bool FFProbe::isValid() const
 
 bool FFProbe::isAvailable()
 {
-    QProcess process;
-    process.start(platform::ToolLocator::ffprobe(), QStringList { QString() });
-    const bool started = process.waitForStarted(kStartTimeoutMs);
-    if (started) {
-        process.kill();
-        process.waitForFinished(-1);
-    }
-    return started;
+    platform::ToolRun run;
+    return run.start(platform::ToolLocator::ffprobe(), QStringList { QString() });
 }

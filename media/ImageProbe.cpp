@@ -1,7 +1,7 @@
 #include "media/ImageProbe.h"
 
-#include "platform/ChildProcess.h"
 #include "platform/ToolLocator.h"
+#include "platform/ToolRun.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -10,7 +10,8 @@ class ImageProbePrivate
 {
 public:
     QSize size { 0, 0 };
-    platform::ChildProcess process;
+    platform::ToolRun run;
+    QByteArray answer;
     int exitCode = 0;
 };
 
@@ -18,40 +19,36 @@ ImageProbe::ImageProbe(QObject *parent)
     : QObject(parent)
     , d(new ImageProbePrivate)
 {
-    connect(&d->process, &QProcess::started, this, &ImageProbe::m_proc_started);
-    connect(&d->process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
-        [this](int exitCode) { m_proc_finished(exitCode); });
+    connect(&d->run, &platform::ToolRun::started, this, &ImageProbe::m_proc_started);
+    connect(
+        &d->run, &platform::ToolRun::finished, this, [this](const platform::ToolResult &result) {
+            // A run killed at its limit reports nothing: the size keeps what it had.
+            if (result.timedOut)
+                return;
+            d->answer = result.output;
+            m_proc_finished(result.exitCode);
+        });
 }
 
-ImageProbe::~ImageProbe()
-{
-    if (d->process.state() != QProcess::NotRunning) {
-        d->process.kill();
-        d->process.waitForFinished(-1);
-    }
-}
+// The run, killed and reaped if still going, ends with the private object.
+ImageProbe::~ImageProbe() = default;
 
 bool ImageProbe::start(const QString &path)
 {
-    if (d->process.state() != QProcess::NotRunning)
-        return false;
     // Absolute, so a name like "xc:red" or "-verbose" is read as a file, never as an option or a
     // built-in image.
     const QStringList args { "-format", QStringLiteral("%w\n%h\n"),
         QFileInfo(path).absoluteFilePath() };
-    d->process.setReadChannel(QProcess::StandardOutput);
-    d->process.setChildPriority(platform::ProcessPriority::High);
-    d->process.start(platform::ToolLocator::identify(), args, QIODevice::ReadWrite);
-    return d->process.waitForStarted(3000);
+    d->run.setPriority(platform::ProcessPriority::High);
+    return d->run.start(platform::ToolLocator::identify(), args);
 }
 
 bool ImageProbe::probe(const QString &path, int msecs)
 {
     if (!start(path))
         return false;
-    if (d->process.state() != QProcess::Running || !d->process.waitForFinished(msecs))
-        return false;
-    return d->exitCode == 0;
+    const platform::ToolResult result = d->run.finish(msecs);
+    return !result.timedOut && d->exitCode == 0;
 }
 
 QSize ImageProbe::getImageSize() const
@@ -69,7 +66,7 @@ void ImageProbe::m_proc_finished(int exitCode)
     d->exitCode = exitCode;
     if (exitCode == 0 || exitCode == 1) {
         d->size = QSize(0, 0);
-        const QString text = QString::fromUtf8(d->process.readAllStandardOutput());
+        const QString text = QString::fromUtf8(d->answer);
         qDebug() << "ImageProbe output:" << text;
         const QStringList parts = text.split(QLatin1Char('\n'));
         if (parts.size() > 2)

@@ -4,14 +4,13 @@
 #include <QDebug>
 #include <QEvent>
 #include <QFrame>
-#include <QProcess>
 #include <QPushButton>
 #include <QSignalBlocker>
 
 #include "core/GAnalytics.h"
 #include "formats/AudioCapabilities.h"
 #include "formats/ui/AudioSettingDlgForm.h"
-#include "platform/ToolLocator.h"
+#include "media/FFProbe.h"
 #include "widgets/CustomCombos.h"
 #include "widgets/StdButton.h"
 
@@ -78,27 +77,14 @@ QList<int> AudioSettingDlg::sampleRatesForCodec(const QString &codec)
 
 bool AudioSettingDlg::probeSourceAudio(const QString &sourcePath)
 {
-    QProcess probe;
-    probe.start(platform::ToolLocator::ffprobe(),
-        { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-            QStringLiteral("a:0"), QStringLiteral("-show_entries"),
-            QStringLiteral("stream=codec_name,sample_rate,channels"), QStringLiteral("-of"),
-            QStringLiteral("default=noprint_wrappers=1:nokey=1"), sourcePath });
-    if (!probe.waitForFinished(ProbeTimeoutMs)) {
-        qWarning() << "ffprobe did not report the audio of" << sourcePath
-                   << "in time:" << probe.errorString();
-        probe.kill();
-        probe.waitForFinished(ProbeTimeoutMs);
+    FFProbe probe;
+    if (!probe.probe(sourcePath, ProbeTimeoutMs) || !probe.hasAudio()) {
+        qWarning() << "no audio found in" << sourcePath;
         return false;
     }
-    const QStringList parts = QString::fromUtf8(probe.readAllStandardOutput())
-                                  .trimmed()
-                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    if (parts.size() < 3)
-        return false;
-    m_sourceCodec = parts.at(0).trimmed();
-    m_sourceSampleRate = parts.at(1).trimmed();
-    m_sourceChannels = parts.at(2).trimmed();
+    m_sourceCodec = probe.getAudioCodecName();
+    m_sourceSampleRate = QString::number(probe.getSampleRate());
+    m_sourceChannels = QString::number(probe.getChannels());
     return true;
 }
 

@@ -3,9 +3,10 @@
 #include "core/AnalyticsBuckets.h"
 #include "core/ImageUtils.h"
 #include "core/StoragePath.h"
-#include "jobs/FfmpegJob.h"
 #include "jobs/HelperArguments.h"
 #include "media/FFProbe.h"
+#include "platform/ToolLocator.h"
+#include "platform/ToolRun.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -150,19 +151,16 @@ void AVFileParseWorker::parseMediaFile(const QString &path)
 
     const ThumbnailFile thumbnail(
         StoragePath::cacheDir() + QUuid::createUuid().toString() + QStringLiteral("thumbnail.png"));
-    FfmpegJob job;
-    job.setHighPriority(true);
-    job.setArguments(thumbnailArguments(absolutePath, thumbnail.path()));
-    job.start();
-    job.waitForFinished(kThumbnailLimitMs);
+    const platform::ToolResult grab = platform::ToolRun::run(platform::ToolLocator::ffmpeg(),
+        thumbnailArguments(absolutePath, thumbnail.path()), kThumbnailLimitMs,
+        platform::ProcessPriority::AboveNormal);
 
     // A video whose frame could not be grabbed gets a plain white canvas.
     fitImageFileToCanvas(thumbnail.path(), kThumbnailWidth, kThumbnailHeight);
 
     const bool noPicture = !probe.hasVideo() || probe.getVideoWidth() == 0;
-    const QString pictureSource = (job.error() != QProcess::FailedToStart && noPicture)
-        ? QStringLiteral(":/image/music.png")
-        : thumbnail.path();
+    const QString pictureSource
+        = (grab.started && noPicture) ? QStringLiteral(":/image/music.png") : thumbnail.path();
 
     if (m_cancelled.load())
         return;

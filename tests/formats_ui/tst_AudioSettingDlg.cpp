@@ -69,7 +69,7 @@ private slots:
     void applyToAllIsClearedOnlyByAnAcceptedRead();
     void cancelResetsToTheSource();
     void channelEntriesFollowTheLanguage();
-    void probeOutputWithCarriageReturns();
+    void probeReportWithCarriageReturns();
     void failedProbeKeepsThePreviousSource();
     void switchingContainerRebuildsTheLists();
     void screenshot();
@@ -273,13 +273,15 @@ void tst_AudioSettingDlg::channelEntriesFollowTheLanguage()
     QCOMPARE(settingsOf(dialog).channel, QString("2"));
 }
 
-void tst_AudioSettingDlg::probeOutputWithCarriageReturns()
+void tst_AudioSettingDlg::probeReportWithCarriageReturns()
 {
     QVERIFY(m_fakeTools.isValid());
     const QString script = m_fakeTools.filePath("ffprobe");
     QFile file(script);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("#!/bin/sh\nprintf 'aac\\r\\n44100\\r\\n1\\r\\n'\n");
+    file.write("#!/bin/sh\nprintf '{\\r\\n\"streams\": [{\"codec_type\": \"audio\", "
+               "\"codec_name\": \"aac\",\\r\\n\"sample_rate\": \"44100\", \"channels\": 1}],"
+               "\\r\\n\"format\": {\"duration\": \"1.0\"}\\r\\n}\\r\\n'\n");
     file.close();
     file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     platform::ToolLocator::setSearchDirectory(m_fakeTools.path());

@@ -3,6 +3,7 @@
 #include "platform/ToolLocator.h"
 #include "tests/support/FakeTools.h"
 #include "tests/support/MediaFactory.h"
+#include "tests/support/ProcessTable.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 
 using testsupport::FakeTools;
 using testsupport::MediaFactory;
+using testsupport::ProcessTable;
 
 class tst_FFProbe : public QObject
 {
@@ -31,7 +33,7 @@ private slots:
     void namesAreNeverReadAsProtocols();
     void nonZeroExitLeavesDefaults();
     void missingToolFails();
-    void slowRunFailsAndIsKilledOnDestruction();
+    void slowRunFailsAndIsKilled();
     void secondStartWhileRunningIsRefused();
 
 private:
@@ -228,23 +230,16 @@ void tst_FFProbe::missingToolFails()
     QVERIFY(FFProbe::isAvailable());
 }
 
-void tst_FFProbe::slowRunFailsAndIsKilledOnDestruction()
+void tst_FFProbe::slowRunFailsAndIsKilled()
 {
-    const QString pidFile = m_dir.filePath("ffprobe.pid");
-    QVERIFY(FakeTools::write(
-        m_dir.path(), "ffprobe", QString("echo $$ > '%1'; exec sleep 60").arg(pidFile)));
+    QVERIFY(FakeTools::write(m_dir.path(), "ffprobe", "exec sleep 60"));
     platform::ToolLocator::setSearchDirectory(m_dir.path());
-    QString pid;
-    {
-        FFProbe probe;
-        QVERIFY(!probe.probe(m_dir.filePath("x.mp4"), 300));
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pidFile).size() > 0, 60000);
-        QFile f(pidFile);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        pid = QString::fromLatin1(f.readAll()).trimmed();
-        QVERIFY(QFile::exists("/proc/" + pid));
-    }
-    QTRY_VERIFY(!QFile::exists("/proc/" + pid));
+    FFProbe probe;
+    QSignalSpy finished(&probe, &FFProbe::process_finished);
+    QVERIFY(!probe.probe(m_dir.filePath("x.mp4"), 300));
+    QCOMPARE(finished.count(), 0);
+    // Killed and reaped before probe() returned, while the object still lives.
+    QCOMPARE(ProcessTable::ownChildren(), QList<qint64>());
 }
 
 void tst_FFProbe::secondStartWhileRunningIsRefused()

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/ChildProcess.h"
+
+#include <QByteArray>
+#include <QMetaType>
+#include <QObject>
+#include <QStringList>
+
+namespace platform {
+
+// What one run of a tool came to.
+struct ToolResult
+{
+    // False when the program is missing or could not be executed.
+    bool started = false;
+    // True when the run outlasted its limit; it was then killed and reaped.
+    bool timedOut = false;
+    QProcess::ExitStatus exitStatus = QProcess::CrashExit;
+    // The tool's own exit code; -1 unless it exited normally.
+    int exitCode = -1;
+    QByteArray output;
+    QByteArray errorOutput;
+
+    bool succeeded() const
+    {
+        return started && !timedOut && exitStatus == QProcess::NormalExit && exitCode == 0;
+    }
+};
+
+// Runs a tool as a child process with standard input closed, so it can never sit at a prompt,
+// and waits for it within a limit. A run past its limit is killed and reaped, and so is a run
+// still going when the object dies: no child outlives its run, none is left a zombie. This is
+// the one place where the program waits for a child process.
+class ToolRun : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kStartLimitMs = 3000;
+
+    explicit ToolRun(QObject *parent = nullptr);
+    ~ToolRun() override;
+
+    void setPriority(ProcessPriority priority) { m_process.setChildPriority(priority); }
+
+    // Starts the tool without waiting for its end. False when a run is still going or the tool
+    // did not start within kStartLimitMs.
+    bool start(const QString &program, const QStringList &arguments);
+    bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+    qint64 processId() const { return m_process.processId(); }
+    // Waits up to limitMs for the started run to end (its finished signal comes inside this
+    // wait); past the limit kills it and waits until it is reaped.
+    ToolResult finish(int limitMs);
+    // The last run's result, complete once it has ended.
+    ToolResult result() const { return m_result; }
+
+    // start() and finish() in one: the usual way to run a tool.
+    static ToolResult run(const QString &program, const QStringList &arguments, int limitMs,
+        ProcessPriority priority = ProcessPriority::Normal);
+
+signals:
+    void started();
+    // Sent once per run when it ends, whether inside finish() or later from the event loop.
+    void finished(const platform::ToolResult &result);
+
+private:
+    void onFinished(int exitCode, QProcess::ExitStatus exitStatus);
+    void killAndReap();
+
+    ChildProcess m_process;
+    ToolResult m_result;
+};
+
+} // namespace platform
+
+Q_DECLARE_METATYPE(platform::ToolResult)

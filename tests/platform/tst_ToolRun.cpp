@@ -1,0 +1,140 @@
+#include "platform/ToolRun.h"
+
+#include "tests/support/FakeTools.h"
+#include "tests/support/ProcessTable.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using platform::ProcessPriority;
+using platform::ToolResult;
+using platform::ToolRun;
+using testsupport::FakeTools;
+using testsupport::ProcessTable;
+
+class tst_ToolRun : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString tool(const QString &body)
+    {
+        const QString name = QStringLiteral("tool%1").arg(++m_count);
+        return FakeTools::write(m_dir.path(), name, body) ? m_dir.filePath(name) : QString();
+    }
+    int m_count = 0;
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    // Whatever a case did, it left no child behind, running or unreaped.
+    void cleanup() { QCOMPARE(ProcessTable::ownChildren(), QList<qint64>()); }
+
+    void outcomes_data();
+    void outcomes();
+    void hangIsKilledAndReaped();
+    void runStillGoingDiesWithTheObject();
+    void secondStartWhileRunningIsRefused();
+    void childTakesThePriority();
+};
+
+void tst_ToolRun::outcomes_data()
+{
+    QTest::addColumn<QString>("body"); // null: no such tool
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<bool>("timedOut");
+    QTest::addColumn<QProcess::ExitStatus>("exitStatus");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<QByteArray>("errorOutput");
+    QTest::addColumn<bool>("succeeded");
+
+    QTest::newRow("exit 0") << "echo out; echo err >&2" << true << false << QProcess::NormalExit
+                            << 0 << QByteArray("out\n") << QByteArray("err\n") << true;
+    QTest::newRow("non-zero exit")
+        << "echo partial; exit 3" << true << false << QProcess::NormalExit << 3
+        << QByteArray("partial\n") << QByteArray() << false;
+    QTest::newRow("crash") << "kill -SEGV $$" << true << false << QProcess::CrashExit << -1
+                           << QByteArray() << QByteArray() << false;
+    QTest::newRow("missing tool") << QString() << false << false << QProcess::CrashExit << -1
+                                  << QByteArray() << QByteArray() << false;
+    QTest::newRow("hang past the limit") << "exec sleep 60" << true << true << QProcess::CrashExit
+                                         << -1 << QByteArray() << QByteArray() << false;
+    // With an open standard input the read would wait until the limit.
+    QTest::newRow("standard input is closed")
+        << "read line; echo \"read $?\"" << true << false << QProcess::NormalExit << 0
+        << QByteArray("read 1\n") << QByteArray() << true;
+}
+
+void tst_ToolRun::outcomes()
+{
+    QFETCH(QString, body);
+    const QString program = body.isNull() ? m_dir.filePath("no-such-tool") : tool(body);
+    QVERIFY(!program.isEmpty());
+
+    const ToolResult result = ToolRun::run(program, {}, 2000);
+    QTEST(result.started, "started");
+    QTEST(result.timedOut, "timedOut");
+    QTEST(result.exitStatus, "exitStatus");
+    QTEST(result.exitCode, "exitCode");
+    QTEST(result.output, "output");
+    QTEST(result.errorOutput, "errorOutput");
+    QTEST(result.succeeded(), "succeeded");
+}
+
+void tst_ToolRun::hangIsKilledAndReaped()
+{
+    const QString program = tool("exec sleep 60");
+    ToolRun run;
+    QSignalSpy finished(&run, &ToolRun::finished);
+    QVERIFY(run.start(program, {}));
+    const qint64 pid = run.processId();
+    QVERIFY(pid > 0);
+    QVERIFY(ProcessTable::ownChildren().contains(pid));
+
+    const ToolResult result = run.finish(200);
+    QVERIFY(result.timedOut);
+    QVERIFY(!run.isRunning());
+    // Reaped at once: not even a zombie is left in the table.
+    QVERIFY(!QFile::exists(QStringLiteral("/proc/%1").arg(pid)));
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(finished.at(0).at(0).value<ToolResult>().timedOut);
+}
+
+void tst_ToolRun::runStillGoingDiesWithTheObject()
+{
+    const QString program = tool("exec sleep 60");
+    qint64 pid = 0;
+    {
+        ToolRun run;
+        QVERIFY(run.start(program, {}));
+        pid = run.processId();
+        QVERIFY(QFile::exists(QStringLiteral("/proc/%1").arg(pid)));
+    }
+    QVERIFY(!QFile::exists(QStringLiteral("/proc/%1").arg(pid)));
+}
+
+void tst_ToolRun::secondStartWhileRunningIsRefused()
+{
+    const QString program = tool("exec sleep 60");
+    ToolRun run;
+    QVERIFY(run.start(program, {}));
+    const qint64 pid = run.processId();
+    QVERIFY(!run.start(program, {}));
+    QCOMPARE(run.processId(), pid);
+}
+
+void tst_ToolRun::childTakesThePriority()
+{
+    // Field 19 of the stat line, counted from after the command name: the niceness.
+    const QString program = tool("read -r stat < /proc/$$/stat; set -- ${stat##*) }; "
+                                 "shift 16; echo $1");
+    const ToolResult result = ToolRun::run(program, {}, 5000, ProcessPriority::BelowNormal);
+    QVERIFY(result.succeeded());
+    QCOMPARE(result.output.trimmed(), QByteArray("10"));
+}
+
+QTEST_GUILESS_MAIN(tst_ToolRun)
+#include "tst_ToolRun.moc"

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QList>
+
+namespace testsupport {
+
+// Reads the system's process table, so tests can see which children a process still has:
+// running or ended but not yet reaped (a zombie), both count.
+class ProcessTable
+{
+public:
+    static QList<qint64> childrenOf(qint64 pid);
+    // Children of the test process itself.
+    static QList<qint64> ownChildren();
+};
+
+} // namespace testsupport
