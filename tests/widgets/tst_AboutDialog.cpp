@@ -1,3 +1,4 @@
+#include "tests/support/DialogTesting.h"
 #include "tests/support/FakeTranslator.h"
 #include "tests/support/Screenshot.h"
 #include "widgets/AboutDialog.h"
@@ -7,20 +8,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QtTest>
-#include <functional>
 
-static int execWith(QDialog &dialog, const std::function<void()> &act)
-{
-    QTimer::singleShot(0, &dialog, [&] {
-        if (QTest::qWaitForWindowExposed(&dialog))
-            act();
-        if (dialog.isVisible())
-            dialog.done(-1);
-    });
-    return dialog.exec();
-}
+using testsupport::execWith;
 
 class tst_AboutDialog : public QObject
 {

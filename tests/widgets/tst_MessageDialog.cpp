@@ -1,3 +1,4 @@
+#include "tests/support/DialogTesting.h"
 #include "tests/support/Screenshot.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/StdLabel.h"
@@ -10,6 +11,8 @@
 #include <QtTest>
 #include <functional>
 
+using testsupport::execWith;
+
 // Stands in for the user's browser, mail program and file manager.
 class OpenRecorder : public QObject
 {
@@ -19,17 +22,6 @@ public:
 public slots:
     void open(const QUrl &url) { urls << url; }
 };
-
-static int execWith(QDialog &dialog, const std::function<void()> &act)
-{
-    QTimer::singleShot(0, &dialog, [&] {
-        if (QTest::qWaitForWindowExposed(&dialog))
-            act();
-        if (dialog.isVisible())
-            dialog.done(-1);
-    });
-    return dialog.exec();
-}
 
 // Acts on whichever message the static functions put up.
 static void actOnNextMessage(const std::function<void(MessageDialog *)> &act)

@@ -1,3 +1,4 @@
+#include "tests/support/DialogTesting.h"
 #include "tests/support/Screenshot.h"
 #include "widgets/OpenFolderOrFileDialog.h"
 
@@ -5,10 +6,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QUrl>
 #include <QtTest>
-#include <functional>
+
+using testsupport::execWith;
 
 // Stands in for the user's programs: records what the dialog asks to open.
 class OpenRecorder : public QObject
@@ -19,17 +20,6 @@ public:
 public slots:
     void open(const QUrl &url) { urls << url; }
 };
-
-static int execWith(QDialog &dialog, const std::function<void()> &act)
-{
-    QTimer::singleShot(0, &dialog, [&] {
-        if (QTest::qWaitForWindowExposed(&dialog))
-            act();
-        if (dialog.isVisible())
-            dialog.done(-1);
-    });
-    return dialog.exec();
-}
 
 class tst_OpenFolderOrFileDialog : public QObject
 {

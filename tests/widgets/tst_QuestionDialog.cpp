@@ -1,3 +1,4 @@
+#include "tests/support/DialogTesting.h"
 #include "tests/support/FakeTranslator.h"
 #include "tests/support/Screenshot.h"
 #include "widgets/QuestionDialog.h"
@@ -6,21 +7,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QtTest>
-#include <functional>
 
-// Runs the dialog's own modal loop and acts on it from inside, as a user would.
-static int execWith(QDialog &dialog, const std::function<void()> &act)
-{
-    QTimer::singleShot(0, &dialog, [&] {
-        if (QTest::qWaitForWindowExposed(&dialog))
-            act();
-        if (dialog.isVisible())
-            dialog.done(-1);
-    });
-    return dialog.exec();
-}
+using testsupport::execWith;
 
 static QString longFileName()
 {

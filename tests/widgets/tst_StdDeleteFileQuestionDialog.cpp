@@ -1,4 +1,5 @@
 #include "core/FennetTranslatorManage.h"
+#include "tests/support/DialogTesting.h"
 #include "tests/support/FakeTranslator.h"
 #include "tests/support/Screenshot.h"
 #include "widgets/StdDeleteFileQuestionDialog.h"
@@ -7,20 +8,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
-#include <functional>
 
-static int execWith(QDialog &dialog, const std::function<void()> &act)
-{
-    QTimer::singleShot(0, &dialog, [&] {
-        if (QTest::qWaitForWindowExposed(&dialog))
-            act();
-        if (dialog.isVisible())
-            dialog.done(-1);
-    });
-    return dialog.exec();
-}
+using testsupport::execWith;
 
 static QPushButton *closeButton(QDialog &dialog)
 {
