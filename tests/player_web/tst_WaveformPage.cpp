@@ -1,0 +1,365 @@
+#include "player/web/CefViewWidget.h"
+#include "player/web/PageMessage.h"
+#include "player/web/QCefContext.h"
+#include "player/web/QCefSetting.h"
+#include "tests/support/MediaFactory.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/WebCallRecorder.h"
+#include "tests/support/WebTestMain.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonDocument>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using testsupport::evaluateScript;
+using testsupport::MediaFactory;
+using testsupport::WebCallRecorder;
+
+namespace {
+
+const double clipSeconds = 3.5;
+const QColor accent(116, 25, 227);
+
+// Stereo tone whose loudness rises from nothing to full in the middle and falls again, so the
+// drawing has a shape to look for.
+bool makeSwell(const QString &path)
+{
+    return MediaFactory::runFfmpeg({ "-f", "lavfi", "-i",
+        QStringLiteral("aevalsrc=exprs='sin(2*PI*440*t)*(0.05+0.95*sin(PI*t/%1))':s=44100:d=%1")
+            .arg(clipSeconds),
+        "-ac", "2", path });
+}
+
+bool isAccent(QRgb pixel)
+{
+    const QColor c(pixel);
+    return qAbs(c.red() - accent.red()) < 24 && qAbs(c.green() - accent.green()) < 24
+        && qAbs(c.blue() - accent.blue()) < 24;
+}
+
+// Accent pixels in the column at fraction of the width (the handles sit at the edges).
+int inkAt(const QImage &image, double fraction)
+{
+    const int x = qBound(0, int(fraction * image.width()), image.width() - 1);
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        ink += isAccent(image.pixel(x, y)) ? 1 : 0;
+    return ink;
+}
+
+// One waveform page in a view the size of the trim dialog's waveform area.
+struct Editor
+{
+    std::unique_ptr<CefViewWidget> view;
+    std::unique_ptr<WebCallRecorder> calls;
+
+    void send(const QJsonObject &message) { view->executeJavascript(PageMessage::script(message)); }
+    QVariant state(const QString &field) const
+    {
+        return evaluateScript(view.get(), "window.waveformState()." + field);
+    }
+};
+
+} // namespace
+
+class tst_WaveformPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_context = new QCefContext(false, this);
+        m_page = qEnvironmentVariable("LUMTREL_TEST_BINARY_DIR") + "/web/waveform.html";
+        QVERIFY2(QFileInfo::exists(m_page), qPrintable(m_page));
+
+        const QString folder = m_dir.filePath("my music");
+        QVERIFY(QDir().mkpath(folder));
+        const QString name = QString::fromUtf8("it's #1 100% Ünïcødé 音乐");
+        for (const char *suffix : { "wav", "mp3", "flac" }) {
+            const QString path = folder + "/" + name + "." + suffix;
+            QVERIFY2(makeSwell(path), suffix);
+            m_files.insert(suffix, path);
+        }
+        QVERIFY(QDir().mkpath(m_dir.filePath("x');alert(1)")));
+        m_injection = m_dir.path() + "/x');alert(1)//.wav";
+        QVERIFY(makeSwell(QDir::cleanPath(m_injection)));
+    }
+
+    void loadsAndReportsTheAudio_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<double>("duration");
+        QTest::addColumn<QString>("rightTime");
+        QTest::newRow("wav") << "wav" << clipSeconds << "00:00:03";
+        QTest::newRow("mp3") << "mp3" << clipSeconds << "00:00:03";
+        QTest::newRow("flac") << "flac" << clipSeconds << "00:00:03";
+        QTest::newRow("script-injection name") << "injection" << clipSeconds << "00:00:03";
+        QTest::newRow("missing file") << "missing" << 0.0 << "00:00:00";
+    }
+    void loadsAndReportsTheAudio()
+    {
+        QFETCH(QString, key);
+        QFETCH(double, duration);
+        QFETCH(QString, rightTime);
+        const QString path = key == "injection" ? m_injection
+            : key == "missing"                  ? m_dir.filePath("gone.wav")
+                                                : m_files.value(key);
+        Editor editor = openEditor();
+        evaluateScript(editor.view.get(), "window.alert = function () { window.injected = true; }");
+        editor.send({ { "type", "loadAudio" }, { "value", path } });
+        QVERIFY(editor.calls->waitForType("audioReady"));
+        QVERIFY(editor.calls->waitForType("handleMove"));
+
+        const auto &calls = editor.calls->calls();
+        QCOMPARE(calls.size(), 2);
+        QCOMPARE(calls.at(0).message.value("type").toString(), QString("audioReady"));
+        QVERIFY2(qAbs(calls.at(0).message.value("duration").toDouble() - duration) < 0.08,
+            qPrintable(calls.at(0).data));
+        QCOMPARE(calls.at(1).message,
+            QJsonObject({ { "type", "handleMove" }, { "leftTime", "00:00:00" },
+                { "rightTime", rightTime } }));
+        QCOMPARE(calls.at(0).viewId, -1);
+        QCOMPARE(evaluateScript(editor.view.get(), "window.injected === undefined").toBool(), true);
+    }
+
+    void drawsTheEnvelope()
+    {
+        Editor editor = openEditor();
+        editor.send({ { "type", "loadAudio" }, { "value", m_files.value("flac") } });
+        QVERIFY(editor.calls->waitForType("audioReady"));
+        // Let the drawing reach the screen before it is grabbed.
+        QTest::qWait(300);
+        const QString shot = testsupport::saveScreenshot(editor.view.get(), "waveform-page");
+        QVERIFY(!shot.isEmpty());
+        const QImage image = editor.view->grab().toImage();
+        const int middle = inkAt(image, 0.5);
+        QVERIFY2(middle > image.height() * 0.7, qPrintable(QString::number(middle)));
+        QVERIFY2(inkAt(image, 0.05) < middle / 2, qPrintable(QString::number(inkAt(image, 0.05))));
+        QVERIFY2(inkAt(image, 0.95) < middle / 2, qPrintable(QString::number(inkAt(image, 0.95))));
+        QVERIFY(inkAt(image, 0.25) > inkAt(image, 0.05));
+    }
+
+    void reportsThePositionWhilePlaying_data()
+    {
+        QTest::addColumn<bool>("reverse");
+        QTest::newRow("forward") << false;
+        QTest::newRow("reversed") << true;
+    }
+    void reportsThePositionWhilePlaying()
+    {
+        QFETCH(bool, reverse);
+        Editor editor = loadedEditor("wav");
+        editor.send({ { "type", "reverse" }, { "value", reverse } });
+        editor.send({ { "type", "play" }, { "value", true } });
+        QVERIFY(editor.calls->waitForType("curTime", 4));
+        editor.send({ { "type", "play" }, { "value", false } });
+        QTRY_COMPARE(editor.state("playing").toBool(), false);
+
+        const QList<QJsonObject> times = editor.calls->messagesOfType("curTime");
+        const double first = times.at(0).value("pos").toDouble();
+        const double last = times.at(3).value("pos").toDouble();
+        QVERIFY(first >= 0 && first <= clipSeconds);
+        if (reverse)
+            QVERIFY2(last < first, qPrintable(QString("%1 then %2").arg(first).arg(last)));
+        else
+            QVERIFY2(last > first, qPrintable(QString("%1 then %2").arg(first).arg(last)));
+    }
+
+    void followsHandleMovesWithoutEchoing()
+    {
+        Editor editor = loadedEditor("wav");
+        editor.calls->clear();
+        editor.send({ { "type", "handleMove" }, { "leftTime", 1 }, { "rightTime", 2 } });
+        QTRY_COMPARE(editor.state("left").toDouble(), 1.0);
+        QCOMPARE(editor.state("right").toDouble(), 2.0);
+
+        // A click past the selection puts the play position at its end and reports it; any echo
+        // of the handles would have come before it.
+        click(editor, 0.9);
+        QVERIFY(editor.calls->waitForType("curTime"));
+        QCOMPARE(editor.calls->calls().size(), 1);
+        QCOMPARE(editor.calls->calls().first().message.value("pos").toDouble(), 2.0);
+    }
+
+    void aHandleMoveToTheLastSecondKeepsTheEnd()
+    {
+        Editor editor = loadedEditor("wav");
+        editor.send({ { "type", "handleMove" }, { "leftTime", 0 }, { "rightTime", 3 } });
+        QTRY_COMPARE(editor.state("right").toDouble(), editor.state("duration").toDouble());
+    }
+
+    void draggedHandlesAreReported_data()
+    {
+        QTest::addColumn<double>("from");
+        QTest::addColumn<double>("to");
+        QTest::addColumn<QString>("leftTime");
+        QTest::addColumn<QString>("rightTime");
+        QTest::newRow("left handle to a quarter") << 0.0 << 0.25 << "00:00:01"
+                                                  << "00:00:03";
+        QTest::newRow("right handle to the middle") << 1.0 << 0.5 << "00:00:00"
+                                                    << "00:00:02";
+    }
+    void draggedHandlesAreReported()
+    {
+        QFETCH(double, from);
+        QFETCH(double, to);
+        QFETCH(QString, leftTime);
+        QFETCH(QString, rightTime);
+        Editor editor = loadedEditor("wav");
+        editor.calls->clear();
+        drag(editor, from, to);
+        QVERIFY(editor.calls->waitForType("handleMove"));
+        const QJsonObject last = editor.calls->messagesOfType("handleMove").last();
+        QCOMPARE(last.value("leftTime").toString(), leftTime);
+        QCOMPARE(last.value("rightTime").toString(), rightTime);
+        testsupport::saveScreenshot(editor.view.get(), "waveform-page-dragged");
+    }
+
+    void keepsWhatItIsSent_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("volume") << R"({"type":"volume","value":-40})"
+                                << "volume"
+                                << "-40";
+        QTest::newRow("speed") << R"({"type":"speed","value":1.75})"
+                               << "speed"
+                               << "1.75";
+        QTest::newRow("fade in on") << R"({"isOpen":true,"type":"fadeIn","value":4})"
+                                    << "fadeIn"
+                                    << R"({"on":true,"seconds":4})";
+        QTest::newRow("fade out off") << R"({"isOpen":false,"type":"fadeOut","value":2})"
+                                      << "fadeOut"
+                                      << R"({"on":false,"seconds":2})";
+        QTest::newRow("levelling") << R"({"type":"autoLeveling","value":true})"
+                                   << "leveling"
+                                   << "true";
+        QTest::newRow("reverse") << R"({"type":"reverse","value":true})"
+                                 << "reverse"
+                                 << "true";
+        QTest::newRow("unknown type") << R"({"type":"rewind","value":3})"
+                                      << "speed"
+                                      << "1";
+        QTest::newRow("not JSON") << "speed=3"
+                                  << "speed"
+                                  << "1";
+    }
+    void keepsWhatItIsSent()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, field);
+        QFETCH(QString, expected);
+        Editor editor = loadedEditor("wav");
+        editor.send({ { "type", "play" }, { "value", true } });
+        QJsonDocument literal(QJsonArray { message });
+        QString quoted = QString::fromUtf8(literal.toJson(QJsonDocument::Compact));
+        editor.view->executeJavascript("window.cToJs (" + quoted.mid(1, quoted.size() - 2) + ");");
+        const QString json = evaluateScript(
+            editor.view.get(), "JSON.stringify(window.waveformState()." + field + ")")
+                                 .toString();
+        QCOMPARE(json, expected);
+        QCOMPARE(editor.state("playing").toBool(), true);
+        editor.send({ { "type", "play" }, { "value", false } });
+    }
+
+    void aNewLoadReplacesTheAudio()
+    {
+        Editor editor = loadedEditor("wav");
+        editor.send({ { "type", "handleMove" }, { "leftTime", 1 }, { "rightTime", 2 } });
+        editor.send({ { "type", "play" }, { "value", true } });
+        editor.calls->clear();
+        editor.send({ { "type", "loadAudio" }, { "value", m_files.value("mp3") } });
+        QVERIFY(editor.calls->waitForType("handleMove"));
+        QCOMPARE(editor.state("playing").toBool(), false);
+        QCOMPARE(editor.state("left").toDouble(), 0.0);
+        QCOMPARE(editor.calls->messagesOfType("audioReady").size(), 1);
+    }
+
+    void deletingTheViewWhilePlayingIsSafe()
+    {
+        Editor editor = loadedEditor("flac");
+        editor.send({ { "type", "play" }, { "value", true } });
+        QVERIFY(editor.calls->waitForType("curTime"));
+        QPointer<CefViewWidget> view = editor.view.get();
+        editor.calls.reset();
+        editor.view.reset();
+        QTest::qWait(300);
+        QVERIFY(view.isNull());
+    }
+
+private:
+    Editor openEditor()
+    {
+        Editor editor;
+        QCefSetting setting;
+        setting.setWindowlessFrameRate(60);
+        editor.view.reset(new CefViewWidget(m_page, &setting, -1, nullptr));
+        editor.calls.reset(new WebCallRecorder(editor.view.get()));
+        editor.view->resize(568, 100);
+        editor.view->show();
+        QSignalSpy loaded(editor.view.get(), &CefViewWidget::sLoadFinished);
+        if (!editor.view->isLoaded())
+            loaded.wait(20000);
+        return editor;
+    }
+
+    Editor loadedEditor(const QString &key)
+    {
+        Editor editor = openEditor();
+        editor.send({ { "type", "loadAudio" }, { "value", m_files.value(key) } });
+        editor.calls->waitForType("handleMove");
+        return editor;
+    }
+
+    static void mouse(QWidget *target, QEvent::Type type, const QPoint &pos, Qt::MouseButtons held)
+    {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, pos, target->mapToGlobal(pos), button, held, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+
+    static QPoint at(const Editor &editor, double fraction)
+    {
+        const int width = editor.view->width();
+        return QPoint(qBound(0, int(fraction * width), width - 1), editor.view->height() / 2);
+    }
+
+    void click(const Editor &editor, double fraction)
+    {
+        QWidget *target = editor.view->inputTarget();
+        mouse(target, QEvent::MouseButtonPress, at(editor, fraction), Qt::LeftButton);
+        mouse(target, QEvent::MouseButtonRelease, at(editor, fraction), Qt::NoButton);
+    }
+
+    void drag(const Editor &editor, double from, double to)
+    {
+        QWidget *target = editor.view->inputTarget();
+        mouse(target, QEvent::MouseMove, at(editor, from), Qt::NoButton);
+        mouse(target, QEvent::MouseButtonPress, at(editor, from), Qt::LeftButton);
+        for (int step = 1; step <= 10; ++step) {
+            mouse(target, QEvent::MouseMove, at(editor, from + (to - from) * step / 10),
+                Qt::LeftButton);
+            QTest::qWait(10);
+        }
+        mouse(target, QEvent::MouseButtonRelease, at(editor, to), Qt::NoButton);
+    }
+
+    QTemporaryDir m_dir;
+    QCefContext *m_context = nullptr;
+    QString m_page;
+    QHash<QString, QString> m_files;
+    QString m_injection;
+};
+
+LUMTREL_WEB_TEST_MAIN(tst_WaveformPage)
+#include "tst_WaveformPage.moc"
