@@ -1,4 +1,4 @@
-#include "tools/converter/AVConverterListWidgetItem.h"
+#include "tools/converter/item/AVConverterListWidgetItem.h"
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
 #include "tools/image/ImageConverterListWidgetItem.h"
 
@@ -40,7 +40,9 @@ void tst_ConvertRecords::resolutionText()
     format.videoPreset.width = preset.width();
     format.videoPreset.height = preset.height();
 
-    AVConverterListWidgetItem converter("/in/a.mp4", source, Database::Trim);
+    AVConverterListWidgetItem converter(Database::Trim);
+    converter.setFilePath("/in/a.mp4");
+    converter.setMediaInfo(source);
     converter.setOutputFormat(format);
     AVEnhancerListWidgetItem enhancer("/in/a.mp4", source, Database::Enhancer);
     enhancer.setOutputFormat(format);

@@ -1,6 +1,6 @@
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
 
-#include "tools/converter/AVConverterListWidgetItem.h"
+#include "tools/converter/item/AVConverterListWidgetItem.h"
 
 AVEnhancerListWidgetItem::AVEnhancerListWidgetItem(const QString &filePath,
     const MediaInfo &mediaInfo, Database::ConvertType convertType, QListWidget *view)

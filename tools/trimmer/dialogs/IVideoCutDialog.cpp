@@ -1,0 +1,33 @@
+#include "tools/trimmer/dialogs/IVideoCutDialog.h"
+
+#include <QPointer>
+
+namespace {
+
+struct Registry
+{
+    IVideoCutDialog::Factory factory;
+    QPointer<IVideoCutDialog> dialog;
+};
+
+Registry &registry()
+{
+    static Registry r;
+    return r;
+}
+
+} // namespace
+
+IVideoCutDialog *IVideoCutDialog::instance()
+{
+    Registry &r = registry();
+    if (!r.dialog && r.factory)
+        r.dialog = r.factory();
+    return r.dialog;
+}
+
+void IVideoCutDialog::setFactory(const Factory &factory)
+{
+    registry().factory = factory;
+    registry().dialog = nullptr;
+}
