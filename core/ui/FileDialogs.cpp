@@ -91,3 +91,11 @@ QStringList chooseOpenFiles(QWidget *parent, const QString &caption, const QStri
         return answers().openFiles.takeFirst();
     return QFileDialog::getOpenFileNames(parent, caption, dir, filter, selectedFilter);
 }
+
+QString chooseOpenFile(
+    QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
+{
+    if (!answers().openFiles.isEmpty())
+        return answers().openFiles.takeFirst().value(0);
+    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}

@@ -15,10 +15,15 @@ QString chooseDirectory(QWidget *parent, const QString &caption, const QString &
 QStringList chooseOpenFiles(QWidget *parent, const QString &caption, const QString &dir,
     const QString &filter, QString *selectedFilter);
 
+// The one file the user picked, empty when cancelled.
+QString chooseOpenFile(
+    QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
+
 // Tests stand in for the user here: each call queues one answer that the next matching call
 // returns without showing anything (an empty answer is a cancel).
 namespace FileDialogs {
 void setNextDirectory(const QString &dir);
+// Also answers the next chooseOpenFile, with the list's first file.
 void setNextOpenFiles(const QStringList &files);
 // The next warnIfNotWritable that would show its box records the text instead.
 void setNextWarningSuppressed();

@@ -162,6 +162,32 @@ void AudioSettingDlg::setCurrentSettings(
         ui->com_channels->setCurrentIndex(channelIndex);
 }
 
+static DialogSeam &audioSettingSeam()
+{
+    static DialogSeam seam;
+    return seam;
+}
+
+void AudioSettingDlg::setNextAnswer(int result)
+{
+    audioSettingSeam().push(result);
+}
+
+void AudioSettingDlg::clearAnswers()
+{
+    audioSettingSeam().clear();
+}
+
+int AudioSettingDlg::exec()
+{
+    if (audioSettingSeam().hasAnswer()) {
+        const int result = audioSettingSeam().take(QString()).result;
+        setResult(result);
+        return result;
+    }
+    return BaseDialog::exec();
+}
+
 void AudioSettingDlg::getSettings(
     QString &codec, QString &sampleRate, QString &channel, bool &resetCodec, bool &applyAll)
 {

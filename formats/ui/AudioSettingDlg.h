@@ -6,6 +6,7 @@
 
 #include "formats/AVOutputFormat.h"
 #include "widgets/BaseDialog.h"
+#include "widgets/DialogSeam.h"
 
 class Ui_audio_setting_dlgClass;
 
@@ -29,6 +30,13 @@ public:
     // whether any of them differs from the source, and the apply-to-all box (then cleared).
     void getSettings(
         QString &codec, QString &sampleRate, QString &channel, bool &resetCodec, bool &applyAll);
+
+    // Tests: the next exec() of any audio settings dialog returns result without showing it,
+    // keeping whatever the lists hold; and forgetting queued answers.
+    static void setNextAnswer(int result);
+    static void clearAnswers();
+
+    int exec() override;
 
 protected:
     void changeEvent(QEvent *event) override;

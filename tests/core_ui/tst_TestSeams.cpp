@@ -24,12 +24,21 @@ private slots:
 
     void fileDialogAnswersAreTakenOnceInOrder()
     {
-        FileDialogs::setNextOpenFiles({"/a.mp3", "/b.mp3"});
+        FileDialogs::setNextOpenFiles({ "/a.mp3", "/b.mp3" });
         FileDialogs::setNextOpenFiles({});
         FileDialogs::setNextDirectory("/out");
-        QCOMPARE(chooseOpenFiles(nullptr, {}, {}, {}, nullptr), QStringList({"/a.mp3", "/b.mp3"}));
+        QCOMPARE(
+            chooseOpenFiles(nullptr, {}, {}, {}, nullptr), QStringList({ "/a.mp3", "/b.mp3" }));
         QCOMPARE(chooseOpenFiles(nullptr, {}, {}, {}, nullptr), QStringList());
         QCOMPARE(chooseDirectory(nullptr, {}, {}), QString("/out"));
+    }
+
+    void singleFileDialogTakesTheFirstQueuedFile()
+    {
+        FileDialogs::setNextOpenFiles({ "/a.mp3", "/b.mp3" });
+        FileDialogs::setNextOpenFiles({});
+        QCOMPARE(chooseOpenFile(nullptr, {}, {}, {}), QString("/a.mp3"));
+        QCOMPARE(chooseOpenFile(nullptr, {}, {}, {}), QString());
     }
 
     void suppressedWarningStillRefusesTheFolder()
@@ -48,13 +57,12 @@ private slots:
         QCOMPARE(first.exec(), int(QDialog::Rejected));
         QuestionDialog second("Again?");
         QCOMPARE(second.exec(), int(QDialog::Accepted));
-        QCOMPARE(QuestionDialog::answeredTexts(), QStringList({"Sure to quit?", "Again?"}));
+        QCOMPARE(QuestionDialog::answeredTexts(), QStringList({ "Sure to quit?", "Again?" }));
 
         MessageDialog::setNextAnswer();
         MessageDialog::showMessage("Done.");
-        QCOMPARE(MessageDialog::answeredTexts(), QStringList({"Done."}));
-        QVERIFY(QApplication::topLevelWidgets().isEmpty()
-                || !QApplication::activeModalWidget());
+        QCOMPARE(MessageDialog::answeredTexts(), QStringList({ "Done." }));
+        QVERIFY(QApplication::topLevelWidgets().isEmpty() || !QApplication::activeModalWidget());
     }
 
     void deleteQuestionSetsItsCheckBox()
@@ -64,7 +72,7 @@ private slots:
         dialog.setText("Delete?");
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
         QVERIFY(dialog.isDeleteFileChecked());
-        QCOMPARE(StdDeleteFileQuestionDialog::answeredTexts(), QStringList({"Delete?"}));
+        QCOMPARE(StdDeleteFileQuestionDialog::answeredTexts(), QStringList({ "Delete?" }));
     }
 
     void recordingWindowInstallsAndRemovesItself()
@@ -78,9 +86,9 @@ private slots:
             IMainWindow::instance()->addFileToMerger("/x y.mp4");
             IMainWindow::instance()->onHomePageBtnClicked(1, true, false);
             IMainWindow::instance()->onBtnEnhancerClicked();
-            QCOMPARE(window.callsOf("addFileToMerger"), QStringList({"/x y.mp4"}));
+            QCOMPARE(window.callsOf("addFileToMerger"), QStringList({ "/x y.mp4" }));
             QCOMPARE(window.calls.last(), QString("onBtnEnhancerClicked"));
-            QCOMPARE(window.callsOf("onHomePageBtnClicked"), QStringList({"1 true false"}));
+            QCOMPARE(window.callsOf("onHomePageBtnClicked"), QStringList({ "1 true false" }));
         }
         QVERIFY(!IMainWindow::instance());
     }
