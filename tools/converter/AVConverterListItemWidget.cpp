@@ -1,0 +1,576 @@
+#include "tools/converter/AVConverterListItemWidget.h"
+
+#include "ui_AVConverterListItemWidget.h"
+
+#include "core/Config.h"
+#include "core/GAnalytics.h"
+#include "core/StoragePath.h"
+#include "core/UrlConfig.h"
+#include "core/Utils.h"
+#include "core/ui/IMainWindow.h"
+#include "formats/ui/AudioSettingDlg.h"
+#include "formats/ui/OutputFormatDialog.h"
+#include "jobs/FfmpegJob.h"
+#include "jobs/JobManager.h"
+#include "jobs/PostJobActions.h"
+#include "platform/DesktopServices.h"
+#include "tools/converter/ConverterJobPlan.h"
+#include "tools/converter/ConverterRowRules.h"
+#include "tools/converter/item/AVConverterListWidgetItem.h"
+#include "tools/trimmer/dialogs/IAudioTrimmerPage.h"
+#include "tools/trimmer/dialogs/IVideoCutDialog.h"
+#include "widgets/MessageDialog.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QUrl>
+
+namespace {
+
+const char *const kVideoPicture = ":/image/center.list.video.png";
+const char *const kMusicPicture = ":/image/audio_tool/music.png";
+const char *const kPurple = "color: #7419E3;";
+
+void sendEvent(const char *name)
+{
+    GAnalytics::instance()->sendEvent(QString::fromLatin1(name));
+}
+
+} // namespace
+
+AVConverterListItemWidget::AVConverterListItemWidget(QWidget *parent)
+    : QWidget(parent)
+    , m_ui(new Ui::AVConverterListItemWidget)
+{
+    m_ui->setupUi(this);
+    m_progressOverlay = new QWidget(this);
+    m_progressOverlay->setStyleSheet(QStringLiteral("background-color: #F2E5FF"));
+    // Behind the row's transparent widgets, so the texts stay readable on the band.
+    m_progressOverlay->lower();
+    m_progressOverlay->hide();
+
+    m_ui->lineEditRename->hide();
+    m_ui->btnPlayVideo->hide();
+    m_ui->widget_converting->hide();
+    m_ui->widget_finished->hide();
+    m_ui->iconFinished->hide();
+    m_ui->btnRemoveItem->hide();
+    m_ui->contactSupportTeam->hide();
+    m_ui->btnRemoveItem->setStyleSheet(borderlessButtonStyleSheet());
+    m_ui->widget_right->setFixedWidth(106);
+
+    connect(
+        m_ui->btnAudio, &QPushButton::clicked, this, &AVConverterListItemWidget::onBtnAudioClicked);
+    connect(m_ui->btnConvert, &QPushButton::clicked, this,
+        &AVConverterListItemWidget::onBtnConvertClicked);
+    connect(m_ui->btnPlayVideo, &QPushButton::clicked, this,
+        &AVConverterListItemWidget::onBtnPlayVideoClicked);
+    connect(m_ui->btnRename, &QPushButton::clicked, this,
+        &AVConverterListItemWidget::onBtnRenameClicked);
+    connect(m_ui->lineEditRename, &QLineEdit::editingFinished, this,
+        &AVConverterListItemWidget::onRenameOutputFile);
+    connect(m_ui->btnRemoveItem, &QPushButton::clicked, this,
+        &AVConverterListItemWidget::onBtnRemoveItemClicked);
+    connect(m_ui->btnCancelConvert, &QPushButton::clicked, this,
+        &AVConverterListItemWidget::onBtnCancelConvertClicked);
+    connect(
+        m_ui->btnOpen, &QPushButton::clicked, this, &AVConverterListItemWidget::onOpenOutputFile);
+    connect(m_ui->btnVideoCut, &QPushButton::clicked, this,
+        &AVConverterListItemWidget::onBtnCutClicked);
+    connect(m_ui->btnOutputFormat, &QPushButton::clicked, this,
+        &AVConverterListItemWidget::onBtnOutputFormatClicked);
+    connect(m_ui->contactSupportTeam, &StdLabel::sClicked, this,
+        &AVConverterListItemWidget::onContactSupportTeamClicked);
+
+    // Every row hears every job and keeps to its own.
+    JobManager *jobs = JobManager::instance();
+    connect(
+        jobs, &JobManager::jobProgressUpdated, this, &AVConverterListItemWidget::onProgressUpdated);
+    connect(
+        jobs, &JobManager::jobStateChanged, this, &AVConverterListItemWidget::onJobStateChanged);
+    m_ui->btnRename->installEventFilter(this);
+    if (IVideoCutDialog *cut = IVideoCutDialog::instance())
+        connect(cut, &IVideoCutDialog::videoCutInfoChanged, this,
+            &AVConverterListItemWidget::onVideoCutInfoChanged);
+    connect(OutputFormatDialog::instance(), &OutputFormatDialog::outputFormatChanged, this,
+        [this](const AVOutputFormat &format) { onOutputFormatChanged(format); });
+}
+
+AVConverterListItemWidget::~AVConverterListItemWidget()
+{
+    JobManager::instance()->cancelJob(m_jobId);
+}
+
+void AVConverterListItemWidget::setListWidgetItem(AVConverterListWidgetItem *item)
+{
+    m_item = item;
+    item->limitOutputResolution();
+    const QString duration = formatHms(item->duration());
+    m_ui->duration->setText(duration);
+    m_ui->outputDuration->setText(duration);
+    const QFileInfo source(item->filePath());
+    m_ui->lblFileSize->setText(formatFileSize(source.size()));
+    setOutputNameText(
+        item->outputFileName().isEmpty() ? source.completeBaseName() : item->outputFileName());
+    m_ui->lblFormat->setText(source.suffix().toUpper());
+    m_ui->thumbnail->setPixmap(item->thumbnail());
+
+    AVCutInfo cut = item->cutInfo();
+    cut.sourceVideoWidth = item->videoWidth();
+    cut.sourceVideoHeight = item->videoHeight();
+    item->setCutInfo(cut);
+
+    m_ui->lblResolution->setText(item->sourceResolutionText());
+    m_ui->lblOutputResolution->setText(item->outputFormat().qualityText());
+    setAudioButtonText(item->audioParamsText());
+    if (!m_audioArrow) {
+        m_audioArrow = new QLabel(m_ui->btnAudio);
+        m_audioArrow->setStyleSheet(
+            QStringLiteral("border-image:url(:/image/audio_tool/arrow.png)"));
+        m_audioArrow->setGeometry(78, 3, 12, 12);
+    }
+    showMediaPictures();
+}
+
+void AVConverterListItemWidget::showMediaPictures()
+{
+    m_ui->label_2->setScaledContents(true);
+    m_ui->label_3->setScaledContents(true);
+    const MediaInfo media = m_item->mediaInfo();
+    const bool audioOnly = media.audio.hasAudio && !media.video.hasVideo;
+    m_ui->label_2->setPixmap(QPixmap(QLatin1String(audioOnly ? kMusicPicture : kVideoPicture)));
+    const bool videoOutput = m_item->outputFormat().mediaType == 1;
+    m_ui->label_3->setPixmap(QPixmap(QLatin1String(videoOutput ? kVideoPicture : kMusicPicture)));
+}
+
+void AVConverterListItemWidget::updateStateView()
+{
+    Ui::AVConverterListItemWidget &ui = *m_ui;
+    ui.contactSupportTeam->hide();
+    ui.btnRename->show();
+    ui.btnOpen->setEnabled(true);
+    ui.iconFinished->hide();
+
+    const bool editable = m_state == AbstractJob::Idle || m_state == AbstractJob::Stopped;
+    const bool busy = m_state == AbstractJob::Waiting || m_state == AbstractJob::Running;
+    const bool ended = m_state == AbstractJob::Completed || m_state == AbstractJob::Failed;
+    ui.btnRename->setVisible(editable);
+    ui.btnAudio->setEnabled(editable);
+    ui.widget_convert->setVisible(editable);
+    ui.widget_converting->setVisible(busy);
+    ui.widget_finished->setVisible(ended);
+
+    switch (m_state) {
+    case AbstractJob::Waiting:
+        m_progressOverlay->hide();
+        ui.progressText->setText(tr("Waiting"));
+        break;
+    case AbstractJob::Running:
+        m_progressOverlay->setGeometry(0, 0, 0, 0);
+        m_progressOverlay->show();
+        break;
+    case AbstractJob::Completed:
+        ui.btnOpen->show();
+        ui.iconFinished->show();
+        break;
+    case AbstractJob::Failed:
+        ui.btnOpen->hide();
+        ui.contactSupportTeam->show();
+        break;
+    case AbstractJob::Stopped:
+        // Out of sight inside the hidden finished panel: a stopped row looks idle.
+        ui.contactSupportTeam->setVisible(true);
+        break;
+    default:
+        break;
+    }
+    if (m_state != AbstractJob::Waiting && m_state != AbstractJob::Running) {
+        m_progressOverlay->hide();
+        onProgressUpdated(m_jobId, 0);
+    }
+}
+
+void AVConverterListItemWidget::setCutButtonToolTip(const QString &toolTip)
+{
+    m_ui->btnVideoCut->setToolTip(toolTip);
+}
+
+void AVConverterListItemWidget::setOutputNameText(const QString &name)
+{
+    m_outputName = name;
+    QLabel *label = m_ui->fileName;
+    label->setText(elideTextRight(name, label->font(), label->width()));
+    label->setToolTip(name);
+}
+
+void AVConverterListItemWidget::onProgressUpdated(int jobId, double progress)
+{
+    if (jobId != m_jobId)
+        return;
+    m_ui->progressText->setText(progressPercentText(progress));
+    if (progress > 0) {
+        const QRect thumbnail = m_ui->thumbnail->geometry();
+        m_progressOverlay->setGeometry(progressBandGeometry(
+            thumbnail.topRight().x(), thumbnail.width(), width(), height(), progress));
+    }
+    update();
+}
+
+void AVConverterListItemWidget::onJobStateChanged(int jobId, AbstractJob::JobState jobState)
+{
+    if (jobId != m_jobId || jobState == m_state)
+        return;
+    m_state = jobState;
+    updateStateView();
+    if (jobState == AbstractJob::Completed) {
+        sendEvent("Converter_success");
+        sendFinishedEvents();
+        emit sItemFinished(this);
+    } else if (jobState == AbstractJob::Failed) {
+        sendEvent("Converter_failed");
+        sendFinishedEvents();
+    }
+}
+
+void AVConverterListItemWidget::sendFinishedEvents()
+{
+    GAnalytics *analytics = GAnalytics::instance();
+    if (AbstractJob *job = JobManager::instance()->job(m_jobId))
+        analytics->sendEvent(converterCountEvent(job->elapsedTimer().elapsed() / 1000));
+    if (m_item)
+        analytics->sendEvent(converterSizeEvent(QFileInfo(m_item->filePath()).size() / 1048576));
+}
+
+void AVConverterListItemWidget::onBtnCancelConvertClicked()
+{
+    if (m_state == AbstractJob::Failed || m_state == AbstractJob::Completed)
+        return;
+    m_state = AbstractJob::Stopped;
+    updateStateView();
+    // Paint the stopped view before the process is asked to end.
+    QCoreApplication::processEvents();
+    JobManager::instance()->cancelJob(m_jobId);
+    JobManager::instance()->scheduleNext();
+}
+
+void AVConverterListItemWidget::onBtnConvertClicked()
+{
+    if (m_state == AbstractJob::Failed || m_state == AbstractJob::Completed || !m_item)
+        return;
+    sendEvent("Converterting");
+    JobManager *jobs = JobManager::instance();
+    jobs->cancelJob(m_jobId);
+
+    auto *job = new FfmpegJob;
+    jobs->addJob(job);
+    m_jobId = job->getJobId();
+    job->setDuration(m_item->duration() * 1000);
+
+    const ConverterJobPlan plan = converterJobPlan(*m_item, StoragePath::tempDir(),
+        job->getPendingName(), Config::instance()->ultrafastConversion());
+    job->setObjectName(plan.temporaryPath);
+    job->setPostJobAction(
+        new AVConverterPostJobAction(plan.temporaryPath, m_item, plan.forcedSuffix));
+    job->setArguments(plan.arguments);
+    job->setFallbackArguments(plan.fallbackArguments);
+    job->setPostJobFailedAction(new ConvertPostJobFailedAction(plan.temporaryPath));
+    job->setWaiting();
+
+    updateStateView();
+    QCoreApplication::processEvents();
+    jobs->scheduleNext();
+}
+
+void AVConverterListItemWidget::onBtnRemoveItemClicked()
+{
+    JobManager::instance()->cancelJob(m_jobId);
+    JobManager::instance()->scheduleNext();
+    sendEvent("Convert_cancel");
+    emit sRemoveItem(this);
+}
+
+void AVConverterListItemWidget::onOutputFormatChanged(const AVOutputFormat &format)
+{
+    if (!m_item)
+        return;
+    if (AbstractJob *job = JobManager::instance()->job(m_jobId)) {
+        const AbstractJob::JobState state = job->jobState();
+        if (state == AbstractJob::Waiting || state == AbstractJob::Running
+            || state == AbstractJob::Completed || state == AbstractJob::Failed)
+            return;
+    }
+    if (m_audioSettingDlg)
+        m_audioSettingDlg->setOutputFormat(format, m_item->filePath());
+    m_item->setOutputFormat(format);
+    m_item->limitOutputResolution();
+
+    m_ui->lblOutputFormat->setStyleSheet(QLatin1String(kPurple));
+    m_ui->lblOutputResolution->setStyleSheet(QLatin1String(kPurple));
+    const AVOutputFormat capped = m_item->outputFormat();
+    m_ui->lblOutputFormat->setText(capped.suffix.toUpper());
+    const QString quality = capped.qualityText();
+    m_ui->lblOutputResolution->setText(quality.isEmpty() ? m_ui->lblResolution->text() : quality);
+    showMediaPictures();
+}
+
+void AVConverterListItemWidget::onBtnOutputFormatClicked()
+{
+    OutputFormatDialog *chooser = OutputFormatDialog::instance();
+    QPushButton *button = m_ui->btnOutputFormat;
+    const QPoint at = button->mapToGlobal(button->pos());
+    int y = at.y() - 70;
+    if (QWidget *window = mainWindowWidget())
+        y = qMin(y, window->geometry().bottomLeft().y() - chooser->height() - 40);
+    chooser->move(at.x() - chooser->width() - 55, y);
+    chooser->setOutputFormatChangable(this);
+    chooser->show();
+}
+
+void AVConverterListItemWidget::onBtnCutClicked()
+{
+    if (!m_item)
+        return;
+    if (!m_item->isVideo() && m_item->isAudio()) {
+        if (!m_audioTrimmerPage) {
+            m_audioTrimmerPage = IAudioTrimmerPage::create(m_item->filePath(), this);
+            if (!m_audioTrimmerPage)
+                return;
+            connect(m_audioTrimmerPage, &IAudioTrimmerPage::videoCutInfoChanged, this,
+                &AVConverterListItemWidget::onAudioTrimInfoChanged);
+        }
+        m_audioTrimmerPage->setListItem(m_item);
+        m_audioTrimmerPage->exec();
+        return;
+    }
+    IVideoCutDialog *dialog = IVideoCutDialog::instance();
+    if (!dialog)
+        return;
+    dialog->resetCropValues();
+    dialog->setModal(true);
+    dialog->setVideoFile(m_item->filePath());
+    dialog->setListItem(m_item);
+    dialog->setCutInfo(m_item->cutInfo());
+    dialog->show();
+}
+
+void AVConverterListItemWidget::onVideoCutInfoChanged(AVCutInfo trimInfo)
+{
+    IVideoCutDialog *dialog = IVideoCutDialog::instance();
+    if (!m_item || !dialog || dialog->listItem() != m_item)
+        return;
+    showTrimResult(trimInfo, formatHms(trimInfo.durationSeconds()));
+}
+
+void AVConverterListItemWidget::onAudioTrimInfoChanged(const AVCutInfo &trimInfo)
+{
+    const AudioEditInfo &audio = trimInfo.audioEdit;
+    showTrimResult(trimInfo, formatHms(qint64(audio.end - audio.start)));
+}
+
+void AVConverterListItemWidget::showTrimResult(
+    const AVCutInfo &trimInfo, const QString &durationText)
+{
+    m_item->setCutInfo(trimInfo);
+    if (m_ui->outputDuration->text() != durationText) {
+        m_ui->outputDuration->setStyleSheet(QLatin1String(kPurple));
+        m_ui->outputDuration->setText(durationText);
+    }
+    m_ui->btnOutputFormat->show();
+    m_ui->mid->show();
+    m_ui->widget_outputFormatInfo->show();
+    m_ui->btnConvert->show();
+}
+
+void AVConverterListItemWidget::onContactSupportTeamClicked()
+{
+    const QString address = UrlConfig::instance()->getSupportEmail().toHtmlEscaped();
+    const QString text = tr("Failed to convert. Please contact us via email")
+        + QStringLiteral(" <u>%1</u>").arg(address);
+    MessageDialog::showMessageWithLink(
+        text, QUrl(UrlConfig::instance()->getEmailClientUrl()), window());
+}
+
+void AVConverterListItemWidget::onBtnPlayVideoClicked()
+{
+    if (!m_item)
+        return;
+    const QFileInfo source(m_item->filePath());
+    if (source.exists())
+        platform::openLocalPath(source.absoluteFilePath());
+}
+
+void AVConverterListItemWidget::onRenameOutputFile()
+{
+    const QString typed = m_ui->lineEditRename->text();
+    if (!typed.simplified().isEmpty() && m_item) {
+        m_item->setOutputFileName(typed);
+        setOutputNameText(typed);
+    }
+    m_ui->fileName->show();
+    m_ui->lineEditRename->hide();
+}
+
+void AVConverterListItemWidget::onBtnRenameClicked()
+{
+    m_ui->fileName->hide();
+    m_ui->lineEditRename->setText(m_outputName);
+    m_ui->lineEditRename->show();
+    m_ui->lineEditRename->setFocus();
+}
+
+void AVConverterListItemWidget::onOpenOutputFile()
+{
+    const QString output = m_item ? m_item->outputFilePath() : QString();
+    if (!output.isEmpty() && QFileInfo(output).isFile())
+        showFileInExplorer(output);
+    else
+        MessageDialog::showMessage(tr("File does not exist"), window());
+}
+
+void AVConverterListItemWidget::setAudioButtonText(const QString &text)
+{
+    QPushButton *button = m_ui->btnAudio;
+    button->setText(elideTextRight(text, button->font(), button->width() - 25));
+    button->setToolTip(text);
+}
+
+void AVConverterListItemWidget::onBtnAudioClicked()
+{
+    if (!m_item)
+        return;
+    sendEvent("Converter_audio_track_click");
+    auto *menu = new QMenu;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    connect(menu->addAction(m_item->audioParamsText()), &QAction::triggered, this,
+        &AVConverterListItemWidget::keepSourceAudioTrack);
+    if (m_item->outputFormat().mediaType == 1 && m_item->mediaInfo().video.hasVideo)
+        connect(menu->addAction(tr("No Audio")), &QAction::triggered, this,
+            &AVConverterListItemWidget::dropAudioTrack);
+    connect(menu->addAction(tr("Audio Setting")), &QAction::triggered, this, [this] {
+        sendEvent("Converter_audio_setting");
+        openAudioSetting();
+    });
+    menu->setMaximumWidth(175);
+    QPushButton *button = m_ui->btnAudio;
+    menu->popup(button->mapToGlobal(button->rect().bottomLeft()) + QPoint(0, 9));
+}
+
+void AVConverterListItemWidget::keepSourceAudioTrack()
+{
+    AVOutputFormat format = m_item->outputFormat();
+    format.noAudio = false;
+    m_item->setOutputFormat(format);
+    setAudioButtonText(m_item->audioParamsText());
+}
+
+void AVConverterListItemWidget::dropAudioTrack()
+{
+    sendEvent("Converter_audio_no_track");
+    AVOutputFormat format = m_item->outputFormat();
+    format.noAudio = true;
+    m_item->setOutputFormat(format);
+    m_ui->btnAudio->setText(tr("No Audio"));
+    m_ui->btnAudio->setToolTip(QString());
+}
+
+void AVConverterListItemWidget::openAudioSetting()
+{
+    if (!m_item)
+        return;
+    // Opening the settings ends a "No Audio" choice, even when the dialog is then cancelled.
+    AVOutputFormat format = m_item->outputFormat();
+    format.noAudio = false;
+    m_item->setOutputFormat(format);
+    if (!m_audioSettingDlg) {
+        m_audioSettingDlg = new AudioSettingDlg(this);
+        m_audioSettingDlg->setOutputFormat(format, m_item->filePath());
+    }
+    if (QWidget *window = mainWindowWidget()) {
+        const QPoint origin = window->mapToGlobal(QPoint(0, 0));
+        m_audioSettingDlg->move(origin.x() + window->width() / 2 - m_audioSettingDlg->width() / 2,
+            origin.y() + window->height() / 2 - m_audioSettingDlg->height() / 2);
+    }
+    // The dialog lists the channels in the interface language; it takes the count itself.
+    const QString channels = m_channel.isEmpty()
+        ? QString()
+        : (m_channel == QLatin1String("Mono") ? QStringLiteral("1") : QStringLiteral("2"));
+    m_audioSettingDlg->setCurrentSettings(m_codec, m_sampleRate, channels);
+    if (m_audioSettingDlg->exec() != QDialog::Accepted)
+        return;
+    QString codec;
+    QString sampleRate;
+    QString channel;
+    bool differs = false;
+    bool applyToAll = false;
+    m_audioSettingDlg->getSettings(codec, sampleRate, channel, differs, applyToAll);
+    if (applyToAll)
+        emit sApplyAllAudioCodec(codec, sampleRate, channel, differs);
+    else
+        setAudioParams(format, codec, sampleRate, channel, differs);
+}
+
+void AVConverterListItemWidget::applyAudioCodec(
+    const QString &codec, const QString &sampleRate, const QString &channel, bool bResetCodec)
+{
+    if (!m_item || m_state == AbstractJob::Waiting || m_state == AbstractJob::Running
+        || m_state == AbstractJob::Completed || m_state == AbstractJob::Failed)
+        return;
+    if (containerTakesAudioCodec(m_item->outputFormat().suffix, codec))
+        setAudioParams(m_item->outputFormat(), codec, sampleRate, channel, bResetCodec);
+}
+
+void AVConverterListItemWidget::setAudioParams(AVOutputFormat fmt, const QString &codec,
+    const QString &sampleRate, const QString &channel, bool bResetCodec)
+{
+    m_codec = codec;
+    m_sampleRate = sampleRate;
+    m_channel = channel == QLatin1String("1") ? QStringLiteral("Mono") : QStringLiteral("Stereo");
+    setAudioButtonText(audioSettingsLabel(codec, m_item->audioBitrate(), sampleRate));
+    AudioPreset &audio = fmt.audioPreset;
+    audio.channel = channel;
+    audio.codec = audioEncoderName(codec);
+    audio.sampleRate = sampleRate;
+    audio.resetCodec = bResetCodec;
+    audio.customAudio = true;
+    m_item->setOutputFormat(fmt);
+}
+
+bool AVConverterListItemWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ui->btnRename) {
+        if (event->type() == QEvent::Enter)
+            m_ui->btnRename->setIcon(QIcon(QStringLiteral(":/image/rename.hover@2x.png")));
+        else if (event->type() == QEvent::Leave)
+            m_ui->btnRename->setIcon(QIcon(QStringLiteral(":/image/rename@2x.png")));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AVConverterListItemWidget::enterEvent(QEvent *event)
+{
+    m_ui->btnPlayVideo->show();
+    m_ui->btnRemoveItem->show();
+    QWidget::enterEvent(event);
+}
+
+void AVConverterListItemWidget::leaveEvent(QEvent *event)
+{
+    m_ui->btnPlayVideo->hide();
+    m_ui->btnRemoveItem->hide();
+    QWidget::leaveEvent(event);
+}
+
+void AVConverterListItemWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        if (m_item) {
+            m_ui->lblResolution->setText(m_item->sourceResolutionText());
+            m_ui->lblOutputResolution->setText(m_item->outputFormat().qualityText());
+        }
+        return;
+    }
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "formats/IOutputFormatChangable.h"
+#include "jobs/AVCutInfo.h"
+#include "jobs/AbstractJob.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class AVConverterListWidgetItem;
+class AudioSettingDlg;
+class IAudioTrimmerPage;
+class QLabel;
+
+namespace Ui {
+class AVConverterListItemWidget;
+}
+
+// One file of the converter and trimmer lists: shows its list item, converts it through the job
+// manager and follows that job, and hands the file to the format chooser, the trim dialogs and
+// the audio settings. It never removes itself: it asks its page by signal.
+class AVConverterListItemWidget : public QWidget, public IOutputFormatChangable
+{
+    Q_OBJECT
+    Q_INTERFACES(IOutputFormatChangable)
+
+public:
+    explicit AVConverterListItemWidget(QWidget *parent = nullptr);
+    ~AVConverterListItemWidget() override;
+
+    void setListWidgetItem(AVConverterListWidgetItem *item);
+    AVConverterListWidgetItem *listWidgetItem() const { return m_item; }
+    void updateStateView();
+    void setCutButtonToolTip(const QString &toolTip);
+    void setOutputNameText(const QString &name);
+    QString outputNameText() const { return m_outputName; }
+    int jobId() const { return m_jobId; }
+
+    // Audio track and settings.
+    void openAudioSetting();
+    // List-wide settings, taken only by an idle or stopped row whose container carries the codec.
+    void applyAudioCodec(
+        const QString &codec, const QString &sampleRate, const QString &channel, bool bResetCodec);
+    void setAudioParams(AVOutputFormat fmt, const QString &codec, const QString &sampleRate,
+        const QString &channel, bool bResetCodec);
+
+    void onOutputFormatChanged(const AVOutputFormat &format) override;
+
+signals:
+    void sRemoveItem(AVConverterListItemWidget *item);
+    void sItemFinished(AVConverterListItemWidget *item);
+    void sApplyAllAudioCodec(QString codec, QString sampleRate, QString channel, bool bResetCodec);
+
+public slots:
+    void onProgressUpdated(int jobId, double progress);
+    void onJobStateChanged(int jobId, AbstractJob::JobState jobState);
+    void onBtnCancelConvertClicked();
+    void onBtnConvertClicked();
+    void onBtnOutputFormatClicked();
+    void onBtnRemoveItemClicked();
+    void onBtnCutClicked();
+    void onVideoCutInfoChanged(AVCutInfo trimInfo);
+    void onContactSupportTeamClicked();
+    void onBtnPlayVideoClicked();
+    void onRenameOutputFile();
+    void onBtnRenameClicked();
+    void onBtnAudioClicked();
+    void onOpenOutputFile();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void onAudioTrimInfoChanged(const AVCutInfo &trimInfo);
+    void showTrimResult(const AVCutInfo &trimInfo, const QString &durationText);
+    void setAudioButtonText(const QString &text);
+    void showMediaPictures();
+    void sendFinishedEvents();
+    void keepSourceAudioTrack();
+    void dropAudioTrack();
+
+    std::unique_ptr<Ui::AVConverterListItemWidget> m_ui;
+    AVConverterListWidgetItem *m_item = nullptr;
+    QString m_outputName;
+    QWidget *m_progressOverlay = nullptr;
+    int m_jobId = -1;
+    AbstractJob::JobState m_state = AbstractJob::Idle;
+    AudioSettingDlg *m_audioSettingDlg = nullptr;
+    QPointer<IAudioTrimmerPage> m_audioTrimmerPage;
+    QLabel *m_audioArrow = nullptr;
+    QString m_codec;
+    QString m_sampleRate;
+    QString m_channel;
+};

@@ -1,0 +1,69 @@
+#include "tools/converter/ConverterRowRules.h"
+
+#include "formats/AudioCapabilities.h"
+
+#include <QMap>
+
+QString progressPercentText(double percent)
+{
+    if (percent <= 0)
+        return QStringLiteral("0%");
+    return QStringLiteral("%1%").arg(percent, 0, 'f', 2);
+}
+
+QRect progressBandGeometry(
+    int thumbnailRightX, int thumbnailWidth, int rowWidth, int rowHeight, double percent)
+{
+    const int width = int((rowWidth - 32 - thumbnailWidth) * percent / 100.0);
+    return QRect(thumbnailRightX + 2, 14, width, rowHeight - 28);
+}
+
+QString converterCountEvent(qint64 elapsedSeconds)
+{
+    if (elapsedSeconds <= 4)
+        return QStringLiteral("Converter_count_1_5");
+    if (elapsedSeconds <= 9)
+        return QStringLiteral("Converter_count_5_10");
+    if (elapsedSeconds <= 49)
+        return QStringLiteral("Converter_count_10_50");
+    if (elapsedSeconds >= 100)
+        return QStringLiteral("Converter_count_100_more");
+    return QStringLiteral("Converter_count_50_100");
+}
+
+QString converterSizeEvent(qint64 sizeMiB)
+{
+    if (sizeMiB <= 59)
+        return QStringLiteral("converter_file_duration_1_60");
+    if (sizeMiB <= 599)
+        return QStringLiteral("converter_file_duration_60_600");
+    if (sizeMiB >= 1800)
+        return QStringLiteral("converter_file_duration_1800_more");
+    return QStringLiteral("converter_file_duration_600_1800");
+}
+
+QString audioEncoderName(const QString &codec)
+{
+    static const QMap<QString, QString> encoders {
+        { QStringLiteral("mp3"), QStringLiteral("libmp3lame") },
+        { QStringLiteral("opus"), QStringLiteral("libopus") },
+        { QStringLiteral("vorbis"), QStringLiteral("libvorbis") },
+        { QStringLiteral("wma"), QStringLiteral("wmav2") },
+        { QStringLiteral("pcm"), QStringLiteral("pcm_s16be") },
+        { QStringLiteral("wav"), QStringLiteral("pcm_s16le") },
+    };
+    return encoders.value(codec.toLower(), codec);
+}
+
+bool containerTakesAudioCodec(const QString &suffix, const QString &codec)
+{
+    return audioCodecMap.value(suffix.toUpper()).contains(codec.toUpper());
+}
+
+QString audioSettingsLabel(const QString &codec, int sourceBitrate, const QString &sampleRate)
+{
+    return QStringLiteral("%1 %2kbps %3Hz")
+        .arg(codec.toLower())
+        .arg(sourceBitrate / 1000)
+        .arg(sampleRate);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+// The arithmetic and texts of a converter row, kept apart from the widget so they can be checked
+// as tables.
+
+// "42.50%" for a positive percentage, "0%" for anything else.
+QString progressPercentText(double percent);
+
+// Where the running band covers the row: from just right of the thumbnail, as wide as the
+// percentage of the room right of it, inset 14 pixels from top and bottom.
+QRect progressBandGeometry(
+    int thumbnailRightX, int thumbnailWidth, int rowWidth, int rowHeight, double percent);
+
+// Analytics names of a finished job's run time (whole seconds) and of its source's size (whole
+// MiB).
+QString converterCountEvent(qint64 elapsedSeconds);
+QString converterSizeEvent(qint64 sizeMiB);
+
+// The ffmpeg encoder written for a codec chosen in the audio settings; codecs without an entry
+// are written as given.
+QString audioEncoderName(const QString &codec);
+
+// Whether a list-wide audio codec fits a row's output container.
+bool containerTakesAudioCodec(const QString &suffix, const QString &codec);
+
+// The audio button's text after a settings choice: "mp3 192kbps 44100Hz" (the source's bit
+// rate, the chosen sample rate).
+QString audioSettingsLabel(const QString &codec, int sourceBitrate, const QString &sampleRate);
