@@ -1,5 +1,6 @@
 #include "core/Config.h"
 #include "core/CrashHandler.h"
+#include "core/Database.h"
 #include "core/FennetTranslatorManage.h"
 #include "core/GAnalytics.h"
 #include "core/GlobalEventFilter.h"
@@ -22,11 +23,12 @@ int main(int argc, char *argv[])
     removeExpiredFiles(logDirectory(), QStringLiteral("log"));
     setCrashDumpVersion(QStringLiteral("3.0.0"));
     installCrashHandler();
-    removeExpiredFiles(QApplication::applicationDirPath() + QStringLiteral("/dmp/"),
-                       QStringLiteral("dmp"));
+    removeExpiredFiles(
+        QApplication::applicationDirPath() + QStringLiteral("/dmp/"), QStringLiteral("dmp"));
 
     StoragePath::hiddenDataDir();
-    // The first use of the settings opens (or creates) the database.
+    Database::setInstance(
+        new Database(StoragePath::databaseFile(), QLatin1String(QSqlDatabase::defaultConnection)));
     Config::instance();
     // Analytics reads its identifiers from the settings before any worker thread can post.
     GAnalytics::instance()->setMeasurementId(GAnalytics::configuredMeasurementId());

@@ -1,7 +1,6 @@
 #include "core/Database.h"
 
-#include "core/StoragePath.h"
-
+#include <QAtomicPointer>
 #include <QBuffer>
 #include <QDebug>
 #include <QFile>
@@ -33,6 +32,8 @@ const char *const kUpgradeToVersion2[] = {
 const int kSchemaVersion = 2;
 const int kCleanerIntervalMs = 1000;
 
+QAtomicPointer<Database> g_instance;
+
 // Qt binds a null text as SQL NULL, which the NOT NULL columns refuse: the whole row would be
 // lost for one unset field.
 QString text(const QString &value)
@@ -49,9 +50,20 @@ QString typeName(Database::ConvertType type)
 
 Database *Database::instance()
 {
-    static Database *db
-        = new Database(StoragePath::databaseFile(), QLatin1String(QSqlDatabase::defaultConnection));
-    return db;
+    if (!g_instance.loadAcquire()) {
+        const QString inMemory = QStringLiteral(":memory:");
+        qWarning() << "No database was opened at start-up; keeping the settings in memory";
+        setInstance(new Database(inMemory, QLatin1String(QSqlDatabase::defaultConnection)));
+    }
+    return g_instance.loadAcquire();
+}
+
+void Database::setInstance(Database *database)
+{
+    // A second store on the same connection would already have taken it over: nothing good is
+    // left to do but say so.
+    if (!g_instance.testAndSetOrdered(nullptr, database))
+        qWarning() << "The process-wide database was already open";
 }
 
 Database::Database(const QString &filePath, const QString &connectionName, QObject *parent)

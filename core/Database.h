@@ -42,7 +42,12 @@ public:
         QPixmap thumbnail;
     };
 
+    // The process-wide store. Start-up opens it at its file and hands it over (setInstance); a
+    // part used without start-up, as in a test of that part alone, gets a store in memory.
     static Database *instance();
+    // Makes database the process-wide store for the rest of the process; call it once, before
+    // the first instance(). Takes ownership.
+    static void setInstance(Database *database);
 
     // Opens (or creates and brings up to date) the file at filePath on its own connection. The
     // process-wide object uses Qt's default connection; tests open side files under other names.

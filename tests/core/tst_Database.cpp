@@ -332,6 +332,18 @@ private slots:
             QCOMPARE(f.readAll(), garbage);
         }
     }
+
+    void withoutStartUpTheSettingsLiveInMemory()
+    {
+        QTest::ignoreMessage(
+            QtWarningMsg, "No database was opened at start-up; keeping the settings in memory");
+        Database *db = Database::instance();
+        QVERIFY(db);
+        QCOMPARE(Database::instance(), db);
+        db->setConfigValue("k", "v");
+        QCOMPARE(db->configValue("k"), QString("v"));
+        QCOMPARE(QSqlDatabase::database().databaseName(), QString(":memory:"));
+    }
 };
 
 QTEST_MAIN(tst_Database)

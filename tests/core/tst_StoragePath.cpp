@@ -82,6 +82,9 @@ private slots:
             = home(".local/share/Lumtrel/.10c5d0172/dd03a29b/257bd3/ef764b/.fennet.db");
         QCOMPARE(StoragePath::databaseFile(), path);
         QVERIFY(!QFile::exists(path));
+        // As start-up opens it.
+        Database::setInstance(new Database(
+            StoragePath::databaseFile(), QLatin1String(QSqlDatabase::defaultConnection)));
         QCOMPARE(Database::instance()->configValue("dbversion"), QString("2"));
         QVERIFY(QFileInfo(path).isFile());
     }
