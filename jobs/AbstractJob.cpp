@@ -2,6 +2,7 @@
 
 #include <QAtomicInt>
 #include <QDebug>
+#include <QTimer>
 
 namespace {
 
@@ -81,14 +82,27 @@ void AbstractJob::startProcess(const QString &program, const QStringList &argume
 {
     setChildPriority(m_highPriority ? platform::ProcessPriority::AboveNormal
                                     : platform::ProcessPriority::BelowNormal);
+    ++m_runCount;
     QProcess::start(program, arguments, QIODevice::ReadWrite);
 }
 
 void AbstractJob::stop()
 {
+    // Ask first: a tool reading its input ends on its own when the input closes. A tool that has
+    // not ended is told to terminate, and one that ignores that too is killed. The timers belong
+    // to this run only: a later run of the same job is left alone.
     closeWriteChannel();
-    terminate();
-    kill();
+    const int run = m_runCount;
+    QTimer::singleShot(kTerminateAfterMs, this, [this, run] {
+        if (run == m_runCount && state() != QProcess::NotRunning)
+            terminate();
+    });
+    QTimer::singleShot(kTerminateAfterMs + kKillAfterMs, this, [this, run] {
+        if (run == m_runCount && state() != QProcess::NotRunning) {
+            qWarning() << "job" << m_jobId << "ignored the stop; killing" << program();
+            kill();
+        }
+    });
     setState(Stopped);
 }
 

@@ -16,6 +16,9 @@ public:
     enum JobState { Idle = 0, Waiting = 1, Running = 2, Completed = 3, Failed = 4, Stopped = 5 };
 
     static constexpr int kLogCap = 104857600;
+    // How long stop() gives the tool after asking, and then after terminating it.
+    static constexpr int kTerminateAfterMs = 1000;
+    static constexpr int kKillAfterMs = 3000;
 
     explicit AbstractJob(const QString &name);
     ~AbstractJob() override;
@@ -66,6 +69,7 @@ private:
     std::unique_ptr<PostJobAction> m_failureAction;
     JobState m_state = Idle;
     int m_jobId;
+    int m_runCount = 0;
     bool m_highPriority = false;
     bool m_keepsTemporaryOutput = false;
 };

@@ -34,6 +34,8 @@ private slots:
     void sameStateTwiceSignalsOnce();
     void stopWhileWaiting();
     void stopWhileRunning();
+    void stopAsksThenTerminatesThenKills_data();
+    void stopAsksThenTerminatesThenKills();
     void exitZeroAfterStopStillCountsAsStopped();
     void endOfRun_data();
     void endOfRun();
@@ -95,6 +97,45 @@ void tst_AbstractJob::stopWhileRunning()
     QVERIFY(events.isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(events, QStringList { "failed" }, 120000);
     QVERIFY(job.getLog().contains(QRegularExpression("Stopped by user at \\d\\d:\\d\\d:\\d\\d\n")));
+    QCOMPARE(states.count(), 2);
+}
+
+void tst_AbstractJob::stopAsksThenTerminatesThenKills_data()
+{
+    // %1: where the tool notes how it was asked to leave. It says "ready" once it listens.
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QByteArray>("note");
+    QTest::addColumn<QProcess::ExitStatus>("exitStatus");
+    QTest::newRow("leaves when its input closes") << "echo ready; read line; echo asked > '%1'"
+                                                  << QByteArray("asked\n") << QProcess::NormalExit;
+    QTest::newRow("leaves when terminated")
+        << "trap 'echo terminated > \"%1\"; exit 0' TERM; echo ready; while :; do sleep 0.05; done"
+        << QByteArray("terminated\n") << QProcess::NormalExit;
+    QTest::newRow("ignores terminate and is killed")
+        << "trap '' TERM; echo ready; while :; do sleep 0.05; done" << QByteArray()
+        << QProcess::CrashExit;
+}
+
+void tst_AbstractJob::stopAsksThenTerminatesThenKills()
+{
+    QFETCH(QString, script);
+    QTemporaryDir dir;
+    const QString notePath = dir.filePath("note");
+    QStringList events;
+    ScriptJob job(script.arg(notePath));
+    job.setPostJobFailedAction(new RecordingAction(&events, "failed"));
+    QSignalSpy states(&job, &AbstractJob::jobStateChanged);
+    job.start();
+    QVERIFY(job.waitForStarted(60000));
+    QTRY_VERIFY_WITH_TIMEOUT(job.getLog().contains("ready"), 60000);
+    job.stop();
+    QTRY_COMPARE_WITH_TIMEOUT(events, QStringList { "failed" }, 120000);
+    QCOMPARE(job.state(), QProcess::NotRunning);
+    QTEST(job.exitStatus(), "exitStatus");
+    QFile note(notePath);
+    note.open(QIODevice::ReadOnly);
+    QTEST(note.readAll(), "note");
+    QCOMPARE(job.jobState(), AbstractJob::Stopped);
     QCOMPARE(states.count(), 2);
 }
 
@@ -195,7 +236,8 @@ void tst_AbstractJob::childPriority()
     const int own = nicenessOf(QCoreApplication::applicationPid());
     const int child = nicenessOf(job.processId());
     job.stop();
-    QVERIFY(job.waitForFinished(60000));
+    // The stop's timers need the event loop: no blocking wait here.
+    QTRY_COMPARE_WITH_TIMEOUT(job.state(), QProcess::NotRunning, 60000);
     if (high)
         QVERIFY2(child <= own, qPrintable(QString("%1 %2").arg(child).arg(own)));
     else

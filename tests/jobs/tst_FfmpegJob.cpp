@@ -158,7 +158,8 @@ void tst_FfmpegJob::stopDuringFirstRunDoesNotRetry()
     job.start();
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(runsFile).size() > 0, 120000);
     job.stop();
-    QVERIFY(job.waitForFinished(60000));
+    // The stop's timers need the event loop: no blocking wait here.
+    QTRY_COMPARE_WITH_TIMEOUT(job.state(), QProcess::NotRunning, 60000);
     QTest::qWait(200);
     QCOMPARE(job.jobState(), AbstractJob::Stopped);
     QCOMPARE(job.state(), QProcess::NotRunning);
