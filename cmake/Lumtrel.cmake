@@ -5,9 +5,11 @@
 #   is read again at build time, so new files need no edit here. A folder with no sources yet
 #   becomes an interface library carrying its dependencies.
 #
-# lumtrel_add_tests(LIBS <targets>...)
+# lumtrel_add_tests(LIBS <targets>... [LABEL logic|gui])
 #   One Qt Test executable and one CTest test per tst_*.cpp file in the calling folder, each
-#   linked with LIBS, lumtrel_testsupport and Qt5::Test.
+#   linked with LIBS, lumtrel_testsupport and Qt5::Test, and labelled for `ctest -L`: `logic`
+#   for folders whose tests need no screen (they run on Qt's offscreen platform, so
+#   `ctest -L logic` works without an X server), `gui` (the default) for the rest.
 
 function(lumtrel_add_library name)
     cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
@@ -46,7 +48,17 @@ function(lumtrel_add_library name)
 endfunction()
 
 function(lumtrel_add_tests)
-    cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+    cmake_parse_arguments(A "" "LABEL" "LIBS" ${ARGN})
+    if(NOT A_LABEL)
+        set(A_LABEL gui)
+    endif()
+    if(NOT A_LABEL MATCHES "^(logic|gui)$")
+        message(FATAL_ERROR "lumtrel_add_tests: LABEL is logic or gui, not ${A_LABEL}")
+    endif()
+    set(platform "")
+    if(A_LABEL STREQUAL "logic")
+        set(platform ";QT_QPA_PLATFORM=offscreen")
+    endif()
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
     foreach(t ${tests})
         get_filename_component(name ${t} NAME_WE)
@@ -57,6 +69,7 @@ function(lumtrel_add_tests)
         set(home ${CMAKE_BINARY_DIR}/test-home/${name})
         set_tests_properties(${name} PROPERTIES
             TIMEOUT 600
-            ENVIRONMENT "HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;XDG_VIDEOS_DIR=${home}/Videos;XDG_MUSIC_DIR=${home}/Music;QTWEBENGINE_DISABLE_SANDBOX=1;LUMTREL_TEST_BINARY_DIR=${CMAKE_BINARY_DIR};LUMTREL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+            LABELS ${A_LABEL}
+            ENVIRONMENT "HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;XDG_VIDEOS_DIR=${home}/Videos;XDG_MUSIC_DIR=${home}/Music;QTWEBENGINE_DISABLE_SANDBOX=1;LUMTREL_TEST_BINARY_DIR=${CMAKE_BINARY_DIR};LUMTREL_SOURCE_DIR=${PROJECT_SOURCE_DIR}${platform}")
     endforeach()
 endfunction()
