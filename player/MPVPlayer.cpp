@@ -1,0 +1,405 @@
+#include "player/MPVPlayer.h"
+
+#include "player/MpvNode.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QPointer>
+
+#include <mpv/client.h>
+#include <mpv/render_gl.h>
+
+#include <clocale>
+#include <stdexcept>
+
+namespace {
+
+// Both callbacks come on libmpv's threads: they only post a call to the GUI thread.
+void onMpvWakeup(void *player)
+{
+    QMetaObject::invokeMethod(
+        static_cast<MPVPlayer *>(player), "on_mpv_events", Qt::QueuedConnection);
+}
+
+void onRenderUpdate(void *player)
+{
+    QMetaObject::invokeMethod(static_cast<MPVPlayer *>(player), "maybeUpdate", Qt::AutoConnection);
+}
+
+void *getProcAddress(void *, const char *name)
+{
+    QOpenGLContext *context = QOpenGLContext::currentContext();
+    if (!context)
+        return nullptr;
+    return reinterpret_cast<void *>(context->getProcAddress(QByteArray(name)));
+}
+
+constexpr quint64 hashOf(const char *name)
+{
+    quint64 h = 0;
+    for (; *name; ++name)
+        h = h * 131 + static_cast<unsigned char>(*name);
+    return h;
+}
+
+} // namespace
+
+MPVPlayer::MPVPlayer(QWidget *parent, Qt::WindowFlags flags)
+    : QOpenGLWidget(parent, flags)
+{
+    // libmpv parses numbers with the C library, which must not expect a decimal comma.
+    std::setlocale(LC_NUMERIC, "C");
+    m_mpv = mpv_create();
+    if (!m_mpv)
+        throw std::runtime_error("could not create mpv context");
+    // Frames go only to our render context; until it exists (a hidden player), mpv would
+    // otherwise open a video window of its own.
+    mpv_set_option_string(m_mpv, "vo", "libmpv");
+    // Without a sound device an audio file would end at once; it plays on silently instead.
+    mpv_set_option_string(m_mpv, "audio-fallback-to-null", "yes");
+    if (mpv_initialize(m_mpv) < 0) {
+        mpv_terminate_destroy(m_mpv);
+        m_mpv = nullptr;
+        throw std::runtime_error("could not initialize mpv context");
+    }
+    mpv_set_option_string(m_mpv, "terminal", "yes");
+    mpv_set_option_string(m_mpv, "msg-level", "all=v");
+    MpvNode hwdec(QStringLiteral("auto"));
+    mpv_set_option(m_mpv, "hwdec", MPV_FORMAT_NODE, hwdec.get());
+
+    mpv_observe_property(m_mpv, 0, "duration", MPV_FORMAT_DOUBLE);
+    mpv_observe_property(m_mpv, 0, "time-pos", MPV_FORMAT_DOUBLE);
+    mpv_observe_property(m_mpv, 0, "playback-time", MPV_FORMAT_DOUBLE);
+    mpv_observe_property(m_mpv, 0, "pause", MPV_FORMAT_FLAG);
+    mpv_observe_property(m_mpv, 0, "eof-reached", MPV_FORMAT_FLAG);
+    mpv_observe_property(m_mpv, 0, "speed", MPV_FORMAT_DOUBLE);
+    mpv_observe_property(m_mpv, 0, "volume", MPV_FORMAT_INT64);
+    mpv_observe_property(m_mpv, 0, "mute", MPV_FORMAT_FLAG);
+    mpv_set_wakeup_callback(m_mpv, onMpvWakeup, this);
+}
+
+MPVPlayer::~MPVPlayer()
+{
+    // The base class destroys the context after this part of the object is gone: it must not
+    // call back in here then.
+    if (context())
+        disconnect(context(), nullptr, this, nullptr);
+    makeCurrent();
+    release();
+    doneCurrent();
+}
+
+void MPVPlayer::release()
+{
+    if (m_released)
+        return;
+    hide();
+    freeRenderContext();
+    if (m_mpv) {
+        mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
+        mpv_terminate_destroy(m_mpv);
+        m_mpv = nullptr;
+    }
+    m_released = true;
+}
+
+void MPVPlayer::freeRenderContext()
+{
+    if (!m_renderContext)
+        return;
+    // mpv deletes its textures and buffers here: they belong to this widget's context, which
+    // must be current whichever way we got here (destructor, shut-down event, re-parenting).
+    makeCurrent();
+    mpv_render_context_set_update_callback(m_renderContext, nullptr, nullptr);
+    mpv_render_context_free(m_renderContext);
+    m_renderContext = nullptr;
+    doneCurrent();
+}
+
+void MPVPlayer::setLoopFile(bool loop)
+{
+    if (m_mpv)
+        mpv_set_option_string(m_mpv, "loop-file", loop ? "inf" : "no");
+}
+
+int MPVPlayer::command(const QVariant &args)
+{
+    if (!m_mpv)
+        return 0;
+    MpvNode node(args);
+    mpv_node result;
+    const int error = mpv_command_node(m_mpv, node.get(), &result);
+    if (error >= 0)
+        mpv_free_node_contents(&result);
+    return error;
+}
+
+void MPVPlayer::setProperty(const QString &name, const QVariant &value)
+{
+    if (!m_mpv)
+        return;
+    MpvNode node(value);
+    mpv_set_property(m_mpv, name.toUtf8().constData(), MPV_FORMAT_NODE, node.get());
+}
+
+QString MPVPlayer::propertyString(const QString &name, bool *error) const
+{
+    bool failed = true;
+    QString text;
+    if (m_mpv) {
+        mpv_node node;
+        if (mpv_get_property(m_mpv, name.toUtf8().constData(), MPV_FORMAT_NODE, &node) >= 0) {
+            text = MpvNode::toVariant(node).toString();
+            mpv_free_node_contents(&node);
+            failed = false;
+        }
+    }
+    if (error)
+        *error = failed;
+    return text;
+}
+
+quint64 MPVPlayer::propertyHash(const char *name)
+{
+    return hashOf(name);
+}
+
+bool MPVPlayer::setMedia(const QString &file)
+{
+    m_lastPlaybackTime = 0.0;
+    if (command(QVariantList { QStringLiteral("loadfile"), file }) != 0)
+        return false;
+    m_file = file;
+    setProperty(QStringLiteral("volume"), m_volume);
+    setProperty(QStringLiteral("mute"), m_mute);
+    return true;
+}
+
+void MPVPlayer::seek(int pos, bool relative)
+{
+    QCoreApplication::processEvents();
+    int jump = pos;
+    if (relative) {
+        command(QVariantList { QStringLiteral("seek"), pos });
+        bool error = false;
+        jump = int(propertyString(QStringLiteral("playback-time"), &error).toDouble() * 1000);
+    } else {
+        command(QVariantList { QStringLiteral("seek"), pos / 1000.0, QStringLiteral("absolute") });
+    }
+    emit positionJumped(jump);
+}
+
+void MPVPlayer::frameStep(bool forward)
+{
+    command(QVariantList {
+        forward ? QStringLiteral("frame-step") : QStringLiteral("frame-back-step") });
+}
+
+void MPVPlayer::setVolume(int volume)
+{
+    m_volume = qBound(0, volume, 130);
+    setProperty(QStringLiteral("volume"), m_volume);
+}
+
+void MPVPlayer::setMute(bool mute)
+{
+    setProperty(QStringLiteral("mute"), mute);
+    m_mute = mute;
+}
+
+void MPVPlayer::pause()
+{
+    setProperty(QStringLiteral("pause"), true);
+    setState(Paused);
+}
+
+void MPVPlayer::resume()
+{
+    setProperty(QStringLiteral("pause"), false);
+    setState(Playing);
+}
+
+bool MPVPlayer::isPaused()
+{
+    bool error = false;
+    return propertyString(QStringLiteral("pause"), &error) == QLatin1String("true");
+}
+
+void MPVPlayer::stopPlay()
+{
+    setState(Paused);
+    setState(Stopped);
+}
+
+void MPVPlayer::quitPlay()
+{
+    setState(Quit);
+}
+
+void MPVPlayer::setSpeed(double speed)
+{
+    setProperty(QStringLiteral("speed"), qMax(speed, 0.0));
+}
+
+void MPVPlayer::setVideoAspect(double aspect)
+{
+    setProperty(QStringLiteral("video-aspect"), aspect);
+}
+
+void MPVPlayer::screenshot(const QString &filename)
+{
+    command(QVariantList { QStringLiteral("screenshot-to-file"), filename });
+}
+
+void MPVPlayer::setState(MPVPlayer::PlayState newState)
+{
+    if (newState == m_state)
+        return;
+    switch (newState) {
+    case Playing:
+        setProperty(QStringLiteral("pause"), false);
+        m_state = Playing;
+        break;
+    case Paused:
+        setProperty(QStringLiteral("pause"), true);
+        m_state = Paused;
+        break;
+    case Stopped:
+        command(QVariantList { QStringLiteral("stop") });
+        m_state = Stopped;
+        m_file.clear();
+        update();
+        emit stateChanged(Stopped);
+        break;
+    case Quit:
+        command(QVariantList { QStringLiteral("quit") });
+        m_state = Quit;
+        break;
+    case EndOfFile:
+        break;
+    }
+}
+
+void MPVPlayer::initializeGL()
+{
+    if (!m_mpv || m_renderContext)
+        return;
+    QOpenGLFunctions *gl = context()->functions();
+    gl->initializeOpenGLFunctions();
+    mpv_opengl_init_params glInit { getProcAddress, nullptr };
+    mpv_render_param params[] = {
+        { MPV_RENDER_PARAM_API_TYPE, const_cast<char *>(MPV_RENDER_API_TYPE_OPENGL) },
+        { MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &glInit },
+        { MPV_RENDER_PARAM_INVALID, nullptr },
+    };
+    if (mpv_render_context_create(&m_renderContext, m_mpv, params) < 0) {
+        m_renderContext = nullptr;
+        qWarning("failed to initialize mpv GL context");
+        throw std::runtime_error("failed to initialize mpv GL context");
+    }
+    mpv_render_context_set_update_callback(m_renderContext, onRenderUpdate, this);
+    // Moving the widget to another window replaces its context: mpv's objects go with the old.
+    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &MPVPlayer::freeRenderContext,
+        Qt::DirectConnection);
+    qInfo() << "OpenGL Version:" << reinterpret_cast<const char *>(gl->glGetString(GL_VERSION));
+    doneCurrent();
+}
+
+void MPVPlayer::paintGL()
+{
+    if (m_released || !m_renderContext)
+        return;
+    const qreal ratio = devicePixelRatioF();
+    mpv_opengl_fbo fbo { int(defaultFramebufferObject()), int(width() * ratio),
+        int(height() * ratio), 0 };
+    int flipY = 1;
+    // Waiting for the frame's display time here would hold up the whole GUI thread.
+    int blockForTargetTime = 0;
+    mpv_render_param params[] = {
+        { MPV_RENDER_PARAM_OPENGL_FBO, &fbo },
+        { MPV_RENDER_PARAM_FLIP_Y, &flipY },
+        { MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &blockForTargetTime },
+        { MPV_RENDER_PARAM_INVALID, nullptr },
+    };
+    mpv_render_context_render(m_renderContext, params);
+}
+
+void MPVPlayer::maybeUpdate()
+{
+    // A minimised window gets no paint events, yet mpv waits for its frames to be drawn.
+    if (window()->isMinimized() && context()) {
+        makeCurrent();
+        paintGL();
+        context()->swapBuffers(context()->surface());
+        doneCurrent();
+    } else {
+        update();
+    }
+}
+
+void MPVPlayer::on_mpv_events()
+{
+    // A listener may delete the player while it is told about an event.
+    QPointer<MPVPlayer> self(this);
+    while (self && m_mpv) {
+        mpv_event *event = mpv_wait_event(m_mpv, 0);
+        if (event->event_id == MPV_EVENT_NONE)
+            break;
+        if (event->event_id == MPV_EVENT_SHUTDOWN) {
+            release();
+            break;
+        }
+        if (event->event_id == MPV_EVENT_PROPERTY_CHANGE)
+            handlePropertyChange(event->data);
+    }
+}
+
+void MPVPlayer::handlePropertyChange(const void *data)
+{
+    const auto *property = static_cast<const mpv_event_property *>(data);
+    const bool isDouble = property->format == MPV_FORMAT_DOUBLE;
+    const bool isFlag = property->format == MPV_FORMAT_FLAG;
+    switch (hashOf(property->name)) {
+    case hashOf("duration"):
+        if (isDouble)
+            emit durationChanged(int64_t(*static_cast<double *>(property->data) * 1000));
+        break;
+    case hashOf("playback-time"):
+        if (isDouble) {
+            m_lastPlaybackTime = *static_cast<double *>(property->data);
+            emit positionChanged(int64_t(m_lastPlaybackTime * 1000));
+        }
+        break;
+    case hashOf("eof-reached"):
+        // Without a value the file has been unloaded: it ended if it had played at all.
+        if (isFlag ? *static_cast<int *>(property->data) != 0 : m_lastPlaybackTime > 0) {
+            m_state = EndOfFile;
+            emit stateChanged(m_state);
+        }
+        break;
+    case hashOf("pause"):
+        if (isFlag) {
+            m_state = *static_cast<int *>(property->data) ? Paused : Playing;
+            emit stateChanged(m_state);
+        }
+        break;
+    case hashOf("mute"):
+        if (isFlag) {
+            m_mute = *static_cast<int *>(property->data) != 0;
+            emit muteChanged(m_mute);
+        }
+        break;
+    case hashOf("volume"):
+        if (property->format == MPV_FORMAT_INT64)
+            emit volumeChanged(int(*static_cast<int64_t *>(property->data)));
+        break;
+    case hashOf("speed"):
+        if (isDouble)
+            emit speedChanged(*static_cast<double *>(property->data));
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,336 @@
+#include "player/MPVPlayer.h"
+#include "tests/support/MediaFactory.h"
+#include "tests/support/Screenshot.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using testsupport::MediaFactory;
+
+namespace {
+
+// One second each of red, green, blue, yellow and magenta, with a tone: the frame on screen
+// tells the time by its colour.
+bool makeColourSteps(const QString &path, int width = 320, int height = 240)
+{
+    const QStringList colours { "red", "green", "blue", "yellow", "magenta" };
+    QString graph;
+    for (int i = 0; i < colours.size(); ++i)
+        graph += QStringLiteral("color=c=%1:s=%2x%3:r=30:d=1[v%4];")
+                     .arg(colours.at(i))
+                     .arg(width)
+                     .arg(height)
+                     .arg(i);
+    for (int i = 0; i < colours.size(); ++i)
+        graph += QStringLiteral("[v%1]").arg(i);
+    graph += QStringLiteral("concat=n=%1:v=1:a=0,format=yuv420p[v]").arg(colours.size());
+    return MediaFactory::runFfmpeg({ "-f", "lavfi", "-i", "sine=frequency=440:duration=5",
+        "-filter_complex", graph, "-map", "[v]", "-map", "0:a", "-c:v", "libx264", "-preset",
+        "ultrafast", "-g", "30", "-c:a", "aac", "-shortest", path });
+}
+
+// The colour in the middle of what the player shows now.
+QColor shownColour(MPVPlayer &player)
+{
+    const QImage frame = player.grabFramebuffer();
+    return frame.isNull() ? QColor() : frame.pixelColor(frame.width() / 2, frame.height() / 2);
+}
+
+bool near(const QColor &a, const QColor &b)
+{
+    return qAbs(a.red() - b.red()) < 40 && qAbs(a.green() - b.green()) < 40
+        && qAbs(a.blue() - b.blue()) < 40;
+}
+
+} // namespace
+
+class tst_MPVPlayer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // The signals carry int64_t, which Qt knows only as long long under its own name.
+        qRegisterMetaType<int64_t>("int64_t");
+        qRegisterMetaType<MPVPlayer::PlayState>("MPVPlayer::PlayState");
+        QVERIFY(m_dir.isValid());
+        m_video = m_dir.filePath("steps.mp4");
+        QVERIFY(makeColourSteps(m_video));
+        m_short = m_dir.filePath("short.mp4");
+        QVERIFY(MediaFactory::makeVideo(m_short, 1.0));
+    }
+
+    void init()
+    {
+        m_player.reset(new MPVPlayer);
+        m_player->resize(320, 240);
+        m_player->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_player.get()));
+    }
+    void cleanup() { m_player.reset(); }
+
+    void propertyNamesHash_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<quint64>("hash");
+        QTest::newRow("pause") << QByteArray("pause") << Q_UINT64_C(33204078982);
+        QTest::newRow("empty") << QByteArray("") << Q_UINT64_C(0);
+        QTest::newRow("one letter") << QByteArray("a") << Q_UINT64_C(97);
+        QTest::newRow("two letters") << QByteArray("ab") << Q_UINT64_C(97 * 131 + 98);
+    }
+    void propertyNamesHash()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(quint64, hash);
+        QCOMPARE(MPVPlayer::propertyHash(name.constData()), hash);
+    }
+
+    void startsStopped()
+    {
+        MPVPlayer player;
+        QCOMPARE(player.state(), MPVPlayer::Stopped);
+        QCOMPARE(player.volume(), 100);
+        QVERIFY(!player.isMuted());
+        QVERIFY(player.file().isEmpty());
+        QVERIFY(!player.isReleased());
+    }
+
+    void volumeIsBoundedAndKeptForTheNextFile_data()
+    {
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("above the top") << 150 << 130;
+        QTest::newRow("below zero") << -5 << 0;
+        QTest::newRow("in range") << 70 << 70;
+    }
+    void volumeIsBoundedAndKeptForTheNextFile()
+    {
+        QFETCH(int, asked);
+        QFETCH(int, kept);
+        m_player->setVolume(asked);
+        m_player->setMute(true);
+        QCOMPARE(m_player->volume(), kept);
+        QVERIFY(m_player->setMedia(m_video));
+        QCOMPARE(m_player->file(), m_video);
+        QTRY_COMPARE(mpvDouble("volume"), double(kept));
+        QCOMPARE(m_player->propertyString("mute", nullptr), QString("true"));
+    }
+
+    void playsAndReportsTime()
+    {
+        QSignalSpy duration(m_player.get(), &MPVPlayer::durationChanged);
+        QSignalSpy position(m_player.get(), &MPVPlayer::positionChanged);
+        QVERIFY(m_player->setMedia(m_video));
+        QTRY_VERIFY_WITH_TIMEOUT(!duration.isEmpty(), 20000);
+        QVERIFY(qAbs(duration.last().first().value<int64_t>() - 5000) < 100);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !position.isEmpty() && position.last().first().value<int64_t>() > 500, 20000);
+        QCOMPARE(m_player->state(), MPVPlayer::Playing);
+        QVERIFY(!m_player->isPaused());
+    }
+
+    void showsTheFrameOfTheTime_data()
+    {
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("1 s, green") << 1000 << QColor(0, 128, 0);
+        QTest::newRow("3 s, yellow") << 3000 << QColor(255, 255, 0);
+        QTest::newRow("0.5 s, red") << 500 << QColor(255, 0, 0);
+    }
+    void showsTheFrameOfTheTime()
+    {
+        QFETCH(int, ms);
+        QFETCH(QColor, colour);
+        QSignalSpy position(m_player.get(), &MPVPlayer::positionChanged);
+        QVERIFY(m_player->setMedia(m_video));
+        QTRY_VERIFY_WITH_TIMEOUT(!position.isEmpty(), 20000);
+        m_player->pause();
+        QSignalSpy jumped(m_player.get(), &MPVPlayer::positionJumped);
+        m_player->seek(ms);
+        QCOMPARE(jumped.size(), 1);
+        QCOMPARE(jumped.first().first().toInt(), ms);
+        QTRY_VERIFY_WITH_TIMEOUT(near(shownColour(*m_player), colour), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(playbackMs(), ms, 20000);
+        const QImage frame = m_player->grabFramebuffer();
+        frame.save(qEnvironmentVariable("LUMTREL_TEST_BINARY_DIR")
+            + "/lumtrel-screenshots/mpv-frame-" + QString::number(ms) + ".png");
+    }
+
+    void aRelativeSeekReportsMpvsAnswerAtOnce()
+    {
+        QSignalSpy position(m_player.get(), &MPVPlayer::positionChanged);
+        QVERIFY(m_player->setMedia(m_video));
+        QTRY_VERIFY_WITH_TIMEOUT(!position.isEmpty(), 20000);
+        m_player->pause();
+        m_player->seek(1000);
+        QTRY_COMPARE_WITH_TIMEOUT(playbackMs(), 1000, 20000);
+        QSignalSpy jumped(m_player.get(), &MPVPlayer::positionJumped);
+        m_player->seek(2, true);
+        QCOMPARE(jumped.size(), 1);
+        // mpv seeks on its own thread: the time read right after the command is still the old one
+        // or already the new one.
+        const int landed = jumped.first().first().toInt();
+        QVERIFY2(landed == 1000 || landed == 3000, qPrintable(QString::number(landed)));
+        QTRY_COMPARE_WITH_TIMEOUT(playbackMs(), 3000, 20000);
+    }
+
+    void pauseAndResumeFollowMpv()
+    {
+        QSignalSpy states(m_player.get(), &MPVPlayer::stateChanged);
+        QVERIFY(m_player->setMedia(m_video));
+        QTRY_COMPARE_WITH_TIMEOUT(m_player->state(), MPVPlayer::Playing, 20000);
+        m_player->pause();
+        QTRY_COMPARE(lastState(states), int(MPVPlayer::Paused));
+        QVERIFY(m_player->isPaused());
+        m_player->resume();
+        QTRY_COMPARE(lastState(states), int(MPVPlayer::Playing));
+        QVERIFY(!m_player->isPaused());
+    }
+
+    void stopUnloadsAtOnce()
+    {
+        QSignalSpy position(m_player.get(), &MPVPlayer::positionChanged);
+        QVERIFY(m_player->setMedia(m_video));
+        QTRY_VERIFY_WITH_TIMEOUT(!position.isEmpty(), 20000);
+        QSignalSpy states(m_player.get(), &MPVPlayer::stateChanged);
+        m_player->stopPlay();
+        QCOMPARE(states.size(), 1);
+        QCOMPARE(states.first().first().value<MPVPlayer::PlayState>(), MPVPlayer::Stopped);
+        QVERIFY(m_player->file().isEmpty());
+        // A stop leaves mpv paused: the next file waits for resume.
+        QVERIFY(m_player->isPaused());
+    }
+
+    void theEndOfTheFileIsReported()
+    {
+        QSignalSpy states(m_player.get(), &MPVPlayer::stateChanged);
+        QVERIFY(m_player->setMedia(m_short));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            states.contains(QVariantList { QVariant::fromValue(MPVPlayer::EndOfFile) }), 30000);
+        QCOMPARE(m_player->state(), MPVPlayer::EndOfFile);
+    }
+
+    void aLoopedFileNeverEnds()
+    {
+        m_player->setLoopFile(true);
+        QSignalSpy states(m_player.get(), &MPVPlayer::stateChanged);
+        QSignalSpy position(m_player.get(), &MPVPlayer::positionChanged);
+        QVERIFY(m_player->setMedia(m_short));
+        // Wait for the position to come round again.
+        QTRY_VERIFY_WITH_TIMEOUT(wrapped(position), 30000);
+        QVERIFY(!states.contains(QVariantList { QVariant::fromValue(MPVPlayer::EndOfFile) }));
+    }
+
+    void quittingReleasesThePlayer()
+    {
+        QVERIFY(m_player->setMedia(m_video));
+        m_player->quitPlay();
+        QCOMPARE(m_player->state(), MPVPlayer::Quit);
+        QTRY_VERIFY_WITH_TIMEOUT(m_player->isReleased(), 20000);
+        QVERIFY(!m_player->isVisible());
+        bool error = false;
+        QVERIFY(m_player->propertyString("pause", &error).isEmpty());
+        QVERIFY(error);
+        QVERIFY(!m_player->isPaused());
+        QCOMPARE(m_player->command(QVariantList { "stop" }), 0);
+        m_player->setVolume(10);
+        m_player->seek(1000);
+        QVERIFY(m_player->grabFramebuffer().width() >= 0);
+    }
+
+    // The widget gets a new GL context in another window; mpv's objects of the old one are freed
+    // with it, and the next file plays in the new one.
+    void playsAfterMovingToAnotherWindow()
+    {
+        QWidget first;
+        QWidget second;
+        first.resize(320, 240);
+        second.resize(400, 300);
+        auto *player = new MPVPlayer(&first);
+        player->resize(320, 240);
+        first.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&first));
+        QSignalSpy position(player, &MPVPlayer::positionChanged);
+        QVERIFY(player->setMedia(m_video));
+        QTRY_VERIFY_WITH_TIMEOUT(!position.isEmpty(), 20000);
+
+        player->setParent(&second);
+        player->show();
+        second.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&second));
+        position.clear();
+        QVERIFY(player->setMedia(m_video));
+        QTRY_VERIFY_WITH_TIMEOUT(!position.isEmpty(), 20000);
+        player->pause();
+        player->seek(3000);
+        QTRY_VERIFY_WITH_TIMEOUT(near(shownColour(*player), QColor(255, 255, 0)), 20000);
+    }
+
+    void deletingWhilePlayingIsSafe_data()
+    {
+        QTest::addColumn<bool>("withParent");
+        QTest::newRow("the player") << false;
+        QTest::newRow("its window") << true;
+    }
+    void deletingWhilePlayingIsSafe()
+    {
+        QFETCH(bool, withParent);
+        auto *window = new QWidget;
+        window->resize(320, 240);
+        QPointer<MPVPlayer> player = new MPVPlayer(window);
+        player->resize(320, 240);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QSignalSpy position(player.data(), &MPVPlayer::positionChanged);
+        QVERIFY(player->setMedia(m_video));
+        QTRY_VERIFY_WITH_TIMEOUT(!position.isEmpty(), 20000);
+        if (withParent)
+            delete window;
+        else
+            delete player;
+        QTest::qWait(200);
+        QVERIFY(player.isNull());
+        if (!withParent)
+            delete window;
+    }
+
+private:
+    static int lastState(const QSignalSpy &states)
+    {
+        return states.isEmpty() ? -1 : int(states.last().first().value<MPVPlayer::PlayState>());
+    }
+
+    int playbackMs() const
+    {
+        bool error = true;
+        const double seconds = m_player->propertyString("playback-time", &error).toDouble();
+        return error ? -1 : qRound(seconds * 1000);
+    }
+
+    double mpvDouble(const char *name)
+    {
+        bool error = true;
+        const double value = m_player->propertyString(name, &error).toDouble();
+        return error ? -1 : value;
+    }
+
+    static bool wrapped(const QSignalSpy &position)
+    {
+        for (int i = 1; i < position.size(); ++i)
+            if (position.at(i).first().value<int64_t>() + 300
+                < position.at(i - 1).first().value<int64_t>())
+                return true;
+        return false;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_video;
+    QString m_short;
+    std::unique_ptr<MPVPlayer> m_player;
+};
+
+QTEST_MAIN(tst_MPVPlayer)
+#include "tst_MPVPlayer.moc"
