@@ -370,6 +370,21 @@ Versuchen Sie es mit einem anderen Ordner erneut.</translation>
     </message>
 </context>
 <context>
+    <name>VideoPreviewDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>Pause</translation>
+    </message>
+</context>
+<context>
     <name>audio_setting_dlgClass</name>
     <message>
         <source>Audio Settings</source>

@@ -368,6 +368,21 @@ Try again with a different folder.</source>
     </message>
 </context>
 <context>
+    <name>VideoPreviewDialog</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>audio_setting_dlgClass</name>
     <message>
         <source>Audio Settings</source>

@@ -370,6 +370,21 @@ Inténtalo de nuevo con otra carpeta.</translation>
     </message>
 </context>
 <context>
+    <name>VideoPreviewDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>reproducir</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>pausa</translation>
+    </message>
+</context>
+<context>
     <name>audio_setting_dlgClass</name>
     <message>
         <source>Audio Settings</source>

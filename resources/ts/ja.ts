@@ -370,6 +370,21 @@ Try again with a different folder.</source>
     </message>
 </context>
 <context>
+    <name>VideoPreviewDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>一時停止</translation>
+    </message>
+</context>
+<context>
     <name>audio_setting_dlgClass</name>
     <message>
         <source>Audio Settings</source>

@@ -370,6 +370,21 @@ Probeer het opnieuw met een andere map.</translation>
     </message>
 </context>
 <context>
+    <name>VideoPreviewDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>afspelen</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>pauzeren</translation>
+    </message>
+</context>
+<context>
     <name>audio_setting_dlgClass</name>
     <message>
         <source>Audio Settings</source>

@@ -370,6 +370,21 @@ Spróbuj ponownie z innym folderem.</translation>
     </message>
 </context>
 <context>
+    <name>VideoPreviewDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>odtwórz</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>wstrzymaj</translation>
+    </message>
+</context>
+<context>
     <name>audio_setting_dlgClass</name>
     <message>
         <source>Audio Settings</source>

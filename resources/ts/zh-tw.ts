@@ -370,6 +370,21 @@ Try again with a different folder.</source>
     </message>
 </context>
 <context>
+    <name>VideoPreviewDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>暫停</translation>
+    </message>
+</context>
+<context>
     <name>audio_setting_dlgClass</name>
     <message>
         <source>Audio Settings</source>
