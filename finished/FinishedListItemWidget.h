@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/Database.h"
+
+#include <QMetaType>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+class QDialog;
+
+namespace Ui {
+class FinishedListItemWidget;
+}
+
+// One finished output in a finished list: thumbnail, name, format, resolution, size, and the
+// actions on the file (play, show in folder, rename, delete, hand to another tool). Rename and
+// delete change the history record directly; the panel hears of a deletion from the database.
+class FinishedListItemWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FinishedListItemWidget(QWidget *parent = nullptr);
+    ~FinishedListItemWidget() override;
+
+    void setHistoryItem(const Database::ConvertHistoryItem &item);
+    void setAddToOtherVisible(bool visible);
+    QString fileBaseName() const;
+    int historyId() const { return m_historyId; }
+    QString destPath() const { return m_destPath; }
+    bool isVideoFile() const;
+    void setDestPath(const QString &path);
+    void showFinishedMenu(QPoint pos);
+
+    // The suffixes of the files the joiner accepts from here.
+    static bool isVideoSuffix(const QString &suffix);
+
+signals:
+    void sRemoveItem(FinishedListItemWidget *item);
+
+public slots:
+    void onBtnRemoveItemClicked();
+    void onBtnPlayClicked();
+    void onOpenOutputFile();
+    void onPreviewImage();
+    void onShowAddToOtherMenu();
+    void onBtnRenameClicked();
+    void onRenameDone();
+    void onDelete();
+    void onBtnShowMenuClicked();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    bool isPictureType() const;
+    void showFileMissing();
+    void openPopup(QDialog *menu, QPoint anchor);
+    // Where a pop-up of this size goes when asked for at anchor: 9 pixels up and left of it,
+    // pulled back inside the primary screen's available area.
+    static QPoint placePopup(QPoint anchor, QSize size);
+
+    std::unique_ptr<Ui::FinishedListItemWidget> m_ui;
+    QString m_destPath;
+    bool m_renameDone = false;
+    int m_historyId = -1;
+    int m_convertType = Database::Convert;
+};
+
+Q_DECLARE_METATYPE(FinishedListItemWidget *)

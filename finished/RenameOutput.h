@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// What a finished row makes of the name typed into its rename box.
+struct RenameOutput
+{
+    enum Verdict {
+        // Nothing to do: no text, or the name the file already has.
+        Unchanged,
+        // A name that would not stay a plain file name in the file's own folder.
+        Refused,
+        Accepted,
+    };
+
+    Verdict verdict = Unchanged;
+    // The free absolute path the file moves to (Accepted only).
+    QString target;
+
+    // destPath is the file's current path; typedName the edit's text as the user left it.
+    static RenameOutput plan(const QString &destPath, const QString &typedName);
+    // Moves from onto the free path to, or copies it there when the move is refused; true when
+    // to now holds the file. A copy that fails leaves nothing at to.
+    static bool moveOrCopy(const QString &from, const QString &to);
+};
