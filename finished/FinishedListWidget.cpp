@@ -1,0 +1,179 @@
+#include "finished/FinishedListWidget.h"
+
+#include "finished/FinishedListItemWidget.h"
+
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+namespace {
+
+const QSize kRowSize(600, 116);
+const int kWheelDivisor = 14;
+
+// What an item keeps until its widget exists (the record), and for the life of the row (the
+// record id and the file name the search looks at).
+enum ItemRole {
+    RecordRole = Qt::UserRole + 1,
+    HistoryIdRole,
+    BaseNameRole,
+};
+
+} // namespace
+
+FinishedListWidget::FinishedListWidget(QWidget *parent)
+    : QListWidget(parent)
+{
+    setSpacing(8);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSortingEnabled(false);
+    setFocusPolicy(Qt::StrongFocus);
+    // Every row has the same height, which lets the view lay out a long history in one step.
+    setUniformItemSizes(true);
+
+    m_buildTimer.setSingleShot(true);
+    m_buildTimer.setInterval(0);
+    connect(&m_buildTimer, &QTimer::timeout, this, &FinishedListWidget::buildRowsInView);
+}
+
+void FinishedListWidget::addHistoryItem(const Database::ConvertHistoryItem &item, bool atTop)
+{
+    auto *listItem = new QListWidgetItem();
+    listItem->setSizeHint(kRowSize);
+    listItem->setData(RecordRole, QVariant::fromValue(item));
+    listItem->setData(HistoryIdRole, item.id);
+    listItem->setData(BaseNameRole, QFileInfo(item.dest_path).completeBaseName());
+    if (atTop)
+        insertItem(0, listItem);
+    else
+        addItem(listItem);
+    m_buildTimer.start();
+}
+
+FinishedListItemWidget *FinishedListWidget::rowWidget(int row)
+{
+    QListWidgetItem *listItem = item(row);
+    if (!listItem)
+        return nullptr;
+    if (auto *existing = qobject_cast<FinishedListItemWidget *>(itemWidget(listItem)))
+        return existing;
+
+    const auto record = listItem->data(RecordRole).value<Database::ConvertHistoryItem>();
+    auto *widget = new FinishedListItemWidget(this);
+    if (record.convert_type == Database::ImageConverter
+        || record.convert_type == Database::Enhancer)
+        widget->setAddToOtherVisible(false);
+    widget->setHistoryItem(record);
+    // The Delete key on a selected row asks the same question as the row's own Delete.
+    connect(widget, &FinishedListItemWidget::sRemoveItem, widget, &FinishedListItemWidget::onDelete,
+        Qt::QueuedConnection);
+    // The widget now holds the thumbnail; the item need not keep a second copy.
+    listItem->setData(RecordRole, QVariant());
+    setItemWidget(listItem, widget);
+    return widget;
+}
+
+void FinishedListWidget::buildRowsInView()
+{
+    if (!isVisible() || count() == 0)
+        return;
+    const QRect view = viewport()->rect();
+    const QModelIndex first = indexAt(QPoint(view.width() / 2, 0));
+    for (int row = first.isValid() ? first.row() : 0; row < count(); ++row) {
+        if (isRowHidden(row))
+            continue;
+        const QRect rect = visualItemRect(item(row));
+        if (rect.top() > view.bottom())
+            break;
+        if (rect.bottom() >= view.top())
+            rowWidget(row);
+    }
+}
+
+QString FinishedListWidget::rowBaseName(int row) const
+{
+    // A row that has been renamed knows its new name; the item keeps the one it was given.
+    QListWidgetItem *listItem = item(row);
+    if (auto *widget = qobject_cast<FinishedListItemWidget *>(itemWidget(listItem)))
+        return widget->fileBaseName();
+    return listItem->data(BaseNameRole).toString();
+}
+
+int FinishedListWidget::rowHistoryId(int row) const
+{
+    return item(row)->data(HistoryIdRole).toInt();
+}
+
+void FinishedListWidget::removeHistoryItem(int historyId)
+{
+    for (int row = 0; row < count(); ++row) {
+        if (rowHistoryId(row) == historyId) {
+            delete takeItem(row);
+            m_buildTimer.start();
+            return;
+        }
+    }
+}
+
+void FinishedListWidget::filterByName(const QString &text)
+{
+    const QString needle = text.toLower();
+    for (int row = 0; row < count(); ++row)
+        setRowHidden(row, !needle.isEmpty() && !rowBaseName(row).toLower().contains(needle));
+    m_buildTimer.start();
+}
+
+bool FinishedListWidget::allRowsHidden() const
+{
+    return visibleRowCount() == 0;
+}
+
+int FinishedListWidget::visibleRowCount() const
+{
+    int visible = 0;
+    for (int row = 0; row < count(); ++row) {
+        if (!isRowHidden(row))
+            ++visible;
+    }
+    return visible;
+}
+
+void FinishedListWidget::wheelEvent(QWheelEvent *event)
+{
+    const int step = event->angleDelta().y() / kWheelDivisor;
+    verticalScrollBar()->setValue(verticalScrollBar()->value() - step);
+    event->accept();
+}
+
+void FinishedListWidget::keyPressEvent(QKeyEvent *event)
+{
+    QListWidget::keyPressEvent(event);
+    if (event->key() != Qt::Key_Delete)
+        return;
+    const QList<QListWidgetItem *> selected = selectedItems();
+    for (QListWidgetItem *listItem : selected) {
+        if (auto *widget = qobject_cast<FinishedListItemWidget *>(itemWidget(listItem)))
+            widget->onBtnRemoveItemClicked();
+    }
+    setFocus();
+}
+
+void FinishedListWidget::scrollContentsBy(int dx, int dy)
+{
+    QListWidget::scrollContentsBy(dx, dy);
+    buildRowsInView();
+}
+
+void FinishedListWidget::updateGeometries()
+{
+    QListWidget::updateGeometries();
+    m_buildTimer.start();
+}
+
+void FinishedListWidget::showEvent(QShowEvent *event)
+{
+    QListWidget::showEvent(event);
+    m_buildTimer.start();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/Database.h"
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+class QDropEvent;
+
+namespace Ui {
+class FinishedWd;
+}
+
+// The Finished tab of a tool page: the history of that tool's outputs, newest first, with a
+// search box and a count. It reads the history once and then follows the database's added,
+// deleted and cleared signals; while empty it shows the page's add-file guide instead.
+class FinishedWd : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FinishedWd(QWidget *parent = nullptr);
+    ~FinishedWd() override;
+
+    // The first call fixes the panel's type and reads its history; later calls do nothing.
+    void loadConvertHistory(Database::ConvertType convertType);
+    void setAddFileIcon(const QPixmap &pixmap);
+    void setAddFileTitle(const QString &title);
+    // True when no row exists, counting the rows the search hides.
+    bool isEmpty() const;
+    void clearSearch();
+    Database::ConvertType convertType() const { return m_convertType; }
+
+signals:
+    void sAddFileClicked();
+    void sFileDropped(QDropEvent *event);
+
+public slots:
+    void onSearchEditChanged(QString text);
+    void onSearch();
+    void onListItemAdded(Database::ConvertHistoryItem item);
+    void onListItemCleared(Database::ConvertType convertType);
+    void onListItemDeleted(int fileId);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void refreshState();
+    void applyFilter(const QString &text);
+    void showNoMatch(bool allHidden, const QString &text);
+    void updateNoMatchText(const QString &text);
+    bool hasType() const { return m_loaded; }
+
+    std::unique_ptr<Ui::FinishedWd> m_ui;
+    bool m_loaded = false;
+    QString m_filterText;
+    Database::ConvertType m_convertType = Database::Convert;
+};

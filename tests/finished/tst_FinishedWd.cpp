@@ -1,0 +1,397 @@
+// The finished panel against a real history in a temporary home: which records it shows, how it
+// follows the database, and what the search box and the count do.
+#include "finished/FinishedListItemWidget.h"
+#include "finished/FinishedListWidget.h"
+#include "finished/FinishedWd.h"
+#include "media/intake/AddFileWd.h"
+#include "tests/finished/FinishedTesting.h"
+#include "tests/support/FakeTranslator.h"
+#include "tests/support/FreshHome.h"
+#include "tests/support/Screenshot.h"
+#include "widgets/StdSearchInput.h"
+
+#include <QDropEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace finishedtesting;
+
+class tst_FinishedWd : public QObject
+{
+    Q_OBJECT
+
+private:
+    testsupport::FreshHome m_home;
+    QTemporaryDir m_dir;
+
+    QString file(const QString &name) { return makeFile(QDir(m_dir.path()), name); }
+    static FinishedListWidget *list(FinishedWd &panel)
+    {
+        return panel.findChild<FinishedListWidget *>("finishedListWidget");
+    }
+    static StdSearchInput *search(FinishedWd &panel)
+    {
+        return panel.findChild<StdSearchInput *>("finishedSearchEdit");
+    }
+    static QString count(FinishedWd &panel)
+    {
+        return panel.findChild<QLabel *>("label_itemCount")->text();
+    }
+    static QString page(FinishedWd &panel)
+    {
+        return panel.findChild<QStackedWidget *>("stackedWidget")->currentWidget()->objectName();
+    }
+    static bool guideShown(FinishedWd &panel)
+    {
+        const bool guide = panel.findChild<QWidget *>("finished_guide_widget")->isVisibleTo(&panel);
+        const bool rows = panel.findChild<QWidget *>("finished_widget")->isVisibleTo(&panel);
+        return guide && !rows;
+    }
+    // The ids of the rows, top first, and of the visible ones.
+    static QList<int> ids(FinishedWd &panel, bool visibleOnly = false)
+    {
+        QList<int> out;
+        FinishedListWidget *l = list(panel);
+        for (int row = 0; row < l->count(); ++row) {
+            if (!visibleOnly || !l->isRowHidden(row))
+                out << l->rowWidget(row)->historyId();
+        }
+        return out;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void init() { clearHistory(); }
+
+    void newPanelShowsTheGuide();
+    void loadsOnlyItsTypeNewestFirst();
+    void loadsOnce();
+    void followsAddedRecords();
+    void followsDeletedRecords();
+    void dropsRecordsWhoseFileVanished();
+    void followsClearedHistory();
+    void search_data();
+    void search();
+    void noMatchPage();
+    void recordAddedWhileFiltered();
+    void deletingLastRows();
+    void isEmptyCountsHiddenRows();
+    void clearSearchShowsAll();
+    void guideSignalsReachThePage();
+    void languageChange();
+    void screenshots();
+};
+
+void tst_FinishedWd::newPanelShowsTheGuide()
+{
+    FinishedWd panel;
+    QVERIFY(guideShown(panel));
+    QCOMPARE(count(panel), QStringLiteral("0"));
+    QVERIFY(panel.isEmpty());
+    QCOMPARE(panel.size(), QSize(762, 551));
+    QCOMPARE(search(panel)->placeholderText(), QStringLiteral("Find local files"));
+    QCOMPARE(list(panel)->verticalScrollBar()->minimumHeight(), 40);
+}
+
+void tst_FinishedWd::loadsOnlyItsTypeNewestFirst()
+{
+    const int a = addRecord(record(file("a.mp4"), Database::Convert));
+    addRecord(record(file("t.mp4"), Database::Trim));
+    const int b = addRecord(record(file("b.mp4"), Database::Convert));
+    addRecord(record(file("e.mp3"), Database::Enhancer));
+    const int c = addRecord(record(file("c.mp4"), Database::Convert));
+
+    FinishedWd panel;
+    panel.loadConvertHistory(Database::Convert);
+    QCOMPARE(panel.convertType(), Database::Convert);
+    QCOMPARE(ids(panel), (QList<int> { c, b, a }));
+    QCOMPARE(count(panel), QStringLiteral("3"));
+    QVERIFY(!guideShown(panel));
+    QCOMPARE(page(panel), QStringLiteral("finished_page"));
+}
+
+void tst_FinishedWd::loadsOnce()
+{
+    const int a = addRecord(record(file("a.mp4"), Database::Convert));
+    addRecord(record(file("t.mp4"), Database::Trim));
+    FinishedWd panel;
+    panel.loadConvertHistory(Database::Convert);
+    panel.loadConvertHistory(Database::Trim);
+    panel.loadConvertHistory(Database::Convert);
+    QCOMPARE(panel.convertType(), Database::Convert);
+    QCOMPARE(ids(panel), QList<int> { a });
+}
+
+void tst_FinishedWd::followsAddedRecords()
+{
+    const int first = addRecord(record(file("first.mp4"), Database::Trim));
+    FinishedWd trim;
+    trim.loadConvertHistory(Database::Trim);
+    FinishedWd merge;
+    merge.loadConvertHistory(Database::Merge);
+    FinishedWd unloaded;
+
+    const int later = addRecord(record(file("later.mp4"), Database::Trim));
+    const int merged = addRecord(record(file("merged.mp4"), Database::Merge));
+    QCOMPARE(ids(trim), (QList<int> { later, first }));
+    QCOMPARE(count(trim), QStringLiteral("2"));
+    QCOMPARE(ids(merge), QList<int> { merged });
+    QVERIFY(!guideShown(merge));
+    // A panel whose page never named its type takes no record.
+    QVERIFY(unloaded.isEmpty());
+}
+
+void tst_FinishedWd::followsDeletedRecords()
+{
+    const int a = addRecord(record(file("a.mp4")));
+    const int b = addRecord(record(file("b.mp4")));
+    FinishedWd panel;
+    panel.loadConvertHistory(Database::Convert);
+
+    Database::instance()->deleteConvertHistory(12345);
+    QCOMPARE(ids(panel), (QList<int> { b, a }));
+    QCOMPARE(count(panel), QStringLiteral("2"));
+
+    Database::instance()->deleteConvertHistory(b);
+    QCOMPARE(ids(panel), QList<int> { a });
+    QCOMPARE(count(panel), QStringLiteral("1"));
+}
+
+void tst_FinishedWd::dropsRecordsWhoseFileVanished()
+{
+    const QString gone = file("gone.mp4");
+    const int kept = addRecord(record(file("kept.mp4")));
+    addRecord(record(gone));
+    FinishedWd panel;
+    panel.loadConvertHistory(Database::Convert);
+    QCOMPARE(list(panel)->count(), 2);
+
+    QVERIFY(QFile::remove(gone));
+    QTRY_COMPARE(ids(panel), QList<int> { kept });
+    QCOMPARE(count(panel), QStringLiteral("1"));
+}
+
+void tst_FinishedWd::followsClearedHistory()
+{
+    addRecord(record(file("a.mp4"), Database::Compressor));
+    addRecord(record(file("b.mp4"), Database::Convert));
+    FinishedWd compressor;
+    compressor.loadConvertHistory(Database::Compressor);
+    FinishedWd converter;
+    converter.loadConvertHistory(Database::Convert);
+
+    Database::instance()->clearConvertHistory(Database::Compressor);
+    QVERIFY(compressor.isEmpty());
+    QVERIFY(guideShown(compressor));
+    QCOMPARE(count(compressor), QStringLiteral("0"));
+    QCOMPARE(converter.isEmpty(), false);
+}
+
+void tst_FinishedWd::search_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<bool>("cleanIcon");
+
+    const QStringList all { "Résumé clip", "Take.Final", "holiday abc" };
+    QTest::newRow("empty text shows all") << "" << all << false;
+    QTest::newRow("other letter case") << "FINAL" << QStringList { "Take.Final" } << true;
+    QTest::newRow("anywhere in the name") << "ke.fi" << QStringList { "Take.Final" } << true;
+    QTest::newRow("the last suffix is not searched") << "mp4" << QStringList {} << true;
+    QTest::newRow("blanks around are trimmed")
+        << "  abc  " << QStringList { "holiday abc" } << true;
+    QTest::newRow("blanks only show all") << "   " << all << true;
+    QTest::newRow("accented letters in other case")
+        << "RÉSUMÉ" << QStringList { "Résumé clip" } << true;
+    QTest::newRow("accents are letters of their own") << "resume" << QStringList {} << true;
+}
+
+void tst_FinishedWd::search()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, shown);
+    QFETCH(bool, cleanIcon);
+
+    addRecord(record(file("holiday abc.mp4")));
+    addRecord(record(file("Take.Final.mp4")));
+    addRecord(record(file("Résumé clip.mkv")));
+    FinishedWd panel;
+    panel.loadConvertHistory(Database::Convert);
+    // The search box settles its look with a short-lived text of blanks after it is built.
+    QTRY_VERIFY(search(panel)->text().isEmpty());
+
+    search(panel)->setText(text);
+    QStringList names;
+    FinishedListWidget *l = list(panel);
+    for (int row = 0; row < l->count(); ++row) {
+        if (!l->isRowHidden(row))
+            names << l->rowWidget(row)->fileBaseName();
+    }
+    QCOMPARE(names, shown);
+    QCOMPARE(count(panel), QString::number(shown.size()));
+    QCOMPARE(search(panel)->cleanButton()->isVisibleTo(&panel), cleanIcon);
+    QCOMPARE(search(panel)->enterButton()->isVisibleTo(&panel), text.isEmpty());
+    QCOMPARE(page(panel),
+        shown.isEmpty() ? QStringLiteral("nofilesPage") : QStringLiteral("finished_page"));
+    // Return (or the search icon) runs the same filter again without changing it.
+    QTest::keyClick(search(panel), Qt::Key_Return);
+    QCOMPARE(count(panel), QString::number(shown.size()));
+}
+
+void tst_FinishedWd::noMatchPage()
+{
+    addRecord(record(file("clip.mp4")));
+    FinishedWd panel;
+    panel.loadConvertHistory(Database::Convert);
+    panel.resize(900, 600);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+
+    search(panel)->setText(QStringLiteral(" zebra "));
+    auto *label = panel.findChild<QLabel *>("could_not_find_label");
+    QCOMPARE(page(panel), QStringLiteral("nofilesPage"));
+    QCOMPARE(label->text(),
+        QStringLiteral(
+            "We couldn't find a match for \"<span style=\"color: #7419E3\">zebra</span>\""));
+    QCOMPARE(count(panel), QStringLiteral("0"));
+    QVERIFY(panel.findChild<QWidget *>("finished_bottom_widget")->isVisible());
+    QVERIFY(search(panel)->isVisible());
+
+    // A long text is cut at 330 pixels with an ellipsis; markup in it stays text.
+    const QString longText = QString(80, QLatin1Char('w')) + QStringLiteral("<b>");
+    search(panel)->setText(longText);
+    QVERIFY(label->text().contains(QChar(0x2026)));
+    QVERIFY(!label->text().contains(QStringLiteral("<b>")));
+    search(panel)->setText(QStringLiteral("<b>"));
+    QVERIFY(label->text().contains(QStringLiteral("&lt;b&gt;")));
+}
+
+void tst_FinishedWd::recordAddedWhileFiltered()
+{
+    addRecord(record(file("clip.mp4")));
+    FinishedWd panel;
+    panel.loadConvertHistory(Database::Convert);
+    search(panel)->setText(QStringLiteral("zebra"));
+    QCOMPARE(page(panel), QStringLiteral("nofilesPage"));
+
+    const int added = addRecord(record(file("other.mp4")));
+    QCOMPARE(page(panel), QStringLiteral("finished_page"));
+    QCOMPARE(ids(panel, true), QList<int> { added });
+    QCOMPARE(count(panel), QStringLiteral("1"));
+}
+
+void tst_FinishedWd::deletingLastRows()
+{
+    const int match = addRecord(record(file("match.mp4")));
+    const int other = addRecord(record(file("other.mp4")));
+    FinishedWd panel;
+    panel.loadConvertHistory(Database::Convert);
+    search(panel)->setText(QStringLiteral("match"));
+
+    Database::instance()->deleteConvertHistory(match);
+    QCOMPARE(page(panel), QStringLiteral("nofilesPage"));
+    QVERIFY(!guideShown(panel));
+    QCOMPARE(count(panel), QStringLiteral("0"));
+
+    Database::instance()->deleteConvertHistory(other);
+    QVERIFY(guideShown(panel));
+    QCOMPARE(count(panel), QStringLiteral("0"));
+}
+
+void tst_FinishedWd::isEmptyCountsHiddenRows()
+{
+    addRecord(record(file("clip.mp4")));
+    FinishedWd panel;
+    panel.loadConvertHistory(Database::Convert);
+    search(panel)->setText(QStringLiteral("zebra"));
+    QCOMPARE(count(panel), QStringLiteral("0"));
+    QVERIFY(!panel.isEmpty());
+}
+
+void tst_FinishedWd::clearSearchShowsAll()
+{
+    addRecord(record(file("a.mp4")));
+    addRecord(record(file("b.mp4")));
+    FinishedWd panel;
+    panel.loadConvertHistory(Database::Convert);
+    search(panel)->setText(QStringLiteral("a"));
+    QCOMPARE(count(panel), QStringLiteral("1"));
+    panel.clearSearch();
+    QCOMPARE(search(panel)->text(), QString());
+    QCOMPARE(count(panel), QStringLiteral("2"));
+    QVERIFY(!search(panel)->cleanButton()->isVisibleTo(&panel));
+}
+
+void tst_FinishedWd::guideSignalsReachThePage()
+{
+    FinishedWd panel;
+    QSignalSpy clicked(&panel, &FinishedWd::sAddFileClicked);
+    QList<QDropEvent *> dropped;
+    connect(&panel, &FinishedWd::sFileDropped, this, [&](QDropEvent *event) { dropped << event; });
+    auto *guide = panel.findChild<AddFileWd *>("addFileWd");
+    panel.findChild<QPushButton *>("btnAddFile")->click();
+    QCOMPARE(clicked.count(), 1);
+    QMimeData data;
+    data.setUrls({ QUrl::fromLocalFile(QStringLiteral("/tmp/a.mp4")) });
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    emit guide->sFileDropped(&drop);
+    QCOMPARE(dropped, QList<QDropEvent *> { &drop });
+
+    QPixmap picture(20, 20);
+    picture.fill(Qt::red);
+    panel.setAddFileIcon(picture);
+    panel.setAddFileTitle(QStringLiteral("Video Trimmer"));
+    QCOMPARE(
+        panel.findChild<QLabel *>("lblAddFilesTitle")->text(), QStringLiteral("Video Trimmer"));
+    QVERIFY(!panel.findChild<QLabel *>("lblAddFilesImage")->pixmap(Qt::ReturnByValue).isNull());
+}
+
+void tst_FinishedWd::languageChange()
+{
+    addRecord(record(file("a.mp4")));
+    addRecord(record(file("b.mp4")));
+    FinishedWd panel;
+    panel.loadConvertHistory(Database::Convert);
+    search(panel)->setText(QStringLiteral("b"));
+    QCOMPARE(count(panel), QStringLiteral("1"));
+    search(panel)->setText(QStringLiteral("zebra"));
+
+    testsupport::FakeTranslator translator;
+    translator.add(
+        "FinishedWd", "We couldn't find a match for \"", QStringLiteral("Kein Treffer für \""));
+    translator.add("FinishedWd", "Items:", QStringLiteral("Einträge:"));
+    translator.add("FinishedWd", "Find local files", QStringLiteral("Lokale Dateien suchen"));
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(panel.findChild<QLabel *>("could_not_find_label")->text(),
+        QStringLiteral("Kein Treffer für \"<span style=\"color: #7419E3\">zebra</span>\""));
+    QCOMPARE(panel.findChild<QLabel *>("label_2")->text(), QStringLiteral("Einträge:"));
+    QCOMPARE(search(panel)->placeholderText(), QStringLiteral("Lokale Dateien suchen"));
+    QCOMPARE(count(panel), QStringLiteral("0"));
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::processEvents();
+}
+
+void tst_FinishedWd::screenshots()
+{
+    testsupport::applyGlobalStyleSheet();
+    {
+        FinishedWd panel;
+        panel.setAddFileIcon(QPixmap(QStringLiteral(":/image/add_file_18x18@2x.png")));
+        panel.setAddFileTitle(QStringLiteral("Add or drag files here to start"));
+        panel.resize(1000, 600);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QVERIFY(!testsupport::saveScreenshot(&panel, QStringLiteral("FinishedWd-empty")).isEmpty());
+    }
+}
+
+QTEST_MAIN(tst_FinishedWd)
+#include "tst_FinishedWd.moc"
