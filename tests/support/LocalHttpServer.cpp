@@ -1,10 +1,119 @@
 #include "tests/support/LocalHttpServer.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrlQuery>
 
+#include <memory>
+
 namespace testsupport {
+
+namespace {
+
+// Bytes kept queued on a socket while a fast stream is fed; more only costs memory.
+constexpr qint64 kQueuedLimit = 1024 * 1024;
+constexpr qint64 kPiece = 256 * 1024;
+
+// First and last byte asked for by "Range: bytes=N-" or "bytes=N-M"; false when absent or
+// in another form.
+bool requestedRange(
+    const LocalHttpServer::Request &request, qint64 length, qint64 *first, qint64 *last)
+{
+    const QByteArray range = request.header("range").trimmed();
+    if (!range.startsWith("bytes="))
+        return false;
+    const QList<QByteArray> bounds = range.mid(6).split('-');
+    if (bounds.size() != 2)
+        return false;
+    bool ok = false;
+    *first = bounds.at(0).toLongLong(&ok);
+    if (!ok)
+        return false;
+    *last = bounds.at(1).isEmpty() ? length - 1 : qMin(length - 1, bounds.at(1).toLongLong());
+    return true;
+}
+
+// Fills status and range headers of an answer for a body of length bytes; the chosen slice
+// goes to offset and count.
+void answerRange(LocalHttpServer::Reply &reply, const LocalHttpServer::Request &request,
+    qint64 length, bool honourRange, qint64 *offset, qint64 *count)
+{
+    *offset = 0;
+    *count = length;
+    reply.status = 200;
+    if (!honourRange)
+        return;
+    reply.header("Accept-Ranges", "bytes");
+    qint64 first = 0;
+    qint64 last = 0;
+    if (!requestedRange(request, length, &first, &last))
+        return;
+    if (first >= length || first > last) {
+        reply.status = 416;
+        reply.header("Content-Range", "bytes */" + QByteArray::number(length));
+        *count = 0;
+        return;
+    }
+    reply.status = 206;
+    reply.header("Content-Range",
+        "bytes " + QByteArray::number(first) + '-' + QByteArray::number(last) + '/'
+            + QByteArray::number(length));
+    *offset = first;
+    *count = last - first + 1;
+}
+
+} // namespace
+
+struct LocalHttpServer::Stream
+{
+    QPointer<QTcpSocket> socket;
+    Reply reply;
+    std::unique_ptr<QFile> file;
+    qint64 sent = 0; // bytes of the body written so far
+    qint64 end = 0; // bytes of the body to write before the cut or the end
+    QTimer timer;
+};
+
+LocalHttpServer::Reply &LocalHttpServer::Reply::header(
+    const QByteArray &name, const QByteArray &value)
+{
+    headers.append({ name, value });
+    return *this;
+}
+
+LocalHttpServer::Reply &LocalHttpServer::Reply::inChunks(int size, int delayMs)
+{
+    chunkSize = size;
+    chunkDelayMs = delayMs;
+    return *this;
+}
+
+LocalHttpServer::Reply &LocalHttpServer::Reply::stallAfter(qint64 bytes)
+{
+    cut = StallAfter;
+    cutAfter = bytes;
+    return *this;
+}
+
+LocalHttpServer::Reply &LocalHttpServer::Reply::closeAfter(qint64 bytes)
+{
+    cut = CloseAfter;
+    cutAfter = bytes;
+    return *this;
+}
+
+bool LocalHttpServer::Reply::isStreamed() const
+{
+    return !bodyFile.isEmpty() || chunkSize > 0 || cut != NoCut;
+}
+
+qint64 LocalHttpServer::Reply::bodyLength() const
+{
+    return bodyFile.isEmpty() ? body.size() : fileLength;
+}
 
 QByteArray LocalHttpServer::Request::header(const QByteArray &lowerCaseName) const
 {
@@ -53,6 +162,33 @@ LocalHttpServer::Reply LocalHttpServer::junk(const QByteArray &bytes)
     return r;
 }
 
+LocalHttpServer::Reply LocalHttpServer::redirect(const QByteArray &location, int status)
+{
+    Reply r = answer(status, QByteArray(), "text/plain");
+    r.header("Location", location);
+    return r;
+}
+
+LocalHttpServer::Reply LocalHttpServer::payload(
+    const Request &request, const QByteArray &data, bool honourRange)
+{
+    Reply r = answer(200, QByteArray(), "application/octet-stream");
+    qint64 offset = 0;
+    qint64 count = 0;
+    answerRange(r, request, data.size(), honourRange, &offset, &count);
+    r.body = data.mid(int(offset), int(count));
+    return r;
+}
+
+LocalHttpServer::Reply LocalHttpServer::fileBody(
+    const Request &request, const QString &path, bool honourRange)
+{
+    Reply r = answer(200, QByteArray(), "application/octet-stream");
+    r.bodyFile = path;
+    answerRange(r, request, QFileInfo(path).size(), honourRange, &r.fileOffset, &r.fileLength);
+    return r;
+}
+
 LocalHttpServer::LocalHttpServer(QObject *parent)
     : QObject(parent)
 {
@@ -61,6 +197,7 @@ LocalHttpServer::LocalHttpServer(QObject *parent)
 
 LocalHttpServer::~LocalHttpServer()
 {
+    qDeleteAll(m_streams);
     for (const auto &s : qAsConst(m_sockets)) {
         if (s)
             s->abort();
@@ -144,7 +281,8 @@ void LocalHttpServer::onReadyRead(QTcpSocket *socket)
 
         m_requests.append(request);
         const Reply reply = replyFor(request);
-        const bool keepAlive = request.header("connection").toLower() != "close";
+        const bool keepAlive
+            = request.header("connection").toLower() != "close" && !reply.isStreamed();
         send(socket, reply, keepAlive);
         emit requestReceived(m_requests.size() - 1);
         if (reply.kind != Reply::Answer || !keepAlive)
@@ -176,14 +314,87 @@ void LocalHttpServer::send(QTcpSocket *socket, const Reply &reply, bool keepAliv
     case Reply::Answer: {
         QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " Status\r\n";
         head += "Content-Type: " + reply.contentType + "\r\n";
-        head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+        head += "Content-Length: " + QByteArray::number(reply.bodyLength()) + "\r\n";
         head += keepAlive ? "Connection: keep-alive\r\n" : "Connection: close\r\n";
-        socket->write(head + "\r\n" + reply.body);
+        for (const auto &h : reply.headers)
+            head += h.first + ": " + h.second + "\r\n";
+        head += "\r\n";
+        if (reply.isStreamed()) {
+            socket->write(head);
+            startStream(socket, reply);
+            break;
+        }
+        socket->write(head + reply.body);
         if (!keepAlive)
             socket->disconnectFromHost();
         break;
     }
     }
+}
+
+void LocalHttpServer::startStream(QTcpSocket *socket, const Reply &reply)
+{
+    auto *stream = new Stream;
+    stream->socket = socket;
+    stream->reply = reply;
+    stream->end
+        = reply.cut == Reply::NoCut ? reply.bodyLength() : qMin(reply.cutAfter, reply.bodyLength());
+    if (!reply.bodyFile.isEmpty()) {
+        stream->file.reset(new QFile(reply.bodyFile));
+        if (!stream->file->open(QIODevice::ReadOnly) || !stream->file->seek(reply.fileOffset)) {
+            qWarning("LocalHttpServer: cannot read %s", qPrintable(reply.bodyFile));
+            socket->abort();
+            delete stream;
+            return;
+        }
+    }
+    m_streams.append(stream);
+    stream->timer.setSingleShot(true);
+    // The stream's timer is the context of its connections, so that they end with the stream.
+    QTimer *context = &stream->timer;
+    connect(context, &QTimer::timeout, context, [this, stream] { pump(stream); });
+    connect(socket, &QTcpSocket::bytesWritten, context, [this, stream] {
+        if (!stream->timer.isActive())
+            pump(stream);
+    });
+    connect(socket, &QTcpSocket::disconnected, context, [this, stream] { endStream(stream); });
+    pump(stream);
+}
+
+void LocalHttpServer::pump(Stream *stream)
+{
+    QTcpSocket *socket = stream->socket;
+    if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    const Reply &reply = stream->reply;
+    const bool paced = reply.chunkDelayMs > 0;
+    const qint64 piece = reply.chunkSize > 0 ? reply.chunkSize : kPiece;
+    while (stream->sent < stream->end && socket->bytesToWrite() < kQueuedLimit) {
+        const qint64 count = qMin(piece, stream->end - stream->sent);
+        const QByteArray bytes = stream->file ? stream->file->read(count)
+                                              : reply.body.mid(int(stream->sent), int(count));
+        if (bytes.isEmpty())
+            break;
+        socket->write(bytes);
+        stream->sent += bytes.size();
+        if (paced)
+            break;
+    }
+    if (stream->sent < stream->end) {
+        if (paced)
+            stream->timer.start(reply.chunkDelayMs);
+        return;
+    }
+    // Written up to the end or the cut: a stall keeps the connection open and silent.
+    if (reply.cut != Reply::StallAfter)
+        socket->disconnectFromHost();
+    disconnect(socket, &QTcpSocket::bytesWritten, &stream->timer, nullptr);
+}
+
+void LocalHttpServer::endStream(Stream *stream)
+{
+    if (m_streams.removeOne(stream))
+        delete stream;
 }
 
 } // namespace testsupport
