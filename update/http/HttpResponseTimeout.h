@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QObject>
+
+namespace ZelQt {
+
+// Arms a single-shot timer that calls its parent response's onTimeout(); the timer goes with
+// the parent.
+class HttpResponseTimeout : public QObject
+{
+    Q_OBJECT
+
+public:
+    HttpResponseTimeout(QObject *parent, int msec);
+    ~HttpResponseTimeout() override;
+};
+
+} // namespace ZelQt
