@@ -17,3 +17,8 @@ qint64 AVCutInfo::durationSeconds() const
         return 1;
     return seconds;
 }
+
+QString AVCutInfo::audioDurationText() const
+{
+    return formatHms(qMax<qint64>(0, qint64(audioEdit.end - audioEdit.start)));
+}

@@ -34,6 +34,8 @@ public:
     // Length of startTime..endTime in whole seconds; a range shorter than a second but longer
     // than nothing counts as 1. Callers treat anything below 1 as "no range".
     qint64 durationSeconds() const;
+    // "hh:mm:ss" of the audio edit's end minus its start.
+    QString audioDurationText() const;
 
     int x = -1; // -1 while no crop was set
     int y = -1;

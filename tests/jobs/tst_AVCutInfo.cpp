@@ -40,6 +40,25 @@ private slots:
         QCOMPARE(cut.durationSeconds(), seconds);
     }
 
+    void audioDurationText_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("end");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("nothing") << 0.0 << 0.0 << "00:00:00";
+        QTest::newRow("seconds") << 1.5 << 76.9 << "00:01:15";
+        QTest::newRow("hours") << 0.0 << 3725.0 << "01:02:05";
+    }
+    void audioDurationText()
+    {
+        QFETCH(double, start);
+        QFETCH(double, end);
+        AVCutInfo cut;
+        cut.audioEdit.start = start;
+        cut.audioEdit.end = end;
+        QTEST(cut.audioDurationText(), "text");
+    }
+
     void defaultsAndAudioRecord()
     {
         const AVCutInfo cut;
