@@ -44,7 +44,9 @@ void tst_ConvertRecords::resolutionText()
     converter.setFilePath("/in/a.mp4");
     converter.setMediaInfo(source);
     converter.setOutputFormat(format);
-    AVEnhancerListWidgetItem enhancer("/in/a.mp4", source, Database::Enhancer);
+    AVEnhancerListWidgetItem enhancer(Database::Enhancer);
+    enhancer.setFilePath("/in/a.mp4");
+    enhancer.setMediaInfo(source);
     enhancer.setOutputFormat(format);
     QTEST(converter.resolutionText(), "text");
     QTEST(enhancer.resolutionText(), "text");

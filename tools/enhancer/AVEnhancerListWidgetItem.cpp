@@ -1,18 +1,93 @@
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
 
+#include "media/SupportedFormats.h"
 #include "tools/converter/item/AVConverterListWidgetItem.h"
+#include "tools/enhancer/AVEnhancerListItemWidget.h"
 
-AVEnhancerListWidgetItem::AVEnhancerListWidgetItem(const QString &filePath,
-    const MediaInfo &mediaInfo, Database::ConvertType convertType, QListWidget *view)
-    : QListWidgetItem(view)
-    , m_filePath(filePath)
-    , m_mediaInfo(mediaInfo)
+#include <QCoreApplication>
+
+AVEnhancerListWidgetItem::AVEnhancerListWidgetItem(Database::ConvertType convertType)
+    : QListWidgetItem(nullptr, QListWidgetItem::Type)
     , m_convertType(convertType)
 {
 }
 
+AVEnhancerListWidgetItem::~AVEnhancerListWidgetItem()
+{
+    if (m_row)
+        m_row->itemDestroyed();
+}
+
+void AVEnhancerListWidgetItem::setRowWidget(AVEnhancerListItemWidget *row)
+{
+    m_row = row;
+}
+
+void AVEnhancerListWidgetItem::limitOutputResolution()
+{
+    AVOutputFormat format = m_outputFormat;
+    if (videoWidth() >= 3840 || videoHeight() >= 2160) {
+        int &width = format.videoPreset.width;
+        int &height = format.videoPreset.height;
+        if (width == 0 || width > 1920)
+            width = 1920;
+        if (height == 0 || height > 1080)
+            height = 1080;
+    }
+    m_outputFormat = format;
+}
+
+void AVEnhancerListWidgetItem::setMediaInfo(const MediaInfo &mediaInfo)
+{
+    m_mediaInfo = mediaInfo;
+    m_cutInfo = AVCutInfo();
+    m_cutInfo.sourceVideoWidth = mediaInfo.video.width;
+    m_cutInfo.sourceVideoHeight = mediaInfo.video.height;
+}
+
+qint64 AVEnhancerListWidgetItem::duration() const
+{
+    return qint64(m_mediaInfo.format.duration);
+}
+
+QString AVEnhancerListWidgetItem::sourceResolutionText() const
+{
+    if (videoWidth() != 0 && videoHeight() != 0)
+        return QStringLiteral("%1*%2").arg(videoWidth()).arg(videoHeight());
+    return QCoreApplication::translate("QObject", "None");
+}
+
 QString AVEnhancerListWidgetItem::resolutionText() const
 {
-    return AVConverterListWidgetItem::resolutionText(
-        m_outputFormat, m_mediaInfo, "AVEnhancerListWidgetItem");
+    return AVConverterListWidgetItem::resolutionText(m_outputFormat, m_mediaInfo, "QObject");
+}
+
+QString AVEnhancerListWidgetItem::audioParamsText() const
+{
+    return QStringLiteral("%1 %2 %3")
+        .arg(audioCodecName(), bitrateText(audioBitrate()),
+            QStringLiteral("%1Hz").arg(audioSampleRate()));
+}
+
+bool AVEnhancerListWidgetItem::canCopyVideoStream() const
+{
+    const VideoFormat &preset = m_outputFormat.videoPreset;
+    const QString sourceSuffix
+        = m_filePath.mid(m_filePath.lastIndexOf(QLatin1Char('.')) + 1).toLower();
+    const QString outputSuffix = m_outputFormat.suffix.toLower();
+    if (preset.width != 0 && preset.width != videoWidth())
+        return false;
+    if (preset.height != 0 && preset.height != videoHeight())
+        return false;
+    if (m_outputFormat.mediaType == 0)
+        return false;
+    if (sourceSuffix == QLatin1String("ogv") && outputSuffix == QLatin1String("mov"))
+        return false;
+    if (supportedAudioFormats().contains(sourceSuffix) && m_outputFormat.mediaType == 1)
+        return false;
+    if (sourceSuffix == QLatin1String("flv") && outputSuffix == QLatin1String("f4v"))
+        return false;
+    if (outputSuffix == QLatin1String("mpg"))
+        return false;
+    return true;
 }
