@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QObject;
+
+// The waveform page cannot play every audio format the tools accept (wma, ac3): such a source
+// is previewed through an mp3 copy in the cache folder, made once per source file.
+namespace PreviewCopy {
+
+// Whether the page needs a copy to play the file (by its suffix).
+bool isNeeded(const QString &sourcePath);
+// Where the copy of this source lives. Keyed by the source's absolute path, size and
+// modification time, so a changed file or another file of the same name gets a copy of its own.
+QString copyPath(const QString &sourcePath);
+// Finds or makes the copy with the program's ffmpeg and calls done on context's thread with its
+// path, or with an empty path when it could not be made; never from inside this call, never
+// after context is gone. The copy is written under a temporary name and takes its own name only
+// when ffmpeg ended cleanly.
+void make(const QString &sourcePath, QObject *context, std::function<void(QString)> done);
+
+} // namespace PreviewCopy

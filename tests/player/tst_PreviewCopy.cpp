@@ -1,0 +1,161 @@
+#include "player/PreviewCopy.h"
+
+#include "media/FFProbe.h"
+#include "platform/ToolLocator.h"
+#include "tests/support/FakeTools.h"
+#include "tests/support/MediaFactory.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using testsupport::FakeTools;
+using testsupport::MediaFactory;
+
+class tst_PreviewCopy : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    // Runs make() and waits for its answer; "(none)" when it never came.
+    QString makeAndWait(const QString &source, QObject *context = nullptr)
+    {
+        QObject own;
+        QString answer = QStringLiteral("(none)");
+        PreviewCopy::make(
+            source, context ? context : &own, [&answer](QString path) { answer = path; });
+        if (!QTest::qWaitFor([&answer] { return answer != QLatin1String("(none)"); }, 60000))
+            qWarning() << "no answer from the preview copy";
+        return answer;
+    }
+
+    static QString codecOf(const QString &path)
+    {
+        FFProbe probe;
+        return probe.probe(path, 10000) ? probe.getMediaInfo().audio.codecName : QString();
+    }
+
+    static QStringList partials()
+    {
+        const QDir cache(QFileInfo(PreviewCopy::copyPath("/x/y.wma")).absolutePath());
+        return cache.entryList({ "*.part" }, QDir::Files);
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void cleanup() { platform::ToolLocator::setSearchDirectory(QString()); }
+
+    void isNeeded_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("needed");
+        QTest::newRow("wma") << "/m/Song.WMA" << true;
+        QTest::newRow("ac3") << "/m/Song.ac3" << true;
+        QTest::newRow("mp3") << "/m/Song.mp3" << false;
+        QTest::newRow("flac") << "/m/Song.flac" << false;
+    }
+    void isNeeded()
+    {
+        QFETCH(QString, path);
+        QTEST(PreviewCopy::isNeeded(path), "needed");
+    }
+
+    void makesAPlayableCopyOnce_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("wma") << "Song.wma";
+        QTest::newRow("ac3") << "Song.ac3";
+    }
+    void makesAPlayableCopyOnce()
+    {
+        QFETCH(QString, name);
+        const QString source = m_dir.filePath(name);
+        QVERIFY(MediaFactory::makeAudio(source, 2.0));
+        const QString copy = makeAndWait(source);
+        QCOMPARE(copy, PreviewCopy::copyPath(source));
+        QCOMPARE(codecOf(copy), QString("mp3"));
+
+        // A second request finds the copy: even a broken ffmpeg is not asked again.
+        QTemporaryDir tools;
+        QVERIFY(FakeTools::write(tools.path(), "ffmpeg", "exit 1\n"));
+        platform::ToolLocator::setSearchDirectory(tools.path());
+        QCOMPARE(makeAndWait(source), copy);
+    }
+
+    void sameNameElsewhereGetsItsOwnCopy()
+    {
+        QDir(m_dir.path()).mkpath("a");
+        QDir(m_dir.path()).mkpath("b");
+        const QString first = m_dir.filePath("a/Track.ac3");
+        const QString second = m_dir.filePath("b/Track.ac3");
+        QVERIFY(MediaFactory::makeAudio(first, 1.0, 44100));
+        QVERIFY(MediaFactory::makeAudio(second, 3.0, 48000));
+        const QString firstCopy = makeAndWait(first);
+        const QString secondCopy = makeAndWait(second);
+        QVERIFY(!firstCopy.isEmpty());
+        QVERIFY(!secondCopy.isEmpty());
+        QVERIFY(firstCopy != secondCopy);
+        FFProbe probe;
+        QVERIFY(probe.probe(secondCopy, 10000));
+        QCOMPARE(int(probe.getMediaInfo().format.duration + 0.5), 3);
+    }
+
+    void failedCopyLeavesNothing_data()
+    {
+        QTest::addColumn<QString>("fakeFfmpeg");
+        QTest::newRow("not audio") << QString();
+        // Writes a part and then fails: the part is not taken for a copy.
+        QTest::newRow("ffmpeg fails midway")
+            << "for last in \"$@\"; do :; done\nhead -c 3000 /dev/zero > \"$last\"\nexit 1\n";
+        QTest::newRow("ffmpeg cannot start") << "#!";
+    }
+    void failedCopyLeavesNothing()
+    {
+        QFETCH(QString, fakeFfmpeg);
+        QTemporaryDir tools;
+        const QString source = m_dir.filePath(QString("broken%1.wma").arg(QTest::currentDataTag()));
+        if (fakeFfmpeg.isEmpty()) {
+            QVERIFY(MediaFactory::makeGarbage(source));
+        } else {
+            QVERIFY(MediaFactory::makeAudio(source, 1.0));
+            if (fakeFfmpeg == "#!") {
+                QFile f(tools.filePath("ffmpeg"));
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write("#!/no/such/interpreter\n");
+                f.setPermissions(f.permissions() | QFile::ExeOwner);
+            } else {
+                QVERIFY(FakeTools::write(tools.path(), "ffmpeg", fakeFfmpeg));
+            }
+            platform::ToolLocator::setSearchDirectory(tools.path());
+        }
+        QCOMPARE(makeAndWait(source), QString());
+        QVERIFY(!QFile::exists(PreviewCopy::copyPath(source)));
+        QTRY_VERIFY(partials().isEmpty());
+    }
+
+    void goneContextGetsNoAnswer()
+    {
+        const QString source = m_dir.filePath("slow.wma");
+        QVERIFY(MediaFactory::makeAudio(source, 1.0));
+        QTemporaryDir tools;
+        QVERIFY(FakeTools::write(tools.path(), "ffmpeg",
+            "for last in \"$@\"; do :; done\nhead -c 3000 /dev/zero > \"$last\"\nexec sleep 30\n"));
+        platform::ToolLocator::setSearchDirectory(tools.path());
+        bool answered = false;
+        auto *context = new QObject;
+        PreviewCopy::make(source, context, [&answered](QString) { answered = true; });
+        QTRY_VERIFY(!partials().isEmpty());
+        delete context;
+        QTest::qWait(100);
+        QVERIFY(!answered);
+        QVERIFY(partials().isEmpty());
+        QVERIFY(!QFile::exists(PreviewCopy::copyPath(source)));
+    }
+};
+
+QTEST_MAIN(tst_PreviewCopy)
+#include "tst_PreviewCopy.moc"
