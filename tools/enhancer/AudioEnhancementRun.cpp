@@ -1,0 +1,231 @@
+#include "tools/enhancer/AudioEnhancementRun.h"
+
+#include "core/StoragePath.h"
+#include "jobs/EnhancerMode.h"
+#include "jobs/JobManager.h"
+#include "jobs/LoudnorMmode.h"
+#include "jobs/RnnoiseMode.h"
+#include "jobs/SpeexdspMode.h"
+#include "tools/enhancer/AVEnhancerListWidgetItem.h"
+#include "tools/enhancer/JobFailureText.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+#include <QUuid>
+
+namespace {
+
+// What the denoising thread and its extraction job read of the row, copied at the start. The
+// thread owns it, so it lives exactly as long as anything can read it.
+class SourceCopy : public QObject, public IAVConvertRecord
+{
+public:
+    SourceCopy(const QString &filePath, qint64 duration, const QString &outputFileName)
+        : m_filePath(filePath)
+        , m_duration(duration)
+        , m_outputFileName(outputFileName)
+    {
+    }
+
+    QString filePath() const override { return m_filePath; }
+    QString outputFilePath() const override { return QString(); }
+    void setOutputFilePath(const QString &) override { }
+    Database::ConvertType convertType() const override { return Database::Enhancer; }
+    QPixmap thumbnail() const override { return QPixmap(); }
+    QString outputFileName() const override { return m_outputFileName; }
+    QString resolutionText() const override { return QString(); }
+    AVCutInfo cutInfo() const override { return AVCutInfo(); }
+    qint64 duration() const override { return m_duration; }
+    AVOutputFormat outputFormat() const override { return AVOutputFormat(); }
+
+private:
+    const QString m_filePath;
+    const qint64 m_duration;
+    const QString m_outputFileName;
+};
+
+// 44 bytes of header: a WAV file at most this long holds no sample.
+constexpr qint64 WavHeaderSize = 44;
+
+// Lets a thread whose run is no longer wanted end soon: its extraction job is cancelled once it
+// is queued. A job the worker is still preparing is left to the worker until it is queued.
+void abandon(DenoiseThread *thread)
+{
+    EnhancerMode *driver = thread->driver();
+    const int jobId = driver->jobId();
+    JobManager *manager = JobManager::instance();
+    switch (driver->jobState()) {
+    case AbstractJob::Waiting:
+    case AbstractJob::Running:
+        manager->cancelJob(jobId);
+        break;
+    case AbstractJob::Idle:
+        QObject::connect(manager, &JobManager::jobStateChanged, thread,
+            [manager, jobId](int id, AbstractJob::JobState state) {
+                if (id == jobId && state == AbstractJob::Waiting)
+                    QTimer::singleShot(0, manager, [manager, jobId] { manager->cancelJob(jobId); });
+            });
+        break;
+    default:
+        // The job has ended: the thread is denoising or writing and ends by itself.
+        break;
+    }
+}
+
+} // namespace
+
+AudioEnhancementRun::AudioEnhancementRun(const AVEnhancerListWidgetItem &item, int mode,
+    bool autoVolume, bool previewOnly, QObject *parent)
+    : QObject(parent)
+    , m_sourcePath(item.filePath())
+    , m_duration(item.duration())
+    , m_outputFileName(item.outputFileName())
+    , m_mode(mode)
+    , m_autoVolume(autoVolume)
+    , m_previewOnly(previewOnly)
+    , m_workPath(newWorkPath(mode))
+{
+}
+
+AudioEnhancementRun::AudioEnhancementRun(const QString &workPath, int mode, QObject *parent)
+    : QObject(parent)
+    , m_mode(mode)
+    , m_autoVolume(true)
+    , m_previewOnly(true)
+    , m_workPath(workPath)
+{
+}
+
+AudioEnhancementRun::~AudioEnhancementRun()
+{
+    if (m_thread) {
+        disconnect(m_thread, nullptr, this, nullptr);
+        abandon(m_thread);
+    }
+    if (m_loudness && m_loudnessRan && !m_finished) {
+        // Ends the pass's ffmpeg; what it wrote so far must not pass for a levelled file.
+        delete m_loudness;
+        QFile::remove(loudnessPath());
+    }
+}
+
+void AudioEnhancementRun::start()
+{
+    if (!QFileInfo::exists(m_sourcePath)) {
+        const QString reason = tr("The file %1 no longer exists.").arg(m_sourcePath);
+        QTimer::singleShot(0, this, [this, reason] { finish(false, reason); });
+        return;
+    }
+    auto *source = new SourceCopy(m_sourcePath, m_duration, m_outputFileName);
+    DenoiseThread *thread = m_mode == Music
+        ? static_cast<DenoiseThread *>(new SpeexdspMode(m_sourcePath, enhancedPath(), source))
+        : new RnnoiseMode(m_sourcePath, enhancedPath(), source);
+    source->setParent(thread);
+    // The denoised samples are only a step towards the WAV; whatever became of the run, they
+    // are not needed once the thread has ended.
+    connect(thread, &QThread::finished, thread,
+        [thread] { QFile::remove(thread->driver()->denoisedPcmFilePath()); });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    connect(thread, &DenoiseThread::sRunState, this, &AudioEnhancementRun::onRunState);
+    m_thread = thread;
+    thread->start(QThread::InheritPriority);
+}
+
+void AudioEnhancementRun::startLoudness()
+{
+    m_loudnessRan = true;
+    if (hasAudio(loudnessPath())) {
+        QTimer::singleShot(0, this, [this] { finish(true); });
+        return;
+    }
+    if (!hasAudio(enhancedPath())) {
+        const QString reason = tr("There is no enhanced audio to level.");
+        QTimer::singleShot(0, this, [this, reason] { finish(false, reason); });
+        return;
+    }
+    if (!m_loudness) {
+        m_loudness = new LoudnorMmode(this);
+        connect(m_loudness, &LoudnorMmode::finish, this,
+            [this](const QString &, bool ok) { onLoudnessFinished(ok); });
+    }
+    m_loudness->setFilePath(enhancedPath(), loudnessPath());
+    m_loudness->start();
+}
+
+void AudioEnhancementRun::onRunState(int state)
+{
+    if (state != 1) {
+        finish(false, extractionError());
+        return;
+    }
+    if (!hasAudio(enhancedPath())) {
+        finish(false, tr("The enhanced audio is empty."));
+        return;
+    }
+    if (m_autoVolume) {
+        startLoudness();
+        return;
+    }
+    finish(true);
+}
+
+void AudioEnhancementRun::onLoudnessFinished(bool ok)
+{
+    if (ok && hasAudio(loudnessPath())) {
+        finish(true);
+        return;
+    }
+    QFile::remove(loudnessPath());
+    finish(false, tr("The volume could not be levelled."));
+}
+
+void AudioEnhancementRun::finish(bool ok, const QString &reason)
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    m_failureReason = reason;
+    if (!ok)
+        qWarning().noquote() << "enhancement of" << m_sourcePath << "failed:" << reason;
+    emit sFinished(ok);
+}
+
+QString AudioEnhancementRun::extractionError() const
+{
+    if (!m_thread)
+        return tr("The audio could not be enhanced.");
+    EnhancerMode *driver = m_thread->driver();
+    if (driver->jobState() == AbstractJob::Stopped)
+        return tr("The enhancement was stopped.");
+    if (driver->jobState() != AbstractJob::Failed)
+        return tr("The audio could not be enhanced.");
+    // ffmpeg's own last words name the problem ("Invalid data found when processing input").
+    const QString detail = jobFailureText(JobManager::instance()->job(driver->jobId()));
+    return detail.isEmpty() ? tr("The audio could not be read from %1.").arg(m_sourcePath)
+                            : tr("The audio could not be read: %1").arg(detail);
+}
+
+QString AudioEnhancementRun::newWorkPath(int mode)
+{
+    return StoragePath::tempDir()
+        + (mode == Music ? QStringLiteral(".music_") : QStringLiteral(".voice_"))
+        + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".pcm");
+}
+
+QString AudioEnhancementRun::enhancedPathOf(const QString &workPath)
+{
+    return workPath + QStringLiteral(".out.wav");
+}
+
+QString AudioEnhancementRun::loudnessPathOf(const QString &workPath)
+{
+    return workPath + QStringLiteral("_loudnor.wav");
+}
+
+bool AudioEnhancementRun::hasAudio(const QString &wavPath)
+{
+    const QFileInfo info(wavPath);
+    return !wavPath.isEmpty() && info.isFile() && info.size() > WavHeaderSize;
+}

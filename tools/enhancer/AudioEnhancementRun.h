@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "jobs/DenoiseThread.h"
+
+class AVEnhancerListWidgetItem;
+class LoudnorMmode;
+
+// One enhancement of one file: the mode's denoising thread, then, when Auto Volume is wished,
+// the loudness pass. A run keeps its own mode, work name, wish and hand-over flag to its end, so
+// runs that overlap never take each other's files.
+//
+// The run copies what the denoising thread reads from the row model before it starts, so the
+// row may go away meanwhile. Deleting a run abandons it: the extraction job is cancelled, the
+// thread ends by itself soon after and nothing more is reported.
+class AudioEnhancementRun : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Mode { Music = 0, Voice = 1 };
+
+    // A run of a new work name in the temporary folder.
+    AudioEnhancementRun(const AVEnhancerListWidgetItem &item, int mode, bool autoVolume,
+        bool previewOnly, QObject *parent = nullptr);
+    // A loudness pass over the results of an earlier run of the given work name.
+    AudioEnhancementRun(const QString &workPath, int mode, QObject *parent = nullptr);
+    ~AudioEnhancementRun() override;
+
+    // Denoise, then normalise when wished. Reports by sFinished, never from inside this call.
+    void start();
+    // Only the loudness pass, over the enhanced WAV that is already there.
+    void startLoudness();
+
+    int mode() const { return m_mode; }
+    bool autoVolume() const { return m_autoVolume; }
+    bool previewOnly() const { return m_previewOnly; }
+    QString workPath() const { return m_workPath; }
+    QString enhancedPath() const { return enhancedPathOf(m_workPath); }
+    QString loudnessPath() const { return loudnessPathOf(m_workPath); }
+    // The file the run made last: the loudness WAV when the pass ran, else the enhanced WAV.
+    QString resultPath() const { return m_loudnessRan ? loudnessPath() : enhancedPath(); }
+    // Whether the loudness pass ran (and so whether the run ends with the loudness report).
+    bool loudnessRan() const { return m_loudnessRan; }
+    QString failureReason() const { return m_failureReason; }
+    // Null once the denoising thread has ended and gone.
+    DenoiseThread *thread() const { return m_thread; }
+
+    // The work name W of a new run: temporary folder, ".music_" or ".voice_", a UUID, ".pcm".
+    static QString newWorkPath(int mode);
+    static QString enhancedPathOf(const QString &workPath);
+    static QString loudnessPathOf(const QString &workPath);
+    // A WAV file that exists and holds at least one sample.
+    static bool hasAudio(const QString &wavPath);
+
+signals:
+    // Once per start, on the GUI thread. ok false: see failureReason().
+    void sFinished(bool ok);
+
+private:
+    void onRunState(int state);
+    void onLoudnessFinished(bool ok);
+    void finish(bool ok, const QString &reason = QString());
+    QString extractionError() const;
+
+    QString m_sourcePath;
+    qint64 m_duration = 0;
+    QString m_outputFileName;
+    int m_mode;
+    bool m_autoVolume = false;
+    bool m_previewOnly = false;
+    QString m_workPath;
+    QPointer<DenoiseThread> m_thread;
+    LoudnorMmode *m_loudness = nullptr;
+    bool m_loudnessRan = false;
+    bool m_finished = false;
+    QString m_failureReason;
+};
