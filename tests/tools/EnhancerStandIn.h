@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/Config.h"
+#include "jobs/DenoiseThread.h"
+#include "tools/enhancer/AVEnhancerListWidgetItem.h"
+#include "tools/enhancer/AudioEnhancementRun.h"
+#include "tools/enhancer/AudioEnhancerSettingBase.h"
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+
+// A row's enhancement dialog without the waveform page: its runs are real (the engine's
+// denoising threads and loudness pass), in the list-wide mode and Auto Volume, and hand their
+// file over as the real dialog does. Install it with install() before rows are bound.
+class EnhancerStandIn : public AudioEnhancerSettingBase
+{
+public:
+    explicit EnhancerStandIn(QWidget *parent)
+        : AudioEnhancerSettingBase(parent)
+    {
+        s_made.append(this);
+    }
+
+    static void install()
+    {
+        setFactory([](const QString &, QWidget *parent) { return new EnhancerStandIn(parent); });
+    }
+    static void uninstall()
+    {
+        setFactory(Factory());
+        s_made.clear();
+        s_threads.clear();
+    }
+    // Every stand-in made since install(), deleted ones as null.
+    static QList<QPointer<EnhancerStandIn>> made() { return s_made; }
+    // Whether every denoising thread any stand-in started has ended and gone.
+    static bool threadsGone()
+    {
+        for (const QPointer<QObject> &t : s_threads)
+            if (t)
+                return false;
+        return true;
+    }
+
+    void setListItem(AVEnhancerListWidgetItem *item) override { m_item = item; }
+    void loadSettings(bool rerun) override
+    {
+        calls << QStringLiteral("loadSettings %1").arg(rerun);
+    }
+    void startEnhance(bool previewOnly, bool convertAll) override
+    {
+        calls << QStringLiteral("startEnhance %1 %2").arg(previewOnly).arg(convertAll);
+        bool music = false;
+        bool autoVolume = false;
+        Config::instance()->getEnhancerSetting(music, autoVolume);
+        auto *run = new AudioEnhancementRun(*m_item,
+            music ? AudioEnhancementRun::Music : AudioEnhancementRun::Voice, autoVolume,
+            previewOnly, this);
+        runs << run;
+        connect(run, &AudioEnhancementRun::sFinished, this, [this, run](bool ok) {
+            if (ok) {
+                if (run->loudnessRan())
+                    emit sEnhancerFinish(true);
+                if (!run->previewOnly())
+                    emit sCommitConverter(run->resultPath());
+            } else {
+                emit sEnhancerFinish(false);
+                if (!run->previewOnly())
+                    emit sExportFailed(run->failureReason());
+            }
+            run->deleteLater();
+        });
+        run->start();
+        threads << run->thread();
+        s_threads << run->thread();
+    }
+
+    QStringList calls;
+    QList<QPointer<AudioEnhancementRun>> runs;
+    // The denoising threads of the runs; null once a thread has ended and gone.
+    QList<QPointer<QObject>> threads;
+
+private:
+    AVEnhancerListWidgetItem *m_item = nullptr;
+    static inline QList<QPointer<EnhancerStandIn>> s_made;
+    static inline QList<QPointer<QObject>> s_threads;
+};

@@ -1,0 +1,524 @@
+// The enhancer row on its own: binding, the look per state, progress, analytics, output format,
+// audio settings, rename and the enhancement dialog's hooks. Exports are tst_EnhancerRowExport.
+#include "EnhancerStandIn.h"
+
+#include "core/GAnalytics.h"
+#include "core/GAnalyticsWorker.h"
+#include "core/UrlConfig.h"
+#include "formats/ui/OutputFormatDialog.h"
+#include "media/FFProbe.h"
+#include "tests/support/MediaFactory.h"
+#include "tests/support/Screenshot.h"
+#include "tools/enhancer/AVEnhancerListItemWidget.h"
+#include "widgets/MessageDialog.h"
+#include "widgets/StdLabel.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using testsupport::MediaFactory;
+
+namespace {
+
+QStringList analyticsEvents()
+{
+    QStringList names;
+    for (const GAnalyticsWorker::QueuedMessage &m :
+        GAnalytics::instance()->worker()->queuedMessages()) {
+        for (const QJsonValue &event : m.message.value("events").toArray())
+            names << event.toObject().value("name").toString();
+    }
+    return names;
+}
+
+// The events sent since the list had `before` entries.
+QStringList eventsSince(int before)
+{
+    return analyticsEvents().mid(before);
+}
+
+} // namespace
+
+class tst_AVEnhancerListItemWidget : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_audio;
+    QString m_video;
+    MediaInfo m_audioInfo;
+    MediaInfo m_videoInfo;
+    QListWidget *m_list = nullptr;
+    AVEnhancerListWidgetItem *m_item = nullptr;
+    AVEnhancerListItemWidget *m_row = nullptr;
+
+    // A row over a fresh item in a list, as the page builds it.
+    void makeRow(const QString &path, const MediaInfo &info)
+    {
+        m_item = new AVEnhancerListWidgetItem(Database::Enhancer);
+        m_item->setFilePath(path);
+        m_item->setThumbnail(QPixmap(":/image/music.png"));
+        m_item->setMediaInfo(info);
+        m_item->setSizeHint(QSize(600, 116));
+        m_list->addItem(m_item);
+        m_row = new AVEnhancerListItemWidget(m_list);
+        m_row->setListWidgetItem(m_item);
+        m_row->updateStateView();
+        m_list->setItemWidget(m_item, m_row);
+        AVOutputFormat mp3;
+        mp3.mediaType = 0;
+        mp3.suffix = "MP3";
+        mp3.audioPreset = AudioPreset(0, "Same as source");
+        m_row->onOutputFormatChanged(mp3);
+    }
+
+    template <typename T> T *child(const char *name) const
+    {
+        return m_row->findChild<T *>(QString::fromLatin1(name));
+    }
+    bool shown(const char *name) const { return !child<QWidget>(name)->isHidden(); }
+    QWidget *overlay() const
+    {
+        // The one plain widget made before the form: the first child.
+        return qobject_cast<QWidget *>(m_row->children().first());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        testsupport::applyGlobalStyleSheet();
+        m_audio = m_dir.filePath("Talk Show.mp3");
+        m_video = m_dir.filePath("clip.mp4");
+        QVERIFY(MediaFactory::makeAudio(m_audio, 3.0, 44100, 2));
+        QVERIFY(MediaFactory::makeVideo(m_video, 2.0, 320, 240, true));
+        FFProbe probe;
+        QVERIFY(probe.probe(m_audio, 10000));
+        m_audioInfo = probe.getMediaInfo();
+        FFProbe videoProbe;
+        QVERIFY(videoProbe.probe(m_video, 10000));
+        m_videoInfo = videoProbe.getMediaInfo();
+    }
+
+    void init()
+    {
+        EnhancerStandIn::install();
+        m_list = new QListWidget;
+        m_list->resize(1100, 200);
+        // As the enhancer page draws its list.
+        m_list->setStyleSheet(
+            "QListWidget { border: none; } QListWidget::item { background: #F7F9FC;"
+            " border-radius: 10px; margin-left: 16px; margin-right: 16px; }");
+        m_list->show();
+        makeRow(m_audio, m_audioInfo);
+        QVERIFY(QTest::qWaitForWindowExposed(m_list));
+    }
+
+    void cleanup()
+    {
+        delete m_list;
+        m_list = nullptr;
+        EnhancerStandIn::uninstall();
+        MessageDialog::clearAnswers();
+    }
+
+    void bindingFillsTheRow()
+    {
+        QCOMPARE(child<QLabel>("fileName")->toolTip(), QString("Talk Show"));
+        QCOMPARE(m_row->outputNameText(), QString("Talk Show"));
+        QCOMPARE(child<QLabel>("lblFormat")->text(), QString("MP3"));
+        QCOMPARE(child<QLabel>("duration")->text(), QString("00:00:03"));
+        QCOMPARE(child<QLabel>("outputDuration")->text(), QString("00:00:03"));
+        QCOMPARE(child<QLabel>("lblResolution")->text(), QString("None"));
+        QCOMPARE(child<QLabel>("lblOutputFormat")->text(), QString("MP3"));
+        QVERIFY(child<QPushButton>("btnAudio")->toolTip().startsWith("mp3 "));
+        QVERIFY(child<QPushButton>("btnAudio")->toolTip().endsWith(" 44100Hz"));
+        QCOMPARE(m_row->rowState(), 0);
+        QCOMPARE(m_row->jobId(), -1);
+        // Every bound row has its enhancement dialog, bound to the item.
+        QCOMPARE(EnhancerStandIn::made().size(), 1);
+        QVERIFY(m_row->enhancerSetting() == EnhancerStandIn::made().first());
+        QVERIFY(!m_row->isBusy());
+    }
+
+    void lookPerState_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("progress");
+        QTest::addColumn<bool>("convert");
+        QTest::addColumn<bool>("converting");
+        QTest::addColumn<bool>("finished");
+        QTest::addColumn<bool>("rename");
+        QTest::addColumn<bool>("audioEnabled");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<bool>("support");
+        QTest::addColumn<bool>("finishedIcon");
+        QTest::addColumn<bool>("overlayShown");
+        // Every state is reached from the idle look, as a job reports it.
+        QTest::newRow("waiting") << 1 << "Waiting" << false << true << false << false << false
+                                 << true << false << false << false;
+        QTest::newRow("running") << 2 << "0%" << false << true << false << false << false << true
+                                 << false << false << true;
+        QTest::newRow("completed") << 3 << "0%" << false << false << true << false << false << true
+                                   << false << true << false;
+        QTest::newRow("failed") << 4 << "0%" << false << false << true << false << false << false
+                                << true << false << false;
+        QTest::newRow("stopped") << 5 << "0%" << true << false << false << true << true << true
+                                 << false << false << false;
+    }
+    void lookPerState()
+    {
+        QFETCH(int, state);
+        // The row has no job yet, so its job id is -1: reports for -1 are its own.
+        m_row->onJobStateChanged(-1, AbstractJob::JobState(state));
+        QCOMPARE(m_row->rowState(), state);
+        QTEST(child<QLabel>("progressText")->text(), "progress");
+        QTEST(shown("widget_convert"), "convert");
+        QTEST(shown("widget_converting"), "converting");
+        QTEST(shown("widget_finished"), "finished");
+        QTEST(shown("btnRename"), "rename");
+        QTEST(child<QPushButton>("btnAudio")->isEnabled(), "audioEnabled");
+        QTEST(shown("btnOpen"), "open");
+        QTEST(shown("contactSupportTeam"), "support");
+        QTEST(shown("iconFinished"), "finishedIcon");
+        QTEST(overlay()->isVisible(), "overlayShown");
+    }
+
+    void idleLook()
+    {
+        QVERIFY(shown("widget_convert"));
+        QVERIFY(!shown("widget_converting"));
+        QVERIFY(!shown("widget_finished"));
+        QVERIFY(shown("btnRename"));
+        QVERIFY(child<QPushButton>("btnAudio")->isEnabled());
+        QCOMPARE(child<QLabel>("progressText")->text(), QString("0%"));
+        QVERIFY(!shown("btnVideoCut"));
+        QVERIFY(!overlay()->isVisible());
+    }
+
+    void progress_data()
+    {
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("share");
+        QTest::newRow("37.5") << 37.5 << "37.50%" << 0.375;
+        QTest::newRow("100") << 100.0 << "100.00%" << 1.0;
+        QTest::newRow("0 leaves the bar") << 0.0 << "0%" << -1.0;
+    }
+    void progress()
+    {
+        QFETCH(double, percent);
+        QFETCH(double, share);
+        m_row->onJobStateChanged(-1, AbstractJob::Running);
+        m_row->onProgressUpdated(7, 50.0);
+        QCOMPARE(child<QLabel>("progressText")->text(), QString("0%"));
+        m_row->onProgressUpdated(-1, percent);
+        QTEST(child<QLabel>("progressText")->text(), "text");
+        const QLabel *thumb = child<QLabel>("thumbnail");
+        const int full = m_row->width() - 32 - thumb->width();
+        if (share < 0) {
+            QCOMPARE(overlay()->width(), 0);
+        } else {
+            QCOMPARE(overlay()->geometry(),
+                QRect(thumb->geometry().right() + 2, 14, int(full * share), m_row->height() - 28));
+        }
+    }
+
+    void analyticsBuckets_data()
+    {
+        QTest::addColumn<qint64>("value");
+        QTest::addColumn<QString>("elapsed");
+        QTest::addColumn<QString>("size");
+        const qint64 MiB = 1048576;
+        QTest::newRow("4") << qint64(4) << "Converter_count_1_5"
+                           << "converter_file_duration_1_60";
+        QTest::newRow("5") << qint64(5) << "Converter_count_5_10"
+                           << "converter_file_duration_1_60";
+        QTest::newRow("49") << qint64(49) << "Converter_count_10_50"
+                            << "converter_file_duration_1_60";
+        QTest::newRow("59") << qint64(59) << "Converter_count_50_100"
+                            << "converter_file_duration_1_60";
+        QTest::newRow("60") << qint64(60) << "Converter_count_50_100"
+                            << "converter_file_duration_60_600";
+        QTest::newRow("99") << qint64(99) << "Converter_count_50_100"
+                            << "converter_file_duration_60_600";
+        QTest::newRow("100") << qint64(100) << "Converter_count_100_more"
+                             << "converter_file_duration_60_600";
+        QTest::newRow("1799") << qint64(1799) << "Converter_count_100_more"
+                              << "converter_file_duration_600_1800";
+        QTest::newRow("1800") << qint64(1800) << "Converter_count_100_more"
+                              << "converter_file_duration_1800_more";
+        Q_UNUSED(MiB)
+    }
+    void analyticsBuckets()
+    {
+        QFETCH(qint64, value);
+        // The same numbers serve as seconds for the run time and as MiB for the source size.
+        QTEST(AVEnhancerListItemWidget::elapsedBucket(value), "elapsed");
+        QTEST(AVEnhancerListItemWidget::sourceSizeBucket(value * 1048576), "size");
+    }
+
+    void jobEndsSendEventsOnce_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<bool>("finishedSignal");
+        // No job is known to the job manager, so the run-time bucket is left out.
+        QTest::newRow("completed")
+            << 3 << QStringList { "Converter_success", "converter_file_duration_1_60" } << true;
+        QTest::newRow("failed") << 4
+                                << QStringList { "Converter_failed",
+                                       "converter_file_duration_1_60" }
+                                << false;
+        QTest::newRow("running") << 2 << QStringList() << false;
+    }
+    void jobEndsSendEventsOnce()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, finishedSignal);
+        QSignalSpy finished(m_row, &AVEnhancerListItemWidget::sItemFinished);
+        const int before = analyticsEvents().size();
+        m_row->onJobStateChanged(-1, AbstractJob::JobState(state));
+        m_row->onJobStateChanged(-1, AbstractJob::JobState(state));
+        m_row->onJobStateChanged(12345, AbstractJob::Completed);
+        QTEST(eventsSince(before), "events");
+        QCOMPARE(finished.size(), finishedSignal ? 1 : 0);
+    }
+
+    void outputFormatFromChooser()
+    {
+        AVOutputFormat wav;
+        wav.mediaType = 0;
+        wav.suffix = "WAV";
+        emit OutputFormatDialog::instance()->outputFormatChanged(wav);
+        QCOMPARE(m_item->outputFormat().suffix, QString("WAV"));
+        QCOMPARE(child<QLabel>("lblOutputFormat")->text(), QString("WAV"));
+        QCOMPARE(child<QLabel>("lblOutputFormat")->styleSheet(), QString("color: #7419E3;"));
+        QCOMPARE(child<QLabel>("lblOutputResolution")->text(), wav.qualityText());
+    }
+
+    void audioMenuOffersNoAudioOnlyForVideo_data()
+    {
+        QTest::addColumn<bool>("videoSource");
+        QTest::addColumn<int>("mediaType");
+        QTest::addColumn<int>("entries");
+        QTest::newRow("audio source, audio output") << false << 0 << 2;
+        QTest::newRow("video source, audio output") << true << 0 << 2;
+        QTest::newRow("video source, video output") << true << 1 << 3;
+    }
+    void audioMenuOffersNoAudioOnlyForVideo()
+    {
+        QFETCH(bool, videoSource);
+        QFETCH(int, mediaType);
+        QFETCH(int, entries);
+        if (videoSource) {
+            m_list->clear();
+            makeRow(m_video, m_videoInfo);
+        }
+        AVOutputFormat format;
+        format.mediaType = mediaType;
+        format.suffix = mediaType ? "MP4" : "MP3";
+        m_row->onOutputFormatChanged(format);
+        child<QPushButton>("btnAudio")->click();
+        QMenu *menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+        QCOMPARE(menu->actions().size(), entries);
+        QCOMPARE(menu->actions().first()->text(), m_item->audioParamsText());
+        QCOMPARE(menu->actions().last()->text(), QString("Audio Setting"));
+        if (entries == 3) {
+            menu->actions().at(1)->trigger();
+            QVERIFY(m_item->outputFormat().noAudio);
+            QCOMPARE(child<QPushButton>("btnAudio")->text(), QString("No Audio"));
+            QVERIFY(child<QPushButton>("btnAudio")->toolTip().isEmpty());
+            menu->actions().first()->trigger();
+            QVERIFY(!m_item->outputFormat().noAudio);
+        }
+        menu->close();
+    }
+
+    void applyAudioCodec_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("codec");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("mp3 into MP3") << "MP3" << 0 << "mp3" << true;
+        QTest::newRow("flac into MP3") << "MP3" << 0 << "flac" << false;
+        QTest::newRow("unknown container") << "XYZ" << 0 << "mp3" << false;
+        QTest::newRow("stopped row") << "MP3" << 5 << "mp3" << true;
+        QTest::newRow("waiting row") << "MP3" << 1 << "mp3" << false;
+        QTest::newRow("failed row") << "MP3" << 4 << "mp3" << false;
+    }
+    void applyAudioCodec()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(int, state);
+        QFETCH(QString, codec);
+        QFETCH(bool, taken);
+        AVOutputFormat format;
+        format.mediaType = 0;
+        format.suffix = suffix;
+        m_row->onOutputFormatChanged(format);
+        if (state)
+            m_row->onJobStateChanged(-1, AbstractJob::JobState(state));
+        m_row->applyAudioCodec(codec, "22050", "1", true);
+        const AudioPreset audio = m_item->outputFormat().audioPreset;
+        QCOMPARE(audio.customAudio, taken);
+        if (taken) {
+            QCOMPARE(audio.codec, QString("libmp3lame"));
+            QCOMPARE(audio.sampleRate, QString("22050"));
+            QCOMPARE(audio.channel, QString("1"));
+            QVERIFY(audio.resetCodec);
+            QVERIFY(child<QPushButton>("btnAudio")->toolTip().endsWith(" 22050Hz"));
+            QVERIFY(child<QPushButton>("btnAudio")->toolTip().startsWith("mp3 "));
+        }
+    }
+
+    void rename()
+    {
+        child<QPushButton>("btnRename")->click();
+        QLineEdit *box = child<QLineEdit>("lineEditRename");
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->text(), QString("Talk Show"));
+        box->setText("   ");
+        emit box->editingFinished();
+        QVERIFY(!box->isVisible());
+        QCOMPARE(m_item->outputFileName(), QString());
+        QCOMPARE(m_row->outputNameText(), QString("Talk Show"));
+
+        child<QPushButton>("btnRename")->click();
+        box->setText("Interview take 2");
+        emit box->editingFinished();
+        QCOMPARE(m_item->outputFileName(), QString("Interview take 2"));
+        QCOMPARE(child<QLabel>("fileName")->toolTip(), QString("Interview take 2"));
+        QVERIFY(child<QLabel>("fileName")->isVisible());
+    }
+
+    void dialogHooks()
+    {
+        EnhancerStandIn *dialog = EnhancerStandIn::made().first();
+        m_row->reloadEnhancerSetting();
+        QCOMPARE(dialog->calls, QStringList { "loadSettings 0" });
+        QSignalSpy all(m_row, &AVEnhancerListItemWidget::sUpdateAllSetting);
+        QSignalSpy finish(m_row, &AVEnhancerListItemWidget::sEnhancerFinish);
+        emit dialog->sUpdateAllSetting();
+        emit dialog->sEnhancerFinish(true);
+        QCOMPARE(all.size(), 1);
+        QCOMPARE(finish.size(), 1);
+        // The settings button reloads with a rerun and opens the dialog modally 100 ms later;
+        // the play button does the same while the source exists.
+        int opened = 0;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, dialog, [&] {
+            if (dialog->isVisible()) {
+                ++opened;
+                dialog->reject();
+            }
+        });
+        closer.start(10);
+        child<QPushButton>("btnOutputFormat")->click();
+        QCOMPARE(dialog->calls.last(), QString("loadSettings 1"));
+        QTRY_COMPARE(opened, 1);
+        child<QPushButton>("btnPlayVideo")->click();
+        QCOMPARE(dialog->calls.size(), 3);
+        QTRY_COMPARE(opened, 2);
+        // Not once the source is gone.
+        m_item->setFilePath(m_dir.filePath("gone.mp3"));
+        child<QPushButton>("btnPlayVideo")->click();
+        QTest::qWait(300);
+        QCOMPARE(opened, 2);
+        QCOMPARE(dialog->calls.size(), 3);
+    }
+
+    void openAndSupportMessages()
+    {
+        MessageDialog::setNextAnswer();
+        child<QPushButton>("btnOpen")->click();
+        QCOMPARE(MessageDialog::answeredTexts(), QStringList { "File does not exist" });
+
+        MessageDialog::setNextAnswer();
+        emit child<StdLabel>("contactSupportTeam")->sClicked();
+        const QString text = MessageDialog::answeredTexts().last();
+        QVERIFY2(text.startsWith("Failed to convert. Please contact us via email <u>"),
+            qPrintable(text));
+        QVERIFY(text.contains(UrlConfig::instance()->getSupportEmail()));
+    }
+
+    void removeCancelsAndAsksThePage()
+    {
+        QSignalSpy removed(m_row, &AVEnhancerListItemWidget::sRemoveItem);
+        const int before = analyticsEvents().size();
+        m_row->onBtnRemoveItemClicked();
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(removed.at(0).at(0).value<AVEnhancerListItemWidget *>(), m_row);
+        QCOMPARE(eventsSince(before), QStringList { "Convert_cancel" });
+    }
+
+    void deletedItemIsLetGo()
+    {
+        QPointer<EnhancerStandIn> dialog = EnhancerStandIn::made().first();
+        delete m_list->takeItem(0);
+        QVERIFY(m_row->listWidgetItem() == nullptr);
+        QVERIFY(dialog.isNull());
+        // Whatever still arrives finds no model to touch.
+        m_row->onCommitConverter("/tmp/x.wav");
+        m_row->onBtnConvertClicked();
+        m_row->onOutputFormatChanged(AVOutputFormat());
+        QCOMPARE(m_row->jobId(), -1);
+    }
+
+    void hoverShowsPlayAndRemove()
+    {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(m_row, &enter);
+        QVERIFY(shown("btnPlayVideo"));
+        QVERIFY(shown("btnRemoveItem"));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(m_row, &leave);
+        QVERIFY(!shown("btnPlayVideo"));
+        QVERIFY(!shown("btnRemoveItem"));
+    }
+
+    void screenshots_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<double>("progress");
+        QTest::newRow("idle") << 0 << 0.0;
+        QTest::newRow("enhancing") << -1 << 0.0;
+        QTest::newRow("converting") << 2 << 42.0;
+        QTest::newRow("finished") << 3 << 0.0;
+        QTest::newRow("failed") << 4 << 0.0;
+    }
+    void screenshots()
+    {
+        QFETCH(int, state);
+        QFETCH(double, progress);
+        if (state == -1) {
+            // The waiting look of an export whose enhancement is under way.
+            m_row->onBtnConvertClicked();
+        } else if (state > 0) {
+            m_row->onJobStateChanged(-1, AbstractJob::JobState(state));
+            m_row->onProgressUpdated(-1, progress);
+        }
+        QTest::qWait(50);
+        const QString path = testsupport::saveScreenshot(
+            m_list, QStringLiteral("enhancer_row_%1").arg(QTest::currentDataTag()));
+        QVERIFY(!path.isEmpty());
+        if (state == -1)
+            m_row->onBtnCancelConvertClicked();
+    }
+};
+
+QTEST_MAIN(tst_AVEnhancerListItemWidget)
+#include "tst_AVEnhancerListItemWidget.moc"

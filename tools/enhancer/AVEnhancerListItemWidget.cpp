@@ -1,0 +1,662 @@
+#include "tools/enhancer/AVEnhancerListItemWidget.h"
+#include "ui_AVEnhancerListItemWidget.h"
+
+#include "core/Config.h"
+#include "core/FileUtils.h"
+#include "core/GAnalytics.h"
+#include "core/StoragePath.h"
+#include "core/TextUtils.h"
+#include "core/UrlConfig.h"
+#include "core/ui/IMainWindow.h"
+#include "formats/AudioCapabilities.h"
+#include "formats/ui/AudioSettingDlg.h"
+#include "formats/ui/OutputFormatDialog.h"
+#include "jobs/FfmpegJob.h"
+#include "jobs/JobManager.h"
+#include "jobs/PostJobActions.h"
+#include "tools/enhancer/AVEnhancerListWidgetItem.h"
+#include "tools/enhancer/AudioEnhancerSettingBase.h"
+#include "tools/enhancer/EnhancerExportPlan.h"
+#include "tools/enhancer/JobFailureText.h"
+#include "widgets/MessageDialog.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+const int registeredTypes = [] {
+    qRegisterMetaType<AVEnhancerListItemWidget *>("AVEnhancerListItemWidget*");
+    return 0;
+}();
+
+void sendEvent(const QString &name)
+{
+    GAnalytics::instance()->sendEvent(name);
+}
+
+} // namespace
+
+AVEnhancerListItemWidget::AVEnhancerListItemWidget(QWidget *parent)
+    : QWidget(parent)
+    , m_ui(new Ui::AVEnhancerListItemWidget)
+{
+    Q_UNUSED(registeredTypes)
+    // Made before the form, so every widget of the form paints over it.
+    m_progressOverlay = new QWidget(this);
+    m_progressOverlay->setStyleSheet(QStringLiteral("background-color: #F2E5FF"));
+    m_progressOverlay->hide();
+    m_ui->setupUi(this);
+
+    m_ui->btnPlayVideo->hide();
+    m_ui->iconFinished->hide();
+    m_ui->lineEditRename->hide();
+    m_ui->btnRemoveItem->hide();
+    m_ui->widget_finished->hide();
+    m_ui->contactSupportTeam->hide();
+    m_ui->widget_converting->hide();
+    m_ui->btnVideoCut->hide();
+    m_ui->widget_right->setFixedWidth(106);
+    m_ui->btnRemoveItem->setStyleSheet(borderlessButtonStyleSheet());
+
+    connect(
+        m_ui->btnAudio, &QPushButton::clicked, this, &AVEnhancerListItemWidget::onBtnAudioClicked);
+    connect(m_ui->btnConvert, &QPushButton::clicked, this, [this] { onBtnConvertClicked(); });
+    connect(m_ui->btnPlayVideo, &QPushButton::clicked, this,
+        &AVEnhancerListItemWidget::onBtnPlayVideoClicked);
+    connect(m_ui->btnRename, &QPushButton::clicked, this,
+        &AVEnhancerListItemWidget::onBtnRenameClicked);
+    connect(m_ui->lineEditRename, &QLineEdit::editingFinished, this,
+        &AVEnhancerListItemWidget::onRenameOutputFile);
+    connect(m_ui->btnRemoveItem, &QPushButton::clicked, this,
+        &AVEnhancerListItemWidget::onBtnRemoveItemClicked);
+    connect(m_ui->btnCancelConvert, &QPushButton::clicked, this,
+        &AVEnhancerListItemWidget::onBtnCancelConvertClicked);
+    connect(
+        m_ui->btnOpen, &QPushButton::clicked, this, &AVEnhancerListItemWidget::onOpenOutputFile);
+    connect(
+        m_ui->btnVideoCut, &QPushButton::clicked, this, &AVEnhancerListItemWidget::onBtnCutClicked);
+    connect(m_ui->btnOutputFormat, &QPushButton::clicked, this,
+        &AVEnhancerListItemWidget::onBtnOutputFormatClicked);
+    connect(m_ui->contactSupportTeam, &StdLabel::sClicked, this,
+        &AVEnhancerListItemWidget::onContactSupportTeamClicked);
+    JobManager *manager = JobManager::instance();
+    connect(manager, &JobManager::jobProgressUpdated, this,
+        &AVEnhancerListItemWidget::onProgressUpdated);
+    connect(
+        manager, &JobManager::jobStateChanged, this, &AVEnhancerListItemWidget::onJobStateChanged);
+    connect(OutputFormatDialog::instance(), &OutputFormatDialog::outputFormatChanged, this,
+        [this](const AVOutputFormat &format) { onOutputFormatChanged(format); });
+    m_ui->btnRename->installEventFilter(this);
+}
+
+AVEnhancerListItemWidget::~AVEnhancerListItemWidget()
+{
+    JobManager::instance()->cancelJob(m_jobId);
+    if (m_item)
+        m_item->setRowWidget(nullptr);
+    delete m_ui;
+}
+
+void AVEnhancerListItemWidget::setListWidgetItem(AVEnhancerListWidgetItem *item)
+{
+    m_item = item;
+    item->setRowWidget(this);
+    item->limitOutputResolution();
+    const QString duration = formatHms(item->duration());
+    m_ui->duration->setText(duration);
+    m_ui->outputDuration->setText(duration);
+    const QFileInfo source(item->filePath());
+    m_ui->lblFileSize->setText(formatFileSize(source.size()));
+    setOutputNameText(
+        item->outputFileName().isEmpty() ? source.completeBaseName() : item->outputFileName());
+    m_ui->lblFormat->setText(source.suffix().toUpper());
+    m_ui->thumbnail->setPixmap(item->thumbnail());
+    AVCutInfo cut = item->cutInfo();
+    cut.sourceVideoWidth = item->videoWidth();
+    cut.sourceVideoHeight = item->videoHeight();
+    item->setCutInfo(cut);
+    m_ui->lblResolution->setText(item->sourceResolutionText());
+    m_ui->lblOutputResolution->setText(item->outputFormat().qualityText());
+    showAudioText(item->audioParamsText(), item->audioParamsText());
+    if (!m_arrow) {
+        m_arrow = new QLabel(m_ui->btnAudio);
+        m_arrow->setGeometry(78, 3, 12, 12);
+        m_arrow->setStyleSheet(QStringLiteral("border-image:url(:/image/audio_tool/arrow.png)"));
+    }
+    const MediaInfo info = item->mediaInfo();
+    setFileTypePicture(m_ui->label_2, !(info.audio.hasAudio && !info.video.hasVideo));
+    setFileTypePicture(m_ui->label_3, item->outputFormat().mediaType == 1);
+    enhancerSetting();
+}
+
+AudioEnhancerSettingBase *AVEnhancerListItemWidget::enhancerSetting()
+{
+    if (!m_item)
+        return nullptr;
+    if (!m_enhancerSetting) {
+        m_rowState = AbstractJob::Idle;
+        m_enhancerSetting = AudioEnhancerSettingBase::create(m_item->filePath(), this);
+        if (!m_enhancerSetting)
+            return nullptr;
+        AudioEnhancerSettingBase *dialog = m_enhancerSetting;
+        connect(dialog, &AudioEnhancerSettingBase::videoCutInfoChanged, this,
+            &AVEnhancerListItemWidget::onVideoCutInfoChanged);
+        connect(dialog, &AudioEnhancerSettingBase::sEnhancerFinish, this,
+            &AVEnhancerListItemWidget::sEnhancerFinish);
+        connect(dialog, &AudioEnhancerSettingBase::sCommitConverter, this,
+            &AVEnhancerListItemWidget::onCommitConverter);
+        connect(dialog, &AudioEnhancerSettingBase::sExportFailed, this,
+            &AVEnhancerListItemWidget::onExportFailed);
+        connect(dialog, &AudioEnhancerSettingBase::sUpdateAllSetting, this,
+            &AVEnhancerListItemWidget::sUpdateAllSetting);
+    }
+    m_enhancerSetting->setListItem(m_item);
+    return m_enhancerSetting;
+}
+
+void AVEnhancerListItemWidget::itemDestroyed()
+{
+    // Nothing may reach the model from here on: the job that would write into it goes, and
+    // so do the dialog and its runs.
+    m_item = nullptr;
+    m_enhancing = false;
+    JobManager::instance()->cancelJob(m_jobId);
+    delete m_enhancerSetting;
+}
+
+bool AVEnhancerListItemWidget::isBusy() const
+{
+    if (m_enhancing)
+        return true;
+    const AbstractJob *job = JobManager::instance()->job(m_jobId);
+    return job
+        && (job->jobState() == AbstractJob::Waiting || job->jobState() == AbstractJob::Running);
+}
+
+void AVEnhancerListItemWidget::updateStateView()
+{
+    m_ui->contactSupportTeam->hide();
+    m_ui->btnRename->show();
+    m_ui->btnOpen->setEnabled(true);
+    m_ui->iconFinished->hide();
+    const bool idle = m_rowState == AbstractJob::Idle || m_rowState == AbstractJob::Stopped;
+    const bool busy = m_rowState == AbstractJob::Waiting || m_rowState == AbstractJob::Running;
+    const bool ended = m_rowState == AbstractJob::Completed || m_rowState == AbstractJob::Failed;
+    m_progressOverlay->hide();
+    if (m_rowState == AbstractJob::Waiting)
+        setProgressText(tr("Waiting"));
+    else if (m_rowState == AbstractJob::Running) {
+        m_progressOverlay->setGeometry(0, 0, 0, 0);
+        m_progressOverlay->show();
+    } else
+        onProgressUpdated(m_jobId, 0);
+    m_ui->btnRename->setVisible(idle);
+    m_ui->btnAudio->setEnabled(idle);
+    m_ui->widget_convert->setVisible(idle);
+    m_ui->widget_converting->setVisible(busy);
+    m_ui->widget_finished->setVisible(ended);
+    if (m_rowState == AbstractJob::Completed)
+        m_ui->iconFinished->show();
+    if (m_rowState == AbstractJob::Failed) {
+        m_ui->btnOpen->hide();
+        m_ui->contactSupportTeam->show();
+    } else {
+        m_ui->btnOpen->show();
+    }
+    m_ui->contactSupportTeam->setToolTip(
+        m_rowState == AbstractJob::Failed ? m_failureReason : QString());
+}
+
+void AVEnhancerListItemWidget::setProgressText(const QString &text)
+{
+    m_progressText = text;
+    m_ui->progressText->setText(text);
+}
+
+void AVEnhancerListItemWidget::onProgressUpdated(int jobId, double progress)
+{
+    if (jobId != m_jobId)
+        return;
+    if (progress <= 0) {
+        setProgressText(QStringLiteral("0%"));
+    } else {
+        setProgressText(QStringLiteral("%1%").arg(progress, 0, 'f', 2));
+        const int x = m_ui->thumbnail->geometry().topRight().x() + 2;
+        const int width = int((this->width() - 32 - m_ui->thumbnail->width()) * progress / 100);
+        m_progressOverlay->setGeometry(x, 14, width, height() - 28);
+    }
+    update();
+}
+
+void AVEnhancerListItemWidget::onJobStateChanged(int jobId, AbstractJob::JobState jobState)
+{
+    if (jobId != m_jobId || int(jobState) == m_rowState)
+        return;
+    m_rowState = jobState;
+    if (jobState == AbstractJob::Failed) {
+        const QString detail = jobFailureText(JobManager::instance()->job(jobId));
+        m_failureReason
+            = detail.isEmpty() ? tr("The enhanced audio could not be converted.") : detail;
+    }
+    updateStateView();
+    if (jobState == AbstractJob::Completed) {
+        sendEvent(QStringLiteral("Converter_success"));
+        sendJobEndEvents(jobId);
+        emit sItemFinished(this);
+    } else if (jobState == AbstractJob::Failed) {
+        sendEvent(QStringLiteral("Converter_failed"));
+        sendJobEndEvents(jobId);
+    }
+}
+
+void AVEnhancerListItemWidget::sendJobEndEvents(int jobId)
+{
+    if (const AbstractJob *job = JobManager::instance()->job(jobId))
+        sendEvent(elapsedBucket(job->elapsedTimer().elapsed() / 1000));
+    const qint64 sourceSize = m_item ? QFileInfo(m_item->filePath()).size() : 0;
+    sendEvent(sourceSizeBucket(sourceSize));
+}
+
+QString AVEnhancerListItemWidget::elapsedBucket(qint64 seconds)
+{
+    if (seconds < 5)
+        return QStringLiteral("Converter_count_1_5");
+    if (seconds < 10)
+        return QStringLiteral("Converter_count_5_10");
+    if (seconds < 50)
+        return QStringLiteral("Converter_count_10_50");
+    if (seconds < 100)
+        return QStringLiteral("Converter_count_50_100");
+    return QStringLiteral("Converter_count_100_more");
+}
+
+QString AVEnhancerListItemWidget::sourceSizeBucket(qint64 bytes)
+{
+    const qint64 mebibytes = bytes / 1048576;
+    if (mebibytes < 60)
+        return QStringLiteral("converter_file_duration_1_60");
+    if (mebibytes < 600)
+        return QStringLiteral("converter_file_duration_60_600");
+    if (mebibytes < 1800)
+        return QStringLiteral("converter_file_duration_600_1800");
+    return QStringLiteral("converter_file_duration_1800_more");
+}
+
+void AVEnhancerListItemWidget::onBtnConvertClicked(bool converAll)
+{
+    // A row that is already under way is not started a second time.
+    if (!m_item || isBusy())
+        return;
+    m_rowState = AbstractJob::Idle;
+    m_failureReason.clear();
+    m_progressOverlay->hide();
+    setProgressText(tr("Waiting"));
+    m_ui->btnRename->hide();
+    m_ui->btnAudio->setEnabled(false);
+    m_ui->widget_converting->show();
+    m_ui->widget_convert->hide();
+    m_ui->widget_finished->hide();
+    AudioEnhancerSettingBase *dialog = enhancerSetting();
+    if (!dialog) {
+        onExportFailed(tr("The enhancer is not available."));
+        return;
+    }
+    m_enhancing = true;
+    dialog->startEnhance(false, converAll);
+}
+
+void AVEnhancerListItemWidget::onCommitConverter(QString path)
+{
+    m_enhancing = false;
+    if (!m_item || m_rowState == AbstractJob::Stopped)
+        return;
+    m_item->setEnhancedFilePath(path);
+    startConversion();
+}
+
+void AVEnhancerListItemWidget::onExportFailed(const QString &reason)
+{
+    m_enhancing = false;
+    // A final job under way (from the dialog's own Export) or a cancel decides the look.
+    if (!m_item || m_rowState == AbstractJob::Stopped || isBusy())
+        return;
+    m_failureReason = reason;
+    m_rowState = AbstractJob::Failed;
+    updateStateView();
+}
+
+void AVEnhancerListItemWidget::startConversion()
+{
+    if (!m_item || m_rowState == AbstractJob::Completed || m_rowState == AbstractJob::Failed)
+        return;
+    sendEvent(QStringLiteral("Converterting"));
+    JobManager *manager = JobManager::instance();
+    manager->cancelJob(m_jobId);
+    auto *job = new FfmpegJob;
+    manager->addJob(job);
+    m_jobId = job->getJobId();
+    job->setDuration(m_item->duration() * 1000);
+    const EnhancerExportPlan plan = EnhancerExportPlan::make(*m_item, StoragePath::tempDir(),
+        job->getPendingName(), Config::instance()->ultrafastConversion());
+    // Named after the file it writes, so the runner removes exactly that after a failure.
+    job->setObjectName(plan.temporaryOutput);
+    job->setArguments(plan.arguments);
+    if (!plan.fallbackArguments.isEmpty())
+        job->setFallbackArguments(plan.fallbackArguments);
+    job->setPostJobAction(
+        new AVEnhancerPostJobAction(plan.temporaryOutput, m_item, plan.suffixOverride));
+    job->setPostJobFailedAction(new ConvertPostJobFailedAction(plan.temporaryOutput));
+    job->setWaiting();
+    updateStateView();
+    const QPointer<AVEnhancerListItemWidget> alive(this);
+    QCoreApplication::processEvents();
+    if (alive)
+        manager->scheduleNext();
+}
+
+void AVEnhancerListItemWidget::onBtnCancelConvertClicked()
+{
+    if (m_rowState == AbstractJob::Failed || m_rowState == AbstractJob::Completed)
+        return;
+    m_rowState = AbstractJob::Stopped;
+    m_enhancing = false;
+    updateStateView();
+    const QPointer<AVEnhancerListItemWidget> alive(this);
+    QCoreApplication::processEvents();
+    if (!alive)
+        return;
+    JobManager::instance()->cancelJob(m_jobId);
+    JobManager::instance()->scheduleNext();
+    if (m_enhancerSetting) {
+        // Cut off at once: until it is deleted, nothing of its runs may reach this row.
+        disconnect(m_enhancerSetting, nullptr, this, nullptr);
+        m_enhancerSetting->deleteLater();
+        m_enhancerSetting = nullptr;
+    }
+    enhancerSetting();
+}
+
+void AVEnhancerListItemWidget::setCutButtonToolTip(const QString &toolTip)
+{
+    m_ui->btnVideoCut->setToolTip(toolTip);
+}
+
+void AVEnhancerListItemWidget::onOutputFormatChanged(const AVOutputFormat &format)
+{
+    if (!m_item)
+        return;
+    if (const AbstractJob *job = JobManager::instance()->job(m_jobId)) {
+        const AbstractJob::JobState state = job->jobState();
+        if (state == AbstractJob::Waiting || state == AbstractJob::Running
+            || state == AbstractJob::Completed || state == AbstractJob::Failed)
+            return;
+    }
+    if (m_audioSettingDlg)
+        m_audioSettingDlg->setOutputFormat(format, m_item->filePath());
+    m_item->setOutputFormat(format);
+    m_item->limitOutputResolution();
+    const QString marked = QStringLiteral("color: #7419E3;");
+    m_ui->lblOutputFormat->setStyleSheet(marked);
+    m_ui->lblOutputResolution->setStyleSheet(marked);
+    m_ui->lblOutputFormat->setText(format.suffix.toUpper());
+    const QString quality = m_item->outputFormat().qualityText();
+    m_ui->lblOutputResolution->setText(quality.isEmpty() ? m_ui->lblResolution->text() : quality);
+    setFileTypePicture(m_ui->label_3, format.mediaType == 1);
+}
+
+void AVEnhancerListItemWidget::onBtnAudioClicked()
+{
+    if (!m_item)
+        return;
+    sendEvent(QStringLiteral("Converter_audio_track_click"));
+    auto *menu = new QMenu;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setMaximumWidth(175);
+    const QString params = m_item->audioParamsText();
+    connect(menu->addAction(params), &QAction::triggered, this, [this, params] {
+        if (!m_item)
+            return;
+        AVOutputFormat format = m_item->outputFormat();
+        format.noAudio = false;
+        m_item->setOutputFormat(format);
+        showAudioText(params, params);
+    });
+    if (m_item->outputFormat().mediaType == 1 && m_item->mediaInfo().video.hasVideo) {
+        connect(menu->addAction(tr("No Audio")), &QAction::triggered, this, [this] {
+            if (!m_item)
+                return;
+            sendEvent(QStringLiteral("Converter_audio_no_track"));
+            AVOutputFormat format = m_item->outputFormat();
+            format.noAudio = true;
+            m_item->setOutputFormat(format);
+            showAudioText(tr("No Audio"), QString());
+        });
+    }
+    connect(menu->addAction(tr("Audio Setting")), &QAction::triggered, this, [this] {
+        sendEvent(QStringLiteral("Converter_audio_setting"));
+        openAudioSetting();
+    });
+    const QPoint at = m_ui->btnAudio->mapToGlobal(m_ui->btnAudio->rect().bottomLeft());
+    menu->popup(at + QPoint(0, 9));
+}
+
+void AVEnhancerListItemWidget::openAudioSetting()
+{
+    if (!m_item)
+        return;
+    AVOutputFormat format = m_item->outputFormat();
+    format.noAudio = false;
+    m_item->setOutputFormat(format);
+    if (!m_audioSettingDlg) {
+        m_audioSettingDlg = new AudioSettingDlg(this);
+        m_audioSettingDlg->setOutputFormat(format, m_item->filePath());
+    }
+    if (IMainWindow *window = IMainWindow::instance()) {
+        const QWidget *main = window->widget();
+        const QPoint origin = main->mapToGlobal(QPoint(0, 0));
+        m_audioSettingDlg->move(origin.x() + main->width() / 2 - m_audioSettingDlg->width() / 2,
+            origin.y() + main->height() / 2 - m_audioSettingDlg->height() / 2);
+    }
+    m_audioSettingDlg->setCurrentSettings(m_codec, m_sampleRate, m_channelLabel);
+    const QPointer<AVEnhancerListItemWidget> alive(this);
+    if (m_audioSettingDlg->exec() != QDialog::Accepted || !alive || !m_item)
+        return;
+    QString codec, sampleRate, channel;
+    bool differs = false, applyAll = false;
+    m_audioSettingDlg->getSettings(codec, sampleRate, channel, differs, applyAll);
+    if (applyAll)
+        emit sApplyAllAudioCodec(codec, sampleRate, channel, differs);
+    else
+        setAudioParams(format, codec, sampleRate, channel, differs);
+}
+
+void AVEnhancerListItemWidget::setAudioParams(AVOutputFormat format, const QString &codec,
+    const QString &sampleRate, const QString &channel, bool differs)
+{
+    m_codec = codec;
+    m_sampleRate = sampleRate;
+    m_channelLabel
+        = channel == QLatin1String("1") ? QStringLiteral("Mono") : QStringLiteral("Stereo");
+    const QString text
+        = QStringLiteral("%1 %2 %3Hz")
+              .arg(codec.toLower(), AVEnhancerListWidgetItem::bitrateText(m_item->audioBitrate()),
+                  sampleRate);
+    showAudioText(text, text);
+    static const QHash<QString, QString> encoders { { "mp3", "libmp3lame" }, { "opus", "libopus" },
+        { "vorbis", "libvorbis" }, { "wma", "wmav2" }, { "pcm", "pcm_s16be" },
+        { "wav", "pcm_s16le" } };
+    AudioPreset &audio = format.audioPreset;
+    audio.channel = channel;
+    audio.codec = encoders.value(codec.toLower(), codec);
+    audio.sampleRate = sampleRate;
+    audio.customAudio = differs;
+    audio.resetCodec = true;
+    m_item->setOutputFormat(format);
+}
+
+void AVEnhancerListItemWidget::applyAudioCodec(
+    const QString &codec, const QString &sampleRate, const QString &channel, bool bResetCodec)
+{
+    if (!m_item || m_rowState == AbstractJob::Waiting || m_rowState == AbstractJob::Running
+        || m_rowState == AbstractJob::Completed || m_rowState == AbstractJob::Failed)
+        return;
+    const QString container = m_item->outputFormat().suffix.toUpper();
+    if (!audioCodecMap.contains(container)
+        || !audioCodecMap.value(container).contains(codec.toUpper()))
+        return;
+    setAudioParams(m_item->outputFormat(), codec, sampleRate, channel, bResetCodec);
+}
+
+void AVEnhancerListItemWidget::showAudioText(const QString &text, const QString &toolTip)
+{
+    m_audioText = text;
+    m_ui->btnAudio->setText(
+        elideTextRight(text, m_ui->btnAudio->font(), m_ui->btnAudio->width() - 25));
+    m_ui->btnAudio->setToolTip(toolTip);
+}
+
+void AVEnhancerListItemWidget::setFileTypePicture(QLabel *label, bool video)
+{
+    label->setPixmap(QPixmap(video ? QStringLiteral(":/image/center.list.video.png")
+                                   : QStringLiteral(":/image/audio_tool/music.png")));
+    label->setScaledContents(true);
+}
+
+void AVEnhancerListItemWidget::reloadEnhancerSetting()
+{
+    if (m_enhancerSetting)
+        m_enhancerSetting->loadSettings(false);
+}
+
+void AVEnhancerListItemWidget::onBtnOutputFormatClicked()
+{
+    if (!m_enhancerSetting)
+        return;
+    m_enhancerSetting->loadSettings(true);
+    const QPointer<AudioEnhancerSettingBase> dialog = m_enhancerSetting;
+    QTimer::singleShot(100, this, [dialog] {
+        if (dialog)
+            dialog->exec();
+    });
+}
+
+void AVEnhancerListItemWidget::onBtnPlayVideoClicked()
+{
+    if (m_item && QFileInfo::exists(m_item->filePath()))
+        onBtnOutputFormatClicked();
+}
+
+void AVEnhancerListItemWidget::onBtnRemoveItemClicked()
+{
+    JobManager::instance()->cancelJob(m_jobId);
+    JobManager::instance()->scheduleNext();
+    sendEvent(QStringLiteral("Convert_cancel"));
+    emit sRemoveItem(this);
+}
+
+void AVEnhancerListItemWidget::onBtnCutClicked() { }
+
+void AVEnhancerListItemWidget::onVideoCutInfoChanged(AVCutInfo trimInfo)
+{
+    if (!m_item)
+        return;
+    m_item->setCutInfo(trimInfo);
+    const QString text = trimInfo.audioDurationText();
+    if (m_ui->outputDuration->text() != text) {
+        m_ui->outputDuration->setStyleSheet(QStringLiteral("color: #7419E3;"));
+        m_ui->outputDuration->setText(text);
+    }
+    m_ui->btnOutputFormat->show();
+    m_ui->mid->show();
+    m_ui->widget_outputFormatInfo->show();
+    m_ui->btnConvert->show();
+}
+
+void AVEnhancerListItemWidget::onContactSupportTeamClicked()
+{
+    UrlConfig *urls = UrlConfig::instance();
+    const QString text = tr("Failed to convert. Please contact us via email ")
+        + QStringLiteral("<u>%1</u>").arg(urls->getSupportEmail().toHtmlEscaped());
+    MessageDialog::showMessageWithLink(text, QUrl(urls->getEmailClientUrl()), window());
+}
+
+void AVEnhancerListItemWidget::onBtnRenameClicked()
+{
+    m_ui->fileName->hide();
+    m_ui->lineEditRename->setText(m_outputName);
+    m_ui->lineEditRename->show();
+    m_ui->lineEditRename->setFocus();
+}
+
+void AVEnhancerListItemWidget::onRenameOutputFile()
+{
+    const QString name = m_ui->lineEditRename->text();
+    if (m_item && !name.simplified().isEmpty()) {
+        m_item->setOutputFileName(name);
+        setOutputNameText(name);
+    }
+    m_ui->fileName->show();
+    m_ui->lineEditRename->hide();
+}
+
+void AVEnhancerListItemWidget::setOutputNameText(const QString &name)
+{
+    m_ui->fileName->setText(elideTextRight(name, m_ui->fileName->font(), m_ui->fileName->width()));
+    m_ui->fileName->setToolTip(name);
+    m_outputName = name;
+}
+
+void AVEnhancerListItemWidget::onOpenOutputFile()
+{
+    const QString output = m_item ? m_item->outputFilePath() : QString();
+    if (!output.isEmpty() && QFileInfo::exists(output))
+        showFileInExplorer(output);
+    else
+        MessageDialog::showMessage(tr("File does not exist"), window());
+}
+
+bool AVEnhancerListItemWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ui->btnRename) {
+        if (event->type() == QEvent::Enter)
+            m_ui->btnRename->setIcon(QIcon(QStringLiteral(":/image/rename.hover@2x.png")));
+        else if (event->type() == QEvent::Leave)
+            m_ui->btnRename->setIcon(QIcon(QStringLiteral(":/image/rename@2x.png")));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AVEnhancerListItemWidget::enterEvent(QEvent *event)
+{
+    m_ui->btnPlayVideo->show();
+    m_ui->btnRemoveItem->show();
+    QWidget::enterEvent(event);
+}
+
+void AVEnhancerListItemWidget::leaveEvent(QEvent *event)
+{
+    m_ui->btnPlayVideo->hide();
+    m_ui->btnRemoveItem->hide();
+    QWidget::leaveEvent(event);
+}
+
+void AVEnhancerListItemWidget::changeEvent(QEvent *event)
+{
+    if (event->type() != QEvent::LanguageChange) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    m_ui->retranslateUi(this);
+    if (!m_item)
+        return;
+    m_ui->lblResolution->setText(m_item->sourceResolutionText());
+    m_ui->lblOutputResolution->setText(m_item->outputFormat().qualityText());
+    // Relabelling puts the form's placeholders back; the row's own texts return over them.
+    showAudioText(m_audioText, m_ui->btnAudio->toolTip());
+    m_ui->progressText->setText(m_progressText);
+}

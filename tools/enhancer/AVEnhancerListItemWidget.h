@@ -1,0 +1,116 @@
+#pragma once
+
+#include "formats/IOutputFormatChangable.h"
+#include "jobs/AVCutInfo.h"
+#include "jobs/AbstractJob.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class AVEnhancerListWidgetItem;
+class AudioEnhancerSettingBase;
+class AudioSettingDlg;
+class QLabel;
+namespace Ui {
+class AVEnhancerListItemWidget;
+}
+
+// The visible row of one file in the audio enhancer list: the source's and the output's facts,
+// rename, audio settings, the enhancement dialog, and the export of this one file with its
+// progress and end state.
+//
+// An export runs in two steps: the enhancement dialog denoises the file and hands the WAV back
+// (sCommitConverter), then the row queues one ffmpeg job into the output format.
+class AVEnhancerListItemWidget : public QWidget, public IOutputFormatChangable
+{
+    Q_OBJECT
+    Q_INTERFACES(IOutputFormatChangable)
+
+public:
+    explicit AVEnhancerListItemWidget(QWidget *parent);
+    ~AVEnhancerListItemWidget() override;
+
+    void setListWidgetItem(AVEnhancerListWidgetItem *item);
+    AVEnhancerListWidgetItem *listWidgetItem() const { return m_item; }
+    void updateStateView();
+    void setCutButtonToolTip(const QString &toolTip);
+    void onOutputFormatChanged(const AVOutputFormat &format) override;
+    void applyAudioCodec(
+        const QString &codec, const QString &sampleRate, const QString &channel, bool bResetCodec);
+    void openAudioSetting();
+    void reloadEnhancerSetting();
+    int jobId() const { return m_jobId; }
+    int rowState() const { return m_rowState; }
+    // From the start of an export until it commits its file, fails or is cancelled, and while
+    // its final job waits or runs.
+    bool isBusy() const;
+    // Why the last export failed; empty unless the row shows the failed look.
+    QString failureReason() const { return m_failureReason; }
+    AudioEnhancerSettingBase *enhancerSetting();
+    void setOutputNameText(const QString &name);
+    QString outputNameText() const { return m_outputName; }
+    // The row model is being deleted: the row lets go of it and of everything that uses it.
+    void itemDestroyed();
+
+    // Analytics buckets of a finished or failed export: its run time and its source's size.
+    static QString elapsedBucket(qint64 seconds);
+    static QString sourceSizeBucket(qint64 bytes);
+
+signals:
+    void sRemoveItem(AVEnhancerListItemWidget *item);
+    void sItemFinished(AVEnhancerListItemWidget *item);
+    void sApplyAllAudioCodec(QString codec, QString sampleRate, QString channel, bool bResetCodec);
+    void sUpdateAllSetting();
+    void sEnhancerFinish(bool suc);
+    void sCancelConvert();
+
+public slots:
+    void onProgressUpdated(int jobId, double progress);
+    void onJobStateChanged(int jobId, AbstractJob::JobState jobState);
+    void onBtnCancelConvertClicked();
+    void onBtnConvertClicked(bool converAll = false);
+    void onBtnOutputFormatClicked();
+    void onBtnRemoveItemClicked();
+    void onBtnCutClicked();
+    void onVideoCutInfoChanged(AVCutInfo trimInfo);
+    void onContactSupportTeamClicked();
+    void onCommitConverter(QString path);
+    void onBtnPlayVideoClicked();
+    void onRenameOutputFile();
+    void onBtnRenameClicked();
+    void onBtnAudioClicked();
+    void onOpenOutputFile();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void startConversion();
+    void onExportFailed(const QString &reason);
+    void setAudioParams(AVOutputFormat format, const QString &codec, const QString &sampleRate,
+        const QString &channel, bool differs);
+    void showAudioText(const QString &text, const QString &toolTip);
+    void setProgressText(const QString &text);
+    void setFileTypePicture(QLabel *label, bool video);
+    void sendJobEndEvents(int jobId);
+
+    Ui::AVEnhancerListItemWidget *m_ui;
+    AVEnhancerListWidgetItem *m_item = nullptr;
+    QString m_outputName;
+    QWidget *m_progressOverlay = nullptr;
+    int m_jobId = -1;
+    int m_rowState = AbstractJob::Idle;
+    AudioSettingDlg *m_audioSettingDlg = nullptr;
+    QPointer<AudioEnhancerSettingBase> m_enhancerSetting;
+    QLabel *m_arrow = nullptr;
+    QString m_codec;
+    QString m_sampleRate;
+    QString m_channelLabel;
+    QString m_audioText;
+    QString m_progressText;
+    bool m_enhancing = false;
+    QString m_failureReason;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "jobs/AVCutInfo.h"
+#include "widgets/BaseDialog.h"
+
+#include <functional>
+
+class AVEnhancerListWidgetItem;
+
+// What an enhancer row asks of its enhancement dialog: preview and settings when the row opens
+// it, and a run that hands the enhanced file back when the row exports. The real dialog shows
+// the waveform page; a row's tests put a lighter stand-in here through setFactory().
+class AudioEnhancerSettingBase : public BaseDialog
+{
+    Q_OBJECT
+
+public:
+    using Factory
+        = std::function<AudioEnhancerSettingBase *(const QString &filePath, QWidget *parent)>;
+
+    // A new dialog for the source at filePath, made by the installed factory when there is one.
+    static AudioEnhancerSettingBase *create(const QString &filePath, QWidget *parent);
+    // Replaces the factory for every later create(); an empty one restores the default.
+    static void setFactory(const Factory &factory);
+
+    virtual void setListItem(AVEnhancerListWidgetItem *item) = 0;
+    // Reads the list-wide mode and Auto Volume again; rerun also shows that mode's result.
+    virtual void loadSettings(bool rerun) = 0;
+    // Starts a run of the chosen mode. Unless previewOnly, its end hands the file over by
+    // sCommitConverter, or reports sExportFailed.
+    virtual void startEnhance(bool previewOnly, bool convertAll) = 0;
+
+signals:
+    void sLoadFinish();
+    void videoCutInfoChanged(AVCutInfo trimInfo);
+    void sPcmFinished();
+    void sCommitConverter(QString path);
+    void sUpdateAllSetting();
+    void sEnhancerFinish(bool suc);
+    // A run that was to hand its file to the row ended without one; reason says why.
+    void sExportFailed(QString reason);
+
+protected:
+    explicit AudioEnhancerSettingBase(QWidget *parent);
+
+private:
+    static Factory &factory();
+};
