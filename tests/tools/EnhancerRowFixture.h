@@ -1,0 +1,100 @@
+#pragma once
+
+#include "EnhancerStandIn.h"
+
+#include "core/StoragePath.h"
+#include "jobs/JobManager.h"
+#include "media/FFProbe.h"
+#include "platform/ToolLocator.h"
+#include "tools/enhancer/AVEnhancerListItemWidget.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QtTest>
+
+// Rows in a list as the page builds them, over the dialog stand-in, for the export tests.
+class EnhancerRowFixture : public QObject
+{
+protected:
+    static constexpr int ExportTimeoutMs = 180000;
+
+    QListWidget *m_list = nullptr;
+    AVEnhancerListWidgetItem *m_item = nullptr;
+    AVEnhancerListItemWidget *m_row = nullptr;
+
+    static AVOutputFormat audioFormat(const QString &suffix)
+    {
+        AVOutputFormat format;
+        format.mediaType = 0;
+        format.suffix = suffix;
+        format.audioPreset = AudioPreset(0, "Same as source");
+        return format;
+    }
+
+    static MediaInfo probed(const QString &path)
+    {
+        FFProbe probe;
+        return probe.probe(path, 10000) ? probe.getMediaInfo() : MediaInfo();
+    }
+
+    // Files whose name holds the pending token, in the temporary and the output folder.
+    static QStringList pendingFiles()
+    {
+        QStringList found;
+        for (const QString &dir : { StoragePath::tempDir(), StoragePath::outputDir() }) {
+            for (const QString &name : QDir(dir).entryList(QDir::Files | QDir::Hidden))
+                if (name.contains(".pending_"))
+                    found << dir + name;
+        }
+        return found;
+    }
+
+    static bool stateReported(const QSignalSpy &states, AbstractJob::JobState state)
+    {
+        for (const QList<QVariant> &args : states)
+            if (args.at(1).value<AbstractJob::JobState>() == state)
+                return true;
+        return false;
+    }
+
+    void makeRow(const QString &path, const MediaInfo &info, const AVOutputFormat &format)
+    {
+        m_item = new AVEnhancerListWidgetItem(Database::Enhancer);
+        m_item->setFilePath(path);
+        m_item->setMediaInfo(info);
+        m_list->addItem(m_item);
+        m_row = new AVEnhancerListItemWidget(m_list);
+        m_row->setListWidgetItem(m_item);
+        m_row->updateStateView();
+        m_list->setItemWidget(m_item, m_row);
+        m_row->onOutputFormatChanged(format);
+    }
+
+    EnhancerStandIn *dialog() const
+    {
+        return static_cast<EnhancerStandIn *>(m_row->enhancerSetting());
+    }
+
+    void startFixture()
+    {
+        // A run that was killed earlier may have left its files in the test's home.
+        for (const QString &leftover : pendingFiles())
+            QFile::remove(leftover);
+        Config::instance()->setEnhancerSetting(false, false);
+        EnhancerStandIn::install();
+        m_list = new QListWidget;
+        m_list->resize(1100, 200);
+        m_list->show();
+    }
+
+    void endFixture()
+    {
+        delete m_list;
+        m_list = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(EnhancerStandIn::threadsGone(), 60000);
+        EnhancerStandIn::uninstall();
+        JobManager::instance()->stopAll();
+        platform::ToolLocator::setSearchDirectory(QString());
+    }
+};
