@@ -1,5 +1,7 @@
 #include "platform/DesktopServices.h"
 
+#include "platform/SessionBus.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
@@ -15,16 +17,6 @@ namespace platform {
 namespace {
 
 const int kShowItemsTimeoutMs = 5000;
-
-// QDBusConnection::sessionBus() falls back to D-Bus autolaunch when no bus is announced, which
-// may start a daemon or wait on X. Only use a bus that is already there.
-bool sessionBusAnnounced()
-{
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        return true;
-    const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return !runtimeDir.isEmpty() && QFileInfo::exists(runtimeDir + QLatin1String("/bus"));
-}
 
 } // namespace
 
