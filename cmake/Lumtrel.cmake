@@ -1,9 +1,9 @@
 # Shared build helpers.
 #
-# lumtrel_add_library(<name> [DEPS <targets>...])
-#   A static library of every .cpp/.c/.h/.qrc/.ui file directly in the calling folder. The folder list
-#   is read again at build time, so new files need no edit here. A folder with no sources yet
-#   becomes an interface library carrying its dependencies.
+# lumtrel_add_library(<name> [DEPS <targets>...] [EXCLUDE <files>...])
+#   A static library of every .cpp/.c/.h/.qrc/.ui file directly in the calling folder, except the
+#   EXCLUDE file names. The folder list is read again at build time, so new files need no edit
+#   here. A folder with no sources yet becomes an interface library carrying its dependencies.
 #
 # lumtrel_add_tests(LIBS <targets>... [LABEL logic|gui])
 #   One Qt Test executable and one CTest test per tst_*.cpp file in the calling folder, each
@@ -12,13 +12,16 @@
 #   `ctest -L logic` works without an X server), `gui` (the default) for the rest.
 
 function(lumtrel_add_library name)
-    cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(A "" "" "DEPS;EXCLUDE" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
         ${CMAKE_CURRENT_SOURCE_DIR}/*.c
         ${CMAKE_CURRENT_SOURCE_DIR}/*.h
         ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc
         ${CMAKE_CURRENT_SOURCE_DIR}/*.ui)
+    foreach(excluded ${A_EXCLUDE})
+        list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+    endforeach()
     set(has_code FALSE)
     foreach(s ${sources})
         if(s MATCHES "\\.(cpp|c)$")

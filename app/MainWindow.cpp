@@ -1,0 +1,506 @@
+#include "app/MainWindow.h"
+
+#include "app/InterfaceLanguage.h"
+#include "app/TitleBar.h"
+#include "core/FennetTranslatorManage.h"
+#include "core/FileUtils.h"
+#include "core/GAnalytics.h"
+#include "core/StoragePath.h"
+#include "core/UrlConfig.h"
+#include "core/ui/IUpgradeClient.h"
+#include "home/HomePage.h"
+#include "jobs/JobManager.h"
+#include "platform/DesktopServices.h"
+#include "ui_MainWindow.h"
+#include "widgets/AboutDialog.h"
+#include "widgets/MenuButton.h"
+#include "widgets/QFramelessHelper.h"
+#include "widgets/QuestionDialog.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+#include <QUrl>
+#include <QWindow>
+
+namespace {
+
+const char *const kEdition = "melvaro";
+const char *const kUpdateDate = "2025/12/22";
+const char *const kNoMaskProperty = "DontEffectMaskLayer";
+
+} // namespace
+
+MainWindow *MainWindow::instance()
+{
+    static MainWindow *window = nullptr;
+    if (!window)
+        window = new MainWindow;
+    return window;
+}
+
+MainWindow::MainWindow(QWidget *parent)
+    : QFramelessMainWindow(parent, true, true, false)
+    , m_ui(std::make_unique<Ui::MainWindow>())
+    , m_lastApplicationState(Qt::ApplicationInactive)
+{
+    m_ui->setupUi(this);
+    createPages();
+
+    framelessHelper()->setTitleBar(m_ui->titleWd);
+    connect(framelessHelper(), &QFramelessHelper::maximizedChanged, m_ui->titleWd,
+        &TitleBar::onMaximizedChanged);
+
+    m_waitOverlay = new QWidget(this);
+    m_waitOverlay->setObjectName(QStringLiteral("waitOverlay"));
+    m_waitOverlay->setStyleSheet(QStringLiteral("background:rgba(0,0,0,150)"));
+    m_waitOverlay->hide();
+
+    TitleBar *title = m_ui->titleWd;
+    connect(title, &TitleBar::sBtnCloseClicked, this, &QWidget::close);
+    connect(title, &TitleBar::sBtnMinClicked, this, &MainWindow::onBtnMinClicked);
+    connect(title, &TitleBar::sBtnMaxClicked, this, &MainWindow::onBtnMaxRestoreClicked);
+    connect(title, &TitleBar::sBtnRestoreClicked, this, &MainWindow::onBtnMaxRestoreClicked);
+    connect(title, &TitleBar::sBtnFeedbackClicked, this, &MainWindow::onBtnFeedbackClicked);
+    connect(title, &TitleBar::sBtnOptionClicked, this, &MainWindow::onBtnOptionClicked);
+
+    connect(m_homePage, &HomePage::sButtonClicked, this,
+        [this](HomePage::HomePageType type, bool openFile, bool openAudioSetting) {
+            onHomePageBtnClicked(type, openFile, openAudioSetting);
+        });
+
+    setupNavigation();
+
+    installEventFilter(this);
+    qApp->installEventFilter(this);
+
+    IMainWindow::setInstance(this);
+}
+
+MainWindow::~MainWindow()
+{
+    // Removing the folder takes every job's leftovers with it; asking for its path afterwards
+    // creates it again, empty, for the next run.
+    QDir(StoragePath::tempDir()).removeRecursively();
+    qDebug() << "Clean Temp Dir:" << StoragePath::tempDir();
+}
+
+// The page stack in its fixed order (indices 0 to 9). A tool's page takes the place of its
+// placeholder here; the hand-over and home-card functions below then reach it.
+void MainWindow::createPages()
+{
+    m_homePage = addPage(new HomePage, "homePage");
+    m_compressorPage = addPage(new QWidget, "avCompressorPage");
+    m_trimmerPage = addPage(new QWidget, "videoTrimmerPage");
+    m_converterPage = addPage(new QWidget, "videoConvertPage");
+    m_videoToGifPage = addPage(new QWidget, "videoToGifPage");
+    m_mergerPage = addPage(new QWidget, "videoMergerPage");
+    // The downloader is the companion program; its page stays empty.
+    m_downloaderPage = addPage(new QWidget, "downloaderPage");
+    m_imageConverterPage = addPage(new QWidget, "imageConverterPage");
+    // The Products view is put on this page once the deferred set-up knows its address.
+    m_productPage = addPage(new QWidget, "productPage");
+    m_enhancerPage = addPage(new QWidget, "audioEnhancerPage");
+}
+
+template <class Page> Page *MainWindow::addPage(Page *page, const char *objectName)
+{
+    page->setObjectName(QLatin1String(objectName));
+    m_ui->rightWd->addWidget(page);
+    return page;
+}
+
+void MainWindow::setupNavigation()
+{
+    const struct
+    {
+        MenuButton *button;
+        const char *title;
+        const char *normal;
+        const char *checked;
+    } entries[] = {
+        { m_ui->btnHome, QT_TR_NOOP("Home"), "home@2x.png", "home.hover@2x.png" },
+        { m_ui->btnVideoToGif, QT_TR_NOOP("Video to GIF"), "left.togif@2x.png",
+            "left.togif.hover@2x.png" },
+        { m_ui->btnConverter, QT_TR_NOOP("Converter"), "left.converter@2x.png",
+            "left.converter.hover@2x.png" },
+        { m_ui->btnCompressor, QT_TR_NOOP("Compressor"), "compressor@2x.png",
+            "compressor.hover@2x.png" },
+        { m_ui->btnTrimmer, QT_TR_NOOP("Trimmer"), "left.trimmer@2x.png",
+            "left.trimmer.hover@2x.png" },
+        { m_ui->btnMerger, QT_TR_NOOP("Joiner"), "left.merger@2x.png", "left.merger.hover@2x.png" },
+        { m_ui->btnDownloader, QT_TR_NOOP("Downloader"), "left.downloader@2x.png",
+            "left.downloader.hover@2x.png" },
+        { m_ui->btnImageConverter, QT_TR_NOOP("Image Converter"), "image_converter@2x.png",
+            "image_converter.hover@2x.png" },
+        { m_ui->btnProduct, QT_TR_NOOP("Products"), "products.png", "products_active.png" },
+        { m_ui->btnEnhancer, QT_TR_NOOP("Audio Enhancer"), "home_menu/audio_enhancer.png",
+            "home_menu/audio_enhancer_active.png" },
+    };
+    const QString imageRoot = QStringLiteral(":/image/");
+    for (const auto &entry : entries) {
+        // The button keeps the English title and translates it itself, now and on every
+        // later language change.
+        entry.button->setTitle(QLatin1String(entry.title));
+        QEvent languageChange(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(entry.button, &languageChange);
+        entry.button->setIcons(QPixmap(imageRoot + QLatin1String(entry.normal)),
+            QPixmap(imageRoot + QLatin1String(entry.checked)));
+    }
+
+    for (MenuButton *hidden : { m_ui->btnHome, m_ui->btnConverter, m_ui->btnVideoToGif,
+             m_ui->btnMerger, m_ui->btnDownloader, m_ui->btnTrimmer, m_ui->btnImageConverter,
+             m_ui->btnCompressor, m_ui->btnProduct })
+        hidden->hide();
+
+    // Straight to the page, not through its slot: starting is not a navigation the user made.
+    m_ui->btnEnhancer->setChecked(true);
+    m_ui->rightWd->setCurrentWidget(m_enhancerPage);
+    restyleNavigation();
+
+    connect(m_ui->btnHome, &QPushButton::clicked, this, &MainWindow::onBtnHomeClicked);
+    connect(m_ui->btnVideoToGif, &QPushButton::clicked, this, &MainWindow::onBtnVideoToGifClicked);
+    connect(m_ui->btnConverter, &QPushButton::clicked, this, &MainWindow::onBtnConverterClicked);
+    connect(m_ui->btnCompressor, &QPushButton::clicked, this, &MainWindow::onBtnCompressorClicked);
+    connect(m_ui->btnTrimmer, &QPushButton::clicked, this, &MainWindow::onBtnTrimmerClicked);
+    connect(m_ui->btnMerger, &QPushButton::clicked, this, &MainWindow::onBtnMergerClicked);
+    connect(m_ui->btnDownloader, &QPushButton::clicked, this, &MainWindow::onBtnDownloaderClicked);
+    connect(m_ui->btnImageConverter, &QPushButton::clicked, this,
+        &MainWindow::onBtnImageConverterClicked);
+    connect(m_ui->btnProduct, &QPushButton::clicked, this, &MainWindow::onBtnPorductClicked);
+    connect(m_ui->btnEnhancer, &QPushButton::clicked, this, &MainWindow::onBtnEnhancerClicked);
+
+    for (const auto &entry : entries)
+        entry.button->setTextColor(QStringLiteral("#797979"));
+
+    m_ui->btnProduct->hide();
+    m_ui->line->hide();
+}
+
+void MainWindow::restyleNavigation()
+{
+    // Setting the column's own sheet again makes the style look at the buttons' new states.
+    m_ui->leftWd->setStyleSheet(m_ui->leftWd->styleSheet());
+}
+
+void MainWindow::showPage(MenuButton *button, QWidget *page, const char *analyticsEvent)
+{
+    button->setChecked(true);
+    m_ui->rightWd->setCurrentWidget(page);
+    restyleNavigation();
+    if (analyticsEvent)
+        GAnalytics::instance()->sendEvent(QLatin1String(analyticsEvent));
+}
+
+void MainWindow::onBtnHomeClicked()
+{
+    showPage(m_ui->btnHome, m_homePage, nullptr);
+    m_ui->btnHome->setFocus();
+}
+
+void MainWindow::onBtnConverterClicked()
+{
+    showPage(m_ui->btnConverter, m_converterPage, "home_Converter");
+}
+
+void MainWindow::onBtnVideoToGifClicked()
+{
+    showPage(m_ui->btnVideoToGif, m_videoToGifPage, "home_GIF");
+}
+
+void MainWindow::onBtnTrimmerClicked()
+{
+    showPage(m_ui->btnTrimmer, m_trimmerPage, "home_trimmer");
+}
+
+void MainWindow::onBtnMergerClicked()
+{
+    showPage(m_ui->btnMerger, m_mergerPage, "home_merger");
+}
+
+void MainWindow::onBtnImageConverterClicked()
+{
+    showPage(m_ui->btnImageConverter, m_imageConverterPage, "home_image_converter");
+}
+
+void MainWindow::onBtnCompressorClicked()
+{
+    showPage(m_ui->btnCompressor, m_compressorPage, "home_compressor");
+}
+
+void MainWindow::onBtnPorductClicked()
+{
+    showPage(m_ui->btnProduct, m_productPage, "home_products");
+}
+
+void MainWindow::onBtnEnhancerClicked()
+{
+    showPage(m_ui->btnEnhancer, m_enhancerPage, "home_enhancer");
+}
+
+void MainWindow::onBtnDownloaderClicked()
+{
+    m_ui->btnHome->setChecked(true);
+    m_ui->rightWd->setCurrentWidget(m_homePage);
+    restyleNavigation();
+}
+
+void MainWindow::handOverToMissingPage(const char *pageName, const QString &fileName)
+{
+    qWarning() << "hand-over: the page" << pageName << "is not built; dropped" << fileName;
+}
+
+void MainWindow::addFileToConverter(const QString &fileName)
+{
+    handOverToMissingPage("videoConvertPage", fileName);
+}
+
+void MainWindow::addFileToCompressor(const QString &fileName)
+{
+    handOverToMissingPage("avCompressorPage", fileName);
+}
+
+void MainWindow::addFileToTrimmer(const QString &fileName)
+{
+    handOverToMissingPage("videoTrimmerPage", fileName);
+}
+
+void MainWindow::addFileToMerger(const QString &fileName)
+{
+    handOverToMissingPage("videoMergerPage", fileName);
+}
+
+void MainWindow::onHomePageBtnClicked(int nPageType, bool openFile, bool openAudioSetting)
+{
+    switch (nPageType) {
+    case HomePage::Converter:
+        m_ui->btnConverter->click();
+        if (openAudioSetting || openFile)
+            qWarning() << "home card: the converter page is not built; no file chooser";
+        break;
+    case HomePage::Downloader:
+        m_ui->btnDownloader->click();
+        break;
+    case HomePage::Compressor:
+        m_ui->btnCompressor->click();
+        break;
+    case HomePage::VideoToGif:
+        m_ui->btnVideoToGif->click();
+        break;
+    case HomePage::Trimmer:
+        m_ui->btnTrimmer->click();
+        if (openFile)
+            qWarning() << "home card: the trimmer page is not built; no file chooser";
+        break;
+    case HomePage::Merger:
+        m_ui->btnMerger->click();
+        break;
+    case HomePage::ImageConverter:
+        m_ui->btnImageConverter->click();
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::onBtnMinClicked()
+{
+    framelessHelper()->showMinimized();
+}
+
+void MainWindow::onBtnMaxRestoreClicked()
+{
+    framelessHelper()->switchMaximizedNormal();
+}
+
+void MainWindow::onMaximizedChanged(bool maximized)
+{
+    if (maximized)
+        m_ui->titleWd->showRestoreButton();
+    else
+        m_ui->titleWd->showMaximizeButton();
+}
+
+void MainWindow::onCheckUpdate()
+{
+    if (IUpgradeClient *client = IUpgradeClient::instance())
+        client->showUpgradeCheck();
+    else
+        qWarning() << "update check: no update client";
+}
+
+void MainWindow::showInstance()
+{
+    if (windowHandle() && windowHandle()->isVisible()) {
+        showNormal();
+        raise();
+        activateWindow();
+    }
+}
+
+void MainWindow::processForAppStore() { }
+
+void MainWindow::onChangeLanguage() { }
+
+void MainWindow::showMaskLayer(bool show)
+{
+    if (!m_maskLayer) {
+        m_maskLayer = new QWidget(this);
+        m_maskLayer->setObjectName(QStringLiteral("maskLayer"));
+        m_maskLayer->setStyleSheet(QStringLiteral("background-color: rgba(16, 20, 23, 0.5);"));
+    }
+    if (show) {
+        const QRect area = isMaximized() ? rect() : rect().adjusted(10, 10, -10, -10);
+        m_maskLayer->setFixedSize(area.size());
+        m_maskLayer->move(area.topLeft());
+        // Views added after the layer was made would otherwise cover it.
+        m_maskLayer->raise();
+    }
+    m_maskLayer->setVisible(show);
+}
+
+// True when a top-level widget keeps the dimming layer as it is: a file dialog (only a visible
+// one when requireVisibleFileDialog) or a visible dialog that opted out of the dimming.
+bool MainWindow::maskLayerExempt(bool requireVisibleFileDialog) const
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->inherits("QFileDialog") && (top->isVisible() || !requireVisibleFileDialog))
+            return true;
+        if (top->property(kNoMaskProperty).toBool() && top->isVisible())
+            return true;
+    }
+    return false;
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ApplicationStateChange:
+        if (watched == qApp) {
+            const auto state
+                = static_cast<QApplicationStateChangeEvent *>(event)->applicationState();
+            // Activated again while already active: the user started the program once more
+            // or clicked it in the task bar, so bring the window back.
+            if (m_lastApplicationState == Qt::ApplicationActive && state == Qt::ApplicationActive)
+                showNormal();
+            m_lastApplicationState = state;
+        }
+        break;
+    case QEvent::WindowBlocked:
+        if (!maskLayerExempt(true))
+            showMaskLayer(true);
+        break;
+    case QEvent::WindowUnblocked:
+        if (!maskLayerExempt(false))
+            showMaskLayer(false);
+        break;
+    default:
+        break;
+    }
+    return QFramelessMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (JobManager::instance()->hasActiveJobs()) {
+        QuestionDialog question(
+            tr("Converting processing will be canceled after quit. Sure to quit?"), this);
+        if (question.exec() != QDialog::Accepted) {
+            event->ignore();
+            return;
+        }
+        JobManager::instance()->stopAll();
+    }
+    event->accept();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_ui->retranslateUi(this);
+    else
+        QFramelessMainWindow::changeEvent(event);
+}
+
+void MainWindow::onBtnOptionClicked(QPoint menuPos)
+{
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("option_menu"));
+    // Each click builds a new menu; the old one, with its submenu and actions, goes once it
+    // has closed (after its action has run).
+    connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+    const QString current = InterfaceLanguage::menuCode(StoragePath::persistedLanguage());
+
+    auto *languages = new QMenu(tr("Language"), menu);
+    menu->addMenu(languages);
+    menu->addSeparator();
+    const QVector<InterfaceLanguage::Entry> &entries = InterfaceLanguage::menuEntries();
+    for (int i = 0; i < entries.size(); ++i) {
+        const InterfaceLanguage::Entry entry = entries.at(i);
+        auto *action = new QAction(entry.label, menu);
+        if (entry.code == current)
+            action->setIcon(QIcon(QStringLiteral(":/image/opt_lang_checked@2x.png")));
+        connect(action, &QAction::triggered, this, [this, entry] {
+            changeLanguage(entry.code);
+            GAnalytics::instance()->sendEvent(QStringLiteral("User"),
+                QStringLiteral("set_language"), QStringLiteral("language_id"),
+                entry.analyticsValue);
+        });
+        languages->addAction(action);
+        if (i + 1 < entries.size())
+            languages->addSeparator();
+    }
+
+    const struct
+    {
+        const char *text;
+        void (MainWindow::*slot)();
+    } items[] = {
+        { QT_TR_NOOP("Help Center"), &MainWindow::onOptionOpenHelpCenter },
+        { QT_TR_NOOP("Check for Updates"), &MainWindow::onCheckUpdate },
+        { QT_TR_NOOP("Feedback"), &MainWindow::onBtnFeedbackClicked },
+        { QT_TR_NOOP("About Us"), &MainWindow::onOptionAbout },
+    };
+    for (const auto &item : items) {
+        if (item.slot != &MainWindow::onOptionOpenHelpCenter)
+            menu->addSeparator();
+        QAction *action = menu->addAction(tr(item.text));
+        connect(action, &QAction::triggered, this, item.slot);
+    }
+    menu->popup(menuPos);
+}
+
+void MainWindow::onOptionOpenHelpCenter()
+{
+    platform::openUrl(QUrl(UrlConfig::instance()->getHelpUrl(), QUrl::TolerantMode));
+}
+
+void MainWindow::onBtnFeedbackClicked()
+{
+    platform::openUrl(QUrl(UrlConfig::instance()->getEmailClientUrl(), QUrl::TolerantMode));
+}
+
+void MainWindow::onOptionAbout()
+{
+    AboutDialog about(window());
+    about.setLogo(QPixmap(QStringLiteral(":/image/logo_%1_72x72.png").arg(kEdition)));
+    about.setAppName(QCoreApplication::applicationName());
+    about.setVersion(QCoreApplication::applicationVersion());
+    about.setUpdateDate(QLatin1String(kUpdateDate));
+    about.exec();
+    if (about.isCheckUpdateRequested())
+        onCheckUpdate();
+}
+
+void MainWindow::changeLanguage(const QString &language)
+{
+    const QString code = language.isEmpty() ? QStringLiteral("en") : language;
+    // The language file's folder may not exist yet on a fresh account.
+    ensureDirExists(StoragePath::defaultOutputDir());
+    if (StoragePath::persistedLanguage(code).isEmpty())
+        qWarning() << "language: could not store" << code << "- it applies to this run only";
+    FennetTranslatorManage::instance()->setLanguage(code);
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "core/ui/IMainWindow.h"
+#include "widgets/QFramelessMainWindow.h"
+
+#include <QPoint>
+#include <QString>
+#include <memory>
+
+class HomePage;
+class MenuButton;
+class QLabel;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The program's one top-level window: the title bar, the navigation column and the stack of
+// tool pages. Files reach the tools through it (addFileTo...), it closes the program in order
+// (asking before cancelling running jobs) and empties the temporary folder when it goes.
+class MainWindow : public QFramelessMainWindow, public IMainWindow
+{
+    Q_OBJECT
+
+public:
+    // The one window, created on the first call. It registers itself as IMainWindow only once
+    // it is fully built, so nothing running inside its construction may reach it.
+    static MainWindow *instance();
+
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    QWidget *widget() override { return this; }
+    void showMaskLayer(bool show) override;
+    // Applies and stores an interface language ("" counts as English).
+    void changeLanguage(const QString &language);
+
+    QWidget *maskLayer() const { return m_maskLayer; }
+    QWidget *waitOverlay() const { return m_waitOverlay; }
+
+signals:
+    void showAssociate(bool show);
+    void searchKeyword(QString keyword);
+
+public slots:
+    void onCheckUpdate();
+    void showInstance();
+    void onBtnHomeClicked() override;
+    void onBtnConverterClicked() override;
+    void onBtnVideoToGifClicked() override;
+    void onBtnTrimmerClicked() override;
+    void onBtnMergerClicked() override;
+    void onBtnDownloaderClicked() override;
+    void onBtnImageConverterClicked() override;
+    void onBtnCompressorClicked() override;
+    void onBtnPorductClicked() override;
+    void onBtnEnhancerClicked() override;
+    void addFileToConverter(const QString &fileName) override;
+    void addFileToCompressor(const QString &fileName) override;
+    void addFileToTrimmer(const QString &fileName) override;
+    void addFileToMerger(const QString &fileName) override;
+    void onBtnMinClicked();
+    void onBtnMaxRestoreClicked();
+    void onBtnOptionClicked(QPoint menuPos);
+    void onOptionOpenHelpCenter();
+    void onOptionAbout();
+    void onBtnFeedbackClicked();
+    void onChangeLanguage();
+    // nPageType is a HomePage::HomePageType value.
+    void onHomePageBtnClicked(int nPageType, bool openFile, bool openAudioSetting) override;
+    void onMaximizedChanged(bool maximized);
+    void processForAppStore();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void createPages();
+    template <class Page> Page *addPage(Page *page, const char *objectName);
+    void setupNavigation();
+    void showPage(MenuButton *button, QWidget *page, const char *analyticsEvent);
+    void restyleNavigation();
+    void handOverToMissingPage(const char *pageName, const QString &fileName);
+    bool maskLayerExempt(bool requireVisibleFileDialog) const;
+
+    std::unique_ptr<Ui::MainWindow> m_ui;
+    QWidget *m_maskLayer = nullptr;
+    int m_lastApplicationState;
+    bool m_windowInFront = true;
+    QWidget *m_waitOverlay = nullptr;
+
+    // The page stack, in stack order; see createPages().
+    HomePage *m_homePage = nullptr;
+    QWidget *m_compressorPage = nullptr;
+    QWidget *m_trimmerPage = nullptr;
+    QWidget *m_converterPage = nullptr;
+    QWidget *m_videoToGifPage = nullptr;
+    QWidget *m_mergerPage = nullptr;
+    QWidget *m_downloaderPage = nullptr;
+    QWidget *m_imageConverterPage = nullptr;
+    QWidget *m_productPage = nullptr;
+    QWidget *m_enhancerPage = nullptr;
+};

@@ -1,0 +1,593 @@
+#include "app/MainWindow.h"
+#include "app/TitleBar.h"
+#include "core/FennetTranslatorManage.h"
+#include "core/GAnalytics.h"
+#include "core/GAnalyticsWorker.h"
+#include "core/StoragePath.h"
+#include "core/ui/IUpgradeClient.h"
+#include "home/HomePage.h"
+#include "jobs/FfmpegJob.h"
+#include "jobs/JobManager.h"
+#include "platform/ToolLocator.h"
+#include "tests/support/FakeTools.h"
+#include "tests/support/Screenshot.h"
+#include "widgets/MenuButton.h"
+#include "widgets/QFramelessHelper.h"
+#include "widgets/QuestionDialog.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Stands in for the user's browser and mail program.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+// Records what the window asks of the update client.
+class RecordingUpgradeClient : public IUpgradeClient
+{
+public:
+    QStringList calls;
+    void setProductId(const QString &v) override { calls << "productId " + v; }
+    void setAppName(const QString &v) override { calls << "appName " + v; }
+    void setAppVersion(const QString &v) override { calls << "appVersion " + v; }
+    void setUpgradeJsonUrl(const QString &v) override { calls << "upgradeJsonUrl " + v; }
+    void setDownloadFileUrl(const QString &v) override { calls << "downloadFileUrl " + v; }
+    void setDownloadPageUrl(const QString &v) override { calls << "downloadPageUrl " + v; }
+    void setForceDownloadDir(const QString &v) override { calls << "forceDownloadDir " + v; }
+    void setDownloadDir(const QString &v) override { calls << "downloadDir " + v; }
+    void setParentWidget(QWidget *) override { calls << "parentWidget"; }
+    void silentUpgradeCheck() override { calls << "silentUpgradeCheck"; }
+    void showUpgradeCheck() override { calls << "showUpgradeCheck"; }
+};
+
+QStringList eventNames()
+{
+    QStringList names;
+    for (const auto &m : GAnalytics::instance()->worker()->queuedMessages())
+        names << m.message.value("events").toArray().at(0).toObject().value("name").toString();
+    return names;
+}
+
+} // namespace
+
+// The main window as a user meets it: the navigation column and page stack after start, the
+// navigation and hand-over functions, the home cards, the dimming layer over modal dialogs,
+// the option menu with its languages, closing with jobs and the temporary folder at the end.
+class tst_MainWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    QPointer<MainWindow> m_window;
+    UrlCatcher m_catcher;
+    QTemporaryDir m_tools;
+    int m_eventsBefore = 0;
+
+    QStringList newEvents() const { return eventNames().mid(m_eventsBefore); }
+    QString currentPage() const
+    {
+        return m_window->findChild<QStackedWidget *>("rightWd")->currentWidget()->objectName();
+    }
+    MenuButton *button(const char *name) const
+    {
+        return m_window->findChild<MenuButton *>(QLatin1String(name));
+    }
+    QString checkedButton() const
+    {
+        for (MenuButton *b : m_window->findChildren<MenuButton *>()) {
+            if (b->isChecked())
+                return b->objectName();
+        }
+        return QString();
+    }
+    QMenu *openOptionMenu()
+    {
+        m_window->onBtnOptionClicked(QPoint(200, 100));
+        return m_window->findChild<QMenu *>("option_menu");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setApplicationName("Lumtrel");
+        QApplication::setApplicationVersion("3.0.0");
+        QVERIFY(testsupport::applyGlobalStyleSheet());
+        FennetTranslatorManage::instance()->loadContextMap(":/ts/en.ts");
+        QDesktopServices::setUrlHandler("https", &m_catcher, "open");
+        QDesktopServices::setUrlHandler("mailto", &m_catcher, "open");
+        QVERIFY(testsupport::FakeTools::write(m_tools.path(), "ffmpeg", "sleep 30"));
+        platform::ToolLocator::setSearchDirectory(m_tools.path());
+    }
+
+    void init()
+    {
+        m_window = new MainWindow;
+        m_window->setAttribute(Qt::WA_DeleteOnClose);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        m_eventsBefore = eventNames().size();
+        m_catcher.urls.clear();
+        QuestionDialog::clearAnswers();
+    }
+
+    void cleanup()
+    {
+        // A test may have put a file where the language file's folder goes.
+        const QString folder = StoragePath::defaultOutputDir().chopped(1);
+        if (QFileInfo(folder).isFile())
+            QFile::remove(folder);
+        JobManager::instance()->stopAll();
+        delete m_window;
+        FennetTranslatorManage::instance()->setLanguage(QString());
+        QFile::remove(StoragePath::defaultOutputDir() + ".lan");
+    }
+
+    void registersItselfOnceBuilt()
+    {
+        QCOMPARE(IMainWindow::instance(), static_cast<IMainWindow *>(m_window.data()));
+        QCOMPARE(mainWindowWidget(), static_cast<QWidget *>(m_window.data()));
+        delete m_window;
+        QCOMPARE(IMainWindow::instance(), nullptr);
+    }
+
+    void startShowsOnlyTheAudioEnhancer()
+    {
+        QStringList visible;
+        for (MenuButton *b : m_window->findChildren<MenuButton *>()) {
+            if (b->isVisible())
+                visible << b->objectName();
+        }
+        QCOMPARE(visible, QStringList { "btnEnhancer" });
+        QCOMPARE(button("btnEnhancer")->titleLabel()->text(), QString("Audio Enhancer"));
+        QCOMPARE(checkedButton(), QString("btnEnhancer"));
+        QCOMPARE(currentPage(), QString("audioEnhancerPage"));
+        QVERIFY(!m_window->findChild<QWidget *>("line")->isVisible());
+        QCOMPARE(m_window->minimumSize(), QSize(1044, 680));
+        QCOMPARE(m_window->windowTitle(), QString());
+        QVERIFY(newEvents().isEmpty());
+        testsupport::saveScreenshot(m_window, "MainWindow");
+    }
+
+    void pagesInStackOrder()
+    {
+        const QStringList expected = { "homePage", "avCompressorPage", "videoTrimmerPage",
+            "videoConvertPage", "videoToGifPage", "videoMergerPage", "downloaderPage",
+            "imageConverterPage", "productPage", "audioEnhancerPage" };
+        auto *stack = m_window->findChild<QStackedWidget *>("rightWd");
+        QStringList names;
+        for (int i = 0; i < stack->count(); ++i)
+            names << stack->widget(i)->objectName();
+        QCOMPARE(names, expected);
+        QVERIFY(qobject_cast<HomePage *>(stack->widget(0)));
+    }
+
+    void navigation_data()
+    {
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("event");
+        QTest::newRow("home") << "onBtnHomeClicked"
+                              << "btnHome"
+                              << "homePage"
+                              << "";
+        QTest::newRow("converter") << "onBtnConverterClicked"
+                                   << "btnConverter"
+                                   << "videoConvertPage"
+                                   << "home_Converter";
+        QTest::newRow("gif") << "onBtnVideoToGifClicked"
+                             << "btnVideoToGif"
+                             << "videoToGifPage"
+                             << "home_GIF";
+        QTest::newRow("trimmer") << "onBtnTrimmerClicked"
+                                 << "btnTrimmer"
+                                 << "videoTrimmerPage"
+                                 << "home_trimmer";
+        QTest::newRow("merger") << "onBtnMergerClicked"
+                                << "btnMerger"
+                                << "videoMergerPage"
+                                << "home_merger";
+        QTest::newRow("image") << "onBtnImageConverterClicked"
+                               << "btnImageConverter"
+                               << "imageConverterPage"
+                               << "home_image_converter";
+        QTest::newRow("compressor") << "onBtnCompressorClicked"
+                                    << "btnCompressor"
+                                    << "avCompressorPage"
+                                    << "home_compressor";
+        QTest::newRow("products") << "onBtnPorductClicked"
+                                  << "btnProduct"
+                                  << "productPage"
+                                  << "home_products";
+        QTest::newRow("enhancer") << "onBtnEnhancerClicked"
+                                  << "btnEnhancer"
+                                  << "audioEnhancerPage"
+                                  << "home_enhancer";
+    }
+    void navigation()
+    {
+        QFETCH(QString, slot);
+        QFETCH(QString, button);
+        QFETCH(QString, page);
+        QFETCH(QString, event);
+        QVERIFY(QMetaObject::invokeMethod(m_window, slot.toLatin1()));
+        QCOMPARE(checkedButton(), button);
+        QCOMPARE(currentPage(), page);
+        QCOMPARE(newEvents(), event.isEmpty() ? QStringList() : QStringList { event });
+        // A second call sends its event again.
+        QVERIFY(QMetaObject::invokeMethod(m_window, slot.toLatin1()));
+        QCOMPARE(newEvents().size(), event.isEmpty() ? 0 : 2);
+    }
+
+    void hiddenButtonCheckedThenEnhancerAgain()
+    {
+        m_window->onBtnConverterClicked();
+        QStringList visibleChecked;
+        for (MenuButton *b : m_window->findChildren<MenuButton *>()) {
+            if (b->isVisible() && b->isChecked())
+                visibleChecked << b->objectName();
+        }
+        QVERIFY(visibleChecked.isEmpty());
+        QTest::mouseClick(button("btnEnhancer"), Qt::LeftButton);
+        QCOMPARE(currentPage(), QString("audioEnhancerPage"));
+        QCOMPARE(checkedButton(), QString("btnEnhancer"));
+    }
+
+    void handOverLeavesTheCurrentPage_data()
+    {
+        QTest::addColumn<QString>("function");
+        QTest::newRow("converter") << "addFileToConverter";
+        QTest::newRow("compressor") << "addFileToCompressor";
+        QTest::newRow("trimmer") << "addFileToTrimmer";
+        QTest::newRow("merger") << "addFileToMerger";
+    }
+    void handOverLeavesTheCurrentPage()
+    {
+        QFETCH(QString, function);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("hand-over: .*/tmp/a.mp4"));
+        QVERIFY(QMetaObject::invokeMethod(
+            m_window, function.toLatin1(), Q_ARG(QString, QString("/tmp/a.mp4"))));
+        QCOMPARE(currentPage(), QString("audioEnhancerPage"));
+        QVERIFY(newEvents().isEmpty());
+    }
+
+    void homeCards_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("event");
+        QTest::newRow("converter") << 1 << "videoConvertPage"
+                                   << "home_Converter";
+        QTest::newRow("downloader") << 2 << "homePage"
+                                    << "";
+        QTest::newRow("compressor") << 3 << "avCompressorPage"
+                                    << "home_compressor";
+        QTest::newRow("gif") << 4 << "videoToGifPage"
+                             << "home_GIF";
+        QTest::newRow("trimmer") << 5 << "videoTrimmerPage"
+                                 << "home_trimmer";
+        QTest::newRow("merger") << 6 << "videoMergerPage"
+                                << "home_merger";
+        QTest::newRow("image") << 7 << "imageConverterPage"
+                               << "home_image_converter";
+        QTest::newRow("unknown") << 9 << "audioEnhancerPage"
+                                 << "";
+    }
+    void homeCards()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, page);
+        QFETCH(QString, event);
+        m_window->onHomePageBtnClicked(type, false, false);
+        QCOMPARE(currentPage(), page);
+        QCOMPARE(newEvents(), event.isEmpty() ? QStringList() : QStringList { event });
+    }
+
+    void homePageSignalReachesTheWindow()
+    {
+        auto *home = m_window->findChild<HomePage *>("homePage");
+        emit home->sButtonClicked(HomePage::Compressor, false, false);
+        QCOMPARE(currentPage(), QString("avCompressorPage"));
+    }
+
+    void maskLayerCoversTheWindowWhileAModalDialogIsOpen()
+    {
+        QDialog dialog(m_window);
+        dialog.setModal(true);
+        dialog.show();
+        QTRY_VERIFY(m_window->maskLayer() && m_window->maskLayer()->isVisible());
+        QCOMPARE(m_window->maskLayer()->geometry(),
+            QRect(10, 10, m_window->width() - 20, m_window->height() - 20));
+        dialog.hide();
+        QTRY_VERIFY(!m_window->maskLayer()->isVisible());
+    }
+
+    void maskLayerCoversAMaximizedWindowWhole()
+    {
+        m_window->showMaximized();
+        QTest::qWait(100);
+        if (!m_window->isMaximized())
+            QSKIP("no window manager here to maximise the window");
+        m_window->showMaskLayer(true);
+        QCOMPARE(m_window->maskLayer()->geometry(), m_window->rect());
+        m_window->showMaskLayer(false);
+        QVERIFY(!m_window->maskLayer()->isVisible());
+    }
+
+    void dialogsThatOptOutAndFileDialogsLeaveNoMask()
+    {
+        QDialog optOut(m_window);
+        optOut.setProperty("DontEffectMaskLayer", true);
+        optOut.setModal(true);
+        optOut.show();
+        QTest::qWait(100);
+        QVERIFY(!m_window->maskLayer() || !m_window->maskLayer()->isVisible());
+        optOut.hide();
+
+        QFileDialog files(m_window);
+        files.setOption(QFileDialog::DontUseNativeDialog);
+        files.setModal(true);
+        files.show();
+        QTest::qWait(100);
+        QVERIFY(!m_window->maskLayer() || !m_window->maskLayer()->isVisible());
+        files.hide();
+    }
+
+    void activatedAgainWhileActiveRestoresTheWindow()
+    {
+        m_window->showMinimized();
+        QTRY_VERIFY(m_window->isMinimized());
+        QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
+        QApplicationStateChangeEvent active(Qt::ApplicationActive);
+        QCoreApplication::sendEvent(qApp, &inactive);
+        QCoreApplication::sendEvent(qApp, &active);
+        QVERIFY(m_window->isMinimized());
+        QCoreApplication::sendEvent(qApp, &active);
+        QTRY_VERIFY(!m_window->isMinimized());
+    }
+
+    void titleBarButtonsDriveTheWindow()
+    {
+        auto *title = m_window->findChild<TitleBar *>("titleWd");
+        QVERIFY(title);
+        // Both buttons ask the frameless helper for the same toggle. Without a window manager
+        // (as under Xvfb) the maximised state does not stick, so only the request is checked.
+        QSignalSpy toggles(m_window->framelessHelper(), &QFramelessHelper::maximizedChanged);
+        emit title->sBtnMaxClicked();
+        QVERIFY(toggles.count() >= 1);
+        QCOMPARE(toggles.first().first().toBool(), true);
+        QTRY_VERIFY(title->findChild<QWidget *>("btnRestore")->isVisible());
+        QVERIFY(!title->findChild<QWidget *>("btnMax")->isVisible());
+        const int afterMax = toggles.count();
+        emit title->sBtnRestoreClicked();
+        QVERIFY(toggles.count() > afterMax);
+        emit title->sBtnFeedbackClicked();
+        QCOMPARE(m_catcher.urls.size(), 1);
+        QCOMPARE(m_catcher.urls.first().scheme(), QString("mailto"));
+        emit title->sBtnCloseClicked();
+        QTRY_VERIFY(m_window.isNull());
+    }
+
+    void closingWithoutJobsAsksNothing()
+    {
+        QVERIFY(m_window->close());
+        QVERIFY(QuestionDialog::answeredTexts().isEmpty());
+    }
+
+    void closingWithAJobAsks()
+    {
+        auto *job = new FfmpegJob;
+        job->setArguments({ "-version" });
+        job->setWaiting();
+        QPointer<FfmpegJob> watched(job);
+        JobManager::instance()->addJob(job);
+        QVERIFY(JobManager::instance()->hasActiveJobs());
+
+        QuestionDialog::setNextAnswer(QDialog::Rejected);
+        QVERIFY(!m_window->close());
+        QCOMPARE(QuestionDialog::answeredTexts(),
+            QStringList { "Converting processing will be canceled after quit. Sure to quit?" });
+        QVERIFY(m_window->isVisible());
+        QVERIFY(JobManager::instance()->hasActiveJobs());
+
+        QuestionDialog::setNextAnswer(QDialog::Accepted);
+        QVERIFY(m_window->close());
+        QVERIFY(!JobManager::instance()->hasActiveJobs());
+        QTRY_VERIFY(watched.isNull());
+        QTRY_VERIFY(m_window.isNull());
+    }
+
+    void temporaryFolderIsEmptiedAtTheEnd()
+    {
+        const QString temp = StoragePath::tempDir();
+        QVERIFY(QDir().mkpath(temp + "job/part"));
+        QFile leftover(temp + "job/part/x.mp4");
+        QVERIFY(leftover.open(QIODevice::WriteOnly));
+        leftover.close();
+        delete m_window;
+        QVERIFY(QDir(temp).exists());
+        QVERIFY(
+            QDir(temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    }
+
+    void optionMenuEntries()
+    {
+        QMenu *menu = openOptionMenu();
+        QVERIFY(menu);
+        QStringList texts;
+        for (QAction *action : menu->actions())
+            texts << (action->isSeparator() ? QString("-") : action->text());
+        QCOMPARE(texts,
+            (QStringList { "Language", "-", "Help Center", "-", "Check for Updates", "-",
+                "Feedback", "-", "About Us" }));
+        QMenu *languages = menu->actions().first()->menu();
+        QVERIFY(languages);
+        QStringList labels;
+        int separators = 0;
+        QStringList marked;
+        for (QAction *action : languages->actions()) {
+            if (action->isSeparator()) {
+                ++separators;
+                continue;
+            }
+            labels << action->text();
+            if (!action->icon().isNull())
+                marked << action->text();
+        }
+        QCOMPARE(labels,
+            (QStringList { "English", "Italiano", "Deutsch", QString::fromUtf8("Français"),
+                QString::fromUtf8("Português"), "Polski", QString::fromUtf8("Español"),
+                QString::fromUtf8("日本語"), QString::fromUtf8("한국어"),
+                QString::fromUtf8("中文简体"), QString::fromUtf8("中文繁體") }));
+        QCOMPARE(separators, 10);
+        QVERIFY(!languages->actions().last()->isSeparator());
+        // Nothing stored reads as English.
+        QCOMPARE(marked, QStringList { "English" });
+        menu->hide();
+        QTRY_VERIFY(!m_window->findChild<QMenu *>("option_menu"));
+    }
+
+    void languageEntry_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QString>("languageTitle");
+        QTest::newRow("German") << "Deutsch"
+                                << "de"
+                                << "de"
+                                << "set_language_German"
+                                << "Sprache";
+        QTest::newRow("English") << "English"
+                                 << "en"
+                                 << ""
+                                 << "set_language_English"
+                                 << "Language";
+        QTest::newRow("Simplified Chinese")
+            << QString::fromUtf8("中文简体") << "zh-cn"
+            << "zh-cn"
+            << "set_language_Chinese_CN" << QString::fromUtf8("语言");
+    }
+    void languageEntry()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, code);
+        QFETCH(QString, stored);
+        QFETCH(QString, event);
+        QFETCH(QString, languageTitle);
+        QMenu *menu = openOptionMenu();
+        QAction *entry = nullptr;
+        for (QAction *action : menu->actions().first()->menu()->actions()) {
+            if (action->text() == label)
+                entry = action;
+        }
+        QVERIFY(entry);
+        entry->trigger();
+        QCOMPARE(FennetTranslatorManage::instance()->language(), code);
+        QCOMPARE(StoragePath::persistedLanguage(), stored);
+        QCOMPARE(newEvents(), QStringList { event });
+
+        menu->hide();
+        QTRY_VERIFY(!m_window->findChild<QMenu *>("option_menu"));
+        QMenu *next = openOptionMenu();
+        QCOMPARE(next->actions().first()->text(), languageTitle);
+        QStringList marked;
+        for (QAction *action : next->actions().first()->menu()->actions()) {
+            if (!action->isSeparator() && !action->icon().isNull())
+                marked << action->text();
+        }
+        QCOMPARE(marked, QStringList { label });
+        QCOMPARE(button("btnEnhancer")->titleLabel()->text(),
+            QCoreApplication::translate("MainWindow", "Audio Enhancer"));
+        if (code == "de") {
+            QCOMPARE(button("btnEnhancer")->titleLabel()->text(), QString("Audio-Verbesserer"));
+            testsupport::saveScreenshot(m_window, "MainWindow-de");
+        }
+        next->hide();
+    }
+
+    void storedLanguageWithoutMenuEntryMarksNothing()
+    {
+        QDir().mkpath(StoragePath::defaultOutputDir());
+        QCOMPARE(StoragePath::persistedLanguage("sv"), QString("sv"));
+        QMenu *menu = openOptionMenu();
+        for (QAction *action : menu->actions().first()->menu()->actions())
+            QVERIFY(action->icon().isNull());
+        menu->hide();
+    }
+
+    void languageFolderIsCreatedOnAFreshAccount()
+    {
+        QDir(StoragePath::defaultOutputDir()).removeRecursively();
+        m_window->changeLanguage("fr");
+        QCOMPARE(StoragePath::persistedLanguage(), QString("fr"));
+    }
+
+    void languageAppliesEvenWhenItCannotBeStored()
+    {
+        const QString folder = StoragePath::defaultOutputDir();
+        QDir(folder).removeRecursively();
+        // A file where the folder should be: the language file cannot be written.
+        QFile blocker(folder.chopped(1));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not store \"de\""));
+        m_window->changeLanguage("de");
+        QCOMPARE(FennetTranslatorManage::instance()->language(), QString("de"));
+        QTRY_COMPARE(button("btnEnhancer")->titleLabel()->text(), QString("Audio-Verbesserer"));
+    }
+
+    void switchingBackToEnglishRelabels()
+    {
+        m_window->changeLanguage("de");
+        QTRY_COMPARE(button("btnEnhancer")->titleLabel()->text(), QString("Audio-Verbesserer"));
+        m_window->changeLanguage("en");
+        QTRY_COMPARE(button("btnEnhancer")->titleLabel()->text(), QString("Audio Enhancer"));
+    }
+
+    void helpCenterAndFeedbackOpenTheirLinks()
+    {
+        m_window->onOptionOpenHelpCenter();
+        m_window->onBtnFeedbackClicked();
+        QCOMPARE(m_catcher.urls.size(), 2);
+        QCOMPARE(m_catcher.urls.at(0).scheme(), QString("https"));
+        QCOMPARE(m_catcher.urls.at(1).scheme(), QString("mailto"));
+    }
+
+    void checkForUpdatesAsksTheUpdateClient()
+    {
+        RecordingUpgradeClient client;
+        IUpgradeClient::setInstance(&client);
+        QMenu *menu = openOptionMenu();
+        for (QAction *action : menu->actions()) {
+            if (action->text() == "Check for Updates")
+                action->trigger();
+        }
+        QCOMPARE(client.calls, QStringList { "showUpgradeCheck" });
+        IUpgradeClient::setInstance(nullptr);
+        menu->hide();
+    }
+};
+
+QTEST_MAIN(tst_MainWindow)
+#include "tst_MainWindow.moc"
