@@ -1,23 +1,37 @@
+#include "app/GlobalApplication.h"
+#include "app/MainWindow.h"
+#include "app/StartUp.h"
 #include "core/Config.h"
 #include "core/CrashHandler.h"
 #include "core/Database.h"
 #include "core/FennetTranslatorManage.h"
 #include "core/GAnalytics.h"
-#include "core/GlobalEventFilter.h"
 #include "core/StoragePath.h"
+#include "platform/KeepAwake.h"
 
-#include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+#include <QDateTime>
+#include <QScreen>
 
 int main(int argc, char *argv[])
 {
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    // The web views share the widgets' OpenGL contexts.
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    app.installEventFilter(GlobalEventFilter::instance());
-    QApplication::setApplicationName(QStringLiteral("Lumtrel"));
+    GlobalApplication app(argc, argv);
+
+    if (StartUp::checkAlreadyRunning())
+        return -1;
+
+    const QString name = QStringLiteral("Lumtrel");
+    platform::keepSystemAwake(name, QStringLiteral("Processing media"));
+    QApplication::setApplicationName(name);
     QApplication::setApplicationVersion(QStringLiteral("3.0.0"));
+    const StartUp::CommandLine commandLine = StartUp::processCommandLine(app.arguments());
+    if (commandLine.testVersion)
+        QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
 
     // Old logs and dumps go before the handler can add new ones.
     removeExpiredFiles(logDirectory(), QStringLiteral("log"));
@@ -26,23 +40,30 @@ int main(int argc, char *argv[])
     removeExpiredFiles(
         QApplication::applicationDirPath() + QStringLiteral("/dmp/"), QStringLiteral("dmp"));
 
+    StartUp::loadStyleSheet(app);
+    StartUp::registerFonts();
+    QApplication::setFont(StartUp::applicationFont());
     StoragePath::hiddenDataDir();
+    // The settings are open before any page reads them.
     Database::setInstance(
         new Database(StoragePath::databaseFile(), QLatin1String(QSqlDatabase::defaultConnection)));
     Config::instance();
-    // Analytics reads its identifiers from the settings before any worker thread can post.
-    GAnalytics::instance()->setMeasurementId(GAnalytics::configuredMeasurementId());
-    GAnalytics::instance()->setApiSecret(GAnalytics::configuredApiSecret());
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Lumtrel"));
-    auto *label = new QLabel(QStringLiteral("Lumtrel"), &window);
-    label->setAlignment(Qt::AlignCenter);
-    window.setCentralWidget(label);
-    window.resize(1000, 680);
-    window.show();
+    // The browser context of the web views belongs here, before the window and its pages.
 
+    MainWindow *window = MainWindow::instance();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    if (commandLine.minimumSize)
+        window->setMinimumSize(1280, 800);
+    const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
+    window->move(StartUp::centredPosition(available, window->size()));
+
+    StartUp::setUpAnalyticsIdentity(
+        Config::instance(), GAnalytics::instance(), QDateTime::currentDateTime());
+
+    const QString language = StoragePath::persistedLanguage();
     FennetTranslatorManage::instance()->loadContextMap(QStringLiteral(":/ts/en.ts"));
-    FennetTranslatorManage::instance()->setLanguage(StoragePath::persistedLanguage());
+    FennetTranslatorManage::instance()->setLanguage(language);
     return app.exec();
 }
