@@ -8,6 +8,7 @@
 #include "core/GAnalytics.h"
 #include "core/StoragePath.h"
 #include "platform/KeepAwake.h"
+#include "player/web/QCefContext.h"
 
 #include <QDateTime>
 #include <QScreen>
@@ -49,7 +50,8 @@ int main(int argc, char *argv[])
         new Database(StoragePath::databaseFile(), QLatin1String(QSqlDatabase::defaultConnection)));
     Config::instance();
 
-    // The browser context of the web views belongs here, before the window and its pages.
+    // Before the window: its pages may hold web views. It lives until the event loop has ended.
+    QCefContext browserContext(app.isDebugMode());
 
     MainWindow *window = MainWindow::instance();
     window->setAttribute(Qt::WA_DeleteOnClose);

@@ -24,7 +24,7 @@ QCefContext::QCefContext(bool debugMode, QObject *parent)
     s_instance = this;
 
     // The engine reads both variables once, when the first profile or page comes to exist, so
-    // they must be in place before the profile below is touched.
+    // they must be in place before profile() is first called.
     QByteArray flags = qgetenv(chromiumFlagsVariable);
     for (const QString &option : engineSwitches()) {
         if (!flags.isEmpty())
@@ -39,7 +39,14 @@ QCefContext::QCefContext(bool debugMode, QObject *parent)
         qunsetenv(remoteDebuggingVariable);
     else
         qputenv(remoteDebuggingVariable, address.toUtf8());
+}
 
+QWebEngineProfile *QCefContext::profile() const
+{
+    // Touching the profile starts the engine and its helper processes, so that waits for the
+    // first view instead of slowing down and weighing on every start.
+    if (m_profile)
+        return m_profile;
     m_profile = QWebEngineProfile::defaultProfile();
     m_profile->setHttpUserAgent(userAgent());
     m_profile->setCachePath(cachePath());
@@ -50,6 +57,7 @@ QCefContext::QCefContext(bool debugMode, QObject *parent)
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     settings->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
+    return m_profile;
 }
 
 QCefContext::~QCefContext()

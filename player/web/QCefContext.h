@@ -32,9 +32,10 @@ public:
     static QString cachePath();
 
     bool isDebugMode() const { return m_debugMode; }
-    QWebEngineProfile *profile() const { return m_profile; }
+    // The profile every view uses, set up on the first call.
+    QWebEngineProfile *profile() const;
 
 private:
     bool m_debugMode;
-    QWebEngineProfile *m_profile = nullptr;
+    mutable QWebEngineProfile *m_profile = nullptr;
 };
