@@ -11,6 +11,10 @@
 #   for folders whose tests need no screen (they run on Qt's offscreen platform, so
 #   `ctest -L logic` works without an X server), `gui` (the default) for the rest.
 
+# Where the program and everything it reads from its own folder (web pages, the companion, the
+# hardware-detection sample) are installed together; bin/ gets a link to the program.
+set(LUMTREL_INSTALL_DIR lib/lumtrel)
+
 function(lumtrel_add_library name)
     cmake_parse_arguments(A "" "" "DEPS;EXCLUDE" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS
