@@ -65,9 +65,9 @@ public:
                 if (!run->previewOnly())
                     emit sCommitConverter(run->resultPath());
             } else {
-                emit sEnhancerFinish(false);
                 if (!run->previewOnly())
                     emit sExportFailed(run->failureReason());
+                emit sEnhancerFinish(false);
             }
             run->deleteLater();
         });

@@ -89,11 +89,12 @@ AudioEnhancementRun::AudioEnhancementRun(const AVEnhancerListWidgetItem &item, i
 {
 }
 
-AudioEnhancementRun::AudioEnhancementRun(const QString &workPath, int mode, QObject *parent)
+AudioEnhancementRun::AudioEnhancementRun(
+    const QString &workPath, int mode, bool previewOnly, QObject *parent)
     : QObject(parent)
     , m_mode(mode)
     , m_autoVolume(true)
-    , m_previewOnly(true)
+    , m_previewOnly(previewOnly)
     , m_workPath(workPath)
 {
 }

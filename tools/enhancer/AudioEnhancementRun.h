@@ -27,7 +27,8 @@ public:
     AudioEnhancementRun(const AVEnhancerListWidgetItem &item, int mode, bool autoVolume,
         bool previewOnly, QObject *parent = nullptr);
     // A loudness pass over the results of an earlier run of the given work name.
-    AudioEnhancementRun(const QString &workPath, int mode, QObject *parent = nullptr);
+    AudioEnhancementRun(
+        const QString &workPath, int mode, bool previewOnly, QObject *parent = nullptr);
     ~AudioEnhancementRun() override;
 
     // Denoise, then normalise when wished. Reports by sFinished, never from inside this call.
@@ -46,6 +47,8 @@ public:
     // Whether the loudness pass ran (and so whether the run ends with the loudness report).
     bool loudnessRan() const { return m_loudnessRan; }
     QString failureReason() const { return m_failureReason; }
+    // Whether the run has reported its end.
+    bool isFinished() const { return m_finished; }
     // Null once the denoising thread has ended and gone.
     DenoiseThread *thread() const { return m_thread; }
 

@@ -1,5 +1,7 @@
 #include "tools/enhancer/AudioEnhancerSettingBase.h"
 
+#include "tools/enhancer/AudioEnhancerSetting.h"
+
 AudioEnhancerSettingBase::AudioEnhancerSettingBase(QWidget *parent)
     : BaseDialog(parent, true)
 {
@@ -9,7 +11,7 @@ AudioEnhancerSettingBase *AudioEnhancerSettingBase::create(const QString &filePa
 {
     if (factory())
         return factory()(filePath, parent);
-    return nullptr;
+    return new AudioEnhancerSetting(filePath, parent);
 }
 
 void AudioEnhancerSettingBase::setFactory(const Factory &factory)

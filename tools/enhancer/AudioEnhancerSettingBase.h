@@ -18,7 +18,7 @@ public:
     using Factory
         = std::function<AudioEnhancerSettingBase *(const QString &filePath, QWidget *parent)>;
 
-    // A new dialog for the source at filePath, made by the installed factory when there is one.
+    // A new dialog for the source at filePath: the real one, or what an installed factory makes.
     static AudioEnhancerSettingBase *create(const QString &filePath, QWidget *parent);
     // Replaces the factory for every later create(); an empty one restores the default.
     static void setFactory(const Factory &factory);

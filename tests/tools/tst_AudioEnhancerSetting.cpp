@@ -1,0 +1,426 @@
+// The enhancement dialog with the real waveform page and real runs of the engine.
+#include "core/Config.h"
+#include "core/StoragePath.h"
+#include "jobs/EnhancerMode.h"
+#include "jobs/JobManager.h"
+#include "media/FFProbe.h"
+#include "player/PreviewCopy.h"
+#include "player/web/CefViewWidget.h"
+#include "player/web/QCefContext.h"
+#include "tests/support/MediaFactory.h"
+#include "tests/support/NoisySpeech.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/WebCallRecorder.h"
+#include "tests/support/WebTestMain.h"
+#include "tools/enhancer/AVEnhancerListWidgetItem.h"
+#include "tools/enhancer/AudioEnhancementRun.h"
+#include "tools/enhancer/AudioEnhancerSetting.h"
+#include "widgets/LoadingWd.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using testsupport::evaluateScript;
+using testsupport::MediaFactory;
+using testsupport::NoisySpeech;
+
+namespace {
+
+constexpr int RunTimeoutMs = 120000;
+
+// Rate and channel count of a WAV file.
+QPair<int, int> wavFormat(const QString &path)
+{
+    FFProbe probe;
+    if (!probe.probe(path, 10000))
+        return { 0, 0 };
+    const MediaInfo info = probe.getMediaInfo();
+    return { info.audio.sampleRate, info.audio.channels };
+}
+
+} // namespace
+
+class tst_AudioEnhancerSetting : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_source;
+    MediaInfo m_sourceInfo;
+    std::unique_ptr<AVEnhancerListWidgetItem> m_item;
+    std::unique_ptr<AudioEnhancerSetting> m_dialog;
+
+    template <typename T> T *child(const char *name) const
+    {
+        return m_dialog->findChild<T *>(QString::fromLatin1(name));
+    }
+
+    // A dialog over a fresh item of the source, its page loaded, recording what it is sent.
+    void open(const QString &source, const MediaInfo &info)
+    {
+        m_item = std::make_unique<AVEnhancerListWidgetItem>(Database::Enhancer);
+        m_item->setFilePath(source);
+        m_item->setMediaInfo(info);
+        m_dialog = std::make_unique<AudioEnhancerSetting>(source, nullptr);
+        m_dialog->setListItem(m_item.get());
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->webView()->isLoaded(), 30000);
+        const QVariant installed = evaluateScript(m_dialog->webView(),
+            "window.received = []; var original = window.cToJs;"
+            " window.cToJs = function (text) { window.received.push(text); original(text); };"
+            " true");
+        QVERIFY(installed.toBool());
+    }
+
+    // Every message the page received so far.
+    QList<QJsonObject> received() const
+    {
+        const QString text
+            = evaluateScript(m_dialog->webView(), "JSON.stringify(window.received)").toString();
+        QList<QJsonObject> messages;
+        for (const QJsonValue &v : QJsonDocument::fromJson(text.toUtf8()).array())
+            messages << QJsonDocument::fromJson(v.toString().toUtf8()).object();
+        return messages;
+    }
+
+    QStringList loadedFiles() const
+    {
+        QStringList files;
+        for (const QJsonObject &m : received())
+            if (m.value("type").toString() == "loadAudio")
+                files << m.value("value").toString();
+        return files;
+    }
+
+    bool unlocked() const
+    {
+        return child<QPushButton>("ok_btn")->isEnabled()
+            && !m_dialog->loadingOverlay()->isVisible();
+    }
+
+    void waitForThreads()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_dialog->findChildren<AudioEnhancementRun *>().isEmpty(), RunTimeoutMs);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        new QCefContext(false, this);
+        testsupport::applyGlobalStyleSheet();
+        // The dialog opens the page beside the program; the build keeps it beside the main one.
+        const QString pages = qEnvironmentVariable("LUMTREL_TEST_BINARY_DIR") + "/web";
+        const QString here = QCoreApplication::applicationDirPath() + "/web";
+        if (!QFileInfo::exists(here))
+            QFile::link(pages, here);
+        QVERIFY(QFileInfo::exists(here + "/waveform.html"));
+
+        NoisySpeech voice;
+        QVERIFY2(voice.make(m_dir.path(), 44100, 5.0), qPrintable(voice.error()));
+        const QString pcm = m_dir.filePath("noisy.pcm");
+        m_source = m_dir.filePath("Noisy Talk.wav");
+        QVERIFY(NoisySpeech::writePcm(pcm, voice.noisy()));
+        QVERIFY(MediaFactory::runFfmpeg({ "-f", "s16le", "-ar", "44100", "-ac", "1", "-i", pcm,
+            "-c:a", "pcm_s16le", m_source }));
+        FFProbe probe;
+        QVERIFY(probe.probe(m_source, 10000));
+        m_sourceInfo = probe.getMediaInfo();
+    }
+
+    void cleanup()
+    {
+        if (m_dialog) {
+            waitForThreads();
+            m_dialog.reset();
+        }
+        m_item.reset();
+        JobManager::instance()->stopAll();
+    }
+
+    void timeText_data()
+    {
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << qint64(0) << "00:00:00";
+        QTest::newRow("75") << qint64(75) << "00:01:15";
+        QTest::newRow("just below a day") << qint64(86399) << "23:59:59";
+        QTest::newRow("25 hours") << qint64(90000) << "";
+        QTest::newRow("negative") << qint64(-1) << "";
+    }
+    void timeText()
+    {
+        QFETCH(qint64, seconds);
+        QTEST(AudioEnhancerSetting::timeText(seconds), "text");
+    }
+
+    void pageMessages()
+    {
+        Config::instance()->setEnhancerSetting(false, false);
+        open(m_source, m_sourceInfo);
+        auto *time = child<QLabel>("lab_time");
+        QVERIFY(!unlocked());
+        // Any call unlocks, even one that is not JSON.
+        m_dialog->onWebCall("not json", -1, -1);
+        QVERIFY(unlocked());
+        m_dialog->onWebCall(R"({"type":"curTime","pos":75.9})", -1, -1);
+        QCOMPARE(m_dialog->position(), qint64(75));
+        QCOMPARE(time->text(), QString("00:01:15/"));
+        QVERIFY(time->isHidden());
+        QVERIFY(child<QPushButton>("play_btn")->isHidden());
+        m_dialog->onWebCall(R"({"type":"audioReady","duration":90000.5})", -1, -1);
+        QCOMPARE(m_dialog->duration(), qint64(90000));
+        QCOMPARE(time->text(), QString("00:01:15/"));
+        QVERIFY(!time->isHidden());
+        QVERIFY(!child<QPushButton>("play_btn")->isHidden());
+        m_dialog->onWebCall(R"({"type":"handleMove","leftTime":"00:00:01"})", -1, -1);
+        QCOMPARE(m_dialog->position(), qint64(75));
+    }
+
+    void previewsBothModes_data()
+    {
+        QTest::addColumn<bool>("music");
+        QTest::addColumn<bool>("autoVolume");
+        QTest::addColumn<int>("rate");
+        QTest::newRow("voice") << false << false << 48000;
+        QTest::newRow("voice, auto volume") << false << true << 48000;
+        QTest::newRow("music") << true << false << 16000;
+        QTest::newRow("music, auto volume") << true << true << 16000;
+    }
+    void previewsBothModes()
+    {
+        QFETCH(bool, music);
+        QFETCH(bool, autoVolume);
+        QFETCH(int, rate);
+        Config::instance()->setEnhancerSetting(music, autoVolume);
+        open(m_source, m_sourceInfo);
+        QSignalSpy finished(m_dialog.get(), &AudioEnhancerSetting::sEnhancerFinish);
+        QSignalSpy commits(m_dialog.get(), &AudioEnhancerSetting::sCommitConverter);
+        // As the row opens it: reload with a rerun, then show.
+        m_dialog->loadSettings(true);
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+        QVERIFY(!unlocked());
+
+        const QString work = m_dialog->workPath(music ? 0 : 1);
+        QVERIFY(work.startsWith(StoragePath::tempDir() + (music ? ".music_" : ".voice_")));
+        const QString expected = autoVolume ? work + "_loudnor.wav" : work + ".out.wav";
+        QTRY_VERIFY_WITH_TIMEOUT(loadedFiles().contains(expected), RunTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(unlocked(), 30000);
+        // The page's answer to the load shows the play button.
+        QTRY_VERIFY_WITH_TIMEOUT(!child<QPushButton>("play_btn")->isHidden(), 30000);
+        QCOMPARE(wavFormat(work + ".out.wav"), qMakePair(rate, 2));
+        if (autoVolume) {
+            QCOMPARE(wavFormat(expected), qMakePair(rate, 2));
+            QCOMPARE(finished.size(), 1);
+            QCOMPARE(finished.at(0).at(0).toBool(), true);
+        } else {
+            QCOMPARE(finished.size(), 0);
+        }
+        QCOMPARE(commits.size(), 0);
+        // Shown after the rerun: no second preview.
+        QCOMPARE(m_dialog->workPath(music ? 0 : 1), work);
+
+        QTest::qWait(500);
+        testsupport::saveScreenshot(m_dialog.get(),
+            QStringLiteral("enhancer_dialog_enhanced_%1")
+                .arg(QTest::currentDataTag())
+                .replace(' ', '_'));
+        child<QPushButton>("closeEnhanced")->click();
+        QVERIFY(m_dialog->veil()->isVisible());
+        QTRY_COMPARE(loadedFiles().last(), m_source);
+        QTest::qWait(800);
+        testsupport::saveScreenshot(m_dialog.get(),
+            QStringLiteral("enhancer_dialog_original_%1")
+                .arg(QTest::currentDataTag())
+                .replace(' ', '_'));
+        child<QPushButton>("openEnhanced")->click();
+        QVERIFY(!m_dialog->veil()->isVisible());
+        QTRY_COMPARE(loadedFiles().last(), expected);
+    }
+
+    void playReportsItsPosition()
+    {
+        Config::instance()->setEnhancerSetting(false, false);
+        open(m_source, m_sourceInfo);
+        m_dialog->show();
+        QTRY_VERIFY_WITH_TIMEOUT(unlocked() && !loadedFiles().isEmpty(), RunTimeoutMs);
+        QTRY_VERIFY(!child<QPushButton>("play_btn")->isHidden());
+        child<QPushButton>("play_btn")->click();
+        QVERIFY(m_dialog->isPlaying());
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->position() >= 1, 20000);
+        QVERIFY(child<QLabel>("lab_time")->text().startsWith("00:00:0"));
+        // Cancel pauses the page before the dialog closes.
+        child<QPushButton>("cancel_btn")->click();
+        QVERIFY(!m_dialog->isVisible());
+        QVERIFY(!m_dialog->isPlaying());
+        QTRY_COMPARE(received().last(), QJsonObject({ { "type", "play" }, { "value", false } }));
+    }
+
+    void exportHandsOverTheChosenResult_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("previewed") << "previewed"
+                                   << ".out.wav";
+        QTest::newRow("Auto Volume ticked afterwards") << "tick"
+                                                       << "_loudnor.wav";
+        QTest::newRow("other mode never run") << "switch"
+                                              << ".out.wav";
+        QTest::newRow("list setting ticked Auto Volume") << "reload"
+                                                         << "_loudnor.wav";
+    }
+    void exportHandsOverTheChosenResult()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, suffix);
+        Config::instance()->setEnhancerSetting(false, false);
+        open(m_source, m_sourceInfo);
+        m_dialog->loadSettings(true);
+        m_dialog->show();
+        QTRY_VERIFY_WITH_TIMEOUT(unlocked() && !loadedFiles().isEmpty(), RunTimeoutMs);
+        int mode = 1;
+        if (how == "tick") {
+            child<QCheckBox>("loudnorChecked")->click();
+            QTRY_VERIFY_WITH_TIMEOUT(loadedFiles().last().endsWith("_loudnor.wav"), RunTimeoutMs);
+        } else if (how == "switch") {
+            // Shown the original, the other mode is chosen; nothing of it runs until Export.
+            child<QPushButton>("closeEnhanced")->click();
+            child<QRadioButton>("music_btn")->click();
+            QVERIFY(m_dialog->workPath(0).isEmpty());
+            mode = 0;
+        } else if (how == "reload") {
+            Config::instance()->setEnhancerSetting(false, true);
+            m_dialog->loadSettings(false);
+        }
+        QSignalSpy commits(m_dialog.get(), &AudioEnhancerSetting::sCommitConverter);
+        child<QPushButton>("ok_btn")->click();
+        QVERIFY(!m_dialog->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(commits.size(), 1, RunTimeoutMs);
+        const QString path = commits.at(0).at(0).toString();
+        QCOMPARE(path, m_dialog->workPath(mode) + suffix);
+        QVERIFY(AudioEnhancementRun::hasAudio(path));
+        QTest::qWait(300);
+        QCOMPARE(commits.size(), 1);
+    }
+
+    void applyToEntireList()
+    {
+        Config::instance()->setEnhancerSetting(false, false);
+        open(m_source, m_sourceInfo);
+        m_dialog->show();
+        QTRY_VERIFY_WITH_TIMEOUT(unlocked() && !loadedFiles().isEmpty(), RunTimeoutMs);
+        QStringList order;
+        connect(m_dialog.get(), &AudioEnhancerSetting::sCommitConverter, this,
+            [&order] { order << "commit"; });
+        connect(m_dialog.get(), &AudioEnhancerSetting::sUpdateAllSetting, this,
+            [&order] { order << "update"; });
+        child<QRadioButton>("music_btn")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(unlocked() && !m_dialog->workPath(0).isEmpty(), RunTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(loadedFiles().last().contains(".music_"), RunTimeoutMs);
+        child<QCheckBox>("applyAll")->setChecked(true);
+        child<QPushButton>("ok_btn")->click();
+        QCOMPARE(order, QStringList({ "commit", "update" }));
+        bool music = false, autoVolume = true;
+        Config::instance()->getEnhancerSetting(music, autoVolume);
+        QVERIFY(music);
+        QVERIFY(!autoVolume);
+        // The next opening starts afresh.
+        m_dialog->loadSettings(false);
+        QVERIFY(!child<QCheckBox>("applyAll")->isChecked());
+    }
+
+    void failedRunUnlocks_data()
+    {
+        QTest::addColumn<bool>("cancelExtraction");
+        QTest::newRow("source is not audio") << false;
+        QTest::newRow("extraction cancelled") << true;
+    }
+    void failedRunUnlocks()
+    {
+        QFETCH(bool, cancelExtraction);
+        Config::instance()->setEnhancerSetting(false, false);
+        QString source = m_source;
+        if (!cancelExtraction) {
+            source = m_dir.filePath("not audio.wav");
+            QVERIFY(MediaFactory::makeGarbage(source));
+        }
+        open(source, m_sourceInfo);
+        QSignalSpy finished(m_dialog.get(), &AudioEnhancerSetting::sEnhancerFinish);
+        m_dialog->loadSettings(true);
+        m_dialog->show();
+        if (cancelExtraction) {
+            auto *run = m_dialog->findChild<AudioEnhancementRun *>();
+            QVERIFY(run && run->thread());
+            EnhancerMode *driver = run->thread()->driver();
+            QTRY_COMPARE(driver->jobState(), AbstractJob::Waiting);
+            JobManager::instance()->cancelJob(driver->jobId());
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, RunTimeoutMs);
+        QCOMPARE(finished.at(0).at(0).toBool(), false);
+        QVERIFY(unlocked());
+        QVERIFY(m_dialog->isVisible());
+    }
+
+    void closingMidRunLeavesNoThread()
+    {
+        Config::instance()->setEnhancerSetting(false, true);
+        open(m_source, m_sourceInfo);
+        m_dialog->loadSettings(true);
+        QPointer<QObject> thread = m_dialog->findChild<AudioEnhancementRun *>()->thread();
+        QVERIFY(thread);
+        // Closing keeps the run; deleting the dialog (as a cancelled row does) ends it.
+        m_dialog->close();
+        QVERIFY(thread);
+        m_dialog.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 60000);
+    }
+
+    void previewsThroughACopy_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("playable");
+        QTest::newRow("wma") << "a/Song.wma" << true;
+        QTest::newRow("ac3") << "a/Song.ac3" << true;
+        QTest::newRow("same name elsewhere") << "b/Song.ac3" << true;
+        QTest::newRow("copy fails") << "c/Song.ac3" << false;
+    }
+    void previewsThroughACopy()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, playable);
+        const QString source = m_dir.filePath(name);
+        QVERIFY(QDir().mkpath(QFileInfo(source).absolutePath()));
+        if (!QFileInfo::exists(source)) {
+            QVERIFY(playable ? MediaFactory::makeAudio(source, name.startsWith("b") ? 3.0 : 2.0)
+                             : MediaFactory::makeGarbage(source));
+        }
+        open(source, m_sourceInfo);
+        // The original, shown at once, needs no run.
+        m_dialog->setEnhancedView(false);
+        m_dialog->onChangedFile(false);
+        if (playable) {
+            QTRY_COMPARE_WITH_TIMEOUT(
+                loadedFiles(), QStringList { PreviewCopy::copyPath(source) }, 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(unlocked(), 30000);
+            QVERIFY(!child<QPushButton>("play_btn")->isHidden());
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(unlocked(), 60000);
+            QVERIFY(loadedFiles().isEmpty());
+        }
+    }
+};
+
+LUMTREL_WEB_TEST_MAIN(tst_AudioEnhancerSetting)
+#include "tst_AudioEnhancerSetting.moc"

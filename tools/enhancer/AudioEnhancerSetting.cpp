@@ -1,0 +1,548 @@
+#include "tools/enhancer/AudioEnhancerSetting.h"
+#include "ui_AudioEnhancerSetting.h"
+
+#include "core/Config.h"
+#include "core/GAnalytics.h"
+#include "player/PreviewCopy.h"
+#include "player/web/CefViewWidget.h"
+#include "player/web/PageMessage.h"
+#include "player/web/QCefSetting.h"
+#include "tools/enhancer/AVEnhancerListWidgetItem.h"
+#include "tools/enhancer/AudioEnhancementRun.h"
+#include "widgets/LoadingWd.h"
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QEvent>
+#include <QFileInfo>
+#include <QTime>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const char SelectedSide[] = "background:rgba(116, 25, 227, 1);color:rgba(255,255,255,1);"
+                            "font-size:12px;border:0px;border-radius:14px;";
+const char UnselectedSide[] = "background:rgba(239, 239, 239, 1);color:rgba(92, 92, 92, 1);"
+                              "font-size:12px;border:0px;";
+
+QString labelStyle(const QString &name, const char *family, int weight, const char *colour)
+{
+    return QStringLiteral(
+        "QLabel#%1{ color: %3; font-family: %4; font-size: %2px; font-weight: %5;}")
+        .arg(name)
+        .arg(14)
+        .arg(QLatin1String(colour), QLatin1String(family))
+        .arg(weight);
+}
+
+} // namespace
+
+AudioEnhancerSetting::AudioEnhancerSetting(const QString &filePath, QWidget *parent)
+    : AudioEnhancerSettingBase(parent)
+    , m_ui(new Ui::audio_enhancer_setting)
+    , m_filePath(filePath)
+{
+    auto *form = new QWidget(contentFrame());
+    m_ui->setupUi(form);
+    auto *frameLayout = new QVBoxLayout(contentFrame());
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    frameLayout->addWidget(form);
+    contentFrame()->resize(form->size());
+    adjustToContent();
+    setTitleHeight(40);
+    setTitleVisible(false);
+    setMovable(true);
+    setBorderRadius(8);
+
+    m_ui->play_btn->hide();
+    m_ui->lab_time->hide();
+    m_veil = new QWidget(m_ui->main);
+    m_veil->hide();
+
+    const QPixmap tip(QStringLiteral(":/image/question_tip@2x.png"));
+    const QPixmap tipHover(QStringLiteral(":/image/question_tip.hover@2x.png"));
+    m_ui->help->setNormalPixmap(tip);
+    m_ui->help->setPressedPixmap(tip);
+    m_ui->help->setHoverPixmap(tipHover);
+    m_ui->help->setHoverTip(tr(" Analyze audio loudness and balance the volume automatically."));
+
+    setEnhancedView(true);
+
+    m_buttonGroup = new QButtonGroup(this);
+    m_buttonGroup->setObjectName(QStringLiteral("buttonGroup"));
+    m_buttonGroup->setExclusive(true);
+    m_buttonGroup->addButton(m_ui->music_btn, 0);
+    m_buttonGroup->addButton(m_ui->voice_btn, 1);
+    bool music = false;
+    bool autoVolume = false;
+    Config::instance()->getEnhancerSetting(music, autoVolume);
+    m_mode = music ? AudioEnhancementRun::Music : AudioEnhancementRun::Voice;
+    (music ? m_ui->music_btn : m_ui->voice_btn)->setChecked(true);
+    m_ui->loudnorChecked->setChecked(autoVolume);
+
+    QTimer::singleShot(50, this, [this] {
+        m_loading->move((width() - m_loading->width()) / 2, (height() - m_loading->height()) / 2);
+        showLoading();
+    });
+
+    QFont timeFont(QStringLiteral("Courier New"), 12);
+    timeFont.setStyleHint(QFont::Monospace);
+    m_ui->lab_time->setFont(timeFont);
+    m_loading = new LoadingWd(nullptr);
+    m_loading->setParent(this);
+    m_loading->hide();
+    applyLabelStyles();
+
+    m_ui->title_label->setText(tr("File") + QLatin1Char(' ') + QFileInfo(filePath).fileName());
+
+    initWebView();
+
+    m_ui->help_2->setNormalPixmap(tip);
+    m_ui->help_2->setPressedPixmap(tip);
+    m_ui->help_2->setHoverPixmap(tipHover);
+    m_ui->help_2->setHoverTip(tr(" These settings will be applied to all files in the list."));
+
+    connect(m_buttonGroup, &QButtonGroup::idClicked, this, &AudioEnhancerSetting::onModeChanged);
+    connect(m_ui->ok_btn, &QPushButton::clicked, this, &AudioEnhancerSetting::onSave);
+    connect(m_ui->cancel_btn, &QPushButton::clicked, this, &AudioEnhancerSetting::pauseAndClose);
+    connect(m_ui->close_btn, &QPushButton::clicked, this, &AudioEnhancerSetting::pauseAndClose);
+    connect(m_ui->openEnhanced, &QPushButton::clicked, this, [this] {
+        setEnhancedView(true);
+        onChangedFile(true);
+    });
+    connect(m_ui->closeEnhanced, &QPushButton::clicked, this, [this] {
+        setEnhancedView(false);
+        onChangedFile(false);
+    });
+    connect(m_ui->play_btn, &QPushButton::clicked, this, &AudioEnhancerSetting::togglePlay);
+    connect(m_ui->loudnorChecked, &QCheckBox::stateChanged, this,
+        &AudioEnhancerSetting::onLoudnorChange);
+    setControlsEnabled(false);
+}
+
+AudioEnhancerSetting::~AudioEnhancerSetting()
+{
+    delete m_ui;
+}
+
+void AudioEnhancerSetting::applyLabelStyles()
+{
+    m_ui->mode_lab->setStyleSheet(
+        labelStyle(m_ui->mode_lab->objectName(), "Poppins", 460, "#5C5C5C"));
+    for (QLabel *label : { m_ui->music2_lab, m_ui->voice2_lab })
+        label->setStyleSheet(labelStyle(label->objectName(), "Poppins", 400, "#333333"));
+    for (QLabel *label : { m_ui->music_lab, m_ui->voice_lab })
+        label->setStyleSheet(labelStyle(label->objectName(), "'Poppins SemiBold'", 600, "#333333"));
+}
+
+void AudioEnhancerSetting::initWebView()
+{
+    if (m_webView)
+        return;
+    QCefSetting setting;
+    setting.setWindowlessFrameRate(60);
+    const QString page
+        = QCoreApplication::applicationDirPath() + QStringLiteral("/web/waveform.html");
+    m_webView = new CefViewWidget(page, &setting, -1, m_ui->cefContaint);
+    m_ui->cefContaint->layout()->setContentsMargins(0, 0, 0, 0);
+    m_ui->cefContaint->layout()->addWidget(m_webView);
+    m_webView->show();
+    connect(m_webView, &CefViewWidget::sLoadFinished, this, &AudioEnhancerSetting::onWebFinished);
+    connect(m_webView, &CefViewWidget::sWebCall, this, &AudioEnhancerSetting::onWebCall);
+}
+
+void AudioEnhancerSetting::setListItem(AVEnhancerListWidgetItem *item)
+{
+    m_item = item;
+}
+
+void AudioEnhancerSetting::setControlsEnabled(bool enabled)
+{
+    for (QWidget *control : { static_cast<QWidget *>(m_ui->play_btn), m_ui->widget_3,
+             static_cast<QWidget *>(m_ui->music_btn), static_cast<QWidget *>(m_ui->voice_btn),
+             static_cast<QWidget *>(m_ui->ok_btn), static_cast<QWidget *>(m_ui->loudnorChecked) })
+        control->setEnabled(enabled);
+}
+
+void AudioEnhancerSetting::showLoading()
+{
+    m_loading->raise();
+    m_loading->show();
+}
+
+void AudioEnhancerSetting::hideLoading()
+{
+    m_loading->hide();
+}
+
+void AudioEnhancerSetting::sendToPage(const QJsonObject &message)
+{
+    if (m_webView)
+        m_webView->executeJavascript(PageMessage::script(message));
+}
+
+void AudioEnhancerSetting::loadAudio(const QString &path)
+{
+    sendToPage({ { QStringLiteral("type"), QStringLiteral("loadAudio") },
+        { QStringLiteral("value"), path } });
+}
+
+void AudioEnhancerSetting::prepareAudio(const QString &path)
+{
+    if (!PreviewCopy::isNeeded(path)) {
+        loadAudio(path);
+        return;
+    }
+    PreviewCopy::make(path, this, [this](const QString &copy) {
+        if (copy.isEmpty()) {
+            // Nothing will come from the page: the dialog must not stay locked.
+            hideLoading();
+            setControlsEnabled(true);
+            return;
+        }
+        loadAudio(copy);
+    });
+}
+
+void AudioEnhancerSetting::onWebCall(QString data, int viewid, int pageid)
+{
+    Q_UNUSED(viewid)
+    Q_UNUSED(pageid)
+    hideLoading();
+    setControlsEnabled(true);
+    QJsonObject message;
+    if (!PageMessage::parse(data, &message))
+        return;
+    const QString type = message.value(QStringLiteral("type")).toString();
+    if (type == QLatin1String("curTime")) {
+        m_position = qint64(message.value(QStringLiteral("pos")).toDouble());
+        m_ui->lab_time->setText(timeText(m_position) + QLatin1Char('/') + m_totalTimeText);
+    } else if (type == QLatin1String("audioReady")) {
+        m_duration = qint64(message.value(QStringLiteral("duration")).toDouble());
+        m_webView->show();
+        m_ui->play_btn->show();
+        m_ui->lab_time->show();
+        m_totalTimeText = timeText(m_duration);
+        m_ui->lab_time->setText(timeText(m_position) + QLatin1Char('/') + m_totalTimeText);
+    }
+    qDebug().noquote() << data;
+}
+
+void AudioEnhancerSetting::onWebFinished(bool ok)
+{
+    Q_UNUSED(ok)
+}
+
+QString AudioEnhancerSetting::timeText(qint64 seconds)
+{
+    if (seconds < 0)
+        return QString();
+    return QTime(int(seconds / 3600), int(seconds % 3600 / 60), int(seconds % 60))
+        .toString(QStringLiteral("HH:mm:ss"));
+}
+
+void AudioEnhancerSetting::togglePlay()
+{
+    m_playing = !m_playing;
+    m_ui->play_btn->setIcon(QIcon(m_playing ? QStringLiteral(":/image/audio_tool/pause.png")
+                                            : QStringLiteral(":/image/audio_tool/play.png")));
+    sendToPage({ { QStringLiteral("type"), QStringLiteral("play") },
+        { QStringLiteral("value"), m_playing } });
+}
+
+void AudioEnhancerSetting::resetPlayButton()
+{
+    m_playing = false;
+    m_ui->play_btn->setIcon(QIcon(QStringLiteral(":/image/audio_tool/play.png")));
+}
+
+void AudioEnhancerSetting::pauseAndClose()
+{
+    m_playing = true;
+    togglePlay();
+    close();
+}
+
+void AudioEnhancerSetting::setEnhancedView(bool enhanced)
+{
+    QPushButton *selected = enhanced ? m_ui->openEnhanced : m_ui->closeEnhanced;
+    QPushButton *other = enhanced ? m_ui->closeEnhanced : m_ui->openEnhanced;
+    other->stackUnder(selected);
+    selected->setStyleSheet(QLatin1String(SelectedSide));
+    // The unselected side keeps its outer corners round and its inner ones square.
+    const QString outer = enhanced ? QStringLiteral("left") : QStringLiteral("right");
+    other->setStyleSheet(QLatin1String(UnselectedSide)
+        + QStringLiteral("border-top-%1-radius:14px;border-bottom-%1-radius:14px;").arg(outer));
+    selected->setChecked(true);
+    other->setChecked(false);
+    if (enhanced) {
+        m_veil->hide();
+        return;
+    }
+    m_veil->setGeometry(0, 15, 580, m_ui->widget_4->height() + m_ui->widget_12->height() - 35);
+    m_veil->setStyleSheet(QStringLiteral("background:rgba(255,255,255,0.5);"));
+    m_veil->raise();
+    m_veil->show();
+}
+
+QString AudioEnhancerSetting::workPath(int mode) const
+{
+    return mode == AudioEnhancementRun::Music ? m_musicWorkPath : m_voiceWorkPath;
+}
+
+void AudioEnhancerSetting::enhancedPaths(QString &enhancedWav, QString &loudnessWav)
+{
+    const QString work = workPath(m_mode);
+    enhancedWav = AudioEnhancementRun::enhancedPathOf(work);
+    loudnessWav = AudioEnhancementRun::loudnessPathOf(work);
+    m_loudnessPath = loudnessWav;
+}
+
+bool AudioEnhancerSetting::isCurrent(const AudioEnhancementRun *run) const
+{
+    return run->mode() == m_mode && run->workPath() == workPath(m_mode);
+}
+
+bool AudioEnhancerSetting::currentRunBusy() const
+{
+    for (const AudioEnhancementRun *run : findChildren<AudioEnhancementRun *>())
+        if (!run->isFinished() && isCurrent(run))
+            return true;
+    return false;
+}
+
+void AudioEnhancerSetting::startEnhance(bool previewOnly, bool convertAll)
+{
+    Q_UNUSED(convertAll)
+    if (!m_item) {
+        qWarning() << "enhancement of" << m_filePath << "asked before its row was bound";
+        return;
+    }
+    m_mode = m_ui->music_btn->isChecked() ? AudioEnhancementRun::Music : AudioEnhancementRun::Voice;
+    GAnalytics::instance()->sendEvent(m_mode == AudioEnhancementRun::Music
+            ? QStringLiteral("Enhancer_music")
+            : QStringLiteral("Enhancer_voice"));
+    auto *run = new AudioEnhancementRun(
+        *m_item, m_mode, m_ui->loudnorChecked->isChecked(), previewOnly, this);
+    (m_mode == AudioEnhancementRun::Music ? m_musicWorkPath : m_voiceWorkPath) = run->workPath();
+    m_previewStarted = previewOnly;
+    startRun(run, false);
+}
+
+void AudioEnhancerSetting::startRun(AudioEnhancementRun *run, bool loudnessOnly)
+{
+    connect(run, &AudioEnhancementRun::sFinished, this,
+        [this, run](bool ok) { onRunFinished(run, ok); });
+    if (loudnessOnly)
+        run->startLoudness();
+    else
+        run->start();
+}
+
+void AudioEnhancerSetting::runAutoVolume(bool withOverlay)
+{
+    QString enhanced, loudness;
+    enhancedPaths(enhanced, loudness);
+    if (AudioEnhancementRun::hasAudio(loudness)) {
+        qDebug() << "";
+        return;
+    }
+    startRun(new AudioEnhancementRun(workPath(m_mode), m_mode, true, this), true);
+    if (withOverlay) {
+        showLoading();
+        setControlsEnabled(false);
+    }
+}
+
+void AudioEnhancerSetting::onRunFinished(AudioEnhancementRun *run, bool ok)
+{
+    run->deleteLater();
+    const bool current = isCurrent(run);
+    if (!ok) {
+        // The row hears of its own export's end before the general report.
+        if (!run->previewOnly())
+            emit sExportFailed(run->failureReason());
+        emit sEnhancerFinish(false);
+        if (run->previewOnly() && current) {
+            // Nothing will come from the page for this run: unlock the dialog.
+            hideLoading();
+            setControlsEnabled(true);
+        }
+        return;
+    }
+    if (isVisible() && current)
+        showResult();
+    if (!run->previewOnly())
+        emit sCommitConverter(run->resultPath());
+    if (run->loudnessRan()) {
+        if (current) {
+            hideLoading();
+            setControlsEnabled(true);
+        }
+        emit sEnhancerFinish(true);
+    }
+}
+
+void AudioEnhancerSetting::showResult()
+{
+    QString enhanced, loudness;
+    enhancedPaths(enhanced, loudness);
+    if (!m_ui->loudnorChecked->isChecked())
+        prepareAudio(enhanced);
+    else if (AudioEnhancementRun::hasAudio(loudness))
+        prepareAudio(loudness);
+    else
+        runAutoVolume(true);
+}
+
+void AudioEnhancerSetting::onChangedFile(bool enhanced)
+{
+    resetPlayButton();
+    GAnalytics::instance()->sendEvent(QStringLiteral("Enhancer_enhanced_original"));
+    m_enhancedView = enhanced;
+    if (!enhanced) {
+        prepareAudio(m_filePath);
+        return;
+    }
+    if (workPath(m_mode).isEmpty()) {
+        onModeChanged(m_mode);
+        return;
+    }
+    QString enhancedWav, loudness;
+    enhancedPaths(enhancedWav, loudness);
+    prepareAudio(m_ui->loudnorChecked->isChecked() ? loudness : enhancedWav);
+}
+
+void AudioEnhancerSetting::onModeChanged(int mode)
+{
+    resetPlayButton();
+    m_mode = mode;
+    if (!m_enhancedView)
+        return;
+    if (workPath(mode).isEmpty()) {
+        showLoading();
+        setControlsEnabled(false);
+        startEnhance(true, false);
+        return;
+    }
+    showResult();
+}
+
+void AudioEnhancerSetting::onLoudnorChange(int checked)
+{
+    // A run of this mode under way shows the right file when it ends.
+    if (currentRunBusy())
+        return;
+    QString enhanced, loudness;
+    enhancedPaths(enhanced, loudness);
+    if (!checked)
+        prepareAudio(enhanced);
+    else if (AudioEnhancementRun::hasAudio(loudness))
+        prepareAudio(loudness);
+    else
+        runAutoVolume(true);
+}
+
+void AudioEnhancerSetting::onSave()
+{
+    m_playing = true;
+    togglePlay();
+    hide();
+    QString enhanced, loudness;
+    enhancedPaths(enhanced, loudness);
+    const bool levelled = m_ui->loudnorChecked->isChecked();
+    const QString path = levelled ? loudness : enhanced;
+    if (AudioEnhancementRun::hasAudio(path)) {
+        emit sCommitConverter(path);
+    } else if (levelled && AudioEnhancementRun::hasAudio(enhanced)) {
+        // Only the loudness pass is missing: it runs now and hands its file over.
+        startRun(new AudioEnhancementRun(workPath(m_mode), m_mode, false, this), true);
+    } else {
+        // Nothing of this mode is ready yet: a run of its own makes it and hands it over.
+        startEnhance(false, false);
+    }
+    if (m_ui->applyAll->isChecked()) {
+        Config::instance()->setEnhancerSetting(
+            m_ui->music_btn->isChecked(), m_ui->loudnorChecked->isChecked());
+        emit sUpdateAllSetting();
+    }
+    close();
+}
+
+void AudioEnhancerSetting::loadSettings(bool rerun)
+{
+    m_ui->applyAll->setChecked(false);
+    bool music = false;
+    bool autoVolume = false;
+    Config::instance()->getEnhancerSetting(music, autoVolume);
+    for (QObject *control :
+        { static_cast<QObject *>(m_ui->music_btn), static_cast<QObject *>(m_ui->voice_btn),
+            static_cast<QObject *>(m_ui->loudnorChecked) })
+        control->blockSignals(true);
+    (music ? m_ui->music_btn : m_ui->voice_btn)->setChecked(true);
+    m_ui->loudnorChecked->setChecked(autoVolume);
+    for (QObject *control :
+        { static_cast<QObject *>(m_ui->music_btn), static_cast<QObject *>(m_ui->voice_btn),
+            static_cast<QObject *>(m_ui->loudnorChecked) })
+        control->blockSignals(false);
+    m_mode = music ? AudioEnhancementRun::Music : AudioEnhancementRun::Voice;
+    if (rerun)
+        onModeChanged(m_mode);
+}
+
+void AudioEnhancerSetting::showEvent(QShowEvent *event)
+{
+    AudioEnhancerSettingBase::showEvent(event);
+    if (!m_previewStarted)
+        startEnhance(true, false);
+}
+
+void AudioEnhancerSetting::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(m_ui->main->parentWidget());
+        m_ui->title_label->setText(
+            tr("File") + QLatin1Char(' ') + QFileInfo(m_filePath).fileName());
+        return;
+    }
+    AudioEnhancerSettingBase::changeEvent(event);
+}
+
+void AudioEnhancerSetting::onFadeInSliderValueChanged(int value)
+{
+    sendToPage({ { QStringLiteral("type"), QStringLiteral("fadeIn") },
+        { QStringLiteral("value"), value }, { QStringLiteral("isOpen"), true } });
+}
+
+void AudioEnhancerSetting::onFadeOutSliderValueChanged(int value)
+{
+    sendToPage({ { QStringLiteral("type"), QStringLiteral("fadeOut") },
+        { QStringLiteral("value"), value }, { QStringLiteral("isOpen"), true } });
+}
+
+void AudioEnhancerSetting::onVolumeSliderValueChanged(int value)
+{
+    sendToPage({ { QStringLiteral("type"), QStringLiteral("volume") },
+        { QStringLiteral("value"), value } });
+}
+
+void AudioEnhancerSetting::onSnapToStep(QSlider *slider, int step)
+{
+    Q_UNUSED(slider)
+    sendToPage(
+        { { QStringLiteral("type"), QStringLiteral("speed") }, { QStringLiteral("value"), step } });
+}
+
+void AudioEnhancerSetting::onStartTimeChanged(QTime time)
+{
+    Q_UNUSED(time)
+    sendToPage({ { QStringLiteral("type"), QStringLiteral("handleMove") } });
+}
+
+void AudioEnhancerSetting::onEndTimeChanged(QTime time)
+{
+    Q_UNUSED(time)
+    sendToPage({ { QStringLiteral("type"), QStringLiteral("handleMove") } });
+}

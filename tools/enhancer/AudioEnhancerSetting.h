@@ -1,0 +1,113 @@
+#pragma once
+
+#include "tools/enhancer/AudioEnhancerSettingBase.h"
+
+#include <QJsonObject>
+
+class AudioEnhancementRun;
+class CefViewWidget;
+class LoadingWd;
+class QButtonGroup;
+class QSlider;
+class QTime;
+namespace Ui {
+class audio_enhancer_setting;
+}
+
+// The enhancement dialog of one enhancer row: plays the source ("Original") or its enhanced
+// result ("Enhanced") on the waveform page, lets the user pick Music or Voice and Auto Volume,
+// stores the choice for the whole list on request and hands the enhanced file to the row
+// ("Export"). Its runs denoise on worker threads; each run keeps its own mode, work name, wishes
+// and hand-over flag to its end.
+class AudioEnhancerSetting : public AudioEnhancerSettingBase
+{
+    Q_OBJECT
+
+public:
+    AudioEnhancerSetting(const QString &filePath, QWidget *parent);
+    ~AudioEnhancerSetting() override;
+
+    void setListItem(AVEnhancerListWidgetItem *item) override;
+    void loadSettings(bool rerun) override;
+    void startEnhance(bool previewOnly, bool convertAll) override;
+
+    void initWebView();
+    void setControlsEnabled(bool enabled);
+    // Loads the file into the page, through an mp3 copy when the page cannot play it.
+    void prepareAudio(const QString &path);
+    void loadAudio(const QString &path);
+    void togglePlay();
+    void resetPlayButton();
+    void setEnhancedView(bool enhanced);
+    // The loudness pass over the current mode's enhanced WAV.
+    void runAutoVolume(bool showLoading);
+    // The enhanced WAV and loudness WAV names of the current mode.
+    void enhancedPaths(QString &enhancedWav, QString &loudnessWav);
+    // Loads the current mode's result into the page.
+    void showResult();
+    void sendToPage(const QJsonObject &message);
+
+    // "HH:mm:ss"; empty from 24 hours on and for negative values.
+    static QString timeText(qint64 seconds);
+
+    // The work name of the latest run of a mode; empty while none ran.
+    QString workPath(int mode) const;
+    int currentMode() const { return m_mode; }
+    bool isPlaying() const { return m_playing; }
+    qint64 position() const { return m_position; }
+    qint64 duration() const { return m_duration; }
+    CefViewWidget *webView() const { return m_webView; }
+    LoadingWd *loadingOverlay() const { return m_loading; }
+    QWidget *veil() const { return m_veil; }
+
+public slots:
+    void onFadeInSliderValueChanged(int value);
+    void onFadeOutSliderValueChanged(int value);
+    void onVolumeSliderValueChanged(int value);
+    void onSnapToStep(QSlider *slider, int step);
+    void onStartTimeChanged(QTime time);
+    void onEndTimeChanged(QTime time);
+    void onSave();
+    void onChangedFile(bool enhanced);
+    void onModeChanged(int mode);
+    void onWebCall(QString data, int viewid, int pageid);
+    void onWebFinished(bool ok);
+    void onLoudnorChange(int checked);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void pauseAndClose();
+    void showLoading();
+    void hideLoading();
+    void startRun(AudioEnhancementRun *run, bool loudnessOnly);
+    void onRunFinished(AudioEnhancementRun *run, bool ok);
+    // Whether run is the latest of the mode that is chosen now.
+    bool isCurrent(const AudioEnhancementRun *run) const;
+    // A run of the current mode's latest work name that has not ended yet.
+    bool currentRunBusy() const;
+    void styleSwitch(bool enhanced);
+    void applyLabelStyles();
+
+    Ui::audio_enhancer_setting *m_ui;
+    QString m_filePath;
+    AVEnhancerListWidgetItem *m_item = nullptr;
+    CefViewWidget *m_webView = nullptr;
+    QButtonGroup *m_buttonGroup = nullptr;
+    int m_mode = 1;
+    bool m_enhancedView = true;
+    QString m_musicWorkPath;
+    QString m_voiceWorkPath;
+    QString m_loudnessPath;
+    // Whether the last run started was a preview: showing the dialog after a row's run starts
+    // a preview of its own.
+    bool m_previewStarted = false;
+    bool m_playing = false;
+    qint64 m_position = 0;
+    qint64 m_duration = 0;
+    QString m_totalTimeText;
+    LoadingWd *m_loading = nullptr;
+    QWidget *m_veil = nullptr;
+};
