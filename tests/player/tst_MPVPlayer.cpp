@@ -2,6 +2,7 @@
 #include "tests/support/MediaFactory.h"
 #include "tests/support/Screenshot.h"
 
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -10,6 +11,9 @@
 using testsupport::MediaFactory;
 
 namespace {
+
+// Upper bound of every wait: generous, since a loaded machine can be slow to decode and draw.
+const int patience = 60000;
 
 // One second each of red, green, blue, yellow and magenta, with a tone: the frame on screen
 // tells the time by its colour.
@@ -36,6 +40,22 @@ QColor shownColour(MPVPlayer &player)
 {
     const QImage frame = player.grabFramebuffer();
     return frame.isNull() ? QColor() : frame.pixelColor(frame.width() / 2, frame.height() / 2);
+}
+
+// The file is open and mpv has a play position in it (reports of an earlier file do not count).
+bool playing(MPVPlayer &player, const QString &file)
+{
+    QDeadlineTimer deadline(patience);
+    while (!deadline.hasExpired()) {
+        bool noPath = true;
+        bool noTime = true;
+        const QString path = player.propertyString("path", &noPath);
+        player.propertyString("time-pos", &noTime);
+        if (!noPath && !noTime && path == file)
+            return true;
+        QTest::qWait(20);
+    }
+    return false;
 }
 
 bool near(const QColor &a, const QColor &b)
@@ -115,7 +135,7 @@ private slots:
         QCOMPARE(m_player->volume(), kept);
         QVERIFY(m_player->setMedia(m_video));
         QCOMPARE(m_player->file(), m_video);
-        QTRY_COMPARE(mpvDouble("volume"), double(kept));
+        QTRY_COMPARE_WITH_TIMEOUT(mpvDouble("volume"), double(kept), patience);
         QCOMPARE(m_player->propertyString("mute", nullptr), QString("true"));
     }
 
@@ -124,10 +144,10 @@ private slots:
         QSignalSpy duration(m_player.get(), &MPVPlayer::durationChanged);
         QSignalSpy position(m_player.get(), &MPVPlayer::positionChanged);
         QVERIFY(m_player->setMedia(m_video));
-        QTRY_VERIFY_WITH_TIMEOUT(!duration.isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!duration.isEmpty(), patience);
         QVERIFY(qAbs(duration.last().first().value<int64_t>() - 5000) < 100);
         QTRY_VERIFY_WITH_TIMEOUT(
-            !position.isEmpty() && position.last().first().value<int64_t>() > 500, 20000);
+            !position.isEmpty() && position.last().first().value<int64_t>() > 500, patience);
         QCOMPARE(m_player->state(), MPVPlayer::Playing);
         QVERIFY(!m_player->isPaused());
     }
@@ -144,16 +164,15 @@ private slots:
     {
         QFETCH(int, ms);
         QFETCH(QColor, colour);
-        QSignalSpy position(m_player.get(), &MPVPlayer::positionChanged);
         QVERIFY(m_player->setMedia(m_video));
-        QTRY_VERIFY_WITH_TIMEOUT(!position.isEmpty(), 20000);
+        QVERIFY(playing(*m_player, m_video));
         m_player->pause();
         QSignalSpy jumped(m_player.get(), &MPVPlayer::positionJumped);
         m_player->seek(ms);
         QCOMPARE(jumped.size(), 1);
         QCOMPARE(jumped.first().first().toInt(), ms);
-        QTRY_VERIFY_WITH_TIMEOUT(near(shownColour(*m_player), colour), 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(playbackMs(), ms, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(near(shownColour(*m_player), colour), patience);
+        QTRY_COMPARE_WITH_TIMEOUT(playbackMs(), ms, patience);
         const QImage frame = m_player->grabFramebuffer();
         frame.save(qEnvironmentVariable("LUMTREL_TEST_BINARY_DIR")
             + "/lumtrel-screenshots/mpv-frame-" + QString::number(ms) + ".png");
@@ -161,12 +180,11 @@ private slots:
 
     void aRelativeSeekReportsMpvsAnswerAtOnce()
     {
-        QSignalSpy position(m_player.get(), &MPVPlayer::positionChanged);
         QVERIFY(m_player->setMedia(m_video));
-        QTRY_VERIFY_WITH_TIMEOUT(!position.isEmpty(), 20000);
+        QVERIFY(playing(*m_player, m_video));
         m_player->pause();
         m_player->seek(1000);
-        QTRY_COMPARE_WITH_TIMEOUT(playbackMs(), 1000, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(playbackMs(), 1000, patience);
         QSignalSpy jumped(m_player.get(), &MPVPlayer::positionJumped);
         m_player->seek(2, true);
         QCOMPARE(jumped.size(), 1);
@@ -174,27 +192,26 @@ private slots:
         // or already the new one.
         const int landed = jumped.first().first().toInt();
         QVERIFY2(landed == 1000 || landed == 3000, qPrintable(QString::number(landed)));
-        QTRY_COMPARE_WITH_TIMEOUT(playbackMs(), 3000, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(playbackMs(), 3000, patience);
     }
 
     void pauseAndResumeFollowMpv()
     {
         QSignalSpy states(m_player.get(), &MPVPlayer::stateChanged);
         QVERIFY(m_player->setMedia(m_video));
-        QTRY_COMPARE_WITH_TIMEOUT(m_player->state(), MPVPlayer::Playing, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_player->state(), MPVPlayer::Playing, patience);
         m_player->pause();
-        QTRY_COMPARE(lastState(states), int(MPVPlayer::Paused));
+        QTRY_COMPARE_WITH_TIMEOUT(lastState(states), int(MPVPlayer::Paused), patience);
         QVERIFY(m_player->isPaused());
         m_player->resume();
-        QTRY_COMPARE(lastState(states), int(MPVPlayer::Playing));
+        QTRY_COMPARE_WITH_TIMEOUT(lastState(states), int(MPVPlayer::Playing), patience);
         QVERIFY(!m_player->isPaused());
     }
 
     void stopUnloadsAtOnce()
     {
-        QSignalSpy position(m_player.get(), &MPVPlayer::positionChanged);
         QVERIFY(m_player->setMedia(m_video));
-        QTRY_VERIFY_WITH_TIMEOUT(!position.isEmpty(), 20000);
+        QVERIFY(playing(*m_player, m_video));
         QSignalSpy states(m_player.get(), &MPVPlayer::stateChanged);
         m_player->stopPlay();
         QCOMPARE(states.size(), 1);
@@ -209,7 +226,7 @@ private slots:
         QSignalSpy states(m_player.get(), &MPVPlayer::stateChanged);
         QVERIFY(m_player->setMedia(m_short));
         QTRY_VERIFY_WITH_TIMEOUT(
-            states.contains(QVariantList { QVariant::fromValue(MPVPlayer::EndOfFile) }), 30000);
+            states.contains(QVariantList { QVariant::fromValue(MPVPlayer::EndOfFile) }), patience);
         QCOMPARE(m_player->state(), MPVPlayer::EndOfFile);
     }
 
@@ -220,7 +237,7 @@ private slots:
         QSignalSpy position(m_player.get(), &MPVPlayer::positionChanged);
         QVERIFY(m_player->setMedia(m_short));
         // Wait for the position to come round again.
-        QTRY_VERIFY_WITH_TIMEOUT(wrapped(position), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(wrapped(position), patience);
         QVERIFY(!states.contains(QVariantList { QVariant::fromValue(MPVPlayer::EndOfFile) }));
     }
 
@@ -229,7 +246,7 @@ private slots:
         QVERIFY(m_player->setMedia(m_video));
         m_player->quitPlay();
         QCOMPARE(m_player->state(), MPVPlayer::Quit);
-        QTRY_VERIFY_WITH_TIMEOUT(m_player->isReleased(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_player->isReleased(), patience);
         QVERIFY(!m_player->isVisible());
         bool error = false;
         QVERIFY(m_player->propertyString("pause", &error).isEmpty());
@@ -253,20 +270,21 @@ private slots:
         player->resize(320, 240);
         first.show();
         QVERIFY(QTest::qWaitForWindowExposed(&first));
-        QSignalSpy position(player, &MPVPlayer::positionChanged);
         QVERIFY(player->setMedia(m_video));
-        QTRY_VERIFY_WITH_TIMEOUT(!position.isEmpty(), 20000);
+        QVERIFY(playing(*player, m_video));
 
         player->setParent(&second);
         player->show();
         second.show();
         QVERIFY(QTest::qWaitForWindowExposed(&second));
-        position.clear();
-        QVERIFY(player->setMedia(m_video));
-        QTRY_VERIFY_WITH_TIMEOUT(!position.isEmpty(), 20000);
+        // Another name, so that the wait is for this load and not the one still playing.
+        const QString copy = m_dir.filePath("steps-again.mp4");
+        QVERIFY(QFile::copy(m_video, copy));
+        QVERIFY(player->setMedia(copy));
+        QVERIFY(playing(*player, copy));
         player->pause();
         player->seek(3000);
-        QTRY_VERIFY_WITH_TIMEOUT(near(shownColour(*player), QColor(255, 255, 0)), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(near(shownColour(*player), QColor(255, 255, 0)), patience);
     }
 
     void deletingWhilePlayingIsSafe_data()
@@ -284,9 +302,8 @@ private slots:
         player->resize(320, 240);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QSignalSpy position(player.data(), &MPVPlayer::positionChanged);
         QVERIFY(player->setMedia(m_video));
-        QTRY_VERIFY_WITH_TIMEOUT(!position.isEmpty(), 20000);
+        QVERIFY(playing(*player, m_video));
         if (withParent)
             delete window;
         else

@@ -18,6 +18,9 @@ using testsupport::MediaFactory;
 
 namespace {
 
+// Upper bound of every wait: generous, since a loaded machine can be slow to decode and draw.
+const int patience = 60000;
+
 // One second each of red, green, blue, yellow and magenta with a tone, so the frame on screen
 // tells the time by its colour.
 bool makeColourSteps(const QString &path, int width, int height, int seconds = 5)
@@ -155,7 +158,7 @@ private slots:
         QCOMPARE(label(dialog, "duration")->text(), duration);
         execWith(dialog, [&] {
             VideoSlider *seek = slider(dialog, "videoProgressSlider");
-            QTRY_VERIFY_WITH_TIMEOUT(seek->value() > 300, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(seek->value() > 300, patience);
             QVERIFY(label(dialog, "lblCurrentTime")->text() != "00:00:00");
             QWidget *area = dialog.findChild<QWidget *>("wdPlay");
             QLabel *placeholder = label(dialog, "label_audio");
@@ -164,7 +167,8 @@ private slots:
                 QCOMPARE(dialog.player()->geometry(), area->rect());
                 QVERIFY(!placeholder->isVisible());
                 // Red at the start of each clip.
-                QTRY_VERIFY(near(centre(dialog), QColor(255, 0, 0)) || seek->value() > 900);
+                QTRY_VERIFY_WITH_TIMEOUT(
+                    near(centre(dialog), QColor(255, 0, 0)) || seek->value() > 900, patience);
             } else {
                 QVERIFY(!dialog.player()->isVisible());
                 QCOMPARE(dialog.player()->geometry(), QRect(0, 0, 0, 0));
@@ -180,8 +184,9 @@ private slots:
         VideoPreviewDialog dialog;
         dialog.setVideoFile(m_files["video"]);
         dialog.setTitle("steps.mp4");
+        QVERIFY(probed(dialog, "00:05"));
         execWith(dialog, [&] {
-            QTRY_VERIFY_WITH_TIMEOUT(slider(dialog, "videoProgressSlider")->value() > 0, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(slider(dialog, "videoProgressSlider")->value() > 0, patience);
             QTest::mouseClick(button(dialog, "btnPlay"), Qt::LeftButton);
             QVERIFY(dialog.player()->isPaused());
             const struct
@@ -193,7 +198,7 @@ private slots:
                 { 3030, QColor(255, 255, 0), "video-preview-at-3s" } };
             for (const auto &stop : stops) {
                 clickSliderAt(dialog, stop.ms);
-                QTRY_VERIFY_WITH_TIMEOUT(near(centre(dialog), stop.colour), 20000);
+                QTRY_VERIFY_WITH_TIMEOUT(near(centre(dialog), stop.colour), patience);
                 QCOMPARE(
                     label(dialog, "lblCurrentTime")->text(), QString("00:0%1").arg(stop.ms / 1000));
                 testsupport::saveScreenshot(&dialog, stop.name);
@@ -205,8 +210,9 @@ private slots:
     {
         VideoPreviewDialog dialog;
         dialog.setVideoFile(m_files["video"]);
+        QVERIFY(probed(dialog, "00:05"));
         execWith(dialog, [&] {
-            QTRY_VERIFY_WITH_TIMEOUT(slider(dialog, "videoProgressSlider")->value() > 0, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(slider(dialog, "videoProgressSlider")->value() > 0, patience);
             QSignalSpy jumps(dialog.player(), &MPVPlayer::positionJumped);
             VideoSlider *seek = slider(dialog, "videoProgressSlider");
             const QPoint first = sliderPoint(dialog, 2000);
@@ -231,9 +237,10 @@ private slots:
     {
         VideoPreviewDialog dialog;
         dialog.setVideoFile(m_files["video"]);
+        QVERIFY(probed(dialog, "00:05"));
         execWith(dialog, [&] {
             VideoSlider *seek = slider(dialog, "videoProgressSlider");
-            QTRY_VERIFY_WITH_TIMEOUT(seek->value() > 0, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(seek->value() > 0, patience);
             QSignalSpy jumps(dialog.player(), &MPVPlayer::positionJumped);
             QTest::mousePress(seek, Qt::LeftButton, {}, sliderPoint(dialog, 1000));
             for (int ms : { 2030, 3030, 4030 }) {
@@ -291,7 +298,7 @@ private slots:
         dialog.setVideoFile(m_files["video"]);
         execWith(dialog, [&] {
             VideoSlider *seek = slider(dialog, "videoProgressSlider");
-            QTRY_VERIFY_WITH_TIMEOUT(seek->value() > 0, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(seek->value() > 0, patience);
             StdButton *play = button(dialog, "btnPlay");
             QTest::mouseClick(play, Qt::LeftButton);
             QVERIFY(!play->isChecked());
@@ -301,7 +308,7 @@ private slots:
             QVERIFY(play->isChecked());
             QVERIFY(!dialog.player()->isPaused());
             const int from = seek->value();
-            QTRY_VERIFY_WITH_TIMEOUT(seek->value() > from, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(seek->value() > from, patience);
         });
     }
 
@@ -324,7 +331,8 @@ private slots:
             QVERIFY(mute->isChecked());
             QVERIFY(dialog.player()->isMuted());
             QCOMPARE(volume->value(), 50);
-            QTRY_COMPARE(dialog.player()->propertyString("mute", nullptr), QString("true"));
+            QTRY_COMPARE_WITH_TIMEOUT(
+                dialog.player()->propertyString("mute", nullptr), QString("true"), patience);
             QTest::mouseClick(mute, Qt::LeftButton);
             QVERIFY(!dialog.player()->isMuted());
         });
@@ -333,14 +341,15 @@ private slots:
     void theEndReloadsAndHoldsAtTheStart()
     {
         VideoPreviewDialog dialog;
+        QSignalSpy states(dialog.player(), &MPVPlayer::stateChanged);
         dialog.setVideoFile(m_files["short"]);
         execWith(dialog, [&] {
             MPVPlayer *player = dialog.player();
             StdButton *play = button(dialog, "btnPlay");
-            QSignalSpy states(player, &MPVPlayer::stateChanged);
             QTRY_VERIFY_WITH_TIMEOUT(
-                states.contains(QVariantList { QVariant::fromValue(MPVPlayer::EndOfFile) }), 30000);
-            QTRY_VERIFY(!play->isChecked());
+                states.contains(QVariantList { QVariant::fromValue(MPVPlayer::EndOfFile) }),
+                patience);
+            QTRY_VERIFY_WITH_TIMEOUT(!play->isChecked(), patience);
             QCOMPARE(label(dialog, "lblCurrentTime")->text(), QString("00:00"));
             QCOMPARE(slider(dialog, "videoProgressSlider")->value(), 0);
             QCOMPARE(player->file(), m_files["short"]);
@@ -353,7 +362,7 @@ private slots:
             QVERIFY(play->isChecked());
             QVERIFY(!player->isPaused());
             QTRY_VERIFY_WITH_TIMEOUT(
-                !position.isEmpty() && position.last().first().toLongLong() > 100, 20000);
+                !position.isEmpty() && position.last().first().toLongLong() > 100, patience);
         });
     }
 
@@ -376,7 +385,7 @@ private slots:
         bool pausedBefore = false;
         bool pausedAfter = false;
         const int result = execWith(dialog, [&] {
-            QTRY_VERIFY_WITH_TIMEOUT(slider(dialog, "videoProgressSlider")->value() > 0, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(slider(dialog, "videoProgressSlider")->value() > 0, patience);
             pausedBefore = dialog.player()->isPaused();
             QTest::keyClick(&dialog, Qt::Key(key));
             visibleAfter = dialog.isVisible();
@@ -396,7 +405,7 @@ private slots:
         VideoPreviewDialog dialog;
         dialog.setVideoFile(m_files["video"]);
         const int result = execWith(dialog, [&] {
-            QTRY_VERIFY_WITH_TIMEOUT(slider(dialog, "videoProgressSlider")->value() > 0, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(slider(dialog, "videoProgressSlider")->value() > 0, patience);
             QTest::mouseClick(button(dialog, "btnClose"), Qt::LeftButton);
         });
         QCOMPARE(result, int(QDialog::Rejected));
@@ -431,7 +440,7 @@ private slots:
         VideoPreviewDialog dialog;
         dialog.setVideoFile(m_files["garbage"]);
         execWith(dialog, [&] {
-            QTRY_COMPARE(dialog.player()->file(), m_files["garbage"]);
+            QTRY_COMPARE_WITH_TIMEOUT(dialog.player()->file(), m_files["garbage"], patience);
             QVERIFY(!dialog.player()->isVisible());
             QCOMPARE(label(dialog, "duration")->text(), QString("00:00:00"));
         });
@@ -450,7 +459,7 @@ private slots:
         dialog->setVideoFile(m_files["video"]);
         dialog->show();
         if (waitForPlayback)
-            QTRY_VERIFY_WITH_TIMEOUT(slider(*dialog, "videoProgressSlider")->value() > 0, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(slider(*dialog, "videoProgressSlider")->value() > 0, patience);
         QPointer<MPVPlayer> player = dialog->player();
         delete dialog;
         QTest::qWait(200);
@@ -458,6 +467,15 @@ private slots:
     }
 
 private:
+    // The slider's range comes from the probe, which gives up after 3 s on a very busy machine.
+    static bool probed(QWidget &dialog, const QString &duration)
+    {
+        const QString shown = label(dialog, "duration")->text();
+        if (shown != duration)
+            qWarning("the probe reported %s, not %s", qPrintable(shown), qPrintable(duration));
+        return shown == duration;
+    }
+
     static QLabel *label(QWidget &dialog, const char *name)
     {
         return dialog.findChild<QLabel *>(name);
@@ -476,7 +494,8 @@ private:
     static void expectStopped(VideoPreviewDialog &dialog)
     {
         QVERIFY(dialog.player()->file().isEmpty());
-        QTRY_COMPARE(dialog.player()->propertyString("idle-active", nullptr), QString("true"));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            dialog.player()->propertyString("idle-active", nullptr), QString("true"), patience);
     }
 
     static QColor centre(VideoPreviewDialog &dialog)

@@ -139,8 +139,8 @@ private slots:
 private:
     void moveTo(int x, Qt::MouseButtons held)
     {
-        QMouseEvent move(QEvent::MouseMove, QPointF(x, 6), QPointF(m_slider->mapToGlobal(QPoint(x, 6))),
-            Qt::NoButton, held, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, 6),
+            QPointF(m_slider->mapToGlobal(QPoint(x, 6))), Qt::NoButton, held, Qt::NoModifier);
         QApplication::sendEvent(m_slider.get(), &move);
     }
 

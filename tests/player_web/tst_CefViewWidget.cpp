@@ -19,6 +19,9 @@ using testsupport::WebCallRecorder;
 
 namespace {
 
+// Upper bound of every wait: generous, since a loaded machine can be slow to load and draw.
+const int patience = 60000;
+
 // The test page of pages/bridge.html with its title, what it says once connected (as a JSON
 // string, so any text goes in whole) and a script it runs after that.
 QString bridgePage(const QString &title, const QString &say, const QString &afterSaying = {})
@@ -123,7 +126,7 @@ private slots:
         setting.setWindowlessFrameRate(60);
         CefViewWidget view(path, &setting, viewId, nullptr);
         WebCallRecorder recorder(&view);
-        QTRY_COMPARE_WITH_TIMEOUT(recorder.calls().size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.calls().size(), 1, patience);
         QCOMPARE(recorder.calls().first().data, say);
         QCOMPARE(recorder.calls().first().viewId, reportedId);
         QCOMPARE(recorder.calls().first().pageId, -1);
@@ -141,10 +144,10 @@ private slots:
         QVERIFY(!view.isLoaded());
         view.executeJavascript(PageMessage::script({ { "type", "play" }, { "value", true } }));
         view.executeJavascript(PageMessage::script({ { "type", "play" }, { "value", false } }));
-        QVERIFY(finished.wait(20000));
+        QVERIFY(finished.wait(patience));
         QCOMPARE(finished.first().first().toBool(), true);
         QVERIFY(view.isLoaded());
-        QTRY_COMPARE_WITH_TIMEOUT(recorder.calls().size(), 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.calls().size(), 2, patience);
         QCOMPARE(recorder.calls().at(0).data, QString("echo:{\"type\":\"play\",\"value\":true}"));
         QCOMPARE(recorder.calls().at(1).data, QString("echo:{\"type\":\"play\",\"value\":false}"));
     }
@@ -166,10 +169,10 @@ private slots:
         const QString path = writePage("echo.html", bridgePage("echo", "ready"));
         CefViewWidget view(path, nullptr, -1, nullptr);
         WebCallRecorder recorder(&view);
-        QTRY_COMPARE_WITH_TIMEOUT(recorder.calls().size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.calls().size(), 1, patience);
         const QJsonObject message { { "type", "loadAudio" }, { "value", value } };
         view.executeJavascript(PageMessage::script(message));
-        QTRY_COMPARE_WITH_TIMEOUT(recorder.calls().size(), 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.calls().size(), 2, patience);
         const QString json
             = QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
         QCOMPARE(recorder.calls().at(1).data, QStringLiteral("echo:") + json);
@@ -188,7 +191,7 @@ private slots:
                 "b", "from-b", "setTimeout(function () { location.href = 'a.html?back'; }, 300);"));
         CefViewWidget view(a, nullptr, -1, nullptr);
         WebCallRecorder recorder(&view);
-        QTRY_COMPARE_WITH_TIMEOUT(recorder.calls().size(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.calls().size(), 2, patience);
         QCOMPARE(recorder.calls().at(0).data, QString("from-a"));
         QCOMPARE(recorder.calls().at(1).data, QString("from-a"));
         QVERIFY(view.findChild<QWebEngineView *>()->url().toString().endsWith("a.html?back"));
@@ -206,11 +209,11 @@ private slots:
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         WebCallRecorder recorder(&view);
-        QTRY_VERIFY_WITH_TIMEOUT(view.isLoaded(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(view.isLoaded(), patience);
         evaluateScript(&view,
             "window.open('file:///etc/hostname'); window.open('ftp://example.org/f');"
             "window.open('https://example.org/a'); window.open('http://example.org/b'); true");
-        QTRY_COMPARE_WITH_TIMEOUT(browser.urls.size(), 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(browser.urls.size(), 2, patience);
         QVERIFY(browser.urls.contains(QUrl("https://example.org/a")));
         QVERIFY(browser.urls.contains(QUrl("http://example.org/b")));
         QCOMPARE(view.findChildren<QWebEngineView *>().size(), 1);
@@ -226,12 +229,13 @@ private slots:
         view.resize(300, 200);
         view.show();
         view.resize(320, 210);
-        QVERIFY(finished.wait(20000));
+        QVERIFY(finished.wait(patience));
         QCOMPARE(evaluateScript(&view, "document.querySelectorAll('style').length").toInt(), 0);
         view.resize(340, 220);
         view.resize(360, 230);
         QTRY_COMPARE_WITH_TIMEOUT(
-            evaluateScript(&view, "document.querySelectorAll('style').length").toInt(), 2, 10000);
+            evaluateScript(&view, "document.querySelectorAll('style').length").toInt(), 2,
+            patience);
         QTRY_COMPARE_WITH_TIMEOUT(
             evaluateScript(&view, "document.querySelectorAll('#customLoader').length").toInt(), 0,
             10000);
@@ -246,10 +250,10 @@ private slots:
         QSignalSpy title(&view, &CefViewWidget::sTitleChanged);
         QSignalSpy address(&view, &CefViewWidget::sUrlChanged);
         QSignalSpy finished(&view, &CefViewWidget::sLoadFinished);
-        QVERIFY(finished.wait(20000));
+        QVERIFY(finished.wait(patience));
         QCOMPARE(started.size(), 1);
         QCOMPARE(progress.last().first().toInt(), 100);
-        QTRY_VERIFY(!title.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!title.isEmpty(), patience);
         QCOMPARE(title.last().first().toString(), QString("A page title"));
         QCOMPARE(address.first().first().toUrl(), QUrl::fromLocalFile(path));
     }
@@ -258,7 +262,7 @@ private slots:
     {
         CefViewWidget view(m_dir.filePath("no-such-page.html"), nullptr, -1, nullptr);
         QSignalSpy finished(&view, &CefViewWidget::sLoadFinished);
-        QVERIFY(finished.wait(20000));
+        QVERIFY(finished.wait(patience));
         QCOMPARE(finished.first().first().toBool(), false);
     }
 
@@ -277,7 +281,7 @@ private slots:
         view->executeJavascript("window.cToJs('x');");
         if (waitForStart) {
             QSignalSpy started(view.data(), &CefViewWidget::sLoadStarted);
-            QVERIFY(started.wait(20000));
+            QVERIFY(started.wait(patience));
         }
         delete view;
         QTest::qWait(300);

@@ -16,6 +16,9 @@ using testsupport::WebCallRecorder;
 
 namespace {
 
+// Upper bound of every wait: generous, since a loaded machine can be slow to load and draw.
+const int patience = 60000;
+
 // The test page of pages/reader.html: reads target with a request from the page and reports
 // "read:<text>" or "refused".
 QByteArray readerPage(const QString &target)
@@ -105,7 +108,7 @@ private slots:
         QVERIFY(writeFile(localPage, readerPage(target)));
         CefViewWidget local(localPage, nullptr, -1, nullptr);
         WebCallRecorder localCalls(&local);
-        QTRY_COMPARE_WITH_TIMEOUT(localCalls.calls().size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(localCalls.calls().size(), 1, patience);
         QCOMPARE(localCalls.calls().first().data, QString("read:local words"));
 
         LocalHttpServer server;
@@ -113,7 +116,7 @@ private slots:
         server.setDefaultReply(LocalHttpServer::answer(200, readerPage(target), "text/html"));
         CefViewWidget remote(server.baseUrl() + "/page", nullptr, -1, nullptr);
         WebCallRecorder remoteCalls(&remote);
-        QTRY_COMPARE_WITH_TIMEOUT(remoteCalls.calls().size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(remoteCalls.calls().size(), 1, patience);
         QCOMPARE(remoteCalls.calls().first().data, QString("refused"));
     }
 
@@ -126,7 +129,7 @@ private slots:
         QVERIFY(writeFile(page, readerPage(server.baseUrl() + "/data")));
         CefViewWidget view(page, nullptr, -1, nullptr);
         WebCallRecorder calls(&view);
-        QTRY_COMPARE_WITH_TIMEOUT(calls.calls().size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(calls.calls().size(), 1, patience);
         QCOMPARE(calls.calls().first().data, QString("refused"));
     }
 

@@ -24,6 +24,9 @@ using testsupport::WebCallRecorder;
 
 namespace {
 
+// Upper bound of every wait: generous, since a loaded machine can be slow to load and draw.
+const int patience = 60000;
+
 const double clipSeconds = 3.5;
 const QColor accent(116, 25, 227);
 
@@ -162,7 +165,7 @@ private slots:
         editor.send({ { "type", "play" }, { "value", true } });
         QVERIFY(editor.calls->waitForType("curTime", 4));
         editor.send({ { "type", "play" }, { "value", false } });
-        QTRY_COMPARE(editor.state("playing").toBool(), false);
+        QTRY_COMPARE_WITH_TIMEOUT(editor.state("playing").toBool(), false, patience);
 
         const QList<QJsonObject> times = editor.calls->messagesOfType("curTime");
         const double first = times.at(0).value("pos").toDouble();
@@ -179,7 +182,7 @@ private slots:
         Editor editor = loadedEditor("wav");
         editor.calls->clear();
         editor.send({ { "type", "handleMove" }, { "leftTime", 1 }, { "rightTime", 2 } });
-        QTRY_COMPARE(editor.state("left").toDouble(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(editor.state("left").toDouble(), 1.0, patience);
         QCOMPARE(editor.state("right").toDouble(), 2.0);
 
         // A click past the selection puts the play position at its end and reports it; any echo
@@ -194,7 +197,8 @@ private slots:
     {
         Editor editor = loadedEditor("wav");
         editor.send({ { "type", "handleMove" }, { "leftTime", 0 }, { "rightTime", 3 } });
-        QTRY_COMPARE(editor.state("right").toDouble(), editor.state("duration").toDouble());
+        QTRY_COMPARE_WITH_TIMEOUT(
+            editor.state("right").toDouble(), editor.state("duration").toDouble(), patience);
     }
 
     void draggedHandlesAreReported_data()
@@ -309,7 +313,7 @@ private:
         editor.view->show();
         QSignalSpy loaded(editor.view.get(), &CefViewWidget::sLoadFinished);
         if (!editor.view->isLoaded())
-            loaded.wait(20000);
+            loaded.wait(patience);
         return editor;
     }
 

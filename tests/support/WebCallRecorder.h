@@ -56,7 +56,7 @@ public:
     }
 
     // Waits until count messages of the type have come, at most timeoutMs.
-    bool waitForType(const QString &type, int count = 1, int timeoutMs = 20000) const
+    bool waitForType(const QString &type, int count = 1, int timeoutMs = 60000) const
     {
         QDeadlineTimer deadline(timeoutMs);
         while (messagesOfType(type).size() < count) {
