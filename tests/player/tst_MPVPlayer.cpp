@@ -80,7 +80,7 @@ private slots:
         m_video = m_dir.filePath("steps.mp4");
         QVERIFY(makeColourSteps(m_video));
         m_short = m_dir.filePath("short.mp4");
-        QVERIFY(MediaFactory::makeVideo(m_short, 1.0));
+        QVERIFY(MediaFactory::makeVideo(m_short, 2.0));
     }
 
     void init()

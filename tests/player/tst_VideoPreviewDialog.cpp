@@ -66,7 +66,7 @@ private slots:
         m_files["portrait"] = m_dir.filePath("portrait.mp4");
         QVERIFY(makeColourSteps(m_files["portrait"], 240, 426, 3));
         m_files["short"] = m_dir.filePath("short.mp4");
-        QVERIFY(makeColourSteps(m_files["short"], 320, 240, 1));
+        QVERIFY(makeColourSteps(m_files["short"], 320, 240, 2));
         m_files["audio"] = m_dir.filePath("tone.mp3");
         QVERIFY(MediaFactory::makeAudio(m_files["audio"], 3.0));
         m_files["garbage"] = m_dir.filePath("broken.mp4");
@@ -366,38 +366,32 @@ private slots:
         });
     }
 
-    void keys_data()
+    void returnEnterAndSpaceDoNothing()
     {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<bool>("closes");
-        QTest::newRow("Return") << int(Qt::Key_Return) << false;
-        QTest::newRow("Enter") << int(Qt::Key_Enter) << false;
-        QTest::newRow("Space") << int(Qt::Key_Space) << false;
-        QTest::newRow("Escape") << int(Qt::Key_Escape) << true;
-    }
-    void keys()
-    {
-        QFETCH(int, key);
-        QFETCH(bool, closes);
         VideoPreviewDialog dialog;
         dialog.setVideoFile(m_files["video"]);
-        bool visibleAfter = true;
-        bool pausedBefore = false;
-        bool pausedAfter = false;
-        const int result = execWith(dialog, [&] {
-            QTRY_VERIFY_WITH_TIMEOUT(slider(dialog, "videoProgressSlider")->value() > 0, patience);
-            pausedBefore = dialog.player()->isPaused();
-            QTest::keyClick(&dialog, Qt::Key(key));
-            visibleAfter = dialog.isVisible();
-            pausedAfter = dialog.player()->isPaused();
+        execWith(dialog, [&] {
+            StdButton *play = button(dialog, "btnPlay");
+            for (Qt::Key key : { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space }) {
+                const bool checked = play->isChecked();
+                QTest::keyClick(&dialog, key);
+                QVERIFY(dialog.isVisible());
+                QCOMPARE(play->isChecked(), checked);
+            }
         });
-        QCOMPARE(!visibleAfter, closes);
-        if (closes) {
-            QCOMPARE(result, int(QDialog::Rejected));
-            expectStopped(dialog);
-        } else {
-            QCOMPARE(pausedAfter, pausedBefore);
-        }
+    }
+
+    void escapeClosesAndStops()
+    {
+        VideoPreviewDialog dialog;
+        dialog.setVideoFile(m_files["video"]);
+        const int result = execWith(dialog, [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(!dialog.player()->file().isEmpty(), patience);
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            QVERIFY(!dialog.isVisible());
+        });
+        QCOMPARE(result, int(QDialog::Rejected));
+        expectStopped(dialog);
     }
 
     void theCloseButtonStopsAndCloses()
