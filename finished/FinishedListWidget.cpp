@@ -80,7 +80,11 @@ void FinishedListWidget::buildRowsInView()
     if (!isVisible() || count() == 0)
         return;
     const QRect view = viewport()->rect();
-    const QModelIndex first = indexAt(QPoint(view.width() / 2, 0));
+    // The top edge may fall into the spacing between two rows; look a little lower then, so the
+    // walk starts near the view instead of at the first row of a long history.
+    QModelIndex first;
+    for (int y = 0; !first.isValid() && y <= 3 * spacing(); y += qMax(1, spacing()))
+        first = indexAt(QPoint(view.width() / 2, y));
     for (int row = first.isValid() ? first.row() : 0; row < count(); ++row) {
         if (isRowHidden(row))
             continue;
