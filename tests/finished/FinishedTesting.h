@@ -2,6 +2,7 @@
 
 #include "core/Database.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPixmap>
@@ -54,15 +55,22 @@ inline void clearHistory()
         Database::instance()->clearConvertHistory(static_cast<Database::ConvertType>(type));
 }
 
-// Shows a window and makes it the active one; the virtual X server has no window manager to
-// do that.
+// Shows a window and makes it the active one inside this process. Asking the X server instead
+// would race the other tests that share it.
 inline bool showActive(QWidget *window)
 {
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
         return false;
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
+// The process-wide history in a file of a temporary folder that lives as long as the test.
+inline void openHistory(const QString &folder)
+{
+    Database::setInstance(new Database(
+        folder + QStringLiteral("/history.db"), QLatin1String(QSqlDatabase::defaultConnection)));
 }
 
 } // namespace finishedtesting

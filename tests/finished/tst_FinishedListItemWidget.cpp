@@ -3,9 +3,9 @@
 // record.
 #include "finished/AddToOtherMenu.h"
 #include "finished/FinishedListItemWidget.h"
+#include "finished/FinishedListWidget.h"
 #include "finished/FinishedMenu.h"
 #include "tests/finished/FinishedTesting.h"
-#include "tests/support/FreshHome.h"
 #include "tests/support/RecordingMainWindow.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/StdDeleteFileQuestionDialog.h"
@@ -62,7 +62,6 @@ class tst_FinishedListItemWidget : public QObject
     Q_OBJECT
 
 private:
-    testsupport::FreshHome m_home;
     QTemporaryDir m_root;
     QDir m_dir;
     UrlCatcher m_catcher;
@@ -134,7 +133,9 @@ private slots:
 void tst_FinishedListItemWidget::initTestCase()
 {
     QVERIFY(m_root.isValid());
-    m_dir = QDir(m_root.path());
+    QVERIFY(QDir(m_root.path()).mkpath("files"));
+    openHistory(m_root.path());
+    m_dir = QDir(m_root.filePath("files"));
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_catcher, "open");
     // Without a session bus the folder of a shown file opens through the URL handler.
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
@@ -513,16 +514,16 @@ void tst_FinishedListItemWidget::deleteKeepsRecordOfAFileThatStays()
 
 void tst_FinishedListItemWidget::deleteKeyAsksOnce()
 {
-    QWidget window;
-    auto *row = new FinishedListItemWidget(&window);
+    // The row sits selected in a list, which would ask too if the key reached it.
+    FinishedListWidget list;
     Database::ConvertHistoryItem item = record(makeFile(m_dir, "a.mp4"));
     item.id = addRecord(item);
-    row->setHistoryItem(item);
-    QVERIFY(showActive(&window));
-    row->setFocus();
+    list.addHistoryItem(item);
+    list.setCurrentRow(0);
     StdDeleteFileQuestionDialog::setNextAnswer(QDialog::Rejected);
 
-    QTest::keyClick(row, Qt::Key_Delete);
+    QTest::keyClick(list.rowWidget(0), Qt::Key_Delete);
+    QCoreApplication::processEvents();
     QCOMPARE(StdDeleteFileQuestionDialog::answeredTexts(),
         QStringList { "Are you sure to delete the selected item?" });
     QCOMPARE(storedPath(item.id), item.dest_path);

@@ -3,7 +3,6 @@
 #include "finished/FinishedListItemWidget.h"
 #include "finished/FinishedListWidget.h"
 #include "tests/finished/FinishedTesting.h"
-#include "tests/support/FreshHome.h"
 #include "widgets/StdDeleteFileQuestionDialog.h"
 
 #include <QScrollBar>
@@ -18,7 +17,6 @@ class tst_FinishedListWidget : public QObject
     Q_OBJECT
 
 private:
-    testsupport::FreshHome m_home;
     QTemporaryDir m_dir;
 
     Database::ConvertHistoryItem item(
@@ -55,7 +53,11 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        openHistory(m_dir.path());
+    }
     void init() { StdDeleteFileQuestionDialog::clearAnswers(); }
 
     void settings();

@@ -20,7 +20,7 @@ private:
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->move(200, 200);
         menu->show();
-        menu->activateWindow();
+        QApplication::setActiveWindow(menu);
         menu->setFocus();
     }
     static QStringList entries(QDialog *menu)
@@ -224,7 +224,7 @@ void tst_FinishedMenus::focusLossCloses()
     QVERIFY(finishedtesting::showActive(menu));
     QTRY_VERIFY(menu->hasFocus());
 
-    other.activateWindow();
+    QApplication::setActiveWindow(&other);
     QTRY_VERIFY(menu.isNull());
     QCOMPARE(deleted.count(), 0);
 }

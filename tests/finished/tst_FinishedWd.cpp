@@ -6,7 +6,7 @@
 #include "media/intake/AddFileWd.h"
 #include "tests/finished/FinishedTesting.h"
 #include "tests/support/FakeTranslator.h"
-#include "tests/support/FreshHome.h"
+#include "tests/support/MediaFactory.h"
 #include "tests/support/Screenshot.h"
 #include "widgets/StdSearchInput.h"
 
@@ -27,7 +27,6 @@ class tst_FinishedWd : public QObject
     Q_OBJECT
 
 private:
-    testsupport::FreshHome m_home;
     QTemporaryDir m_dir;
 
     QString file(const QString &name) { return makeFile(QDir(m_dir.path()), name); }
@@ -66,7 +65,11 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        openHistory(m_dir.path());
+    }
     void init() { clearHistory(); }
 
     void newPanelShowsTheGuide();
@@ -384,13 +387,62 @@ void tst_FinishedWd::screenshots()
     testsupport::applyGlobalStyleSheet();
     {
         FinishedWd panel;
-        panel.setAddFileIcon(QPixmap(QStringLiteral(":/image/add_file_18x18@2x.png")));
+        panel.setAddFileIcon(QPixmap(QStringLiteral(":/image/player_audio@2x.png")));
         panel.setAddFileTitle(QStringLiteral("Add or drag files here to start"));
         panel.resize(1000, 600);
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         QVERIFY(!testsupport::saveScreenshot(&panel, QStringLiteral("FinishedWd-empty")).isEmpty());
     }
+
+    // Real outputs with thumbnails taken from them, as the post-job actions store them.
+    const QDir dir(m_dir.path());
+    const QString video = dir.filePath("Holiday at the sea, final cut.mp4");
+    const QString mkv = dir.filePath("interview.mkv");
+    const QString audio = dir.filePath("podcast episode 12.mp3");
+    const QString png = dir.filePath("poster.png");
+    const QString jpg = dir.filePath("sunset over the hills.jpg");
+    const QString frame = dir.filePath("frame.png");
+    using testsupport::MediaFactory;
+    QVERIFY(MediaFactory::makeVideo(video, 3.0, 320, 180));
+    QVERIFY(MediaFactory::makeVideo(mkv, 2.0, 320, 240));
+    QVERIFY(MediaFactory::makeAudio(audio, 65.0));
+    QVERIFY(MediaFactory::makeImage(png, 640, 400));
+    QVERIFY(MediaFactory::makeImage(jpg, 800, 600));
+    QVERIFY(MediaFactory::makeImage(frame, 260, 168));
+
+    auto withThumbnail = [](Database::ConvertHistoryItem item, const QString &picture) {
+        item.thumbnail = QPixmap(picture);
+        return item;
+    };
+    addRecord(withThumbnail(record(audio, Database::Convert, 65, "320kbps"), QString()));
+    addRecord(withThumbnail(record(mkv, Database::Convert, 2, "320*240"), frame));
+    addRecord(withThumbnail(record(video, Database::Convert, 3725, "320*180"), frame));
+    addRecord(withThumbnail(record(png, Database::ImageConverter, 0, "640*400"), png));
+    addRecord(withThumbnail(record(jpg, Database::ImageConverter, 0, "800*600"), jpg));
+
+    FinishedWd converter;
+    converter.loadConvertHistory(Database::Convert);
+    converter.resize(1000, 600);
+    converter.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&converter));
+    QTRY_VERIFY(list(converter)->itemWidget(list(converter)->item(2)));
+    QTRY_VERIFY(search(converter)->text().isEmpty());
+    QVERIFY(!testsupport::saveScreenshot(&converter, QStringLiteral("FinishedWd-video-audio"))
+                 .isEmpty());
+
+    FinishedWd images;
+    images.loadConvertHistory(Database::ImageConverter);
+    images.resize(1000, 600);
+    images.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&images));
+    QTRY_VERIFY(list(images)->itemWidget(list(images)->item(1)));
+    QTRY_VERIFY(search(images)->text().isEmpty());
+    QVERIFY(!testsupport::saveScreenshot(&images, QStringLiteral("FinishedWd-images")).isEmpty());
+
+    search(converter)->setText(QStringLiteral("birthday"));
+    QVERIFY(
+        !testsupport::saveScreenshot(&converter, QStringLiteral("FinishedWd-no-match")).isEmpty());
 }
 
 QTEST_MAIN(tst_FinishedWd)
