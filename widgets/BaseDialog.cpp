@@ -1,377 +1,46 @@
 #include "widgets/BaseDialog.h"
 
 #include "widgets/DialogHitZones.h"
-#include "widgets/DialogScreens.h"
-#include "widgets/FramelessDialogTree.h"
+#include "widgets/DialogText.h"
 
-#include <QFrame>
-#include <QGraphicsDropShadowEffect>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLayout>
-#include <QMouseEvent>
-#include <QPushButton>
-#include <QVBoxLayout>
-
-using namespace DialogHitZones;
 
 namespace {
-const char CentralWidgetSheet[] = "QWidget#mainCentralWidget{border-width: %1px; border-image: "
-                                  "url(:/image/main_window_shadow.png) %1;}";
-const char ContentFrameSheet[] = "QFrame#baseMainFrame{ background-color: #FFFFFF; border: 0; }";
-const char CloseButtonSheet[]
-    = "QPushButton#mainCaptionCloseBtn { border: 0; background-color: rgba(255, 255, 255, "
-      "0);}QPushButton#mainCaptionCloseBtn:hover { background-color: #FF5555;}";
 
-bool isClosingKey(int key)
+FramelessDialogCore::Look baseLook()
 {
-    return key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter;
+    FramelessDialogCore::Look look;
+    look.logo = QStringLiteral(":/image/app_logo@2x.png");
+    look.closeIcon = QStringLiteral(":/image/nav_close.png");
+    look.closeButtonSheet
+        = "QPushButton#mainCaptionCloseBtn { border: 0; background-color: rgba(255, 255, 255, "
+          "0);}QPushButton#mainCaptionCloseBtn:hover { background-color: #FF5555;}";
+    look.roundedFrameSheet = "QFrame#baseMainFrame{ border-radius: %1px; }";
+    look.leftTopCursorBand = DialogHitZones::ShadowMargin;
+    return look;
 }
+
 } // namespace
 
 BaseDialog::BaseDialog(QWidget *parent, bool shadow)
-    : QDialog(parent)
-    , m_shadow(shadow)
+    : FramelessDialogCore(parent, shadow, baseLook())
 {
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
-    buildWidgetTree();
-    setStyleSheet(QString::fromLatin1(CentralWidgetSheet).arg(ShadowMargin));
-    setStyleSheet(styleSheet() + QLatin1String(ContentFrameSheet));
-    m_shadowEffect = new QGraphicsDropShadowEffect(this);
 }
 
 BaseDialog::~BaseDialog() = default;
 
-void BaseDialog::buildWidgetTree()
+void BaseDialog::setUpTextCard(
+    int titleHeight, QLabel *label, const QString &text, int minimumHeight)
 {
-    const FramelessDialogTree t = FramelessDialogTree::build(
-        this, margin(), QStringLiteral(":/image/app_logo@2x.png"), QLatin1String(CloseButtonSheet));
-    m_centralWidget = t.centralWidget;
-    m_centralLayout = t.centralLayout;
-    m_captionLabel = t.captionLabel;
-    m_logoLabel = t.logoLabel;
-    m_closeButton = t.closeButton;
-    m_contentFrame = t.contentFrame;
-    connect(m_closeButton, &QPushButton::clicked, this, &BaseDialog::onCaptionCloseBtnClick);
-}
-
-int BaseDialog::margin() const
-{
-    return m_shadow ? ShadowMargin : 0;
-}
-
-void BaseDialog::setMovable(bool movable)
-{
-    m_movable = movable;
-}
-
-void BaseDialog::setTitleHeight(int height)
-{
-    m_titleHeight = height;
-    // A hidden caption keeps its widgets as they are; the height still sets the drag and
-    // double-click zones.
-    if (!m_titleVisible)
-        return;
-    updateTitleStyle();
-    m_captionLabel->setMinimumSize(0, height);
-    m_captionLabel->setMaximumSize(QWIDGETSIZE_MAX, height);
-    m_captionLabel->setIndent(height * 2 / 3 + 16);
-    const int logo = height * 2 / 3;
-    m_logoLabel->setMinimumSize(logo, logo);
-    m_logoLabel->setMaximumSize(logo, logo);
-    m_closeButton->setIcon(QIcon(QStringLiteral(":/image/nav_close.png")));
-    m_closeButton->setIconSize(QSize(height / 3, height / 3));
-    m_closeButton->setMinimumSize(logo, logo);
-    m_closeButton->setMaximumSize(logo, logo);
-}
-
-void BaseDialog::setTitleVisible(bool visible)
-{
-    m_titleVisible = visible;
-    m_captionLabel->setVisible(visible);
-}
-
-void BaseDialog::setBorderRadius(int radius)
-{
-    m_centralWidget->setAttribute(Qt::WA_TranslucentBackground);
-    QString sheet = styleSheet();
-    if (m_titleVisible) {
-        sheet += QStringLiteral("QFrame#baseMainFrame{ border-bottom-left-radius: %1px; "
-                                "border-bottom-right-radius: %1px; } ")
-                     .arg(radius);
-        m_captionLabel->setStyleSheet(m_captionLabel->styleSheet()
-            + QStringLiteral("QLabel#mainCaptionTitle { "
-                             "border-top-left-radius: %1px; "
-                             "border-top-right-radius: %1px; } ")
-                  .arg(radius));
-    } else {
-        sheet += QStringLiteral("QFrame#baseMainFrame{ border-radius: %1px; }").arg(radius);
-    }
-    m_centralWidget->setStyleSheet(sheet);
-    if (m_shadow) {
-        m_shadowEffect->setBlurRadius(20);
-        m_shadowEffect->setColor(QColor(200, 200, 200, 255));
-        m_shadowEffect->setOffset(0, 4);
-        m_centralWidget->setGraphicsEffect(m_shadowEffect);
-    }
-}
-
-void BaseDialog::adjustToContent()
-{
-    const int m = margin();
-    const int caption = m_titleVisible ? m_captionLabel->height() : 0;
-    const QRect g = geometry();
-    setGeometry(g.left(), g.top(), m_contentFrame->width() + 2 * m,
-        m_contentFrame->height() + caption + 2 * m);
-    moveToCenter(false);
-}
-
-void BaseDialog::setContentSize(int width, int height)
-{
-    const int m = margin();
-    const int caption = m_titleVisible ? m_captionLabel->height() : 0;
-    setGeometry(0, 0, width + 2 * m, height + 2 * m + caption);
-    moveToCenter(false);
-}
-
-void BaseDialog::growToContent()
-{
-    if (!isVisible()) {
-        m_growOnShow = true;
-        return;
-    }
-    m_growOnShow = false;
-    layout()->invalidate();
-    layout()->activate();
-    const int needed = layout()->totalMinimumSize().height();
-    if (needed <= height())
-        return;
-    resize(width(), needed);
-    moveToCenter(false);
-}
-
-void BaseDialog::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (m_growOnShow)
-        growToContent();
-}
-
-void BaseDialog::moveToCenter(bool onScreen)
-{
-    const QWidget *reference = parentWidget() ? parentWidget()->window() : nullptr;
-    move(DialogScreens::centredPosition(size(), reference, onScreen));
-}
-
-void BaseDialog::setCloseOnClickOutside(bool close)
-{
-    m_closeOnClickOutside = close;
-}
-
-void BaseDialog::setKeyCloseEnabled(bool enabled)
-{
-    m_keyClose = enabled;
-}
-
-void BaseDialog::setResizable(bool resizable)
-{
-    m_resizable = resizable;
-    // Move events must reach the dialog without a pressed button so the cursor can follow
-    // the edges; children pass unhandled moves up to it.
-    setMouseTracking(resizable);
-    const QList<QWidget *> children = findChildren<QWidget *>();
-    for (QWidget *child : children)
-        child->setMouseTracking(resizable);
-}
-
-void BaseDialog::setMaximizeOnDoubleClick(bool enabled)
-{
-    m_maximizeOnDoubleClick = enabled;
-}
-
-void BaseDialog::setTitle(const QString &title)
-{
-    m_captionLabel->setText(title);
-}
-
-void BaseDialog::setTitleStartColor(const QString &color)
-{
-    m_titleStartColor = color;
-    updateTitleStyle();
-}
-
-void BaseDialog::setTitleEndColor(const QString &color)
-{
-    m_titleEndColor = color;
-    updateTitleStyle();
-}
-
-void BaseDialog::setTitleTextColor(const QString &color)
-{
-    m_titleTextColor = color;
-    updateTitleStyle();
-}
-
-void BaseDialog::updateTitleStyle()
-{
-    m_captionLabel->setStyleSheet(
-        QStringLiteral("QLabel#mainCaptionTitle {color: %4; background-color: "
-                       "qlineargradient(spread:pad,x1:0,y1:0,x2:1,y2:0,stop:0 %1,stop:1 %2); "
-                       "font-size: %3px; }")
-            .arg(m_titleStartColor, m_titleEndColor, QString::number(m_titleHeight / 2),
-                m_titleTextColor));
-}
-
-void BaseDialog::setShadowMargin(bool shadow)
-{
-    const int m = shadow ? ShadowMargin : 0;
-    m_centralLayout->setContentsMargins(m, m, m, m);
-}
-
-void BaseDialog::showMask(bool show)
-{
-    if (!m_mask)
-        m_mask = new QWidget(m_centralWidget);
-    if (!show) {
-        m_mask->setVisible(false);
-        return;
-    }
-    m_mask->setStyleSheet(QStringLiteral("background-color: rgba(16, 20, 23, 0.5);"));
-    if (isMaximized()) {
-        m_mask->move(0, 0);
-        m_mask->setFixedSize(size());
-    } else {
-        m_mask->move(ShadowMargin, ShadowMargin);
-        m_mask->setFixedSize(width() - 2 * ShadowMargin, height() - 2 * ShadowMargin);
-    }
-    m_mask->setVisible(true);
-}
-
-QRect BaseDialog::contentGeometry() const
-{
-    const int m = margin();
-    return QRect(x() + m, y() + m, m_contentFrame->width(), m_contentFrame->height());
-}
-
-void BaseDialog::maximizedOrNormalWindow()
-{
-    if (isMaximized()) {
-        const int m = margin();
-        m_centralLayout->setContentsMargins(m, m, m, m);
-        showNormal();
-        if (geometry().top() < 0)
-            move(x(), 0);
-    } else {
-        m_centralLayout->setContentsMargins(0, 0, 0, 0);
-        showMaximized();
-        setGeometry(DialogScreens::availableUnderCursor(this));
-    }
-}
-
-void BaseDialog::minimizedWindow()
-{
-    showMinimized();
-}
-
-void BaseDialog::onCaptionCloseBtnClick()
-{
-    close();
-}
-
-void BaseDialog::mousePressEvent(QMouseEvent *event)
-{
-    if (!m_shadow) {
-        QDialog::mousePressEvent(event);
-        return;
-    }
-    const QPoint global = event->globalPos();
-    const QRect g = geometry();
-    if (m_closeOnClickOutside && inOuterBand(global, g)) {
-        event->accept();
-        QDialog::mousePressEvent(event);
-        // A pop-up has already closed itself on a press outside it; closing it again would
-        // deliver a second close event.
-        if (isVisible())
-            close();
-        return;
-    }
-    const bool left = event->button() == Qt::LeftButton;
-    if (m_resizable && left) {
-        const int edges = resizeEdgesAt(global, g);
-        if (edges) {
-            m_resizing = true;
-            m_pressPos = global;
-            m_pressGeometry = g;
-            m_resizeEdges = edges;
-        }
-    }
-    if (!m_resizing && !isMaximized() && m_movable && left
-        && event->pos().y() < m_titleHeight + ShadowMargin) {
-        m_dragging = true;
-        m_dragOffset = global - pos();
-    }
-    event->accept();
-    QDialog::mousePressEvent(event);
-}
-
-void BaseDialog::mouseMoveEvent(QMouseEvent *event)
-{
-    if (!m_shadow) {
-        QDialog::mouseMoveEvent(event);
-        return;
-    }
-    const QPoint global = event->globalPos();
-    if (m_resizable && !isMaximized()) {
-        setCursor(resizeCursorAt(global, geometry(), ShadowMargin));
-        if (m_resizing) {
-            const QSize minimum(m_contentFrame->minimumWidth() + 2 * ShadowMargin,
-                m_contentFrame->minimumHeight() + 2 * ShadowMargin);
-            setGeometry(
-                resizedGeometry(m_pressGeometry, m_resizeEdges, global - m_pressPos, minimum));
-        }
-    }
-    if (m_movable && m_dragging) {
-        const QPoint p = clampedDragPosition(global - m_dragOffset,
-            DialogScreens::primaryAvailable(), DialogScreens::totalScreenWidth());
-        move(p);
-        m_dragOffset = (p + m_dragOffset) - pos();
-    }
-    event->accept();
-    QDialog::mouseMoveEvent(event);
-}
-
-void BaseDialog::mouseReleaseEvent(QMouseEvent *event)
-{
-    m_dragging = false;
-    m_resizing = false;
-    event->accept();
-    QDialog::mouseReleaseEvent(event);
-}
-
-void BaseDialog::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    if (!m_shadow || !m_maximizeOnDoubleClick) {
-        QDialog::mouseDoubleClickEvent(event);
-        return;
-    }
-    const int zone = isMaximized() ? m_titleHeight : m_titleHeight + ShadowMargin;
-    if (event->pos().y() < zone)
-        maximizedOrNormalWindow();
-}
-
-void BaseDialog::keyPressEvent(QKeyEvent *event)
-{
-    if (!m_keyClose && isClosingKey(event->key())) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void BaseDialog::focusOutEvent(QFocusEvent *event)
-{
-    m_resizing = false;
-    m_dragging = false;
-    QDialog::focusOutEvent(event);
+    // Popup on top of the dialog type makes a tool window: no taskbar entry.
+    setWindowFlags(windowFlags() | Qt::Popup);
+    setTitleVisible(false);
+    setMovable(true);
+    setTitleHeight(titleHeight);
+    adjustToContent();
+    setBorderRadius(16);
+    setKeyCloseEnabled(true);
+    DialogText::setWrappedText(label, text, minimumHeight);
+    label->adjustSize();
+    growToContent();
 }

@@ -39,19 +39,8 @@ MessageDialog::MessageDialog(const QString &text, QWidget *parent)
     , m_form(std::make_unique<Form>())
     , m_text(text)
 {
-    // Popup on top of the dialog type makes a tool window: no taskbar entry.
-    setWindowFlags(windowFlags() | Qt::Popup);
-    setTitleVisible(false);
-    setMovable(true);
-    setTitleHeight(24);
     setupUi();
-    adjustToContent();
-    setBorderRadius(16);
-    setKeyCloseEnabled(true);
-
-    DialogText::setWrappedText(m_form->lblMessage, text, 0);
-    m_form->lblMessage->adjustSize();
-    growToContent();
+    setUpTextCard(24, m_form->lblMessage, text, 0);
 
     connect(m_form->lblMessage, &StdLabel::sClicked, this, &MessageDialog::onMessageClicked);
     connect(m_form->lblMessage, &QLabel::linkActivated, this, &MessageDialog::onAnchorActivated);
@@ -187,35 +176,14 @@ void MessageDialog::onMessageClicked()
                    << "(only http, https and mailto addresses are opened)";
 }
 
-static DialogSeam &messageSeam()
-{
-    static DialogSeam seam;
-    return seam;
-}
-
 void MessageDialog::setNextAnswer(int result)
 {
-    messageSeam().push(result);
-}
-
-QStringList MessageDialog::answeredTexts()
-{
-    return messageSeam().texts();
-}
-
-void MessageDialog::clearAnswers()
-{
-    messageSeam().clear();
+    seam().push(result);
 }
 
 int MessageDialog::exec()
 {
-    if (messageSeam().hasAnswer()) {
-        const int result = messageSeam().take(m_text).result;
-        setResult(result);
-        return result;
-    }
-    return BaseDialog::exec();
+    return seam().answerOrShow(this, m_text, [this] { return BaseDialog::exec(); });
 }
 
 void MessageDialog::showMessage(const QString &text, QWidget *parent)

@@ -8,7 +8,7 @@
 
 // One message with an "OK" button on a small white card. Pages call the static functions,
 // which build, run and destroy the dialog.
-class MessageDialog : public BaseDialog
+class MessageDialog : public BaseDialog, public AnsweredInTests<MessageDialog>
 {
     Q_OBJECT
 
@@ -27,9 +27,6 @@ public:
 
     // Tests: the next exec() of any message returns result without showing the dialog.
     static void setNextAnswer(int result = QDialog::Accepted);
-    // Tests: the messages answered through setNextAnswer, and forgetting queued answers.
-    static QStringList answeredTexts();
-    static void clearAnswers();
 
     int exec() override;
 

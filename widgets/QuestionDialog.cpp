@@ -1,7 +1,5 @@
 #include "widgets/QuestionDialog.h"
 
-#include "widgets/DialogText.h"
-
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -29,19 +27,8 @@ QuestionDialog::QuestionDialog(const QString &text, QWidget *parent)
     , m_form(std::make_unique<Form>())
     , m_text(text)
 {
-    // Popup on top of the dialog type makes a tool window: no taskbar entry.
-    setWindowFlags(windowFlags() | Qt::Popup);
-    setTitleVisible(false);
-    setMovable(true);
-    setTitleHeight(44);
     setupUi();
-    adjustToContent();
-    setBorderRadius(16);
-    setKeyCloseEnabled(true);
-
-    DialogText::setWrappedText(m_form->lblMessage, text, 48);
-    m_form->lblMessage->adjustSize();
-    growToContent();
+    setUpTextCard(44, m_form->lblMessage, text, 48);
 
     m_form->btnYes->setAutoDefault(true);
     m_form->btnYes->setDefault(true);
@@ -54,35 +41,14 @@ QuestionDialog::QuestionDialog(const QString &text, QWidget *parent)
 
 QuestionDialog::~QuestionDialog() = default;
 
-static DialogSeam &questionSeam()
-{
-    static DialogSeam seam;
-    return seam;
-}
-
 void QuestionDialog::setNextAnswer(int result)
 {
-    questionSeam().push(result);
-}
-
-QStringList QuestionDialog::answeredTexts()
-{
-    return questionSeam().texts();
-}
-
-void QuestionDialog::clearAnswers()
-{
-    questionSeam().clear();
+    seam().push(result);
 }
 
 int QuestionDialog::exec()
 {
-    if (questionSeam().hasAnswer()) {
-        const int result = questionSeam().take(m_text).result;
-        setResult(result);
-        return result;
-    }
-    return BaseDialog::exec();
+    return seam().answerOrShow(this, m_text, [this] { return BaseDialog::exec(); });
 }
 
 void QuestionDialog::setupUi()

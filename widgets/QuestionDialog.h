@@ -11,7 +11,7 @@ class QPushButton;
 
 // A yes-or-cancel question on a small white card. Callers run it with exec() and go on only
 // on QDialog::Accepted ("Yes", Return or Enter); "Cancel", the close button and Esc reject.
-class QuestionDialog : public BaseDialog
+class QuestionDialog : public BaseDialog, public AnsweredInTests<QuestionDialog>
 {
     Q_DECLARE_TR_FUNCTIONS(QuestionDialog)
 
@@ -25,9 +25,6 @@ public:
 
     // Tests: the next exec() of any question returns result without showing the dialog.
     static void setNextAnswer(int result);
-    // Tests: the questions answered through setNextAnswer, and forgetting queued answers.
-    static QStringList answeredTexts();
-    static void clearAnswers();
 
     int exec() override;
 

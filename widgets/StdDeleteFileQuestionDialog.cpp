@@ -232,36 +232,19 @@ void StdDeleteFileQuestionDialog::setText(const QString &text)
     showQuestion(text);
 }
 
-static DialogSeam &deleteSeam()
-{
-    static DialogSeam seam;
-    return seam;
-}
-
 void StdDeleteFileQuestionDialog::setNextAnswer(int result, bool deleteFile)
 {
-    deleteSeam().push(result, deleteFile);
-}
-
-QStringList StdDeleteFileQuestionDialog::answeredTexts()
-{
-    return deleteSeam().texts();
-}
-
-void StdDeleteFileQuestionDialog::clearAnswers()
-{
-    deleteSeam().clear();
+    seam().push(result, deleteFile);
 }
 
 int StdDeleteFileQuestionDialog::exec()
 {
-    if (deleteSeam().hasAnswer()) {
-        const DialogSeam::Answer answer = deleteSeam().take(m_text);
-        setDeleteFileChecked(answer.flag);
-        setResult(answer.result);
-        return answer.result;
-    }
-    return QDialog::exec();
+    if (!seam().hasAnswer())
+        return QDialog::exec();
+    const DialogSeam::Answer answer = seam().take(m_text);
+    setDeleteFileChecked(answer.flag);
+    setResult(answer.result);
+    return answer.result;
 }
 
 bool StdDeleteFileQuestionDialog::isDeleteFileChecked() const

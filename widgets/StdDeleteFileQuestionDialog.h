@@ -11,7 +11,8 @@ class QPushButton;
 // The confirmation every deletion of finished files goes through: a question, "Also delete
 // the converted file" and "Cancel" / "Delete". Only "Delete" accepts; Return and Enter do
 // nothing, so a stray key press never deletes. The card moves with any mouse button.
-class StdDeleteFileQuestionDialog : public QDialog
+class StdDeleteFileQuestionDialog : public QDialog,
+                                    public AnsweredInTests<StdDeleteFileQuestionDialog>
 {
     Q_OBJECT
 
@@ -28,8 +29,6 @@ public:
     // Tests: the next exec() returns result without showing the dialog, with "Also delete the
     // converted file" set to deleteFile.
     static void setNextAnswer(int result, bool deleteFile = false);
-    static QStringList answeredTexts();
-    static void clearAnswers();
 
     int exec() override;
 
