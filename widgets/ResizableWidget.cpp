@@ -1,19 +1,12 @@
 #include "widgets/ResizableWidget.h"
 
+#include "widgets/ResizableDrag.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
-
-namespace {
-
-// Width of the grab band inside each edge.
-constexpr int kGrabMargin = 6;
-// A mouse resize keeps the far edge at least this far from the near one (a 20-pixel frame).
-constexpr int kMinSpan = 19;
-
-} // namespace
 
 ResizableWidget::ResizableWidget(QWidget *parent, QPoint position, QWidget *content)
     : QWidget(parent)
@@ -76,136 +69,25 @@ void ResizableWidget::mouseReleaseEvent(QMouseEvent *event)
 
 void ResizableWidget::updateCursorShape(QPoint p)
 {
-    const int x = this->x(), y = this->y(), w = width(), h = height();
-    const bool nearLeft = p.x() < x + kGrabMargin;
-    const bool nearRight = p.x() > x + w - kGrabMargin;
-    const bool nearTop = p.y() < y + kGrabMargin;
-    const bool nearBottom = p.y() > y + h - kGrabMargin;
-
-    auto apply = [this](int mode, Qt::CursorShape shape) {
-        m_mode = mode;
-        setCursor(shape);
-    };
-
-    if ((nearBottom && nearLeft) || (nearBottom && nearRight) || (nearTop && nearLeft)
-        || (nearTop && nearRight)) {
-        // Later tests win, so a very flat frame prefers the top corners.
-        if (nearBottom && nearLeft)
-            apply(BottomLeft, Qt::SizeBDiagCursor);
-        if (nearBottom && nearRight)
-            apply(BottomRight, Qt::SizeFDiagCursor);
-        if (nearTop && nearLeft)
-            apply(TopLeft, Qt::SizeFDiagCursor);
-        if (nearTop && nearRight)
-            apply(TopRight, Qt::SizeBDiagCursor);
-    } else if (!nearLeft && !nearRight) {
-        if (!nearTop && !nearBottom)
-            apply(Move, Qt::SizeAllCursor);
-        else if (nearTop)
-            apply(Top, Qt::SizeVerCursor);
-        else
-            apply(Bottom, Qt::SizeVerCursor);
-    } else if (nearLeft) {
-        apply(Left, Qt::SizeHorCursor);
-    } else {
-        apply(Right, Qt::SizeHorCursor);
-    }
+    const ResizableDrag::Mode mode = ResizableDrag::modeAt(p, geometry());
+    m_mode = mode;
+    setCursor(ResizableDrag::cursorFor(mode));
 }
 
 void ResizableWidget::dragTo(QPoint globalPos, QPoint local)
 {
     QWidget *parent = parentWidget();
-    const int pw = parent ? parent->width() : 0;
-    const int ph = parent ? parent->height() : 0;
-    const QPoint t = globalPos - m_dragAnchor;
-
+    const QSize area = parent ? parent->size() : QSize(0, 0);
+    const QPoint wanted = globalPos - m_dragAnchor;
     if (m_mode == None || m_mode == Move) {
-        int x = t.x(), y = t.y();
-        if (x > pw - width())
-            x = pw - width();
-        if (y > ph - height())
-            y = ph - height();
-        x = qMax(x, 0);
-        y = qMax(y, 0);
-        move(x, y);
+        move(ResizableDrag::movedTo(wanted, size(), area));
         emit newGeometry(geometry());
         if (parent)
             parent->repaint();
         return;
     }
-
-    const QRect before = geometry();
-    QRect g = before;
-    auto clampRight = [&](int limit) {
-        if (g.right() < g.left() + kMinSpan)
-            g.setRight(g.left() + kMinSpan);
-        if (g.right() > pw)
-            g.setRight(limit);
-    };
-    auto clampBottom = [&](int limit) {
-        if (g.bottom() < g.top() + kMinSpan)
-            g.setBottom(g.top() + kMinSpan);
-        if (g.bottom() > ph)
-            g.setBottom(limit);
-    };
-    auto newLeft = [&]() { return qMin(qMax(t.x(), 0), g.right() - kMinSpan); };
-    auto newTop = [&]() { return qMin(qMax(t.y(), 0), g.bottom() - kMinSpan); };
-
-    switch (m_mode) {
-    case TopLeft:
-        g.setLeft(newLeft());
-        g.setTop(newTop());
-        break;
-    case Top:
-        g.setTop(newTop());
-        break;
-    case Left:
-        g.setLeft(newLeft());
-        break;
-    case Right:
-        g.setWidth(local.x());
-        clampRight(pw - 1);
-        break;
-    case Bottom:
-        g.setHeight(local.y());
-        clampBottom(ph - 1);
-        break;
-    case BottomRight:
-        g.setWidth(local.x());
-        g.setHeight(local.y());
-        clampRight(pw - 1);
-        clampBottom(ph - 1);
-        break;
-    case TopRight:
-        g.setTop(t.y());
-        g.setWidth(local.x());
-        if (g.right() < before.left() + kMinSpan)
-            g.setRight(before.left() + kMinSpan);
-        if (g.right() > pw)
-            g.setRight(pw);
-        if (g.top() < 0)
-            g.setTop(0);
-        if (g.top() > before.bottom() - kMinSpan)
-            g.setTop(before.bottom() - kMinSpan);
-        break;
-    case BottomLeft:
-        g.setLeft(t.x());
-        g.setHeight(local.y());
-        if (g.left() < 0)
-            g.setLeft(0);
-        if (g.left() > before.right() - kMinSpan)
-            g.setLeft(before.right() - kMinSpan);
-        if (g.bottom() < before.top() + kMinSpan)
-            g.setBottom(before.top() + kMinSpan);
-        if (g.bottom() > ph)
-            g.setBottom(ph);
-        g.moveTopRight(before.topRight());
-        break;
-    default:
-        return;
-    }
-
-    setGeometry(g);
+    setGeometry(
+        ResizableDrag::resizedTo(ResizableDrag::Mode(m_mode), geometry(), wanted, local, area));
     if (parent)
         parent->repaint();
     emit newGeometry(geometry());

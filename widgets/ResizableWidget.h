@@ -14,7 +14,8 @@ class ResizableWidget : public QWidget
     Q_OBJECT
 
 public:
-    // What a drag with a button held does; chosen by hovering.
+    // What a drag with a button held does; chosen by hovering. The same values as
+    // ResizableDrag::Mode, whose arithmetic the frame follows.
     enum DragMode {
         None = 0,
         Move = 1,
