@@ -2,6 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en_US">
 <context>
+    <name>AVConverterListItemWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us &gt;</source>
+        <translation>Échec de la conversion. Contactez-nous &gt;</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Output format</source>
+        <translation>Format de sortie</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>Découper la vidéo</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <source>No Audio</source>
+        <translation>Sans audio</translation>
+    </message>
+    <message>
+        <source>Audio Setting</source>
+        <translation>Paramètres audio</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>Le fichier n'existe pas</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us via email</source>
+        <translation>Échec de la conversion. Contactez-nous par e-mail</translation>
+    </message>
+</context>
+<context>
+    <name>AVConverterListWidgetItem</name>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+</context>
+<context>
     <name>AVFileParseWorker</name>
     <message>
         <source>Count the number of files for %1</source>

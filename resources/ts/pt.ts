@@ -2,6 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT" sourcelanguage="en_US">
 <context>
+    <name>AVConverterListItemWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us &gt;</source>
+        <translation>Falha na conversão. Entre em contato conosco &gt;</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Aguardando</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Output format</source>
+        <translation>Formato de saída</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>Cortar vídeo</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Converter</translation>
+    </message>
+    <message>
+        <source>No Audio</source>
+        <translation>Sem áudio</translation>
+    </message>
+    <message>
+        <source>Audio Setting</source>
+        <translation>Configurações de áudio</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>O arquivo não existe</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us via email</source>
+        <translation>Falha na conversão. Entre em contato conosco por e-mail</translation>
+    </message>
+</context>
+<context>
+    <name>AVConverterListWidgetItem</name>
+    <message>
+        <source>None</source>
+        <translation>Nenhuma</translation>
+    </message>
+</context>
+<context>
     <name>AVFileParseWorker</name>
     <message>
         <source>Count the number of files for %1</source>
