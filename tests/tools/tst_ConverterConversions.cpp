@@ -1,0 +1,312 @@
+#include "ConverterTestSupport.h"
+
+#include "core/Config.h"
+#include "core/Database.h"
+#include "core/StoragePath.h"
+#include "jobs/JobManager.h"
+#include "media/FFProbe.h"
+#include "tests/support/MediaFactory.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using testsupport::MediaFactory;
+using namespace convertertest;
+
+namespace {
+
+// testsrc2 with a tone, one keyframe a second, in the codecs given.
+bool makeClip(const QString &path, double seconds, const QStringList &codecs)
+{
+    const QString length = QString::number(seconds);
+    return MediaFactory::runFfmpeg(
+               QStringList { "-f", "lavfi", "-i",
+                   "testsrc2=size=160x120:rate=25:duration=" + length, "-f", "lavfi", "-i",
+                   "sine=frequency=440:sample_rate=48000:duration=" + length, "-pix_fmt", "yuv420p",
+                   "-g", "25" }
+                   + codecs + QStringList { "-ac", "2", "-shortest", path },
+               120000)
+        && QFileInfo(path).size() > 0;
+}
+
+MediaInfo probe(const QString &path)
+{
+    FFProbe prober;
+    if (!prober.probe(path, 10000))
+        return MediaInfo();
+    return prober.getMediaInfo();
+}
+
+} // namespace
+
+// Real conversions through rows and the job manager, checked with ffprobe.
+class tst_ConverterConversions : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_out;
+    QString m_mkv; // mpeg4 + aac, 4 s
+    QString m_ogv; // theora + vorbis, 3 s
+    QString m_long; // h264 + aac, 30 s
+    QListWidget *m_list = nullptr;
+
+    AVConverterListItemWidget *rowFor(const QString &path, const AVOutputFormat &format)
+    {
+        FFProbe prober;
+        if (!prober.probe(path, 10000))
+            return nullptr;
+        return addRow(*m_list, path, prober.getMediaInfo(), format);
+    }
+
+    // Converts and waits for the end; the final state.
+    AbstractJob::JobState convert(AVConverterListItemWidget *row)
+    {
+        row->onBtnConvertClicked();
+        const int id = row->jobId();
+        AbstractJob::JobState state = AbstractJob::Waiting;
+        const bool ended = QTest::qWaitFor(
+            [&] {
+                AbstractJob *job = JobManager::instance()->job(id);
+                state = job ? job->jobState() : AbstractJob::Stopped;
+                return state == AbstractJob::Completed || state == AbstractJob::Failed
+                    || state == AbstractJob::Stopped;
+            },
+            120000);
+        return ended ? state : AbstractJob::Running;
+    }
+
+    QString logOf(AVConverterListItemWidget *row)
+    {
+        AbstractJob *job = JobManager::instance()->job(row->jobId());
+        return job ? job->getLog() : QString();
+    }
+
+    static AVOutputFormat format(const QString &suffix, int mediaType = 1)
+    {
+        AVOutputFormat f;
+        f.suffix = suffix;
+        f.mediaType = mediaType;
+        return f;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        GAnalytics::instance()->setEnabled(false);
+        Config::instance()->setHardwareAcceleration(false);
+        m_out = m_dir.filePath("out");
+        QVERIFY(QDir().mkpath(m_out));
+        StoragePath::setOutputDir(m_out);
+        m_mkv = m_dir.filePath("source.mkv");
+        m_ogv = m_dir.filePath("source.ogv");
+        m_long = m_dir.filePath("long.mkv");
+        QVERIFY(makeClip(m_mkv, 4, { "-c:v", "mpeg4", "-c:a", "aac" }));
+        QVERIFY(makeClip(m_ogv, 3, { "-c:v", "libtheora", "-c:a", "libvorbis" }));
+        QVERIFY(makeClip(m_long, 30, { "-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac" }));
+    }
+
+    void init()
+    {
+        Config::instance()->setUltrafastConversion(false);
+        m_list = new QListWidget;
+    }
+
+    void cleanup()
+    {
+        delete m_list;
+        QDir out(m_out);
+        for (const QString &name : out.entryList(QDir::Files | QDir::Hidden))
+            out.remove(name);
+    }
+
+    void ultrafastCopiesTheStreams()
+    {
+        Config::instance()->setUltrafastConversion(true);
+        AVConverterListItemWidget *row = rowFor(m_mkv, format("MP4"));
+        QVERIFY(row);
+        const int before = queuedEventNames().size();
+        QCOMPARE(convert(row), AbstractJob::Completed);
+        const QString output = row->listWidgetItem()->outputFilePath();
+        QCOMPARE(QFileInfo(output).dir().absolutePath(), QDir(m_out).absolutePath());
+        QCOMPARE(QFileInfo(output).fileName(), QString("source.mp4"));
+        // A full conversion would have re-encoded the video to H.264.
+        QCOMPARE(probe(output).video.codecName, QString("mpeg4"));
+        QCOMPARE(probe(output).audio.codecName, QString("aac"));
+        QCOMPARE(logOf(row).count("-c:v copy"), 1);
+        const QStringList events = queuedEventNames().mid(before);
+        QVERIFY(events.contains("Converter_success"));
+        QVERIFY(events.contains("Converter_count_1_5"));
+        QVERIFY(events.contains("converter_file_duration_1_60"));
+        QVERIFY(QDir(StoragePath::tempDir()).entryList({ ".pending_*" }, QDir::Hidden).isEmpty());
+    }
+
+    void theoraInMp4FallsBackToAFullConversion()
+    {
+        Config::instance()->setUltrafastConversion(true);
+        AVConverterListItemWidget *row = rowFor(m_ogv, format("MP4"));
+        QVERIFY(row->listWidgetItem()->canUseUltrafastConversion());
+        QCOMPARE(convert(row), AbstractJob::Completed);
+        const MediaInfo output = probe(row->listWidgetItem()->outputFilePath());
+        QCOMPARE(output.video.codecName, QString("h264"));
+        QVERIFY(logOf(row).contains("-c:v copy"));
+        QVERIFY(logOf(row).contains("libx264"));
+    }
+
+    void rangeOfALongFile_data()
+    {
+        QTest::addColumn<bool>("ultrafast");
+        QTest::addColumn<double>("tolerance");
+        QTest::newRow("stream copy, within a keyframe interval") << true << 1.0;
+        QTest::newRow("full conversion") << false << 0.1;
+    }
+    void rangeOfALongFile()
+    {
+        QFETCH(bool, ultrafast);
+        QFETCH(double, tolerance);
+        Config::instance()->setUltrafastConversion(ultrafast);
+        AVConverterListItemWidget *row = rowFor(m_long, format("MKV"));
+        AVCutInfo cut = row->listWidgetItem()->cutInfo();
+        cut.startTime = "00:00:10.000";
+        cut.endTime = "00:00:20.000";
+        row->listWidgetItem()->setCutInfo(cut);
+        QCOMPARE(convert(row), AbstractJob::Completed);
+        QCOMPARE(logOf(row).contains("-c:v copy"), ultrafast);
+        // The progress was measured against the whole file.
+        QVERIFY(logOf(row).contains("duration set to: 30000 ms"));
+        const double seconds = probe(row->listWidgetItem()->outputFilePath()).format.duration;
+        QVERIFY2(qAbs(seconds - 10.0) <= tolerance, qPrintable(QString::number(seconds)));
+    }
+
+    void ringtoneLandsAsM4r()
+    {
+        AVConverterListItemWidget *row = rowFor(m_mkv, format("M4R", 0));
+        QCOMPARE(convert(row), AbstractJob::Completed);
+        const QString output = row->listWidgetItem()->outputFilePath();
+        QCOMPARE(QFileInfo(output).suffix(), QString("m4r"));
+        const MediaInfo media = probe(output);
+        QVERIFY(media.audio.hasAudio);
+        QVERIFY(!media.video.hasVideo);
+    }
+
+    void noAudioLeavesNoAudioStream_data()
+    {
+        QTest::addColumn<bool>("ultrafast");
+        QTest::newRow("stream copy") << true;
+        QTest::newRow("full conversion") << false;
+    }
+    void noAudioLeavesNoAudioStream()
+    {
+        QFETCH(bool, ultrafast);
+        Config::instance()->setUltrafastConversion(ultrafast);
+        AVConverterListItemWidget *row = rowFor(m_mkv, format("MKV"));
+        AVOutputFormat silent = row->listWidgetItem()->outputFormat();
+        silent.noAudio = true;
+        row->listWidgetItem()->setOutputFormat(silent);
+        QCOMPARE(convert(row), AbstractJob::Completed);
+        const MediaInfo media = probe(row->listWidgetItem()->outputFilePath());
+        QVERIFY(media.video.hasVideo);
+        QVERIFY(!media.audio.hasAudio);
+    }
+
+    void audioSettingsReachTheOutput_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<int>("mediaType");
+        QTest::addColumn<bool>("ultrafast");
+        QTest::newRow("MP3 output") << "MP3" << 0 << false;
+        QTest::newRow("MKV, full conversion") << "MKV" << 1 << false;
+        QTest::newRow("MKV, stream copy re-encodes the sound") << "MKV" << 1 << true;
+    }
+    void audioSettingsReachTheOutput()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(int, mediaType);
+        QFETCH(bool, ultrafast);
+        Config::instance()->setUltrafastConversion(ultrafast);
+        AVConverterListItemWidget *row = rowFor(m_mkv, format(suffix, mediaType));
+        row->setAudioParams(row->listWidgetItem()->outputFormat(), "mp3", "44100", "1", true);
+        QCOMPARE(convert(row), AbstractJob::Completed);
+        const MediaInfo media = probe(row->listWidgetItem()->outputFilePath());
+        QCOMPARE(media.audio.codecName, QString("mp3"));
+        QCOMPARE(media.audio.sampleRate, 44100);
+        QCOMPARE(media.audio.channels, 1);
+    }
+
+    void everySuccessIsRecordedUnderItsOwnName()
+    {
+        QSignalSpy recorded(Database::instance(), &Database::sConvertHistoryItemAdded);
+        AVConverterListItemWidget *first = rowFor(m_mkv, format("AVI"));
+        AVConverterListItemWidget *second = rowFor(m_mkv, format("AVI"));
+        QSignalSpy finished(first, &AVConverterListItemWidget::sItemFinished);
+        QCOMPARE(convert(first), AbstractJob::Completed);
+        QCOMPARE(convert(second), AbstractJob::Completed);
+        QCOMPARE(finished.count(), 1);
+        const QString a = first->listWidgetItem()->outputFilePath();
+        const QString b = second->listWidgetItem()->outputFilePath();
+        QVERIFY(a != b);
+        QVERIFY(QFileInfo(a).isFile() && QFileInfo(b).isFile());
+        QCOMPARE(recorded.count(), 2);
+        for (const QList<QVariant> &signal : recorded) {
+            const auto record = signal.first().value<Database::ConvertHistoryItem>();
+            QCOMPARE(record.convert_type, Database::Convert);
+            QCOMPARE(record.src_path, m_mkv);
+        }
+    }
+
+    void oddNamesConvertAndRename_data()
+    {
+        QTest::addColumn<QString>("sourceName");
+        QTest::addColumn<QString>("outputName");
+        QTest::newRow("blanks") << "my clip.mkv"
+                                << "";
+        QTest::newRow("quotes") << "it's \"here\".mkv"
+                                << "";
+        QTest::newRow("hash and percent") << "a#1 100%.mkv"
+                                          << "b#2 50%";
+        QTest::newRow("newline") << "two\nlines.mkv"
+                                 << "out\nname";
+        QTest::newRow("non-Latin")
+            << QString::fromUtf8("видео 視頻.mkv") << QString::fromUtf8("出力 вывод");
+        QTest::newRow("leading dash") << "-y.mkv"
+                                      << "-i";
+    }
+    void oddNamesConvertAndRename()
+    {
+        QFETCH(QString, sourceName);
+        QFETCH(QString, outputName);
+        const QString source = m_dir.filePath(sourceName);
+        QVERIFY(QFile::copy(m_mkv, source));
+        AVConverterListItemWidget *row = rowFor(source, format("MP4"));
+        QVERIFY(row);
+        if (!outputName.isEmpty())
+            row->listWidgetItem()->setOutputFileName(outputName);
+        QCOMPARE(convert(row), AbstractJob::Completed);
+        const QString output = row->listWidgetItem()->outputFilePath();
+        QVERIFY(QFileInfo(output).isFile());
+        QCOMPARE(QFileInfo(output).absolutePath(), QDir(m_out).absolutePath());
+        QVERIFY(probe(output).video.hasVideo);
+        QFile::remove(source);
+    }
+
+    void sourceGoneFailsTheRow()
+    {
+        const QString source = m_dir.filePath("vanishing.mkv");
+        QVERIFY(QFile::copy(m_mkv, source));
+        Config::instance()->setUltrafastConversion(true);
+        AVConverterListItemWidget *row = rowFor(source, format("MP4"));
+        QVERIFY(QFile::remove(source));
+        const int before = queuedEventNames().size();
+        QCOMPARE(convert(row), AbstractJob::Failed);
+        QVERIFY(QDir(m_out).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        QVERIFY(QDir(StoragePath::tempDir()).entryList({ ".pending_*" }, QDir::Hidden).isEmpty());
+        QVERIFY(queuedEventNames().mid(before).contains("Converter_failed"));
+        QVERIFY(!row->findChild<QWidget *>("contactSupportTeam")->isHidden());
+    }
+};
+
+QTEST_MAIN(tst_ConverterConversions)
+#include "tst_ConverterConversions.moc"
