@@ -224,6 +224,29 @@ private slots:
         QCOMPARE(entry(*m_list, 2)->outputFormat().suffix, QString("AVI"));
     }
 
+    void aRowLeavingDuringConvertAllSkipsNoOther()
+    {
+        AVConverterListItemWidget *a = addConverter("hang-a.mkv");
+        AVConverterListItemWidget *b = addConverter("hang-b.mkv");
+        AVConverterListItemWidget *c = addConverter("hang-c.mkv");
+        // As a quick row that finishes while the walk goes on: it leaves the list at once.
+        int leftJob = -1;
+        auto leave = connect(JobManager::instance(), &JobManager::jobStateChanged, this,
+            [&](int id, AbstractJob::JobState state) {
+                if (id == a->jobId() && state == AbstractJob::Waiting) {
+                    leftJob = id;
+                    m_list->removeItemByWidget(a);
+                }
+            });
+        m_list->convertAll();
+        disconnect(leave);
+        JobManager::instance()->cancelJob(leftJob);
+        QCOMPARE(m_list->count(), 2);
+        QVERIFY(b->jobId() != -1);
+        QVERIFY(c->jobId() != -1);
+        QVERIFY(a->listWidgetItem() == nullptr);
+    }
+
     void waitingRowsCountAsRunning()
     {
         AVConverterListItemWidget *row = addConverter("a.mkv");
@@ -363,6 +386,7 @@ private slots:
         QTest::addColumn<int>("moved");
         QTest::newRow("one notch up") << QPoint(0, 120) << -8;
         QTest::newRow("one notch down") << QPoint(0, -120) << 8;
+        QTest::newRow("two notches") << QPoint(0, 240) << -17;
         QTest::newRow("below one step") << QPoint(0, 13) << 0;
         QTest::newRow("negative, truncated toward zero") << QPoint(0, -20) << 1;
         QTest::newRow("horizontal only") << QPoint(120, 0) << 0;

@@ -459,6 +459,8 @@ void AVConverterListItemWidget::onBtnAudioClicked()
 
 void AVConverterListItemWidget::keepSourceAudioTrack()
 {
+    if (!m_item)
+        return;
     AVOutputFormat format = m_item->outputFormat();
     format.noAudio = false;
     m_item->setOutputFormat(format);
@@ -468,6 +470,8 @@ void AVConverterListItemWidget::keepSourceAudioTrack()
 void AVConverterListItemWidget::dropAudioTrack()
 {
     sendEvent("Converter_audio_no_track");
+    if (!m_item)
+        return;
     AVOutputFormat format = m_item->outputFormat();
     format.noAudio = true;
     m_item->setOutputFormat(format);
@@ -497,7 +501,7 @@ void AVConverterListItemWidget::openAudioSetting()
         ? QString()
         : (m_channel == QLatin1String("Mono") ? QStringLiteral("1") : QStringLiteral("2"));
     m_audioSettingDlg->setCurrentSettings(m_codec, m_sampleRate, channels);
-    if (m_audioSettingDlg->exec() != QDialog::Accepted)
+    if (m_audioSettingDlg->exec() != QDialog::Accepted || !m_item)
         return;
     QString codec;
     QString sampleRate;
@@ -524,6 +528,8 @@ void AVConverterListItemWidget::applyAudioCodec(
 void AVConverterListItemWidget::setAudioParams(AVOutputFormat fmt, const QString &codec,
     const QString &sampleRate, const QString &channel, bool bResetCodec)
 {
+    if (!m_item)
+        return;
     m_codec = codec;
     m_sampleRate = sampleRate;
     m_channel = channel == QLatin1String("1") ? QStringLiteral("Mono") : QStringLiteral("Stereo");

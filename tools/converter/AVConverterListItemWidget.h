@@ -32,6 +32,9 @@ public:
 
     void setListWidgetItem(AVConverterListWidgetItem *item);
     AVConverterListWidgetItem *listWidgetItem() const { return m_item; }
+    // The list deletes the entry at once but the row only later; from here on the row must not
+    // touch the entry.
+    void releaseListWidgetItem() { m_item = nullptr; }
     void updateStateView();
     void setCutButtonToolTip(const QString &toolTip);
     void setOutputNameText(const QString &name);

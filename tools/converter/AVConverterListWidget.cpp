@@ -77,16 +77,33 @@ QWidget *AVConverterListWidget::rowAt(int index) const
     return entry ? itemWidget(entry) : nullptr;
 }
 
+QList<QPointer<QWidget>> AVConverterListWidget::rowsInOrder() const
+{
+    QList<QPointer<QWidget>> rows;
+    for (int i = 0; i < count(); ++i)
+        rows << rowAt(i);
+    return rows;
+}
+
+bool AVConverterListWidget::holdsRow(const QWidget *row) const
+{
+    for (int i = 0; row && i < count(); ++i) {
+        if (rowAt(i) == row)
+            return true;
+    }
+    return false;
+}
+
 void AVConverterListWidget::convertAll()
 {
-    // A row's convert lets events run, in which finished rows may leave the list: every index is
-    // looked up afresh.
-    const int count = this->count();
-    for (int i = 0; i < count; ++i) {
-        QWidget *row = rowAt(i);
+    // A row's convert lets events run, in which other rows may finish and leave the list: walk
+    // the rows as they stood, skipping those gone meanwhile, so that none is missed.
+    for (const QPointer<QWidget> &row : rowsInOrder()) {
+        if (!holdsRow(row))
+            continue;
         const RowKind kind = kindOf(row);
         if (kind == RowKind::Converter)
-            static_cast<AVConverterListItemWidget *>(row)->onBtnConvertClicked();
+            static_cast<AVConverterListItemWidget *>(row.data())->onBtnConvertClicked();
         else if (kind == RowKind::Gif)
             invokeSlot(row, "onBtnConvertClicked");
     }
@@ -94,12 +111,12 @@ void AVConverterListWidget::convertAll()
 
 void AVConverterListWidget::cancelAll()
 {
-    const int count = this->count();
-    for (int i = 0; i < count; ++i) {
-        QWidget *row = rowAt(i);
+    for (const QPointer<QWidget> &row : rowsInOrder()) {
+        if (!holdsRow(row))
+            continue;
         const RowKind kind = kindOf(row);
         if (kind == RowKind::Converter)
-            static_cast<AVConverterListItemWidget *>(row)->onBtnCancelConvertClicked();
+            static_cast<AVConverterListItemWidget *>(row.data())->onBtnCancelConvertClicked();
         else if (kind == RowKind::Gif)
             invokeSlot(row, "onBtnCancelConvertClicked");
     }
@@ -113,6 +130,8 @@ void AVConverterListWidget::removeAll()
         const RowKind kind = kindOf(row);
         if (kind == RowKind::Converter || kind == RowKind::Gif)
             JobManager::instance()->cancelJob(jobIdOf(row));
+        if (kind == RowKind::Converter)
+            static_cast<AVConverterListItemWidget *>(row)->releaseListWidgetItem();
     }
     clear();
 }
@@ -183,6 +202,8 @@ void AVConverterListWidget::removeItemByWidget(QWidget *itemWidget)
 {
     for (int i = 0; i < count(); ++i) {
         if (rowAt(i) == itemWidget) {
+            if (kindOf(itemWidget) == RowKind::Converter)
+                static_cast<AVConverterListItemWidget *>(itemWidget)->releaseListWidgetItem();
             delete takeItem(i);
             return;
         }

@@ -3,6 +3,7 @@
 #include "formats/AVOutputFormat.h"
 
 #include <QListWidget>
+#include <QPointer>
 
 class QDropEvent;
 
@@ -50,5 +51,7 @@ private:
     // The job of a converter or GIF row; -1 for the others.
     static int jobIdOf(QWidget *row);
     QWidget *rowAt(int index) const;
+    QList<QPointer<QWidget>> rowsInOrder() const;
+    bool holdsRow(const QWidget *row) const;
     void openJobLog();
 };
