@@ -68,6 +68,89 @@
     </message>
 </context>
 <context>
+    <name>AVConverterPage</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>In Bearbeitung</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <source>High Speed Conversion</source>
+        <translation>Schnellkonvertierung</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Ausgabeformat:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Speicherort:</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>Ordner ändern</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>Alle konvertieren</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Konvertierung</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Konverter</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>Alle abbrechen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>Möchten Sie die Konvertierung wirklich abbrechen?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Möchten Sie die Liste wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>Dateien auswählen</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>Dieser Ordner enthält keine unterstützten Audio- oder Videodateien.</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>Datei hinzufügen</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>Audio schneiden</translation>
+    </message>
+</context>
+<context>
     <name>AVFileParseWorker</name>
     <message>
         <source>Count the number of files for %1</source>

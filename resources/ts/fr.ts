@@ -68,6 +68,89 @@
     </message>
 </context>
 <context>
+    <name>AVConverterPage</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Ajouter des fichiers</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Vider la liste</translation>
+    </message>
+    <message>
+        <source>High Speed Conversion</source>
+        <translation>Conversion haute vitesse</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Format de sortie :</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Emplacement :</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>Changer de dossier</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>Tout convertir</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Conversion</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Convertisseur</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>Tout annuler</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>Voulez-vous vraiment annuler la conversion ?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Voulez-vous vraiment supprimer la liste ?</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>Sélectionner des fichiers</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>Ce dossier ne contient aucun fichier audio ou vidéo pris en charge.</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>Ajouter un fichier</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>Découper l'audio</translation>
+    </message>
+</context>
+<context>
     <name>AVFileParseWorker</name>
     <message>
         <source>Count the number of files for %1</source>

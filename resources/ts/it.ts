@@ -68,6 +68,89 @@
     </message>
 </context>
 <context>
+    <name>AVConverterPage</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Aggiungi file</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>In elaborazione</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Completato</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Svuota elenco</translation>
+    </message>
+    <message>
+        <source>High Speed Conversion</source>
+        <translation>Conversione ad alta velocità</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Formato di output:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Posizione:</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>Cambia cartella</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Apri cartella</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>Converti tutto</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Conversione</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Convertitore</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>Annulla tutto</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>Vuoi davvero annullare la conversione?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Vuoi davvero eliminare l'elenco?</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>Seleziona file</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>Questa cartella non contiene audio o video supportati.</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>Aggiungi file</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>Taglia audio</translation>
+    </message>
+</context>
+<context>
     <name>AVFileParseWorker</name>
     <message>
         <source>Count the number of files for %1</source>

@@ -68,6 +68,89 @@
     </message>
 </context>
 <context>
+    <name>AVConverterPage</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ ファイルを追加</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>処理中</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>リストをクリア</translation>
+    </message>
+    <message>
+        <source>High Speed Conversion</source>
+        <translation>高速変換</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>出力形式:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>保存先:</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>フォルダーを変更</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>すべて変換</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>変換中</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>コンバーター</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>すべてキャンセル</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>変換をキャンセルしてもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>リストを削除してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>ファイルを選択</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>このフォルダーには対応している音声や動画がありません。</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>ファイルを追加</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>音声をトリミング</translation>
+    </message>
+</context>
+<context>
     <name>AVFileParseWorker</name>
     <message>
         <source>Count the number of files for %1</source>

@@ -68,6 +68,89 @@
     </message>
 </context>
 <context>
+    <name>AVConverterPage</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ 파일 추가</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>처리 중</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>목록 지우기</translation>
+    </message>
+    <message>
+        <source>High Speed Conversion</source>
+        <translation>고속 변환</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>출력 형식:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>저장 위치:</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>폴더 변경</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>폴더 열기</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>모두 변환</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>변환 중</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>변환기</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>모두 취소</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>변환을 취소하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>목록을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>파일 선택</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>이 폴더에는 지원되는 오디오나 동영상이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>파일 추가</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>오디오 자르기</translation>
+    </message>
+</context>
+<context>
     <name>AVFileParseWorker</name>
     <message>
         <source>Count the number of files for %1</source>

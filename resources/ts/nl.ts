@@ -68,6 +68,89 @@
     </message>
 </context>
 <context>
+    <name>AVConverterPage</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Bestanden toevoegen</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Bezig</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Voltooid</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Lijst wissen</translation>
+    </message>
+    <message>
+        <source>High Speed Conversion</source>
+        <translation>Snelle conversie</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Uitvoerformaat:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Locatie:</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>Map wijzigen</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Map openen</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>Alles converteren</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Converteren</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Converter</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>Alles annuleren</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>Weet u zeker dat u de conversie wilt annuleren?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Wilt u de lijst echt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>Bestanden selecteren</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>Deze map bevat geen ondersteunde audio of video.</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>Bestand toevoegen</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>Audio knippen</translation>
+    </message>
+</context>
+<context>
     <name>AVFileParseWorker</name>
     <message>
         <source>Count the number of files for %1</source>

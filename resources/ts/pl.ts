@@ -68,6 +68,89 @@
     </message>
 </context>
 <context>
+    <name>AVConverterPage</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Dodaj pliki</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Przetwarzanie</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Ukończone</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Wyczyść listę</translation>
+    </message>
+    <message>
+        <source>High Speed Conversion</source>
+        <translation>Szybka konwersja</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Format wyjściowy:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Lokalizacja:</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>Zmień folder</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Otwórz folder</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>Konwertuj wszystko</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Konwersja</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Konwerter</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>Anuluj wszystko</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>Czy na pewno chcesz anulować konwersję?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Czy na pewno chcesz usunąć listę?</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>Wybierz pliki</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>Ten folder nie zawiera obsługiwanych plików audio ani wideo.</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>Dodaj plik</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>Przytnij dźwięk</translation>
+    </message>
+</context>
+<context>
     <name>AVFileParseWorker</name>
     <message>
         <source>Count the number of files for %1</source>

@@ -68,6 +68,89 @@
     </message>
 </context>
 <context>
+    <name>AVConverterPage</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Lägg till filer</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Bearbetas</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Klart</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Rensa listan</translation>
+    </message>
+    <message>
+        <source>High Speed Conversion</source>
+        <translation>Snabbkonvertering</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Utdataformat:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Plats:</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>Byt mapp</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Öppna mapp</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>Konvertera alla</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Konverterar</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Konverterare</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>Avbryt alla</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>Vill du verkligen avbryta konverteringen?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Vill du verkligen ta bort listan?</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>Välj filer</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>Den här mappen innehåller inget ljud eller video som stöds.</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>Lägg till fil</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>Klipp ljud</translation>
+    </message>
+</context>
+<context>
     <name>AVFileParseWorker</name>
     <message>
         <source>Count the number of files for %1</source>

@@ -68,6 +68,89 @@
     </message>
 </context>
 <context>
+    <name>AVConverterPage</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ 添加文件</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>处理中</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>清空列表</translation>
+    </message>
+    <message>
+        <source>High Speed Conversion</source>
+        <translation>高速转换</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>输出格式：</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>保存位置：</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>更改文件夹</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>全部转换</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>转换中</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>转换器</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>全部取消</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>确定要取消转换吗？</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>确定要删除列表吗？</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>此文件夹中没有支持的音频或视频。</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>添加文件</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>剪切音频</translation>
+    </message>
+</context>
+<context>
     <name>AVFileParseWorker</name>
     <message>
         <source>Count the number of files for %1</source>

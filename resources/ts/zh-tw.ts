@@ -68,6 +68,89 @@
     </message>
 </context>
 <context>
+    <name>AVConverterPage</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ 新增檔案</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>處理中</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>清除清單</translation>
+    </message>
+    <message>
+        <source>High Speed Conversion</source>
+        <translation>高速轉換</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>輸出格式：</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>儲存位置：</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>變更資料夾</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>開啟資料夾</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>全部轉換</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>轉換中</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>轉換器</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>全部取消</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>確定要取消轉換嗎？</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>確定要刪除清單嗎？</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>選擇檔案</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>此資料夾中沒有支援的音訊或影片。</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>新增檔案</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>剪輯音訊</translation>
+    </message>
+</context>
+<context>
     <name>AVFileParseWorker</name>
     <message>
         <source>Count the number of files for %1</source>

@@ -1,0 +1,548 @@
+#include "ConverterTestSupport.h"
+
+#include "core/Config.h"
+#include "core/Database.h"
+#include "core/StoragePath.h"
+#include "core/ui/FileDialogs.h"
+#include "finished/FinishedWd.h"
+#include "formats/ui/AudioSettingDlg.h"
+#include "formats/ui/OutputFormatDialog.h"
+#include "jobs/JobManager.h"
+#include "jobs/ui/HardwareAccelerationDialog.h"
+#include "media/intake/AddFileFailedDialog.h"
+#include "media/intake/AddFileMenu.h"
+#include "platform/ToolLocator.h"
+#include "tests/support/FakeTools.h"
+#include "tests/support/FakeTranslator.h"
+#include "tests/support/MediaFactory.h"
+#include "tests/support/RecordingMainWindow.h"
+#include "tests/support/Screenshot.h"
+#include "tools/converter/AVConverterListWidget.h"
+#include "tools/converter/AVConverterPage.h"
+#include "widgets/MessageDialog.h"
+#include "widgets/QuestionDialog.h"
+#include "widgets/StdButton.h"
+#include "widgets/StdDeleteFileQuestionDialog.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using testsupport::MediaFactory;
+using namespace convertertest;
+
+namespace {
+
+template <typename T> T *child(QWidget *page, const char *name)
+{
+    return page->findChild<T *>(QString::fromLatin1(name));
+}
+
+QPushButton *button(QWidget *page, const char *name)
+{
+    return child<QPushButton>(page, name);
+}
+
+QList<AVConverterListItemWidget *> rowsOf(AVConverterListWidget *list)
+{
+    QList<AVConverterListItemWidget *> rows;
+    for (int i = 0; i < list->count(); ++i)
+        rows << qobject_cast<AVConverterListItemWidget *>(list->itemWidget(list->item(i)));
+    return rows;
+}
+
+QStringList pathsOf(AVConverterListWidget *list)
+{
+    QStringList paths;
+    for (AVConverterListItemWidget *row : rowsOf(list))
+        paths << row->listWidgetItem()->filePath();
+    return paths;
+}
+
+AddFileFailedDialog *failureDialog()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *dialog = qobject_cast<AddFileFailedDialog *>(w))
+            if (dialog->isVisible())
+                return dialog;
+    return nullptr;
+}
+
+QStringList failedFiles(AddFileFailedDialog *dialog)
+{
+    QStringList files;
+    auto *view = dialog->findChild<QAbstractItemView *>("listView");
+    for (int i = 0; view && i < view->model()->rowCount(); ++i)
+        files << view->model()->index(i, 0).data().toString();
+    return files;
+}
+
+} // namespace
+
+class tst_AVConverterPage : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_video;
+    QString m_song;
+    QString m_out;
+    AVConverterPage *m_page = nullptr;
+    testsupport::RecordingMainWindow *m_window = nullptr;
+
+    AVConverterListWidget *list()
+    {
+        return child<AVConverterListWidget>(m_page, "avconverterListWidget");
+    }
+
+    // Waits until the page's add-file dialog is gone, i.e. parsing has ended.
+    bool waitForParsing(int rows)
+    {
+        return QTest::qWaitFor([&] { return list()->count() >= rows; }, 60000)
+            && QTest::qWaitFor(
+                [&] {
+                    for (QWidget *w : QApplication::topLevelWidgets())
+                        if (w->inherits("AddFileDialog") && w->isVisible())
+                            return false;
+                    return true;
+                },
+                60000);
+    }
+
+    void addRecord(const QString &dest, Database::ConvertType type)
+    {
+        Database::ConvertHistoryItem record;
+        record.date = "2026-12-14";
+        record.src_path = m_video;
+        record.dest_path = dest;
+        record.convert_type = type;
+        record.resolution = "320*240";
+        record.duration = 2;
+        Database::instance()->addConvertHistory(record);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        GAnalytics::instance()->setEnabled(false);
+        Config::instance()->setHardwareAcceleration(false);
+        Config::instance()->setUltrafastConversion(false);
+        m_video = m_dir.filePath("clip.mkv");
+        m_song = m_dir.filePath("song.mp3");
+        QVERIFY(MediaFactory::makeVideo(m_video));
+        QVERIFY(MediaFactory::makeAudio(m_song));
+        m_out = m_dir.filePath("out");
+        QDir().mkpath(m_out);
+        StoragePath::setOutputDir(m_out);
+    }
+
+    void init()
+    {
+        FileDialogs::clearAnswers();
+        QuestionDialog::clearAnswers();
+        MessageDialog::clearAnswers();
+        StdDeleteFileQuestionDialog::clearAnswers();
+        AudioSettingDlg::clearAnswers();
+        platform::ToolLocator::setSearchDirectory(QString());
+        Database::instance()->clearConvertHistory(Database::Convert);
+        m_window = new testsupport::RecordingMainWindow;
+        m_page = new AVConverterPage;
+        m_page->resize(1000, 600);
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page));
+        // The chooser connection is made on the first pass of the event loop.
+        QCoreApplication::processEvents();
+    }
+
+    void cleanup()
+    {
+        list()->removeAll();
+        delete m_page;
+        delete m_window;
+        if (AddFileFailedDialog *dialog = failureDialog())
+            delete dialog;
+    }
+
+    void startsEmpty()
+    {
+        QVERIFY(!child<QWidget>(m_page, "page_processing_add_file")->isHidden());
+        QVERIFY(child<QWidget>(m_page, "page_processing_list")->isHidden());
+        QVERIFY(child<QWidget>(m_page, "page_finished")->isHidden());
+        QPushButton *convertAll = button(m_page, "btnConvertAll");
+        QVERIFY(!convertAll->isEnabled());
+        QCOMPARE(convertAll->text(), QString("Convert All"));
+        QCOMPARE(button(m_page, "btnProcessing")->text(), QString("Converting"));
+        QVERIFY(button(m_page, "btnProcessing")->isChecked());
+        QCOMPARE(button(m_page, "btnSelectOutputFormat")->text(), QString("MP4"));
+        auto *path = child<QLineEdit>(m_page, "path_edit");
+        QCOMPARE(path->text(), StoragePath::outputDir());
+        QCOMPARE(path->cursorPosition(), 0);
+        QVERIFY(button(m_page, "btnOpenFolder")->toolTip().contains("Open Folder"));
+        QVERIFY(button(m_page, "btnOpenFolder")->toolTip() != "Open Folder");
+        QCOMPARE(m_page->objectName(), QString("AVConverterPage"));
+    }
+
+    void filesFromTheDialogBecomeRows()
+    {
+        button(m_page, "btnFinished")->click();
+        FileDialogs::setNextOpenFiles({ m_video, m_song });
+        button(m_page, "btnAddFiles")->click();
+        QVERIFY(waitForParsing(2));
+        QCOMPARE(pathsOf(list()), QStringList({ m_video, m_song }));
+        QCOMPARE(StoragePath::lastAddFileDir(), m_dir.path());
+        QCOMPARE(m_window->callsOf("onBtnConverterClicked").size(), 2);
+        QVERIFY(button(m_page, "btnProcessing")->isChecked());
+        QVERIFY(!child<QWidget>(m_page, "page_processing")->isHidden());
+        QVERIFY(child<QWidget>(m_page, "page_processing_add_file")->isHidden());
+        QVERIFY(button(m_page, "btnConvertAll")->isEnabled());
+        const QList<AVConverterListItemWidget *> rows = rowsOf(list());
+        QCOMPARE(child<QPushButton>(rows.at(0), "btnVideoCut")->toolTip(), QString("Trim Video"));
+        QCOMPARE(child<QPushButton>(rows.at(1), "btnVideoCut")->toolTip(), QString("Trim Audio"));
+        QCOMPARE(rows.at(1)->listWidgetItem()->sizeHint(), QSize(600, 116));
+        QVERIFY(!rows.at(0)->findChild<AudioSettingDlg *>());
+
+        FileDialogs::setNextOpenFiles({});
+        button(m_page, "btnAddFiles")->click();
+        QCOMPARE(list()->count(), 2);
+    }
+
+    void folders()
+    {
+        const QString empty = m_dir.filePath("empty");
+        QDir().mkpath(empty);
+        FileDialogs::setNextDirectory(empty);
+        MessageDialog::setNextAnswer();
+        m_page->onBtnAddFolderClicked();
+        QCOMPARE(MessageDialog::answeredTexts(),
+            QStringList("This folder has no supported audio or video."));
+        QVERIFY(!m_window->callsOf("onBtnConverterClicked").size());
+
+        // Entries but nothing playable: the worker runs and the failure dialog lists them.
+        const QString notes = m_dir.filePath("notes");
+        QDir().mkpath(notes);
+        QFile text(notes + "/readme.txt");
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("hello");
+        text.close();
+        FileDialogs::setNextDirectory(notes);
+        m_page->onBtnAddFolderClicked();
+        QTRY_VERIFY_WITH_TIMEOUT(failureDialog(), 30000);
+        QCOMPARE(StoragePath::lastAddFileDir(), notes);
+        QCOMPARE(list()->count(), 0);
+        QVERIFY(failedFiles(failureDialog()).join(' ').contains("readme.txt"));
+    }
+
+    void badFilesEndInTheFailureDialog()
+    {
+        const QString corrupt = m_dir.filePath("corrupt.mp4");
+        const QString empty = m_dir.filePath("empty.mp3");
+        const QString text = m_dir.filePath("text.mkv");
+        QVERIFY(MediaFactory::makeGarbage(corrupt));
+        QFile(empty).open(QIODevice::WriteOnly);
+        QFile file(text);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a film\n");
+        file.close();
+        m_page->doAddFileAsync({ corrupt, m_video, empty, text });
+        QTRY_VERIFY_WITH_TIMEOUT(failureDialog(), 60000);
+        QCOMPARE(list()->count(), 1);
+        const QString listed = failedFiles(failureDialog()).join('\n');
+        for (const QString &path : { corrupt, empty, text })
+            QVERIFY2(listed.contains(QFileInfo(path).fileName()), qPrintable(listed));
+        QVERIFY(failureDialog()->testAttribute(Qt::WA_DeleteOnClose));
+    }
+
+    void dropsKeepTheirOrder()
+    {
+        QMimeData files;
+        files.setUrls({ QUrl::fromLocalFile(m_song), QUrl::fromLocalFile(m_video),
+            QUrl::fromLocalFile(m_song) });
+        QWidget *panel = child<QWidget>(m_page, "page_processing_add_file");
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(panel, &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(panel, &drop);
+        QVERIFY(waitForParsing(3));
+        QCOMPARE(pathsOf(list()), QStringList({ m_song, m_video, m_song }));
+    }
+
+    void handOverAndAudioSettings()
+    {
+        m_page->doAddFileAsync({ m_video });
+        QVERIFY(waitForParsing(1));
+        // The home card's road: the file's own row opens its audio settings, no other.
+        FileDialogs::setNextOpenFiles({ m_song });
+        AudioSettingDlg::setNextAnswer(QDialog::Rejected);
+        m_page->selectFileForAudioSetting();
+        QVERIFY(waitForParsing(2));
+        const QList<AVConverterListItemWidget *> rows = rowsOf(list());
+        QTRY_VERIFY(rows.at(1)->findChild<AudioSettingDlg *>());
+        QVERIFY(!rows.at(0)->findChild<AudioSettingDlg *>());
+        // Not a folder choice: the last folder stays.
+        QVERIFY(StoragePath::lastAddFileDir() != m_dir.filePath("elsewhere"));
+    }
+
+    void convertAllAndCancelAll()
+    {
+        m_page->doAddFileAsync({ m_video, m_song });
+        QVERIFY(waitForParsing(2));
+        // Stand-in conversions that run until cancelled.
+        QVERIFY(testsupport::FakeTools::write(m_dir.filePath("tools"), "ffmpeg", "exec sleep 60"));
+        platform::ToolLocator::setSearchDirectory(m_dir.filePath("tools"));
+        QPushButton *convertAll = button(m_page, "btnConvertAll");
+        convertAll->click();
+        QCOMPARE(convertAll->text(), QString("Cancel All"));
+        const QList<AVConverterListItemWidget *> rows = rowsOf(list());
+        QTRY_COMPARE_WITH_TIMEOUT(JobManager::instance()->job(rows.at(1)->jobId())->jobState(),
+            AbstractJob::Running, 10000);
+
+        QuestionDialog::setNextAnswer(QDialog::Rejected);
+        convertAll->click();
+        QCOMPARE(QuestionDialog::answeredTexts(),
+            QStringList("Are you sure you want to cancel conversion?"));
+        QCOMPARE(convertAll->text(), QString("Cancel All"));
+        QVERIFY(JobManager::instance()->job(rows.at(0)->jobId()));
+
+        QuestionDialog::setNextAnswer(QDialog::Accepted);
+        convertAll->click();
+        QCOMPARE(convertAll->text(), QString("Convert All"));
+        QVERIFY(!JobManager::instance()->job(rows.at(0)->jobId()));
+        QVERIFY(!JobManager::instance()->job(rows.at(1)->jobId()));
+        QCOMPARE(list()->count(), 2);
+    }
+
+    void successLeavesTheListAndLightsTheBadge()
+    {
+        m_page->doAddFileAsync({ m_video });
+        QVERIFY(waitForParsing(1));
+        auto *finished = child<StdButton>(m_page, "btnFinished");
+        button(m_page, "btnConvertAll")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(list()->count(), 0, 60000);
+        QVERIFY(!child<QWidget>(m_page, "page_processing_add_file")->isHidden());
+        QCOMPARE(button(m_page, "btnConvertAll")->text(), QString("Convert All"));
+        const QList<Database::ConvertHistoryItem> history
+            = Database::instance()->convertHistory(Database::Convert);
+        QCOMPARE(history.size(), 1);
+        QVERIFY(QFileInfo(history.first().dest_path).isFile());
+        QVERIFY(finished->badge() && !finished->badge()->isHidden());
+        QCOMPARE(finished->badge()->size(), QSize(8, 8));
+        finished->click();
+        QVERIFY(finished->badge()->isHidden());
+    }
+
+    void badgeOnlyForConverterRecords()
+    {
+        auto *finished = child<StdButton>(m_page, "btnFinished");
+        addRecord(m_dir.filePath("t.mp4"), Database::Trim);
+        QVERIFY(!finished->badge() || finished->badge()->isHidden());
+        finished->click();
+        addRecord(m_dir.filePath("c.mp4"), Database::Convert);
+        QVERIFY(!finished->badge()->isHidden());
+        finished->click();
+        QVERIFY(finished->badge()->isHidden());
+        Database::instance()->clearConvertHistory(Database::Trim);
+    }
+
+    void clearProcessingList()
+    {
+        button(m_page, "btnClearList")->click();
+        QVERIFY(QuestionDialog::answeredTexts().isEmpty());
+        m_page->doAddFileAsync({ m_video });
+        QVERIFY(waitForParsing(1));
+        QuestionDialog::setNextAnswer(QDialog::Rejected);
+        button(m_page, "btnClearList")->click();
+        QCOMPARE(list()->count(), 1);
+        QuestionDialog::setNextAnswer(QDialog::Accepted);
+        button(m_page, "btnClearList")->click();
+        QCOMPARE(QuestionDialog::answeredTexts().last(),
+            QString("Do you really want to delete the list?"));
+        QCOMPARE(list()->count(), 0);
+        QVERIFY(!button(m_page, "btnConvertAll")->isEnabled());
+    }
+
+    void clearFinishedList_data()
+    {
+        QTest::addColumn<bool>("deleteFiles");
+        QTest::newRow("history only") << false;
+        QTest::newRow("with the files") << true;
+    }
+    void clearFinishedList()
+    {
+        QFETCH(bool, deleteFiles);
+        button(m_page, "btnFinished")->click();
+        button(m_page, "btnClearList")->click();
+        QVERIFY(StdDeleteFileQuestionDialog::answeredTexts().isEmpty());
+
+        const QString output = m_dir.filePath("converted.mp4");
+        const QString trimmed = m_dir.filePath("trimmed.mp4");
+        QVERIFY(QFile::copy(m_video, output));
+        QVERIFY(QFile::copy(m_video, trimmed));
+        addRecord(output, Database::Convert);
+        addRecord(trimmed, Database::Trim);
+        QTRY_VERIFY(!child<FinishedWd>(m_page, "page_finished")->isEmpty());
+        StdDeleteFileQuestionDialog::setNextAnswer(QDialog::Accepted, deleteFiles);
+        button(m_page, "btnClearList")->click();
+        QCOMPARE(StdDeleteFileQuestionDialog::answeredTexts(),
+            QStringList("Do you really want to delete the list?"));
+        QVERIFY(Database::instance()->convertHistory(Database::Convert).isEmpty());
+        QCOMPARE(Database::instance()->convertHistory(Database::Trim).size(), 1);
+        QCOMPARE(QFileInfo::exists(output), !deleteFiles);
+        QVERIFY(QFileInfo::exists(trimmed));
+        Database::instance()->clearConvertHistory(Database::Trim);
+        QFile::remove(output);
+        QFile::remove(trimmed);
+    }
+
+    void pageWideFormatOnlyWhileVisible()
+    {
+        AVOutputFormat avi;
+        avi.suffix = "AVI";
+        m_page->hide();
+        emit OutputFormatDialog::instance()->outputFormatChanged(avi);
+        QCOMPARE(button(m_page, "btnSelectOutputFormat")->text(), QString("MP4"));
+        m_page->show();
+        m_page->doAddFileAsync({ m_video });
+        QVERIFY(waitForParsing(1));
+        QCOMPARE(rowsOf(list()).at(0)->listWidgetItem()->outputFormat().suffix, QString("MP4"));
+
+        emit OutputFormatDialog::instance()->outputFormatChanged(avi);
+        QCOMPARE(button(m_page, "btnSelectOutputFormat")->text(), QString("AVI"));
+        QCOMPARE(rowsOf(list()).at(0)->listWidgetItem()->outputFormat().suffix, QString("AVI"));
+        m_page->doAddFileAsync({ m_song });
+        QVERIFY(waitForParsing(2));
+        QCOMPARE(rowsOf(list()).at(1)->listWidgetItem()->outputFormat().suffix, QString("AVI"));
+    }
+
+    void applyAllReachesEveryRow()
+    {
+        m_page->doAddFileAsync({ m_video, m_song });
+        QVERIFY(waitForParsing(2));
+        AVOutputFormat mkv;
+        mkv.suffix = "MKV";
+        rowsOf(list()).at(0)->onOutputFormatChanged(mkv);
+        emit rowsOf(list()).at(1)->sApplyAllAudioCodec("opus", "48000", "2", true);
+        QCOMPARE(rowsOf(list()).at(0)->listWidgetItem()->outputFormat().audioPreset.codec,
+            QString("libopus"));
+        // MP4 carries no Opus.
+        QVERIFY(!rowsOf(list()).at(1)->listWidgetItem()->outputFormat().audioPreset.customAudio);
+    }
+
+    void outputFolder()
+    {
+        const QString other = m_dir.filePath("other");
+        QDir().mkpath(other);
+        FileDialogs::setNextDirectory(other);
+        button(m_page, "btnChangeFolder")->click();
+        QCOMPARE(child<QLineEdit>(m_page, "path_edit")->text(), other);
+        FileDialogs::setNextDirectory("/proc/1");
+        FileDialogs::setNextWarningSuppressed();
+        button(m_page, "btnChangeFolder")->click();
+        QCOMPARE(FileDialogs::suppressedWarnings().size(), 1);
+        QCOMPARE(child<QLineEdit>(m_page, "path_edit")->text(), other);
+        StoragePath::setOutputDir(m_out);
+        QCOMPARE(child<QLineEdit>(m_page, "path_edit")->text(), m_out);
+    }
+
+    void addMenuLeadsToTheDialogs()
+    {
+        const auto openMenu = [this] {
+            button(m_page, "btnAddFilesMore")->click();
+            return QPointer<AddFileMenu>(m_page->findChild<AddFileMenu *>());
+        };
+        QPointer<AddFileMenu> menu = openMenu();
+        QVERIFY(menu && menu->isVisible());
+        QVERIFY(menu->testAttribute(Qt::WA_DeleteOnClose));
+        FileDialogs::setNextOpenFiles({ m_song });
+        emit menu->sMenuAddFile();
+        QVERIFY(waitForParsing(1));
+        if (menu)
+            menu->close();
+        QTRY_VERIFY(!menu);
+
+        const QString empty = m_dir.filePath("nothing");
+        QDir().mkpath(empty);
+        menu = openMenu();
+        QVERIFY(menu);
+        FileDialogs::setNextDirectory(empty);
+        MessageDialog::setNextAnswer();
+        emit menu->sMenuAddFolder();
+        QCOMPARE(MessageDialog::answeredTexts().size(), 1);
+        if (menu)
+            menu->close();
+    }
+
+    void highSpeedButton()
+    {
+        const auto shows = [this](const char *picture) {
+            const QImage shown = button(m_page, "btnHighSpeed")->icon().pixmap(40, 40).toImage();
+            return shown == QIcon(QString::fromLatin1(picture)).pixmap(40, 40).toImage();
+        };
+        QVERIFY(shows(":/image/hwacc_off@2x.png"));
+        Config::instance()->setUltrafastConversion(true);
+        m_page->onUpdateHighSpeedButtonIcon();
+        QVERIFY(shows(":/image/hwacc_on@2x.png"));
+        Config::instance()->setUltrafastConversion(false);
+        m_page->onUpdateHighSpeedButtonIcon();
+        QVERIFY(shows(":/image/hwacc_off@2x.png"));
+
+        const int before = queuedEventNames().size();
+        button(m_page, "btnHighSpeed")->click();
+        QVERIFY(queuedEventNames().mid(before).contains("Converter_high_speed_conversion"));
+        auto *dialog = m_page->findChild<HardwareAccelerationDialog *>();
+        QVERIFY(dialog && dialog->isVisible());
+        QVERIFY(dialog->testAttribute(Qt::WA_DeleteOnClose));
+        dialog->close();
+    }
+
+    void languageChange()
+    {
+        button(m_page, "btnSelectOutputFormat")->setText("AVI");
+        testsupport::FakeTranslator translator;
+        translator.add("AVConverterPage", "Convert All", "Alle konvertieren");
+        qApp->installTranslator(&translator);
+        QTRY_COMPARE(button(m_page, "btnConvertAll")->text(), QString("Alle konvertieren"));
+        QCOMPARE(button(m_page, "btnProcessing")->text(), QString("Processing"));
+        QCOMPARE(button(m_page, "btnOpenFolder")->toolTip(), QString("Open Folder"));
+        QCOMPARE(button(m_page, "btnSelectOutputFormat")->text(), QString("AVI"));
+        qApp->removeTranslator(&translator);
+    }
+
+    void screenshots()
+    {
+        testsupport::applyGlobalStyleSheet();
+        QVERIFY(!testsupport::saveScreenshot(m_page, "AVConverterPage-empty").isEmpty());
+        const QStringList names { "idle.mkv", "waiting.mkv", "running.mkv", "finished.mkv",
+            "failed.mkv" };
+        QStringList files;
+        for (const QString &name : names) {
+            files << m_dir.filePath(name);
+            QFile::copy(m_video, files.last());
+        }
+        m_page->doAddFileAsync(files);
+        QVERIFY(waitForParsing(5));
+        m_page->resize(1000, 800);
+        const QList<AVConverterListItemWidget *> rows = rowsOf(list());
+        // Reported by hand, so the picture does not depend on timing; the finished row would
+        // otherwise leave the list.
+        disconnect(rows.at(3), nullptr, m_page, nullptr);
+        for (int i = 1; i < 5; ++i)
+            rows.at(i)->onBtnConvertClicked();
+        for (int i = 2; i < 5; ++i)
+            emit JobManager::instance()->jobStateChanged(rows.at(i)->jobId(), AbstractJob::Running);
+        emit JobManager::instance()->jobProgressUpdated(rows.at(2)->jobId(), 63.0);
+        emit JobManager::instance()->jobStateChanged(rows.at(3)->jobId(), AbstractJob::Completed);
+        emit JobManager::instance()->jobStateChanged(rows.at(4)->jobId(), AbstractJob::Failed);
+        QVERIFY(!testsupport::saveScreenshot(m_page, "AVConverterPage-rows").isEmpty());
+        for (const QString &file : files)
+            QFile::remove(file);
+    }
+};
+
+QTEST_MAIN(tst_AVConverterPage)
+#include "tst_AVConverterPage.moc"
