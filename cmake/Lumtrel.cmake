@@ -9,7 +9,8 @@
 #   One Qt Test executable and one CTest test per tst_*.cpp file in the calling folder, each
 #   linked with LIBS, lumtrel_testsupport and Qt5::Test, and labelled for `ctest -L`: `logic`
 #   for folders whose tests need no screen (they run on Qt's offscreen platform, so
-#   `ctest -L logic` works without an X server), `gui` (the default) for the rest.
+#   `ctest -L logic` works without an X server), `gui` (the default) for the rest, each run
+#   under a virtual X server of its own.
 
 # Where the program and everything it reads from its own folder (web pages, the companion, the
 # hardware-detection sample) are installed together; bin/ gets a link to the program.
@@ -71,7 +72,12 @@ function(lumtrel_add_tests)
         get_filename_component(name ${t} NAME_WE)
         add_executable(${name} ${t})
         target_link_libraries(${name} PRIVATE ${A_LIBS} lumtrel_testsupport Qt5::Test)
-        add_test(NAME ${name} COMMAND ${name})
+        if(A_LABEL STREQUAL "gui")
+            # Each screen test gets a virtual X server of its own (see scripts/xvfb-test).
+            add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/xvfb-test $<TARGET_FILE:${name}>)
+        else()
+            add_test(NAME ${name} COMMAND ${name})
+        endif()
         # Every test gets a home of its own, so nothing touches the real one or another test's.
         set(home ${CMAKE_BINARY_DIR}/test-home/${name})
         set_tests_properties(${name} PROPERTIES
