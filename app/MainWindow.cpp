@@ -67,10 +67,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(title, &TitleBar::sBtnFeedbackClicked, this, &MainWindow::onBtnFeedbackClicked);
     connect(title, &TitleBar::sBtnOptionClicked, this, &MainWindow::onBtnOptionClicked);
 
-    connect(m_homePage, &HomePage::sButtonClicked, this,
-        [this](HomePage::HomePageType type, bool openFile, bool openAudioSetting) {
-            onHomePageBtnClicked(type, openFile, openAudioSetting);
-        });
+    connect(m_homePage, &HomePage::sButtonClicked, this, &MainWindow::onHomePageBtnClicked);
 
     setupNavigation();
 
