@@ -1,19 +1,26 @@
 #include "app/MainWindow.h"
 
+#include "app/IPCServer.h"
 #include "app/InterfaceLanguage.h"
+#include "app/OptionMenu.h"
+#include "app/ProductsBridge.h"
 #include "app/TitleBar.h"
 #include "core/FennetTranslatorManage.h"
 #include "core/FileUtils.h"
 #include "core/GAnalytics.h"
+#include "core/ImageUtils.h"
 #include "core/StoragePath.h"
 #include "core/UrlConfig.h"
 #include "core/ui/IUpgradeClient.h"
 #include "home/HomePage.h"
 #include "jobs/JobManager.h"
 #include "platform/DesktopServices.h"
+#include "player/web/CefViewWidget.h"
+#include "player/web/QCefSetting.h"
 #include "ui_MainWindow.h"
 #include "widgets/AboutDialog.h"
 #include "widgets/MenuButton.h"
+#include "widgets/MessageDialog.h"
 #include "widgets/QFramelessHelper.h"
 #include "widgets/QuestionDialog.h"
 
@@ -22,7 +29,14 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
 #include <QMenu>
+#include <QPointer>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
@@ -31,6 +45,19 @@ namespace {
 const char *const kEdition = "melvaro";
 const char *const kUpdateDate = "2025/12/22";
 const char *const kNoMaskProperty = "DontEffectMaskLayer";
+const char *const kProductName = "Quorvane";
+const int kActivateDelayMs = 1000;
+const int kPollIntervalMs = 100;
+const int kPollLastTick = 50;
+const int kProductsViewId = 32769;
+
+// Shared by every poll of the Downloader action, as a second click restarts the count.
+int s_pollTicks = 0;
+
+QString jsonText(const QJsonObject &object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
+}
 
 } // namespace
 
@@ -73,6 +100,14 @@ MainWindow::MainWindow(QWidget *parent)
 
     installEventFilter(this);
     qApp->installEventFilter(this);
+
+    IPCServer *ipc = IPCServer::instance();
+    connect(ipc, &IPCServer::sReceived, this, &MainWindow::onAnalysisReply);
+    ipc->listen(QLatin1String(kProductName));
+    ipc->startSubprocess();
+
+    // After main has shown and placed the window: the slow and networked part of the start.
+    QTimer::singleShot(0, this, &MainWindow::onDeferredInit);
 
     IMainWindow::setInstance(this);
 }
@@ -243,6 +278,105 @@ void MainWindow::onBtnDownloaderClicked()
     m_ui->btnHome->setChecked(true);
     m_ui->rightWd->setCurrentWidget(m_homePage);
     restyleNavigation();
+
+    if (IPCServer::instance()->isConnected()) {
+        if (!IPCServer::instance()->sendMessage(jsonText({ { "type", "show" } }))) {
+            companionUnreachable();
+            return;
+        }
+        GAnalytics::instance()->sendEvent(QStringLiteral("home_downloader"));
+    } else {
+        s_pollTicks = 0;
+        auto *timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [this, timer] { onDownloaderPollTimeout(timer); });
+        timer->start(kPollIntervalMs);
+    }
+    m_waitOverlay->setGeometry(10, 10, width() - 20, height() - 20);
+    m_waitOverlay->raise();
+    m_waitOverlay->show();
+    m_windowInFront = false;
+}
+
+void MainWindow::onDownloaderPollTimeout(QTimer *timer)
+{
+    if (IPCServer::instance()->isConnected()) {
+        timer->stop();
+        timer->deleteLater();
+        if (!IPCServer::instance()->sendMessage(jsonText({ { "type", "show" } }))) {
+            companionUnreachable();
+            return;
+        }
+        GAnalytics::instance()->sendEvent(QStringLiteral("home_downloader"));
+    } else if (s_pollTicks >= kPollLastTick) {
+        timer->stop();
+        timer->deleteLater();
+        companionUnreachable();
+    }
+    ++s_pollTicks;
+}
+
+// The window is never left covered waiting for a companion that is not there.
+void MainWindow::companionUnreachable()
+{
+    qWarning() << "[qv] the downloader could not be reached";
+    m_waitOverlay->hide();
+    m_windowInFront = true;
+    MessageDialog::showMessage(tr("The downloader could not be reached."), this);
+}
+
+void MainWindow::showHomeFromCompanion()
+{
+    m_ui->rightWd->setCurrentWidget(m_homePage);
+    m_ui->btnDownloader->setChecked(false);
+    m_ui->btnHome->setChecked(true);
+}
+
+void MainWindow::onAnalysisReply(QString data)
+{
+    qDebug() << "[quorvane]:" << data;
+    QJsonObject message;
+    parseJsonObject(data, message);
+    const QString type = message.value(QStringLiteral("type")).toString();
+
+    if (type == QLatin1String("show")) {
+        m_waitOverlay->hide();
+        show();
+        showHomeFromCompanion();
+        QTimer::singleShot(kActivateDelayMs, this, &QWidget::activateWindow);
+        m_windowInFront = true;
+    } else if (type == QLatin1String("connect_suc")) {
+        IPCServer::instance()->setConnected(true);
+        // Bound to the server, not the window: the message needs nothing of the window.
+        QTimer::singleShot(
+            kActivateDelayMs, IPCServer::instance(), &MainWindow::sendInfoToCompanion);
+    } else if (type == QLatin1String("video_converter") || type == QLatin1String("video_compressor")
+        || type == QLatin1String("video_trimmer") || type == QLatin1String("video_merger")) {
+        showHomeFromCompanion();
+        const QString filePath = message.value(QStringLiteral("filePath")).toString();
+        // Only a file that is there on this machine is handed on.
+        if (!QFileInfo(filePath).isFile()) {
+            qWarning() << "[qv] hand-over ignored: not a local file:" << filePath;
+        } else if (type == QLatin1String("video_converter")) {
+            addFileToConverter(filePath);
+        } else if (type == QLatin1String("video_compressor")) {
+            addFileToCompressor(filePath);
+        } else if (type == QLatin1String("video_trimmer")) {
+            addFileToTrimmer(filePath);
+        } else {
+            addFileToMerger(filePath);
+        }
+        m_waitOverlay->hide();
+        show();
+        QTimer::singleShot(kActivateDelayMs, this, &QWidget::activateWindow);
+    }
+}
+
+void MainWindow::sendInfoToCompanion()
+{
+    const QJsonObject info { { "type", "info" }, { "product", kProductName },
+        { "version", "3.0.0" } };
+    qDebug() << "[toquorvane]" << info;
+    IPCServer::instance()->sendJson(info);
 }
 
 void MainWindow::handOverToMissingPage(const char *pageName, const QString &fileName)
@@ -335,6 +469,8 @@ void MainWindow::showInstance()
         showNormal();
         raise();
         activateWindow();
+    } else {
+        IPCServer::instance()->sendMessage(jsonText({ { "type", "show" } }));
     }
 }
 
@@ -411,6 +547,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         }
         JobManager::instance()->stopAll();
     }
+    IPCServer::instance()->sendJson({ { "type", "close" } });
+    m_closed = true;
     event->accept();
 }
 
@@ -424,50 +562,7 @@ void MainWindow::changeEvent(QEvent *event)
 
 void MainWindow::onBtnOptionClicked(QPoint menuPos)
 {
-    auto *menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("option_menu"));
-    // Each click builds a new menu; the old one, with its submenu and actions, goes once it
-    // has closed (after its action has run).
-    connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
-    const QString current = InterfaceLanguage::menuCode(StoragePath::persistedLanguage());
-
-    auto *languages = new QMenu(tr("Language"), menu);
-    menu->addMenu(languages);
-    menu->addSeparator();
-    const QVector<InterfaceLanguage::Entry> &entries = InterfaceLanguage::menuEntries();
-    for (int i = 0; i < entries.size(); ++i) {
-        const InterfaceLanguage::Entry entry = entries.at(i);
-        auto *action = new QAction(entry.label, menu);
-        if (entry.code == current)
-            action->setIcon(QIcon(QStringLiteral(":/image/opt_lang_checked@2x.png")));
-        connect(action, &QAction::triggered, this, [this, entry] {
-            changeLanguage(entry.code);
-            GAnalytics::instance()->sendEvent(QStringLiteral("User"),
-                QStringLiteral("set_language"), QStringLiteral("language_id"),
-                entry.analyticsValue);
-        });
-        languages->addAction(action);
-        if (i + 1 < entries.size())
-            languages->addSeparator();
-    }
-
-    const struct
-    {
-        const char *text;
-        void (MainWindow::*slot)();
-    } items[] = {
-        { QT_TR_NOOP("Help Center"), &MainWindow::onOptionOpenHelpCenter },
-        { QT_TR_NOOP("Check for Updates"), &MainWindow::onCheckUpdate },
-        { QT_TR_NOOP("Feedback"), &MainWindow::onBtnFeedbackClicked },
-        { QT_TR_NOOP("About Us"), &MainWindow::onOptionAbout },
-    };
-    for (const auto &item : items) {
-        if (item.slot != &MainWindow::onOptionOpenHelpCenter)
-            menu->addSeparator();
-        QAction *action = menu->addAction(tr(item.text));
-        connect(action, &QAction::triggered, this, item.slot);
-    }
-    menu->popup(menuPos);
+    OptionMenu::create(this)->popup(menuPos);
 }
 
 void MainWindow::onOptionOpenHelpCenter()
@@ -500,4 +595,80 @@ void MainWindow::changeLanguage(const QString &language)
     if (StoragePath::persistedLanguage(code).isEmpty())
         qWarning() << "language: could not store" << code << "- it applies to this run only";
     FennetTranslatorManage::instance()->setLanguage(code);
+    if (m_productsView)
+        m_productsView->executeJavascript(ProductsBridge::languageScript(code));
+    // Read back from the file, so English goes as the empty text.
+    const QString stored = InterfaceLanguage::knownCodeOrEnglish(StoragePath::persistedLanguage());
+    IPCServer::instance()->sendMessage(jsonText({ { "type", "lan" }, { "value", stored } }));
+}
+
+void MainWindow::onDeferredInit()
+{
+    m_aiBadge = new QLabel(m_ui->btnProduct);
+    m_aiBadge->setObjectName(QStringLiteral("aiBadge"));
+    m_aiBadge->setScaledContents(true);
+    m_aiBadge->setPixmap(QPixmap(QStringLiteral(":/image/ai.png")));
+    m_aiBadge->setGeometry(106, 3, 36, 24);
+
+    if (!initProductsPage())
+        return;
+
+    IUpgradeClient *client = IUpgradeClient::instance();
+    if (!client) {
+        qWarning() << "update check: no update client";
+        return;
+    }
+    const UrlConfig *config = UrlConfig::instance();
+    client->setProductId(QStringLiteral("quorvane"));
+    client->setAppName(QCoreApplication::applicationName());
+    client->setAppVersion(QCoreApplication::applicationVersion());
+    client->setUpgradeJsonUrl(config->getUpgradeJsonWin());
+    client->setDownloadFileUrl(config->getDownloadFileUrlWin());
+    client->setDownloadPageUrl(config->getDownloadPageWin());
+    client->setForceDownloadDir(StoragePath::cacheDir());
+    client->setDownloadDir(StoragePath::cacheDir());
+    client->setParentWidget(this);
+    client->silentUpgradeCheck();
+}
+
+bool MainWindow::initProductsPage()
+{
+    // The fetch runs a local event loop for up to three seconds, in which the user may close
+    // (or delete) this window; the rest of the set-up is then of no use.
+    const QPointer<MainWindow> self(this);
+    UrlConfig::instance()->requestRemoteConfig();
+    if (!self || self->m_closed)
+        return false;
+
+    const QString address = UrlConfig::instance()->getProductUrl();
+    m_ui->line->hide();
+    if (address.isEmpty()) {
+        m_ui->btnProduct->hide();
+        return true;
+    }
+    m_ui->btnProduct->show();
+    auto *layout = new QHBoxLayout(m_productPage);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QCefSetting setting;
+    setting.setWindowlessFrameRate(60);
+    m_productsView = new CefViewWidget(address, &setting, kProductsViewId, m_productPage);
+    connect(m_productsView, &CefViewWidget::sLoadFinished, this, &MainWindow::onProductsPageLoaded);
+    connect(m_productsView, &CefViewWidget::sWebCall, this, &MainWindow::onProductsPageInvoke);
+    layout->addWidget(m_productsView);
+    return true;
+}
+
+void MainWindow::onProductsPageLoaded(bool)
+{
+    m_productsView->show();
+    m_productsView->executeJavascript(
+        ProductsBridge::languageScript(StoragePath::persistedLanguage()));
+}
+
+void MainWindow::onProductsPageInvoke(const QString &data, int, int)
+{
+    const QUrl url = ProductsBridge::outsideBrowserUrl(data);
+    if (url.isValid())
+        platform::openUrl(url);
 }

@@ -7,9 +7,11 @@
 #include <QString>
 #include <memory>
 
+class CefViewWidget;
 class HomePage;
 class MenuButton;
 class QLabel;
+class QTimer;
 
 namespace Ui {
 class MainWindow;
@@ -37,6 +39,14 @@ public:
 
     QWidget *maskLayer() const { return m_maskLayer; }
     QWidget *waitOverlay() const { return m_waitOverlay; }
+    CefViewWidget *productsView() const { return m_productsView; }
+    bool isWindowInFront() const { return m_windowInFront; }
+
+    // Tells the companion who the program is; runs once per announcement of the companion.
+    static void sendInfoToCompanion();
+    // The remote configuration and the Products page; false when the window was closed while
+    // the configuration was awaited.
+    bool initProductsPage();
 
 signals:
     void showAssociate(bool show);
@@ -70,6 +80,9 @@ public slots:
     void onHomePageBtnClicked(int nPageType, bool openFile, bool openAudioSetting) override;
     void onMaximizedChanged(bool maximized);
     void processForAppStore();
+    void onAnalysisReply(QString data);
+    void onProductsPageLoaded(bool ok);
+    void onProductsPageInvoke(const QString &data, int viewId, int pageId);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -77,6 +90,10 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void onDeferredInit();
+    void onDownloaderPollTimeout(QTimer *timer);
+    void companionUnreachable();
+    void showHomeFromCompanion();
     void createPages();
     template <class Page> Page *addPage(Page *page, const char *objectName);
     void setupNavigation();
@@ -89,7 +106,10 @@ private:
     QWidget *m_maskLayer = nullptr;
     int m_lastApplicationState;
     bool m_windowInFront = true;
+    bool m_closed = false;
     QWidget *m_waitOverlay = nullptr;
+    CefViewWidget *m_productsView = nullptr;
+    QLabel *m_aiBadge = nullptr;
 
     // The page stack, in stack order; see createPages().
     HomePage *m_homePage = nullptr;

@@ -416,6 +416,10 @@
         <source>About Us</source>
         <translation>Über uns</translation>
     </message>
+    <message>
+        <source>The downloader could not be reached.</source>
+        <translation>Der Downloader ist nicht erreichbar.</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

@@ -416,6 +416,10 @@
         <source>About Us</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The downloader could not be reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

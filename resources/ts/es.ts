@@ -416,6 +416,10 @@
         <source>About Us</source>
         <translation>Sobre nosotros</translation>
     </message>
+    <message>
+        <source>The downloader could not be reached.</source>
+        <translation>No se pudo contactar con el descargador.</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

@@ -416,6 +416,10 @@
         <source>About Us</source>
         <translation>À propos de nous</translation>
     </message>
+    <message>
+        <source>The downloader could not be reached.</source>
+        <translation>Impossible de joindre le téléchargeur.</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

@@ -416,6 +416,10 @@
         <source>About Us</source>
         <translation>Chi siamo</translation>
     </message>
+    <message>
+        <source>The downloader could not be reached.</source>
+        <translation>Impossibile raggiungere il downloader.</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

@@ -416,6 +416,10 @@
         <source>About Us</source>
         <translation>私たちについて</translation>
     </message>
+    <message>
+        <source>The downloader could not be reached.</source>
+        <translation>ダウンローダーに接続できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

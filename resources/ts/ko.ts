@@ -416,6 +416,10 @@
         <source>About Us</source>
         <translation>회사 소개</translation>
     </message>
+    <message>
+        <source>The downloader could not be reached.</source>
+        <translation>다운로더에 연결할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

@@ -416,6 +416,10 @@
         <source>About Us</source>
         <translation>Over ons</translation>
     </message>
+    <message>
+        <source>The downloader could not be reached.</source>
+        <translation>De downloader kon niet worden bereikt.</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

@@ -416,6 +416,10 @@
         <source>About Us</source>
         <translation>O nas</translation>
     </message>
+    <message>
+        <source>The downloader could not be reached.</source>
+        <translation>Nie można połączyć się z programem do pobierania.</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

@@ -416,6 +416,10 @@
         <source>About Us</source>
         <translation>Sobre nós</translation>
     </message>
+    <message>
+        <source>The downloader could not be reached.</source>
+        <translation>Não foi possível contactar o transferidor.</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

@@ -416,6 +416,10 @@
         <source>About Us</source>
         <translation>Om oss</translation>
     </message>
+    <message>
+        <source>The downloader could not be reached.</source>
+        <translation>Det gick inte att nå nedladdaren.</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

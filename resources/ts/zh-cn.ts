@@ -416,6 +416,10 @@
         <source>About Us</source>
         <translation>关于我们</translation>
     </message>
+    <message>
+        <source>The downloader could not be reached.</source>
+        <translation>无法连接下载器。</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

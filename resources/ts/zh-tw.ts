@@ -416,6 +416,10 @@
         <source>About Us</source>
         <translation>關於我們</translation>
     </message>
+    <message>
+        <source>The downloader could not be reached.</source>
+        <translation>無法連線下載器。</translation>
+    </message>
 </context>
 <context>
     <name>MenuButton</name>

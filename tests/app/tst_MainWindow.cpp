@@ -10,6 +10,8 @@
 #include "jobs/JobManager.h"
 #include "platform/ToolLocator.h"
 #include "tests/support/FakeTools.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/RemoteConfigService.h"
 #include "tests/support/Screenshot.h"
 #include "widgets/MenuButton.h"
 #include "widgets/QFramelessHelper.h"
@@ -80,6 +82,7 @@ private:
     QPointer<MainWindow> m_window;
     UrlCatcher m_catcher;
     QTemporaryDir m_tools;
+    testsupport::LocalHttpServer m_configService;
     int m_eventsBefore = 0;
 
     QStringList newEvents() const { return eventNames().mid(m_eventsBefore); }
@@ -116,6 +119,11 @@ private slots:
         QDesktopServices::setUrlHandler("mailto", &m_catcher, "open");
         QVERIFY(testsupport::FakeTools::write(m_tools.path(), "ffmpeg", "sleep 30"));
         platform::ToolLocator::setSearchDirectory(m_tools.path());
+        // A configuration without a Products page: the window's start-up state stays as built.
+        QVERIFY(m_configService.listen());
+        m_configService.setDefaultReply(testsupport::LocalHttpServer::answer(
+            200, testsupport::remoteConfigAnswer("{\"productUrl\":\"\"}")));
+        testsupport::useRemoteConfigService(m_configService.baseUrl());
     }
 
     void init()

@@ -1,0 +1,172 @@
+#include "app/IPCServer.h"
+
+#include "app/InterfaceLanguage.h"
+#include "core/JsonObjectStream.h"
+#include "core/StoragePath.h"
+#include "platform/CompanionRecord.h"
+#include "platform/PeerCredentials.h"
+#include "platform/UserSocket.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QJsonDocument>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QProcess>
+
+namespace {
+
+const char *const kProduct = "Quorvane";
+const char *const kCompanion = "QVDownload";
+const char *const kVersion = "3.0.0";
+
+QString &programDirectory()
+{
+    static QString dir;
+    return dir;
+}
+
+platform::CompanionRecord companionRecord()
+{
+    return platform::CompanionRecord(
+        StoragePath::hiddenDataDir() + QStringLiteral("companion.pid"));
+}
+
+} // namespace
+
+IPCServer *IPCServer::instance()
+{
+    static IPCServer server;
+    return &server;
+}
+
+IPCServer::IPCServer()
+{
+    m_server = new QLocalServer(this);
+    // Only the user running the program may connect; peers are checked again on arrival.
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_server, &QLocalServer::newConnection, this, &IPCServer::onNewConnection);
+}
+
+IPCServer::~IPCServer()
+{
+    m_server->close();
+    qDeleteAll(m_streams);
+}
+
+void IPCServer::listen(const QString &name)
+{
+    if (m_server->isListening())
+        m_server->close();
+    const QString fullName = platform::userServerName(name);
+    QLocalServer::removeServer(fullName);
+    if (m_server->listen(fullName))
+        qDebug() << "[qv][quorvan server started, waiting for connection...]";
+    else
+        qDebug() << "[qv][quorvan server failed to start!]";
+}
+
+QStringList IPCServer::companionArguments(const QString &language)
+{
+    QString code = InterfaceLanguage::knownCodeOrEnglish(language);
+    if (code.isEmpty())
+        code = QStringLiteral("en");
+    return { QStringLiteral("-m"), QStringLiteral("-product=%1").arg(QLatin1String(kProduct)),
+        QStringLiteral("-version=%1").arg(QLatin1String(kVersion)),
+        QStringLiteral("-lan=%1").arg(code) };
+}
+
+void IPCServer::setProgramDirectory(const QString &dir)
+{
+    programDirectory() = dir;
+}
+
+QString IPCServer::companionPath()
+{
+    const QString dir = programDirectory().isEmpty() ? QCoreApplication::applicationDirPath()
+                                                     : programDirectory();
+    return dir + QLatin1Char('/') + QLatin1String(kCompanion);
+}
+
+void IPCServer::startSubprocess()
+{
+    const QStringList arguments = companionArguments(StoragePath::persistedLanguage());
+    qDebug() << "[qv]:args:" << arguments;
+
+    // A copy this process started before (a window made again) is ours to end directly.
+    if (m_companion && m_companion->state() != QProcess::NotRunning) {
+        m_companion->kill();
+        m_companion->waitForFinished(kWaitMs);
+    }
+    companionRecord().endStale(kWaitMs);
+    // Never deleted: destroying it would end the companion, which ends on "close" or by itself.
+    // If the program is killed, the record lets the next run end the companion it leaves.
+    if (!m_companion)
+        m_companion = new QProcess;
+    m_companion->setProcessChannelMode(QProcess::ForwardedChannels);
+    m_companion->start(companionPath(), arguments);
+    if (!m_companion->waitForStarted(kWaitMs)) {
+        qDebug() << "[qv][quorvan open subprocess failed !]";
+        return;
+    }
+    companionRecord().remember(m_companion->processId(), companionPath());
+}
+
+void IPCServer::onNewConnection()
+{
+    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        uint peer = 0;
+        if (!platform::peerUserId(socket->socketDescriptor(), &peer)
+            || !platform::isSameUser(peer, platform::currentUserId())) {
+            qWarning() << "[qv] refused a connection of another user";
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        m_client = socket;
+        m_streams.insert(socket, new JsonObjectStream);
+        connect(socket, &QLocalSocket::readyRead, this, &IPCServer::onDataReceived);
+        connect(
+            socket, &QLocalSocket::disconnected, this, [this, socket] { onDisconnected(socket); });
+    }
+}
+
+void IPCServer::onDisconnected(QLocalSocket *socket)
+{
+    delete m_streams.take(socket);
+    socket->deleteLater();
+    if (socket == m_client) {
+        m_client = nullptr;
+        m_connected = false;
+    }
+}
+
+void IPCServer::onDataReceived()
+{
+    auto *socket = qobject_cast<QLocalSocket *>(sender());
+    JsonObjectStream *stream = m_streams.value(socket);
+    if (!socket || !stream)
+        return;
+    const QByteArray bytes = socket->readAll();
+    stream->append(bytes);
+    QByteArray message;
+    while (stream->takeNext(&message))
+        emit sReceived(QString::fromUtf8(message));
+    qDebug() << "[qv][quorvan ipc received data]:" << bytes;
+}
+
+bool IPCServer::sendMessage(const QString &message)
+{
+    if (!m_client)
+        return false;
+    const QByteArray bytes = message.toUtf8();
+    const bool written = m_client->write(bytes) == bytes.size()
+        && (m_client->bytesToWrite() == 0 || m_client->waitForBytesWritten(kWaitMs));
+    qDebug() << "[qv][qv=>quorvane]:" << message;
+    return written;
+}
+
+bool IPCServer::sendJson(const QJsonObject &object)
+{
+    return sendMessage(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented)));
+}

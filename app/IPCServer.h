@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QHash>
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+
+class JsonObjectStream;
+class QLocalServer;
+class QLocalSocket;
+class QProcess;
+
+// The local-socket channel to the companion downloader: the server it connects to, its start,
+// and the messages both ways (single JSON objects with a "type"). The newest connection gets
+// what the program sends; earlier ones stay open and are still heard. Only processes of the
+// user running the program are served.
+class IPCServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kWaitMs = 30000;
+
+    static IPCServer *instance();
+    ~IPCServer() override;
+
+    void listen(const QString &name);
+    // Ends a companion an earlier run left behind, then starts a new one from the program folder.
+    void startSubprocess();
+    // Both return whether the message was written to a companion.
+    bool sendMessage(const QString &message);
+    bool sendJson(const QJsonObject &object);
+
+    // Set when the companion announces itself, cleared when its connection goes.
+    bool isConnected() const { return m_connected; }
+    void setConnected(bool connected) { m_connected = connected; }
+    bool hasClient() const { return m_client != nullptr; }
+
+    // The companion's command line for an interface language code.
+    static QStringList companionArguments(const QString &language);
+    // The folder the companion is started from: the program's own folder unless a test set one.
+    static void setProgramDirectory(const QString &dir);
+    static QString companionPath();
+
+signals:
+    // One complete message as text.
+    void sReceived(QString data);
+
+public slots:
+    void onNewConnection();
+    void onDataReceived();
+
+private:
+    IPCServer();
+    void onDisconnected(QLocalSocket *socket);
+
+    QLocalServer *m_server = nullptr;
+    QLocalSocket *m_client = nullptr;
+    bool m_connected = false;
+    QProcess *m_companion = nullptr;
+    QHash<QLocalSocket *, JsonObjectStream *> m_streams;
+};

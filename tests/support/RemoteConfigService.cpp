@@ -1,0 +1,26 @@
+#include "tests/support/RemoteConfigService.h"
+
+#include "core/Database.h"
+#include "core/QAESEncryption.h"
+#include "core/ServiceSettings.h"
+
+namespace testsupport {
+
+QByteArray remoteConfigAnswer(const QByteArray &configJson)
+{
+    const QByteArray key = "3c9a07e1b5d24e97a0e7c3b19d52f6a48e01b7c5d93a2f6e4b08c1d7a5e39f20";
+    const QByteArray iv = "7b2e94c0a61f85d3";
+    const QByteArray cipher = QAESEncryption::encryptBytes(
+        QAESEncryption::Aes256, QAESEncryption::Cbc, configJson, key, iv, QAESEncryption::Pkcs7);
+    return "{\"data\":\"" + cipher.toBase64() + "\"}";
+}
+
+void useRemoteConfigService(const QString &baseUrl)
+{
+    Database *database = Database::instance();
+    database->setConfigValue(QLatin1String(ServiceSettings::RemoteConfigBaseUrlKey), baseUrl);
+    database->setConfigValue(QLatin1String(ServiceSettings::RemoteConfigKeyKey), QString());
+    database->setConfigValue(QLatin1String(ServiceSettings::RemoteConfigIvKey), QString());
+}
+
+} // namespace testsupport
