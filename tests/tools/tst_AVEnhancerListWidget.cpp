@@ -1,0 +1,265 @@
+// The enhancer list: the whole-list operations over real rows (their enhancement dialogs are the
+// stand-in over the real engine), scrolling, keys and drops.
+#include "EnhancerStandIn.h"
+
+#include "jobs/FfmpegJob.h"
+#include "jobs/JobManager.h"
+#include "media/FFProbe.h"
+#include "platform/ToolLocator.h"
+#include "tests/support/FakeTools.h"
+#include "tests/support/MediaFactory.h"
+#include "tools/enhancer/AVEnhancerListItemWidget.h"
+#include "tools/enhancer/AVEnhancerListWidget.h"
+
+#include <QMimeData>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest>
+
+using testsupport::MediaFactory;
+
+class tst_AVEnhancerListWidget : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QTemporaryDir m_tools;
+    QString m_source;
+    MediaInfo m_info;
+    AVEnhancerListWidget *m_list = nullptr;
+
+    static AVOutputFormat format(const QString &suffix)
+    {
+        AVOutputFormat f;
+        f.mediaType = 0;
+        f.suffix = suffix;
+        return f;
+    }
+
+    AVEnhancerListItemWidget *addRow()
+    {
+        auto *item = new AVEnhancerListWidgetItem(Database::Enhancer);
+        item->setSizeHint(QSize(600, 116));
+        item->setFilePath(m_source);
+        item->setMediaInfo(m_info);
+        m_list->addItem(item);
+        auto *row = new AVEnhancerListItemWidget(m_list);
+        row->setListWidgetItem(item);
+        row->updateStateView();
+        m_list->setItemWidget(item, row);
+        row->onOutputFormatChanged(format("MP3"));
+        connect(row, &AVEnhancerListItemWidget::sRemoveItem, m_list,
+            [this](AVEnhancerListItemWidget *r) { m_list->removeItemByWidget(r); });
+        return row;
+    }
+
+    AVEnhancerListWidgetItem *model(int i) const
+    {
+        return static_cast<AVEnhancerListWidgetItem *>(m_list->item(i));
+    }
+
+    static EnhancerStandIn *dialogOf(AVEnhancerListItemWidget *row)
+    {
+        return static_cast<EnhancerStandIn *>(row->enhancerSetting());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_source = m_dir.filePath("talk.wav");
+        QVERIFY(MediaFactory::makeAudio(m_source, 2.0));
+        FFProbe probe;
+        QVERIFY(probe.probe(m_source, 10000));
+        m_info = probe.getMediaInfo();
+        Config::instance()->setEnhancerSetting(false, false);
+    }
+
+    void init()
+    {
+        EnhancerStandIn::install();
+        m_list = new AVEnhancerListWidget;
+        m_list->resize(700, 300);
+        m_list->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_list));
+    }
+
+    void cleanup()
+    {
+        delete m_list;
+        m_list = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(EnhancerStandIn::threadsGone(), 60000);
+        EnhancerStandIn::uninstall();
+        JobManager::instance()->stopAll();
+    }
+
+    void emptyList()
+    {
+        QVERIFY(!m_list->hasRunningItem());
+        QVERIFY(m_list->isAllFinishedOrFailed());
+        m_list->convertAll();
+        m_list->cancelAll();
+        m_list->setOutputFormatForAll(format("WAV"));
+        m_list->updateAllSetting();
+        m_list->cutLastItem();
+        m_list->removeAll();
+        QCOMPARE(m_list->count(), 0);
+        QCOMPARE(m_list->spacing(), 8);
+        QCOMPARE(m_list->selectionMode(), QAbstractItemView::SingleSelection);
+        QCOMPARE(m_list->dragDropMode(), QAbstractItemView::DropOnly);
+    }
+
+    // A row counts as running from its start, before it has any job; a second start of the
+    // whole list starts nothing twice; cancelling makes every row idle again.
+    void convertAndCancelAll()
+    {
+        AVEnhancerListItemWidget *first = addRow();
+        AVEnhancerListItemWidget *second = addRow();
+        m_list->convertAll();
+        QVERIFY(m_list->hasRunningItem());
+        QVERIFY(first->isBusy() && second->isBusy());
+        // No row has a job yet, so none stands in the way of "all finished or failed".
+        QVERIFY(m_list->isAllFinishedOrFailed());
+        m_list->convertAll();
+        QCOMPARE(dialogOf(first)->calls, QStringList { "startEnhance 0 1" });
+        QCOMPARE(dialogOf(second)->calls, QStringList { "startEnhance 0 1" });
+        m_list->cancelAll();
+        QVERIFY(!m_list->hasRunningItem());
+        QCOMPARE(first->rowState(), int(AbstractJob::Idle));
+    }
+
+    void formatGoesToRowsWithoutAJobInTheWay_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("takes");
+        QTest::newRow("no job") << "" << -1 << true;
+        QTest::newRow("failed") << "exit 1" << int(AbstractJob::Failed) << true;
+        QTest::newRow("waiting") << "sleep 30" << int(AbstractJob::Waiting) << false;
+        QTest::newRow("running") << "sleep 30" << int(AbstractJob::Running) << false;
+    }
+    void formatGoesToRowsWithoutAJobInTheWay()
+    {
+        QFETCH(QString, tool);
+        QFETCH(int, state);
+        QFETCH(bool, takes);
+        AVEnhancerListItemWidget *row = addRow();
+        if (state >= 0) {
+            // The final conversion runs a stand-in ffmpeg that fails at once or never ends.
+            QVERIFY(testsupport::FakeTools::write(m_tools.path(), "ffmpeg", tool));
+            platform::ToolLocator::setSearchDirectory(m_tools.path());
+            row->onCommitConverter(m_source);
+            AbstractJob *job = JobManager::instance()->job(row->jobId());
+            QVERIFY(job);
+            if (state != AbstractJob::Waiting)
+                QTRY_COMPARE_WITH_TIMEOUT(int(job->jobState()), state, 30000);
+            else
+                QCOMPARE(int(job->jobState()), state);
+        }
+        m_list->setOutputFormatForAll(format("WAV"));
+        QCOMPARE(model(0)->outputFormat().suffix, takes ? QString("WAV") : QString("MP3"));
+        platform::ToolLocator::setSearchDirectory(QString());
+    }
+
+    void wheelScrollsItsOwnStep_data()
+    {
+        QTest::addColumn<int>("delta");
+        QTest::addColumn<int>("moved");
+        QTest::newRow("notch up") << 120 << -8;
+        QTest::newRow("notch down") << -120 << 8;
+        QTest::newRow("below one step") << 13 << 0;
+    }
+    void wheelScrollsItsOwnStep()
+    {
+        QFETCH(int, delta);
+        QFETCH(int, moved);
+        for (int i = 0; i < 6; ++i)
+            addRow();
+        QScrollBar *bar = m_list->verticalScrollBar();
+        bar->setValue(bar->maximum() / 2);
+        const int before = bar->value();
+        QWheelEvent wheel(QPointF(50, 50), m_list->mapToGlobal(QPoint(50, 50)), QPoint(),
+            QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(m_list->viewport(), &wheel);
+        QCOMPARE(bar->value() - before, moved);
+    }
+
+    void dropsReachThePageOnly()
+    {
+        QMimeData plain;
+        plain.setText("words");
+        QDragEnterEvent refused(
+            QPoint(10, 10), Qt::CopyAction, &plain, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_list->viewport(), &refused);
+        QVERIFY(!refused.isAccepted());
+
+        QMimeData files;
+        files.setUrls({ QUrl::fromLocalFile("/nowhere/a.txt") });
+        QDragEnterEvent accepted(
+            QPoint(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_list->viewport(), &accepted);
+        QVERIFY(accepted.isAccepted());
+
+        QSignalSpy dropped(m_list, &AVEnhancerListWidget::sFileDropped);
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_list->viewport(), &drop);
+        QCOMPARE(dropped.size(), 1);
+        QCOMPARE(m_list->count(), 0);
+    }
+
+    void deleteKeyRemovesTheSelectedRow()
+    {
+        addRow();
+        addRow();
+        m_list->clearSelection();
+        QTest::keyClick(m_list, Qt::Key_Delete);
+        QCOMPARE(m_list->count(), 2);
+        QCOMPARE(m_list->window()->focusWidget(), static_cast<QWidget *>(m_list));
+        m_list->setCurrentRow(1);
+        QTest::keyClick(m_list, Qt::Key_Delete);
+        QCOMPARE(m_list->count(), 1);
+        QCOMPARE(m_list->window()->focusWidget(), static_cast<QWidget *>(m_list));
+    }
+
+    void jobLogOpensOnlyOverAnFfmpegJob()
+    {
+        AVEnhancerListItemWidget *row = addRow();
+        m_list->setCurrentRow(0);
+        const Qt::KeyboardModifiers all = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
+        auto logWindows = [] {
+            int n = 0;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                n += qobject_cast<QTextBrowser *>(w) && w->isVisible();
+            return n;
+        };
+        QTest::keyClick(m_list, Qt::Key_O, all);
+        QCOMPARE(logWindows(), 0);
+        model(0)->setEnhancedFilePath(m_dir.filePath("missing.wav"));
+        row->onCommitConverter(m_dir.filePath("missing.wav"));
+        QVERIFY(qobject_cast<FfmpegJob *>(JobManager::instance()->job(row->jobId())));
+        QTest::keyClick(m_list, Qt::Key_O, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(logWindows(), 0);
+        QTest::keyClick(m_list, Qt::Key_O, all);
+        QCOMPARE(logWindows(), 1);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QTextBrowser *>(w))
+                w->close();
+    }
+
+    void removingARowMidRunLeavesNoThread()
+    {
+        AVEnhancerListItemWidget *row = addRow();
+        row->onBtnConvertClicked();
+        QPointer<QObject> thread = dialogOf(row)->threads.value(0);
+        QVERIFY(thread);
+        m_list->removeItemByWidget(row);
+        QCOMPARE(m_list->count(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 60000);
+    }
+};
+
+QTEST_MAIN(tst_AVEnhancerListWidget)
+#include "tst_AVEnhancerListWidget.moc"
