@@ -1,6 +1,7 @@
 #include "media/intake/AddFileFailedDialog.h"
 
 #include "core/TextUtils.h"
+#include "widgets/DialogSeam.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -158,6 +159,38 @@ void AddFileFailedDialog::setFailedFiles(
     m_form->listView->setModel(model);
     delete m_model;
     m_model = model;
+    m_listed = (unsupportedFiles + cantParseFiles).join(QLatin1Char('\n'));
+}
+
+static DialogSeam &failedSeam()
+{
+    static DialogSeam seam;
+    return seam;
+}
+
+void AddFileFailedDialog::setNextAnswer(int result)
+{
+    failedSeam().push(result);
+}
+
+QStringList AddFileFailedDialog::answeredTexts()
+{
+    return failedSeam().texts();
+}
+
+void AddFileFailedDialog::clearAnswers()
+{
+    failedSeam().clear();
+}
+
+int AddFileFailedDialog::exec()
+{
+    if (failedSeam().hasAnswer()) {
+        const int result = failedSeam().take(m_listed).result;
+        setResult(result);
+        return result;
+    }
+    return QDialog::exec();
 }
 
 void AddFileFailedDialog::mousePressEvent(QMouseEvent *event)

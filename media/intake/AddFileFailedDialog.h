@@ -22,6 +22,14 @@ public:
     // Unsupported paths are listed first, then the unreadable ones, each in the order given.
     void setFailedFiles(const QStringList &unsupportedFiles, const QStringList &cantParseFiles);
 
+    // Tests: the next exec() returns result without showing the dialog; what it would have
+    // listed (one path a line) is recorded.
+    static void setNextAnswer(int result = QDialog::Accepted);
+    static QStringList answeredTexts();
+    static void clearAnswers();
+
+    int exec() override;
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -38,4 +46,5 @@ private:
     QPoint m_pressPos;
     bool m_dragging = false;
     QStandardItemModel *m_model = nullptr;
+    QString m_listed;
 };

@@ -58,3 +58,25 @@ void AudioExportAllSetting::save()
     emit settingChange(isMusic, autoVolume);
     accept();
 }
+
+static DialogSeam &exportAllSeam()
+{
+    static DialogSeam seam;
+    return seam;
+}
+
+void AudioExportAllSetting::setNextAnswer(int result)
+{
+    exportAllSeam().push(result);
+}
+
+int AudioExportAllSetting::exec()
+{
+    if (!exportAllSeam().hasAnswer())
+        return BaseDialog::exec();
+    const int result = exportAllSeam().take(m_ui->label->text()).result;
+    if (result == QDialog::Accepted)
+        save();
+    setResult(result);
+    return result;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/BaseDialog.h"
+#include "widgets/DialogSeam.h"
 
 class QButtonGroup;
 namespace Ui {
@@ -17,6 +18,12 @@ class AudioExportAllSetting : public BaseDialog
 public:
     explicit AudioExportAllSetting(QWidget *parent);
     ~AudioExportAllSetting() override;
+
+    // Tests: the next exec() returns result without showing the dialog; Accepted saves the
+    // choices as they were loaded, as Save would.
+    static void setNextAnswer(int result);
+
+    int exec() override;
 
 signals:
     void settingChange(bool isMusic, bool isAudoVolume);

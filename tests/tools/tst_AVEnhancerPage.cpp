@@ -1,0 +1,394 @@
+// The audio enhancer page on its own, reaching the window through the recording stand-in: adding
+// files, folders and drops, Export All and Cancel All over real exports (the rows' enhancement
+// dialogs are the stand-in over the real engine), the output format and folder, Clear List on
+// both tabs, the red dot and the export settings.
+#include "EnhancerStandIn.h"
+
+#include "core/Database.h"
+#include "core/StoragePath.h"
+#include "core/ui/FileDialogs.h"
+#include "finished/FinishedWd.h"
+#include "jobs/JobManager.h"
+#include "media/intake/AddFileFailedDialog.h"
+#include "media/intake/AddFileWd.h"
+#include "tests/support/MediaFactory.h"
+#include "tests/support/RecordingMainWindow.h"
+#include "tests/support/Screenshot.h"
+#include "tools/enhancer/AVEnhancerListItemWidget.h"
+#include "tools/enhancer/AVEnhancerListWidget.h"
+#include "tools/enhancer/AVEnhancerPage.h"
+#include "tools/enhancer/AudioExportAllSetting.h"
+#include "widgets/MessageDialog.h"
+#include "widgets/QuestionDialog.h"
+#include "widgets/StdButton.h"
+#include "widgets/StdDeleteFileQuestionDialog.h"
+#include "widgets/StdIconDropdown.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using testsupport::MediaFactory;
+
+class tst_AVEnhancerPage : public QObject
+{
+    Q_OBJECT
+
+private:
+    static constexpr int ExportTimeoutMs = 180000;
+
+    QTemporaryDir m_dir;
+    QString m_out;
+    QStringList m_audio;
+    std::unique_ptr<testsupport::RecordingMainWindow> m_window;
+    std::unique_ptr<AVEnhancerPage> m_page;
+
+    template <typename T> T *child(const char *name) const
+    {
+        return m_page->findChild<T *>(QLatin1String(name));
+    }
+    AVEnhancerListWidget *list() const
+    {
+        return child<AVEnhancerListWidget>("avconverterListWidget");
+    }
+    QPushButton *exportButton() const { return child<QPushButton>("btnConvertAll"); }
+    StdButton *finishedButton() const { return child<StdButton>("btnFinished"); }
+
+    // Adds files through the file dialog and waits until the parse has ended.
+    void addFiles(const QStringList &files, int rows)
+    {
+        FileDialogs::setNextOpenFiles(files);
+        child<QPushButton>("btnAddFiles")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(list()->count(), rows, 60000);
+    }
+
+    QStringList outputs() const
+    {
+        return QDir(m_out).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    void shoot(const QString &name)
+    {
+        QTest::qWait(200);
+        testsupport::saveScreenshot(m_page.get(), name);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(testsupport::applyGlobalStyleSheet());
+        for (const char *name : { "one.wav", "two.mp3", "three.flac" }) {
+            m_audio << m_dir.filePath(name);
+            QVERIFY(MediaFactory::makeAudio(m_audio.last(), 2.0));
+        }
+        QVERIFY(MediaFactory::makeVideo(m_dir.filePath("clip.mp4"), 1.0));
+        QFile text(m_dir.filePath("notes.txt"));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not media\n");
+        text.close();
+        m_out = m_dir.filePath("out");
+        QVERIFY(QDir().mkpath(m_out));
+    }
+
+    void init()
+    {
+        Config::instance()->setEnhancerSetting(false, false);
+        StoragePath::setOutputDir(m_out);
+        Database::instance()->clearConvertHistory(Database::Enhancer);
+        EnhancerStandIn::install();
+        m_window = std::make_unique<testsupport::RecordingMainWindow>();
+        m_page = std::make_unique<AVEnhancerPage>();
+        m_page->resize(1100, 640);
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    }
+
+    void cleanup()
+    {
+        m_page.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(EnhancerStandIn::threadsGone(), 60000);
+        EnhancerStandIn::uninstall();
+        JobManager::instance()->stopAll();
+        m_window.reset();
+        QuestionDialog::clearAnswers();
+        MessageDialog::clearAnswers();
+        StdDeleteFileQuestionDialog::clearAnswers();
+        AddFileFailedDialog::clearAnswers();
+        FileDialogs::clearAnswers();
+        for (const QString &name : outputs())
+            QFile::remove(QDir(m_out).filePath(name));
+    }
+
+    void startsEmpty()
+    {
+        QVERIFY(child<AddFileWd>("page_processing_add_file")->isVisible());
+        QVERIFY(!child<QWidget>("page_processing_list")->isVisible());
+        QVERIFY(!child<QWidget>("page_finished")->isVisible());
+        QVERIFY(!exportButton()->isEnabled());
+        QCOMPARE(exportButton()->text(), QString("Export All"));
+        QCOMPARE(child<QPushButton>("btnProcessing")->text(), QString("Processsing"));
+        QVERIFY(child<QPushButton>("btnProcessing")->isChecked());
+        QVERIFY(child<QPushButton>("btnSelectOutputFormat")->isHidden());
+        QVERIFY(child<QPushButton>("btnHighSpeed")->isHidden());
+        auto *formats = child<StdIconDropdown>("outputformat_cBox");
+        QCOMPARE(formats->count(), 3);
+        QCOMPARE(formats->itemText(0), QString("FLAC"));
+        QCOMPARE(formats->currentText(), QString("MP3"));
+        QCOMPARE(m_page->outputFormat().suffix, QString("MP3"));
+        QCOMPARE(m_page->outputFormat().mediaType, 0);
+        QCOMPARE(child<QLineEdit>("path_edit")->text(), StoragePath::outputDir());
+        // Clear List on an empty list asks nothing.
+        child<QPushButton>("btnClearList")->click();
+        QVERIFY(QuestionDialog::answeredTexts().isEmpty());
+        shoot("enhancer_page_empty");
+    }
+
+    void addsAudioAndListsTheRest()
+    {
+        AddFileFailedDialog::setNextAnswer();
+        addFiles(
+            { m_audio[0], m_dir.filePath("clip.mp4"), m_audio[1], m_dir.filePath("notes.txt") }, 2);
+        QTRY_COMPARE_WITH_TIMEOUT(AddFileFailedDialog::answeredTexts().size(), 1, 30000);
+        const QString failed = AddFileFailedDialog::answeredTexts().first();
+        QVERIFY(failed.contains("clip.mp4"));
+        QVERIFY(failed.contains("notes.txt"));
+        QVERIFY(!failed.contains("one.wav"));
+        QCOMPARE(list()->rowAt(0)->listWidgetItem()->filePath(), m_audio[0]);
+        QCOMPARE(list()->rowAt(1)->listWidgetItem()->filePath(), m_audio[1]);
+        QCOMPARE(m_window->callsOf("onBtnEnhancerClicked").size(), 2);
+        QCOMPARE(StoragePath::lastAddFileDir(), m_dir.path());
+        QVERIFY(!child<AddFileWd>("page_processing_add_file")->isVisible());
+        QVERIFY(list()->isVisible());
+        QVERIFY(exportButton()->isEnabled());
+        QCOMPARE(list()->rowAt(0)->listWidgetItem()->outputFormat().suffix, QString("MP3"));
+        shoot("enhancer_page_rows");
+    }
+
+    void addsAFolder_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("empty") << QStringList() << 0;
+        QTest::newRow("nothing supported") << QStringList { "notes.txt", "clip.mp4" } << 0;
+        QTest::newRow("audio among the rest")
+            << QStringList { "one.wav", "notes.txt", "sub/two.mp3" } << 2;
+    }
+    void addsAFolder()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(int, rows);
+        const QString folder = m_dir.filePath(QString("folder_%1").arg(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(folder));
+        for (const QString &name : files) {
+            const QString target = QDir(folder).filePath(name);
+            QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+            QVERIFY(QFile::copy(m_dir.filePath(QFileInfo(name).fileName()), target));
+        }
+        MessageDialog::setNextAnswer();
+        AddFileFailedDialog::setNextAnswer();
+        FileDialogs::setNextDirectory(folder);
+        m_page->onBtnAddFolderClicked();
+        if (rows == 0) {
+            QCOMPARE(MessageDialog::answeredTexts(),
+                QStringList { "This folder has no supported audio or video." });
+            QTest::qWait(300);
+            QCOMPARE(list()->count(), 0);
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(list()->count(), rows, 60000);
+        QVERIFY(MessageDialog::answeredTexts().isEmpty());
+        QCOMPARE(StoragePath::lastAddFileDir(), folder);
+        QTRY_COMPARE_WITH_TIMEOUT(AddFileFailedDialog::answeredTexts().size(), 1, 30000);
+    }
+
+    // A drag is entered before it can be dropped, as the desktop does it.
+    static void dropOn(QWidget *target, const QStringList &files)
+    {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString &file : files)
+            urls << QUrl::fromLocalFile(file);
+        data.setUrls(urls);
+        QDragEnterEvent enter(
+            QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+    }
+
+    void dropsAddFiles()
+    {
+        AddFileFailedDialog::setNextAnswer();
+        dropOn(child<AddFileWd>("page_processing_add_file"),
+            { m_audio[2], m_dir.filePath("notes.txt") });
+        QTRY_COMPARE_WITH_TIMEOUT(list()->count(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(AddFileFailedDialog::answeredTexts().size(), 1, 30000);
+        // A drop of nothing supported onto the list adds no row.
+        AddFileFailedDialog::setNextAnswer();
+        dropOn(list()->viewport(), { m_dir.filePath("clip.mp4") });
+        QTRY_COMPARE_WITH_TIMEOUT(AddFileFailedDialog::answeredTexts().size(), 2, 30000);
+        QCOMPARE(list()->count(), 1);
+    }
+
+    void exportAllIntoTheChosenFormat()
+    {
+        addFiles(m_audio, 3);
+        auto *formats = child<StdIconDropdown>("outputformat_cBox");
+        formats->setCurrentIndex(1);
+        QCOMPARE(m_page->outputFormat().suffix, QString("WAV"));
+        QCOMPARE(m_page->outputFormat().audioPreset.name, QString("Same as source"));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(list()->rowAt(i)->listWidgetItem()->outputFormat().suffix, QString("WAV"));
+        exportButton()->click();
+        // Running from the start, before any row has a job.
+        QCOMPARE(exportButton()->text(), QString("Cancel All"));
+        QVERIFY(!child<QPushButton>("allSettingBtn")->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            list()->rowAt(0) && list()->rowAt(0)->jobId() >= 0, ExportTimeoutMs);
+        shoot("enhancer_page_exporting");
+        QTRY_COMPARE_WITH_TIMEOUT(list()->count(), 0, ExportTimeoutMs);
+        QCOMPARE(outputs(), QStringList({ "one.wav", "three.wav", "two.wav" }));
+        QCOMPARE(Database::instance()->convertHistory(Database::Enhancer).size(), 3);
+        QVERIFY(finishedButton()->badge()->isVisible());
+        QCOMPARE(exportButton()->text(), QString("Export All"));
+        QVERIFY(!exportButton()->isEnabled());
+        QVERIFY(child<AddFileWd>("page_processing_add_file")->isVisible());
+        finishedButton()->click();
+        QVERIFY(!finishedButton()->badge()->isVisible());
+        QVERIFY(child<QWidget>("page_finished")->isVisible());
+        shoot("enhancer_page_finished");
+    }
+
+    void cancelAllAsksFirst()
+    {
+        addFiles(m_audio.mid(0, 2), 2);
+        exportButton()->click();
+        QuestionDialog::setNextAnswer(QDialog::Rejected);
+        exportButton()->click();
+        QCOMPARE(QuestionDialog::answeredTexts(),
+            QStringList { "Are you sure you want to cancel conversion?" });
+        QVERIFY(list()->hasRunningItem());
+        QuestionDialog::setNextAnswer(QDialog::Accepted);
+        exportButton()->click();
+        QVERIFY(!list()->hasRunningItem());
+        QCOMPARE(exportButton()->text(), QString("Export All"));
+        QCOMPARE(list()->count(), 2);
+        QCOMPARE(list()->rowAt(0)->rowState(), int(AbstractJob::Idle));
+    }
+
+    void clearListOnTheProcessingTab()
+    {
+        addFiles(m_audio.mid(0, 2), 2);
+        QuestionDialog::setNextAnswer(QDialog::Rejected);
+        child<QPushButton>("btnClearList")->click();
+        QCOMPARE(list()->count(), 2);
+        QuestionDialog::setNextAnswer(QDialog::Accepted);
+        child<QPushButton>("btnClearList")->click();
+        QCOMPARE(list()->count(), 0);
+        QVERIFY(child<AddFileWd>("page_processing_add_file")->isVisible());
+        QCOMPARE(QuestionDialog::answeredTexts().size(), 2);
+    }
+
+    void clearListOnTheFinishedTab_data()
+    {
+        QTest::addColumn<bool>("deleteFiles");
+        QTest::newRow("history only") << false;
+        QTest::newRow("with the files") << true;
+    }
+    void clearListOnTheFinishedTab()
+    {
+        QFETCH(bool, deleteFiles);
+        finishedButton()->click();
+        child<QPushButton>("btnClearList")->click();
+        QVERIFY(StdDeleteFileQuestionDialog::answeredTexts().isEmpty());
+
+        const QString output = QDir(m_out).filePath("done.mp3");
+        QVERIFY(QFile::copy(m_audio[1], output));
+        Database::ConvertHistoryItem record;
+        record.src_path = m_audio[1];
+        record.dest_path = output;
+        record.convert_type = Database::Enhancer;
+        Database::instance()->addConvertHistory(record);
+        QTRY_VERIFY(!child<FinishedWd>("page_finished")->isEmpty());
+
+        StdDeleteFileQuestionDialog::setNextAnswer(QDialog::Rejected, deleteFiles);
+        child<QPushButton>("btnClearList")->click();
+        QCOMPARE(Database::instance()->convertHistory(Database::Enhancer).size(), 1);
+        StdDeleteFileQuestionDialog::setNextAnswer(QDialog::Accepted, deleteFiles);
+        child<QPushButton>("btnClearList")->click();
+        QVERIFY(Database::instance()->convertHistory(Database::Enhancer).isEmpty());
+        QCOMPARE(QFileInfo::exists(output), !deleteFiles);
+        QTRY_VERIFY(child<FinishedWd>("page_finished")->isEmpty());
+    }
+
+    void redDotOnlyForEnhancerRecords()
+    {
+        Database::ConvertHistoryItem record;
+        record.src_path = m_audio[0];
+        record.dest_path = m_audio[0];
+        record.convert_type = Database::Convert;
+        Database::instance()->addConvertHistory(record);
+        QVERIFY(!finishedButton()->badge()->isVisible());
+        finishedButton()->click();
+        record.convert_type = Database::Enhancer;
+        Database::instance()->addConvertHistory(record);
+        QVERIFY(finishedButton()->badge()->isVisible());
+        QCOMPARE(finishedButton()->badge()->size(), QSize(8, 8));
+        Database::instance()->clearConvertHistory(Database::Convert);
+    }
+
+    void outputFolder_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("writable") << "other" << true;
+        QTest::newRow("not writable") << "/proc/1" << false;
+        QTest::newRow("cancelled") << "" << false;
+    }
+    void outputFolder()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(bool, taken);
+        if (chosen == "other") {
+            chosen = m_dir.filePath("other");
+            QVERIFY(QDir().mkpath(chosen));
+        }
+        FileDialogs::setNextDirectory(chosen);
+        FileDialogs::setNextWarningSuppressed();
+        child<QPushButton>("btnChangeFolder")->click();
+        const QString expected = taken ? chosen : m_out;
+        QCOMPARE(QDir(StoragePath::outputDir()).absolutePath(), QDir(expected).absolutePath());
+        QCOMPARE(QDir(child<QLineEdit>("path_edit")->text()).absolutePath(),
+            QDir(expected).absolutePath());
+        QCOMPARE(FileDialogs::suppressedWarnings().size(), chosen == "/proc/1" ? 1 : 0);
+    }
+
+    void exportSettingsReloadTheRows_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("saved") << int(QDialog::Accepted);
+        QTest::newRow("cancelled") << int(QDialog::Rejected);
+    }
+    void exportSettingsReloadTheRows()
+    {
+        QFETCH(int, answer);
+        addFiles(m_audio.mid(0, 2), 2);
+        AudioExportAllSetting::setNextAnswer(answer);
+        child<QPushButton>("allSettingBtn")->click();
+        const QStringList expected
+            = answer == QDialog::Accepted ? QStringList { "loadSettings 0" } : QStringList();
+        for (int i = 0; i < 2; ++i) {
+            auto *dialog = static_cast<EnhancerStandIn *>(list()->rowAt(i)->enhancerSetting());
+            QCOMPARE(dialog->calls, expected);
+        }
+    }
+};
+
+QTEST_MAIN(tst_AVEnhancerPage)
+#include "tst_AVEnhancerPage.moc"
