@@ -17,6 +17,7 @@
 #include "platform/DesktopServices.h"
 #include "player/web/CefViewWidget.h"
 #include "player/web/QCefSetting.h"
+#include "tools/enhancer/AVEnhancerPage.h"
 #include "ui_MainWindow.h"
 #include "widgets/AboutDialog.h"
 #include "widgets/MenuButton.h"
@@ -135,7 +136,7 @@ void MainWindow::createPages()
     m_imageConverterPage = addPage(new QWidget, "imageConverterPage");
     // The Products view is put on this page once the deferred set-up knows its address.
     m_productPage = addPage(new QWidget, "productPage");
-    m_enhancerPage = addPage(new QWidget, "audioEnhancerPage");
+    m_enhancerPage = addPage(new AVEnhancerPage, "audioEnhancerPage");
 }
 
 template <class Page> Page *MainWindow::addPage(Page *page, const char *objectName)
