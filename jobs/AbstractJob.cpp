@@ -3,6 +3,7 @@
 #include <QAtomicInt>
 #include <QDebug>
 #include <QTimer>
+#include <QtConcurrent>
 
 namespace {
 
@@ -26,6 +27,7 @@ AbstractJob::AbstractJob(const QString &name)
     // Queued: a start failure can be reported inside start(), before the job is Running.
     connect(
         this, &QProcess::errorOccurred, this, &AbstractJob::onErrorOccurred, Qt::QueuedConnection);
+    connect(&m_preparation, &QFutureWatcher<void>::finished, this, &AbstractJob::onPrepared);
 }
 
 AbstractJob::~AbstractJob() = default;
@@ -45,6 +47,7 @@ void AbstractJob::setWaiting()
 
 void AbstractJob::setPostJobAction(PostJobAction *action)
 {
+    // A preparation in flight keeps its own share of the action it was given.
     if (m_successAction.get() != action)
         m_successAction.reset(action);
 }
@@ -143,19 +146,45 @@ void AbstractJob::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
         return;
     }
 
+    m_runTimeText = runTime;
+    if (m_successAction && m_successAction->hasPreparation()) {
+        // The slow part of the action runs off the GUI thread; the job stays Running until it
+        // is done, so the order of what follows is the same as without one.
+        std::shared_ptr<PostJobAction> action = m_successAction;
+        m_preparation.setFuture(QtConcurrent::run([action] { action->prepare(); }));
+        return;
+    }
+    finishSuccessfully();
+}
+
+void AbstractJob::onPrepared()
+{
+    if (m_state == Stopped || !m_successAction) {
+        // Stopped while the output was being looked at: it is dropped like any stopped run's.
+        if (m_failureAction)
+            m_failureAction->run();
+        appendLog(QStringLiteral("Stopped by user at %1\n").arg(m_runTimeText));
+        setState(Stopped);
+        return;
+    }
+    finishSuccessfully();
+}
+
+void AbstractJob::finishSuccessfully()
+{
     if (m_successAction) {
         m_successAction->run();
         if (!m_successAction->error().isEmpty()) {
             qWarning().noquote() << "job" << m_jobId
                                  << "failed after its run:" << m_successAction->error();
             appendLog(m_successAction->error() + QLatin1Char('\n'));
-            appendLog(QStringLiteral("Failed with exit code %1\n").arg(exitCode));
+            appendLog(QStringLiteral("Failed with exit code 0\n"));
             m_keepsTemporaryOutput = true;
             setState(Failed);
             return;
         }
     }
-    const QString line = QStringLiteral("Completed successfully in %1\n").arg(runTime);
+    const QString line = QStringLiteral("Completed successfully in %1\n").arg(m_runTimeText);
     appendLog(line);
     qDebug().noquote() << line.trimmed();
     emit progressUpdated(100);

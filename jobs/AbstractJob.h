@@ -4,6 +4,7 @@
 #include "platform/ChildProcess.h"
 
 #include <QElapsedTimer>
+#include <QFutureWatcher>
 #include <QMetaType>
 #include <QTime>
 #include <memory>
@@ -60,12 +61,17 @@ protected:
 
 private:
     void onErrorOccurred(QProcess::ProcessError error);
+    void onPrepared();
+    void finishSuccessfully();
 
     QElapsedTimer m_estimateTimer;
     QElapsedTimer m_runTimer;
     QString m_log;
     int m_progressBase = 0;
-    std::unique_ptr<PostJobAction> m_successAction;
+    // Shared with a preparation in flight on a worker thread, which may outlive the job.
+    std::shared_ptr<PostJobAction> m_successAction;
+    QFutureWatcher<void> m_preparation;
+    QString m_runTimeText;
     std::unique_ptr<PostJobAction> m_failureAction;
     JobState m_state = Idle;
     int m_jobId;

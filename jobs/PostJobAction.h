@@ -8,6 +8,14 @@ class PostJobAction
 {
 public:
     virtual ~PostJobAction() = default;
+
+    // Slow work that must not hold up the GUI thread, such as probing the finished file. A job
+    // runs it on a worker thread before run(); it may touch only the action's own members, and
+    // the action may outlive its job while it runs.
+    virtual bool hasPreparation() const { return false; }
+    virtual void prepare() { }
+
+    // Runs on the GUI thread, after prepare() where there is one.
     virtual void run() = 0;
 
     // Empty unless run() could not do its work; a success action that reports an error turns

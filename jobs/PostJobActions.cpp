@@ -58,7 +58,7 @@ QString todayText()
 }
 
 // A 130 by 84 picture of the first frame of a finished GIF.
-QPixmap gifThumbnail(const QString &gifPath)
+QImage gifThumbnail(const QString &gifPath)
 {
     const QString thumbPath = StoragePath::tempDir()
         + QUuid::createUuid().toString(QUuid::WithBraces) + QStringLiteral("_thumbnail.png");
@@ -67,7 +67,9 @@ QPixmap gifThumbnail(const QString &gifPath)
         platform::ProcessPriority::AboveNormal);
     if (result.timedOut)
         qWarning() << "GIF thumbnail did not finish in time:" << gifPath;
-    return QPixmap::fromImage(fitImageFileToCanvas(thumbPath, 130, 84));
+    const QImage picture = fitImageFileToCanvas(thumbPath, 130, 84);
+    QFile::remove(thumbPath);
+    return picture;
 }
 
 } // namespace
@@ -80,8 +82,26 @@ AVConverterPostJobAction::AVConverterPostJobAction(
 {
 }
 
+void AVConverterPostJobAction::prepare()
+{
+    FFProbe probe;
+    m_probed = probe.probe(m_tempPath, 3000);
+    if (m_probed) {
+        m_probedDuration = qint64(probe.getDuration());
+        m_hasVideo = probe.hasVideo();
+        m_videoWidth = probe.getVideoWidth();
+        m_videoHeight = probe.getVideoHeight();
+        m_audioBitRate = probe.getAudioBitRate();
+    }
+    if (suffixFor(m_tempPath, m_forcedSuffix).toLower() == QLatin1String("gif"))
+        m_gifThumbnail = gifThumbnail(m_tempPath);
+    m_prepared = true;
+}
+
 void AVConverterPostJobAction::run()
 {
+    if (!m_prepared)
+        prepare();
     const QString named
         = m_item->outputFileName().isEmpty() ? m_item->filePath() : m_item->outputFileName();
     const QString suffix = suffixFor(m_tempPath, m_forcedSuffix);
@@ -103,17 +123,16 @@ void AVConverterPostJobAction::run()
     const AVCutInfo cut = m_item->cutInfo();
     history.duration = cut.endTime.isEmpty() ? m_item->duration() : cut.durationSeconds();
 
-    FFProbe probe;
-    if (probe.probe(history.dest_path, 3000)) {
-        history.duration = qint64(probe.getDuration());
-        trackExportResolution(probe.getVideoWidth(), probe.getVideoHeight());
-        history.resolution = probe.hasVideo()
-            ? QStringLiteral("%1*%2").arg(probe.getVideoWidth()).arg(probe.getVideoHeight())
-            : IAVConvertRecord::bitrateText(probe.getAudioBitRate());
+    if (m_probed) {
+        history.duration = m_probedDuration;
+        trackExportResolution(m_videoWidth, m_videoHeight);
+        history.resolution = m_hasVideo
+            ? QStringLiteral("%1*%2").arg(m_videoWidth).arg(m_videoHeight)
+            : IAVConvertRecord::bitrateText(m_audioBitRate);
     }
 
     if (suffix.toLower() == QLatin1String("gif"))
-        history.thumbnail = gifThumbnail(history.dest_path);
+        history.thumbnail = QPixmap::fromImage(m_gifThumbnail);
 
     Database::instance()->addConvertHistory(history);
 

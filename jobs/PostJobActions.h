@@ -3,6 +3,7 @@
 #include "jobs/IConvertRecord.h"
 #include "jobs/PostJobAction.h"
 
+#include <QImage>
 #include <QString>
 
 // Moves a finished ffmpeg output into the output folder under a unique name, records it in the
@@ -13,12 +14,24 @@ class AVConverterPostJobAction : public PostJobAction
 public:
     AVConverterPostJobAction(
         const QString &tempPath, IAVConvertRecord *item, const QString &forcedSuffix = QString());
+    bool hasPreparation() const override { return true; }
+    // Probes the finished output (and grabs a GIF's first frame) before it is moved.
+    void prepare() override;
     void run() override;
 
 private:
     QString m_tempPath;
     QString m_forcedSuffix;
     IAVConvertRecord *m_item;
+
+    bool m_prepared = false;
+    bool m_probed = false;
+    qint64 m_probedDuration = 0;
+    int m_videoWidth = 0;
+    int m_videoHeight = 0;
+    bool m_hasVideo = false;
+    int m_audioBitRate = 0;
+    QImage m_gifThumbnail;
 };
 
 // The same steps for the audio enhancer's rows.

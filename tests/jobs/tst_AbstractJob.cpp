@@ -2,8 +2,12 @@
 
 #include "tests/jobs/JobTestHelpers.h"
 
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
+
+#include <atomic>
 
 // Runs /bin/sh with a script, so the base behaviour can be seen without any media tool.
 class ScriptJob : public AbstractJob
@@ -25,6 +29,35 @@ private:
     QString m_script;
 };
 
+// A success action whose slow part waits for the test's word, so the test can act while it runs.
+class SlowAction : public PostJobAction
+{
+public:
+    SlowAction(QStringList *events, QSemaphore *release, std::atomic<bool> *destroyed)
+        : m_events(events)
+        , m_release(release)
+        , m_destroyed(destroyed)
+    {
+    }
+    ~SlowAction() override { *m_destroyed = true; }
+    bool hasPreparation() const override { return true; }
+    void prepare() override
+    {
+        preparedOnGuiThread = QThread::currentThread() == qApp->thread();
+        m_release->acquire();
+        prepared = true;
+    }
+    void run() override { *m_events << (prepared ? "run after prepare" : "run unprepared"); }
+
+    std::atomic<bool> preparedOnGuiThread { true };
+    std::atomic<bool> prepared { false };
+
+private:
+    QStringList *m_events;
+    QSemaphore *m_release;
+    std::atomic<bool> *m_destroyed;
+};
+
 class tst_AbstractJob : public QObject
 {
     Q_OBJECT
@@ -40,6 +73,9 @@ private slots:
     void endOfRun_data();
     void endOfRun();
     void toolThatCannotStartFails();
+    void preparationRunsOffTheGuiThreadBeforeTheEnd();
+    void stopDuringPreparationDropsTheOutput();
+    void jobDeletedDuringPreparationLeavesTheActionToIt();
     void logIsCapped();
     void childPriority_data();
     void childPriority();
@@ -207,6 +243,69 @@ void tst_AbstractJob::toolThatCannotStartFails()
     QTRY_COMPARE_WITH_TIMEOUT(job.jobState(), AbstractJob::Failed, 120000);
     QCOMPARE(events, QStringList { "failed" });
     QVERIFY(job.getLog().contains("Failed with exit code"));
+}
+
+void tst_AbstractJob::preparationRunsOffTheGuiThreadBeforeTheEnd()
+{
+    QStringList events;
+    QSemaphore release;
+    std::atomic<bool> destroyed { false };
+    AbstractJob job("j");
+    auto *action = new SlowAction(&events, &release, &destroyed);
+    job.setPostJobAction(action);
+    connect(&job, &AbstractJob::progressUpdated, this, [&](double p) {
+        if (p > 0)
+            events << QString::number(p);
+    });
+    connect(&job, &AbstractJob::jobStateChanged, this,
+        [&](int, AbstractJob::JobState s) { events << QStringLiteral("state %1").arg(s); });
+    job.start();
+    events.clear();
+    job.onFinished(0);
+    // The GUI thread goes on while the action prepares; the job has not ended yet.
+    QTest::qWait(50);
+    QCOMPARE(job.jobState(), AbstractJob::Running);
+    QVERIFY(events.isEmpty());
+    release.release();
+    QTRY_COMPARE_WITH_TIMEOUT(job.jobState(), AbstractJob::Completed, 30000);
+    QVERIFY(!action->preparedOnGuiThread);
+    QCOMPARE(events, (QStringList { "run after prepare", "100", "state 3" }));
+    QVERIFY(job.getLog().contains("Completed successfully in"));
+}
+
+void tst_AbstractJob::stopDuringPreparationDropsTheOutput()
+{
+    QStringList events;
+    QSemaphore release;
+    std::atomic<bool> destroyed { false };
+    AbstractJob job("j");
+    job.setPostJobAction(new SlowAction(&events, &release, &destroyed));
+    job.setPostJobFailedAction(new RecordingAction(&events, "failed"));
+    job.start();
+    job.onFinished(0);
+    job.stop();
+    release.release();
+    QTRY_VERIFY_WITH_TIMEOUT(job.getLog().contains("Stopped by user at"), 30000);
+    QCOMPARE(job.jobState(), AbstractJob::Stopped);
+    QCOMPARE(events, QStringList { "failed" });
+}
+
+void tst_AbstractJob::jobDeletedDuringPreparationLeavesTheActionToIt()
+{
+    QStringList events;
+    QSemaphore release;
+    std::atomic<bool> destroyed { false };
+    auto *job = new AbstractJob("j");
+    job->setPostJobAction(new SlowAction(&events, &release, &destroyed));
+    job->start();
+    job->onFinished(0);
+    // The way JobManager cancels: the action is dropped, then the job goes.
+    job->setPostJobAction(nullptr);
+    delete job;
+    QVERIFY(!destroyed);
+    release.release();
+    QTRY_VERIFY_WITH_TIMEOUT(destroyed.load(), 30000);
+    QVERIFY(events.isEmpty());
 }
 
 void tst_AbstractJob::logIsCapped()
