@@ -1,0 +1,226 @@
+#include "tests/support/LocalHttpServer.h"
+#include "tests/update/UpdateTesting.h"
+#include "update/StdUpgradeManager.h"
+#include "update/Upgrade.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using testsupport::LocalHttpServer;
+using updatetesting::WindowWatcher;
+
+class tst_Upgrade : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<LocalHttpServer> m_server;
+
+private slots:
+    void init()
+    {
+        m_server.reset(new LocalHttpServer);
+        QVERIFY(m_server->listen());
+        StdUpgradeManager *settings = StdUpgradeManager::instance();
+        settings->setAppVersion(QStringLiteral("3.0.0"));
+        settings->setUpgradeJsonUrl(m_server->baseUrl() + "/updates/lumtrel-win.json");
+        Upgrade::instance()->setSilent(false);
+        Upgrade::instance()->setClosedByUser(false);
+        Upgrade::instance()->setTransferTimeoutMs(Upgrade::kTransferTimeoutMs);
+    }
+    void cleanup() { m_server.reset(); }
+
+    void versionRule_data()
+    {
+        QTest::addColumn<QString>("remote");
+        QTest::addColumn<QString>("local");
+        QTest::addColumn<bool>("newer");
+        QTest::newRow("minor step") << "3.1.0"
+                                    << "3.0.0" << true;
+        QTest::newRow("numbers, not text") << "3.0.10"
+                                           << "3.0.9" << true;
+        QTest::newRow("equal") << "3.0.0"
+                               << "3.0.0" << false;
+        QTest::newRow("older") << "2.9.9"
+                               << "3.0.0" << false;
+        QTest::newRow("fewer parts") << "3.1"
+                                     << "3.0.0" << false;
+        QTest::newRow("more parts") << "3.1.0.0"
+                                    << "3.0.0" << false;
+        QTest::newRow("empty part is 0") << "3..1"
+                                         << "3.0.1" << false;
+        QTest::newRow("suffix makes the part 0") << "3.1.0-beta"
+                                                 << "3.1.0" << false;
+        QTest::newRow("letter first") << "v4.0.0"
+                                      << "3.0.0" << false;
+        QTest::newRow("no version against one part") << ""
+                                                     << "0" << false;
+        QTest::newRow("later part decides after equal") << "3.0.1"
+                                                        << "3.0.0" << true;
+        QTest::newRow("earlier part decides") << "4.0.0"
+                                              << "3.9.9" << true;
+    }
+    void versionRule()
+    {
+        QFETCH(QString, remote);
+        QFETCH(QString, local);
+        QFETCH(bool, newer);
+        QCOMPARE(Upgrade::isNewerVersion(remote, local), newer);
+    }
+
+    // A manifest (or a failure) against each way a check runs: which dialog opens, and the
+    // marks it leaves.
+    void outcomes_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("dialog");
+
+        struct Row
+        {
+            const char *name;
+            const char *reply;
+            QByteArray body;
+            const char *outcome; // newer, forced, none, failed
+        };
+        const QList<Row> rows {
+            { "newer", "200",
+                "{\"version\":\"3.1.0\",\"remark\":\"<b>new</b>\",\"forceUpdate\":false}",
+                "newer" },
+            { "equal", "200", "{\"version\":\"3.0.0\",\"forceUpdate\":true}", "none" },
+            { "older", "200", "{\"version\":\"2.0.0\"}", "none" },
+            { "forced", "200", "{\"version\":\"3.0.1\",\"forceUpdate\":true}", "forced" },
+            { "forced as text", "200", "{\"version\":\"3.0.1\",\"forceUpdate\":\"true\"}",
+                "newer" },
+            { "members missing", "200", "{\"other\":1}", "none" },
+            { "not JSON", "200", "<html>hello</html>", "failed" },
+            { "not an object", "200", "[1,2,3]", "failed" },
+            { "redirect", "302", "moved here", "failed" },
+            { "not found", "404", "nothing here", "failed" },
+            { "stall", "stall", "", "failed" },
+        };
+        for (const Row &row : rows) {
+            const QString outcome = QString::fromLatin1(row.outcome);
+            const QString newer = outcome == "forced" ? "UpgradeForceDlg" : "UpgradeDlg";
+            const bool found = outcome == "newer" || outcome == "forced";
+            const QString onRequest = found ? newer
+                : outcome == "none"         ? QStringLiteral("UpgradeLatestVersion")
+                                            : QStringLiteral("UpgradeNetFailDlg");
+            QTest::addRow("%s, silent", row.name)
+                << row.reply << row.body << "silent" << (found ? newer : QString());
+            QTest::addRow("%s, on request", row.name)
+                << row.reply << row.body << "request" << onRequest;
+            QTest::addRow("%s, cancelled", row.name)
+                << row.reply << row.body << "cancelled" << (found ? QString() : onRequest);
+            QTest::addRow("%s, Escape", row.name) << row.reply << row.body << "escape" << onRequest;
+        }
+    }
+    void outcomes()
+    {
+        QFETCH(QString, reply);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, mode);
+        QFETCH(QString, dialog);
+
+        const bool slow = mode == "cancelled" || mode == "escape";
+        m_server->setHandler([=](const LocalHttpServer::Request &) {
+            if (reply == "stall")
+                return LocalHttpServer::stall();
+            LocalHttpServer::Reply r = reply == "302"
+                ? LocalHttpServer::redirect("/elsewhere.json")
+                : LocalHttpServer::answer(reply.toInt(), body);
+            r.body = body;
+            // Slow enough that the user acts on the checking dialog first.
+            if (slow)
+                r.inChunks(4, 100);
+            return r;
+        });
+        if (reply == "stall")
+            Upgrade::instance()->setTransferTimeoutMs(300);
+
+        WindowWatcher watcher;
+        watcher.act = [mode](QWidget *window) {
+            if (QString::fromLatin1(window->metaObject()->className()) == "UpgradeChecking") {
+                if (mode == "cancelled")
+                    updatetesting::click(window, "btnCancel");
+                else if (mode == "escape")
+                    QTest::keyClick(window, Qt::Key_Escape);
+                return;
+            }
+            if (auto *d = qobject_cast<QDialog *>(window))
+                d->done(0);
+        };
+
+        Upgrade *upgrade = Upgrade::instance();
+        if (mode == "silent") {
+            StdUpgradeManager::instance()->silentUpgradeCheck();
+            QVERIFY(upgrade->isChecking());
+        } else {
+            StdUpgradeManager::instance()->showUpgradeCheck();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!upgrade->isChecking(), 10000);
+        // Whatever the outcome opened has come and gone by now.
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+
+        QStringList outcomes = watcher.shown;
+        outcomes.removeAll(QStringLiteral("UpgradeChecking"));
+        QCOMPARE(outcomes, dialog.isEmpty() ? QStringList() : QStringList { dialog });
+        QCOMPARE(watcher.shown.contains("UpgradeChecking"), mode != "silent");
+        QCOMPARE(upgrade->isClosedByUser(), false);
+        QCOMPARE(upgrade->isSilent(), mode == "silent" && !dialog.isEmpty());
+        QCOMPARE(m_server->requestCount(), 1);
+        QCOMPARE(m_server->requests().at(0).header("content-type"), QByteArray("application/json"));
+    }
+
+    void manifestIsReadWhole()
+    {
+        m_server->setDefaultReply(LocalHttpServer::answer(200,
+            "{\"version\":\"3.0.0\",\"date\":\"2026-12-01\",\"remark\":\"<p>notes</"
+            "p>\",\"sha256\":\" ABCDEF \",\"extra\":[1]}"));
+        WindowWatcher watcher;
+        StdUpgradeManager::instance()->silentUpgradeCheck();
+        QTRY_VERIFY(!Upgrade::instance()->isChecking());
+        Upgrade *upgrade = Upgrade::instance();
+        QCOMPARE(upgrade->remoteVersion(), QStringLiteral("3.0.0"));
+        QCOMPARE(upgrade->remoteDate(), QStringLiteral("2026-12-01"));
+        QCOMPARE(upgrade->remark(), QStringLiteral("<p>notes</p>"));
+        QCOMPARE(upgrade->installerSha256(), QStringLiteral("abcdef"));
+        QVERIFY(!upgrade->isForceUpdate());
+    }
+
+    void refusedAddressFailsTheCheck_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("plain http elsewhere") << "http://example.invalid/updates.json";
+        QTest::newRow("a file") << "file:///etc/hostname";
+        QTest::newRow("empty") << "";
+    }
+    void refusedAddressFailsTheCheck()
+    {
+        QFETCH(QString, address);
+        StdUpgradeManager::instance()->setUpgradeJsonUrl(address);
+        WindowWatcher watcher;
+        StdUpgradeManager::instance()->showUpgradeCheck();
+        QTRY_VERIFY(!Upgrade::instance()->isChecking());
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(watcher.shown, (QStringList { "UpgradeChecking", "UpgradeNetFailDlg" }));
+    }
+
+    void silentCheckInFlightShowsItsOutcomeWhenAsked()
+    {
+        m_server->setDefaultReply(
+            LocalHttpServer::answer(200, "{\"version\":\"3.0.0\"}").inChunks(4, 100));
+        WindowWatcher watcher;
+        StdUpgradeManager::instance()->silentUpgradeCheck();
+        StdUpgradeManager::instance()->showUpgradeCheck(); // no checking dialog: one is in flight
+        QTRY_VERIFY(!Upgrade::instance()->isChecking());
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(watcher.shown, QStringList { "UpgradeLatestVersion" });
+        QCOMPARE(m_server->requestCount(), 1);
+    }
+};
+
+QTEST_MAIN(tst_Upgrade)
+#include "tst_Upgrade.moc"

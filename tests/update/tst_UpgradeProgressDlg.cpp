@@ -1,0 +1,390 @@
+#include "platform/InstallerLauncher.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/RecordingMainWindow.h"
+#include "tests/support/Screenshot.h"
+#include "tests/update/UpdateTesting.h"
+#include "update/StdUpgradeManager.h"
+#include "update/Upgrade.h"
+#include "update/UpgradeInstall.h"
+#include "update/UpgradeProgressDlg.h"
+
+#include <QCryptographicHash>
+#include <QLabel>
+#include <QProgressBar>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using testsupport::LocalHttpServer;
+using updatetesting::WindowWatcher;
+
+namespace {
+
+// Notes each start it is asked for, with the order of the announcement before it.
+struct FakeLauncher : platform::InstallerLauncher
+{
+    QStringList *log = nullptr;
+    bool succeed = true;
+    bool startDetached(const QString &path) override
+    {
+        log->append("start " + path);
+        return succeed;
+    }
+    bool startElevated(const QString &path) override
+    {
+        log->append("elevated " + path);
+        return succeed;
+    }
+};
+
+class CloseSpy : public QObject
+{
+public:
+    int closes = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close)
+            ++closes;
+        return false;
+    }
+};
+
+QByteArray installerBytes()
+{
+    QByteArray data;
+    for (int i = 0; i < 4000; ++i)
+        data += QByteArray::number(i) + ' ';
+    return data;
+}
+
+} // namespace
+
+class tst_UpgradeProgressDlg : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<LocalHttpServer> m_server;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<testsupport::RecordingMainWindow> m_mainWindow;
+    CloseSpy m_mainClose;
+    FakeLauncher m_launcher;
+    QStringList m_log;
+    QMetaObject::Connection m_announce;
+    const QByteArray m_installer = installerBytes();
+    QString m_manifestSha;
+    bool m_forced = false;
+    // How the server treats installer requests; the manifest is always answered.
+    std::function<LocalHttpServer::Reply(const LocalHttpServer::Request &)> m_files;
+
+    QString installerPath() const { return m_dir->path() + QStringLiteral("/quorvane-win.exe"); }
+
+    // A silent check finds 3.1.0 and the watcher answers the offer with "Update".
+    void offerAndAccept(WindowWatcher &watcher, const std::function<void(QWidget *)> &onOther = {})
+    {
+        watcher.act = [onOther](QWidget *window) {
+            const QString name = QString::fromLatin1(window->metaObject()->className());
+            if (name == "UpgradeDlg" || name == "UpgradeForceDlg")
+                updatetesting::click(window, name == "UpgradeDlg" ? "btnUpdate" : "updateBtn");
+            else if (onOther)
+                onOther(window);
+        };
+        StdUpgradeManager::instance()->silentUpgradeCheck();
+    }
+
+    template <typename T> T *child(QWidget *window, const char *name)
+    {
+        return window->findChild<T *>(QLatin1String(name));
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(testsupport::applyGlobalStyleSheet()); }
+
+    void init()
+    {
+        m_dir.reset(new QTemporaryDir);
+        m_server.reset(new LocalHttpServer);
+        QVERIFY(m_server->listen());
+        m_manifestSha = QString::fromLatin1(
+            QCryptographicHash::hash(m_installer, QCryptographicHash::Sha256).toHex());
+        m_forced = false;
+        m_files = [this](const LocalHttpServer::Request &r) {
+            return LocalHttpServer::payload(r, m_installer);
+        };
+        m_server->setHandler([this](const LocalHttpServer::Request &r) {
+            if (r.path == "/updates.json") {
+                QByteArray manifest
+                    = "{\"version\":\"3.1.0\",\"remark\":\"<p>New</p>\",\"forceUpdate\":";
+                manifest += m_forced ? "true" : "false";
+                if (!m_manifestSha.isEmpty())
+                    manifest += ",\"sha256\":\"" + m_manifestSha.toLatin1() + '"';
+                return LocalHttpServer::answer(200, manifest + '}');
+            }
+            return m_files(r);
+        });
+        StdUpgradeManager *settings = StdUpgradeManager::instance();
+        settings->setProductId(QStringLiteral("quorvane"));
+        settings->setAppName(QStringLiteral("Lumtrel"));
+        settings->setAppVersion(QStringLiteral("3.0.0"));
+        settings->setUpgradeJsonUrl(m_server->baseUrl() + "/updates.json");
+        settings->setDownloadFileUrl(m_server->baseUrl() + "/files/lumtrel-win.exe");
+        settings->setDownloadPageUrl(QStringLiteral("https://downloads.example.com/lumtrel/"));
+        settings->setDownloadDir(m_dir->path() + '/');
+        settings->setForceDownloadDir(m_dir->path() + '/');
+        m_mainWindow.reset(new testsupport::RecordingMainWindow);
+        m_mainWindow->widget()->installEventFilter(&m_mainClose);
+        m_mainWindow->widget()->resize(1000, 700);
+        m_mainWindow->widget()->show();
+        settings->setParentWidget(m_mainWindow->widget());
+        m_mainClose.closes = 0;
+        m_log.clear();
+        m_launcher.log = &m_log;
+        m_launcher.succeed = true;
+        platform::InstallerLauncher::setInstance(&m_launcher);
+        m_announce = connect(StdUpgradeManager::instance(), &StdUpgradeManager::sFirstShowUpgrade,
+            this, [this] { m_log.append(QStringLiteral("announce")); });
+    }
+    void cleanup()
+    {
+        disconnect(m_announce);
+        delete UpgradeProgressDlg::activeInstance();
+        platform::InstallerLauncher::setInstance(nullptr);
+        StdUpgradeManager::instance()->setParentWidget(nullptr);
+        m_mainWindow.reset();
+        m_server.reset();
+        m_dir.reset();
+    }
+
+    void percentage_data()
+    {
+        QTest::addColumn<qint64>("received");
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("2 of 100") << qint64(2) << qint64(100) << 5;
+        QTest::newRow("none yet") << qint64(0) << qint64(100) << 5;
+        QTest::newRow("37.9 %") << qint64(379) << qint64(1000) << 37;
+        QTest::newRow("99.9 %") << qint64(999) << qint64(1000) << 99;
+        QTest::newRow("above the total") << qint64(150) << qint64(100) << 100;
+        QTest::newRow("no total, some bytes") << qint64(10) << qint64(0) << 100;
+        QTest::newRow("negative total") << qint64(10) << qint64(-1) << 5;
+        QTest::newRow("0 of 0") << qint64(0) << qint64(0) << 5;
+        QTest::newRow("0 of negative") << qint64(0) << qint64(-1) << 5;
+    }
+    void percentage()
+    {
+        QFETCH(qint64, received);
+        QFETCH(qint64, total);
+        QFETCH(int, percent);
+        QCOMPARE(UpgradeInstall::progressPercent(received, total), percent);
+    }
+
+    void acceptedUpdateDownloadsVerifiesAndStarts()
+    {
+        m_files = [this](const LocalHttpServer::Request &r) {
+            return LocalHttpServer::payload(r, m_installer).inChunks(2000, 40);
+        };
+        WindowWatcher watcher;
+        offerAndAccept(watcher);
+        QTRY_VERIFY(UpgradeProgressDlg::activeInstance());
+        UpgradeProgressDlg *window = UpgradeProgressDlg::activeInstance();
+        QVERIFY(Upgrade::isDownloading());
+        QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Update"));
+        auto *percent = child<QLabel>(window, "progressLabel");
+        QTRY_VERIFY(percent->text() != QLatin1String("0%"));
+        QCOMPARE(
+            child<QPushButton>(window, "retryBtn")->text(), QStringLiteral("Run in Background"));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        testsupport::saveScreenshot(window, QStringLiteral("update-downloading"));
+
+        // A second check only brings the window forward.
+        const int requests = m_server->requestCount();
+        StdUpgradeManager::instance()->showUpgradeCheck();
+        QVERIFY(window->isVisible());
+        QVERIFY(!watcher.shown.contains("UpgradeChecking"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(!m_log.isEmpty(), 20000);
+        QCOMPARE(m_log, (QStringList { "announce", "start " + installerPath() }));
+        QCOMPARE(m_mainClose.closes, 1);
+        QVERIFY(m_server->requestCount() > requests);
+        QCOMPARE(child<QStackedWidget>(window, "stackedWidget")->currentIndex(), 1);
+        QCOMPARE(child<QStackedWidget>(window, "stackedWidget_2")->currentIndex(), 1);
+        testsupport::saveScreenshot(window, QStringLiteral("update-completed"));
+        QFile file(installerPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), m_installer);
+
+        // "Install Now" checks the file again and starts it once more.
+        m_log.clear();
+        updatetesting::click(window, "installBtn");
+        QCOMPARE(m_log, (QStringList { "announce", "start " + installerPath() }));
+    }
+
+    void runInBackgroundThenRestore()
+    {
+        m_files = [this](const LocalHttpServer::Request &r) {
+            return LocalHttpServer::payload(r, m_installer).stallAfter(1000);
+        };
+        WindowWatcher watcher;
+        offerAndAccept(watcher);
+        QTRY_VERIFY(UpgradeProgressDlg::activeInstance());
+        UpgradeProgressDlg *window = UpgradeProgressDlg::activeInstance();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        updatetesting::click(window, "retryBtn");
+        QVERIFY(!(window->windowFlags() & Qt::FramelessWindowHint));
+        QVERIFY(window->windowState() & Qt::WindowMinimized);
+        StdUpgradeManager::instance()->showUpgradeCheck();
+        QTRY_VERIFY(window->windowFlags() & Qt::FramelessWindowHint);
+        QTRY_VERIFY(window->isVisible());
+        QVERIFY(!(window->windowState() & Qt::WindowMinimized));
+    }
+
+    void cancelKeepsThePartialFile()
+    {
+        m_files = [this](const LocalHttpServer::Request &r) {
+            return LocalHttpServer::payload(r, m_installer).stallAfter(5000);
+        };
+        WindowWatcher watcher;
+        offerAndAccept(watcher);
+        QTRY_VERIFY(UpgradeProgressDlg::activeInstance());
+        QPointer<UpgradeProgressDlg> window = UpgradeProgressDlg::activeInstance();
+        QTRY_COMPARE(QFileInfo(installerPath()).size(), qint64(5000));
+        updatetesting::click(window, "cancelBtn");
+        QTRY_VERIFY(window.isNull());
+        QVERIFY(!Upgrade::isDownloading());
+        QVERIFY(!UpgradeProgressDlg::activeInstance());
+        QCOMPARE(QFileInfo(installerPath()).size(), qint64(5000));
+        QCOMPARE(m_log, QStringList());
+    }
+
+    void retryAfterADropResumes()
+    {
+        // The probe is request 2, the transfer request 3; the first transfer breaks off.
+        m_files = [this](const LocalHttpServer::Request &r) {
+            LocalHttpServer::Reply reply = LocalHttpServer::payload(r, m_installer);
+            if (m_server->requestCount() == 3)
+                reply.closeAfter(7000);
+            return reply;
+        };
+        m_launcher.succeed = false;
+        WindowWatcher watcher;
+        offerAndAccept(watcher);
+        QTRY_VERIFY(UpgradeProgressDlg::activeInstance());
+        UpgradeProgressDlg *window = UpgradeProgressDlg::activeInstance();
+        auto *failed = child<QLabel>(window, "failedLabel");
+        QTRY_VERIFY(failed->isVisibleTo(window));
+        QVERIFY(!child<QLabel>(window, "progressLabel")->isVisibleTo(window));
+        QCOMPARE(child<QPushButton>(window, "retryBtn")->text(), QStringLiteral("Retry"));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        testsupport::saveScreenshot(window, QStringLiteral("update-download-failed"));
+        QCOMPARE(QFileInfo(installerPath()).size(), qint64(7000));
+
+        updatetesting::click(window, "retryBtn");
+        QTRY_VERIFY(!m_log.isEmpty());
+        QCOMPARE(m_server->requests().last().header("range"), QByteArray("bytes=7000-"));
+        QFile file(installerPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), m_installer);
+        QCOMPARE(m_log,
+            (QStringList {
+                "announce", "start " + installerPath(), "elevated " + installerPath() }));
+        QCOMPARE(m_mainClose.closes, 0); // nothing started, nothing ends
+    }
+
+    void wrongHashStartsNothing()
+    {
+        m_manifestSha = QString(64, QLatin1Char('0'));
+        WindowWatcher watcher;
+        offerAndAccept(watcher);
+        QTRY_VERIFY(UpgradeProgressDlg::activeInstance());
+        UpgradeProgressDlg *window = UpgradeProgressDlg::activeInstance();
+        QTRY_VERIFY(child<QLabel>(window, "failedLabel")->isVisibleTo(window));
+        QCOMPARE(m_log, QStringList());
+        QVERIFY(!QFile::exists(installerPath()));
+    }
+
+    void fileChangedBeforeInstallNowStartsNothing()
+    {
+        m_launcher.succeed = false;
+        WindowWatcher watcher;
+        offerAndAccept(watcher);
+        QTRY_VERIFY(UpgradeProgressDlg::activeInstance());
+        UpgradeProgressDlg *window = UpgradeProgressDlg::activeInstance();
+        QTRY_COMPARE(m_log.size(), 3); // announce, start, elevated: both refused
+        QFile file(installerPath());
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("tampered");
+        file.close();
+        updatetesting::click(window, "installBtn");
+        QCOMPARE(m_log.size(), 3);
+        QVERIFY(!QFile::exists(installerPath()));
+        QVERIFY(child<QLabel>(window, "failedLabel")->isVisibleTo(window));
+        QCOMPARE(child<QStackedWidget>(window, "stackedWidget")->currentIndex(), 0);
+    }
+
+    void manifestWithoutHashOffersTheFileInstead()
+    {
+        m_manifestSha.clear();
+        WindowWatcher watcher;
+        offerAndAccept(watcher);
+        QTRY_VERIFY(UpgradeProgressDlg::activeInstance());
+        UpgradeProgressDlg *window = UpgradeProgressDlg::activeInstance();
+        QTRY_COMPARE(child<QStackedWidget>(window, "stackedWidget_2")->currentIndex(), 2);
+        QCOMPARE(child<QStackedWidget>(window, "stackedWidget")->currentIndex(), 1);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        testsupport::saveScreenshot(window, QStringLiteral("update-completed-unverified"));
+        QCOMPARE(m_log, QStringList());
+        QVERIFY(QFile::exists(installerPath()));
+    }
+
+    void forcedUpdateDownloadsAndInstalls()
+    {
+        m_forced = true;
+        m_files = [this](const LocalHttpServer::Request &r) {
+            return LocalHttpServer::payload(r, m_installer).inChunks(4000, 50);
+        };
+        WindowWatcher watcher;
+        QStringList buttonTexts;
+        offerAndAccept(watcher, [&](QWidget *window) {
+            if (QString::fromLatin1(window->metaObject()->className()) != "UpgradeProgressForceDlg")
+                return;
+            QTest::keyClick(window, Qt::Key_Escape);
+            window->close();
+            buttonTexts << (window->isVisible() ? "open" : "gone");
+            testsupport::saveScreenshot(window, QStringLiteral("update-forced-downloading"));
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(!m_log.isEmpty(), 20000);
+        QCOMPARE(m_log, (QStringList { "announce", "start " + installerPath() }));
+        QCOMPARE(buttonTexts, QStringList { "open" });
+        QCOMPARE(m_mainClose.closes, 1);
+        QVERIFY(!Upgrade::isDownloading());
+    }
+
+    void forcedFailureShowsRetry()
+    {
+        m_forced = true;
+        m_files
+            = [](const LocalHttpServer::Request &) { return LocalHttpServer::answer(404, "gone"); };
+        WindowWatcher watcher;
+        bool checked = false;
+        offerAndAccept(watcher, [&](QWidget *window) {
+            if (QString::fromLatin1(window->metaObject()->className()) != "UpgradeProgressForceDlg")
+                return;
+            auto *retry = child<QPushButton>(window, "retryBtn");
+            QVERIFY(!retry->isVisible());
+            QTRY_VERIFY(retry->isVisible());
+            QCOMPARE(retry->text(), QStringLiteral("Retry"));
+            QVERIFY(child<QLabel>(window, "failedLabel")->isVisible());
+            testsupport::saveScreenshot(window, QStringLiteral("update-forced-failed"));
+            checked = true;
+            static_cast<QDialog *>(window)->done(0);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(checked, 20000);
+        QCOMPARE(m_log, QStringList());
+    }
+};
+
+QTEST_MAIN(tst_UpgradeProgressDlg)
+#include "tst_UpgradeProgressDlg.moc"

@@ -1,0 +1,47 @@
+#include "update/UpgradeChecking.h"
+
+#include "ui_UpgradeChecking.h"
+#include "update/Upgrade.h"
+
+UpgradeChecking::UpgradeChecking(QWidget *parent)
+    : UpgradeBaseDialog(parent)
+    , m_ui(new Ui::UpgradeChecking)
+{
+    m_ui->setupUi(this);
+    setWindowTitle(tr("Check for Updates"));
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    connect(m_ui->btnClose, SIGNAL(clicked()), this, SLOT(onCloseClicked()));
+    connect(m_ui->btnCancel, SIGNAL(clicked()), this, SLOT(onCloseClicked()));
+    connect(
+        Upgrade::instance(), &Upgrade::sOverCheckdlg, this, &UpgradeChecking::onOverCheckUpgrade);
+    Upgrade::centerOnParentWidget(this);
+    Upgrade::instance()->checkUpdate();
+    connect(&m_timer, &QTimer::timeout, this, &UpgradeChecking::onTimeout);
+    m_timer.start(1000);
+    setShadowEffect(m_ui->widget);
+}
+
+UpgradeChecking::~UpgradeChecking()
+{
+    m_timer.stop();
+    delete m_ui;
+}
+
+void UpgradeChecking::onTimeout()
+{
+    m_steps = qMin(m_steps + 1, 10);
+    m_ui->progressBar->setValue(m_steps * 10);
+}
+
+void UpgradeChecking::onCloseClicked()
+{
+    Upgrade::instance()->setClosedByUser(true);
+    close();
+}
+
+void UpgradeChecking::onOverCheckUpgrade()
+{
+    hide();
+    close();
+}

@@ -1,0 +1,66 @@
+#include "update/UpgradeForceDlg.h"
+
+#include "ui_UpgradeForceDlg.h"
+#include "update/StdUpgradeManager.h"
+#include "update/Upgrade.h"
+#include "update/UpgradeProgressForceCloseDlg.h"
+#include "update/UpgradeProgressForceDlg.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+UpgradeForceDlg::UpgradeForceDlg(QWidget *parent)
+    : UpgradeBaseDialog(parent)
+    , m_ui(new Ui::UpgradeForceDlg)
+{
+    m_ui->setupUi(this);
+    setModal(true);
+    setWindowFlags(
+        windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::Popup);
+    setAttribute(Qt::WA_TranslucentBackground);
+    connect(m_ui->updateBtn, &QPushButton::clicked, this, [this] { onUpdateClicked(); });
+    connect(m_ui->closeBtn, &QPushButton::clicked, this, [this] { onCloseClicked(); });
+    Upgrade::centerOnParentWidget(this);
+    setShadowEffect(m_ui->widget);
+}
+
+UpgradeForceDlg::~UpgradeForceDlg()
+{
+    delete m_ui;
+}
+
+void UpgradeForceDlg::setVersion(const QString &) { }
+
+void UpgradeForceDlg::setContent(const QString &remark)
+{
+    m_ui->releaseNotesText->setHtml(
+        QStringLiteral("<p>You are using an outdated version. Please update now to continue. It "
+                       "only takes a few moments.</p>")
+        + remark);
+}
+
+void UpgradeForceDlg::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+}
+
+void UpgradeForceDlg::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        event->ignore();
+}
+
+void UpgradeForceDlg::onUpdateClicked()
+{
+    hide();
+    UpgradeProgressForceDlg download(this);
+    download.exec();
+}
+
+void UpgradeForceDlg::onCloseClicked()
+{
+    UpgradeProgressForceCloseDlg question(this);
+    question.setText(tr("Exit will close %1 and stop update. \nAre you sure you want to exit?")
+                         .arg(StdUpgradeManager::instance()->appName()));
+    question.exec();
+}

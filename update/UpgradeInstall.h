@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+// What the two download windows share: the shown percentage, the installer's place, its check
+// against the manifest's hash, its start, and the end of the program that follows.
+namespace UpgradeInstall {
+
+// The percentage a window shows for received of total bytes: 5 to 100, truncated.
+int progressPercent(qint64 received, qint64 total);
+
+// folder + product id + "-win.exe", glued as given.
+QString installerPath(const QString &folder);
+
+// Lower-case hex SHA-256 of the file, read in pieces; empty when it cannot be read.
+QString fileSha256(const QString &path);
+
+// Whether the file at path is the installer the manifest named by expectedSha256. A file that
+// is not is deleted, so that the next attempt fetches it anew.
+bool verifyInstaller(const QString &path, const QString &expectedSha256);
+
+enum class StartResult { Started, Rejected, Failed };
+// Checks the file, announces the start, and starts it (plainly, else with raised rights). When
+// it started, the program ends the way closing the main window ends it.
+StartResult startInstaller(const QString &path, const QString &expectedSha256);
+
+// Opens the manual download page in the browser: the configured one when it is a web address,
+// else the built-in one.
+void openDownloadPage();
+
+// Jobs still running hold the automatic start back until the user asks for it.
+bool jobsRunning();
+
+// Closes the main window (which stops jobs and cleans up), then quits.
+void endProgram();
+
+} // namespace UpgradeInstall

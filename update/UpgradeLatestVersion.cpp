@@ -1,0 +1,42 @@
+#include "update/UpgradeLatestVersion.h"
+
+#include "ui_UpgradeLatestVersion.h"
+#include "update/StdUpgradeManager.h"
+#include "update/Upgrade.h"
+
+#include <QGraphicsDropShadowEffect>
+
+UpgradeLatestVersion::UpgradeLatestVersion(QWidget *parent)
+    : UpgradeBaseDialog(parent)
+    , m_ui(new Ui::UpgradeLatestVersion)
+{
+    m_ui->setupUi(this);
+    setModal(true);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    auto *buttonShadow = new QGraphicsDropShadowEffect(this);
+    buttonShadow->setBlurRadius(16);
+    buttonShadow->setColor(QColor(0, 76, 0, 50));
+    buttonShadow->setOffset(2, 4);
+    m_ui->okBtn->setGraphicsEffect(buttonShadow);
+    connect(m_ui->closeBtn, SIGNAL(clicked()), this, SLOT(onCloseClicked()));
+    connect(m_ui->okBtn, SIGNAL(clicked()), this, SLOT(onCloseClicked()));
+    setVersion(StdUpgradeManager::instance()->appVersion());
+    Upgrade::centerOnParentWidget(this);
+    setShadowEffect(m_ui->widget);
+}
+
+UpgradeLatestVersion::~UpgradeLatestVersion()
+{
+    delete m_ui;
+}
+
+void UpgradeLatestVersion::setVersion(const QString &version)
+{
+    m_ui->versionLabel->setText(tr("You're on the latest version %1").arg(version));
+}
+
+void UpgradeLatestVersion::onCloseClicked()
+{
+    close();
+}

@@ -1,0 +1,56 @@
+#include "update/UpgradeNetFailDlg.h"
+
+#include "ui_UpgradeNetFailDlg.h"
+#include "update/Upgrade.h"
+#include "update/UpgradeInstall.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+UpgradeNetFailDlg::UpgradeNetFailDlg(QWidget *parent)
+    : UpgradeBaseDialog(parent)
+    , m_ui(new Ui::UpgradeNetFailDlg)
+{
+    m_ui->setupUi(this);
+    setModal(true);
+    setWindowFlags(
+        windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::Popup);
+    setAttribute(Qt::WA_TranslucentBackground);
+    connect(m_ui->closeBtn, SIGNAL(clicked()), this, SLOT(onCloseClicked()));
+    connect(m_ui->retryBtn, SIGNAL(clicked()), this, SLOT(onCloseClicked()));
+    connect(
+        m_ui->clickHereDownloadBtn, SIGNAL(clicked()), this, SLOT(onClickHereDownloadClicked()));
+    Upgrade::centerOnParentWidget(this);
+    setShadowEffect(m_ui->widget);
+}
+
+UpgradeNetFailDlg::~UpgradeNetFailDlg()
+{
+    delete m_ui;
+}
+
+void UpgradeNetFailDlg::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+}
+
+void UpgradeNetFailDlg::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        event->accept();
+}
+
+void UpgradeNetFailDlg::onRetryBtnClicked()
+{
+    close();
+}
+
+void UpgradeNetFailDlg::onClickHereDownloadClicked()
+{
+    UpgradeInstall::openDownloadPage();
+}
+
+void UpgradeNetFailDlg::onCloseClicked()
+{
+    close();
+}

@@ -1,0 +1,221 @@
+#include "update/UpgradeProgressDlg.h"
+
+#include "core/ServiceSettings.h"
+#include "platform/DesktopServices.h"
+#include "ui_UpgradeProgressDlg.h"
+#include "update/StdUpgradeManager.h"
+#include "update/Upgrade.h"
+#include "update/UpgradeInstall.h"
+#include "update/http/HttpRequest.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QGraphicsDropShadowEffect>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+UpgradeProgressDlg *g_active = nullptr;
+
+enum Page { DownloadPage = 0, CompletedPage = 1 };
+enum ButtonPage { DownloadButtons = 0, InstallButton = 1, UnverifiedButtons = 2 };
+
+} // namespace
+
+UpgradeProgressDlg::UpgradeProgressDlg(QWidget *parent)
+    : QMainWindow(parent)
+    , m_ui(new Ui::UpgradeProgressDlg)
+    , m_expectedSha256(Upgrade::instance()->installerSha256())
+{
+    g_active = this;
+    Upgrade::setDownloading(true);
+    m_ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    m_ui->stackedWidget->setCurrentIndex(DownloadPage);
+    m_ui->stackedWidget_2->setCurrentIndex(DownloadButtons);
+    m_ui->failedLabel->hide();
+    m_ui->progressBar->setValue(0);
+    m_ui->retryBtn->show();
+    connect(m_ui->retryBtn, SIGNAL(clicked()), this, SLOT(onRetryBtnClicked()));
+    connect(m_ui->closeBtn, SIGNAL(clicked()), this, SLOT(onCloseClicked()));
+    connect(m_ui->cancelBtn, SIGNAL(clicked()), this, SLOT(onCloseClicked()));
+    connect(
+        m_ui->clickHereDownloadBtn, SIGNAL(clicked()), this, SLOT(onClickHereDownloadClicked()));
+    connect(m_ui->installBtn, &QPushButton::clicked, this, [this] { runInstaller(); });
+    connect(m_ui->showFolderBtn, &QPushButton::clicked, this,
+        [this] { platform::showInFileManager(m_installerPath); });
+    connect(m_ui->downloadPageBtn, &QPushButton::clicked, this,
+        [] { UpgradeInstall::openDownloadPage(); });
+    startDownload(true);
+    Upgrade::centerOnParentWidget(this);
+    auto *shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setBlurRadius(20);
+    shadow->setColor(QColor(0, 0, 0, 80));
+    shadow->setOffset(0, 4);
+    m_ui->objectWidget->setGraphicsEffect(shadow);
+}
+
+UpgradeProgressDlg::~UpgradeProgressDlg()
+{
+    g_active = nullptr;
+    Upgrade::setDownloading(false);
+    delete m_ui;
+}
+
+UpgradeProgressDlg *UpgradeProgressDlg::activeInstance()
+{
+    return g_active;
+}
+
+void UpgradeProgressDlg::startDownload(bool removeOld)
+{
+    StdUpgradeManager *settings = StdUpgradeManager::instance();
+    const QString url = settings->downloadFileUrl();
+    m_installerPath = UpgradeInstall::installerPath(settings->downloadDir());
+    if (removeOld)
+        QFile::remove(m_installerPath);
+    qDebug() << "m_fileDownloader.get(url)" << url << m_installerPath;
+    m_ui->retryBtn->setText(tr("Run in Background"));
+    if (!ServiceSettings::isAcceptableWebAddress(url)) {
+        qWarning() << "Installer address refused:" << url;
+        QTimer::singleShot(0, this, [this] { onDownloadFailed(); });
+        return;
+    }
+    const QPointer<UpgradeProgressDlg> self(this);
+    m_fileDownloader.get(url)
+        .download(m_installerPath)
+        .setDownloadFlag(true)
+        .onDownloadFileProgress([self](qint64 received, qint64 total) {
+            if (self)
+                self->onDownloading(received, total);
+        })
+        .onDownloadFileFinished([self](QString) {
+            if (self)
+                self->onDownloadFinished();
+        })
+        .onDownloadFileError([self](QString) {
+            if (self)
+                self->onDownloadFailed();
+        })
+        .exec();
+}
+
+void UpgradeProgressDlg::runInstaller()
+{
+    if (UpgradeInstall::startInstaller(m_installerPath, m_expectedSha256)
+        == UpgradeInstall::StartResult::Rejected) {
+        onDownloadFailed();
+    }
+}
+
+void UpgradeProgressDlg::onDownloading(qlonglong downloadedSize, qlonglong totoalSize)
+{
+    if (!g_active)
+        return;
+    const int percent = UpgradeInstall::progressPercent(downloadedSize, totoalSize);
+    m_ui->progressLabel->setText(QStringLiteral("%1%").arg(percent));
+    m_ui->progressBar->setValue(percent);
+    m_ui->progressBar->repaint();
+}
+
+void UpgradeProgressDlg::onDownloadFinished()
+{
+    if (!g_active)
+        return;
+    m_ui->progressLabel->setText(QStringLiteral("100%"));
+    m_ui->progressBar->setValue(100);
+    if (m_expectedSha256.isEmpty()) {
+        // Without a hash to check it against, the file is offered but never started here.
+        m_ui->textBrowser_3->setHtml(
+            tr("<p>Downloaded latest version. It cannot be checked here, so it is not started: "
+               "install it from its folder, or get it from our website.</p>"));
+        m_ui->stackedWidget->setCurrentIndex(CompletedPage);
+        m_ui->stackedWidget_2->setCurrentIndex(UnverifiedButtons);
+        return;
+    }
+    if (!UpgradeInstall::verifyInstaller(m_installerPath, m_expectedSha256)) {
+        onDownloadFailed();
+        return;
+    }
+    m_ui->stackedWidget->setCurrentIndex(CompletedPage);
+    m_ui->stackedWidget_2->setCurrentIndex(InstallButton);
+    QTimer::singleShot(100, this, [this] {
+        // Running jobs would be cut off: then the start waits for "Install Now".
+        if (g_active && !UpgradeInstall::jobsRunning())
+            runInstaller();
+    });
+}
+
+void UpgradeProgressDlg::onDownloadFailed()
+{
+    if (!g_active)
+        return;
+    m_downloadFailed = true;
+    m_ui->stackedWidget->setCurrentIndex(DownloadPage);
+    m_ui->stackedWidget_2->setCurrentIndex(DownloadButtons);
+    m_ui->retryBtn->setText(tr("Retry"));
+    m_ui->failedLabel->show();
+    m_ui->progressLabel->hide();
+}
+
+void UpgradeProgressDlg::onRetryBtnClicked()
+{
+    if (m_downloadFailed) {
+        m_ui->failedLabel->hide();
+        m_ui->progressLabel->show();
+        m_downloadFailed = false;
+        m_ui->retryBtn->setText(tr("Run in Background"));
+        startDownload(false);
+        return;
+    }
+    setWindowFlags(windowFlags() & ~Qt::FramelessWindowHint);
+    showMinimized();
+}
+
+void UpgradeProgressDlg::onClickHereDownloadClicked()
+{
+    UpgradeInstall::openDownloadPage();
+}
+
+void UpgradeProgressDlg::onCloseClicked()
+{
+    close();
+}
+
+void UpgradeProgressDlg::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (isMinimized())
+        return;
+    if (windowFlags() & Qt::FramelessWindowHint) {
+        Upgrade::centerOnParentWidget(this);
+        return;
+    }
+    // Back from the taskbar with the frame it got there: frameless again, centred. Changing
+    // the flags re-creates the window, which cannot happen inside its own show.
+    QTimer::singleShot(0, this, [this] {
+        setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+        showNormal();
+        Upgrade::centerOnParentWidget(this);
+    });
+}
+
+void UpgradeProgressDlg::mousePressEvent(QMouseEvent *event)
+{
+    m_drag.press(this, event);
+    QMainWindow::mousePressEvent(event);
+}
+
+void UpgradeProgressDlg::mouseMoveEvent(QMouseEvent *event)
+{
+    m_drag.move(this, event);
+    QMainWindow::mouseMoveEvent(event);
+}
+
+void UpgradeProgressDlg::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_drag.release();
+    QMainWindow::mouseReleaseEvent(event);
+}

@@ -1,0 +1,43 @@
+#include "update/UpgradeProgressForceCloseDlg.h"
+
+#include "ui_UpgradeProgressForceCloseDlg.h"
+#include "update/Upgrade.h"
+#include "update/UpgradeInstall.h"
+
+#include <QGraphicsDropShadowEffect>
+
+UpgradeProgressForceCloseDlg::UpgradeProgressForceCloseDlg(QWidget *parent)
+    : UpgradeBaseDialog(parent)
+    , m_ui(new Ui::UpgradeProgressForceCloseDlg)
+{
+    m_ui->setupUi(this);
+    setModal(true);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    auto *buttonShadow = new QGraphicsDropShadowEffect(this);
+    buttonShadow->setBlurRadius(16);
+    buttonShadow->setColor(QColor(0, 76, 0, 50));
+    buttonShadow->setOffset(2, 4);
+    m_ui->noBtn->setGraphicsEffect(buttonShadow);
+    connect(m_ui->closeBtn, &QPushButton::clicked, this, [this] { close(); });
+    connect(m_ui->noBtn, &QPushButton::clicked, this, [this] { close(); });
+    connect(m_ui->okBtn, &QPushButton::clicked, this, [this] { onCloseClicked(); });
+    Upgrade::centerOnParentWidget(this);
+    setShadowEffect(m_ui->widget);
+}
+
+UpgradeProgressForceCloseDlg::~UpgradeProgressForceCloseDlg()
+{
+    delete m_ui;
+}
+
+void UpgradeProgressForceCloseDlg::setText(const QString &text)
+{
+    m_ui->labContent->setText(text);
+}
+
+void UpgradeProgressForceCloseDlg::onCloseClicked()
+{
+    UpgradeInstall::endProgram();
+    close();
+}

@@ -1,0 +1,177 @@
+#include "update/UpgradeProgressForceDlg.h"
+
+#include "core/ServiceSettings.h"
+#include "platform/DesktopServices.h"
+#include "ui_UpgradeProgressForceDlg.h"
+#include "update/StdUpgradeManager.h"
+#include "update/Upgrade.h"
+#include "update/UpgradeInstall.h"
+#include "update/UpgradeProgressForceCloseDlg.h"
+#include "update/http/HttpRequest.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+
+UpgradeProgressForceDlg::UpgradeProgressForceDlg(QWidget *parent)
+    : UpgradeBaseDialog(parent)
+    , m_ui(new Ui::UpgradeProgressForceDlg)
+    , m_expectedSha256(Upgrade::instance()->installerSha256())
+{
+    m_ui->setupUi(this);
+    setModal(true);
+    setWindowFlags(
+        windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::Popup);
+    setAttribute(Qt::WA_TranslucentBackground);
+    m_ui->stackedWidget->setCurrentIndex(0);
+    m_ui->failedLabel->hide();
+    m_ui->progressLabel->show();
+    m_ui->retryBtn->hide();
+    m_ui->downloadPageBtn->hide();
+    connect(m_ui->retryBtn, SIGNAL(clicked()), this, SLOT(onRetryBtnClicked()));
+    connect(
+        m_ui->clickHereDownloadBtn, SIGNAL(clicked()), this, SLOT(onClickHereDownloadClicked()));
+    connect(m_ui->closeBtn, SIGNAL(clicked()), this, SLOT(onCloseClicked()));
+    connect(m_ui->downloadPageBtn, &QPushButton::clicked, this,
+        [] { UpgradeInstall::openDownloadPage(); });
+    startDownload(true);
+    Upgrade::centerOnParentWidget(this);
+    setShadowEffect(m_ui->widget);
+}
+
+UpgradeProgressForceDlg::~UpgradeProgressForceDlg()
+{
+    delete m_ui;
+}
+
+void UpgradeProgressForceDlg::startDownload(bool removeOld)
+{
+    StdUpgradeManager *settings = StdUpgradeManager::instance();
+    const QString url = settings->downloadFileUrl();
+    m_installerPath = UpgradeInstall::installerPath(settings->forceDownloadDir());
+    if (removeOld)
+        QFile::remove(m_installerPath);
+    if (!ServiceSettings::isAcceptableWebAddress(url)) {
+        qWarning() << "Installer address refused:" << url;
+        QTimer::singleShot(0, this, [this] { onDownloadFailed(); });
+        return;
+    }
+    const QPointer<UpgradeProgressForceDlg> self(this);
+    m_fileDownloader.get(url)
+        .download(m_installerPath)
+        .setDownloadFlag(true)
+        .onDownloadFileProgress([self](qint64 received, qint64 total) {
+            if (self)
+                self->onDownloading(received, total);
+        })
+        .onDownloadFileFinished([self](QString) {
+            if (self)
+                self->onDownloadFinished();
+        })
+        .onDownloadFileError([self](QString) {
+            if (self)
+                self->onDownloadFailed();
+        })
+        .exec();
+}
+
+void UpgradeProgressForceDlg::runInstaller()
+{
+    if (UpgradeInstall::startInstaller(m_installerPath, m_expectedSha256)
+        == UpgradeInstall::StartResult::Rejected) {
+        onDownloadFailed();
+    }
+}
+
+void UpgradeProgressForceDlg::onDownloading(qlonglong downloadedSize, qlonglong totoalSize)
+{
+    const int percent = UpgradeInstall::progressPercent(downloadedSize, totoalSize);
+    m_ui->progressLabel->setText(QStringLiteral("%1%").arg(percent));
+    m_ui->progressBar->setValue(percent);
+    update();
+}
+
+void UpgradeProgressForceDlg::onDownloadFinished()
+{
+    m_ui->progressLabel->setText(QStringLiteral("100%"));
+    m_ui->progressBar->setValue(100);
+    if (m_expectedSha256.isEmpty()) {
+        // Without a hash to check it against, the file is offered but never started here.
+        m_downloadFinished = true;
+        m_unverified = true;
+        m_ui->textBrowser_2->setHtml(
+            tr("<p>Downloaded latest version. It cannot be checked here, so it is not started: "
+               "install it from its folder, or get it from our website.</p>"));
+        m_ui->downloadPageBtn->show();
+        m_ui->retryBtn->setText(tr("Show in Folder"));
+        m_ui->retryBtn->show();
+        m_ui->stackedWidget->setCurrentIndex(1);
+        return;
+    }
+    if (!UpgradeInstall::verifyInstaller(m_installerPath, m_expectedSha256)) {
+        onDownloadFailed();
+        return;
+    }
+    m_downloadFinished = true;
+    m_ui->stackedWidget->setCurrentIndex(1);
+    QTimer::singleShot(100, this, [this] {
+        m_ui->retryBtn->setText(tr("Install"));
+        m_ui->retryBtn->show();
+        if (!UpgradeInstall::jobsRunning())
+            runInstaller();
+    });
+}
+
+void UpgradeProgressForceDlg::onDownloadFailed()
+{
+    m_downloadFinished = false;
+    m_ui->stackedWidget->setCurrentIndex(0);
+    m_ui->retryBtn->setText(tr("Retry"));
+    m_ui->retryBtn->show();
+    m_ui->failedLabel->show();
+    m_ui->progressLabel->hide();
+}
+
+void UpgradeProgressForceDlg::onRetryBtnClicked()
+{
+    if (m_unverified) {
+        platform::showInFileManager(m_installerPath);
+        return;
+    }
+    if (m_downloadFinished) {
+        runInstaller();
+        if (m_downloadFinished)
+            m_ui->stackedWidget->setCurrentIndex(1);
+        return;
+    }
+    m_ui->failedLabel->hide();
+    m_ui->progressLabel->show();
+    m_ui->retryBtn->hide();
+    startDownload(false);
+}
+
+void UpgradeProgressForceDlg::onClickHereDownloadClicked()
+{
+    UpgradeInstall::openDownloadPage();
+}
+
+void UpgradeProgressForceDlg::onCloseClicked()
+{
+    UpgradeProgressForceCloseDlg question(this);
+    question.setText(tr("Exit will close %1 and stop update. \nAre you sure you want to exit?")
+                         .arg(StdUpgradeManager::instance()->appName()));
+    question.exec();
+}
+
+void UpgradeProgressForceDlg::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+}
+
+void UpgradeProgressForceDlg::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        event->ignore();
+}
