@@ -129,8 +129,7 @@ void UpgradeProgressDlg::onDownloadFinished()
     if (m_expectedSha256.isEmpty()) {
         // Without a hash to check it against, the file is offered but never started here.
         m_ui->textBrowser_3->setHtml(
-            tr("<p>Downloaded latest version. It cannot be checked here, so it is not started: "
-               "install it from its folder, or get it from our website.</p>"));
+            tr("<p>Downloaded latest version. Install it from its folder or our website.</p>"));
         m_ui->stackedWidget->setCurrentIndex(CompletedPage);
         m_ui->stackedWidget_2->setCurrentIndex(UnverifiedButtons);
         return;
@@ -187,15 +186,29 @@ void UpgradeProgressDlg::onCloseClicked()
 void UpgradeProgressDlg::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (isMinimized())
-        return;
+    if (!isMinimized())
+        regainFramelessLook();
+}
+
+void UpgradeProgressDlg::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // A window restored from the taskbar is already visible: no show event comes.
+    if (event->type() == QEvent::WindowStateChange && isVisible() && !isMinimized())
+        regainFramelessLook();
+}
+
+void UpgradeProgressDlg::regainFramelessLook()
+{
     if (windowFlags() & Qt::FramelessWindowHint) {
         Upgrade::centerOnParentWidget(this);
         return;
     }
-    // Back from the taskbar with the frame it got there: frameless again, centred. Changing
-    // the flags re-creates the window, which cannot happen inside its own show.
+    // Back with the frame it got for the taskbar: frameless again, centred. Changing the flags
+    // re-creates the window, which cannot happen inside its own show or state change.
     QTimer::singleShot(0, this, [this] {
+        if (windowFlags() & Qt::FramelessWindowHint)
+            return;
         setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
         showNormal();
         Upgrade::centerOnParentWidget(this);

@@ -29,6 +29,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private slots:
     void onCloseClicked();
@@ -39,6 +40,8 @@ private slots:
     void onDownloadFailed();
 
 private:
+    void regainFramelessLook();
+
     Ui::UpgradeProgressDlg *m_ui;
     QString m_installerPath;
     bool m_downloadFailed = false;
