@@ -45,3 +45,11 @@ void UpgradeChecking::onOverCheckUpgrade()
     hide();
     close();
 }
+
+void UpgradeChecking::answer(Answer answer)
+{
+    if (answer == Dismiss)
+        reject();
+    else
+        onCloseClicked();
+}

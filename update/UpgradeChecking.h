@@ -17,6 +17,8 @@ public:
     explicit UpgradeChecking(QWidget *parent);
     ~UpgradeChecking() override;
 
+protected:
+    void answer(Answer answer) override;
 private slots:
     void onCloseClicked();
     void onOverCheckUpgrade();

@@ -56,3 +56,11 @@ void UpgradeDlg::onCloseClicked()
 {
     close();
 }
+
+void UpgradeDlg::answer(Answer answer)
+{
+    if (answer == Confirm)
+        onUpdateClicked();
+    else
+        onCloseClicked();
+}

@@ -19,6 +19,8 @@ public:
     void setVersion(const QString &version);
     void setRemark(const QString &remark);
 
+protected:
+    void answer(Answer answer) override;
 private slots:
     void onUpdateClicked();
     void onCloseClicked();

@@ -64,3 +64,11 @@ void UpgradeForceDlg::onCloseClicked()
                          .arg(StdUpgradeManager::instance()->appName()));
     question.exec();
 }
+
+void UpgradeForceDlg::answer(Answer answer)
+{
+    if (answer == Confirm)
+        onUpdateClicked();
+    else if (answer == CloseButton)
+        onCloseClicked();
+}

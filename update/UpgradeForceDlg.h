@@ -19,6 +19,7 @@ public:
     void setContent(const QString &remark);
 
 protected:
+    void answer(Answer answer) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 

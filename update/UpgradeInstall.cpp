@@ -18,6 +18,12 @@ namespace UpgradeInstall {
 
 namespace {
 
+std::function<void()> &quitHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+
 bool isWebPage(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
@@ -95,7 +101,15 @@ void endProgram()
         if (QWidget *widget = window->widget())
             widget->close();
     }
-    QCoreApplication::quit();
+    if (quitHandler())
+        quitHandler()();
+    else
+        QCoreApplication::quit();
+}
+
+void setQuitHandler(std::function<void()> quit)
+{
+    quitHandler() = std::move(quit);
 }
 
 } // namespace UpgradeInstall

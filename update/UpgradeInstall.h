@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // What the two download windows share: the shown percentage, the installer's place, its check
 // against the manifest's hash, its start, and the end of the program that follows.
 namespace UpgradeInstall {
@@ -33,5 +35,8 @@ bool jobsRunning();
 
 // Closes the main window (which stops jobs and cleans up), then quits.
 void endProgram();
+// Tests: runs in place of the quit that follows the main window's close; an empty function
+// puts the quit back.
+void setQuitHandler(std::function<void()> quit);
 
 } // namespace UpgradeInstall

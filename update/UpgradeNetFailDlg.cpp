@@ -54,3 +54,9 @@ void UpgradeNetFailDlg::onCloseClicked()
 {
     close();
 }
+
+void UpgradeNetFailDlg::answer(Answer answer)
+{
+    if (answer != Dismiss)
+        onCloseClicked();
+}

@@ -16,6 +16,7 @@ public:
     ~UpgradeNetFailDlg() override;
 
 protected:
+    void answer(Answer answer) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 

@@ -41,3 +41,16 @@ void UpgradeProgressForceCloseDlg::onCloseClicked()
     UpgradeInstall::endProgram();
     close();
 }
+
+void UpgradeProgressForceCloseDlg::answer(Answer answer)
+{
+    if (answer == Confirm)
+        onCloseClicked();
+    else
+        close();
+}
+
+QString UpgradeProgressForceCloseDlg::seamText() const
+{
+    return m_ui->labContent->text();
+}

@@ -17,6 +17,9 @@ public:
 
     void setText(const QString &text);
 
+protected:
+    void answer(Answer answer) override;
+    QString seamText() const override;
 private slots:
     void onCloseClicked();
 

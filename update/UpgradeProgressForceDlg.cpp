@@ -102,8 +102,7 @@ void UpgradeProgressForceDlg::onDownloadFinished()
         m_downloadFinished = true;
         m_unverified = true;
         m_ui->textBrowser_2->setHtml(
-            tr("<p>Downloaded latest version. It cannot be checked here, so it is not started: "
-               "install it from its folder, or get it from our website.</p>"));
+            tr("<p>Downloaded latest version. Install it from its folder or our website.</p>"));
         m_ui->downloadPageBtn->show();
         m_ui->retryBtn->setText(tr("Show in Folder"));
         m_ui->retryBtn->show();
@@ -174,4 +173,11 @@ void UpgradeProgressForceDlg::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape)
         event->ignore();
+}
+
+void UpgradeProgressForceDlg::answer(Answer answer)
+{
+    // Nothing else dismisses it: it ends with the program.
+    if (answer == CloseButton)
+        onCloseClicked();
 }

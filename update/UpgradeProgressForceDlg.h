@@ -21,6 +21,7 @@ public:
     void runInstaller();
 
 protected:
+    void answer(Answer answer) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 

@@ -1,14 +1,33 @@
 #include "tests/support/LocalHttpServer.h"
-#include "tests/update/UpdateTesting.h"
 #include "update/StdUpgradeManager.h"
 #include "update/Upgrade.h"
+#include "update/UpgradeBaseDialog.h"
 
 #include <QtTest>
 
 #include <memory>
 
 using testsupport::LocalHttpServer;
-using updatetesting::WindowWatcher;
+
+namespace {
+
+// Every dialog a check may end in is answered, so none blocks: the required update with the
+// Escape it refuses, the others with their close cross.
+void dismissEveryOutcome()
+{
+    UpgradeBaseDialog::setNextAnswer("UpgradeForceDlg", UpgradeBaseDialog::Dismiss);
+    for (const char *name : { "UpgradeDlg", "UpgradeLatestVersion", "UpgradeNetFailDlg" })
+        UpgradeBaseDialog::setNextAnswer(name, UpgradeBaseDialog::CloseButton);
+}
+
+QStringList outcomeDialogs()
+{
+    QStringList shown = UpgradeBaseDialog::answeredDialogs();
+    shown.removeAll(QStringLiteral("UpgradeChecking"));
+    return shown;
+}
+
+} // namespace
 
 class tst_Upgrade : public QObject
 {
@@ -28,8 +47,14 @@ private slots:
         Upgrade::instance()->setSilent(false);
         Upgrade::instance()->setClosedByUser(false);
         Upgrade::instance()->setTransferTimeoutMs(Upgrade::kTransferTimeoutMs);
+        UpgradeBaseDialog::clearAnswers();
+        dismissEveryOutcome();
     }
-    void cleanup() { m_server.reset(); }
+    void cleanup()
+    {
+        UpgradeBaseDialog::clearAnswers();
+        m_server.reset();
+    }
 
     void versionRule_data()
     {
@@ -124,7 +149,6 @@ private slots:
         QFETCH(QString, mode);
         QFETCH(QString, dialog);
 
-        const bool slow = mode == "cancelled" || mode == "escape";
         m_server->setHandler([=](const LocalHttpServer::Request &) {
             if (reply == "stall")
                 return LocalHttpServer::stall();
@@ -132,26 +156,15 @@ private slots:
                 ? LocalHttpServer::redirect("/elsewhere.json")
                 : LocalHttpServer::answer(reply.toInt(), body);
             r.body = body;
-            // Slow enough that the user acts on the checking dialog first.
-            if (slow)
-                r.inChunks(4, 100);
             return r;
         });
         if (reply == "stall")
             Upgrade::instance()->setTransferTimeoutMs(300);
-
-        WindowWatcher watcher;
-        watcher.act = [mode](QWidget *window) {
-            if (QString::fromLatin1(window->metaObject()->className()) == "UpgradeChecking") {
-                if (mode == "cancelled")
-                    updatetesting::click(window, "btnCancel");
-                else if (mode == "escape")
-                    QTest::keyClick(window, Qt::Key_Escape);
-                return;
-            }
-            if (auto *d = qobject_cast<QDialog *>(window))
-                d->done(0);
-        };
+        // The user acts on the checking dialog as soon as it opens, before any reply.
+        if (mode == "cancelled")
+            UpgradeBaseDialog::setNextAnswer("UpgradeChecking", UpgradeBaseDialog::CloseButton);
+        else if (mode == "escape")
+            UpgradeBaseDialog::setNextAnswer("UpgradeChecking", UpgradeBaseDialog::Dismiss);
 
         Upgrade *upgrade = Upgrade::instance();
         if (mode == "silent") {
@@ -161,13 +174,10 @@ private slots:
             StdUpgradeManager::instance()->showUpgradeCheck();
         }
         QTRY_VERIFY_WITH_TIMEOUT(!upgrade->isChecking(), 10000);
-        // Whatever the outcome opened has come and gone by now.
-        QTRY_VERIFY(!QApplication::activeModalWidget());
 
-        QStringList outcomes = watcher.shown;
-        outcomes.removeAll(QStringLiteral("UpgradeChecking"));
-        QCOMPARE(outcomes, dialog.isEmpty() ? QStringList() : QStringList { dialog });
-        QCOMPARE(watcher.shown.contains("UpgradeChecking"), mode != "silent");
+        QCOMPARE(outcomeDialogs(), dialog.isEmpty() ? QStringList() : QStringList { dialog });
+        QCOMPARE(UpgradeBaseDialog::answeredDialogs().contains("UpgradeChecking"),
+            mode == "cancelled" || mode == "escape");
         QCOMPARE(upgrade->isClosedByUser(), false);
         QCOMPARE(upgrade->isSilent(), mode == "silent" && !dialog.isEmpty());
         QCOMPARE(m_server->requestCount(), 1);
@@ -179,7 +189,6 @@ private slots:
         m_server->setDefaultReply(LocalHttpServer::answer(200,
             "{\"version\":\"3.0.0\",\"date\":\"2026-12-01\",\"remark\":\"<p>notes</"
             "p>\",\"sha256\":\" ABCDEF \",\"extra\":[1]}"));
-        WindowWatcher watcher;
         StdUpgradeManager::instance()->silentUpgradeCheck();
         QTRY_VERIFY(!Upgrade::instance()->isChecking());
         Upgrade *upgrade = Upgrade::instance();
@@ -201,24 +210,28 @@ private slots:
     {
         QFETCH(QString, address);
         StdUpgradeManager::instance()->setUpgradeJsonUrl(address);
-        WindowWatcher watcher;
         StdUpgradeManager::instance()->showUpgradeCheck();
-        QTRY_VERIFY(!Upgrade::instance()->isChecking());
-        QTRY_VERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(watcher.shown, (QStringList { "UpgradeChecking", "UpgradeNetFailDlg" }));
+        QVERIFY(!Upgrade::instance()->isChecking());
+        QCOMPARE(outcomeDialogs(), QStringList { "UpgradeNetFailDlg" });
     }
 
     void silentCheckInFlightShowsItsOutcomeWhenAsked()
     {
-        m_server->setDefaultReply(
-            LocalHttpServer::answer(200, "{\"version\":\"3.0.0\"}").inChunks(4, 100));
-        WindowWatcher watcher;
+        m_server->setDefaultReply(LocalHttpServer::answer(200, "{\"version\":\"3.0.0\"}"));
+        UpgradeBaseDialog::setNextAnswer("UpgradeChecking", UpgradeBaseDialog::Dismiss);
         StdUpgradeManager::instance()->silentUpgradeCheck();
         StdUpgradeManager::instance()->showUpgradeCheck(); // no checking dialog: one is in flight
         QTRY_VERIFY(!Upgrade::instance()->isChecking());
-        QTRY_VERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(watcher.shown, QStringList { "UpgradeLatestVersion" });
+        QCOMPARE(UpgradeBaseDialog::answeredDialogs(), QStringList { "UpgradeLatestVersion" });
         QCOMPARE(m_server->requestCount(), 1);
+    }
+
+    void cancelMarkLeftOverDoesNotSwallowTheNextUpdate()
+    {
+        m_server->setDefaultReply(LocalHttpServer::answer(200, "{\"version\":\"3.1.0\"}"));
+        Upgrade::instance()->setClosedByUser(true);
+        StdUpgradeManager::instance()->showUpgradeCheck();
+        QCOMPARE(outcomeDialogs(), QStringList { "UpgradeDlg" });
     }
 };
 

@@ -1,11 +1,11 @@
 #include "tests/support/RecordingMainWindow.h"
 #include "tests/support/Screenshot.h"
-#include "tests/update/UpdateTesting.h"
 #include "update/ReleaseNotesBrowser.h"
 #include "update/StdUpgradeManager.h"
 #include "update/UpgradeChecking.h"
 #include "update/UpgradeDlg.h"
 #include "update/UpgradeForceDlg.h"
+#include "update/UpgradeInstall.h"
 #include "update/UpgradeLatestVersion.h"
 #include "update/UpgradeNetFailDlg.h"
 #include "update/UpgradeProgressForceCloseDlg.h"
@@ -13,10 +13,19 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QtTest>
 
-using updatetesting::WindowWatcher;
+namespace {
+
+void click(QWidget *window, const char *button)
+{
+    if (auto *b = window->findChild<QPushButton *>(QLatin1String(button)))
+        b->click();
+}
+
+} // namespace
 
 // Receives what the program hands to the browser.
 class UrlRecorder : public QObject
@@ -58,6 +67,8 @@ class tst_UpgradeDialogs : public QObject
     Q_OBJECT
 
 private:
+    int m_quits = 0;
+
     template <typename T> T *child(QWidget *window, const char *name)
     {
         return window->findChild<T *>(QLatin1String(name));
@@ -70,6 +81,17 @@ private slots:
         StdUpgradeManager::instance()->setAppName(QStringLiteral("Lumtrel"));
         StdUpgradeManager::instance()->setDownloadPageUrl(
             QStringLiteral("https://downloads.example.com/lumtrel/download-win/"));
+    }
+    void init()
+    {
+        UpgradeBaseDialog::clearAnswers();
+        UpgradeInstall::setQuitHandler([this] { ++m_quits; });
+        m_quits = 0;
+    }
+    void cleanup()
+    {
+        UpgradeBaseDialog::clearAnswers();
+        UpgradeInstall::setQuitHandler({});
     }
 
     void everyWindowIsAFramelessCard_data()
@@ -124,8 +146,9 @@ private slots:
             QMetaObject::invokeMethod(&dialog, "onTimeout");
             QCOMPARE(bar->value(), qMin(second, 10) * 10);
         }
-        WindowWatcher watcher; // takes the failure dialog that the refused address brings
-        QTRY_COMPARE(watcher.shown, QStringList { "UpgradeNetFailDlg" });
+        // The refused address brings the failure dialog from the event loop.
+        UpgradeBaseDialog::setNextAnswer("UpgradeNetFailDlg", UpgradeBaseDialog::CloseButton);
+        QTRY_COMPARE(UpgradeBaseDialog::answeredDialogs(), QStringList { "UpgradeNetFailDlg" });
     }
 
     void upToDateNamesTheVersion()
@@ -154,8 +177,8 @@ private slots:
         testsupport::saveScreenshot(&dialog, QStringLiteral("update-check-failed"));
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QVERIFY(dialog.isVisible());
-        updatetesting::click(&dialog, "clickHereDownloadBtn");
-        updatetesting::click(&dialog, "clickHereDownloadBtn");
+        click(&dialog, "clickHereDownloadBtn");
+        click(&dialog, "clickHereDownloadBtn");
         QCOMPARE(browser.opened,
             (QList<QUrl> { QUrl("https://downloads.example.com/lumtrel/download-win/"),
                 QUrl("https://downloads.example.com/lumtrel/download-win/") }));
@@ -181,7 +204,7 @@ private slots:
         StdUpgradeManager::instance()->setDownloadPageUrl(configured);
         UrlRecorder browser;
         UpgradeNetFailDlg dialog(nullptr);
-        updatetesting::click(&dialog, "clickHereDownloadBtn");
+        click(&dialog, "clickHereDownloadBtn");
         QCOMPARE(browser.opened.size(), 1);
         if (used)
             QCOMPARE(browser.opened.at(0), QUrl(configured));
@@ -260,26 +283,46 @@ private slots:
         QVERIFY(dialog.isVisible());
 
         // The close button asks; "No" and Escape keep the dialog.
-        WindowWatcher watcher;
-        QString asked;
-        bool useEscape = false;
-        watcher.act = [&](QWidget *window) {
-            asked = child<QLabel>(window, "labContent")->text();
-            testsupport::saveScreenshot(window, QStringLiteral("update-exit-question"));
-            if (useEscape)
-                QTest::keyClick(window, Qt::Key_Escape);
-            else
-                updatetesting::click(window, "noBtn");
-        };
-        updatetesting::click(&dialog, "closeBtn");
-        QCOMPARE(asked,
-            QStringLiteral(
-                "Exit will close Lumtrel and stop update. \nAre you sure you want to exit?"));
+        const QString question = QStringLiteral(
+            "Exit will close Lumtrel and stop update. \nAre you sure you want to exit?");
+        UpgradeBaseDialog::setNextAnswer(
+            "UpgradeProgressForceCloseDlg", UpgradeBaseDialog::CloseButton);
+        click(&dialog, "closeBtn");
         QVERIFY(dialog.isVisible());
-        useEscape = true;
-        updatetesting::click(&dialog, "closeBtn");
-        QCOMPARE(watcher.shown.size(), 2);
+        UpgradeBaseDialog::setNextAnswer(
+            "UpgradeProgressForceCloseDlg", UpgradeBaseDialog::Dismiss);
+        click(&dialog, "closeBtn");
         QVERIFY(dialog.isVisible());
+        QCOMPARE(UpgradeBaseDialog::answeredTexts("UpgradeProgressForceCloseDlg"),
+            (QStringList { question, question }));
+        QCOMPARE(m_quits, 0);
+    }
+
+    void exitQuestionNoEscapeAndCrossOnlyCloseIt_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("No") << "noBtn";
+        QTest::newRow("close cross") << "closeBtn";
+        QTest::newRow("Escape") << "";
+    }
+    void exitQuestionNoEscapeAndCrossOnlyCloseIt()
+    {
+        QFETCH(QString, how);
+        UpgradeProgressForceCloseDlg question(nullptr);
+        question.setText(QStringLiteral(
+            "Exit will close Lumtrel and stop update. \nAre you sure you want to exit?"));
+        QCOMPARE(child<QLabel>(&question, "labContent")->size(), QSize(336, 32));
+        QVERIFY(child<QLabel>(&question, "labContent")->wordWrap());
+        question.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&question));
+        if (how == "noBtn")
+            testsupport::saveScreenshot(&question, QStringLiteral("update-exit-question"));
+        if (how.isEmpty())
+            QTest::keyClick(&question, Qt::Key_Escape);
+        else
+            click(&question, how.toLatin1().constData());
+        QVERIFY(!question.isVisible());
+        QCOMPARE(m_quits, 0);
     }
 
     void yesEndsTheProgramThroughTheMainWindow()
@@ -289,12 +332,13 @@ private slots:
         mainWindow.widget()->installEventFilter(&spy);
         mainWindow.widget()->show();
         UpgradeProgressForceCloseDlg question(nullptr);
-        QCOMPARE(child<QLabel>(&question, "labContent")->size(), QSize(336, 32));
-        WindowWatcher watcher;
-        watcher.act = [](QWidget *window) { updatetesting::click(window, "okBtn"); };
-        question.exec();
+        question.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&question));
+        click(&question, "okBtn");
+        QVERIFY(!question.isVisible());
         QCOMPARE(spy.closes, 1);
         QVERIFY(!mainWindow.widget()->isVisible());
+        QCOMPARE(m_quits, 1);
     }
 };
 

@@ -2,15 +2,18 @@
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/RecordingMainWindow.h"
 #include "tests/support/Screenshot.h"
-#include "tests/update/UpdateTesting.h"
 #include "update/StdUpgradeManager.h"
 #include "update/Upgrade.h"
+#include "update/UpgradeBaseDialog.h"
 #include "update/UpgradeInstall.h"
 #include "update/UpgradeProgressDlg.h"
+#include "update/UpgradeProgressForceDlg.h"
 
 #include <QCryptographicHash>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -18,7 +21,6 @@
 #include <memory>
 
 using testsupport::LocalHttpServer;
-using updatetesting::WindowWatcher;
 
 namespace {
 
@@ -51,6 +53,26 @@ public:
     }
 };
 
+// Receives what the program hands to the browser.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    UrlRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
+    ~UrlRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+void click(QWidget *window, const char *button)
+{
+    if (auto *b = window->findChild<QPushButton *>(QLatin1String(button)))
+        b->click();
+}
+
 QByteArray installerBytes()
 {
     QByteArray data;
@@ -81,17 +103,25 @@ private:
 
     QString installerPath() const { return m_dir->path() + QStringLiteral("/quorvane-win.exe"); }
 
-    // A silent check finds 3.1.0 and the watcher answers the offer with "Update".
-    void offerAndAccept(WindowWatcher &watcher, const std::function<void(QWidget *)> &onOther = {})
+    // A silent check finds 3.1.0 and the offer is answered with "Update". A check that should
+    // not start gets an answer too, so that it is seen instead of blocking.
+    void offerAndAccept()
     {
-        watcher.act = [onOther](QWidget *window) {
-            const QString name = QString::fromLatin1(window->metaObject()->className());
-            if (name == "UpgradeDlg" || name == "UpgradeForceDlg")
-                updatetesting::click(window, name == "UpgradeDlg" ? "btnUpdate" : "updateBtn");
-            else if (onOther)
-                onOther(window);
-        };
+        UpgradeBaseDialog::setNextAnswer(
+            m_forced ? "UpgradeForceDlg" : "UpgradeDlg", UpgradeBaseDialog::Confirm);
+        UpgradeBaseDialog::setNextAnswer("UpgradeChecking", UpgradeBaseDialog::Dismiss);
         StdUpgradeManager::instance()->silentUpgradeCheck();
+    }
+
+    // Reads the manifest (the required update is left open with a refused Escape), so that a
+    // download window built by hand knows the installer's hash.
+    void readManifest()
+    {
+        UpgradeBaseDialog::setNextAnswer(
+            m_forced ? "UpgradeForceDlg" : "UpgradeDlg", UpgradeBaseDialog::Dismiss);
+        StdUpgradeManager::instance()->silentUpgradeCheck();
+        QTRY_VERIFY(!Upgrade::instance()->isChecking());
+        UpgradeBaseDialog::clearAnswers();
     }
 
     template <typename T> T *child(QWidget *window, const char *name)
@@ -143,12 +173,23 @@ private slots:
         m_launcher.log = &m_log;
         m_launcher.succeed = true;
         platform::InstallerLauncher::setInstance(&m_launcher);
+        UpgradeBaseDialog::clearAnswers();
+        // A real quit ends every modal loop; this one notes it and ends the update's own.
+        UpgradeInstall::setQuitHandler([this] {
+            m_log.append(QStringLiteral("quit"));
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (auto *dialog = qobject_cast<UpgradeBaseDialog *>(window))
+                    dialog->done(0);
+            }
+        });
         m_announce = connect(StdUpgradeManager::instance(), &StdUpgradeManager::sFirstShowUpgrade,
             this, [this] { m_log.append(QStringLiteral("announce")); });
     }
     void cleanup()
     {
         disconnect(m_announce);
+        UpgradeInstall::setQuitHandler({});
+        UpgradeBaseDialog::clearAnswers();
         delete UpgradeProgressDlg::activeInstance();
         platform::InstallerLauncher::setInstance(nullptr);
         StdUpgradeManager::instance()->setParentWidget(nullptr);
@@ -185,8 +226,7 @@ private slots:
         m_files = [this](const LocalHttpServer::Request &r) {
             return LocalHttpServer::payload(r, m_installer).inChunks(2000, 40);
         };
-        WindowWatcher watcher;
-        offerAndAccept(watcher);
+        offerAndAccept();
         QTRY_VERIFY(UpgradeProgressDlg::activeInstance());
         UpgradeProgressDlg *window = UpgradeProgressDlg::activeInstance();
         QVERIFY(Upgrade::isDownloading());
@@ -199,16 +239,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         testsupport::saveScreenshot(window, QStringLiteral("update-downloading"));
 
-        // A second check only brings the window forward.
+        // A check on request only brings the window forward: no checking dialog, no request.
         const int requests = m_server->requestCount();
         StdUpgradeManager::instance()->showUpgradeCheck();
         QVERIFY(window->isVisible());
-        QVERIFY(!watcher.shown.contains("UpgradeChecking"));
+        QCOMPARE(UpgradeBaseDialog::answeredDialogs(), QStringList { "UpgradeDlg" });
 
         QTRY_VERIFY_WITH_TIMEOUT(!m_log.isEmpty(), 20000);
-        QCOMPARE(m_log, (QStringList { "announce", "start " + installerPath() }));
+        QCOMPARE(m_log, (QStringList { "announce", "start " + installerPath(), "quit" }));
         QCOMPARE(m_mainClose.closes, 1);
-        QVERIFY(m_server->requestCount() > requests);
+        QCOMPARE(m_server->requestCount(), requests);
         QCOMPARE(child<QStackedWidget>(window, "stackedWidget")->currentIndex(), 1);
         QCOMPARE(child<QStackedWidget>(window, "stackedWidget_2")->currentIndex(), 1);
         testsupport::saveScreenshot(window, QStringLiteral("update-completed"));
@@ -218,8 +258,8 @@ private slots:
 
         // "Install Now" checks the file again and starts it once more.
         m_log.clear();
-        updatetesting::click(window, "installBtn");
-        QCOMPARE(m_log, (QStringList { "announce", "start " + installerPath() }));
+        click(window, "installBtn");
+        QCOMPARE(m_log, (QStringList { "announce", "start " + installerPath(), "quit" }));
     }
 
     void runInBackgroundThenRestore()
@@ -227,18 +267,19 @@ private slots:
         m_files = [this](const LocalHttpServer::Request &r) {
             return LocalHttpServer::payload(r, m_installer).stallAfter(1000);
         };
-        WindowWatcher watcher;
-        offerAndAccept(watcher);
+        offerAndAccept();
         QTRY_VERIFY(UpgradeProgressDlg::activeInstance());
         UpgradeProgressDlg *window = UpgradeProgressDlg::activeInstance();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        updatetesting::click(window, "retryBtn");
+        click(window, "retryBtn");
         QVERIFY(!(window->windowFlags() & Qt::FramelessWindowHint));
         QVERIFY(window->windowState() & Qt::WindowMinimized);
+        QVERIFY(Upgrade::isDownloading());
         StdUpgradeManager::instance()->showUpgradeCheck();
         QTRY_VERIFY(window->windowFlags() & Qt::FramelessWindowHint);
         QTRY_VERIFY(window->isVisible());
         QVERIFY(!(window->windowState() & Qt::WindowMinimized));
+        QCOMPARE(UpgradeBaseDialog::answeredDialogs(), QStringList { "UpgradeDlg" });
     }
 
     void cancelKeepsThePartialFile()
@@ -246,12 +287,11 @@ private slots:
         m_files = [this](const LocalHttpServer::Request &r) {
             return LocalHttpServer::payload(r, m_installer).stallAfter(5000);
         };
-        WindowWatcher watcher;
-        offerAndAccept(watcher);
+        offerAndAccept();
         QTRY_VERIFY(UpgradeProgressDlg::activeInstance());
         QPointer<UpgradeProgressDlg> window = UpgradeProgressDlg::activeInstance();
         QTRY_COMPARE(QFileInfo(installerPath()).size(), qint64(5000));
-        updatetesting::click(window, "cancelBtn");
+        click(window, "cancelBtn");
         QTRY_VERIFY(window.isNull());
         QVERIFY(!Upgrade::isDownloading());
         QVERIFY(!UpgradeProgressDlg::activeInstance());
@@ -269,8 +309,7 @@ private slots:
             return reply;
         };
         m_launcher.succeed = false;
-        WindowWatcher watcher;
-        offerAndAccept(watcher);
+        offerAndAccept();
         QTRY_VERIFY(UpgradeProgressDlg::activeInstance());
         UpgradeProgressDlg *window = UpgradeProgressDlg::activeInstance();
         auto *failed = child<QLabel>(window, "failedLabel");
@@ -281,23 +320,24 @@ private slots:
         testsupport::saveScreenshot(window, QStringLiteral("update-download-failed"));
         QCOMPARE(QFileInfo(installerPath()).size(), qint64(7000));
 
-        updatetesting::click(window, "retryBtn");
+        click(window, "retryBtn");
         QTRY_VERIFY(!m_log.isEmpty());
         QCOMPARE(m_server->requests().last().header("range"), QByteArray("bytes=7000-"));
         QFile file(installerPath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), m_installer);
+        // Both starts refused: the window stays, nothing ends.
         QCOMPARE(m_log,
             (QStringList {
                 "announce", "start " + installerPath(), "elevated " + installerPath() }));
-        QCOMPARE(m_mainClose.closes, 0); // nothing started, nothing ends
+        QCOMPARE(m_mainClose.closes, 0);
+        QCOMPARE(child<QStackedWidget>(window, "stackedWidget_2")->currentIndex(), 1);
     }
 
     void wrongHashStartsNothing()
     {
         m_manifestSha = QString(64, QLatin1Char('0'));
-        WindowWatcher watcher;
-        offerAndAccept(watcher);
+        offerAndAccept();
         QTRY_VERIFY(UpgradeProgressDlg::activeInstance());
         UpgradeProgressDlg *window = UpgradeProgressDlg::activeInstance();
         QTRY_VERIFY(child<QLabel>(window, "failedLabel")->isVisibleTo(window));
@@ -308,8 +348,7 @@ private slots:
     void fileChangedBeforeInstallNowStartsNothing()
     {
         m_launcher.succeed = false;
-        WindowWatcher watcher;
-        offerAndAccept(watcher);
+        offerAndAccept();
         QTRY_VERIFY(UpgradeProgressDlg::activeInstance());
         UpgradeProgressDlg *window = UpgradeProgressDlg::activeInstance();
         QTRY_COMPARE(m_log.size(), 3); // announce, start, elevated: both refused
@@ -317,7 +356,7 @@ private slots:
         QVERIFY(file.open(QIODevice::Append));
         file.write("tampered");
         file.close();
-        updatetesting::click(window, "installBtn");
+        click(window, "installBtn");
         QCOMPARE(m_log.size(), 3);
         QVERIFY(!QFile::exists(installerPath()));
         QVERIFY(child<QLabel>(window, "failedLabel")->isVisibleTo(window));
@@ -327,14 +366,16 @@ private slots:
     void manifestWithoutHashOffersTheFileInstead()
     {
         m_manifestSha.clear();
-        WindowWatcher watcher;
-        offerAndAccept(watcher);
+        offerAndAccept();
         QTRY_VERIFY(UpgradeProgressDlg::activeInstance());
         UpgradeProgressDlg *window = UpgradeProgressDlg::activeInstance();
         QTRY_COMPARE(child<QStackedWidget>(window, "stackedWidget_2")->currentIndex(), 2);
         QCOMPARE(child<QStackedWidget>(window, "stackedWidget")->currentIndex(), 1);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         testsupport::saveScreenshot(window, QStringLiteral("update-completed-unverified"));
+        UrlRecorder browser;
+        click(window, "downloadPageBtn");
+        QCOMPARE(browser.opened, QList<QUrl> { QUrl("https://downloads.example.com/lumtrel/") });
         QCOMPARE(m_log, QStringList());
         QVERIFY(QFile::exists(installerPath()));
     }
@@ -345,21 +386,70 @@ private slots:
         m_files = [this](const LocalHttpServer::Request &r) {
             return LocalHttpServer::payload(r, m_installer).inChunks(4000, 50);
         };
-        WindowWatcher watcher;
-        QStringList buttonTexts;
-        offerAndAccept(watcher, [&](QWidget *window) {
-            if (QString::fromLatin1(window->metaObject()->className()) != "UpgradeProgressForceDlg")
-                return;
-            QTest::keyClick(window, Qt::Key_Escape);
-            window->close();
-            buttonTexts << (window->isVisible() ? "open" : "gone");
-            testsupport::saveScreenshot(window, QStringLiteral("update-forced-downloading"));
-        });
+        offerAndAccept();
         QTRY_VERIFY_WITH_TIMEOUT(!m_log.isEmpty(), 20000);
-        QCOMPARE(m_log, (QStringList { "announce", "start " + installerPath() }));
-        QCOMPARE(buttonTexts, QStringList { "open" });
+        QCOMPARE(m_log, (QStringList { "announce", "start " + installerPath(), "quit" }));
         QCOMPARE(m_mainClose.closes, 1);
+        QCOMPARE(UpgradeBaseDialog::answeredDialogs(), QStringList { "UpgradeForceDlg" });
         QVERIFY(!Upgrade::isDownloading());
+    }
+
+    void forcedDownloadRefusesToGo()
+    {
+        m_forced = true;
+        m_files = [this](const LocalHttpServer::Request &r) {
+            return LocalHttpServer::payload(r, m_installer).stallAfter(3000);
+        };
+        readManifest();
+        UpgradeProgressForceDlg dialog(nullptr);
+        QVERIFY(!Upgrade::isDownloading());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *percent = child<QLabel>(&dialog, "progressLabel");
+        QTRY_VERIFY(percent->text() != QLatin1String("0%"));
+        QVERIFY(!child<QPushButton>(&dialog, "retryBtn")->isVisible());
+        testsupport::saveScreenshot(&dialog, QStringLiteral("update-forced-downloading"));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(!dialog.close());
+        QVERIFY(dialog.isVisible());
+        // The close cross asks first; "No" leaves the download running.
+        UpgradeBaseDialog::setNextAnswer(
+            "UpgradeProgressForceCloseDlg", UpgradeBaseDialog::CloseButton);
+        click(&dialog, "closeBtn");
+        QCOMPARE(UpgradeBaseDialog::answeredTexts("UpgradeProgressForceCloseDlg"),
+            QStringList { "Exit will close Lumtrel and stop update. \nAre you sure you want to "
+                          "exit?" });
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(m_log, QStringList());
+        // "Yes" ends the program.
+        UpgradeBaseDialog::setNextAnswer(
+            "UpgradeProgressForceCloseDlg", UpgradeBaseDialog::Confirm);
+        click(&dialog, "closeBtn");
+        QCOMPARE(m_log, QStringList { "quit" });
+        QCOMPARE(m_mainClose.closes, 1);
+    }
+
+    void forcedInstallAfterTheDownload()
+    {
+        m_forced = true;
+        readManifest();
+        m_launcher.succeed = false;
+        UpgradeProgressForceDlg dialog(nullptr);
+        dialog.show();
+        auto *install = child<QPushButton>(&dialog, "retryBtn");
+        QTRY_VERIFY(install->isVisible());
+        QCOMPARE(install->text(), QStringLiteral("Install"));
+        QCOMPARE(child<QStackedWidget>(&dialog, "stackedWidget")->currentIndex(), 1);
+        QCOMPARE(m_log,
+            (QStringList {
+                "announce", "start " + installerPath(), "elevated " + installerPath() }));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        testsupport::saveScreenshot(&dialog, QStringLiteral("update-forced-install"));
+        m_launcher.succeed = true;
+        m_log.clear();
+        click(&dialog, "retryBtn");
+        QCOMPARE(m_log, (QStringList { "announce", "start " + installerPath(), "quit" }));
     }
 
     void forcedFailureShowsRetry()
@@ -367,21 +457,22 @@ private slots:
         m_forced = true;
         m_files
             = [](const LocalHttpServer::Request &) { return LocalHttpServer::answer(404, "gone"); };
-        WindowWatcher watcher;
-        bool checked = false;
-        offerAndAccept(watcher, [&](QWidget *window) {
-            if (QString::fromLatin1(window->metaObject()->className()) != "UpgradeProgressForceDlg")
-                return;
-            auto *retry = child<QPushButton>(window, "retryBtn");
-            QVERIFY(!retry->isVisible());
-            QTRY_VERIFY(retry->isVisible());
-            QCOMPARE(retry->text(), QStringLiteral("Retry"));
-            QVERIFY(child<QLabel>(window, "failedLabel")->isVisible());
-            testsupport::saveScreenshot(window, QStringLiteral("update-forced-failed"));
-            checked = true;
-            static_cast<QDialog *>(window)->done(0);
-        });
-        QTRY_VERIFY_WITH_TIMEOUT(checked, 20000);
+        readManifest();
+        UpgradeProgressForceDlg dialog(nullptr);
+        dialog.show();
+        auto *retry = child<QPushButton>(&dialog, "retryBtn");
+        QVERIFY(!retry->isVisible());
+        QTRY_VERIFY(retry->isVisible());
+        QCOMPARE(retry->text(), QStringLiteral("Retry"));
+        QVERIFY(child<QLabel>(&dialog, "failedLabel")->isVisible());
+        QVERIFY(!child<QLabel>(&dialog, "progressLabel")->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        testsupport::saveScreenshot(&dialog, QStringLiteral("update-forced-failed"));
+        const int requests = m_server->requestCount();
+        click(&dialog, "retryBtn");
+        QVERIFY(!retry->isVisible());
+        QTRY_VERIFY(retry->isVisible());
+        QVERIFY(m_server->requestCount() > requests);
         QCOMPARE(m_log, QStringList());
     }
 };
