@@ -563,6 +563,61 @@ Versuchen Sie es mit einem anderen Ordner erneut.</translation>
     </message>
 </context>
 <context>
+    <name>ReportAnIssue</name>
+    <message>
+        <source>Report an issue</source>
+        <translation>Problem melden</translation>
+    </message>
+    <message>
+        <source>If the download fails, please report the issue to us. </source>
+        <translation>Wenn der Download fehlschlägt, melden Sie uns bitte das Problem. </translation>
+    </message>
+    <message>
+        <source>The report will be sent to the support team</source>
+        <translation>Die Meldung wird an das Support-Team gesendet</translation>
+    </message>
+    <message>
+        <source>Describe the issue in detail (max. 1,000 characters)</source>
+        <translation>Beschreiben Sie das Problem ausführlich (max. 1.000 Zeichen)</translation>
+    </message>
+    <message>
+        <source>Write down your question (Not required)</source>
+        <translation>Ihre Frage (optional)</translation>
+    </message>
+    <message>
+        <source>Please leave your contact email address</source>
+        <translation>Bitte hinterlassen Sie Ihre E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Enter your Email (Required)</source>
+        <translation>E-Mail-Adresse eingeben (erforderlich)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Email can't be empty.</source>
+        <translation>Die E-Mail-Adresse darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Netzwerkfehler. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Thanks for your feedback.</source>
+        <translation>Vielen Dank für Ihr Feedback.</translation>
+    </message>
+</context>
+<context>
     <name>StdDeleteFileQuestionDialog</name>
     <message>
         <source>Are you sure to delete the selected item?</source>

@@ -561,6 +561,61 @@ Try again with a different folder.</source>
     </message>
 </context>
 <context>
+    <name>ReportAnIssue</name>
+    <message>
+        <source>Report an issue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If the download fails, please report the issue to us. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report will be sent to the support team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Describe the issue in detail (max. 1,000 characters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write down your question (Not required)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please leave your contact email address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter your Email (Required)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email can't be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thanks for your feedback.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StdDeleteFileQuestionDialog</name>
     <message>
         <source>Are you sure to delete the selected item?</source>

@@ -563,6 +563,61 @@ Inténtalo de nuevo con otra carpeta.</translation>
     </message>
 </context>
 <context>
+    <name>ReportAnIssue</name>
+    <message>
+        <source>Report an issue</source>
+        <translation>Informar de un problema</translation>
+    </message>
+    <message>
+        <source>If the download fails, please report the issue to us. </source>
+        <translation>Si la descarga falla, infórmenos del problema. </translation>
+    </message>
+    <message>
+        <source>The report will be sent to the support team</source>
+        <translation>El informe se enviará al equipo de soporte</translation>
+    </message>
+    <message>
+        <source>Describe the issue in detail (max. 1,000 characters)</source>
+        <translation>Describa el problema en detalle (máx. 1.000 caracteres)</translation>
+    </message>
+    <message>
+        <source>Write down your question (Not required)</source>
+        <translation>Escriba su pregunta (opcional)</translation>
+    </message>
+    <message>
+        <source>Please leave your contact email address</source>
+        <translation>Deje su dirección de correo electrónico de contacto</translation>
+    </message>
+    <message>
+        <source>Enter your Email (Required)</source>
+        <translation>Introduzca su correo electrónico (obligatorio)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Email can't be empty.</source>
+        <translation>El correo electrónico no puede estar vacío.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Error de red. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Thanks for your feedback.</source>
+        <translation>Gracias por sus comentarios.</translation>
+    </message>
+</context>
+<context>
     <name>StdDeleteFileQuestionDialog</name>
     <message>
         <source>Are you sure to delete the selected item?</source>

@@ -563,6 +563,61 @@ Réessayez avec un autre dossier.</translation>
     </message>
 </context>
 <context>
+    <name>ReportAnIssue</name>
+    <message>
+        <source>Report an issue</source>
+        <translation>Signaler un problème</translation>
+    </message>
+    <message>
+        <source>If the download fails, please report the issue to us. </source>
+        <translation>Si le téléchargement échoue, veuillez nous signaler le problème. </translation>
+    </message>
+    <message>
+        <source>The report will be sent to the support team</source>
+        <translation>Le rapport sera envoyé à l'équipe d'assistance</translation>
+    </message>
+    <message>
+        <source>Describe the issue in detail (max. 1,000 characters)</source>
+        <translation>Décrivez le problème en détail (1 000 caractères max.)</translation>
+    </message>
+    <message>
+        <source>Write down your question (Not required)</source>
+        <translation>Écrivez votre question (facultatif)</translation>
+    </message>
+    <message>
+        <source>Please leave your contact email address</source>
+        <translation>Veuillez indiquer votre adresse e-mail de contact</translation>
+    </message>
+    <message>
+        <source>Enter your Email (Required)</source>
+        <translation>Saisissez votre e-mail (obligatoire)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Email can't be empty.</source>
+        <translation>L'e-mail ne peut pas être vide.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Erreur réseau. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Thanks for your feedback.</source>
+        <translation>Merci pour vos commentaires.</translation>
+    </message>
+</context>
+<context>
     <name>StdDeleteFileQuestionDialog</name>
     <message>
         <source>Are you sure to delete the selected item?</source>

@@ -563,6 +563,61 @@ Riprova con un&apos;altra cartella.</translation>
     </message>
 </context>
 <context>
+    <name>ReportAnIssue</name>
+    <message>
+        <source>Report an issue</source>
+        <translation>Segnala un problema</translation>
+    </message>
+    <message>
+        <source>If the download fails, please report the issue to us. </source>
+        <translation>Se il download non riesce, segnalaci il problema. </translation>
+    </message>
+    <message>
+        <source>The report will be sent to the support team</source>
+        <translation>La segnalazione verrà inviata al team di assistenza</translation>
+    </message>
+    <message>
+        <source>Describe the issue in detail (max. 1,000 characters)</source>
+        <translation>Descrivi il problema in dettaglio (max. 1.000 caratteri)</translation>
+    </message>
+    <message>
+        <source>Write down your question (Not required)</source>
+        <translation>Scrivi la tua domanda (facoltativo)</translation>
+    </message>
+    <message>
+        <source>Please leave your contact email address</source>
+        <translation>Lascia il tuo indirizzo e-mail di contatto</translation>
+    </message>
+    <message>
+        <source>Enter your Email (Required)</source>
+        <translation>Inserisci la tua e-mail (obbligatoria)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Email can't be empty.</source>
+        <translation>L'e-mail non può essere vuota.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Errore di rete. Riprova.</translation>
+    </message>
+    <message>
+        <source>Thanks for your feedback.</source>
+        <translation>Grazie per il tuo feedback.</translation>
+    </message>
+</context>
+<context>
     <name>StdDeleteFileQuestionDialog</name>
     <message>
         <source>Are you sure to delete the selected item?</source>

@@ -563,6 +563,61 @@ Try again with a different folder.</source>
     </message>
 </context>
 <context>
+    <name>ReportAnIssue</name>
+    <message>
+        <source>Report an issue</source>
+        <translation>問題を報告</translation>
+    </message>
+    <message>
+        <source>If the download fails, please report the issue to us. </source>
+        <translation>ダウンロードに失敗した場合は、問題を報告してください。 </translation>
+    </message>
+    <message>
+        <source>The report will be sent to the support team</source>
+        <translation>レポートはサポートチームに送信されます</translation>
+    </message>
+    <message>
+        <source>Describe the issue in detail (max. 1,000 characters)</source>
+        <translation>問題の詳細を記入してください（最大1,000文字）</translation>
+    </message>
+    <message>
+        <source>Write down your question (Not required)</source>
+        <translation>質問を入力してください（任意）</translation>
+    </message>
+    <message>
+        <source>Please leave your contact email address</source>
+        <translation>連絡先のメールアドレスを入力してください</translation>
+    </message>
+    <message>
+        <source>Enter your Email (Required)</source>
+        <translation>メールアドレスを入力（必須）</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Email can't be empty.</source>
+        <translation>メールアドレスを入力してください。</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>ネットワークエラーです。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Thanks for your feedback.</source>
+        <translation>フィードバックありがとうございます。</translation>
+    </message>
+</context>
+<context>
     <name>StdDeleteFileQuestionDialog</name>
     <message>
         <source>Are you sure to delete the selected item?</source>

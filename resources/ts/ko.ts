@@ -563,6 +563,61 @@ Try again with a different folder.</source>
     </message>
 </context>
 <context>
+    <name>ReportAnIssue</name>
+    <message>
+        <source>Report an issue</source>
+        <translation>문제 신고</translation>
+    </message>
+    <message>
+        <source>If the download fails, please report the issue to us. </source>
+        <translation>다운로드에 실패하면 문제를 신고해 주세요. </translation>
+    </message>
+    <message>
+        <source>The report will be sent to the support team</source>
+        <translation>신고 내용은 지원팀에 전송됩니다</translation>
+    </message>
+    <message>
+        <source>Describe the issue in detail (max. 1,000 characters)</source>
+        <translation>문제를 자세히 설명해 주세요(최대 1,000자)</translation>
+    </message>
+    <message>
+        <source>Write down your question (Not required)</source>
+        <translation>질문을 입력하세요(선택 사항)</translation>
+    </message>
+    <message>
+        <source>Please leave your contact email address</source>
+        <translation>연락 가능한 이메일 주소를 남겨 주세요</translation>
+    </message>
+    <message>
+        <source>Enter your Email (Required)</source>
+        <translation>이메일 입력(필수)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>제출</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Email can't be empty.</source>
+        <translation>이메일을 입력해야 합니다.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>네트워크 오류입니다. 다시 시도해 주세요.</translation>
+    </message>
+    <message>
+        <source>Thanks for your feedback.</source>
+        <translation>피드백을 보내 주셔서 감사합니다.</translation>
+    </message>
+</context>
+<context>
     <name>StdDeleteFileQuestionDialog</name>
     <message>
         <source>Are you sure to delete the selected item?</source>

@@ -563,6 +563,61 @@ Probeer het opnieuw met een andere map.</translation>
     </message>
 </context>
 <context>
+    <name>ReportAnIssue</name>
+    <message>
+        <source>Report an issue</source>
+        <translation>Een probleem melden</translation>
+    </message>
+    <message>
+        <source>If the download fails, please report the issue to us. </source>
+        <translation>Als het downloaden mislukt, meld het probleem dan aan ons. </translation>
+    </message>
+    <message>
+        <source>The report will be sent to the support team</source>
+        <translation>Het rapport wordt naar het ondersteuningsteam gestuurd</translation>
+    </message>
+    <message>
+        <source>Describe the issue in detail (max. 1,000 characters)</source>
+        <translation>Beschrijf het probleem in detail (max. 1.000 tekens)</translation>
+    </message>
+    <message>
+        <source>Write down your question (Not required)</source>
+        <translation>Schrijf uw vraag op (niet verplicht)</translation>
+    </message>
+    <message>
+        <source>Please leave your contact email address</source>
+        <translation>Laat uw e-mailadres achter</translation>
+    </message>
+    <message>
+        <source>Enter your Email (Required)</source>
+        <translation>Voer uw e-mailadres in (verplicht)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Verzenden</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Email can't be empty.</source>
+        <translation>E-mailadres mag niet leeg zijn.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Netwerkfout. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Thanks for your feedback.</source>
+        <translation>Bedankt voor uw feedback.</translation>
+    </message>
+</context>
+<context>
     <name>StdDeleteFileQuestionDialog</name>
     <message>
         <source>Are you sure to delete the selected item?</source>

@@ -563,6 +563,61 @@ Spróbuj ponownie z innym folderem.</translation>
     </message>
 </context>
 <context>
+    <name>ReportAnIssue</name>
+    <message>
+        <source>Report an issue</source>
+        <translation>Zgłoś problem</translation>
+    </message>
+    <message>
+        <source>If the download fails, please report the issue to us. </source>
+        <translation>Jeśli pobieranie się nie powiedzie, zgłoś nam problem. </translation>
+    </message>
+    <message>
+        <source>The report will be sent to the support team</source>
+        <translation>Zgłoszenie zostanie wysłane do zespołu wsparcia</translation>
+    </message>
+    <message>
+        <source>Describe the issue in detail (max. 1,000 characters)</source>
+        <translation>Opisz szczegółowo problem (maks. 1000 znaków)</translation>
+    </message>
+    <message>
+        <source>Write down your question (Not required)</source>
+        <translation>Wpisz swoje pytanie (opcjonalnie)</translation>
+    </message>
+    <message>
+        <source>Please leave your contact email address</source>
+        <translation>Podaj swój kontaktowy adres e-mail</translation>
+    </message>
+    <message>
+        <source>Enter your Email (Required)</source>
+        <translation>Wpisz swój e-mail (wymagany)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Wyślij</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Email can't be empty.</source>
+        <translation>Adres e-mail nie może być pusty.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Błąd sieci. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Thanks for your feedback.</source>
+        <translation>Dziękujemy za opinię.</translation>
+    </message>
+</context>
+<context>
     <name>StdDeleteFileQuestionDialog</name>
     <message>
         <source>Are you sure to delete the selected item?</source>

@@ -563,6 +563,61 @@ Tente novamente com outra pasta.</translation>
     </message>
 </context>
 <context>
+    <name>ReportAnIssue</name>
+    <message>
+        <source>Report an issue</source>
+        <translation>Comunicar um problema</translation>
+    </message>
+    <message>
+        <source>If the download fails, please report the issue to us. </source>
+        <translation>Se a transferência falhar, comunique-nos o problema. </translation>
+    </message>
+    <message>
+        <source>The report will be sent to the support team</source>
+        <translation>O relatório será enviado à equipa de suporte</translation>
+    </message>
+    <message>
+        <source>Describe the issue in detail (max. 1,000 characters)</source>
+        <translation>Descreva o problema em pormenor (máx. 1000 caracteres)</translation>
+    </message>
+    <message>
+        <source>Write down your question (Not required)</source>
+        <translation>Escreva a sua pergunta (opcional)</translation>
+    </message>
+    <message>
+        <source>Please leave your contact email address</source>
+        <translation>Deixe o seu endereço de e-mail de contacto</translation>
+    </message>
+    <message>
+        <source>Enter your Email (Required)</source>
+        <translation>Introduza o seu e-mail (obrigatório)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Email can't be empty.</source>
+        <translation>O e-mail não pode estar vazio.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Erro de rede. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Thanks for your feedback.</source>
+        <translation>Obrigado pelo seu feedback.</translation>
+    </message>
+</context>
+<context>
     <name>StdDeleteFileQuestionDialog</name>
     <message>
         <source>Are you sure to delete the selected item?</source>

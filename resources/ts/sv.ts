@@ -563,6 +563,61 @@ Försök igen med en annan mapp.</translation>
     </message>
 </context>
 <context>
+    <name>ReportAnIssue</name>
+    <message>
+        <source>Report an issue</source>
+        <translation>Rapportera ett problem</translation>
+    </message>
+    <message>
+        <source>If the download fails, please report the issue to us. </source>
+        <translation>Om nedladdningen misslyckas, rapportera problemet till oss. </translation>
+    </message>
+    <message>
+        <source>The report will be sent to the support team</source>
+        <translation>Rapporten skickas till supportteamet</translation>
+    </message>
+    <message>
+        <source>Describe the issue in detail (max. 1,000 characters)</source>
+        <translation>Beskriv problemet i detalj (högst 1 000 tecken)</translation>
+    </message>
+    <message>
+        <source>Write down your question (Not required)</source>
+        <translation>Skriv din fråga (valfritt)</translation>
+    </message>
+    <message>
+        <source>Please leave your contact email address</source>
+        <translation>Lämna din e-postadress</translation>
+    </message>
+    <message>
+        <source>Enter your Email (Required)</source>
+        <translation>Ange din e-postadress (obligatoriskt)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Skicka</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Email can't be empty.</source>
+        <translation>E-postadressen får inte vara tom.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Nätverksfel. Försök igen.</translation>
+    </message>
+    <message>
+        <source>Thanks for your feedback.</source>
+        <translation>Tack för din feedback.</translation>
+    </message>
+</context>
+<context>
     <name>StdDeleteFileQuestionDialog</name>
     <message>
         <source>Are you sure to delete the selected item?</source>

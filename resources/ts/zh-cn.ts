@@ -563,6 +563,61 @@ Try again with a different folder.</source>
     </message>
 </context>
 <context>
+    <name>ReportAnIssue</name>
+    <message>
+        <source>Report an issue</source>
+        <translation>报告问题</translation>
+    </message>
+    <message>
+        <source>If the download fails, please report the issue to us. </source>
+        <translation>如果下载失败，请向我们报告问题。 </translation>
+    </message>
+    <message>
+        <source>The report will be sent to the support team</source>
+        <translation>报告将发送给支持团队</translation>
+    </message>
+    <message>
+        <source>Describe the issue in detail (max. 1,000 characters)</source>
+        <translation>请详细描述问题（最多 1,000 个字符）</translation>
+    </message>
+    <message>
+        <source>Write down your question (Not required)</source>
+        <translation>写下您的问题（选填）</translation>
+    </message>
+    <message>
+        <source>Please leave your contact email address</source>
+        <translation>请留下您的联系邮箱</translation>
+    </message>
+    <message>
+        <source>Enter your Email (Required)</source>
+        <translation>输入您的邮箱（必填）</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Email can't be empty.</source>
+        <translation>邮箱不能为空。</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>网络错误，请重试。</translation>
+    </message>
+    <message>
+        <source>Thanks for your feedback.</source>
+        <translation>感谢您的反馈。</translation>
+    </message>
+</context>
+<context>
     <name>StdDeleteFileQuestionDialog</name>
     <message>
         <source>Are you sure to delete the selected item?</source>

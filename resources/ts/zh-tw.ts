@@ -563,6 +563,61 @@ Try again with a different folder.</source>
     </message>
 </context>
 <context>
+    <name>ReportAnIssue</name>
+    <message>
+        <source>Report an issue</source>
+        <translation>回報問題</translation>
+    </message>
+    <message>
+        <source>If the download fails, please report the issue to us. </source>
+        <translation>如果下載失敗，請向我們回報問題。 </translation>
+    </message>
+    <message>
+        <source>The report will be sent to the support team</source>
+        <translation>回報將傳送給支援團隊</translation>
+    </message>
+    <message>
+        <source>Describe the issue in detail (max. 1,000 characters)</source>
+        <translation>請詳細描述問題（最多 1,000 個字元）</translation>
+    </message>
+    <message>
+        <source>Write down your question (Not required)</source>
+        <translation>寫下您的問題（選填）</translation>
+    </message>
+    <message>
+        <source>Please leave your contact email address</source>
+        <translation>請留下您的聯絡電子郵件</translation>
+    </message>
+    <message>
+        <source>Enter your Email (Required)</source>
+        <translation>輸入您的電子郵件（必填）</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Email can't be empty.</source>
+        <translation>電子郵件不可為空。</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>網路錯誤，請再試一次。</translation>
+    </message>
+    <message>
+        <source>Thanks for your feedback.</source>
+        <translation>感謝您的意見回饋。</translation>
+    </message>
+</context>
+<context>
     <name>StdDeleteFileQuestionDialog</name>
     <message>
         <source>Are you sure to delete the selected item?</source>
