@@ -17,6 +17,7 @@
 #include "platform/DesktopServices.h"
 #include "player/web/CefViewWidget.h"
 #include "player/web/QCefSetting.h"
+#include "tools/converter/AVConverterPage.h"
 #include "tools/enhancer/AVEnhancerPage.h"
 #include "ui_MainWindow.h"
 #include "widgets/AboutDialog.h"
@@ -128,7 +129,7 @@ void MainWindow::createPages()
     m_homePage = addPage(new HomePage, "homePage");
     m_compressorPage = addPage(new QWidget, "avCompressorPage");
     m_trimmerPage = addPage(new QWidget, "videoTrimmerPage");
-    m_converterPage = addPage(new QWidget, "videoConvertPage");
+    m_converterPage = addPage(new AVConverterPage, "videoConvertPage");
     m_videoToGifPage = addPage(new QWidget, "videoToGifPage");
     m_mergerPage = addPage(new QWidget, "videoMergerPage");
     // The downloader is the companion program; its page stays empty.
@@ -387,7 +388,7 @@ void MainWindow::handOverToMissingPage(const char *pageName, const QString &file
 
 void MainWindow::addFileToConverter(const QString &fileName)
 {
-    handOverToMissingPage("videoConvertPage", fileName);
+    m_converterPage->doAddFileAsync({ fileName }, false);
 }
 
 void MainWindow::addFileToCompressor(const QString &fileName)
@@ -410,8 +411,10 @@ void MainWindow::onHomePageBtnClicked(int nPageType, bool openFile, bool openAud
     switch (nPageType) {
     case HomePage::Converter:
         m_ui->btnConverter->click();
-        if (openAudioSetting || openFile)
-            qWarning() << "home card: the converter page is not built; no file chooser";
+        if (openAudioSetting)
+            m_converterPage->selectFileForAudioSetting();
+        else if (openFile)
+            m_converterPage->onBtnAddFilesClicked();
         break;
     case HomePage::Downloader:
         m_ui->btnDownloader->click();

@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 
+class AVConverterPage;
 class CefViewWidget;
 class HomePage;
 class MenuButton;
@@ -115,7 +116,7 @@ private:
     HomePage *m_homePage = nullptr;
     QWidget *m_compressorPage = nullptr;
     QWidget *m_trimmerPage = nullptr;
-    QWidget *m_converterPage = nullptr;
+    AVConverterPage *m_converterPage = nullptr;
     QWidget *m_videoToGifPage = nullptr;
     QWidget *m_mergerPage = nullptr;
     QWidget *m_downloaderPage = nullptr;

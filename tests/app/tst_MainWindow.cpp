@@ -4,6 +4,7 @@
 #include "core/GAnalytics.h"
 #include "core/GAnalyticsWorker.h"
 #include "core/StoragePath.h"
+#include "core/ui/FileDialogs.h"
 #include "core/ui/IUpgradeClient.h"
 #include "home/HomePage.h"
 #include "jobs/FfmpegJob.h"
@@ -11,6 +12,7 @@
 #include "platform/ToolLocator.h"
 #include "tests/support/FakeTools.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/MediaFactory.h"
 #include "tests/support/RemoteConfigService.h"
 #include "tests/support/Screenshot.h"
 #include "widgets/MenuButton.h"
@@ -24,6 +26,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
@@ -263,7 +266,6 @@ private slots:
     void handOverLeavesTheCurrentPage_data()
     {
         QTest::addColumn<QString>("function");
-        QTest::newRow("converter") << "addFileToConverter";
         QTest::newRow("compressor") << "addFileToCompressor";
         QTest::newRow("trimmer") << "addFileToTrimmer";
         QTest::newRow("merger") << "addFileToMerger";
@@ -308,6 +310,41 @@ private slots:
         m_window->onHomePageBtnClicked(type, false, false);
         QCOMPARE(currentPage(), page);
         QCOMPARE(newEvents(), event.isEmpty() ? QStringList() : QStringList { event });
+    }
+
+    // The converter page in its place: a file handed over, and one chosen from its home card,
+    // each become a row, and the page brings itself forward.
+    void converterPageTakesHandedOverAndChosenFiles()
+    {
+        QTemporaryDir media;
+        const QString first = media.filePath("first.mp4");
+        const QString second = media.filePath("second.mp4");
+        platform::ToolLocator::setSearchDirectory(QString());
+        const bool made = testsupport::MediaFactory::makeVideo(first)
+            && testsupport::MediaFactory::makeVideo(second);
+        platform::ToolLocator::setSearchDirectory(m_tools.path());
+        QVERIFY(made);
+        auto *list = m_window->findChild<QListWidget *>("avconverterListWidget");
+        QVERIFY(list);
+        auto parsingDone = [] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->inherits("AddFileDialog") && w->isVisible())
+                    return false;
+            return true;
+        };
+
+        m_window->addFileToConverter(first);
+        QTRY_COMPARE_WITH_TIMEOUT(list->count(), 1, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(parsingDone(), 60000);
+        QCOMPARE(currentPage(), QString("videoConvertPage"));
+        QCOMPARE(checkedButton(), QString("btnConverter"));
+
+        m_window->onBtnEnhancerClicked();
+        FileDialogs::setNextOpenFiles({ second });
+        m_window->onHomePageBtnClicked(HomePage::Converter, true, false);
+        QTRY_COMPARE_WITH_TIMEOUT(list->count(), 2, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(parsingDone(), 60000);
+        QCOMPARE(currentPage(), QString("videoConvertPage"));
     }
 
     void homePageSignalReachesTheWindow()
