@@ -68,7 +68,10 @@ void tst_ConvertRecords::imageOutputResolution()
 {
     QFETCH(QSize, outputSize);
     ImageConverterListWidgetItem item("/in/p.png", QSize(640, 480));
-    item.setOutputSize(outputSize);
+    ImageOutputFormat format;
+    format.setWidth(outputSize.width());
+    format.setHeight(outputSize.height());
+    item.setOutputFormat(format);
     QTEST(item.outputResolutionText(), "text");
     QCOMPARE(item.convertType(), Database::ImageConverter);
 }

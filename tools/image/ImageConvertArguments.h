@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QStringList>
+
+class ImageConverterListWidgetItem;
+
+// The image tool's argument list that converts the item's source into outputPath with the item's
+// output format: first frame or layer only when a GIF or PSD changes type, the output size, a
+// transparent square canvas for icons and a white background for a PNG that changes type.
+QStringList imageConvertArguments(
+    const ImageConverterListWidgetItem &item, const QString &outputPath);
