@@ -1,0 +1,61 @@
+#pragma once
+
+#include "media/intake/IAddFileCancelDelegate.h"
+
+#include <QMetaType>
+#include <QObject>
+#include <QPixmap>
+#include <QSize>
+#include <QStringList>
+
+#include <atomic>
+
+// Turns the files and folders added to the image converter into accepted images on a thread of
+// its own: a count pass, then one pass that checks each file's suffix, reads its size with the
+// image tool and renders its thumbnail, announcing every accepted image by queued signal.
+class ImageFileParseWorker : public QObject, public IAddFileCancelDelegate
+{
+    Q_OBJECT
+
+public:
+    struct ImageFileInfo
+    {
+        QString filePath; // as given, or as the folder walk produced it
+        QPixmap thumbnail; // 130 by 84, the picture centred on white
+        QSize imageSize;
+    };
+
+    explicit ImageFileParseWorker(QObject *parent = nullptr);
+
+    void setFileOrFolderList(const QStringList &list);
+    void setSupportedFormats(const QStringList &formats);
+    // Safe from any thread; the worker stops at its next check.
+    void cancel() override;
+
+public slots:
+    // The whole run; once. Before its last signal the worker hands itself back to the
+    // application's main thread, so a deferred deletion asked for by the page is carried out
+    // there even after the worker's own thread has stopped.
+    void process();
+
+signals:
+    void sFileAdded(ImageFileInfo mediaFileInfo);
+    void sFinished(QStringList unsupportedFileList, QStringList cantParseFileList);
+    void sProgressUpdated(QString fileName, int current, int total);
+
+private:
+    // Plain files below folder, sub-folders included, without hidden files or links, until the
+    // walk ends or the worker is cancelled.
+    template <typename Visit> void walkFolder(const QString &folder, Visit visit);
+    void parseImageFile(const QString &path);
+
+    std::atomic_bool m_cancelled { false };
+    QStringList m_fileOrFolderList;
+    QStringList m_supportedFormats;
+    QStringList m_unsupportedFiles;
+    QStringList m_cantParseFiles;
+    int m_total = 0;
+    int m_current = 0;
+};
+
+Q_DECLARE_METATYPE(ImageFileParseWorker::ImageFileInfo)
