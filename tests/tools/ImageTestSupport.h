@@ -83,13 +83,16 @@ inline QString identifyFirstFrame(const QString &path)
     return out.section(QLatin1Char('\n'), 0, 0).trimmed();
 }
 
-// The colour of one pixel as "srgb(...)"/"srgba(...)" text, for transparency checks.
-inline QString pixelAt(const QString &path, int x, int y)
+// The darkest channel of one pixel, from 0 to 1, alpha ignored; -1 when it cannot be read.
+inline double darkestChannelAt(const QString &path, int x, int y)
 {
-    return runTool(QStringLiteral("convert"),
-        { path + QStringLiteral("[0]"), "-format",
-            QStringLiteral("%[pixel:p{%1,%2}]").arg(x).arg(y), "info:" })
-        .trimmed();
+    const QString pixel = QStringLiteral("p{%1,%2}").arg(x).arg(y);
+    const QString out = runTool(QStringLiteral("convert"),
+        { path + QStringLiteral("[0]"), "-colorspace", "sRGB", "-format",
+            QStringLiteral("%[fx:min(%1.r,min(%1.g,%1.b))]").arg(pixel), "info:" });
+    bool ok = false;
+    const double value = out.trimmed().toDouble(&ok);
+    return ok ? value : -1;
 }
 
 inline ImageOutputFormat formatOf(const QString &suffix, int width = 0, int height = 0)
