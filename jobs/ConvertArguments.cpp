@@ -1,10 +1,13 @@
 #include "jobs/ConvertArguments.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
+#include <cmath>
+
 #include "core/Config.h"
-#include "jobs/SharedArguments.h"
 #include "jobs/HardwareEncoder.h"
+#include "jobs/SharedArguments.h"
 
 namespace {
 
@@ -56,14 +59,36 @@ QStringList videoCompressionArguments(const AVOutputFormat &format, const Compre
     return { "-b:v", value, "-maxrate:v", value, "-bufsize:v", value };
 }
 
+// Containers whose video encoder (H.264 software or hardware, WMV2) refuses odd frame sides.
+bool needsEvenSides(const QString &suffix)
+{
+    static const QStringList containers { "mp4", "mkv", "mov", "m4v", "f4v", "flv", "avi", "wmv" };
+    return containers.contains(suffix);
+}
+
+// A speed change shortens or stretches the audio only; the video would keep its length.
+bool changesSpeed(const AudioEditInfo &edit)
+{
+    return edit.speedEnabled && edit.speed > 0 && std::isfinite(edit.speed) && edit.speed != 1.0;
+}
+
 } // namespace
 
 QStringList convertVideoArguments(const QString &input, const QString &output,
-    const AVOutputFormat &format, const AVCutInfo &cut, const CompressSetting *compress)
+    const AVOutputFormat &format, const AVCutInfo &cut, const CompressSetting *compress,
+    QString *error)
 {
     const QString suffix = format.suffix.toLower();
     const bool video = format.mediaType == 1;
     const bool plain = compress == nullptr;
+    if (video && !format.noAudio && cut.sourceVideoWidth > 0 && changesSpeed(cut.audioEdit)) {
+        if (error) {
+            *error = QCoreApplication::translate("ConvertArguments",
+                "The speed can only be changed when the output is audio or the file has no "
+                "video.");
+        }
+        return {};
+    }
     Config *config = Config::instance();
     const bool hardware = config->hardwareAcceleration();
     const bool ultrafast = config->ultrafastConversion();
@@ -73,7 +98,8 @@ QStringList convertVideoArguments(const QString &input, const QString &output,
     if (hardware && video && plain)
         args << "-hwaccel"
              << "auto";
-    args << "-i" << input;
+    // The range is cut as the source is read, so it selects source time whatever the filters
+    // do afterwards (a tempo change would otherwise move an output-side cut).
     if (!cut.startTime.isEmpty())
         args << "-ss" << cut.startTime;
     if (!cut.endTime.isEmpty())
@@ -82,6 +108,7 @@ QStringList convertVideoArguments(const QString &input, const QString &output,
         args << "-ss" << secondsToClockText(cut.audioEdit.start) << "-to"
              << secondsToClockText(cut.audioEdit.end);
     }
+    args << "-i" << input;
 
     if (video) {
         if (!hardware || suffix == QLatin1String("3gp") || !plain)
@@ -92,10 +119,15 @@ QStringList convertVideoArguments(const QString &input, const QString &output,
             const QSize size = format.evenResolution();
             args << "-s" << QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
         }
-        if (hasCrop(cut)) {
-            const QString crop = cropFilter(cut);
-            if (!crop.isEmpty())
-                args << "-vf" << crop;
+        const QString crop = hasCrop(cut) ? cropFilter(cut) : QString();
+        if (!crop.isEmpty()) {
+            args << "-vf" << crop;
+        } else if (!hasOutputResolution(format) && needsEvenSides(suffix)
+            && (cut.sourceVideoWidth % 2 != 0 || cut.sourceVideoHeight % 2 != 0)) {
+            // The crop filter and a chosen size already give even sides; the source's own size
+            // is raised to the next even one the same way.
+            args << "-vf"
+                 << "scale=ceil(iw/2)*2:ceil(ih/2)*2";
         }
         if (!format.noAudio) {
             if (QFileInfo(output).suffix().toLower() == QLatin1String("swf")) {

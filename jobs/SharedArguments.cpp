@@ -161,28 +161,23 @@ QStringList audioEditFilters(const AVCutInfo &cut, bool applyRange)
               << QStringLiteral("asetpts=PTS-STARTPTS");
     }
 
-    // Where the output begins and ends on the time line the chain sees. When the chain cuts the
-    // range it restarts at 0; otherwise the range is cut by output options after the chain, so
-    // the chain still runs on the source's time line. An end below 0 is not known here.
-    double outStart = 0;
+    // Where the output ends on the time line the chain sees, which starts at the range's start:
+    // the chain cuts the range itself, or the caller cut it as the source is read. Below 0: the
+    // end is not known here.
     double outEnd = -1;
     if (edit.trim && applyRange) {
         outEnd = edit.end - edit.start;
     } else if (edit.trim) {
-        // Cut by "-ss"/"-to" in whole seconds, see secondsToClockText.
-        outStart = std::trunc(edit.start);
-        outEnd = std::trunc(edit.end);
-    } else {
-        if (!cut.startTime.isEmpty())
-            outStart = parseTimeToMs(cut.startTime) / 1000.0;
-        if (!cut.endTime.isEmpty())
-            outEnd = parseTimeToMs(cut.endTime) / 1000.0;
+        // Cut in whole seconds, see secondsToClockText.
+        outEnd = std::trunc(edit.end) - std::trunc(edit.start);
+    } else if (!cut.endTime.isEmpty()) {
+        const qint64 start = cut.startTime.isEmpty() ? 0 : parseTimeToMs(cut.startTime);
+        outEnd = (parseTimeToMs(cut.endTime) - start) / 1000.0;
     }
 
-    if (edit.fadeIn && edit.fadeInSeconds > 0) {
-        chain << QStringLiteral("afade=t=in:ss=%1:d=%2")
-                     .arg(ffmpegNumber(outStart), ffmpegNumber(edit.fadeInSeconds));
-    }
+    // Fades sit ahead of the tempo change, on the range's own time line.
+    if (edit.fadeIn && edit.fadeInSeconds > 0)
+        chain << QStringLiteral("afade=t=in:ss=0:d=%1").arg(ffmpegNumber(edit.fadeInSeconds));
     if (edit.fadeOut && edit.fadeOutSeconds > 0) {
         if (outEnd >= 0) {
             const double st = qMax(0.0, outEnd - edit.fadeOutSeconds);

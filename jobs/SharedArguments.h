@@ -30,7 +30,8 @@ bool hasCrop(const AVCutInfo &cut);
 QString cropFilter(const AVCutInfo &cut);
 
 // "-af" and the chain of audio edits, or empty. With applyRange the range is cut by the chain;
-// otherwise the caller cuts it with output options and the chain sees the source's time line.
+// otherwise the caller cuts it on the input side. Either way the chain's time line starts at
+// the range's start, and the fades are placed on it.
 QStringList audioEditFilters(const AVCutInfo &cut, bool applyRange);
 
 // For a video output from a source without video: a looping still picture as first input.

@@ -144,7 +144,7 @@ private slots:
                "atrim=start=5:end=65,asetpts=PTS-STARTPTS,atempo=1,volume=1 OUT";
         QTest::newRow("audio trim record to mp4 cuts whole seconds")
             << format(1, "mp4") << audioTrimRecord(5.9, 65) << 0.0 << 0 << 0 << false << false << ""
-            << "-hide_banner -y -i IN -ss 00:00:05 -to 00:01:05 " + h264
+            << "-hide_banner -y -ss 00:00:05 -to 00:01:05 -i IN " + h264
                 + " -c:a aac -af atempo=1,volume=1 OUT";
 
         AVOutputFormat own = format(0, "m4a");
@@ -173,7 +173,7 @@ private slots:
         cropped.endTime = "00:00:04.500";
         QTest::newRow("range, size and crop")
             << format(1, "mov", 853, 480) << cropped << 0.0 << 0 << 0 << false << false << ""
-            << "-hide_banner -y -i IN -ss 00:00:01.000 -to 00:00:04.500 " + h264
+            << "-hide_banner -y -ss 00:00:01.000 -to 00:00:04.500 -i IN " + h264
                 + " -c:a aac -s 854x480 -vf crop=960:540:30:60 OUT";
         AVCutInfo noFrame = cropped;
         noFrame.frameWidth = 0;
@@ -185,7 +185,7 @@ private slots:
         AVOutputFormat audioOut = format(0, "flac", 1280, 720);
         QTest::newRow("audio output never gets video options")
             << audioOut << cropped << 0.0 << 0 << 0 << true << true << ""
-            << "-hide_banner -y -i IN -ss 00:00:01.000 -to 00:00:04.500 -vn -c:a flac OUT";
+            << "-hide_banner -y -ss 00:00:01.000 -to 00:00:04.500 -i IN -vn -c:a flac OUT";
 
         AVCutInfo edits = audioTrimRecord(0, 10);
         edits.audioEdit.trim = false;
@@ -195,6 +195,67 @@ private slots:
         QTest::newRow("no audio drops the audio edits")
             << silent << edits << 0.0 << 0 << 0 << false << false << ""
             << "-hide_banner -y -i IN " + h264 + " -c:a aac -an OUT";
+
+        // Encoders of these containers refuse odd sides: the source size is raised to even.
+        const QString even = " -vf scale=ceil(iw/2)*2:ceil(ih/2)*2";
+        auto source = [](int width, int height) {
+            AVCutInfo cut;
+            cut.sourceVideoWidth = width;
+            cut.sourceVideoHeight = height;
+            return cut;
+        };
+        QTest::newRow("odd 480p source to mp4")
+            << format(1, "mp4") << source(853, 480) << 0.0 << 0 << 0 << false << false << ""
+            << "-hide_banner -y -i IN " + h264 + " -c:a aac" + even + " OUT";
+        QTest::newRow("odd source to mkv")
+            << format(1, "mkv") << source(1279, 719) << 0.0 << 0 << 0 << false << false << ""
+            << "-hide_banner -y -i IN " + h264 + " -c:a aac" + even + " OUT";
+        QTest::newRow("odd height to wmv")
+            << format(1, "wmv") << source(640, 359) << 0.0 << 0 << 0 << false << false << ""
+            << "-hide_banner -y -i IN -c:v wmv2 -ac 2 -c:a wmav2" + even + " OUT";
+        QTest::newRow("odd source, hardware encoder")
+            << format(1, "mp4") << source(7, 5) << 0.0 << 0 << 0 << true << false << "h264_nvenc"
+            << "-hide_banner -y -hwaccel auto -i IN -c:v h264_nvenc" + even + " OUT";
+        QTest::newRow("odd source to webm keeps its size")
+            << format(1, "webm") << source(853, 480) << 0.0 << 0 << 0 << false << false << ""
+            << "-hide_banner -y -i IN -c:v libvpx-vp9 -c:a libopus OUT";
+        QTest::newRow("odd source, chosen size")
+            << format(1, "mp4", 640, 360) << source(853, 480) << 0.0 << 0 << 0 << false << false
+            << ""
+            << "-hide_banner -y -i IN " + h264 + " -c:a aac -s 640x360 OUT";
+        AVCutInfo oddCropped = source(853, 480);
+        oddCropped.x = 0;
+        oddCropped.y = 0;
+        oddCropped.width = 100;
+        oddCropped.height = 100;
+        oddCropped.frameWidth = 853;
+        oddCropped.frameHeight = 480;
+        QTest::newRow("odd source, crop gives even sides")
+            << format(1, "mp4") << oddCropped << 0.0 << 0 << 0 << false << false << ""
+            << "-hide_banner -y -i IN " + h264 + " -c:a aac -vf crop=100:100:0:0 OUT";
+
+        // The range selects source time before the tempo change.
+        AVCutInfo rangeAndSpeed = plain;
+        rangeAndSpeed.startTime = "00:00:05.000";
+        rangeAndSpeed.endTime = "00:00:15.000";
+        rangeAndSpeed.audioEdit.speedEnabled = true;
+        rangeAndSpeed.audioEdit.speed = 2;
+        rangeAndSpeed.audioEdit.fadeOut = true;
+        rangeAndSpeed.audioEdit.fadeOutSeconds = 2;
+        QTest::newRow("range and speed to mp3")
+            << format(0, "mp3") << rangeAndSpeed << 0.0 << 0 << 0 << false << false << ""
+            << "-hide_banner -y -ss 00:00:05.000 -to 00:00:15.000 -i IN -vn -c:a mp3 -af "
+               "afade=t=out:st=8:d=2,atempo=2 OUT";
+        AVCutInfo dialogWithSpeed = audioTrimRecord(5, 15);
+        dialogWithSpeed.sourceVideoWidth = dialogWithSpeed.sourceVideoHeight = 0;
+        dialogWithSpeed.audioEdit.speed = 2;
+        dialogWithSpeed.audioEdit.fadeIn = dialogWithSpeed.audioEdit.fadeOut = true;
+        dialogWithSpeed.audioEdit.fadeInSeconds = dialogWithSpeed.audioEdit.fadeOutSeconds = 2;
+        QTest::newRow("audio trim record with speed, audio source to mp4")
+            << format(1, "mp4") << dialogWithSpeed << 0.0 << 0 << 0 << false << false << ""
+            << "-hide_banner -y -loop 1 -i PICTURE -ss 00:00:05 -to 00:00:15 -i IN " + h264
+                + " -c:a aac -af afade=t=in:ss=0:d=2,afade=t=out:st=8:d=2,atempo=2,volume=1 "
+                  "-shortest -fflags +shortest -max_interleave_delta 100M OUT";
 
         QTest::newRow("compress 1080p mp4")
             << format(1, "mp4", 1920, 1080) << plain << 0.7 << 10000000 << 0 << false << false << ""
@@ -261,6 +322,37 @@ private slots:
             names.insert("PICTURE", list.at(picture));
         }
         QCOMPARE(list, expand(expected, names));
+    }
+
+    void speedChangeOnAVideoOutputIsRefused_data()
+    {
+        QTest::addColumn<AVOutputFormat>("fmt");
+        QTest::addColumn<int>("sourceWidth");
+        QTest::addColumn<double>("speed");
+        QTest::addColumn<bool>("refused");
+        AVOutputFormat mute = format(1, "mp4");
+        mute.noAudio = true;
+        QTest::newRow("video source to mp4") << format(1, "mp4") << 1920 << 2.0 << true;
+        QTest::newRow("video source to mp4, half speed") << format(1, "mkv") << 1920 << 0.5 << true;
+        QTest::newRow("speed 1") << format(1, "mp4") << 1920 << 1.0 << false;
+        QTest::newRow("audio output") << format(0, "mp3") << 1920 << 2.0 << false;
+        QTest::newRow("audio source") << format(1, "mp4") << 0 << 2.0 << false;
+        QTest::newRow("output without audio") << mute << 1920 << 2.0 << false;
+    }
+    void speedChangeOnAVideoOutputIsRefused()
+    {
+        QFETCH(AVOutputFormat, fmt);
+        QFETCH(int, sourceWidth);
+        QFETCH(double, speed);
+        QFETCH(bool, refused);
+        AVCutInfo cut = audioTrimRecord(0, 10);
+        cut.sourceVideoWidth = sourceWidth;
+        cut.sourceVideoHeight = sourceWidth ? 1080 : 0;
+        cut.audioEdit.speed = speed;
+        QString error;
+        const QStringList list = convertVideoArguments(In, Out, fmt, cut, nullptr, &error);
+        QCOMPARE(list.isEmpty(), refused);
+        QCOMPARE(error.isEmpty(), !refused);
     }
 
     void trimList_data()

@@ -26,6 +26,8 @@ namespace {
 struct Probe
 {
     double duration = -1;
+    double videoDuration = -1;
+    double audioDuration = -1;
     QSize videoSize;
     bool video = false;
     bool audio = false;
@@ -47,9 +49,11 @@ Probe probe(const QString &path)
         const QJsonObject stream = s.toObject();
         if (stream.value("codec_type") == "video") {
             result.video = true;
+            result.videoDuration = stream.value("duration").toString("-1").toDouble();
             result.videoSize = QSize(stream.value("width").toInt(), stream.value("height").toInt());
         } else if (stream.value("codec_type") == "audio") {
             result.audio = true;
+            result.audioDuration = stream.value("duration").toString("-1").toDouble();
             result.sampleRate = stream.value("sample_rate").toString().toInt();
             result.audioCodec = stream.value("codec_name").toString();
         }
@@ -105,6 +109,8 @@ class tst_ArgumentSmoke : public QObject
     QString m_silentVideo; // 2 s, 160x120, no audio
     QString m_audio; // 2 s mp3
     QString m_wav; // 2 s, 44100 Hz
+    QString m_long; // 36.7 s, 320x240 at 10 fps; a tone for the first 15 s, then silence
+    QString m_longAudio; // the same sound alone
 
     QString path(const QString &name) const { return m_dir + QLatin1Char('/') + name; }
 
@@ -147,8 +153,129 @@ private slots:
             { "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=4", "-f", "lavfi", "-i",
                 "sine=frequency=440:duration=4", "-c:v", "libx264", "-g", "5", "-pix_fmt",
                 "yuv420p", "-c:a", "aac", "-shortest", m_longVideo }));
+        m_long = path("long #1.mkv");
+        m_longAudio = path("long tone.m4a");
+        const QString tone = "sine=frequency=440:sample_rate=44100:duration=15,apad=whole_dur=36.7";
+        QVERIFY(MediaFactory::runFfmpeg({ "-f", "lavfi", "-i",
+            "testsrc2=size=320x240:rate=10:duration=36.7", "-f", "lavfi", "-i", tone, "-c:v",
+            "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac", m_long }));
+        QVERIFY(MediaFactory::runFfmpeg({ "-f", "lavfi", "-i", tone, "-c:a", "aac", m_longAudio }));
         Config::instance()->setHardwareAcceleration(false);
         Config::instance()->setUltrafastConversion(false);
+    }
+
+    // Sources whose sides are odd, converted at their own size.
+    void oddSourceSizes_data()
+    {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("480p to mp4") << QSize(853, 480) << "mp4" << QSize(854, 480);
+        QTest::newRow("to mkv") << QSize(1279, 719) << "mkv" << QSize(1280, 720);
+        QTest::newRow("tiny to mov") << QSize(7, 5) << "mov" << QSize(8, 6);
+        QTest::newRow("odd height to wmv") << QSize(320, 239) << "wmv" << QSize(320, 240);
+        QTest::newRow("webm keeps odd sides") << QSize(853, 480) << "webm" << QSize(853, 480);
+    }
+    void oddSourceSizes()
+    {
+        QFETCH(QSize, source);
+        QFETCH(QString, suffix);
+        QFETCH(QSize, expected);
+        const QString in = path(QString("odd %1x%2.mkv").arg(source.width()).arg(source.height()));
+        if (!QFile::exists(in)) {
+            // FFV1 keeps any frame size, as many real sources do.
+            QVERIFY(MediaFactory::runFfmpeg({ "-f", "lavfi", "-i",
+                QString("testsrc2=size=%1x%2:rate=25:duration=1,format=yuv444p")
+                    .arg(source.width())
+                    .arg(source.height()),
+                "-f", "lavfi", "-i", "sine=duration=1", "-c:v", "ffv1", "-c:a", "flac", in }));
+        }
+        const QString out = path("odd out." + suffix);
+        QVERIFY(run(convertVideoArguments(
+            in, out, format(1, suffix), sourceOf(source.width(), source.height()))));
+        const Probe p = probe(out);
+        QVERIFY(p.video && p.audio);
+        QCOMPARE(p.videoSize, expected);
+        QVERIFY2(qAbs(p.duration - 1.0) < 0.1, qPrintable(QString::number(p.duration)));
+    }
+
+    // The range picks source time whatever the speed; the fades sit at the output's edges.
+    void rangeAndSpeed_data()
+    {
+        QTest::addColumn<bool>("audioSource");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<AVCutInfo>("cut");
+        QTest::addColumn<double>("duration");
+        QTest::addColumn<bool>("faded");
+
+        AVCutInfo times = sourceOf(320, 240);
+        times.startTime = "00:00:05.000";
+        times.endTime = "00:00:15.000";
+        QTest::newRow("video range to mp4") << false << "mp4" << times << 10.0 << false;
+        AVCutInfo fast = times;
+        fast.audioEdit.speedEnabled = true;
+        fast.audioEdit.speed = 2;
+        QTest::newRow("range at double speed to mp3") << false << "mp3" << fast << 5.0 << false;
+        AVCutInfo fadeIn = times;
+        fadeIn.audioEdit.fadeIn = true;
+        fadeIn.audioEdit.fadeInSeconds = 1;
+        fadeIn.audioEdit.fadeOut = true;
+        fadeIn.audioEdit.fadeOutSeconds = 1;
+        QTest::newRow("fades after a range start to mp3")
+            << false << "mp3" << fadeIn << 10.0 << true;
+
+        AVCutInfo dialog; // the audio trim dialog's record for an audio file
+        dialog.videoCut = false;
+        AudioEditInfo &a = dialog.audioEdit;
+        a.audioCut = a.trim = true;
+        a.start = 5;
+        a.end = 15;
+        a.fadeIn = a.fadeOut = true;
+        a.fadeInSeconds = a.fadeOutSeconds = 2;
+        a.speedEnabled = true;
+        a.speed = 2;
+        a.volumeEnabled = true;
+        QTest::newRow("audio trim record at double speed to mp4")
+            << true << "mp4" << dialog << 5.0 << true;
+        QTest::newRow("audio trim record at double speed to m4a")
+            << true << "m4a" << dialog << 5.0 << true;
+    }
+    void rangeAndSpeed()
+    {
+        QFETCH(bool, audioSource);
+        QFETCH(QString, suffix);
+        QFETCH(AVCutInfo, cut);
+        QFETCH(double, duration);
+        QFETCH(bool, faded);
+        const bool video = suffix == "mp4";
+        const QString out = path("range out." + suffix);
+        QVERIFY(run(convertVideoArguments(
+            audioSource ? m_longAudio : m_long, out, format(video ? 1 : 0, suffix), cut)));
+        const Probe p = probe(out);
+        QVERIFY(p.audio);
+        QCOMPARE(p.video, video);
+        // Within a frame of the source (10 fps). The still picture that stands in for the video
+        // of an audio source ends a few frames after the audio.
+        QVERIFY2(
+            qAbs(p.audioDuration - duration) < 0.1, qPrintable(QString::number(p.audioDuration)));
+        if (video) {
+            QVERIFY2(qAbs(p.videoDuration - duration) < (audioSource ? 0.2 : 0.1),
+                qPrintable(QString::number(p.videoDuration)));
+        }
+
+        // The tone lasts until 15 s into the source: all of the range holds it.
+        const double middle = meanVolume(out, duration / 2, 0.5);
+        const double late = meanVolume(out, duration - 0.8, 0.5);
+        QVERIFY2(middle > -30, qPrintable(QString::number(middle)));
+        QVERIFY2(late > middle - 6, qPrintable(QString("%1 %2").arg(middle).arg(late)));
+        const double first = meanVolume(out, 0, 0.05);
+        const double last = meanVolume(out, p.audioDuration - 0.05, 0.05);
+        if (faded) {
+            QVERIFY2(first < middle - 20, qPrintable(QString("%1 %2").arg(middle).arg(first)));
+            QVERIFY2(last < middle - 20, qPrintable(QString("%1 %2").arg(middle).arg(last)));
+        } else {
+            QVERIFY2(first > middle - 6, qPrintable(QString("%1 %2").arg(middle).arg(first)));
+        }
     }
 
     void conversionWithCropAndSize()

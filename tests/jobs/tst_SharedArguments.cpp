@@ -206,14 +206,17 @@ private slots:
     void audioEditChain_data()
     {
         QTest::addColumn<AudioEditInfo>("edit");
+        QTest::addColumn<QString>("startTime");
         QTest::addColumn<QString>("endTime");
         QTest::addColumn<bool>("applyRange");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("nothing") << AudioEditInfo() << "" << true << "";
+        QTest::newRow("nothing") << AudioEditInfo() << ""
+                                 << "" << true << "";
         AudioEditInfo e;
         e.normalize = true;
-        QTest::newRow("normalize only") << e << "" << true << "-af dynaudnorm=f=220:g=18";
+        QTest::newRow("normalize only") << e << ""
+                                        << "" << true << "-af dynaudnorm=f=220:g=18";
 
         AudioEditInfo dialog; // as the audio trim dialog writes it
         dialog.audioCut = dialog.trim = true;
@@ -221,8 +224,8 @@ private slots:
         dialog.end = 65;
         dialog.speedEnabled = dialog.volumeEnabled = true;
         QTest::newRow("dialog record, range in the chain")
-            << dialog << "" << true
-            << "-af atrim=start=5:end=65,asetpts=PTS-STARTPTS,atempo=1,volume=1";
+            << dialog << ""
+            << "" << true << "-af atrim=start=5:end=65,asetpts=PTS-STARTPTS,atempo=1,volume=1";
 
         AudioEditInfo fades = dialog;
         fades.speedEnabled = fades.volumeEnabled = false;
@@ -230,30 +233,49 @@ private slots:
         fades.fadeInSeconds = 2;
         fades.fadeOutSeconds = 3;
         QTest::newRow("fades in the cut range")
-            << fades << "" << true
+            << fades << ""
+            << "" << true
             << "-af atrim=start=5:end=65,asetpts=PTS-STARTPTS,afade=t=in:ss=0:d=2,"
                "afade=t=out:st=57:d=3";
-        // Without the range in the chain the output options cut it after the chain, which
-        // still sees the source's time line: the fades sit at the range's edges there.
-        QTest::newRow("fades with the range cut outside")
-            << fades << "" << false << "-af afade=t=in:ss=5:d=2,afade=t=out:st=62:d=3";
+        // Without the range in the chain it is cut as the source is read (in whole seconds),
+        // so the chain's time line starts at the range's start as well.
+        AudioEditInfo wholeSeconds = fades;
+        wholeSeconds.start = 5.5;
+        QTest::newRow("fades with the range cut before the chain")
+            << wholeSeconds << ""
+            << "" << false << "-af afade=t=in:ss=0:d=2,afade=t=out:st=57:d=3";
 
         AudioEditInfo fadeOnly;
         fadeOnly.fadeOut = true;
         fadeOnly.fadeOutSeconds = 3;
         QTest::newRow("fade-out without a range ends at the end")
-            << fadeOnly << "" << true << "-af areverse,afade=t=in:ss=0:d=3,areverse";
+            << fadeOnly << ""
+            << "" << true << "-af areverse,afade=t=in:ss=0:d=3,areverse";
         QTest::newRow("fade-out before a set end time")
-            << fadeOnly << "00:00:10.500" << true << "-af afade=t=out:st=7.5:d=3";
+            << fadeOnly << ""
+            << "00:00:10.500" << true << "-af afade=t=out:st=7.5:d=3";
+        QTest::newRow("fade-out counts from a set start time")
+            << fadeOnly << "00:00:05.000"
+            << "00:00:15.500" << true << "-af afade=t=out:st=7.5:d=3";
+        QTest::newRow("fade-out after only a start time ends at the end")
+            << fadeOnly << "00:00:05.000"
+            << "" << true << "-af areverse,afade=t=in:ss=0:d=3,areverse";
+        AudioEditInfo fadeIn;
+        fadeIn.fadeIn = true;
+        fadeIn.fadeInSeconds = 1.5;
+        QTest::newRow("fade-in starts at the range's start")
+            << fadeIn << "00:00:05.000"
+            << "00:00:15.000" << false << "-af afade=t=in:ss=0:d=1.5";
         AudioEditInfo longFade = fades;
         longFade.fadeIn = false;
         longFade.fadeOutSeconds = 100;
         QTest::newRow("fade longer than the range starts at 0")
-            << longFade << "" << true
-            << "-af atrim=start=5:end=65,asetpts=PTS-STARTPTS,afade=t=out:st=0:d=100";
+            << longFade << ""
+            << "" << true << "-af atrim=start=5:end=65,asetpts=PTS-STARTPTS,afade=t=out:st=0:d=100";
         AudioEditInfo zeroFade;
         zeroFade.fadeIn = zeroFade.fadeOut = true;
-        QTest::newRow("zero-length fades are left out") << zeroFade << "" << true << "";
+        QTest::newRow("zero-length fades are left out") << zeroFade << ""
+                                                        << "" << true << "";
 
         auto speed = [](double s) {
             AudioEditInfo a;
@@ -261,14 +283,17 @@ private slots:
             a.speed = s;
             return a;
         };
-        QTest::newRow("speed 5") << speed(5.0) << "" << true
-                                 << "-af atempo=2.0,atempo=2.0,atempo=1.25";
-        QTest::newRow("speed 0.2")
-            << speed(0.2) << "" << true << "-af atempo=0.5,atempo=0.5,atempo=0.8";
-        QTest::newRow("speed 1.5") << speed(1.5) << "" << true << "-af atempo=1.5";
-        QTest::newRow("speed 0 means 1") << speed(0) << "" << true << "-af atempo=1";
+        QTest::newRow("speed 5") << speed(5.0) << ""
+                                 << "" << true << "-af atempo=2.0,atempo=2.0,atempo=1.25";
+        QTest::newRow("speed 0.2") << speed(0.2) << ""
+                                   << "" << true << "-af atempo=0.5,atempo=0.5,atempo=0.8";
+        QTest::newRow("speed 1.5") << speed(1.5) << ""
+                                   << "" << true << "-af atempo=1.5";
+        QTest::newRow("speed 0 means 1") << speed(0) << ""
+                                         << "" << true << "-af atempo=1";
         QTest::newRow("infinite speed means 1")
-            << speed(std::numeric_limits<double>::infinity()) << "" << true << "-af atempo=1";
+            << speed(std::numeric_limits<double>::infinity()) << ""
+            << "" << true << "-af atempo=1";
 
         AudioEditInfo all = speed(0.75);
         all.volumeEnabled = true;
@@ -276,17 +301,19 @@ private slots:
         all.reverse = true;
         all.normalize = true;
         QTest::newRow("order speed, volume, reverse, normalize")
-            << all << "" << true
-            << "-af atempo=0.75,volume=0.333333,areverse,dynaudnorm=f=220:g=18";
+            << all << ""
+            << "" << true << "-af atempo=0.75,volume=0.333333,areverse,dynaudnorm=f=220:g=18";
     }
     void audioEditChain()
     {
         QFETCH(AudioEditInfo, edit);
+        QFETCH(QString, startTime);
         QFETCH(QString, endTime);
         QFETCH(bool, applyRange);
         QFETCH(QString, expected);
         AVCutInfo cut;
         cut.audioEdit = edit;
+        cut.startTime = startTime;
         cut.endTime = endTime;
         QCOMPARE(audioEditFilters(cut, applyRange), words(expected));
     }
