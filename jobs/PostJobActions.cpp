@@ -52,6 +52,12 @@ QString suffixFor(const QString &tempPath, const QString &forcedSuffix)
     return forcedSuffix.isEmpty() ? QFileInfo(tempPath).suffix() : forcedSuffix;
 }
 
+// At least one audio or video stream, and a length.
+bool holdsMedia(const MediaInfo &info)
+{
+    return (info.audio.hasAudio || info.video.hasVideo) && info.format.duration > 0;
+}
+
 QString todayText()
 {
     return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
@@ -86,6 +92,8 @@ void AVConverterPostJobAction::prepare()
 {
     FFProbe probe;
     m_probed = probe.probe(m_tempPath, 3000);
+    m_probeFinished = probe.finished();
+    m_holdsMedia = m_probed && holdsMedia(probe.getMediaInfo());
     if (m_probed) {
         m_probedDuration = qint64(probe.getDuration());
         m_hasVideo = probe.hasVideo();
@@ -102,6 +110,17 @@ void AVConverterPostJobAction::run()
 {
     if (!m_prepared)
         prepare();
+    // ffmpeg ends with success on a range past the end of its input, leaving a file with no
+    // streams; such a file is no result and must not be moved or recorded. A probe that gives
+    // no answer in time proves nothing either way, so the item's own facts stand in then.
+    if (m_probeFinished && !m_holdsMedia) {
+        QFile::remove(m_tempPath);
+        setError(QStringLiteral("The output %1 holds no audio or video; the chosen range may lie "
+                                "outside the file.")
+                     .arg(m_tempPath));
+        return;
+    }
+
     const QString named
         = m_item->outputFileName().isEmpty() ? m_item->filePath() : m_item->outputFileName();
     const QString suffix = suffixFor(m_tempPath, m_forcedSuffix);

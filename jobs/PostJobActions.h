@@ -26,6 +26,8 @@ private:
 
     bool m_prepared = false;
     bool m_probed = false;
+    bool m_probeFinished = false;
+    bool m_holdsMedia = false;
     qint64 m_probedDuration = 0;
     int m_videoWidth = 0;
     int m_videoHeight = 0;

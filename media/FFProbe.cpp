@@ -52,6 +52,7 @@ public:
     platform::ToolRun run;
     QByteArray report;
     int exitCode = 0;
+    bool finished = false;
 };
 
 FFProbe::FFProbe(QObject *parent)
@@ -74,6 +75,7 @@ FFProbe::~FFProbe() = default;
 
 bool FFProbe::start(const QString &path)
 {
+    d->finished = false;
     const QStringList args { "-v", "quiet", "-print_format", "json", "-show_format",
         "-show_streams", "-i",
         // Absolute, so a name like "concat:x" is read as a file, never as a protocol.
@@ -102,6 +104,7 @@ void FFProbe::m_proc_finished(int exitCode)
     d->record = MediaInfo();
     d->valid = true;
     d->exitCode = exitCode;
+    d->finished = true;
     if (report.contains("Invalid data found when processing input"))
         d->valid = false;
     if (exitCode == 0)
@@ -207,6 +210,11 @@ QString FFProbe::getVideoCodecName() const
 {
     return d->record.video.codecName;
 }
+bool FFProbe::finished() const
+{
+    return d->finished;
+}
+
 bool FFProbe::isValid() const
 {
     return d->valid;

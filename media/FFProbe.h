@@ -34,6 +34,9 @@ public:
     int getStreamIndex() const;
     int getVideoBitRate() const;
     QString getVideoCodecName() const;
+    // True once the last run has ended, whatever its exit code; false while none has, or
+    // after a run that did not end within its limit.
+    bool finished() const;
     // False after a run whose report said the input is invalid data.
     bool isValid() const;
 

@@ -4,9 +4,11 @@
 #include "core/GAnalytics.h"
 #include "core/StoragePath.h"
 #include "formats/OutputFormatRecently.h"
+#include "jobs/ConvertArguments.h"
 #include "jobs/FfmpegJob.h"
 #include "jobs/ImageConvertJob.h"
 #include "jobs/JobManager.h"
+#include "jobs/TrimArguments.h"
 #include "platform/ToolLocator.h"
 #include "tests/support/FakeTools.h"
 #include "tests/support/MediaFactory.h"
@@ -72,7 +74,9 @@ private slots:
     void finalName();
     void historyOfAProbedVideo();
     void historyOfAnAudioOutput();
-    void unprobeableTrimmedOutputKeepsTheItemsFacts();
+    void unansweredProbeKeepsTheItemsFacts();
+    void outputWithoutMediaFailsTheJob_data();
+    void outputWithoutMediaFailsTheJob();
     void gifHistoryShowsItsOwnFirstFrame();
     void imageConversion();
     void failedMoveFailsTheJobAndKeepsTheOutput();
@@ -209,19 +213,97 @@ void tst_PostJobActions::historyOfAnAudioOutput()
     QVERIFY(history.resolution != "0kbps");
 }
 
-void tst_PostJobActions::unprobeableTrimmedOutputKeepsTheItemsFacts()
+void tst_PostJobActions::unansweredProbeKeepsTheItemsFacts()
 {
+    // A prober that never answers within the action's limit.
+    QTemporaryDir tools;
+    QVERIFY(testsupport::FakeTools::write(tools.path(), "ffprobe", "exec sleep 30"));
+    platform::ToolLocator::setSearchDirectory(tools.path());
+
     FakeAVRecord item;
     item.cut.startTime = "00:00:10.000";
     item.cut.endTime = "00:00:25.000";
-    AVConverterPostJobAction action(tempOutput("mp4", "garbage"), &item);
+    AVConverterPostJobAction action(tempOutput("mp4"), &item);
     const Database::ConvertHistoryItem history = runAndCatchHistory(action);
+    QVERIFY(action.error().isEmpty());
     QCOMPARE(history.duration, qint64(15));
     QCOMPARE(history.resolution, item.resolution);
 
     item.cut = AVCutInfo();
-    AVConverterPostJobAction untrimmed(tempOutput("mp4", "garbage"), &item);
-    QCOMPARE(runAndCatchHistory(untrimmed).duration, item.seconds);
+    AVConverterPostJobAction untrimmed(tempOutput("mp4"), &item);
+    const qint64 duration = runAndCatchHistory(untrimmed).duration;
+    platform::ToolLocator::setSearchDirectory(QString());
+    QCOMPARE(duration, item.seconds);
+}
+
+void tst_PostJobActions::outputWithoutMediaFailsTheJob_data()
+{
+    QTest::addColumn<QString>("kind"); // which list makes the output
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("conversion of a range after the end") << "convert"
+                                                         << "mp4";
+    QTest::newRow("stream-copy trim of a range after the end") << "trim"
+                                                               << "mp4";
+    QTest::newRow("audio of a range after the end") << "convert"
+                                                    << "mp3";
+    QTest::newRow("inverted audio range") << "inverted"
+                                          << "wav";
+    QTest::newRow("not a media file") << "garbage"
+                                      << "mp4";
+}
+
+// ffmpeg exits with 0 on all of these; the job must still fail, leaving nothing behind.
+void tst_PostJobActions::outputWithoutMediaFailsTheJob()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, suffix);
+    const QString source = m_dir.filePath("video.mp4"); // 2 s long
+    QPointer<FfmpegJob> job = new FfmpegJob;
+    const QString temp = StoragePath::tempDir() + job->getPendingName() + "." + suffix;
+    AVCutInfo cut;
+    cut.sourceVideoWidth = 160;
+    cut.sourceVideoHeight = 120;
+    cut.startTime = "00:00:40.000";
+    cut.endTime = "00:00:50.000";
+    AVOutputFormat format;
+    format.mediaType = suffix == "mp4" ? 1 : 0;
+    format.suffix = suffix;
+    if (kind == "convert") {
+        job->setArguments(convertVideoArguments(source, temp, format, cut));
+    } else if (kind == "trim") {
+        job->setArguments(trimArguments(source, temp, cut, QString(), false));
+    } else if (kind == "inverted") {
+        AVCutInfo inverted;
+        inverted.audioEdit.trim = true;
+        inverted.audioEdit.start = 1.5;
+        inverted.audioEdit.end = 0.5;
+        job->setArguments(convertVideoArguments(source, temp, format, inverted));
+    } else {
+        job->setArguments({ "-hide_banner", "-y", "-f", "lavfi", "-i", "anullsrc", "-t", "0.1",
+            "-f", "mp3", "-y", "/dev/null" });
+        QVERIFY(MediaFactory::makeGarbage(temp));
+    }
+
+    FakeAVRecord item;
+    item.cut = cut;
+    job->setObjectName(temp);
+    job->setPostJobAction(new AVConverterPostJobAction(temp, &item));
+    job->setPostJobFailedAction(new ConvertPostJobFailedAction(temp));
+    QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
+    job->setWaiting();
+    JobManager::instance()->addJob(job);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        job->jobState() == AbstractJob::Failed || job->jobState() == AbstractJob::Completed,
+        120000);
+
+    QCOMPARE(job->jobState(), AbstractJob::Failed);
+    QVERIFY2(job->getLog().contains("holds no audio or video"), qPrintable(job->getLog()));
+    QCOMPARE(added.count(), 0);
+    QVERIFY(item.outputFilePath().isEmpty());
+    QVERIFY(!QFile::exists(temp));
+    QVERIFY(!QFileInfo::exists(m_outDir) || QDir(m_outDir).isEmpty());
+    QVERIFY(OutputFormatRecently::instance()->formats().isEmpty());
+    JobManager::instance()->cancelJob(job->getJobId());
 }
 
 void tst_PostJobActions::gifHistoryShowsItsOwnFirstFrame()
@@ -270,10 +352,10 @@ void tst_PostJobActions::imageConversion()
 
 void tst_PostJobActions::failedMoveFailsTheJobAndKeepsTheOutput()
 {
-    // A stand-in ffmpeg that writes its last argument, like a finished conversion.
+    // A stand-in ffmpeg that writes a finished video to its last argument.
     QTemporaryDir tools;
-    QVERIFY(testsupport::FakeTools::write(
-        tools.path(), "ffmpeg", "for a; do out=$a; done; echo data > \"$out\""));
+    QVERIFY(testsupport::FakeTools::write(tools.path(), "ffmpeg",
+        QString("for a; do out=$a; done; cp '%1' \"$out\"").arg(m_dir.filePath("video.mp4"))));
     platform::ToolLocator::setSearchDirectory(tools.path());
 
     // 128 characters of three UTF-8 bytes each: a name no Linux file system takes, so the
