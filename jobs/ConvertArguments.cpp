@@ -59,13 +59,6 @@ QStringList videoCompressionArguments(const AVOutputFormat &format, const Compre
     return { "-b:v", value, "-maxrate:v", value, "-bufsize:v", value };
 }
 
-// Containers whose video encoder (H.264 software or hardware, WMV2) refuses odd frame sides.
-bool needsEvenSides(const QString &suffix)
-{
-    static const QStringList containers { "mp4", "mkv", "mov", "m4v", "f4v", "flv", "avi", "wmv" };
-    return containers.contains(suffix);
-}
-
 // A speed change shortens or stretches the audio only; the video would keep its length.
 bool changesSpeed(const AudioEditInfo &edit)
 {
@@ -122,12 +115,11 @@ QStringList convertVideoArguments(const QString &input, const QString &output,
         const QString crop = hasCrop(cut) ? cropFilter(cut) : QString();
         if (!crop.isEmpty()) {
             args << "-vf" << crop;
-        } else if (!hasOutputResolution(format) && needsEvenSides(suffix)
+        } else if (!hasOutputResolution(format) && needsEvenFrameSides(suffix)
             && (cut.sourceVideoWidth % 2 != 0 || cut.sourceVideoHeight % 2 != 0)) {
             // The crop filter and a chosen size already give even sides; the source's own size
             // is raised to the next even one the same way.
-            args << "-vf"
-                 << "scale=ceil(iw/2)*2:ceil(ih/2)*2";
+            args << "-vf" << evenFrameSidesFilter();
         }
         if (!format.noAudio) {
             if (QFileInfo(output).suffix().toLower() == QLatin1String("swf")) {

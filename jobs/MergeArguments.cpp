@@ -28,9 +28,18 @@ QSize mergeFrameSize(const QList<MergeInput> &inputs, const AVOutputFormat &form
         widths.insert(input.second.video.width);
         heights.insert(input.second.video.height);
     }
+    // The graph ends in 4:2:0, which wants even sides: a shared odd size is raised by one.
     if (widths.size() == 1 && heights.size() == 1)
-        return QSize(*widths.cbegin(), *heights.cbegin());
+        return QSize((*widths.cbegin() + 1) & ~1, (*heights.cbegin() + 1) & ~1);
     return QSize(1280, 720);
+}
+
+// How long the silence standing in for an input's missing audio lasts: as long as the input,
+// or a moment when its length is not known. concat pads short audio only between segments,
+// so silence shorter than a last input would end the sound before the picture.
+double silenceSeconds(const MediaInfo &info)
+{
+    return info.format.duration > 0 ? info.format.duration : 0.1;
 }
 
 void setError(QString *error, const QString &text)
@@ -98,11 +107,15 @@ QStringList concatMergeArguments(
         const QSize size = format.evenResolution();
         args << "-vf" << QStringLiteral("scale=%1:%2").arg(size.width()).arg(size.height());
     }
-    if (copy && !scale)
+    if (copy && !scale) {
         args << "-c"
              << "copy";
-    else
+    } else {
+        // The files' own size is kept; encoders that refuse odd sides get it raised to even.
+        if (!scale && needsEvenFrameSides(format.suffix))
+            args << "-vf" << evenFrameSidesFilter();
         args << formatCodecArguments(format.suffix);
+    }
     args << ffmpegOutputPath(output);
     return args;
 }
@@ -112,11 +125,13 @@ QStringList filterMergeArguments(
 {
     const int n = inputs.size();
     QStringList args { "-y" };
-    for (const MergeInput &input : inputs)
+    double silence = 0.1;
+    for (const MergeInput &input : inputs) {
         args << "-i" << input.first;
-    args << "-t"
-         << "0.1"
-         << "-f"
+        if (!input.second.audio.hasAudio)
+            silence = qMax(silence, silenceSeconds(input.second));
+    }
+    args << "-t" << ffmpegNumber(silence) << "-f"
          << "lavfi"
          << "-i"
          << "anullsrc=channel_layout=stereo:sample_rate=48000";
@@ -132,15 +147,22 @@ QStringList filterMergeArguments(
                      .arg(size.height());
     }
     for (int i = 0; i < n; ++i) {
-        if (inputs.at(i).second.audio.hasAudio)
+        if (inputs.at(i).second.audio.hasAudio) {
             graph += aformatEntry(i);
+        } else {
+            // Each use of the silent source reads it from its start.
+            graph += QStringLiteral("[%1:a]atrim=duration=%2[s%3];")
+                         .arg(n)
+                         .arg(ffmpegNumber(silenceSeconds(inputs.at(i).second)))
+                         .arg(i);
+        }
     }
     for (int i = 0; i < n; ++i) {
         graph += QStringLiteral("[v%1]").arg(i);
         if (inputs.at(i).second.audio.hasAudio)
             graph += QStringLiteral("[a%1]").arg(i);
         else
-            graph += QStringLiteral("[%1a]").arg(n);
+            graph += QStringLiteral("[s%1]").arg(i);
     }
     graph += QStringLiteral("concat=n=%1:v=1:a=1[v][a]").arg(n);
 

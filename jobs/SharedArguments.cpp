@@ -121,6 +121,17 @@ bool hasOutputResolution(const AVOutputFormat &format)
     return format.videoPreset.width >= 1 && format.videoPreset.height >= 1;
 }
 
+bool needsEvenFrameSides(const QString &suffix)
+{
+    static const QStringList containers { "mp4", "mkv", "mov", "m4v", "f4v", "flv", "avi", "wmv" };
+    return containers.contains(suffix.toLower());
+}
+
+QString evenFrameSidesFilter()
+{
+    return QStringLiteral("scale=ceil(iw/2)*2:ceil(ih/2)*2");
+}
+
 bool hasCrop(const AVCutInfo &cut)
 {
     return cut.width >= 1 && cut.height >= 1

@@ -22,6 +22,12 @@ QStringList qualityBitrateArguments(const AudioPreset &preset);
 
 bool hasOutputResolution(const AVOutputFormat &format);
 
+// Whether the video encoders of an output container (H.264 in software or hardware, WMV2)
+// refuse odd frame sides; the suffix may be in any case.
+bool needsEvenFrameSides(const QString &suffix);
+// A scale filter that raises odd frame sides to the next even number.
+QString evenFrameSidesFilter();
+
 // A crop counts when it has a size and differs from the full preview frame.
 bool hasCrop(const AVCutInfo &cut);
 

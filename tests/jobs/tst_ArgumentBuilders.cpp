@@ -62,9 +62,10 @@ AVCutInfo audioTrimRecord(double start, double end)
     return cut;
 }
 
-MediaInfo media(int width, int height, bool audio)
+MediaInfo media(int width, int height, bool audio, double seconds = 0)
 {
     MediaInfo m;
+    m.format.duration = seconds;
     m.video.hasVideo = true;
     m.video.width = width;
     m.video.height = height;
@@ -454,6 +455,10 @@ private slots:
         QTest::newRow("copy with a size encodes")
             << true << format(1, "mp4", 1281, 720)
             << head + "-vf scale=1282:720 -c:v h264 -pix_fmt yuv420p -profile:v main -c:a aac OUT";
+        QTest::newRow("no copy keeps the size, raised to even") << false << format(1, "mp4")
+                                                                << head
+                + "-vf scale=ceil(iw/2)*2:ceil(ih/2)*2 -c:v h264 -pix_fmt yuv420p -profile:v main "
+                  "-c:a aac OUT";
         QTest::newRow("size without copy")
             << false << format(1, "mkv", 640, 360)
             << head + "-vf scale=640:360 -c:v h264 -pix_fmt yuv420p -profile:v main -c:a aac OUT";
@@ -513,6 +518,7 @@ private slots:
     {
         QTest::addColumn<QList<MergeInput>>("inputs");
         QTest::addColumn<AVOutputFormat>("fmt");
+        QTest::addColumn<QString>("silence"); // how long the silent source runs
         QTest::addColumn<QString>("graph");
         QTest::addColumn<QString>("codecs");
 
@@ -525,50 +531,54 @@ private slots:
         };
         const QString aformat0 = "[0:a]aformat=sample_rates=48000:channel_layouts=stereo[a0];";
         const QString mp4 = "-c:v h264 -pix_fmt yuv420p -profile:v main -c:a aac";
+        auto silent = [](int i, const QString &seconds, int n) {
+            return QString("[%1:a]atrim=duration=%2[s%3];").arg(n).arg(seconds).arg(i);
+        };
         QTest::newRow("audio and silent input into 720p")
-            << QList<MergeInput> { { "A", media(1920, 1080, true) },
-                   { "B", media(640, 480, false) } }
-            << format(1, "MP4", 1280, 720)
-            << scale(0, 1280, 720) + scale(1, 1280, 720) + aformat0
-                + "[v0][a0][v1][2a]concat=n=2:v=1:a=1[v][a]"
+            << QList<MergeInput> { { "A", media(1920, 1080, true, 3) },
+                   { "B", media(640, 480, false, 8) } }
+            << format(1, "MP4", 1280, 720) << "8"
+            << scale(0, 1280, 720) + scale(1, 1280, 720) + aformat0 + silent(1, "8", 2)
+                + "[v0][a0][v1][s1]concat=n=2:v=1:a=1[v][a]"
             << mp4;
-        QTest::newRow("no audio anywhere") << QList<MergeInput> { { "A", media(320, 240, false) },
-            { "B", media(320, 240, false) }, { "C", media(320, 240, false) } }
-                                           << format(1, "mkv")
-                                           << scale(0, 320, 240) + scale(1, 320, 240)
-                + scale(2, 320, 240) + "[v0][3a][v1][3a][v2][3a]concat=n=3:v=1:a=1[v][a]"
-                                           << mp4;
+        QTest::newRow("no audio anywhere")
+            << QList<MergeInput> { { "A", media(320, 240, false, 2.5) },
+                   { "B", media(320, 240, false, 7.25) }, { "C", media(320, 240, false) } }
+            << format(1, "mkv") << "7.25"
+            << scale(0, 320, 240) + scale(1, 320, 240) + scale(2, 320, 240) + silent(0, "2.5", 3)
+                + silent(1, "7.25", 3) + silent(2, "0.1", 3)
+                + "[v0][s0][v1][s1][v2][s2]concat=n=3:v=1:a=1[v][a]"
+            << mp4;
         QTest::newRow("one size shared") << QList<MergeInput> { { "A", media(1920, 1080, true) },
             { "B", media(1920, 1080, true) } }
-                                         << format(1, "mp4")
+                                         << format(1, "mp4") << "0.1"
                                          << scale(0, 1920, 1080) + scale(1, 1920, 1080) + aformat0
                 + "[1:a]aformat=sample_rates=48000:channel_layouts=stereo[a1];"
                   "[v0][a0][v1][a1]concat=n=2:v=1:a=1[v][a]"
                                          << mp4;
         QTest::newRow("two heights fall back to 720p")
-            << QList<MergeInput> { { "A", media(1920, 1080, false) },
-                   { "B", media(1920, 800, false) } }
-            << format(1, "mp4")
-            << scale(0, 1280, 720) + scale(1, 1280, 720)
-                + "[v0][2a][v1][2a]concat=n=2:v=1:a=1[v][a]"
+            << QList<MergeInput> { { "A", media(1920, 1080, false, 1) },
+                   { "B", media(1920, 800, false, 1) } }
+            << format(1, "mp4") << "1"
+            << scale(0, 1280, 720) + scale(1, 1280, 720) + silent(0, "1", 2) + silent(1, "1", 2)
+                + "[v0][s0][v1][s1]concat=n=2:v=1:a=1[v][a]"
             << mp4;
-        QTest::newRow("a single input")
-            << QList<MergeInput> { { "A", media(1921, 1081, true) } } << format(1, "webm")
-            << scale(0, 1921, 1081) + aformat0 + "[v0][a0]concat=n=1:v=1:a=1[v][a]"
+        QTest::newRow("a shared odd size is raised to even")
+            << QList<MergeInput> { { "A", media(1921, 1081, true) } } << format(1, "webm") << "0.1"
+            << scale(0, 1922, 1082) + aformat0 + "[v0][a0]concat=n=1:v=1:a=1[v][a]"
             << "-c:v libvpx-vp9 -c:a libopus";
     }
     void filterMergeList()
     {
         QFETCH(QList<MergeInput>, inputs);
         QFETCH(AVOutputFormat, fmt);
+        QFETCH(QString, silence);
         QFETCH(QString, graph);
         QFETCH(QString, codecs);
         QStringList expected { "-y" };
         for (const MergeInput &input : inputs)
             expected << "-i" << input.first;
-        expected << "-t"
-                 << "0.1"
-                 << "-f"
+        expected << "-t" << silence << "-f"
                  << "lavfi"
                  << "-i"
                  << "anullsrc=channel_layout=stereo:sample_rate=48000"
@@ -639,9 +649,10 @@ private slots:
 
     void helperLists()
     {
-        QCOMPARE(thumbnailArguments(In, Out), expand("-y -i IN -ss 00:00:01.000 -vframes 1 OUT"));
+        QCOMPARE(thumbnailArguments(In, Out),
+            expand("-y -i IN -ss 00:00:01.000 -vframes 1 -update 1 OUT"));
         QCOMPARE(frameGrabArguments(In, Out, "00:00:03.500"),
-            expand("-y -i IN -ss 00:00:03.500 -vframes 1 OUT"));
+            expand("-y -i IN -ss 00:00:03.500 -vframes 1 -update 1 OUT"));
     }
 
     void decodeList_data()

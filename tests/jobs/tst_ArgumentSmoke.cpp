@@ -435,16 +435,23 @@ private slots:
         withAudio.video.width = 320;
         withAudio.video.height = 240;
         withAudio.audio.hasAudio = true;
+        withAudio.format.duration = 2;
         MediaInfo silent;
         silent.video.width = 160;
         silent.video.height = 120;
+        silent.format.duration = 2;
+        // The clip without audio comes last: the sound must still last to the end.
         const QString out = path("mixed.mp4");
         QVERIFY(run(filterMergeArguments(
             { { m_video, withAudio }, { m_silentVideo, silent } }, out, format(1, "mp4"))));
         const Probe p = probe(out);
         QVERIFY(p.video && p.audio);
         QCOMPARE(p.videoSize, QSize(1280, 720));
-        QVERIFY2(qAbs(p.duration - 4.0) < 0.2, qPrintable(QString::number(p.duration)));
+        QVERIFY2(qAbs(p.videoDuration - 4.0) < 0.04, qPrintable(QString::number(p.videoDuration)));
+        QVERIFY2(qAbs(p.audioDuration - 4.0) < 0.04, qPrintable(QString::number(p.audioDuration)));
+        const double tone = meanVolume(out, 1.0, 0.5);
+        const double silence = meanVolume(out, 3.0, 0.5);
+        QVERIFY2(tone > -30 && silence < -80, qPrintable(QString("%1 %2").arg(tone).arg(silence)));
     }
 
     void audioMerge()
@@ -481,6 +488,14 @@ private slots:
         const QString out = path("{thumb}thumbnail.png");
         QVERIFY(run(thumbnailArguments(m_video, out)));
         QCOMPARE(QImage(out).size(), QSize(320, 240));
+
+        // A folder whose name reads like a sequence pattern (and holds no other "%", which
+        // would make the whole name unreadable as one).
+        const QString patterned = m_root.filePath("frames %d");
+        QVERIFY(QDir().mkpath(patterned));
+        const QString grab = patterned + "/grab %d.png";
+        QVERIFY(run(frameGrabArguments(m_video, grab, "00:00:00.500")));
+        QCOMPARE(QImage(grab).size(), QSize(320, 240));
     }
 
     void pcmDecode()
