@@ -24,7 +24,9 @@ QStringList thumbnailArguments(const QString &input, const QString &output)
 
 QStringList frameGrabArguments(const QString &input, const QString &output, const QString &seek)
 {
-    return { "-y", "-i", input, "-ss", seek, "-vframes", "1", ffmpegOutputPath(output) };
+    // One picture, not a numbered sequence: a "%d" in the folder's name stays as it is.
+    return { "-y", "-i", input, "-ss", seek, "-vframes", "1", "-update", "1",
+        ffmpegOutputPath(output) };
 }
 
 QStringList enhancerDecodeArguments(
