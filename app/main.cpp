@@ -9,9 +9,11 @@
 #include "core/StoragePath.h"
 #include "platform/KeepAwake.h"
 #include "player/web/QCefContext.h"
+#include "widgets/MessageDialog.h"
 
 #include <QDateTime>
 #include <QScreen>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -67,5 +69,14 @@ int main(int argc, char *argv[])
     const QString language = StoragePath::persistedLanguage();
     FennetTranslatorManage::instance()->loadContextMap(QStringLiteral(":/ts/en.ts"));
     FennetTranslatorManage::instance()->setLanguage(language);
+
+    // Settings that could not be read were reset when the database opened: say so once, in the
+    // user's language, with where the old file went.
+    const QString setAside = Database::instance()->setAsideFile();
+    if (!setAside.isEmpty()) {
+        QTimer::singleShot(0, window, [window, setAside] {
+            MessageDialog::showMessage(Database::resetMessage(setAside), window);
+        });
+    }
     return app.exec();
 }

@@ -2,13 +2,18 @@
 
 #include <QAtomicPointer>
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMetaEnum>
 #include <QMutexLocker>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QUuid>
 
 namespace {
 
@@ -46,7 +51,62 @@ QString typeName(Database::ConvertType type)
     return QString::fromLatin1(QMetaEnum::fromType<Database::ConvertType>().valueToKey(type));
 }
 
+// SQLite's result codes for a file that is held by another connection for a moment: the file
+// is fine, it is only busy.
+bool isBusy(const QSqlError &error)
+{
+    const QString code = error.nativeErrorCode();
+    return code == QLatin1String("5") || code == QLatin1String("6");
+}
+
+enum class FileCheck { Usable, Unusable };
+
+// Reads the file on a connection of its own: an empty file becomes a fresh database and is
+// fine; a folder, something that is not a database, or one whose pages are damaged is not.
+FileCheck checkFile(const QString &filePath)
+{
+    const QFileInfo info(filePath);
+    if (info.isDir())
+        return FileCheck::Unusable;
+    if (info.isFile() && info.size() == 0)
+        return FileCheck::Usable;
+    const QString name = QStringLiteral("check-") + QUuid::createUuid().toString();
+    FileCheck result = FileCheck::Unusable;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=3000"));
+        db.setDatabaseName(filePath);
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("PRAGMA quick_check"))) {
+                if (query.next() && query.value(0).toString() == QLatin1String("ok"))
+                    result = FileCheck::Usable;
+                else
+                    qWarning() << "Database: damaged file" << filePath << query.value(0);
+            } else if (isBusy(query.lastError())) {
+                // Another running copy of the program is writing: the file is not ours to move.
+                result = FileCheck::Usable;
+            } else {
+                qWarning() << "Database: unreadable file" << filePath << query.lastError();
+            }
+        } else {
+            qWarning() << "Database: cannot open" << filePath << db.lastError();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return result;
+}
+
 } // namespace
+
+QString Database::resetMessage(const QString &setAsideFile)
+{
+    return QCoreApplication::translate("Database",
+        "Your settings and conversion history could not be read, so they were reset. The old "
+        "file was kept as %1.")
+        .arg(QDir::toNativeSeparators(setAsideFile));
+}
 
 Database *Database::instance()
 {
@@ -85,8 +145,33 @@ Database::~Database()
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
+bool Database::setAsideIfUnusable(const QString &filePath)
+{
+    if (!QFileInfo::exists(filePath) || checkFile(filePath) == FileCheck::Usable)
+        return false;
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = filePath + QStringLiteral(".unreadable-") + stamp;
+    for (int n = 1; QFileInfo::exists(aside); ++n)
+        aside = filePath + QStringLiteral(".unreadable-%1-%2").arg(stamp).arg(n);
+    if (!QDir().rename(filePath, aside)) {
+        qWarning() << "Database: cannot move the unusable file" << filePath << "aside";
+        return false;
+    }
+    // A journal left beside the old file belongs to it; next to a fresh file SQLite would try
+    // to play it back.
+    for (const char *side : { "-journal", "-wal", "-shm" }) {
+        const QString sideFile = filePath + QLatin1String(side);
+        if (QFileInfo::exists(sideFile))
+            QDir().rename(sideFile, aside + QLatin1String(side));
+    }
+    qWarning() << "Database: moved the unusable file" << filePath << "to" << aside;
+    m_setAsideFile = aside;
+    return true;
+}
+
 void Database::open(const QString &filePath)
 {
+    setAsideIfUnusable(filePath);
     const bool existed = QFile::exists(filePath);
 
     // The SQLite driver has no notion of users, so no user name or password is set.

@@ -71,6 +71,13 @@ public:
     bool commit();
     int dbVersion();
 
+    // Where an unusable database file (not a database, damaged, a folder in its place) was
+    // moved before a fresh one was started in its place; empty when the file was fine.
+    QString setAsideFile() const { return m_setAsideFile; }
+    // The sentence that tells the user their settings and history were reset and where the
+    // old file is.
+    static QString resetMessage(const QString &setAsideFile);
+
 signals:
     void sConvertHistoryItemAdded(Database::ConvertHistoryItem item);
     void sConvertHistoryItemDeleted(int fileId);
@@ -81,6 +88,8 @@ private slots:
 
 private:
     void open(const QString &filePath);
+    // Moves an existing file that is no usable database aside; true when it did.
+    bool setAsideIfUnusable(const QString &filePath);
     bool prepare(QSqlQuery &query, const QString &statement);
     bool exec(QSqlQuery &query);
 
@@ -88,6 +97,7 @@ private:
     QString m_connectionName;
     QMutex m_mutex;
     QTimer m_cleaner;
+    QString m_setAsideFile;
 };
 
 Q_DECLARE_METATYPE(Database::ConvertHistoryItem)

@@ -1,12 +1,16 @@
 #include "core/Database.h"
 
+#include <QApplication>
+#include <QDate>
 #include <QFile>
 #include <QPainter>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <QUuid>
 #include <QtTest>
 
@@ -293,44 +297,117 @@ private slots:
         QCOMPARE(left.first().dest_path, kept);
     }
 
-    void badFilesAreLeftAloneAndReadAsEmpty_data()
+    void unusableFilesAreSetAsideForAFreshStore_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("corrupt file") << "corrupt";
+        QTest::newRow("garbage") << "garbage";
+        QTest::newRow("cut in half") << "half";
         QTest::newRow("folder in place of the file") << "folder";
     }
-    void badFilesAreLeftAloneAndReadAsEmpty()
+    void unusableFilesAreSetAsideForAFreshStore()
     {
         QFETCH(QString, kind);
         const QString path = newPath();
-        QByteArray garbage(8192, '\0');
-        for (int i = 0; i < garbage.size(); ++i)
-            garbage[i] = char((i * 37 + 11) & 0xff);
-        if (kind == "corrupt") {
+        QByteArray old;
+        if (kind == "garbage") {
+            old = QByteArray(8192, '\0');
+            for (int i = 0; i < old.size(); ++i)
+                old[i] = char((i * 37 + 11) & 0xff);
+        } else if (kind == "half") {
+            const QString whole = newPath();
+            {
+                auto db = open(whole);
+                for (int i = 0; i < 300; ++i)
+                    db->addConvertHistory(makeItem(Database::Convert, QString(500, QChar('x'))));
+            }
+            QFile f(whole);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            old = f.readAll();
+            QVERIFY(old.size() > 8192);
+            old.truncate(old.size() / 2);
+        }
+        if (kind == "folder") {
+            QVERIFY(QDir().mkpath(path + "/inside"));
+        } else {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(garbage);
-        } else {
-            QVERIFY(QDir().mkpath(path));
+            f.write(old);
         }
 
         auto db = open(path);
-        QSignalSpy added(db.get(), &Database::sConvertHistoryItemAdded);
-        db->setConfigValue("k", "v");
-        QCOMPARE(db->configValue("k"), QString());
-        QVERIFY(!db->hasConfigKey("dbversion"));
-        db->addConvertHistory(makeItem(Database::Convert, "/out/a.mp4"));
-        QCOMPARE(added.size(), 1);
-        QCOMPARE(added.at(0).at(0).value<Database::ConvertHistoryItem>().id, 0);
-        QVERIFY(db->convertHistory(Database::Convert).isEmpty());
-        QVERIFY(db->allDestPaths().isEmpty());
-        QVERIFY(!db->execSql("SELECT 1 FROM config"));
-
-        if (kind == "corrupt") {
-            QFile f(path);
+        // The old file waits beside the new one under a dated name, untouched.
+        const QString aside = db->setAsideFile();
+        QVERIFY(!aside.isEmpty());
+        QCOMPARE(QFileInfo(aside).absolutePath(), QFileInfo(path).absolutePath());
+        QVERIFY2(QFileInfo(aside).fileName().startsWith(QFileInfo(path).fileName() + ".unreadable-"
+                     + QDate::currentDate().toString("yyyyMMdd")),
+            qPrintable(aside));
+        if (kind == "folder") {
+            QVERIFY(QFileInfo(aside + "/inside").isDir());
+        } else {
+            QFile f(aside);
             QVERIFY(f.open(QIODevice::ReadOnly));
-            QCOMPARE(f.readAll(), garbage);
+            QCOMPARE(f.readAll(), old);
         }
+        QVERIFY(Database::resetMessage(aside).contains(aside));
+
+        // A working store in its place.
+        QCOMPARE(db->configValue("dbversion"), QString("2"));
+        db->setConfigValue("k", "v");
+        QCOMPARE(db->configValue("k"), QString("v"));
+        db->addConvertHistory(makeItem(Database::Convert, "/out/a.mp4"));
+        QCOMPARE(db->convertHistory(Database::Convert).size(), 1);
+        db.reset();
+        QCOMPARE(open(path)->setAsideFile(), QString());
+    }
+
+    void usableFilesStayWhereTheyAre()
+    {
+        const QString empty = newPath();
+        {
+            QFile f(empty);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        auto fresh = open(empty);
+        QCOMPARE(fresh->setAsideFile(), QString());
+        QCOMPARE(fresh->configValue("dbversion"), QString("2"));
+
+        const QString path = newPath();
+        open(path)->setConfigValue("kept", "yes");
+        auto reopened = open(path);
+        QCOMPARE(reopened->setAsideFile(), QString());
+        QCOMPARE(reopened->configValue("kept"), QString("yes"));
+        QVERIFY(QFileInfo(path).isFile());
+    }
+
+    // A writer killed in the middle of its writes loses none that it finished.
+    void killedWriterLosesNoFinishedWrite()
+    {
+        const QString path = newPath();
+        QProcess writer;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TST_DATABASE_WRITER", path);
+        writer.setProcessEnvironment(env);
+        writer.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(writer.waitForStarted());
+        int finished = -1;
+        QByteArray pending;
+        while (finished < 150 && writer.waitForReadyRead(30000)) {
+            pending += writer.readAllStandardOutput();
+            const int end = pending.lastIndexOf('\n');
+            if (end >= 0)
+                finished = pending.left(end).split('\n').last().toInt();
+        }
+        writer.kill();
+        QVERIFY(writer.waitForFinished(30000));
+        QVERIFY(finished >= 150);
+        pending += writer.readAllStandardOutput();
+        finished = pending.trimmed().split('\n').last().toInt();
+
+        auto db = open(path);
+        QCOMPARE(db->setAsideFile(), QString());
+        for (int i = 0; i <= finished; ++i)
+            QCOMPARE(db->configValue(QString("key%1").arg(i)), QString("value%1").arg(i));
     }
 
     void withoutStartUpTheSettingsLiveInMemory()
@@ -346,5 +423,24 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Database)
+// Run with TST_DATABASE_WRITER set to a path, the test program writes settings into that file
+// for ever, printing the number of each write once it has returned.
+int main(int argc, char *argv[])
+{
+    const QString writerPath = qEnvironmentVariable("TST_DATABASE_WRITER");
+    if (!writerPath.isEmpty()) {
+        QCoreApplication app(argc, argv);
+        Database db(writerPath, QStringLiteral("writer"));
+        QTextStream out(stdout);
+        for (int i = 0;; ++i) {
+            db.setConfigValue(QString("key%1").arg(i), QString("value%1").arg(i));
+            out << i << '\n';
+            out.flush();
+        }
+    }
+    QApplication app(argc, argv);
+    tst_Database test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_Database.moc"
