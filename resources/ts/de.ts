@@ -275,6 +275,13 @@
     </message>
 </context>
 <context>
+    <name>ConvertArguments</name>
+    <message>
+        <source>The speed can only be changed when the output is audio or the file has no video.</source>
+        <translation>Die Geschwindigkeit lässt sich nur ändern, wenn die Ausgabe Audio ist oder die Datei kein Video enthält.</translation>
+    </message>
+</context>
+<context>
     <name>CustomOutputSettingsDialog</name>
     <message>
         <source>Dialog</source>
@@ -319,6 +326,13 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>Your settings and conversion history could not be read, so they were reset. The old file was kept as %1.</source>
+        <translation>Ihre Einstellungen und der Konvertierungsverlauf konnten nicht gelesen werden und wurden daher zurückgesetzt. Die alte Datei wurde als %1 aufbewahrt.</translation>
     </message>
 </context>
 <context>

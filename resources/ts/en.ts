@@ -275,6 +275,13 @@
     </message>
 </context>
 <context>
+    <name>ConvertArguments</name>
+    <message>
+        <source>The speed can only be changed when the output is audio or the file has no video.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CustomOutputSettingsDialog</name>
     <message>
         <source>Dialog</source>
@@ -318,6 +325,13 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>Your settings and conversion history could not be read, so they were reset. The old file was kept as %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -275,6 +275,13 @@
     </message>
 </context>
 <context>
+    <name>ConvertArguments</name>
+    <message>
+        <source>The speed can only be changed when the output is audio or the file has no video.</source>
+        <translation>La velocidad solo se puede cambiar cuando la salida es de audio o el archivo no tiene vídeo.</translation>
+    </message>
+</context>
+<context>
     <name>CustomOutputSettingsDialog</name>
     <message>
         <source>Dialog</source>
@@ -319,6 +326,13 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>Your settings and conversion history could not be read, so they were reset. The old file was kept as %1.</source>
+        <translation>No se pudieron leer los ajustes ni el historial de conversiones, por lo que se han restablecido. El archivo antiguo se conservó como %1.</translation>
     </message>
 </context>
 <context>

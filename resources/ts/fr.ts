@@ -275,6 +275,13 @@
     </message>
 </context>
 <context>
+    <name>ConvertArguments</name>
+    <message>
+        <source>The speed can only be changed when the output is audio or the file has no video.</source>
+        <translation>La vitesse ne peut être modifiée que si la sortie est audio ou si le fichier ne contient pas de vidéo.</translation>
+    </message>
+</context>
+<context>
     <name>CustomOutputSettingsDialog</name>
     <message>
         <source>Dialog</source>
@@ -319,6 +326,13 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>Your settings and conversion history could not be read, so they were reset. The old file was kept as %1.</source>
+        <translation>Vos paramètres et l'historique des conversions n'ont pas pu être lus ; ils ont donc été réinitialisés. L'ancien fichier a été conservé sous %1.</translation>
     </message>
 </context>
 <context>

@@ -275,6 +275,13 @@
     </message>
 </context>
 <context>
+    <name>ConvertArguments</name>
+    <message>
+        <source>The speed can only be changed when the output is audio or the file has no video.</source>
+        <translation>La velocità può essere modificata solo se l'output è audio o se il file non contiene video.</translation>
+    </message>
+</context>
+<context>
     <name>CustomOutputSettingsDialog</name>
     <message>
         <source>Dialog</source>
@@ -319,6 +326,13 @@
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>Your settings and conversion history could not be read, so they were reset. The old file was kept as %1.</source>
+        <translation>Non è stato possibile leggere le impostazioni e la cronologia delle conversioni, quindi sono state reimpostate. Il vecchio file è stato conservato come %1.</translation>
     </message>
 </context>
 <context>

@@ -275,6 +275,13 @@
     </message>
 </context>
 <context>
+    <name>ConvertArguments</name>
+    <message>
+        <source>The speed can only be changed when the output is audio or the file has no video.</source>
+        <translation>속도는 출력이 오디오이거나 파일에 비디오가 없을 때만 변경할 수 있습니다.</translation>
+    </message>
+</context>
+<context>
     <name>CustomOutputSettingsDialog</name>
     <message>
         <source>Dialog</source>
@@ -319,6 +326,13 @@
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>Your settings and conversion history could not be read, so they were reset. The old file was kept as %1.</source>
+        <translation>설정과 변환 기록을 읽을 수 없어 초기화했습니다. 이전 파일은 %1(으)로 보관되었습니다.</translation>
     </message>
 </context>
 <context>

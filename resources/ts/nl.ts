@@ -275,6 +275,13 @@
     </message>
 </context>
 <context>
+    <name>ConvertArguments</name>
+    <message>
+        <source>The speed can only be changed when the output is audio or the file has no video.</source>
+        <translation>De snelheid kan alleen worden gewijzigd als de uitvoer audio is of het bestand geen video bevat.</translation>
+    </message>
+</context>
+<context>
     <name>CustomOutputSettingsDialog</name>
     <message>
         <source>Dialog</source>
@@ -319,6 +326,13 @@
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>Your settings and conversion history could not be read, so they were reset. The old file was kept as %1.</source>
+        <translation>Uw instellingen en conversiegeschiedenis konden niet worden gelezen en zijn daarom opnieuw ingesteld. Het oude bestand is bewaard als %1.</translation>
     </message>
 </context>
 <context>

@@ -275,6 +275,13 @@
     </message>
 </context>
 <context>
+    <name>ConvertArguments</name>
+    <message>
+        <source>The speed can only be changed when the output is audio or the file has no video.</source>
+        <translation>A velocidade só pode ser alterada quando a saída é áudio ou o arquivo não tem vídeo.</translation>
+    </message>
+</context>
+<context>
     <name>CustomOutputSettingsDialog</name>
     <message>
         <source>Dialog</source>
@@ -319,6 +326,13 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>Your settings and conversion history could not be read, so they were reset. The old file was kept as %1.</source>
+        <translation>Não foi possível ler as configurações e o histórico de conversões, por isso foram redefinidos. O arquivo antigo foi mantido como %1.</translation>
     </message>
 </context>
 <context>

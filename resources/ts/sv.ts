@@ -275,6 +275,13 @@
     </message>
 </context>
 <context>
+    <name>ConvertArguments</name>
+    <message>
+        <source>The speed can only be changed when the output is audio or the file has no video.</source>
+        <translation>Hastigheten kan bara ändras när utdata är ljud eller filen saknar video.</translation>
+    </message>
+</context>
+<context>
     <name>CustomOutputSettingsDialog</name>
     <message>
         <source>Dialog</source>
@@ -319,6 +326,13 @@
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>Your settings and conversion history could not be read, so they were reset. The old file was kept as %1.</source>
+        <translation>Dina inställningar och din konverteringshistorik kunde inte läsas och har därför återställts. Den gamla filen sparades som %1.</translation>
     </message>
 </context>
 <context>
