@@ -2,6 +2,7 @@
 
 #include <QAtomicInt>
 #include <QDebug>
+#include <QFile>
 #include <QTimer>
 #include <QtConcurrent>
 
@@ -30,7 +31,25 @@ AbstractJob::AbstractJob(const QString &name)
     connect(&m_preparation, &QFutureWatcher<void>::finished, this, &AbstractJob::onPrepared);
 }
 
-AbstractJob::~AbstractJob() = default;
+AbstractJob::~AbstractJob()
+{
+    removeTemporaryFiles();
+}
+
+void AbstractJob::addTemporaryFile(const QString &path)
+{
+    if (!m_temporaryFiles.contains(path))
+        m_temporaryFiles << path;
+}
+
+void AbstractJob::removeTemporaryFiles()
+{
+    for (const QString &path : qAsConst(m_temporaryFiles)) {
+        if (QFile::exists(path) && !QFile::remove(path))
+            qWarning() << "job" << m_jobId << "could not remove" << path;
+    }
+    m_temporaryFiles.clear();
+}
 
 void AbstractJob::setState(JobState state)
 {
@@ -128,6 +147,7 @@ void AbstractJob::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
         = QTime::fromMSecsSinceStartOfDay(int(m_runTimer.elapsed())).toString(Qt::TextDate);
     if (isOpen())
         m_log += QString::fromUtf8(readAll());
+    removeTemporaryFiles();
 
     if (exitStatus == QProcess::CrashExit || exitCode != 0 || m_state == Stopped) {
         if (m_state == Stopped) {

@@ -37,6 +37,11 @@ public:
     // moved into place): the temporary output is then kept until the job is deleted.
     bool keepsTemporaryOutput() const { return m_keepsTemporaryOutput; }
 
+    // A file the run reads that nothing needs afterwards (a list or picture made for it): removed
+    // when the run has ended for good, or with the job.
+    void addTemporaryFile(const QString &path);
+    QStringList temporaryFiles() const { return m_temporaryFiles; }
+
     QString getLog() const { return m_log; }
     void appendLog(const QString &text);
     QElapsedTimer elapsedTimer() const { return m_runTimer; }
@@ -63,6 +68,7 @@ private:
     void onErrorOccurred(QProcess::ProcessError error);
     void onPrepared();
     void finishSuccessfully();
+    void removeTemporaryFiles();
 
     QElapsedTimer m_estimateTimer;
     QElapsedTimer m_runTimer;
@@ -78,6 +84,7 @@ private:
     int m_runCount = 0;
     bool m_highPriority = false;
     bool m_keepsTemporaryOutput = false;
+    QStringList m_temporaryFiles;
 };
 
 Q_DECLARE_METATYPE(AbstractJob::JobState)

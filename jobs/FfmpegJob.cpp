@@ -1,6 +1,7 @@
 #include "jobs/FfmpegJob.h"
 
 #include "core/TextUtils.h"
+#include "jobs/TemporaryFiles.h"
 #include "platform/ToolLocator.h"
 
 #include <QDebug>
@@ -26,6 +27,20 @@ FfmpegJob::~FfmpegJob()
         QFile::remove(name);
         qDebug() << "Remove temp file:" << name;
     }
+}
+
+void FfmpegJob::setArguments(const QStringList &arguments)
+{
+    m_arguments = arguments;
+    for (const QString &path : TemporaryFiles::takeFrom(arguments))
+        addTemporaryFile(path);
+}
+
+void FfmpegJob::setFallbackArguments(const QStringList &arguments)
+{
+    m_fallbackArguments = arguments;
+    for (const QString &path : TemporaryFiles::takeFrom(arguments))
+        addTemporaryFile(path);
 }
 
 void FfmpegJob::setDuration(qint64 milliseconds)

@@ -15,8 +15,9 @@ public:
     ~FfmpegJob() override;
 
     QString getPendingName() const { return m_pendingName; }
-    void setArguments(const QStringList &arguments) { m_arguments = arguments; }
-    void setFallbackArguments(const QStringList &arguments) { m_fallbackArguments = arguments; }
+    // Both take over the files the builders wrote for the lists (see TemporaryFiles).
+    void setArguments(const QStringList &arguments);
+    void setFallbackArguments(const QStringList &arguments);
     void setDuration(qint64 milliseconds);
     void setSimulatedProgress() { m_simulated = true; }
 

@@ -9,6 +9,7 @@
 
 #include "core/StoragePath.h"
 #include "jobs/SharedArguments.h"
+#include "jobs/TemporaryFiles.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ QString writeConcatList(const QStringList &paths, QString *error)
                 .arg(listPath));
         return {};
     }
+    TemporaryFiles::add(listPath);
     return listPath;
 }
 

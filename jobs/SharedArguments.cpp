@@ -14,6 +14,7 @@
 #include "core/GAnalytics.h"
 #include "core/StoragePath.h"
 #include "core/TextUtils.h"
+#include "jobs/TemporaryFiles.h"
 
 namespace {
 
@@ -245,6 +246,7 @@ QStringList audioToVideoArguments(const AVOutputFormat &format, const AVCutInfo 
     const QString path = StoragePath::tempDir() + QUuid::createUuid().toString() + "mp3_to_mp4.jpg";
     if (!QFile::exists(path) && !picture.save(path, "JPG"))
         qWarning() << "audioToVideoArguments: cannot write" << path;
+    TemporaryFiles::add(path);
     return { "-loop", "1", "-i", path };
 }
 

@@ -1,5 +1,9 @@
 #include "jobs/FfmpegJob.h"
 
+#include "core/Config.h"
+#include "jobs/ConvertArguments.h"
+#include "jobs/MergeArguments.h"
+
 #include "platform/ToolLocator.h"
 #include "tests/jobs/JobTestHelpers.h"
 #include "tests/support/FakeTools.h"
@@ -27,6 +31,7 @@ private slots:
     void destructorRemovesOnlyPendingFiles_data();
     void destructorRemovesOnlyPendingFiles();
     void realConversion();
+    void filesMadeForTheListsGoWithTheRun();
 
 private:
     QList<double> runAndCollectProgress(FfmpegJob &job);
@@ -223,6 +228,45 @@ void tst_FfmpegJob::realConversion()
     QVERIFY(std::is_sorted(progress.begin(), progress.end()));
     QVERIFY(job.getLog().startsWith(platform::ToolLocator::ffmpeg() + " -y -i "));
     QVERIFY(job.getLog().contains("Completed successfully in 00:00:"));
+}
+
+void tst_FfmpegJob::filesMadeForTheListsGoWithTheRun()
+{
+    // Fails its first run; the retry succeeds only while the files of its list exist.
+    QVERIFY(FakeTools::write(m_dir.path(), "ffmpeg",
+        "if [ \"$1\" = primary ]; then exit 1; fi\n"
+        "for a; do case \"$a\" in *.jpg|*.txt) [ -f \"$a\" ] || exit 9;; esac; done\nexit 0"));
+    platform::ToolLocator::setSearchDirectory(m_dir.path());
+    Config::instance()->setHardwareAcceleration(false);
+
+    AVOutputFormat mp4;
+    mp4.mediaType = 1;
+    mp4.suffix = "mp4";
+    // An audio source: the video is a still picture written for the list.
+    const QStringList fallback
+        = convertVideoArguments("/in/tone.mp3", m_dir.filePath("out.mp4"), mp4, AVCutInfo());
+    const QString picture = fallback.at(fallback.indexOf("-loop") + 3);
+    QVERIFY(QFile::exists(picture));
+    {
+        FfmpegJob job;
+        job.setArguments({ "primary" });
+        job.setFallbackArguments(fallback);
+        runAndCollectProgress(job);
+        QCOMPARE(job.jobState(), AbstractJob::Completed);
+        QVERIFY(!QFile::exists(picture));
+    }
+
+    // A job that never runs takes its files along when it goes.
+    const QString list = writeConcatList({ "/in/a.mp4", "/in/b.mp4" });
+    const QString kept = writeConcatList({ "/in/c.mp4" });
+    QVERIFY(QFile::exists(list) && QFile::exists(kept));
+    {
+        FfmpegJob job;
+        job.setArguments(concatMergeArguments(list, m_dir.filePath("joined.mp4"), true, mp4));
+        QCOMPARE(job.temporaryFiles(), QStringList { list });
+    }
+    QVERIFY(!QFile::exists(list));
+    QVERIFY(QFile::exists(kept)); // not given to any job
 }
 
 QTEST_GUILESS_MAIN(tst_FfmpegJob)

@@ -312,6 +312,8 @@ void tst_PostJobActions::gifHistoryShowsItsOwnFirstFrame()
     item.type = Database::ToGif;
     item.picture = QPixmap(130, 84);
     item.picture.fill(Qt::red);
+    const QStringList thumbnailsBefore
+        = QDir(StoragePath::tempDir()).entryList({ "*_thumbnail.png" });
     AVConverterPostJobAction action(tempOutput("gif", "gif"), &item);
     const Database::ConvertHistoryItem history = runAndCatchHistory(action);
     QCOMPARE(history.thumbnail.size(), QSize(130, 84));
@@ -327,6 +329,7 @@ void tst_PostJobActions::gifHistoryShowsItsOwnFirstFrame()
         }
     }
     QVERIFY2(painted > 64 * 48 / 2, qPrintable(QString::number(painted)));
+    QCOMPARE(QDir(StoragePath::tempDir()).entryList({ "*_thumbnail.png" }), thumbnailsBefore);
 }
 
 void tst_PostJobActions::imageConversion()
