@@ -6,6 +6,7 @@
 #include "jobs/JobManager.h"
 #include "platform/ToolLocator.h"
 #include "tests/support/FakeTools.h"
+#include "tests/support/MediaFactory.h"
 #include "tests/support/Screenshot.h"
 #include "tools/converter/AVConverterListWidget.h"
 
@@ -80,13 +81,14 @@ const char *const kListStyle = "QListWidget { border: none; }\n"
                                "QListWidget::item:hover { border: 1px solid #ddd3ee; }\n"
                                "QListWidget::item:selected { border: 2px solid #BD7DFF; }";
 
-// ffmpeg stand-in: the source's name says what it does; otherwise it writes its output.
+// ffmpeg stand-in: the source's name says what it does; otherwise it writes its output, a
+// copy of a real clip (%1), since a finished job's output is probed.
 const char *const kFakeFfmpeg = "for a; do last=\"$a\"; done\n"
                                 "case \"$*\" in\n"
                                 "  *hang*) exec sleep 60 ;;\n"
                                 "  *fail*) exit 1 ;;\n"
                                 "esac\n"
-                                "printf x > \"$last\"\n";
+                                "cp '%1' \"$last\"\n";
 
 template <typename Row> Row *addStandIn(AVConverterListWidget &list, const QString &path)
 {
@@ -144,7 +146,10 @@ private slots:
         GAnalytics::instance()->setEnabled(false);
         Config::instance()->setUltrafastConversion(false);
         Config::instance()->setHardwareAcceleration(false);
-        QVERIFY(testsupport::FakeTools::write(m_dir.filePath("tools"), "ffmpeg", kFakeFfmpeg));
+        const QString result = m_dir.filePath("result.mp4");
+        QVERIFY(testsupport::MediaFactory::makeVideo(result, 1.0, 160, 120));
+        QVERIFY(testsupport::FakeTools::write(
+            m_dir.filePath("tools"), "ffmpeg", QString::fromLatin1(kFakeFfmpeg).arg(result)));
         platform::ToolLocator::setSearchDirectory(m_dir.filePath("tools"));
         StoragePath::setOutputDir(m_dir.filePath("out"));
     }
