@@ -3,6 +3,7 @@
 #include "core/QAESEncryption.h"
 #include "core/ServiceSettings.h"
 
+#include <QDebug>
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -55,12 +56,29 @@ void UrlConfig::requestRemoteConfig()
 
     // The manager owns the reply, so both go when this call ends, finished or not.
     QScopedPointer<QNetworkAccessManager> manager(new QNetworkAccessManager);
-    QNetworkReply *reply = manager->post(QNetworkRequest(address), QByteArray());
+    QNetworkRequest request(address);
+    // Asking for the body as it is keeps Qt from unpacking a compressed answer by itself, which
+    // it would do in full, past any limit, before this code sees a byte.
+    request.setRawHeader("Accept-Encoding", "identity");
+    QNetworkReply *reply = manager->post(request, QByteArray());
+    // The body is taken as it arrives and the reply is dropped once it grows past the limit:
+    // an endless answer must not fill the memory within the time limit.
+    reply->setReadBufferSize(kMaxReplyBytes + 1);
+    QByteArray body;
+    bool tooLarge = false;
 
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);
+    connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+        body += reply->read(kMaxReplyBytes + 1 - body.size());
+        if (body.size() > kMaxReplyBytes) {
+            tooLarge = true;
+            reply->abort();
+            loop.quit();
+        }
+    });
     connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     connect(&timer, &QTimer::timeout, &loop, [reply, &loop] {
         reply->abort();
@@ -71,10 +89,18 @@ void UrlConfig::requestRemoteConfig()
         loop.exec();
     timer.stop();
 
+    if (tooLarge) {
+        qWarning() << "UrlConfig: the configuration answer is larger than" << kMaxReplyBytes
+                   << "bytes; keeping the defaults";
+        return;
+    }
     if (!reply->isFinished() || reply->error() != QNetworkReply::NoError)
         return;
+    body += reply->read(kMaxReplyBytes + 1 - body.size());
+    if (body.size() > kMaxReplyBytes)
+        return;
 
-    parseConfigText(QString::fromUtf8(reply->readAll()), m_config);
+    parseConfigText(body, m_config);
     const QString data = m_config.value(QStringLiteral("data")).toString();
     if (data.isEmpty())
         return;
@@ -83,13 +109,12 @@ void UrlConfig::requestRemoteConfig()
     const QByteArray plain = QAESEncryption::decryptBytes(QAESEncryption::Aes256,
         QAESEncryption::Cbc, cipherText, ServiceSettings::remoteConfigKey().toLatin1(),
         ServiceSettings::remoteConfigIv().toLatin1(), QAESEncryption::Iso);
-    parseConfigText(
-        QString::fromUtf8(QAESEncryption::stripPadding(plain, QAESEncryption::Pkcs7)), m_config);
+    parseConfigText(QAESEncryption::stripPadding(plain, QAESEncryption::Pkcs7), m_config);
 }
 
-void UrlConfig::parseConfigText(const QString &text, QJsonObject &target)
+void UrlConfig::parseConfigText(const QByteArray &text, QJsonObject &target)
 {
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
+    const QJsonDocument doc = QJsonDocument::fromJson(text);
     target = doc.isObject() ? doc.object() : QJsonObject();
 }
 

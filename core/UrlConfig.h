@@ -15,6 +15,8 @@ class UrlConfig : public QObject
 
 public:
     static constexpr int kRequestTimeoutMs = 3000;
+    // Far above any real configuration; a larger answer is dropped and the defaults stay.
+    static constexpr int kMaxReplyBytes = 64 * 1024;
 
     static UrlConfig *instance();
 
@@ -35,8 +37,8 @@ public:
     QString getAddFeedbackUrl() const;
     QString getSupportEmail() const;
 
-    // Replaces target with the JSON object the text holds, or with an empty object.
-    static void parseConfigText(const QString &text, QJsonObject &target);
+    // Replaces target with the JSON object the UTF-8 text holds, or with an empty object.
+    static void parseConfigText(const QByteArray &text, QJsonObject &target);
 
 private:
     enum class Kind { WebAddress, WebAddressOrEmpty, MailLink, EmailAddress };

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QtTest>
 
 #include <memory>
@@ -237,6 +238,65 @@ private slots:
         QCOMPARE(config.getProductUrl(), m_defaults.getProductUrl());
     }
 
+    // Answers that are far too large, sent plainly or packed, are dropped as they arrive: the
+    // defaults stay although each holds a well-formed address.
+    void oversizedAnswersKeepDefaults_data()
+    {
+        QTest::addColumn<QByteArray>("encoding");
+        QTest::addColumn<qint64>("size"); // of the unpacked body
+        QTest::newRow("plain") << QByteArray() << qint64(8 * 1024 * 1024);
+        QTest::newRow("just over the limit")
+            << QByteArray() << qint64(UrlConfig::kMaxReplyBytes + 1);
+        QTest::newRow("gzip packed") << QByteArray("gzip") << qint64(300) * 1024 * 1024;
+    }
+    void oversizedAnswersKeepDefaults()
+    {
+        QFETCH(QByteArray, encoding);
+        QFETCH(qint64, size);
+        const QByteArray head = "{\"helpUrl\":\"https://big.test/\",\"pad\":\"";
+        const QByteArray tail = "\"}";
+        const qint64 pad = size - head.size() - tail.size();
+        LocalHttpServer::Reply reply;
+        if (encoding.isEmpty()) {
+            reply = LocalHttpServer::answer(200, head + QByteArray(pad, ' ') + tail);
+        } else {
+            // Packed by the system's gzip, so the whole body never sits in this process.
+            QProcess gzip;
+            gzip.start("sh",
+                { "-c",
+                    QString("{ printf '%1'; head -c %2 /dev/zero | tr '\\0' ' '; printf '%3'; } "
+                            "| gzip -c -9")
+                        .arg(QString::fromLatin1(head))
+                        .arg(pad)
+                        .arg(QString::fromLatin1(tail)) });
+            QVERIFY(gzip.waitForFinished(120000));
+            reply = LocalHttpServer::answer(200, gzip.readAllStandardOutput());
+            QVERIFY(reply.body.size() < 1024 * 1024);
+            reply.headers << qMakePair(QByteArray("Content-Encoding"), encoding);
+        }
+        m_server->enqueueReply(reply);
+        UrlConfig config;
+        QElapsedTimer clock;
+        clock.start();
+        config.requestRemoteConfig();
+        QVERIFY2(clock.elapsed() < UrlConfig::kRequestTimeoutMs + 2000,
+            qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(m_server->requestCount(), 1);
+        QCOMPARE(config.getHelpUrl(), m_defaults.getHelpUrl());
+    }
+
+    // Right at the limit the answer still counts.
+    void answerAtTheLimitIsTaken()
+    {
+        const QByteArray head = "{\"helpUrl\":\"https://big.test/\",\"pad\":\"";
+        const QByteArray tail = "\"}";
+        m_server->enqueueReply(LocalHttpServer::answer(200,
+            head + QByteArray(UrlConfig::kMaxReplyBytes - head.size() - tail.size(), ' ') + tail));
+        UrlConfig config;
+        config.requestRemoteConfig();
+        QCOMPARE(config.getHelpUrl(), QString("https://big.test/"));
+    }
+
     void noServerKeepsDefaults()
     {
         const QString base = m_server->baseUrl();
@@ -294,16 +354,16 @@ private slots:
 
     void parseConfigText_data()
     {
-        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("text");
         QTest::addColumn<int>("members");
-        QTest::newRow("object") << "{\"a\":\"1\",\"b\":2}" << 2;
-        QTest::newRow("trailing bytes") << QString("{\"a\":\"1\"}\x01\x01") << 0;
-        QTest::newRow("array") << "[]" << 0;
-        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("object") << QByteArray("{\"a\":\"1\",\"b\":2}") << 2;
+        QTest::newRow("trailing bytes") << QByteArray("{\"a\":\"1\"}\x01\x01") << 0;
+        QTest::newRow("array") << QByteArray("[]") << 0;
+        QTest::newRow("empty") << QByteArray() << 0;
     }
     void parseConfigText()
     {
-        QFETCH(QString, text);
+        QFETCH(QByteArray, text);
         QFETCH(int, members);
         QJsonObject target { { "old", 1 } };
         UrlConfig::parseConfigText(text, target);
