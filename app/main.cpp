@@ -40,8 +40,9 @@ int main(int argc, char *argv[])
     removeExpiredFiles(logDirectory(), QStringLiteral("log"));
     setCrashDumpVersion(QStringLiteral("3.0.0"));
     installCrashHandler();
-    removeExpiredFiles(
-        QApplication::applicationDirPath() + QStringLiteral("/dmp/"), QStringLiteral("dmp"));
+    // The folder the handler writes its dumps to, fixed when it was installed.
+    if (!crashDumpDirectory().isEmpty())
+        removeExpiredFiles(crashDumpDirectory(), QStringLiteral("dmp"));
 
     StartUp::loadStyleSheet(app);
     StartUp::registerFonts();

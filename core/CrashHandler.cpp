@@ -93,6 +93,12 @@ QString crashDumpName()
     return dumpName();
 }
 
+QString crashDumpDirectory()
+{
+    const QString folder = platform::fatalSignalDumpFolder();
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/');
+}
+
 QString logDirectory()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)

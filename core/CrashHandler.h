@@ -12,6 +12,8 @@ void setCrashDumpVersion(const QString &version);
 void setCrashDumpName(const QString &name);
 QString crashDumpVersion();
 QString crashDumpName();
+// The folder the dumps are written to, ending in "/"; known once the handler is installed.
+QString crashDumpDirectory();
 
 // The per-user log folder, ending in "/logs/".
 QString logDirectory();

@@ -1,10 +1,12 @@
 #include "platform/FatalSignals.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <ctime>
 #include <execinfo.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -20,6 +22,9 @@ constexpr int kFatalSignals[] = { SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT };
 
 char g_namePart[kPartSize];
 char g_versionPart[kPartSize];
+// "<current folder at installation>/dmp"; empty when that folder was not known.
+char g_dumpFolder[kPathSize];
+constexpr int kMaxNameTries = 100;
 long g_utcOffsetSeconds = 0;
 volatile sig_atomic_t g_handling = 0;
 alignas(16) char g_altStack[256 * 1024];
@@ -189,39 +194,64 @@ void onFatalSignal(int sig, siginfo_t *info, void *)
     if (!g_handling) {
         g_handling = 1;
 
-        char cwdStorage[kPathSize];
-        const ssize_t cwdLength = ::readlink("/proc/self/cwd", cwdStorage, sizeof cwdStorage);
-        // readlink fills the whole buffer when the folder name does not fit; treat that as an
-        // unknown folder rather than writing somewhere cut short.
-        const bool cwdKnown = cwdLength > 0 && cwdLength < kPathSize;
+        const CivilTime t = civilTime(long(::time(nullptr)) + g_utcOffsetSeconds);
+        char nameStorage[kPathSize];
+        Buffer stem(nameStorage, sizeof nameStorage);
+        stem.append(g_namePart);
+        stem.append("_");
+        stem.append(g_versionPart);
+        stem.append("_");
+        stem.appendNumber(unsigned(t.year), 4);
+        stem.appendNumber(t.month, 2);
+        stem.appendNumber(t.day, 2);
+        stem.append("_");
+        stem.appendNumber(t.hour, 2);
+        stem.appendNumber(t.minute, 2);
+        stem.appendNumber(t.second, 2);
 
+        // The dump holds the memory map and a backtrace: it goes only into a folder of this
+        // user's that nobody else can write to, and only into a file made here and now, never
+        // one that someone put in place beforehand.
         char pathStorage[kPathSize];
         Buffer path(pathStorage, sizeof pathStorage);
-        if (cwdKnown)
-            path.append(cwdStorage, int(cwdLength));
-        const CivilTime t = civilTime(long(::time(nullptr)) + g_utcOffsetSeconds);
-        path.append("/dmp/");
-        path.append(g_namePart);
-        path.append("_");
-        path.append(g_versionPart);
-        path.append("_");
-        path.appendNumber(unsigned(t.year), 4);
-        path.appendNumber(t.month, 2);
-        path.appendNumber(t.day, 2);
-        path.append("_");
-        path.appendNumber(t.hour, 2);
-        path.appendNumber(t.minute, 2);
-        path.appendNumber(t.second, 2);
-        path.append(".dmp");
-
-        // A cut path could name a different file; then no dump is written at all.
-        if (cwdKnown && !path.truncated) {
-            const int fd
-                = ::open(path.data, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-            if (fd >= 0) {
-                writeReport(fd, sig, info);
-                ::close(fd);
+        int fd = -1;
+        if (g_dumpFolder[0] != '\0') {
+            ::mkdir(g_dumpFolder, 0700);
+            const int dir = ::open(g_dumpFolder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            struct stat st;
+            if (dir >= 0 && ::fstat(dir, &st) == 0 && st.st_uid == ::geteuid()
+                && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0) {
+                for (int n = 0; n < kMaxNameTries && fd < 0; ++n) {
+                    char fileStorage[kPathSize];
+                    Buffer file(fileStorage, sizeof fileStorage);
+                    file.append(stem.data, stem.length);
+                    if (n > 0) {
+                        file.append("_");
+                        file.appendNumber(unsigned(n));
+                    }
+                    file.append(".dmp");
+                    path = Buffer(pathStorage, sizeof pathStorage);
+                    path.append(g_dumpFolder);
+                    path.append("/");
+                    path.append(file.data, file.length);
+                    // A cut name could be a different file.
+                    if (stem.truncated || file.truncated || path.truncated)
+                        break;
+                    fd = ::openat(
+                        dir, file.data, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+                    if (fd < 0 && errno != EEXIST)
+                        break;
+                }
             }
+            if (dir >= 0)
+                ::close(dir);
+        }
+        if (fd >= 0) {
+            writeReport(fd, sig, info);
+            ::close(fd);
+        } else {
+            path = Buffer(pathStorage, sizeof pathStorage);
+            path.append("(no dump written)");
         }
 
         char messageStorage[kMessageSize];
@@ -250,8 +280,24 @@ void setFatalSignalDumpNameParts(const QByteArray &name, const QByteArray &versi
     copyPart(g_versionPart, version);
 }
 
+QString fatalSignalDumpFolder()
+{
+    return QString::fromLocal8Bit(g_dumpFolder);
+}
+
 void installFatalSignalHandler()
 {
+    // The folder is fixed now, so the clean-up at start and the handler agree on it whatever
+    // the current folder is at the time of a crash.
+    char cwd[kPathSize];
+    Buffer folder(g_dumpFolder, sizeof g_dumpFolder);
+    if (::getcwd(cwd, sizeof cwd)) {
+        folder.append(cwd);
+        folder.append("/dmp");
+        if (folder.truncated)
+            g_dumpFolder[0] = '\0';
+    }
+
     // The first backtrace() loads the unwinder, which allocates; do that now, not in the handler.
     void *warmUp[2];
     backtrace(warmUp, 2);

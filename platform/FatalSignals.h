@@ -15,6 +15,12 @@ namespace platform {
 // default action and raises the signal again so the process ends as it would have.
 void installFatalSignalHandler();
 
+// The folder the dumps go to (without a final "/"): the current folder at installation
+// followed by "/dmp", created with mode 0700 at a crash when missing. No dump is written into
+// one that is not the user's own or that others may write to, and a dump file is always new
+// (created exclusively, a counter added to a name already taken). Empty before installation.
+QString fatalSignalDumpFolder();
+
 // The name and version parts of the dump file name. Copied into fixed buffers (longer texts
 // are cut), because the handler may not touch Qt's heap objects. Call before any other thread
 // starts.

@@ -8,10 +8,13 @@
 #include <QtTest>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -52,6 +55,8 @@ int crashChild(const char *how, const char *name)
         raise(SIGBUS);
     } else if (std::strcmp(how, "ill") == 0) {
         raise(SIGILL);
+    } else if (std::strcmp(how, "folder") == 0) {
+        std::printf("%s", crashDumpDirectory().toLocal8Bit().constData());
     }
     return 0;
 }
@@ -147,13 +152,92 @@ private slots:
             err);
     }
 
-    void missingDumpFolderIsNotCreated()
+    void missingDumpFolderIsCreatedForTheUserAlone()
     {
         QTemporaryDir work;
         QProcess *child = runCrashingChild(QStringLiteral("segv"), work.path());
         QCOMPARE(child->exitStatus(), QProcess::CrashExit);
-        QVERIFY(!QFileInfo::exists(work.path() + QStringLiteral("/dmp")));
-        QVERIFY(child->readAllStandardError().contains("dump file path: "));
+        const QString dmp = work.path() + QStringLiteral("/dmp");
+        QCOMPARE(QFileInfo(dmp).permissions() & 0x0777,
+            QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+        QCOMPARE(QDir(dmp).entryList(QDir::Files).size(), 1);
+    }
+
+    // Files put in place under the names of the coming seconds stay as they are; the dump
+    // goes under a name of its own.
+    void plantedDumpFilesAreLeftAlone()
+    {
+        QTemporaryDir work;
+        const QString dmp = work.path() + QStringLiteral("/dmp/");
+        QVERIFY(QDir().mkpath(dmp));
+        const QDateTime now = QDateTime::currentDateTime();
+        QStringList planted;
+        for (int s = 0; s < 30; ++s) {
+            const QString name = QStringLiteral("_3.0.0_")
+                + now.addSecs(s).toString(QStringLiteral("yyyyMMdd_HHmmss"))
+                + QStringLiteral(".dmp");
+            QFile f(dmp + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("planted");
+            f.close();
+            QVERIFY(::chmod(QFile::encodeName(dmp + name).constData(), 0666) == 0);
+            planted << name;
+        }
+        QProcess *child = runCrashingChild(QStringLiteral("segv"), work.path());
+        QCOMPARE(child->exitStatus(), QProcess::CrashExit);
+        for (const QString &name : planted) {
+            QFile f(dmp + name);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray("planted"));
+        }
+        QStringList dumps = QDir(dmp).entryList(QDir::Files);
+        for (const QString &name : planted)
+            dumps.removeOne(name);
+        QCOMPARE(dumps.size(), 1);
+        QVERIFY2(QRegularExpression(QStringLiteral("^_3\\.0\\.0_\\d{8}_\\d{6}_\\d+\\.dmp$"))
+                     .match(dumps.first())
+                     .hasMatch(),
+            qPrintable(dumps.first()));
+        QCOMPARE(QFileInfo(dmp + dumps.first()).permissions() & 0x0777,
+            QFileDevice::ReadUser | QFileDevice::WriteUser);
+        QVERIFY(child->readAllStandardError().contains(dumps.first().toLocal8Bit()));
+    }
+
+    void sharedOrForeignDumpFolderGetsNoDump_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("foreign");
+        QTest::newRow("writable by others") << 0777 << false;
+        QTest::newRow("writable by the group") << 0770 << false;
+        QTest::newRow("another user's") << 0700 << true;
+    }
+    void sharedOrForeignDumpFolderGetsNoDump()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, foreign);
+        QTemporaryDir work;
+        const QByteArray dmp = QFile::encodeName(work.path() + QStringLiteral("/dmp"));
+        QVERIFY(::mkdir(dmp.constData(), 0700) == 0);
+        QVERIFY(::chmod(dmp.constData(), mode_t(mode)) == 0);
+        if (foreign) {
+            if (::geteuid() != 0)
+                QSKIP("handing a folder to another user needs root");
+            QVERIFY(::chown(dmp.constData(), 65534, 65534) == 0);
+        }
+        QProcess *child = runCrashingChild(QStringLiteral("segv"), work.path());
+        QCOMPARE(child->exitStatus(), QProcess::CrashExit);
+        QCOMPARE(QDir(QFile::decodeName(dmp)).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY(child->readAllStandardError().contains("(no dump written)"));
+    }
+
+    // Start-up expires the folder the dumps really go to.
+    void dumpFolderIsTheCurrentFolderAtInstallation()
+    {
+        QTemporaryDir work;
+        QProcess *child = runCrashingChild(QStringLiteral("folder"), work.path());
+        QCOMPARE(child->exitCode(), 0);
+        QCOMPARE(QString::fromLocal8Bit(child->readAllStandardOutput()),
+            QDir(work.path()).canonicalPath() + QStringLiteral("/dmp/"));
     }
 
     // The name part cannot lead the dump out of its folder, and a long one is cut, not
