@@ -254,6 +254,15 @@ private slots:
 
     void waitingRowsCountAsRunning()
     {
+        // Every slot is taken, so a scheduling pass still pending from an earlier case cannot
+        // start the row while the click processes events.
+        QList<int> busy;
+        for (int i = 0; i < JobManager::kMaxRunning; ++i) {
+            auto *job = new StateJob;
+            JobManager::instance()->addJob(job);
+            job->force(AbstractJob::Running);
+            busy << job->getJobId();
+        }
         AVConverterListItemWidget *row = addConverter("a.mkv");
         row->onBtnConvertClicked();
         QCOMPARE(stateOf(row), AbstractJob::Waiting);
@@ -262,6 +271,8 @@ private slots:
         avi.suffix = "AVI";
         m_list->setOutputFormatForAll(avi);
         QCOMPARE(entry(*m_list, 0)->outputFormat().suffix, QString("MP4"));
+        for (int id : qAsConst(busy))
+            JobManager::instance()->cancelJob(id);
     }
 
     void removeAllStopsJobsWithoutTheirRemoveSlots()
