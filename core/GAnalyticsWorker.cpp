@@ -48,13 +48,31 @@ GAnalyticsWorker::GAnalyticsWorker(GAnalytics *parent)
     m_request.setHeader(
         QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json; charset=utf-8"));
     m_request.setHeader(QNetworkRequest::UserAgentHeader, userAgent());
+    m_request.setTransferTimeout(kPostTimeoutMs);
 }
 
 void GAnalyticsWorker::enqueueMessage(const QJsonObject &message)
 {
     const QDateTime time = now();
     QMutexLocker lock(&m_queueMutex);
+    dropExpiredMessages(time);
+    while (m_queue.size() >= kMaxQueuedMessages)
+        dropHead();
     m_queue.enqueue({ message, time });
+}
+
+void GAnalyticsWorker::dropHead()
+{
+    // The message of a post in flight is the head; once it is gone, the post's answer must not
+    // remove the next one, which was never sent.
+    m_headPosted = false;
+    m_queue.dequeue();
+}
+
+void GAnalyticsWorker::dropExpiredMessages(const QDateTime &current)
+{
+    while (!m_queue.isEmpty() && m_queue.head().time.msecsTo(current) > kMaxMessageAgeMs)
+        dropHead();
 }
 
 int GAnalyticsWorker::queueSize() const
@@ -159,10 +177,7 @@ void GAnalyticsWorker::postMessage()
         QMutexLocker lock(&m_queueMutex);
         if (!m_queue.isEmpty()) {
             m_timer.stop();
-            const QDateTime current = now();
-            while (!m_queue.isEmpty() && m_queue.head().time.msecsTo(current) > kMaxMessageAgeMs) {
-                m_queue.dequeue();
-            }
+            dropExpiredMessages(now());
         }
         if (m_queue.isEmpty()) {
             lock.unlock();
@@ -172,6 +187,7 @@ void GAnalyticsWorker::postMessage()
         connection
             = m_queue.size() > 1 ? QByteArrayLiteral("keep-alive") : QByteArrayLiteral("close");
         body = QJsonDocument(m_queue.head().message).toJson(QJsonDocument::Compact);
+        m_headPosted = true;
     }
 
     m_request.setRawHeader("Connection", connection);
@@ -209,8 +225,9 @@ void GAnalyticsWorker::postMessageFinished()
         logMessage(GAnalytics::Debug, QStringLiteral("Message sent"));
         {
             QMutexLocker lock(&m_queueMutex);
-            if (!m_queue.isEmpty())
+            if (m_headPosted && !m_queue.isEmpty())
                 m_queue.dequeue();
+            m_headPosted = false;
         }
         if (m_enabled)
             postMessage();

@@ -14,8 +14,10 @@
 class QNetworkAccessManager;
 
 // Sends the queued analytics messages: the oldest first, one post at a time. A 2xx answer
-// removes a message and sends the next at once; anything else keeps it for the next tick.
-// Messages more than four hours old are dropped unsent.
+// removes a message and sends the next at once; anything else, a post that gets no answer in
+// time included, keeps it for the next tick. Messages more than four hours old are dropped
+// unsent, when a post goes out and when a message is queued; past kMaxQueuedMessages the oldest
+// go first, so a collector that never answers cannot make the queue grow without bound.
 //
 // enqueueMessage may be called from any thread; everything else runs on the worker's thread.
 class GAnalyticsWorker : public QObject
@@ -30,6 +32,8 @@ public:
     };
 
     static constexpr qint64 kMaxMessageAgeMs = 4 * 60 * 60 * 1000;
+    static constexpr int kMaxQueuedMessages = 5000;
+    static constexpr int kPostTimeoutMs = 30000;
 
     explicit GAnalyticsWorker(GAnalytics *parent);
 
@@ -41,6 +45,9 @@ public:
     bool isEnabled() const { return m_enabled; }
     void setSendInterval(int milliseconds);
     int sendInterval() const { return m_timer.interval(); }
+    // How long a post may go without any bytes moving before it is given up.
+    void setPostTimeout(int milliseconds) { m_request.setTransferTimeout(milliseconds); }
+    int postTimeout() const { return m_request.transferTimeout(); }
     void setLogLevel(GAnalytics::LogLevel level) { m_logLevel = level; }
     GAnalytics::LogLevel logLevel() const { return m_logLevel; }
 
@@ -72,6 +79,9 @@ public slots:
 private:
     QDateTime now() const;
     void resumeTimer();
+    // Both with m_queueMutex held.
+    void dropHead();
+    void dropExpiredMessages(const QDateTime &current);
 
     GAnalytics *m_facade;
     QNetworkAccessManager *m_manager = nullptr;
@@ -88,5 +98,6 @@ private:
     QString m_language;
     bool m_enabled = false;
     bool m_inFlight = false;
+    bool m_headPosted = false; // guarded by m_queueMutex
     std::function<QDateTime()> m_clock;
 };

@@ -40,6 +40,10 @@ private:
     std::unique_ptr<GAnalytics> m_analytics;
 
     GAnalyticsWorker *worker() const { return m_analytics->worker(); }
+    QString queuedName(int index) const
+    {
+        return eventName(QJsonDocument(worker()->queuedMessages().at(index).message).toJson());
+    }
 
 private slots:
     void init()
@@ -225,6 +229,66 @@ private slots:
         QCOMPARE(worker()->queueSize(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount(), 1, 10000);
         QCOMPARE(eventName(m_server->requests().at(0).body), QStringLiteral("fresh"));
+    }
+
+    // A collector that takes the post and never answers: the post is given up after its time
+    // limit and the message goes out again on a later tick.
+    void unansweredPostIsGivenUp()
+    {
+        QCOMPARE(worker()->postTimeout(), 30000);
+        worker()->setPostTimeout(300);
+        m_server->enqueueReply(LocalHttpServer::stall());
+        m_analytics->sendEvent(QStringLiteral("first"));
+        m_analytics->sendEvent(QStringLiteral("second"));
+        m_analytics->setEnabled(true);
+        QTRY_COMPARE_WITH_TIMEOUT(worker()->queueSize(), 0, 30000);
+        const auto requests = m_server->requests();
+        QCOMPARE(requests.size(), 3);
+        QCOMPARE(eventName(requests.at(0).body), QStringLiteral("first"));
+        QCOMPARE(eventName(requests.at(1).body), QStringLiteral("first"));
+        QCOMPARE(eventName(requests.at(2).body), QStringLiteral("second"));
+    }
+
+    // Nothing goes out while the collector hangs: the oldest messages give way past the cap, and
+    // after the clock jumps past the age limit the next message queued finds the rest expired.
+    void queueStaysBoundedWhileTheCollectorHangs()
+    {
+        m_server->setDefaultReply(LocalHttpServer::stall());
+        QDateTime clock = QDateTime::currentDateTime();
+        worker()->setClock([&clock] { return clock; });
+        m_analytics->setEnabled(true);
+        m_analytics->sendEvent(QStringLiteral("stuck"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount(), 1, 30000);
+
+        const int extra = 10;
+        for (int i = 0; i < GAnalyticsWorker::kMaxQueuedMessages + extra; ++i)
+            m_analytics->sendEvent(QStringLiteral("e%1").arg(i));
+        QCOMPARE(worker()->queueSize(), GAnalyticsWorker::kMaxQueuedMessages);
+        QCOMPARE(queuedName(0), QStringLiteral("e%1").arg(extra));
+
+        clock = clock.addSecs(5 * 60 * 60);
+        m_analytics->sendEvent(QStringLiteral("after_jump"));
+        QCOMPARE(worker()->queueSize(), 1);
+        QCOMPARE(queuedName(0), QStringLiteral("after_jump"));
+    }
+
+    // The posted message expires while its answer is on the way: the 2xx must not take the
+    // message queued after it, which was never sent.
+    void answerAfterItsMessageExpiredKeepsTheNext()
+    {
+        m_server->enqueueReply(LocalHttpServer::answer(200, "okok").inChunks(1, 2000));
+        QDateTime clock = QDateTime::currentDateTime();
+        worker()->setClock([&clock] { return clock; });
+        m_analytics->sendEvent(QStringLiteral("old"));
+        m_analytics->setEnabled(true);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount(), 1, 30000);
+        clock = clock.addSecs(5 * 60 * 60);
+        m_analytics->sendEvent(QStringLiteral("new"));
+        QCOMPARE(queuedName(0), QStringLiteral("new"));
+
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount(), 2, 30000);
+        QCOMPARE(eventName(m_server->requests().at(1).body), QStringLiteral("new"));
+        QTRY_COMPARE_WITH_TIMEOUT(worker()->queueSize(), 0, 30000);
     }
 
     // Parse workers report from their own threads while the GUI thread sends. Every event must
