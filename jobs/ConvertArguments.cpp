@@ -101,7 +101,7 @@ QStringList convertVideoArguments(const QString &input, const QString &output,
         args << "-ss" << secondsToClockText(cut.audioEdit.start) << "-to"
              << secondsToClockText(cut.audioEdit.end);
     }
-    args << "-i" << input;
+    args << "-i" << absoluteMediaPath(input);
 
     if (video) {
         if (!hardware || suffix == QLatin1String("3gp") || !plain)
@@ -152,6 +152,6 @@ QStringList convertVideoArguments(const QString &input, const QString &output,
         args << "-preset"
              << "veryfast";
     args << shortestArguments(format, cut);
-    args << ffmpegOutputPath(output);
+    args << absoluteMediaPath(output);
     return args;
 }

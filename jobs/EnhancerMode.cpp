@@ -6,6 +6,7 @@
 #include "jobs/IConvertRecord.h"
 #include "jobs/JobManager.h"
 #include "jobs/PostJobActions.h"
+#include "jobs/SharedArguments.h"
 #include "platform/ToolLocator.h"
 #include "platform/ToolRun.h"
 
@@ -60,8 +61,7 @@ int EnhancerMode::toPcm(int sampleRate)
         = QString::fromUtf8(QJsonDocument(settings).toJson(QJsonDocument::Compact));
 
     job->setDuration(qint64(m_item->duration()) * 1000);
-    m_pcmPath
-        = QFileInfo(StoragePath::tempDir() + job->getPendingName() + ".pcm").absoluteFilePath();
+    m_pcmPath = absoluteMediaPath(StoragePath::tempDir() + job->getPendingName() + ".pcm");
     m_denoisedPcmPath = m_pcmPath + ".out.pcm";
     job->setObjectName(m_pcmPath);
     job->setPostJobAction(new AVPcmPostJobAction(m_pcmPath, m_item, QString()));
@@ -80,8 +80,8 @@ int EnhancerMode::pcmToOutput()
     }
     // "-y" and a closed standard input: ffmpeg must never sit at an overwrite prompt.
     const QStringList arguments { "-y", "-f", "s16le", "-ar", QString::number(m_sampleRate), "-ac",
-        "1", "-i", QFileInfo(m_denoisedPcmPath).absoluteFilePath(), "-filter:a",
-        "pan=stereo|c0=c0|c1=c0", QFileInfo(m_outputPath).absoluteFilePath() };
+        "1", "-i", absoluteMediaPath(m_denoisedPcmPath), "-filter:a", "pan=stereo|c0=c0|c1=c0",
+        absoluteMediaPath(m_outputPath) };
     const platform::ToolResult result
         = platform::ToolRun::run(platform::ToolLocator::ffmpeg(), arguments, OutputTimeoutMs);
     if (!result.errorOutput.isEmpty())

@@ -23,7 +23,7 @@ QStringList videoToGifArguments(const QString &input, const QString &output, con
 QStringList gifPaletteArguments(const QString &input, const QString &output, const QString &start,
     const QString &end, const QString &size, const QString &cropPrefix)
 {
-    QStringList args { "-hide_banner", "-y", "-i", input };
+    QStringList args { "-hide_banner", "-y", "-i", absoluteMediaPath(input) };
     if (!start.isEmpty())
         args << "-ss" << start;
     if (!end.isEmpty())
@@ -38,6 +38,6 @@ QStringList gifPaletteArguments(const QString &input, const QString &output, con
                            "[s1][p]paletteuse")
                 .arg(cropPrefix, size);
     args << "-loop"
-         << "0" << ffmpegOutputPath(output);
+         << "0" << absoluteMediaPath(output);
     return args;
 }

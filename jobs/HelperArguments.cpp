@@ -25,14 +25,14 @@ QStringList thumbnailArguments(const QString &input, const QString &output)
 QStringList frameGrabArguments(const QString &input, const QString &output, const QString &seek)
 {
     // One picture, not a numbered sequence: a "%d" in the folder's name stays as it is.
-    return { "-y", "-i", input, "-ss", seek, "-vframes", "1", "-update", "1",
-        ffmpegOutputPath(output) };
+    return { "-y", "-i", absoluteMediaPath(input), "-ss", seek, "-vframes", "1", "-update", "1",
+        absoluteMediaPath(output) };
 }
 
 QStringList enhancerDecodeArguments(
     const QString &input, const QString &output, const QString &settings)
 {
-    QStringList args { "-i", input, "-f", "s16le" };
+    QStringList args { "-i", absoluteMediaPath(input), "-f", "s16le" };
     QString rate = QStringLiteral("16000");
     QString channels = QStringLiteral("1");
     if (!settings.isEmpty()) {
@@ -40,13 +40,14 @@ QStringList enhancerDecodeArguments(
         rate = textMember(object, "sampleRate", rate);
         channels = textMember(object, "channel", channels);
     }
-    args << "-ar" << rate << "-ac" << channels << "-vn" << ffmpegOutputPath(output);
+    args << "-ar" << rate << "-ac" << channels << "-vn" << absoluteMediaPath(output);
     return args;
 }
 
 QStringList loudnormArguments(const QString &input, const QString &output)
 {
-    QStringList args { "-y", "-i", input, "-af", "loudnorm=I=-16:TP=-1.5:LRA=11" };
+    QStringList args { "-y", "-i", absoluteMediaPath(input), "-af",
+        "loudnorm=I=-16:TP=-1.5:LRA=11" };
     // loudnorm resamples to 192 kHz for its measurements and writes that rate unless the output
     // is given one; keep the input's.
     FFProbe probe;
@@ -54,6 +55,6 @@ QStringList loudnormArguments(const QString &input, const QString &output)
         args << "-ar" << QString::number(probe.getSampleRate());
     else
         qWarning() << "loudnormArguments: no sample rate found in" << input;
-    args << ffmpegOutputPath(output);
+    args << absoluteMediaPath(output);
     return args;
 }

@@ -30,8 +30,7 @@ void LoudnorMmode::start()
     if (m_job->jobState() == AbstractJob::Running)
         return;
     m_runInputPath = m_inputPath;
-    m_job->setArguments(loudnormArguments(
-        QFileInfo(m_inputPath).absoluteFilePath(), QFileInfo(m_outputPath).absoluteFilePath()));
+    m_job->setArguments(loudnormArguments(m_inputPath, m_outputPath));
     m_job->start();
 }
 

@@ -81,8 +81,7 @@ QString writeConcatList(const QStringList &paths, QString *error)
                              .replace(QLatin1Char('\r'), ' ')));
             return {};
         }
-        content += concatListLine(
-            QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path));
+        content += concatListLine(absoluteMediaPath(path));
     }
     const QString listPath = StoragePath::tempDir() + QStringLiteral("fileList_")
         + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".txt");
@@ -103,7 +102,8 @@ QString writeConcatList(const QStringList &paths, QString *error)
 QStringList concatMergeArguments(
     const QString &listFile, const QString &output, bool copy, const AVOutputFormat &format)
 {
-    QStringList args { "-hide_banner", "-y", "-f", "concat", "-safe", "0", "-i", listFile };
+    QStringList args { "-hide_banner", "-y", "-f", "concat", "-safe", "0", "-i",
+        absoluteMediaPath(listFile) };
     const bool scale = hasOutputResolution(format);
     if (scale) {
         const QSize size = format.evenResolution();
@@ -118,7 +118,7 @@ QStringList concatMergeArguments(
             args << "-vf" << evenFrameSidesFilter();
         args << formatCodecArguments(format.suffix);
     }
-    args << ffmpegOutputPath(output);
+    args << absoluteMediaPath(output);
     return args;
 }
 
@@ -129,7 +129,7 @@ QStringList filterMergeArguments(
     QStringList args { "-y" };
     double silence = 0.1;
     for (const MergeInput &input : inputs) {
-        args << "-i" << input.first;
+        args << "-i" << absoluteMediaPath(input.first);
         if (!input.second.audio.hasAudio)
             silence = qMax(silence, silenceSeconds(input.second));
     }
@@ -174,7 +174,7 @@ QStringList filterMergeArguments(
          << "[a]";
     args << formatCodecArguments(format.suffix);
     args << "-movflags"
-         << "+faststart" << ffmpegOutputPath(output);
+         << "+faststart" << absoluteMediaPath(output);
     return args;
 }
 
@@ -184,7 +184,7 @@ QStringList audioMergeArguments(
     const int n = inputs.size();
     QStringList args { "-y" };
     for (const MergeInput &input : inputs)
-        args << "-i" << input.first;
+        args << "-i" << absoluteMediaPath(input.first);
     QString graph;
     for (int i = 0; i < n; ++i)
         graph += aformatEntry(i);
@@ -195,6 +195,6 @@ QStringList audioMergeArguments(
          << "[aout]";
     args << formatCodecArguments(format.suffix);
     args << "-movflags"
-         << "+faststart" << ffmpegOutputPath(output);
+         << "+faststart" << absoluteMediaPath(output);
     return args;
 }

@@ -75,11 +75,11 @@ QString ffmpegNumber(double value)
     return text;
 }
 
-QString ffmpegOutputPath(const QString &path)
+QString absoluteMediaPath(const QString &path)
 {
-    if (path.startsWith(QLatin1Char('-')))
-        return QDir::current().absoluteFilePath(path);
-    return path;
+    if (path.isEmpty())
+        return path;
+    return QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path);
 }
 
 QStringList formatCodecArguments(const QString &suffix)
@@ -247,7 +247,7 @@ QStringList audioToVideoArguments(const AVOutputFormat &format, const AVCutInfo 
     if (!QFile::exists(path) && !picture.save(path, "JPG"))
         qWarning() << "audioToVideoArguments: cannot write" << path;
     TemporaryFiles::add(path);
-    return { "-loop", "1", "-i", path };
+    return { "-loop", "1", "-i", absoluteMediaPath(path) };
 }
 
 QStringList shortestArguments(const AVOutputFormat &format, const AVCutInfo &cut)

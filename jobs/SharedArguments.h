@@ -54,6 +54,7 @@ QString secondsToClockText(double seconds);
 // A number as ffmpeg arguments want it: locale-free, shortest form, six significant digits.
 QString ffmpegNumber(double value);
 
-// A path that ffmpeg would read as an option when it stands on its own (an output path) is made
-// absolute, so a file named "-x.mp4" stays a file.
-QString ffmpegOutputPath(const QString &path);
+// Every input and output path of a tool's argument list goes through this: made absolute, a
+// path is always read as a file, never as an option ("-x.mp4"), a protocol ("concat:a|b",
+// "pipe:1") or a built-in image. An empty path stays empty.
+QString absoluteMediaPath(const QString &path);

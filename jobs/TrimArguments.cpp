@@ -25,7 +25,7 @@ QStringList trimArguments(const QString &input, const QString &output, const AVC
         args << "-ss" << cut.startTime;
     if (!cut.endTime.isEmpty())
         args << "-to" << cut.endTime;
-    args << "-i" << input << "-c:v"
+    args << "-i" << absoluteMediaPath(input) << "-c:v"
          << "copy";
     if (!audioJson.isEmpty()) {
         const QJsonObject audio = QJsonDocument::fromJson(audioJson.toUtf8()).object();
@@ -38,14 +38,14 @@ QStringList trimArguments(const QString &input, const QString &output, const AVC
     } else {
         args << "-an";
     }
-    args << ffmpegOutputPath(output);
+    args << absoluteMediaPath(output);
     return args;
 }
 
 QStringList extractAudioArguments(
     const QString &input, const QString &output, const AVOutputFormat &format, const AVCutInfo &cut)
 {
-    QStringList args { "-hide_banner", "-y", "-i", input };
+    QStringList args { "-hide_banner", "-y", "-i", absoluteMediaPath(input) };
     if (!cut.startTime.isEmpty())
         args << "-ss" << cut.startTime;
     if (!cut.endTime.isEmpty())
@@ -54,6 +54,6 @@ QStringList extractAudioArguments(
          << "-c:a"
          << "aac";
     args << qualityBitrateArguments(format.audioPreset);
-    args << ffmpegOutputPath(output);
+    args << absoluteMediaPath(output);
     return args;
 }

@@ -8,8 +8,14 @@
 #include "core/Database.h"
 #include "core/StoragePath.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtTest>
+
+#include <functional>
+
+using Builder = std::function<QStringList(const QString &, const QString &)>;
+Q_DECLARE_METATYPE(Builder)
 
 namespace {
 
@@ -577,7 +583,7 @@ private slots:
         QFETCH(QString, codecs);
         QStringList expected { "-y" };
         for (const MergeInput &input : inputs)
-            expected << "-i" << input.first;
+            expected << "-i" << QDir::current().absoluteFilePath(input.first);
         expected << "-t" << silence << "-f"
                  << "lavfi"
                  << "-i"
@@ -653,6 +659,69 @@ private slots:
             expand("-y -i IN -ss 00:00:01.000 -vframes 1 -update 1 OUT"));
         QCOMPARE(frameGrabArguments(In, Out, "00:00:03.500"),
             expand("-y -i IN -ss 00:00:03.500 -vframes 1 -update 1 OUT"));
+    }
+
+    // A relative name that ffmpeg would read as a protocol ("concat:", "pipe:") comes out of
+    // every builder as a file of the current folder, for inputs and outputs alike.
+    void relativePathsBecomeAbsolute_data()
+    {
+        QTest::addColumn<Builder>("builder");
+        QTest::newRow("convert video") << Builder([](const QString &in, const QString &out) {
+            return convertVideoArguments(in, out, format(1, "mp4"), videoSource());
+        });
+        QTest::newRow("convert audio") << Builder([](const QString &in, const QString &out) {
+            return convertVideoArguments(in, out, format(0, "mp3"), AVCutInfo());
+        });
+        QTest::newRow("trim") << Builder([](const QString &in, const QString &out) {
+            return trimArguments(in, out, AVCutInfo(), QString(), false);
+        });
+        QTest::newRow("extract audio") << Builder([](const QString &in, const QString &out) {
+            return extractAudioArguments(in, out, format(0, "m4a"), AVCutInfo());
+        });
+        QTest::newRow("gif") << Builder([](const QString &in, const QString &out) {
+            return videoToGifArguments(in, out, videoSource());
+        });
+        QTest::newRow("filter merge") << Builder([](const QString &in, const QString &out) {
+            return filterMergeArguments(
+                { { in, media(320, 240, true, 1) }, { in, media(320, 240, false, 1) } }, out,
+                format(1, "mp4"));
+        });
+        QTest::newRow("audio merge") << Builder([](const QString &in, const QString &out) {
+            return audioMergeArguments(
+                { { in, MediaInfo() }, { in, MediaInfo() } }, out, format(0, "m4a"));
+        });
+        QTest::newRow("concat merge") << Builder([](const QString &in, const QString &out) {
+            return concatMergeArguments(in, out, true, format(1, "mp4"));
+        });
+        QTest::newRow("thumbnail") << Builder(
+            [](const QString &in, const QString &out) { return thumbnailArguments(in, out); });
+        QTest::newRow("frame grab") << Builder([](const QString &in, const QString &out) {
+            return frameGrabArguments(in, out, "00:00:02");
+        });
+        QTest::newRow("enhancer decode") << Builder([](const QString &in, const QString &out) {
+            return enhancerDecodeArguments(in, out, QString());
+        });
+        QTest::newRow("loudness") << Builder(
+            [](const QString &in, const QString &out) { return loudnormArguments(in, out); });
+    }
+    void relativePathsBecomeAbsolute()
+    {
+        QFETCH(Builder, builder);
+        const QString in = QStringLiteral("concat:a.wav|b.wav");
+        const QString out = QStringLiteral("pipe:1");
+        const QStringList args = builder(in, out);
+        QVERIFY(!args.isEmpty());
+        QCOMPARE(args.last(), QDir::current().absoluteFilePath(out));
+        int inputs = 0;
+        for (int i = 0; i + 1 < args.size(); ++i) {
+            if (args.at(i) != QLatin1String("-i") || args.at(i + 1).startsWith("anullsrc="))
+                continue;
+            QCOMPARE(args.at(i + 1), QDir::current().absoluteFilePath(in));
+            ++inputs;
+        }
+        QVERIFY(inputs > 0);
+        QVERIFY(!args.contains(in));
+        QVERIFY(!args.contains(out));
     }
 
     void decodeList_data()

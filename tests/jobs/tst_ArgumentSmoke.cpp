@@ -526,6 +526,25 @@ private slots:
         QVERIFY(ok);
         QVERIFY(QFile::exists(path("-dash.mp4")));
     }
+
+    // A file whose relative name reads as ffmpeg's concat protocol is decoded as itself: the
+    // 3 s file, not the 1 s "a.wav" the protocol would start with.
+    void relativeNameThatLooksLikeAProtocol()
+    {
+        QVERIFY(QDir(m_dir).mkdir("protocol"));
+        const QString dir = path("protocol");
+        QVERIFY(MediaFactory::makeAudio(dir + "/a.wav", 1.0, 16000, 1));
+        QVERIFY(MediaFactory::makeAudio(dir + "/b.wav", 1.0, 16000, 1));
+        QVERIFY(MediaFactory::makeAudio(dir + "/concat:a.wav|b.wav", 3.0, 16000, 1));
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir));
+        const bool ok = run(enhancerDecodeArguments("concat:a.wav|b.wav", "voice.pcm", QString()));
+        QDir::setCurrent(previous);
+        QVERIFY(ok);
+        // 3 s of 16-bit mono samples at 16 kHz.
+        const qint64 size = QFileInfo(dir + "/voice.pcm").size();
+        QVERIFY2(qAbs(size - 96000) < 3200, qPrintable(QString::number(size)));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_ArgumentSmoke)

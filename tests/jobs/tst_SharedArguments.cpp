@@ -373,8 +373,10 @@ private slots:
         QCOMPARE(ffmpegNumber(1.0 / 3), QString("0.333333"));
         QCOMPARE(ffmpegNumber(2345.678), QString("2345.68"));
         QCOMPARE(ffmpegNumber(12000000), QString("12000000"));
-        QCOMPARE(ffmpegOutputPath("/tmp/-a.mp4"), QString("/tmp/-a.mp4"));
-        QCOMPARE(ffmpegOutputPath("-a.mp4"), QDir::current().absoluteFilePath("-a.mp4"));
+        QCOMPARE(absoluteMediaPath("/tmp/-a.mp4"), QString("/tmp/-a.mp4"));
+        QCOMPARE(absoluteMediaPath("-a.mp4"), QDir::current().absoluteFilePath("-a.mp4"));
+        QCOMPARE(absoluteMediaPath("pipe:1"), QDir::current().absoluteFilePath("pipe:1"));
+        QCOMPARE(absoluteMediaPath(QString()), QString());
     }
 };
 
