@@ -1,5 +1,7 @@
 #include "jobs/ImageConvertJob.h"
 
+#include "jobs/SharedArguments.h"
+#include "media/ImageToolPath.h"
 #include "platform/ToolLocator.h"
 
 #include <QDebug>
@@ -30,14 +32,16 @@ ImageConvertJob::~ImageConvertJob()
 
 QStringList ImageConvertJob::thumbnailArguments(const QString &inputPath, const QString &outputPath)
 {
-    // Absolute, so no file name can be read as an option or a built-in image.
-    const QString input = QFileInfo(inputPath).absoluteFilePath();
-    const QString output = QFileInfo(outputPath).absoluteFilePath();
-    const QString suffix = QFileInfo(input).suffix().toLower();
-    if (suffix == QLatin1String("svg"))
+    const QString suffix = QFileInfo(inputPath).suffix().toLower();
+    const bool firstFrame = suffix == QLatin1String("psd") || suffix == QLatin1String("gif");
+    const QString input = imageToolInputPath(inputPath, firstFrame ? 0 : -1);
+    if (input.isEmpty()) {
+        qWarning() << "No thumbnail for a file that is not a supported picture:" << inputPath;
+        return {};
+    }
+    const QString output = absoluteMediaPath(outputPath);
+    if (suffix == QLatin1String("svg") || firstFrame)
         return { "-verbose", input, output };
-    if (suffix == QLatin1String("psd") || suffix == QLatin1String("gif"))
-        return { "-verbose", input + QLatin1String("[0]"), output };
     return { "-verbose", input, "-resize", QStringLiteral("%1x%2").arg(130).arg(84), output };
 }
 

@@ -17,7 +17,9 @@ public:
     void setArguments(const QStringList &arguments) { m_arguments = arguments; }
     QStringList arguments() const { return m_arguments; }
 
-    // Starts at once a run that writes a 130 by 84 thumbnail of input to output.
+    // Starts at once a run that writes a 130 by 84 thumbnail of input to output. Image-tool
+    // lists name every input through imageToolInputPath; thumbnailArguments is empty for a file
+    // that is not a supported picture.
     void generateThumbnail(const QString &input, const QString &output);
     static QStringList thumbnailArguments(const QString &input, const QString &output);
 

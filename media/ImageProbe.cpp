@@ -1,5 +1,6 @@
 #include "media/ImageProbe.h"
 
+#include "media/ImageToolPath.h"
 #include "platform/ToolLocator.h"
 #include "platform/ToolRun.h"
 
@@ -35,10 +36,12 @@ ImageProbe::~ImageProbe() = default;
 
 bool ImageProbe::start(const QString &path)
 {
-    // Absolute, so a name like "xc:red" or "-verbose" is read as a file, never as an option or a
-    // built-in image.
-    const QStringList args { "-format", QStringLiteral("%w\n%h\n"),
-        QFileInfo(path).absoluteFilePath() };
+    const QString input = imageToolInputPath(path);
+    if (input.isEmpty()) {
+        qWarning() << "ImageProbe: not a supported picture:" << path;
+        return false;
+    }
+    const QStringList args { "-format", QStringLiteral("%w\n%h\n"), input };
     d->run.setPriority(platform::ProcessPriority::High);
     return d->run.start(platform::ToolLocator::identify(), args);
 }

@@ -5,6 +5,7 @@
 #include "tests/support/FakeTools.h"
 #include "tests/support/MediaFactory.h"
 
+#include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -26,6 +27,7 @@ private slots:
     void simulatedProgress();
     void realConversionAndThumbnail();
     void unreadableInputFails();
+    void contentNeverPicksTheCoder();
 
 private:
     AbstractJob::JobState runToEnd(ImageConvertJob &job);
@@ -54,13 +56,23 @@ void tst_ImageConvertJob::thumbnailArguments_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("png is resized")
         << "/in/photo.PNG"
-        << QStringList { "-verbose", "/in/photo.PNG", "-resize", "130x84", "/out/t.png" };
+        << QStringList { "-verbose", "PNG:/in/photo.PNG", "-resize", "130x84", "/out/t.png" };
+    QTest::newRow("jpg") << "/in/a.jpg"
+                         << QStringList { "-verbose", "JPG:/in/a.jpg", "-resize", "130x84",
+                                "/out/t.png" };
     QTest::newRow("gif: first frame only")
-        << "/in/anim.GIF" << QStringList { "-verbose", "/in/anim.GIF[0]", "/out/t.png" };
+        << "/in/anim.GIF" << QStringList { "-verbose", "GIF:/in/anim.GIF[0]", "/out/t.png" };
     QTest::newRow("psd: first layer only")
-        << "/in/layers.psd" << QStringList { "-verbose", "/in/layers.psd[0]", "/out/t.png" };
+        << "/in/layers.psd" << QStringList { "-verbose", "PSD:/in/layers.psd[0]", "/out/t.png" };
     QTest::newRow("svg as it is") << "/in/drawing.svg"
-                                  << QStringList { "-verbose", "/in/drawing.svg", "/out/t.png" };
+                                  << QStringList { "-verbose", "SVG:/in/drawing.svg",
+                                         "/out/t.png" };
+    QTest::newRow("relative: made absolute")
+        << "xc:red.png"
+        << QStringList { "-verbose", "PNG:" + QDir::current().absoluteFilePath("xc:red.png"),
+               "-resize", "130x84", "/out/t.png" };
+    QTest::newRow("not a supported picture: nothing to run") << "/in/notes.txt" << QStringList();
+    QTest::newRow("no suffix: nothing to run") << "/in/photo" << QStringList();
 }
 
 void tst_ImageConvertJob::thumbnailArguments()
@@ -153,6 +165,37 @@ void tst_ImageConvertJob::unreadableInputFails()
     job.setArguments({ src, out });
     QCOMPARE(runToEnd(job), AbstractJob::Failed);
     QVERIFY(!QFile::exists(out));
+}
+
+// A drawing saved under a picture's name, pointing at another local picture: read by its
+// content, the tool would draw that picture into the thumbnail.
+void tst_ImageConvertJob::contentNeverPicksTheCoder()
+{
+    platform::ToolLocator::setSearchDirectory(QString());
+    const QString secret = m_dir.filePath("secret.png");
+    QImage red(40, 40, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(secret));
+    const QString fake = m_dir.filePath("drawing-as.png");
+    QFile file(fake);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                              "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"40\" "
+                              "height=\"40\"><rect width=\"40\" height=\"40\" fill=\"white\"/>"
+                              "<image xlink:href=\"%1\" x=\"0\" y=\"0\" width=\"40\" "
+                              "height=\"40\"/></svg>")
+                   .arg(secret)
+                   .toUtf8());
+    file.close();
+
+    const QString out = m_dir.filePath("drawing-thumb.png");
+    ImageConvertJob job;
+    job.setArguments(ImageConvertJob::thumbnailArguments(fake, out));
+    const AbstractJob::JobState state = runToEnd(job);
+    const QImage thumbnail(out);
+    if (!thumbnail.isNull())
+        QVERIFY(thumbnail.pixelColor(thumbnail.width() / 2, thumbnail.height() / 2) != Qt::red);
+    QCOMPARE(state, AbstractJob::Failed);
 }
 
 QTEST_GUILESS_MAIN(tst_ImageConvertJob)

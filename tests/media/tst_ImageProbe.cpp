@@ -24,6 +24,8 @@ private slots:
     void namesAreNeverReadAsBuiltInImages();
     void refusesFilesThatAreNotImages_data();
     void refusesFilesThatAreNotImages();
+    void onlySupportedPicturesAreProbed_data();
+    void onlySupportedPicturesAreProbed();
     void scriptedAnswers_data();
     void scriptedAnswers();
     void slowRunFails();
@@ -59,11 +61,11 @@ void tst_ImageProbe::namesAreNeverReadAsBuiltInImages()
 {
     // Read as the tool's built-in image, "xc:red" would be one red pixel.
     QVERIFY(MediaFactory::makeImage(m_dir.filePath("still-for-xc.png"), 64, 48));
-    QVERIFY(QFile::copy(m_dir.filePath("still-for-xc.png"), m_dir.filePath("xc:red")));
+    QVERIFY(QFile::copy(m_dir.filePath("still-for-xc.png"), m_dir.filePath("xc:red.png")));
     const QString previous = QDir::currentPath();
     QDir::setCurrent(m_dir.path());
     ImageProbe probe;
-    const bool ok = probe.probe("xc:red", 30000);
+    const bool ok = probe.probe("xc:red.png", 30000);
     QDir::setCurrent(previous);
     QVERIFY(ok);
     QCOMPARE(probe.getImageSize(), QSize(64, 48));
@@ -74,6 +76,10 @@ void tst_ImageProbe::refusesFilesThatAreNotImages_data()
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("empty") << QByteArray("");
     QTest::newRow("text") << QByteArray("not an image\n");
+    // Read by its content as a drawing, it would be a 40 by 40 picture.
+    QTest::newRow("drawing under a picture's name")
+        << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"40\">"
+                      "<rect width=\"40\" height=\"40\" fill=\"red\"/></svg>");
 }
 
 void tst_ImageProbe::refusesFilesThatAreNotImages()
@@ -87,6 +93,24 @@ void tst_ImageProbe::refusesFilesThatAreNotImages()
     f.close();
     ImageProbe probe;
     QVERIFY(!probe.probe(path, 30000));
+    QCOMPARE(probe.getImageSize(), QSize(0, 0));
+}
+
+void tst_ImageProbe::onlySupportedPicturesAreProbed_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("no suffix") << "still";
+    QTest::newRow("another suffix") << "still.txt";
+}
+
+void tst_ImageProbe::onlySupportedPicturesAreProbed()
+{
+    // A stand-in that would answer for anything: it must not even be started.
+    QFETCH(QString, name);
+    QVERIFY(FakeTools::write(m_dir.path(), "image_converter/identify", "printf '64\\n48\\n'"));
+    platform::ToolLocator::setSearchDirectory(m_dir.path());
+    ImageProbe probe;
+    QVERIFY(!probe.probe(m_dir.filePath(name), 3000));
     QCOMPARE(probe.getImageSize(), QSize(0, 0));
 }
 
