@@ -1,5 +1,7 @@
 #include "core/Database.h"
 
+#include "core/FileUtils.h"
+
 #include <QAtomicPointer>
 #include <QBuffer>
 #include <QCoreApplication>
@@ -173,6 +175,17 @@ void Database::open(const QString &filePath)
 {
     setAsideIfUnusable(filePath);
     const bool existed = QFile::exists(filePath);
+    // SQLite would create the file by the umask, readable by every account; its journals take
+    // the file's mode.
+    if (!filePath.isEmpty() && !filePath.startsWith(QLatin1Char(':'))) {
+        if (!existed) {
+            QFile file(filePath);
+            if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+                file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                    | QFileDevice::ReadUser | QFileDevice::WriteUser);
+        }
+        restrictToOwner(filePath);
+    }
 
     // The SQLite driver has no notion of users, so no user name or password is set.
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);

@@ -80,6 +80,47 @@ QString ensureDirExists(const QString &path)
     return path;
 }
 
+bool restrictToOwner(const QString &path)
+{
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+        | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
+        | QFileDevice::ExeOther;
+    const QFileDevice::Permissions current = QFile::permissions(path);
+    if (!(current & others))
+        return true;
+    // The user's and the owner's bits are the same ones here; both are kept.
+    if (QFile::setPermissions(path, current & ~others))
+        return true;
+    qWarning() << "Cannot keep other accounts out of" << path;
+    return false;
+}
+
+QString ensurePrivateDirExists(const QString &root, const QString &path)
+{
+    const QString top = QDir::cleanPath(root);
+    const QString target = QDir::cleanPath(path);
+    QStringList chain { top };
+    if (target != top) {
+        if (!target.startsWith(top + QLatin1Char('/'))) {
+            qWarning() << "ensurePrivateDirExists:" << path << "is not under" << root;
+            return ensureDirExists(path);
+        }
+        QString current = top;
+        for (const QString &part : target.mid(top.size() + 1).split(QLatin1Char('/'))) {
+            current += QLatin1Char('/') + part;
+            chain << current;
+        }
+    }
+    for (const QString &dir : qAsConst(chain)) {
+        if (!QFileInfo(dir).isDir() && !QDir().mkpath(dir)) {
+            qWarning() << "Cannot create the folder" << dir;
+            break;
+        }
+        restrictToOwner(dir);
+    }
+    return path;
+}
+
 bool isDirEmpty(const QString &path)
 {
     const QDir dir(path);

@@ -12,6 +12,13 @@ QString parentDirPath(const QString &path);
 bool fileExists(const QString &path);
 // Creates the folder with its parents when missing; returns the path as given either way.
 QString ensureDirExists(const QString &path);
+// Creates path and the folders between root and it for the owner alone (0700), and takes group
+// and other access away from root and each of those folders when it finds them looser. path
+// lies under root. Returns path.
+QString ensurePrivateDirExists(const QString &root, const QString &path);
+// Takes group and other access away from a file or folder that has any; false when it has and
+// they cannot be taken away.
+bool restrictToOwner(const QString &path);
 // True for a missing folder and for one without visible entries.
 bool isDirEmpty(const QString &path);
 

@@ -37,9 +37,11 @@ const LanguageRow kLanguages[] = {
 // A language code is a few letters; anything longer in the file is junk and not worth reading.
 const qint64 kMaxLanguageLine = 256;
 
+// The program's own folders hold history paths, thumbnails and sound extracts: other accounts
+// keep out of them from the storage base down.
 QString createdDir(const QString &path)
 {
-    return ensureDirExists(path);
+    return ensurePrivateDirExists(StoragePath::appDataDir(), path);
 }
 
 QString languageFile()
@@ -136,7 +138,9 @@ QString StoragePath::snapshotFilePath(const QString &mediaPath)
     const QString dir
         = QDir::cleanPath(appDataDir() + QLatin1String("../.10c5d0172/5a869/58bb80/snapshot"))
         + QLatin1Char('/');
-    return createdDir(dir) + md5Hex(mediaPath) + QLatin1String(".png");
+    // Beside the storage base rather than under it; private from its own top folder down.
+    const QString top = QDir::cleanPath(appDataDir() + QLatin1String("../.10c5d0172"));
+    return ensurePrivateDirExists(top, dir) + md5Hex(mediaPath) + QLatin1String(".png");
 }
 
 QString StoragePath::persistedLanguage(const QString &language)

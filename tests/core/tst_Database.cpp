@@ -16,6 +16,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 QString uniqueName()
@@ -408,6 +410,26 @@ private slots:
         QCOMPARE(db->setAsideFile(), QString());
         for (int i = 0; i <= finished; ++i)
             QCOMPARE(db->configValue(QString("key%1").arg(i)), QString("value%1").arg(i));
+    }
+
+    // The store holds history paths: other accounts cannot read it, whatever the umask, and a
+    // file found looser is tightened with its contents kept.
+    void storeIsTheOwnersAlone()
+    {
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+            | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
+            | QFileDevice::ExeOther;
+        const QString path = newPath();
+        const mode_t previous = umask(0);
+        open(path)->setConfigValue("kept", "yes");
+        umask(previous);
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(QFile::permissions(path) & others, QFileDevice::Permissions());
+
+        QVERIFY(QFile::setPermissions(path, QFile::permissions(path) | others));
+        auto db = open(path);
+        QCOMPARE(QFile::permissions(path) & others, QFileDevice::Permissions());
+        QCOMPARE(db->configValue("kept"), QString("yes"));
     }
 
     void withoutStartUpTheSettingsLiveInMemory()

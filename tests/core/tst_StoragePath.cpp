@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using Getter = QString (*)();
 Q_DECLARE_METATYPE(Getter)
 
@@ -87,6 +89,37 @@ private slots:
             StoragePath::databaseFile(), QLatin1String(QSqlDatabase::defaultConnection)));
         QCOMPARE(Database::instance()->configValue("dbversion"), QString("2"));
         QVERIFY(QFileInfo(path).isFile());
+    }
+
+    // Other accounts stay out of the program's folders, whatever the umask, and folders found
+    // looser are tightened.
+    void programFoldersAreTheOwnersAlone()
+    {
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+            | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
+            | QFileDevice::ExeOther;
+        const QString base = home(".local/share/Lumtrel");
+        const QString snapshotTop = home(".local/share/.10c5d0172");
+        auto check = [&] {
+            const mode_t previous = umask(0);
+            const QStringList folders { StoragePath::databaseDir(), StoragePath::cacheDir(),
+                StoragePath::tempDir(), StoragePath::hiddenDataDir(),
+                QFileInfo(StoragePath::snapshotFilePath("/a.mp4")).path() };
+            umask(previous);
+            for (const QString &folder : folders) {
+                const QString top = folder.startsWith(snapshotTop) ? snapshotTop : base;
+                for (QString dir = QDir::cleanPath(folder); dir.size() >= top.size();
+                     dir = QFileInfo(dir).path()) {
+                    QVERIFY2(QFileInfo(dir).isDir(), qPrintable(dir));
+                    QVERIFY2(!(QFile::permissions(dir) & others), qPrintable(dir));
+                }
+            }
+        };
+        check();
+        const QFileDevice::Permissions open = QFileDevice::Permissions(0x7777);
+        for (const QString &dir : { base, base + "/.10c5d0172/temp", snapshotTop })
+            QVERIFY(QFile::setPermissions(dir, open));
+        check();
     }
 
     void readsTheLanguageFile_data()
