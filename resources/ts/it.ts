@@ -560,6 +560,10 @@ Try again with a different folder.</source>
 Forse non hai i permessi necessari.
 Riprova con un&apos;altra cartella.</translation>
     </message>
+    <message>
+        <source>Same as Source</source>
+        <translation>Come l'originale</translation>
+    </message>
 </context>
 <context>
     <name>QuestionDialog</name>
@@ -1061,6 +1065,154 @@ Uscire davvero?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ImageConverterListItemWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>In attesa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us &gt;</source>
+        <translation>Conversione non riuscita. Contattaci &gt;</translation>
+    </message>
+    <message>
+        <source>Output format</source>
+        <translation>Formato di output</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Converti</translation>
+    </message>
+</context>
+<context>
+    <name>ImageConverterPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Aggiungi file</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>In elaborazione</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Completato</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Svuota elenco</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Formato di output:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Posizione:</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>Cambia cartella</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Apri cartella</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>Converti tutto</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Conversione</translation>
+    </message>
+    <message>
+        <source>Image Converter</source>
+        <translation>Convertitore di immagini</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>Seleziona file</translation>
+    </message>
+    <message>
+        <source>This folder has no supported image.</source>
+        <translation>Questa cartella non contiene immagini supportate.</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>Aggiungi file</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>Annulla tutto</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>Vuoi davvero annullare la conversione?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Vuoi davvero eliminare l'elenco?</translation>
+    </message>
+</context>
+<context>
+    <name>ImageOutputFormatDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Recenti</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>+ Add Custom Settings</source>
+        <translation>+ Aggiungi impostazioni personalizzate</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFileParseWorker</name>
+    <message>
+        <source>Count the number of files for %1</source>
+        <translation>Conteggio dei file in %1</translation>
     </message>
 </context>
 </TS>

@@ -560,6 +560,10 @@ Try again with a different folder.</source>
 Mogelijk hebt u geen toestemming.
 Probeer het opnieuw met een andere map.</translation>
     </message>
+    <message>
+        <source>Same as Source</source>
+        <translation>Zelfde als bron</translation>
+    </message>
 </context>
 <context>
     <name>QuestionDialog</name>
@@ -1061,6 +1065,154 @@ Weet u zeker dat u wilt afsluiten?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ImageConverterListItemWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Naam wijzigen</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Wachten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us &gt;</source>
+        <translation>Converteren mislukt. Neem contact met ons op &gt;</translation>
+    </message>
+    <message>
+        <source>Output format</source>
+        <translation>Uitvoerformaat</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Converteren</translation>
+    </message>
+</context>
+<context>
+    <name>ImageConverterPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Bestanden toevoegen</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Bezig</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Voltooid</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Lijst wissen</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Uitvoerformaat:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Locatie:</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>Map wijzigen</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Map openen</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>Alles converteren</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Converteren</translation>
+    </message>
+    <message>
+        <source>Image Converter</source>
+        <translation>Afbeeldingsconverter</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>Bestanden selecteren</translation>
+    </message>
+    <message>
+        <source>This folder has no supported image.</source>
+        <translation>Deze map bevat geen ondersteunde afbeelding.</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>Bestand toevoegen</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>Alles annuleren</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>Weet u zeker dat u de conversie wilt annuleren?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Wilt u de lijst echt verwijderen?</translation>
+    </message>
+</context>
+<context>
+    <name>ImageOutputFormatDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Recent</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Afbeelding</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>+ Add Custom Settings</source>
+        <translation>+ Aangepaste instellingen toevoegen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFileParseWorker</name>
+    <message>
+        <source>Count the number of files for %1</source>
+        <translation>Aantal bestanden in %1 tellen</translation>
     </message>
 </context>
 </TS>

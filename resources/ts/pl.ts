@@ -560,6 +560,10 @@ Try again with a different folder.</source>
 Być może nie masz uprawnień.
 Spróbuj ponownie z innym folderem.</translation>
     </message>
+    <message>
+        <source>Same as Source</source>
+        <translation>Jak źródło</translation>
+    </message>
 </context>
 <context>
     <name>QuestionDialog</name>
@@ -1061,6 +1065,154 @@ Czy na pewno chcesz wyjść?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ImageConverterListItemWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Oczekiwanie</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us &gt;</source>
+        <translation>Konwersja nie powiodła się. Skontaktuj się z nami &gt;</translation>
+    </message>
+    <message>
+        <source>Output format</source>
+        <translation>Format wyjściowy</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Konwertuj</translation>
+    </message>
+</context>
+<context>
+    <name>ImageConverterPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Dodaj pliki</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Przetwarzanie</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Ukończone</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Wyczyść listę</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Format wyjściowy:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Lokalizacja:</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>Zmień folder</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Otwórz folder</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>Konwertuj wszystko</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Konwersja</translation>
+    </message>
+    <message>
+        <source>Image Converter</source>
+        <translation>Konwerter obrazów</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>Wybierz pliki</translation>
+    </message>
+    <message>
+        <source>This folder has no supported image.</source>
+        <translation>Ten folder nie zawiera obsługiwanego obrazu.</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>Dodaj plik</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>Anuluj wszystko</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>Czy na pewno chcesz anulować konwersję?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Czy na pewno chcesz usunąć listę?</translation>
+    </message>
+</context>
+<context>
+    <name>ImageOutputFormatDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Okno dialogowe</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Ostatnie</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Obraz</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message>
+        <source>+ Add Custom Settings</source>
+        <translation>+ Dodaj ustawienia niestandardowe</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFileParseWorker</name>
+    <message>
+        <source>Count the number of files for %1</source>
+        <translation>Liczenie plików w %1</translation>
     </message>
 </context>
 </TS>

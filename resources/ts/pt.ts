@@ -560,6 +560,10 @@ Try again with a different folder.</source>
 Talvez não tenha permissão.
 Tente novamente com outra pasta.</translation>
     </message>
+    <message>
+        <source>Same as Source</source>
+        <translation>Igual à origem</translation>
+    </message>
 </context>
 <context>
     <name>QuestionDialog</name>
@@ -1061,6 +1065,154 @@ Tem certeza de que deseja sair?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ImageConverterListItemWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Aguardando</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us &gt;</source>
+        <translation>Falha na conversão. Entre em contato conosco &gt;</translation>
+    </message>
+    <message>
+        <source>Output format</source>
+        <translation>Formato de saída</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Converter</translation>
+    </message>
+</context>
+<context>
+    <name>ImageConverterPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Adicionar arquivos</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Processando</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Limpar lista</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Formato de saída:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Local:</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>Alterar pasta</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Abrir pasta</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>Converter tudo</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Convertendo</translation>
+    </message>
+    <message>
+        <source>Image Converter</source>
+        <translation>Conversor de imagens</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>Selecionar arquivos</translation>
+    </message>
+    <message>
+        <source>This folder has no supported image.</source>
+        <translation>Esta pasta não contém nenhuma imagem compatível.</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>Adicionar arquivo</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>Cancelar tudo</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>Tem certeza de que deseja cancelar a conversão?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Deseja realmente eliminar a lista?</translation>
+    </message>
+</context>
+<context>
+    <name>ImageOutputFormatDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Recentes</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>+ Add Custom Settings</source>
+        <translation>+ Adicionar configurações personalizadas</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFileParseWorker</name>
+    <message>
+        <source>Count the number of files for %1</source>
+        <translation>Contagem dos arquivos de %1</translation>
     </message>
 </context>
 </TS>

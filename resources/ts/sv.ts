@@ -560,6 +560,10 @@ Try again with a different folder.</source>
 Du kanske saknar behörighet.
 Försök igen med en annan mapp.</translation>
     </message>
+    <message>
+        <source>Same as Source</source>
+        <translation>Samma som källan</translation>
+    </message>
 </context>
 <context>
     <name>QuestionDialog</name>
@@ -1061,6 +1065,154 @@ Vill du verkligen avsluta?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ImageConverterListItemWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulär</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Byt namn</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Väntar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öppna</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us &gt;</source>
+        <translation>Konverteringen misslyckades. Kontakta oss &gt;</translation>
+    </message>
+    <message>
+        <source>Output format</source>
+        <translation>Utdataformat</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Konvertera</translation>
+    </message>
+</context>
+<context>
+    <name>ImageConverterPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulär</translation>
+    </message>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Lägg till filer</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Bearbetas</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Klart</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Rensa listan</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Utdataformat:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Plats:</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>Byt mapp</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Öppna mapp</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>Konvertera alla</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Konverterar</translation>
+    </message>
+    <message>
+        <source>Image Converter</source>
+        <translation>Bildkonverterare</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>Välj filer</translation>
+    </message>
+    <message>
+        <source>This folder has no supported image.</source>
+        <translation>Den här mappen innehåller ingen bild som stöds.</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>Lägg till fil</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>Avbryt alla</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>Vill du verkligen avbryta konverteringen?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Vill du verkligen ta bort listan?</translation>
+    </message>
+</context>
+<context>
+    <name>ImageOutputFormatDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogruta</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Senaste</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Sök</translation>
+    </message>
+    <message>
+        <source>+ Add Custom Settings</source>
+        <translation>+ Lägg till egna inställningar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Ta bort</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFileParseWorker</name>
+    <message>
+        <source>Count the number of files for %1</source>
+        <translation>Räknar filerna i %1</translation>
     </message>
 </context>
 </TS>
