@@ -19,6 +19,7 @@
 #include "player/web/QCefSetting.h"
 #include "tools/converter/AVConverterPage.h"
 #include "tools/enhancer/AVEnhancerPage.h"
+#include "tools/image/ImageConverterPage.h"
 #include "ui_MainWindow.h"
 #include "widgets/AboutDialog.h"
 #include "widgets/MenuButton.h"
@@ -134,7 +135,7 @@ void MainWindow::createPages()
     m_mergerPage = addPage(new QWidget, "videoMergerPage");
     // The downloader is the companion program; its page stays empty.
     m_downloaderPage = addPage(new QWidget, "downloaderPage");
-    m_imageConverterPage = addPage(new QWidget, "imageConverterPage");
+    m_imageConverterPage = addPage(new ImageConverterPage, "imageConverterPage");
     // The Products view is put on this page once the deferred set-up knows its address.
     m_productPage = addPage(new QWidget, "productPage");
     m_enhancerPage = addPage(new AVEnhancerPage, "audioEnhancerPage");
