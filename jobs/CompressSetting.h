@@ -15,3 +15,8 @@ struct CompressSetting
 };
 
 Q_DECLARE_METATYPE(CompressSetting)
+
+// The expected output size: the source's bytes times the ratio, cut to whole bytes.
+qint64 estimatedCompressedSize(qint64 sourceBytes, double sizeRatio);
+// The same as the rows and the settings dialog show it ("6.68MB", "700B").
+QString estimatedCompressedSizeText(qint64 sourceBytes, double sizeRatio);

@@ -17,6 +17,7 @@ public:
     QString getPendingName() const { return m_pendingName; }
     // Both take over the files the builders wrote for the lists (see TemporaryFiles).
     void setArguments(const QStringList &arguments);
+    QStringList arguments() const { return m_arguments; }
     void setFallbackArguments(const QStringList &arguments);
     void setDuration(qint64 milliseconds);
     void setSimulatedProgress() { m_simulated = true; }

@@ -1,0 +1,432 @@
+#include "tools/compressor/AVCompressorListItemWidget.h"
+
+#include "ui_AVCompressorListItemWidget.h"
+
+#include "core/GAnalytics.h"
+#include "core/StoragePath.h"
+#include "core/TextUtils.h"
+#include "core/UrlConfig.h"
+#include "jobs/ConvertArguments.h"
+#include "jobs/FfmpegJob.h"
+#include "jobs/JobManager.h"
+#include "jobs/PostJobActions.h"
+#include "platform/DesktopServices.h"
+#include "tools/compressor/CompressorRowRules.h"
+#include "tools/converter/ConverterRowRules.h"
+#include "tools/converter/item/AVConverterListWidgetItem.h"
+#include "widgets/MessageDialog.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace {
+
+const char *const kVideoPicture = ":/image/center.list.video.png";
+const char *const kMusicPicture = ":/image/audio_tool/music.png";
+
+void sendEvent(const char *name)
+{
+    GAnalytics::instance()->sendEvent(QString::fromLatin1(name));
+}
+
+} // namespace
+
+AVCompressorListItemWidget::AVCompressorListItemWidget(QWidget *parent)
+    : QWidget(parent)
+    , m_ui(new Ui::AVCompressorListItemWidget)
+{
+    AVCompressorItemSettingsDialog::registerMetaTypes();
+    // Made before the form's widgets, so it lies beneath their transparent backgrounds.
+    m_progressOverlay = new QWidget(this);
+    m_ui->setupUi(this);
+    m_progressOverlay->setStyleSheet(QStringLiteral("background-color: #F2E5FF"));
+    m_progressOverlay->hide();
+
+    m_ui->lineEditRename->hide();
+    m_ui->btnPlayVideo->hide();
+    m_ui->widget_converting->hide();
+    m_ui->widget_failed->hide();
+    m_ui->iconFinished->hide();
+    m_ui->btnRemoveItem->hide();
+    m_ui->contactSupportTeam->hide();
+    m_ui->widget_right->setFixedWidth(106);
+
+    connect(m_ui->btnConvert, &QPushButton::clicked, this,
+        &AVCompressorListItemWidget::onBtnConvertClicked);
+    connect(m_ui->btnPlayVideo, &QPushButton::clicked, this,
+        &AVCompressorListItemWidget::onBtnPlayVideoClicked);
+    connect(m_ui->btnRename, &QPushButton::clicked, this,
+        &AVCompressorListItemWidget::onBtnRenameClicked);
+    connect(m_ui->lineEditRename, &QLineEdit::editingFinished, this,
+        &AVCompressorListItemWidget::onRenameOutputFile);
+    connect(m_ui->btnRemoveItem, &QPushButton::clicked, this,
+        &AVCompressorListItemWidget::onBtnRemoveItemClicked);
+    connect(m_ui->btnCancelConvert, &QPushButton::clicked, this,
+        &AVCompressorListItemWidget::onBtnCancelConvertClicked);
+    connect(m_ui->btnSettings, &QPushButton::clicked, this,
+        &AVCompressorListItemWidget::onBtnCompressSettingsClicked);
+    connect(m_ui->contactSupportTeam, &StdLabel::sClicked, this,
+        &AVCompressorListItemWidget::onContactSupportTeamClicked);
+    // Every row hears every job and keeps to its own.
+    JobManager *jobs = JobManager::instance();
+    connect(jobs, &JobManager::jobProgressUpdated, this,
+        &AVCompressorListItemWidget::onProgressUpdated);
+    connect(
+        jobs, &JobManager::jobStateChanged, this, &AVCompressorListItemWidget::onJobStateChanged);
+    m_ui->btnRename->installEventFilter(this);
+}
+
+AVCompressorListItemWidget::~AVCompressorListItemWidget()
+{
+    JobManager::instance()->cancelJob(m_jobId);
+}
+
+qint64 AVCompressorListItemWidget::sourceSize() const
+{
+    return m_item ? QFileInfo(m_item->filePath()).size() : 0;
+}
+
+void AVCompressorListItemWidget::setListWidgetItem(AVConverterListWidgetItem *item)
+{
+    m_item = item;
+    item->limitOutputResolution();
+    const QString duration = formatHms(item->duration());
+    m_ui->duration->setText(duration);
+    m_ui->lblOutputDuration->setText(duration);
+
+    const QFileInfo source(item->filePath());
+    const qint64 size = source.size();
+    m_ui->lblFileSize->setText(formatFileSize(size));
+    m_ui->lblOutputFileSize->setText(estimatedCompressedSizeText(size, 0.35) + QLatin1Char('-')
+        + estimatedCompressedSizeText(size, 0.7));
+    setOutputNameText(
+        item->outputFileName().isEmpty() ? source.completeBaseName() : item->outputFileName());
+    const QString suffix = source.suffix().toUpper();
+    m_ui->lblFormat->setText(suffix);
+    m_ui->lblOutputFormat->setText(suffix);
+    m_ui->thumbnail->setPixmap(item->thumbnail());
+
+    AVCutInfo cut = item->cutInfo();
+    cut.sourceVideoWidth = item->videoWidth();
+    cut.sourceVideoHeight = item->videoHeight();
+    item->setCutInfo(cut);
+
+    if (item->videoWidth() < 1) {
+        m_ui->lblResolution->setText(item->audioBitrateText());
+        m_ui->lblOutputResolution->setText(item->audioBitrateText());
+    } else {
+        m_ui->lblResolution->setText(item->sourceResolutionText());
+        m_ui->lblOutputResolution->setText(item->resolutionText());
+    }
+    takeSourceBitRates();
+
+    m_ui->label_7->setScaledContents(true);
+    m_ui->label_3->setScaledContents(true);
+    const MediaInfo media = item->mediaInfo();
+    const bool audioOnly = media.audio.hasAudio && !media.video.hasVideo;
+    m_ui->label_7->setPixmap(QPixmap(QLatin1String(audioOnly ? kMusicPicture : kVideoPicture)));
+    const bool videoOutput = item->outputFormat().mediaType == 1;
+    m_ui->label_3->setPixmap(QPixmap(QLatin1String(videoOutput ? kVideoPicture : kMusicPicture)));
+}
+
+void AVCompressorListItemWidget::setCompressSetting(
+    const AVCompressorItemSettingsDialog::CompressSetting &setting)
+{
+    m_compressSetting = setting;
+    if (!m_item)
+        return;
+    takeSourceBitRates();
+    updateEstimatedSize();
+
+    const QString format = m_compressSetting.format;
+    const QString sourceSuffix = QFileInfo(m_item->filePath()).suffix();
+    if (format.toUpper() == sourceSuffix.toUpper())
+        m_ui->lblOutputFormat->setText(format.toUpper());
+    if (format.isEmpty()) {
+        const QString kept
+            = keptContainerSuffix(m_item->filePath(), m_item->mediaInfo().video.hasVideo).toUpper();
+        AVOutputFormat output = m_item->outputFormat();
+        output.suffix = kept;
+        m_item->setOutputFormat(output);
+        m_ui->lblOutputFormat->setText(kept);
+    } else if (sameMediaKind(sourceSuffix, format)) {
+        AVOutputFormat output = m_item->outputFormat();
+        output.suffix = format;
+        m_item->setOutputFormat(output);
+        m_ui->lblOutputFormat->setText(format.toUpper());
+    }
+    if (!m_item->isVideo())
+        m_ui->lblOutputResolution->setText(AVConverterListWidgetItem::bitrateText(
+            int(m_item->audioBitrate() * m_compressSetting.sizeRatio)));
+}
+
+void AVCompressorListItemWidget::takeSourceBitRates()
+{
+    const bool known = !isPlaylistSource(m_item->filePath());
+    m_compressSetting.sourceVideoBitRate = known ? m_item->videoBitrate() : 0;
+    m_compressSetting.sourceAudioBitRate = known ? m_item->audioBitrate() : 0;
+}
+
+void AVCompressorListItemWidget::updateEstimatedSize()
+{
+    m_ui->lblOutputFileSize->setText(
+        estimatedCompressedSizeText(sourceSize(), m_compressSetting.sizeRatio));
+}
+
+void AVCompressorListItemWidget::updateStateView()
+{
+    Ui::AVCompressorListItemWidget &ui = *m_ui;
+    ui.contactSupportTeam->hide();
+    ui.btnRename->show();
+    ui.iconFinished->hide();
+    switch (m_state) {
+    case AbstractJob::Idle:
+    case AbstractJob::Stopped:
+        m_progressOverlay->hide();
+        onProgressUpdated(m_jobId, 0);
+        ui.widget_convert->show();
+        ui.widget_converting->hide();
+        ui.widget_failed->hide();
+        // Out of sight inside the hidden failure panel: a stopped row looks idle.
+        if (m_state == AbstractJob::Stopped)
+            ui.contactSupportTeam->show();
+        break;
+    case AbstractJob::Waiting:
+        m_progressOverlay->hide();
+        ui.progressText->setText(tr("Waiting"));
+        ui.btnRename->hide();
+        ui.widget_convert->hide();
+        ui.widget_converting->show();
+        ui.widget_failed->hide();
+        break;
+    case AbstractJob::Running:
+        m_progressOverlay->setGeometry(0, 0, 0, 0);
+        m_progressOverlay->show();
+        ui.btnRename->hide();
+        ui.widget_convert->hide();
+        ui.widget_converting->show();
+        ui.widget_failed->hide();
+        break;
+    case AbstractJob::Completed:
+        m_progressOverlay->hide();
+        onProgressUpdated(m_jobId, 0);
+        ui.btnRename->hide();
+        ui.widget_convert->hide();
+        ui.widget_converting->hide();
+        ui.iconFinished->show();
+        break;
+    case AbstractJob::Failed:
+        m_progressOverlay->hide();
+        onProgressUpdated(m_jobId, 0);
+        ui.btnRename->hide();
+        ui.widget_convert->hide();
+        ui.widget_converting->hide();
+        ui.widget_failed->show();
+        ui.contactSupportTeam->show();
+        break;
+    }
+}
+
+void AVCompressorListItemWidget::setHoverButtonsVisible(bool visible)
+{
+    m_ui->btnRemoveItem->setVisible(visible);
+    m_ui->btnPlayVideo->setVisible(visible);
+}
+
+void AVCompressorListItemWidget::setOutputNameText(const QString &name)
+{
+    m_outputName = name;
+    QLabel *label = m_ui->fileName;
+    label->setText(elideTextRight(name, label->font(), label->width()));
+    label->setToolTip(name);
+}
+
+void AVCompressorListItemWidget::onProgressUpdated(int jobId, double progress)
+{
+    if (jobId != m_jobId)
+        return;
+    m_ui->progressText->setText(progressPercentText(progress));
+    if (progress > 0) {
+        const QRect thumbnail = m_ui->thumbnail->geometry();
+        m_progressOverlay->setGeometry(progressBandGeometry(
+            thumbnail.topRight().x(), thumbnail.width(), width(), height(), progress));
+    }
+    update();
+}
+
+void AVCompressorListItemWidget::onJobStateChanged(int jobId, AbstractJob::JobState jobState)
+{
+    if (jobId != m_jobId || jobState == m_state)
+        return;
+    m_state = jobState;
+    updateStateView();
+    if (jobState == AbstractJob::Completed) {
+        sendEvent("Compress_success");
+        sendEndEvents();
+        emit sItemFinished(this);
+    } else if (jobState == AbstractJob::Failed) {
+        sendEvent("Compress_failed");
+        sendEndEvents();
+    }
+}
+
+void AVCompressorListItemWidget::sendEndEvents()
+{
+    GAnalytics *analytics = GAnalytics::instance();
+    if (AbstractJob *job = JobManager::instance()->job(m_jobId))
+        analytics->sendEvent(compressorCountEvent(job->elapsedTimer().elapsed() / 1000));
+    analytics->sendEvent(compressorSizeEvent(sourceSize() / 1024 / 1024));
+}
+
+void AVCompressorListItemWidget::onBtnConvertClicked()
+{
+    if (m_state == AbstractJob::Completed || m_state == AbstractJob::Failed || !m_item)
+        return;
+    sendEvent("Compressing");
+    const QString suffix = m_item->outputFormat().suffix.toLower();
+    AVOutputFormat format = m_item->outputFormat();
+    if (suffix == QLatin1String("3gp")) {
+        const QSize frame = get3gpFrameSize();
+        format.videoPreset.width = frame.width();
+        format.videoPreset.height = frame.height();
+    } else {
+        format.videoPreset.width = m_item->videoWidth();
+        format.videoPreset.height = m_item->videoHeight();
+    }
+    m_item->setOutputFormat(format);
+    setListWidgetItem(m_item);
+    setCompressSetting(m_compressSetting);
+
+    JobManager *jobs = JobManager::instance();
+    jobs->cancelJob(m_jobId);
+    auto *job = new FfmpegJob;
+    jobs->addJob(job);
+    m_jobId = job->getJobId();
+
+    const bool ringtone = suffix == QLatin1String("m4r");
+    // The MP4 muxer does not know the ringtone suffix; the finished file is renamed to it.
+    const QString written = ringtone ? QStringLiteral("m4a") : suffix;
+    const QString temporary
+        = QFileInfo(StoragePath::tempDir() + job->getPendingName() + QLatin1Char('.') + written)
+              .absoluteFilePath();
+    job->setDuration(m_item->duration() * 1000);
+    job->setObjectName(temporary);
+    job->setArguments(convertVideoArguments(m_item->filePath(), temporary, m_item->outputFormat(),
+        m_item->cutInfo(), &m_compressSetting));
+    job->setPostJobAction(new AVConverterPostJobAction(
+        temporary, m_item, ringtone ? QStringLiteral("m4r") : QString()));
+    job->setPostJobFailedAction(new ConvertPostJobFailedAction(temporary));
+    job->setWaiting();
+
+    updateStateView();
+    QCoreApplication::processEvents();
+    jobs->scheduleNext();
+}
+
+void AVCompressorListItemWidget::onBtnCancelConvertClicked()
+{
+    if (m_state == AbstractJob::Failed || m_state == AbstractJob::Completed)
+        return;
+    sendEvent("Compress_cancel");
+    m_state = AbstractJob::Stopped;
+    updateStateView();
+    // Paint the stopped view before the process is asked to end.
+    QCoreApplication::processEvents();
+    JobManager::instance()->cancelJob(m_jobId);
+    JobManager::instance()->scheduleNext();
+}
+
+void AVCompressorListItemWidget::onBtnRemoveItemClicked()
+{
+    JobManager::instance()->cancelJob(m_jobId);
+    JobManager::instance()->scheduleNext();
+    sendEvent("Compress_cancel");
+    emit sRemoveItem(this);
+}
+
+void AVCompressorListItemWidget::onBtnCompressSettingsClicked()
+{
+    if (!m_item)
+        return;
+    AVCompressorItemSettingsDialog dialog(window());
+    dialog.setListWidgetItem(m_item);
+    dialog.setCompressSetting(m_compressSetting);
+    if (dialog.exec() != QDialog::Accepted || !m_item)
+        return;
+    const AVCompressorItemSettingsDialog::CompressSetting chosen = dialog.compressSetting();
+    if (dialog.isApplyAllToList())
+        emit sListCompressSettingChanged(chosen);
+    else
+        setCompressSetting(chosen);
+}
+
+void AVCompressorListItemWidget::onContactSupportTeamClicked()
+{
+    const QString address = UrlConfig::instance()->getSupportEmail().toHtmlEscaped();
+    const QString text = tr("Failed to compress. Please contact us via email ")
+        + QStringLiteral("<u>%1</u>").arg(address);
+    MessageDialog::showMessageWithLink(
+        text, QUrl(UrlConfig::instance()->getEmailClientUrl()), window());
+}
+
+void AVCompressorListItemWidget::onBtnPlayVideoClicked()
+{
+    if (!m_item)
+        return;
+    const QFileInfo source(m_item->filePath());
+    if (source.exists())
+        platform::openLocalPath(source.absoluteFilePath());
+}
+
+void AVCompressorListItemWidget::onRenameOutputFile()
+{
+    const QString typed = m_ui->lineEditRename->text();
+    if (!typed.simplified().isEmpty() && m_item) {
+        m_item->setOutputFileName(typed);
+        setOutputNameText(typed);
+    }
+    m_ui->fileName->show();
+    m_ui->lineEditRename->hide();
+}
+
+void AVCompressorListItemWidget::onBtnRenameClicked()
+{
+    m_ui->fileName->hide();
+    m_ui->lineEditRename->setText(m_outputName);
+    m_ui->lineEditRename->show();
+    m_ui->lineEditRename->setFocus();
+}
+
+bool AVCompressorListItemWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ui->btnRename) {
+        if (event->type() == QEvent::Enter)
+            m_ui->btnRename->setIcon(QIcon(QStringLiteral(":/image/rename.hover@2x.png")));
+        else if (event->type() == QEvent::Leave)
+            m_ui->btnRename->setIcon(QIcon(QStringLiteral(":/image/rename@2x.png")));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AVCompressorListItemWidget::enterEvent(QEvent *event)
+{
+    setHoverButtonsVisible(true);
+    QWidget::enterEvent(event);
+}
+
+void AVCompressorListItemWidget::leaveEvent(QEvent *event)
+{
+    setHoverButtonsVisible(false);
+    QWidget::leaveEvent(event);
+}
+
+void AVCompressorListItemWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        return;
+    }
+    QWidget::changeEvent(event);
+}

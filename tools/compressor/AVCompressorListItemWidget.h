@@ -1,0 +1,80 @@
+#pragma once
+
+#include "jobs/AbstractJob.h"
+#include "tools/compressor/AVCompressorItemSettingsDialog.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class AVConverterListWidgetItem;
+
+namespace Ui {
+class AVCompressorListItemWidget;
+}
+
+// One file of the compressor list: the source beside its expected result, its own compression
+// settings, and the compression job it queues and follows. It never removes itself: it asks
+// its page by signal.
+class AVCompressorListItemWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit AVCompressorListItemWidget(QWidget *parent = nullptr);
+    ~AVCompressorListItemWidget() override;
+
+    void setListWidgetItem(AVConverterListWidgetItem *item);
+    AVConverterListWidgetItem *listWidgetItem() const { return m_item; }
+    // The list deletes the entry at once but the row only later; from here on the row must not
+    // touch the entry.
+    void releaseListWidgetItem() { m_item = nullptr; }
+    void setCompressSetting(const AVCompressorItemSettingsDialog::CompressSetting &setting);
+    AVCompressorItemSettingsDialog::CompressSetting compressSetting() const
+    {
+        return m_compressSetting;
+    }
+    void updateStateView();
+    void setHoverButtonsVisible(bool visible);
+    void setOutputNameText(const QString &name);
+    QString outputNameText() const { return m_outputName; }
+    int jobId() const { return m_jobId; }
+    AbstractJob::JobState state() const { return m_state; }
+
+signals:
+    void sRemoveItem(AVCompressorListItemWidget *item);
+    void sItemFinished(AVCompressorListItemWidget *item);
+    void sListCompressSettingChanged(AVCompressorItemSettingsDialog::CompressSetting setting);
+
+public slots:
+    void onProgressUpdated(int jobId, double progress);
+    void onJobStateChanged(int jobId, AbstractJob::JobState jobState);
+    void onBtnCancelConvertClicked();
+    void onBtnConvertClicked();
+    void onBtnCompressSettingsClicked();
+    void onBtnRemoveItemClicked();
+    void onContactSupportTeamClicked();
+    void onBtnPlayVideoClicked();
+    void onRenameOutputFile();
+    void onBtnRenameClicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void takeSourceBitRates();
+    void updateEstimatedSize();
+    void sendEndEvents();
+    qint64 sourceSize() const;
+
+    std::unique_ptr<Ui::AVCompressorListItemWidget> m_ui;
+    AVConverterListWidgetItem *m_item = nullptr;
+    QString m_outputName;
+    QWidget *m_progressOverlay = nullptr;
+    AbstractJob::JobState m_state = AbstractJob::Idle;
+    int m_jobId = -1;
+    AVCompressorItemSettingsDialog::CompressSetting m_compressSetting;
+};
