@@ -1,0 +1,576 @@
+#include "CompressorTestSupport.h"
+
+#include "core/Database.h"
+#include "core/StoragePath.h"
+#include "core/ui/FileDialogs.h"
+#include "finished/FinishedWd.h"
+#include "jobs/JobManager.h"
+#include "media/intake/AddFileFailedDialog.h"
+#include "media/intake/AddFileMenu.h"
+#include "platform/ToolLocator.h"
+#include "tests/support/FakeTools.h"
+#include "tests/support/FakeTranslator.h"
+#include "tests/support/MediaFactory.h"
+#include "tests/support/RecordingMainWindow.h"
+#include "tests/support/Screenshot.h"
+#include "tools/compressor/AVCompressorListWidget.h"
+#include "tools/compressor/AVCompressorPage.h"
+#include "widgets/ClickableSlider.h"
+#include "widgets/MessageDialog.h"
+#include "widgets/QuestionDialog.h"
+#include "widgets/StdButton.h"
+#include "widgets/StdDeleteFileQuestionDialog.h"
+#include "widgets/StdIconDropdown.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using testsupport::MediaFactory;
+using namespace compressortest;
+using convertertest::queuedEventNames;
+using Setting = AVCompressorItemSettingsDialog::CompressSetting;
+
+namespace {
+
+template <typename T> T *child(QWidget *page, const char *name)
+{
+    return page->findChild<T *>(QString::fromLatin1(name));
+}
+
+QPushButton *button(QWidget *page, const char *name)
+{
+    return child<QPushButton>(page, name);
+}
+
+QList<AVCompressorListItemWidget *> rowsOf(AVCompressorListWidget *list)
+{
+    QList<AVCompressorListItemWidget *> rows;
+    for (int i = 0; i < list->count(); ++i)
+        rows << qobject_cast<AVCompressorListItemWidget *>(list->itemWidget(list->item(i)));
+    return rows;
+}
+
+QStringList pathsOf(AVCompressorListWidget *list)
+{
+    QStringList paths;
+    for (AVCompressorListItemWidget *row : rowsOf(list))
+        paths << row->listWidgetItem()->filePath();
+    return paths;
+}
+
+AddFileFailedDialog *failureDialog()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *dialog = qobject_cast<AddFileFailedDialog *>(w))
+            if (dialog->isVisible())
+                return dialog;
+    return nullptr;
+}
+
+QStringList failedFiles(AddFileFailedDialog *dialog)
+{
+    QStringList files;
+    auto *view = dialog->findChild<QAbstractItemView *>("listView");
+    for (int i = 0; view && i < view->model()->rowCount(); ++i)
+        files << view->model()->index(i, 0).data().toString();
+    return files;
+}
+
+} // namespace
+
+class tst_AVCompressorPage : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_video;
+    QString m_song;
+    QString m_out;
+    AVCompressorPage *m_page = nullptr;
+    testsupport::RecordingMainWindow *m_window = nullptr;
+
+    AVCompressorListWidget *list()
+    {
+        return child<AVCompressorListWidget>(m_page, "listwidget_compressor");
+    }
+
+    // Waits until the page's add-file dialog is gone, i.e. parsing has ended.
+    bool waitForParsing(int rows)
+    {
+        return QTest::qWaitFor([&] { return list()->count() >= rows; }, 60000)
+            && QTest::qWaitFor(
+                [&] {
+                    for (QWidget *w : QApplication::topLevelWidgets())
+                        if (w->inherits("AddFileDialog") && w->isVisible())
+                            return false;
+                    return true;
+                },
+                60000);
+    }
+
+    void addRecord(const QString &dest, Database::ConvertType type)
+    {
+        Database::ConvertHistoryItem record;
+        record.date = "2026-12-14";
+        record.src_path = m_video;
+        record.dest_path = dest;
+        record.convert_type = type;
+        record.resolution = "320*240";
+        record.duration = 2;
+        Database::instance()->addConvertHistory(record);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        GAnalytics::instance()->setEnabled(false);
+        m_video = m_dir.filePath("clip.mkv");
+        m_song = m_dir.filePath("song.mp3");
+        QVERIFY(MediaFactory::makeVideo(m_video));
+        QVERIFY(MediaFactory::makeAudio(m_song));
+        m_out = m_dir.filePath("out");
+        QDir().mkpath(m_out);
+        StoragePath::setOutputDir(m_out);
+    }
+
+    void init()
+    {
+        FileDialogs::clearAnswers();
+        QuestionDialog::clearAnswers();
+        MessageDialog::clearAnswers();
+        StdDeleteFileQuestionDialog::clearAnswers();
+        AVCompressorItemSettingsDialog::clearAnswers();
+        platform::ToolLocator::setSearchDirectory(QString());
+        Database::instance()->clearConvertHistory(Database::Compressor);
+        m_window = new testsupport::RecordingMainWindow;
+        m_page = new AVCompressorPage;
+        m_page->resize(1000, 600);
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page));
+    }
+
+    void cleanup()
+    {
+        list()->removeAll();
+        delete m_page;
+        delete m_window;
+        if (AddFileFailedDialog *dialog = failureDialog())
+            delete dialog;
+    }
+
+    void startsEmpty()
+    {
+        QVERIFY(!child<QWidget>(m_page, "page_processing_add_file")->isHidden());
+        QVERIFY(child<QWidget>(m_page, "page_processing_list")->isHidden());
+        QVERIFY(child<QWidget>(m_page, "page_finished")->isHidden());
+        QPushButton *convertAll = button(m_page, "btnConvertAll");
+        QVERIFY(!convertAll->isEnabled());
+        QCOMPARE(convertAll->text(), QString("Compress All"));
+        QCOMPARE(button(m_page, "btnProcessing")->text(), QString("Compressing"));
+        QVERIFY(button(m_page, "btnProcessing")->isChecked());
+        QCOMPARE(child<QSlider>(m_page, "sliderCompressPercent")->value(), 70);
+        QCOMPARE(child<QSlider>(m_page, "sliderCompressPercent")->minimum(), 10);
+        QCOMPARE(child<QSlider>(m_page, "sliderCompressPercent")->maximum(), 100);
+        QCOMPARE(child<QWidget>(m_page, "page_processing_bottom")->height(), 92);
+        auto *path = child<QLineEdit>(m_page, "path_edit");
+        QCOMPARE(path->text(), StoragePath::outputDir());
+        QCOMPARE(path->cursorPosition(), 0);
+        QVERIFY(button(m_page, "btnOpenFolder")->toolTip().contains("Open Folder"));
+        QVERIFY(button(m_page, "btnOpenFolder")->toolTip() != "Open Folder");
+        QCOMPARE(m_page->objectName(), QString("AVCompressorPage"));
+    }
+
+    void filesFromTheDialogBecomeRows()
+    {
+        button(m_page, "btnFinished")->click();
+        Setting setting;
+        setting.sizeRatio = 0.5;
+        setting.format = "MKV";
+        AVCompressorItemSettingsDialog::setNextAnswer([&](AVCompressorItemSettingsDialog &dialog) {
+            dialog.setCompressSetting(setting);
+            return int(QDialog::Accepted);
+        });
+        button(m_page, "btnCompressSetting")->click();
+        FileDialogs::setNextOpenFiles({ m_video, m_song, m_video });
+        button(m_page, "btnAddFiles")->click();
+        QVERIFY(waitForParsing(3));
+        QCOMPARE(pathsOf(list()), QStringList({ m_video, m_song, m_video }));
+        QCOMPARE(StoragePath::lastAddFileDir(), m_dir.path());
+        QCOMPARE(m_window->callsOf("onBtnCompressorClicked").size(), 3);
+        QVERIFY(button(m_page, "btnProcessing")->isChecked());
+        QVERIFY(!child<QWidget>(m_page, "page_processing")->isHidden());
+        QVERIFY(child<QWidget>(m_page, "page_processing_add_file")->isHidden());
+        QVERIFY(button(m_page, "btnConvertAll")->isEnabled());
+        QCOMPARE(button(m_page, "btnConvertAll")->text(), QString("Compress All"));
+        const QList<AVCompressorListItemWidget *> rows = rowsOf(list());
+        for (AVCompressorListItemWidget *row : rows)
+            QCOMPARE(row->compressSetting().sizeRatio, 0.5);
+        QCOMPARE(rows.at(0)->listWidgetItem()->outputFormat().suffix, QString("MKV"));
+        // A film's container is no target for a song: it keeps its own.
+        QCOMPARE(rows.at(1)->listWidgetItem()->outputFormat().suffix, QString("mp3"));
+        QCOMPARE(rows.at(1)->listWidgetItem()->outputFormat().mediaType, 0);
+        QCOMPARE(rows.at(1)->listWidgetItem()->sizeHint(), QSize(600, 116));
+        QCOMPARE(list()->verticalScrollBar()->value(), list()->verticalScrollBar()->maximum());
+
+        FileDialogs::setNextOpenFiles({});
+        button(m_page, "btnAddFiles")->click();
+        QCOMPARE(list()->count(), 3);
+    }
+
+    void folders()
+    {
+        const QString empty = m_dir.filePath("empty");
+        QDir().mkpath(empty);
+        FileDialogs::setNextDirectory(empty);
+        MessageDialog::setNextAnswer();
+        m_page->onBtnAddFolderClicked();
+        QCOMPARE(MessageDialog::answeredTexts(),
+            QStringList("This folder has no supported audio or video."));
+        QVERIFY(!m_window->callsOf("onBtnCompressorClicked").size());
+
+        const QString notes = m_dir.filePath("notes");
+        QDir().mkpath(notes);
+        QFile text(notes + "/readme.txt");
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("hello");
+        text.close();
+        FileDialogs::setNextDirectory(notes);
+        m_page->onBtnAddFolderClicked();
+        QTRY_VERIFY_WITH_TIMEOUT(failureDialog(), 30000);
+        QCOMPARE(StoragePath::lastAddFileDir(), notes);
+        QCOMPARE(list()->count(), 0);
+        QVERIFY(failedFiles(failureDialog()).join(' ').contains("readme.txt"));
+    }
+
+    void drops_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("empty panel") << "page_processing_add_file";
+        QTest::newRow("list") << "listwidget_compressor";
+        QTest::newRow("finished guide") << "page_finished";
+    }
+    void drops()
+    {
+        QFETCH(QString, target);
+        if (target == "page_finished")
+            button(m_page, "btnFinished")->click();
+        if (target == "listwidget_compressor") {
+            m_page->doAddFileAsync({ m_video });
+            QVERIFY(waitForParsing(1));
+        }
+        const int before = list()->count();
+        QMimeData files;
+        files.setUrls({ QUrl::fromLocalFile(m_song), QUrl::fromLocalFile(m_video) });
+        if (target == "listwidget_compressor") {
+            QDragEnterEvent enter(
+                QPoint(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(list()->viewport(), &enter);
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(list()->viewport(), &drop);
+        } else {
+            QWidget *panel = child<QWidget>(m_page, qPrintable(target));
+            QDragEnterEvent enter(
+                QPoint(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(panel, &enter);
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+            if (auto *finished = qobject_cast<FinishedWd *>(panel))
+                emit finished->sFileDropped(&drop);
+            else
+                QApplication::sendEvent(panel, &drop);
+        }
+        QVERIFY(waitForParsing(before + 2));
+        QCOMPARE(pathsOf(list()).mid(before), QStringList({ m_song, m_video }));
+    }
+
+    void compressAllAndCancelAll()
+    {
+        m_page->doAddFileAsync({ m_video, m_song });
+        QVERIFY(waitForParsing(2));
+        QVERIFY(testsupport::FakeTools::write(m_dir.filePath("tools"), "ffmpeg", "exec sleep 60"));
+        platform::ToolLocator::setSearchDirectory(m_dir.filePath("tools"));
+        QPushButton *convertAll = button(m_page, "btnConvertAll");
+        convertAll->click();
+        QCOMPARE(convertAll->text(), QString("Cancel All"));
+        const QList<AVCompressorListItemWidget *> rows = rowsOf(list());
+        QTRY_COMPARE_WITH_TIMEOUT(JobManager::instance()->job(rows.at(1)->jobId())->jobState(),
+            AbstractJob::Running, 10000);
+
+        // Moving the slider reaches no busy row.
+        child<QSlider>(m_page, "sliderCompressPercent")->setValue(45);
+        QCOMPARE(rows.at(0)->compressSetting().sizeRatio, 0.7);
+
+        QuestionDialog::setNextAnswer(QDialog::Rejected);
+        convertAll->click();
+        QCOMPARE(QuestionDialog::answeredTexts(),
+            QStringList("Are you sure you want to cancel conversion?"));
+        QCOMPARE(convertAll->text(), QString("Cancel All"));
+        QVERIFY(JobManager::instance()->job(rows.at(0)->jobId()));
+
+        QuestionDialog::setNextAnswer(QDialog::Accepted);
+        convertAll->click();
+        QCOMPARE(convertAll->text(), QString("Compress All"));
+        QVERIFY(!JobManager::instance()->job(rows.at(0)->jobId()));
+        QVERIFY(!JobManager::instance()->job(rows.at(1)->jobId()));
+        QCOMPARE(list()->count(), 2);
+    }
+
+    void sliderReachesIdleRows()
+    {
+        m_page->doAddFileAsync({ m_video });
+        QVERIFY(waitForParsing(1));
+        AVCompressorListItemWidget *row = rowsOf(list()).at(0);
+        Setting own;
+        own.quality = 26;
+        own.format = "MKV";
+        row->setCompressSetting(own);
+        child<QSlider>(m_page, "sliderCompressPercent")->setValue(45);
+        QCOMPARE(m_page->compressSetting().sizeRatio, 0.45);
+        QCOMPARE(row->compressSetting().sizeRatio, 0.45);
+        // The page's own quality and format go with it, not the row's.
+        QCOMPARE(row->compressSetting().quality, 20);
+        QCOMPARE(m_page->compressSetting().quality, 20);
+        QVERIFY(m_page->compressSetting().format.isEmpty());
+    }
+
+    void pageDialog_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("empty") << QStringList() << 2;
+        QTest::newRow("mixed") << QStringList({ "video", "song" }) << 2;
+        QTest::newRow("songs") << QStringList({ "song" }) << 1;
+    }
+    void pageDialog()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(int, kind);
+        QStringList paths;
+        for (const QString &file : files)
+            paths << (file == "song" ? m_song : m_video);
+        if (!paths.isEmpty()) {
+            m_page->doAddFileAsync(paths);
+            QVERIFY(waitForParsing(paths.size()));
+        }
+        QStringList offered;
+        AVCompressorItemSettingsDialog::setNextAnswer([&](AVCompressorItemSettingsDialog &dialog) {
+            auto *combo = dialog.findChild<StdIconDropdown *>("comboBox_outputformat");
+            for (int i = 0; i < combo->count(); ++i)
+                offered << combo->itemText(i);
+            dialog.findChild<QSlider *>("horizontalSlider")->setValue(29);
+            return int(QDialog::Accepted);
+        });
+        button(m_page, "btnCompressSetting")->click();
+        QCOMPARE(offered.contains("MP4"), kind != 1);
+        QCOMPARE(offered.contains("MP3"), kind != 0);
+        QCOMPARE(child<QSlider>(m_page, "sliderCompressPercent")->value(), 29);
+        for (AVCompressorListItemWidget *row : rowsOf(list()))
+            QCOMPARE(row->compressSetting().sizeRatio, 0.29);
+
+        AVCompressorItemSettingsDialog::setNextAnswer([](AVCompressorItemSettingsDialog &dialog) {
+            dialog.findChild<QSlider *>("horizontalSlider")->setValue(90);
+            return int(QDialog::Rejected);
+        });
+        button(m_page, "btnCompressSetting")->click();
+        QCOMPARE(child<QSlider>(m_page, "sliderCompressPercent")->value(), 29);
+    }
+
+    void rowApplyAllKeepsBusyAndFailedRows()
+    {
+        const QString failing = m_dir.filePath("fail.mkv");
+        QFile::copy(m_video, failing);
+        m_page->doAddFileAsync({ m_video, failing, m_video });
+        QVERIFY(waitForParsing(3));
+        const QList<AVCompressorListItemWidget *> rows = rowsOf(list());
+        QVERIFY(testsupport::FakeTools::write(m_dir.filePath("tools"), "ffmpeg",
+            "case \"$*\" in *fail.mkv*) exit 1 ;; esac\nexec sleep 60"));
+        platform::ToolLocator::setSearchDirectory(m_dir.filePath("tools"));
+        rows.at(1)->onBtnConvertClicked();
+        QTRY_COMPARE_WITH_TIMEOUT(rows.at(1)->state(), AbstractJob::Failed, 30000);
+        Setting setting;
+        setting.sizeRatio = 0.29;
+        emit rows.at(0)->sListCompressSettingChanged(setting);
+        QCOMPARE(child<QSlider>(m_page, "sliderCompressPercent")->value(), 29);
+        QCOMPARE(rows.at(0)->compressSetting().sizeRatio, 0.29);
+        QCOMPARE(rows.at(1)->compressSetting().sizeRatio, 0.7);
+        QCOMPARE(rows.at(2)->compressSetting().sizeRatio, 0.29);
+        // A failed row stays, and Compress All leaves it as it is.
+        button(m_page, "btnConvertAll")->click();
+        QCOMPARE(rows.at(1)->state(), AbstractJob::Failed);
+        QuestionDialog::setNextAnswer(QDialog::Accepted);
+        button(m_page, "btnConvertAll")->click();
+        QuestionDialog::setNextAnswer(QDialog::Accepted);
+        button(m_page, "btnClearList")->click();
+        QCOMPARE(list()->count(), 0);
+    }
+
+    void successLeavesTheListAndLightsTheBadge()
+    {
+        m_page->doAddFileAsync({ m_video });
+        QVERIFY(waitForParsing(1));
+        auto *finished = child<StdButton>(m_page, "btnFinished");
+        button(m_page, "btnConvertAll")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(list()->count(), 0, 60000);
+        QVERIFY(!child<QWidget>(m_page, "page_processing_add_file")->isHidden());
+        QVERIFY(!button(m_page, "btnConvertAll")->isEnabled());
+        const QList<Database::ConvertHistoryItem> history
+            = Database::instance()->convertHistory(Database::Compressor);
+        QCOMPARE(history.size(), 1);
+        QVERIFY(QFileInfo(history.first().dest_path).isFile());
+        QVERIFY(finished->badge() && !finished->badge()->isHidden());
+        QCOMPARE(finished->badge()->size(), QSize(8, 8));
+        finished->click();
+        QVERIFY(finished->badge()->isHidden());
+    }
+
+    void badgeOnlyForCompressorRecords()
+    {
+        auto *finished = child<StdButton>(m_page, "btnFinished");
+        addRecord(m_dir.filePath("c.mp4"), Database::Convert);
+        QVERIFY(!finished->badge() || finished->badge()->isHidden());
+        finished->click();
+        addRecord(m_dir.filePath("k.mp4"), Database::Compressor);
+        QVERIFY(!finished->badge()->isHidden());
+        finished->click();
+        QVERIFY(finished->badge()->isHidden());
+        Database::instance()->clearConvertHistory(Database::Convert);
+    }
+
+    void clearProcessingList()
+    {
+        button(m_page, "btnClearList")->click();
+        QVERIFY(QuestionDialog::answeredTexts().isEmpty());
+        m_page->doAddFileAsync({ m_video });
+        QVERIFY(waitForParsing(1));
+        QuestionDialog::setNextAnswer(QDialog::Rejected);
+        button(m_page, "btnClearList")->click();
+        QCOMPARE(list()->count(), 1);
+        QuestionDialog::setNextAnswer(QDialog::Accepted);
+        button(m_page, "btnClearList")->click();
+        QCOMPARE(QuestionDialog::answeredTexts().last(),
+            QString("Do you really want to delete the list?"));
+        QCOMPARE(list()->count(), 0);
+        QVERIFY(!button(m_page, "btnConvertAll")->isEnabled());
+    }
+
+    void clearFinishedList_data()
+    {
+        QTest::addColumn<bool>("deleteFiles");
+        QTest::newRow("history only") << false;
+        QTest::newRow("with the files") << true;
+    }
+    void clearFinishedList()
+    {
+        QFETCH(bool, deleteFiles);
+        button(m_page, "btnFinished")->click();
+        button(m_page, "btnClearList")->click();
+        QVERIFY(StdDeleteFileQuestionDialog::answeredTexts().isEmpty());
+
+        const QString output = m_dir.filePath("compressed.mp4");
+        const QString converted = m_dir.filePath("converted.mp4");
+        QVERIFY(QFile::copy(m_video, output));
+        QVERIFY(QFile::copy(m_video, converted));
+        addRecord(output, Database::Compressor);
+        addRecord(converted, Database::Convert);
+        QTRY_VERIFY(!child<FinishedWd>(m_page, "page_finished")->isEmpty());
+        StdDeleteFileQuestionDialog::setNextAnswer(QDialog::Accepted, deleteFiles);
+        button(m_page, "btnClearList")->click();
+        QCOMPARE(StdDeleteFileQuestionDialog::answeredTexts(),
+            QStringList("Do you really want to delete the list?"));
+        QVERIFY(Database::instance()->convertHistory(Database::Compressor).isEmpty());
+        QCOMPARE(Database::instance()->convertHistory(Database::Convert).size(), 1);
+        QCOMPARE(QFileInfo::exists(output), !deleteFiles);
+        QVERIFY(QFileInfo::exists(converted));
+        Database::instance()->clearConvertHistory(Database::Convert);
+        QFile::remove(output);
+        QFile::remove(converted);
+    }
+
+    void outputFolder()
+    {
+        const QString other = m_dir.filePath("other");
+        QDir().mkpath(other);
+        FileDialogs::setNextDirectory(other);
+        button(m_page, "btnChangeFolder")->click();
+        QCOMPARE(child<QLineEdit>(m_page, "path_edit")->text(), other);
+        FileDialogs::setNextDirectory("/proc/1");
+        FileDialogs::setNextWarningSuppressed();
+        button(m_page, "btnChangeFolder")->click();
+        QCOMPARE(FileDialogs::suppressedWarnings().size(), 1);
+        QCOMPARE(child<QLineEdit>(m_page, "path_edit")->text(), other);
+        StoragePath::setOutputDir(m_out);
+        QCOMPARE(child<QLineEdit>(m_page, "path_edit")->text(), m_out);
+    }
+
+    void addMenuLeadsToTheDialogs()
+    {
+        button(m_page, "btnAddFilesMore")->click();
+        QPointer<AddFileMenu> menu = m_page->findChild<AddFileMenu *>();
+        QVERIFY(menu && menu->isVisible());
+        QVERIFY(menu->testAttribute(Qt::WA_DeleteOnClose));
+        FileDialogs::setNextOpenFiles({ m_song });
+        emit menu->sMenuAddFile();
+        QVERIFY(waitForParsing(1));
+        const QString empty = m_dir.filePath("nothing");
+        QDir().mkpath(empty);
+        FileDialogs::setNextDirectory(empty);
+        MessageDialog::setNextAnswer();
+        emit menu->sMenuAddFolder();
+        QCOMPARE(MessageDialog::answeredTexts().size(), 1);
+        if (menu)
+            menu->close();
+    }
+
+    void languageChange()
+    {
+        testsupport::FakeTranslator translator;
+        translator.add("AVCompressorPage", "Compress All", "Alle komprimieren");
+        qApp->installTranslator(&translator);
+        QTRY_COMPARE(button(m_page, "btnConvertAll")->text(), QString("Alle komprimieren"));
+        QCOMPARE(button(m_page, "btnProcessing")->text(), QString("Processing"));
+        QCOMPARE(button(m_page, "btnOpenFolder")->toolTip(), QString("Open Folder"));
+        qApp->removeTranslator(&translator);
+    }
+
+    void screenshots()
+    {
+        testsupport::applyGlobalStyleSheet();
+        QVERIFY(!testsupport::saveScreenshot(m_page, "AVCompressorPage-empty").isEmpty());
+        const QStringList names { "idle.mkv", "waiting.mkv", "running.mkv", "finished.mkv",
+            "failed.mkv", "song.mp3" };
+        QStringList files;
+        for (const QString &name : names) {
+            files << m_dir.filePath("shots/" + name);
+            QDir().mkpath(m_dir.filePath("shots"));
+            QFile::copy(name.endsWith("mp3") ? m_song : m_video, files.last());
+        }
+        m_page->doAddFileAsync(files);
+        QVERIFY(waitForParsing(6));
+        // Stand-in compressions that run until cancelled; set once the thumbnails are made.
+        QVERIFY(testsupport::FakeTools::write(m_dir.filePath("tools"), "ffmpeg", "exec sleep 60"));
+        platform::ToolLocator::setSearchDirectory(m_dir.filePath("tools"));
+        m_page->resize(1000, 900);
+        const QList<AVCompressorListItemWidget *> rows = rowsOf(list());
+        // Reported by hand, so the picture does not depend on timing; the finished row would
+        // otherwise leave the list.
+        disconnect(rows.at(3), nullptr, m_page, nullptr);
+        for (int i = 1; i < 5; ++i)
+            rows.at(i)->onBtnConvertClicked();
+        for (int i = 2; i < 5; ++i)
+            emit JobManager::instance()->jobStateChanged(rows.at(i)->jobId(), AbstractJob::Running);
+        emit JobManager::instance()->jobProgressUpdated(rows.at(2)->jobId(), 63.0);
+        emit JobManager::instance()->jobStateChanged(rows.at(3)->jobId(), AbstractJob::Completed);
+        emit JobManager::instance()->jobStateChanged(rows.at(4)->jobId(), AbstractJob::Failed);
+        QVERIFY(!testsupport::saveScreenshot(m_page, "AVCompressorPage-rows").isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_AVCompressorPage)
+#include "tst_AVCompressorPage.moc"

@@ -1,0 +1,436 @@
+#include "tools/compressor/AVCompressorPage.h"
+
+#include "ui_AVCompressorPage.h"
+
+#include "core/Database.h"
+#include "core/GAnalytics.h"
+#include "core/StoragePath.h"
+#include "core/Utils.h"
+#include "core/ui/FileDialogs.h"
+#include "core/ui/IMainWindow.h"
+#include "jobs/JobManager.h"
+#include "media/SupportedFormats.h"
+#include "media/intake/AddFileDialog.h"
+#include "media/intake/AddFileFailedDialog.h"
+#include "media/intake/AddFileMenu.h"
+#include "tools/compressor/AVCompressorListItemWidget.h"
+#include "tools/compressor/CompressorRowRules.h"
+#include "tools/converter/item/AVConverterListWidgetItem.h"
+#include "widgets/MessageDialog.h"
+#include "widgets/QuestionDialog.h"
+#include "widgets/StdDeleteFileQuestionDialog.h"
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QPointer>
+#include <QThread>
+
+namespace {
+
+const char *const kBadgeColour = "#FF5555";
+const QRect kBadgeRect(19, 4, 8, 8);
+
+} // namespace
+
+AVCompressorPage::AVCompressorPage(QWidget *parent)
+    : QWidget(parent)
+    , m_ui(new Ui::AVCompressorPage)
+{
+    initUI();
+    initConnections();
+    m_ui->page_finished->loadConvertHistory(Database::Compressor);
+    // The page has no parent yet when the main window builds it, so this is the page itself.
+    m_addFileDialog = new AddFileDialog(window());
+}
+
+AVCompressorPage::~AVCompressorPage() = default;
+
+void AVCompressorPage::initUI()
+{
+    m_ui->setupUi(this);
+    m_ui->btnProcessing->setText(tr("Compressing"));
+    m_ui->page_processing_add_file->show();
+    m_ui->page_processing_list->hide();
+    m_ui->page_processing->show();
+    m_ui->page_finished->hide();
+
+    const QPixmap addFileImage(QStringLiteral(":/image/add_file_compressor@2x.png"));
+    m_ui->page_processing_add_file->setImage(addFileImage);
+    m_ui->page_processing_add_file->setTitle(tr("Compressor"));
+    m_ui->page_finished->setAddFileIcon(addFileImage);
+    m_ui->page_finished->setAddFileTitle(tr("Compressor"));
+
+    m_ui->btnChangeFolder->installEventFilter(this);
+    m_ui->btnOpenFolder->installEventFilter(this);
+    m_ui->btnClearList->installEventFilter(this);
+
+    m_tabGroup = new QButtonGroup(this);
+    m_tabGroup->setExclusive(true);
+    m_tabGroup->addButton(m_ui->btnProcessing);
+    m_tabGroup->addButton(m_ui->btnFinished);
+    m_ui->btnProcessing->setCheckable(true);
+    m_ui->btnFinished->setCheckable(true);
+    m_ui->btnProcessing->setChecked(true);
+
+    showOutputFolder(StoragePath::outputDir());
+    m_ui->btnChangeFolder->setToolTip(toolTipRichText(tr("Change Folder")));
+    m_ui->btnOpenFolder->setToolTip(toolTipRichText(tr("Open Folder")));
+    m_ui->btnChangeFolder->setStyleSheet(borderlessButtonStyleSheet());
+    m_ui->btnOpenFolder->setStyleSheet(borderlessButtonStyleSheet());
+    m_ui->btnConvertAll->setText(tr("Compress All"));
+    m_ui->btnConvertAll->setEnabled(false);
+    m_ui->btnCompressSetting->setStyleSheet(borderlessButtonStyleSheet());
+    m_ui->btnCompressSetting->setNormalPixmap(
+        QPixmap(QStringLiteral(":/image/setting_20x20@2x.png")));
+    m_ui->btnCompressSetting->setHoverPixmap(
+        QPixmap(QStringLiteral(":/image/setting_20x20.hover@2x.png")));
+    m_ui->btnCompressSetting->setPressedPixmap(
+        QPixmap(QStringLiteral(":/image/setting_20x20@2x.png")));
+    m_ui->sliderCompressPercent->setValueTipEnabled(true);
+}
+
+void AVCompressorPage::initConnections()
+{
+    Ui::AVCompressorPage &ui = *m_ui;
+    connect(ui.btnAddFiles, &QPushButton::clicked, this, &AVCompressorPage::onBtnAddFilesClicked);
+    connect(ui.btnAddFilesMore, &QPushButton::clicked, this, &AVCompressorPage::onPopupMenuAddFile);
+    connect(ui.btnClearList, &QPushButton::clicked, this, &AVCompressorPage::onBtnClearListClicked);
+    connect(
+        ui.btnConvertAll, &QPushButton::clicked, this, &AVCompressorPage::onBtnConvertAllClicked);
+    connect(ui.btnCompressSetting, &QPushButton::clicked, this,
+        &AVCompressorPage::onBtnCompressSettingClicked);
+    connect(
+        ui.btnProcessing, &QPushButton::clicked, this, &AVCompressorPage::onBtnProcessingClicked);
+    connect(ui.btnFinished, &QPushButton::clicked, this, &AVCompressorPage::onBtnFinishedClicked);
+    connect(ui.page_processing_add_file, &AddFileWd::sAddFileClicked, this,
+        &AVCompressorPage::onBtnAddFilesClicked);
+    connect(ui.page_processing_add_file, &AddFileWd::sFileDropped, this,
+        &AVCompressorPage::onFileDropped);
+    connect(ui.page_finished, &FinishedWd::sAddFileClicked, this,
+        &AVCompressorPage::onBtnAddFilesClicked);
+    connect(ui.page_finished, &FinishedWd::sFileDropped, this, &AVCompressorPage::onFileDropped);
+    connect(ui.listwidget_compressor, &AVCompressorListWidget::sFileDropped, this,
+        &AVCompressorPage::onFileDropped);
+    connect(ui.listwidget_compressor, &AVCompressorListWidget::sItemRemoved, this,
+        &AVCompressorPage::updateUI);
+    connect(StoragePath::instance(), &StoragePath::sStoragePathChanged, this,
+        &AVCompressorPage::showOutputFolder);
+    connect(Database::instance(), &Database::sConvertHistoryItemAdded, this,
+        [this](const Database::ConvertHistoryItem &item) {
+            if (item.convert_type == m_ui->page_finished->convertType())
+                showFinishedBadge(true);
+        });
+    connect(ui.btnFinished, &QPushButton::clicked, this, [this] { showFinishedBadge(false); });
+    connect(ui.btnChangeFolder, &QPushButton::clicked, this,
+        &AVCompressorPage::onBtnChangeFolderClicked);
+    connect(ui.btnOpenFolder, &QPushButton::clicked, this,
+        [] { openFolder(StoragePath::outputDir()); });
+    connect(ui.sliderCompressPercent, &QSlider::valueChanged, this,
+        &AVCompressorPage::onSliderValueChanged);
+    connect(
+        JobManager::instance(), &JobManager::jobStateChanged, this, &AVCompressorPage::updateUI);
+}
+
+void AVCompressorPage::showOutputFolder(const QString &folder)
+{
+    m_ui->path_edit->setText(folder);
+    m_ui->path_edit->setCursorPosition(0);
+}
+
+void AVCompressorPage::showFinishedBadge(bool show)
+{
+    if (show)
+        m_ui->btnFinished->setBadgeRightMargin(20);
+    m_ui->btnFinished->showBadge(show, QLatin1String(kBadgeColour), kBadgeRect);
+}
+
+void AVCompressorPage::onBtnAddFilesClicked()
+{
+    const QStringList files = chooseOpenFiles(
+        this, tr("Select files"), StoragePath::lastAddFileDir(), mediaFileFilter(), nullptr);
+    if (files.isEmpty())
+        return;
+    StoragePath::setLastAddFileDir(QFileInfo(files.first()).absolutePath());
+    doAddFileAsync(files);
+}
+
+void AVCompressorPage::onBtnAddFolderClicked()
+{
+    const QString folder = chooseDirectory(this, QString(), StoragePath::lastAddFileDir());
+    if (folder.isEmpty())
+        return;
+    if (isDirEmpty(folder)) {
+        MessageDialog::showMessage(tr("This folder has no supported audio or video."), window());
+        return;
+    }
+    StoragePath::setLastAddFileDir(folder);
+    doAddFileAsync({ folder });
+}
+
+void AVCompressorPage::onPopupMenuAddFile()
+{
+    const QPoint at = mapToGlobal(m_ui->btnAddFiles->geometry().bottomLeft()) + QPoint(-20, -10);
+    auto *menu = new AddFileMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->move(at);
+    menu->show();
+    menu->setFocus();
+    connect(menu, &AddFileMenu::sMenuAddFile, this, &AVCompressorPage::onBtnAddFilesClicked);
+    connect(menu, &AddFileMenu::sMenuAddFolder, this, &AVCompressorPage::onBtnAddFolderClicked);
+}
+
+void AVCompressorPage::onFileDropped(QDropEvent *event)
+{
+    QStringList files;
+    for (const QUrl &url : event->mimeData()->urls())
+        files << url.toLocalFile();
+    doAddFileAsync(files);
+}
+
+void AVCompressorPage::doAddFileAsync(const QStringList &fileOrFolderList)
+{
+    auto *worker = new AVFileParseWorker;
+    auto *thread = new QThread;
+    worker->moveToThread(thread);
+    connect(thread, &QThread::started, worker, &AVFileParseWorker::process);
+    connect(thread, &QThread::finished, thread, &QThread::deleteLater);
+    connect(worker, &AVFileParseWorker::sFinished, thread, &QThread::quit);
+    connect(worker, &AVFileParseWorker::sFileAdded, this, &AVCompressorPage::onFileAdded);
+
+    m_addFileDialog->setModal(true);
+    m_addFileDialog->moveToCenter();
+    m_addFileDialog->show();
+    m_addFileDialog->setCancelDelegate(worker);
+    connect(worker, &AVFileParseWorker::sProgressUpdated, m_addFileDialog,
+        &AddFileDialog::setFileNameAndProgress);
+    connect(worker, &AVFileParseWorker::sFinished, this,
+        [this, worker](const QStringList &unsupported, const QStringList &cantParse) {
+            onParseFinished(worker, unsupported, cantParse);
+        });
+    worker->setSupportedFormats(supportedMediaFormats());
+    worker->setFileOrFolderList(fileOrFolderList);
+    thread->start(QThread::InheritPriority);
+}
+
+void AVCompressorPage::onParseFinished(AVFileParseWorker *worker,
+    const QStringList &unsupportedFileList, const QStringList &cantParseFileList)
+{
+    m_addFileDialog->hide();
+    worker->deleteLater();
+    if (unsupportedFileList.isEmpty() && cantParseFileList.isEmpty())
+        return;
+    // Shown without a nested event loop: this runs inside the delivery of queued parse results,
+    // and further results of another add may still arrive.
+    auto *failed = new AddFileFailedDialog(window());
+    failed->setAttribute(Qt::WA_DeleteOnClose);
+    failed->setWindowModality(Qt::ApplicationModal);
+    failed->setTitle(tr("Add file"));
+    failed->setFailedFiles(unsupportedFileList, cantParseFileList);
+    failed->show();
+}
+
+void AVCompressorPage::onFileAdded(AVFileParseWorker::AVFileInfo avFileInfo)
+{
+    if (IMainWindow *window = IMainWindow::instance())
+        window->onBtnCompressorClicked();
+    m_ui->btnProcessing->click();
+
+    auto *item = new AVConverterListWidgetItem(Database::Compressor);
+    item->setSizeHint(QSize(600, 116));
+    item->setFilePath(avFileInfo.filePath);
+    item->setThumbnail(avFileInfo.thumbnail);
+    item->setMediaInfo(avFileInfo.mediaInfo);
+    AVOutputFormat format = item->outputFormat();
+    if (!item->isVideo())
+        format.mediaType = 0;
+    format.suffix
+        = keptContainerSuffix(avFileInfo.filePath, avFileInfo.mediaInfo.video.hasVideo).toLower();
+    item->setOutputFormat(format);
+    AVCompressorListWidget *list = m_ui->listwidget_compressor;
+    list->addItem(item);
+
+    auto *row = new AVCompressorListItemWidget;
+    row->setListWidgetItem(item);
+    row->setCompressSetting(m_compressSetting);
+    row->updateStateView();
+    list->setItemWidget(item, row);
+    connect(
+        row, &AVCompressorListItemWidget::sRemoveItem, this, &AVCompressorPage::removeItemFromList);
+    connect(row, &AVCompressorListItemWidget::sItemFinished, this,
+        &AVCompressorPage::onItemConvertFinished);
+    connect(row, &AVCompressorListItemWidget::sListCompressSettingChanged, this,
+        &AVCompressorPage::applyCompressSetting);
+
+    list->scrollToBottom();
+    updateUI();
+    // Lets the new row paint while parsing goes on; further rows may be added in here.
+    QCoreApplication::processEvents();
+}
+
+void AVCompressorPage::updateUI()
+{
+    AVCompressorListWidget *list = m_ui->listwidget_compressor;
+    const bool empty = list->count() == 0;
+    m_ui->page_processing_add_file->setVisible(empty);
+    m_ui->page_processing_list->setVisible(!empty);
+    m_ui->btnConvertAll->setText(hasRunningItem() ? tr("Cancel All") : tr("Compress All"));
+    m_ui->btnConvertAll->setEnabled(!empty);
+}
+
+bool AVCompressorPage::hasRunningItem()
+{
+    return m_ui->listwidget_compressor->hasRunningItem();
+}
+
+bool AVCompressorPage::isAllFinishedOrFailed()
+{
+    return m_ui->listwidget_compressor->isAllFinishedOrFailed();
+}
+
+void AVCompressorPage::onBtnConvertAllClicked()
+{
+    if (hasRunningItem()) {
+        QuestionDialog question(tr("Are you sure you want to cancel conversion?"), window());
+        question.setCancelButtonText(tr("No"));
+        if (question.exec() != QDialog::Accepted)
+            return;
+        m_ui->listwidget_compressor->cancelAll();
+        updateUI();
+        return;
+    }
+    m_ui->listwidget_compressor->convertAll();
+    updateUI();
+}
+
+void AVCompressorPage::removeItemFromList(QWidget *itemWidget)
+{
+    m_ui->listwidget_compressor->removeItemByWidget(itemWidget);
+    setFocus();
+    updateUI();
+}
+
+void AVCompressorPage::onItemConvertFinished(AVCompressorListItemWidget *item)
+{
+    removeItemFromList(item);
+    updateUI();
+}
+
+void AVCompressorPage::onBtnClearListClicked()
+{
+    if (m_ui->btnProcessing->isChecked())
+        clearProcessingList();
+    else
+        clearFinishedList();
+}
+
+void AVCompressorPage::clearFinishedList()
+{
+    if (m_ui->page_finished->isEmpty())
+        return;
+    StdDeleteFileQuestionDialog question(window());
+    question.setText(tr("Do you really want to delete the list?"));
+    if (question.exec() != QDialog::Accepted)
+        return;
+    if (question.isDeleteFileChecked()) {
+        // Outputs already gone or not removable are passed over; the history goes regardless.
+        for (const Database::ConvertHistoryItem &record :
+            Database::instance()->convertHistory(Database::Compressor))
+            QFile::remove(record.dest_path);
+    }
+    Database::instance()->clearConvertHistory(Database::Compressor);
+}
+
+void AVCompressorPage::clearProcessingList()
+{
+    if (m_ui->listwidget_compressor->count() == 0)
+        return;
+    QuestionDialog question(tr("Do you really want to delete the list?"), window());
+    if (question.exec() != QDialog::Accepted)
+        return;
+    m_ui->listwidget_compressor->removeAll();
+    updateUI();
+}
+
+void AVCompressorPage::onBtnProcessingClicked()
+{
+    m_ui->page_processing->show();
+    m_ui->page_finished->hide();
+}
+
+void AVCompressorPage::onBtnFinishedClicked()
+{
+    m_ui->page_processing->hide();
+    m_ui->page_finished->show();
+    m_ui->page_finished->clearSearch();
+}
+
+void AVCompressorPage::onBtnCompressSettingClicked()
+{
+    AVCompressorItemSettingsDialog dialog(window());
+    dialog.setMediaKind(m_ui->listwidget_compressor->mediaKind());
+    dialog.setCompressSetting(m_compressSetting);
+    if (dialog.exec() == QDialog::Accepted)
+        applyCompressSetting(dialog.compressSetting());
+}
+
+void AVCompressorPage::applyCompressSetting(
+    const AVCompressorItemSettingsDialog::CompressSetting &setting)
+{
+    m_compressSetting = setting;
+    m_ui->listwidget_compressor->setCompressSettingForAll(m_compressSetting);
+    const int position = qRound(setting.sizeRatio * 100);
+    if (position != m_ui->sliderCompressPercent->value())
+        m_ui->sliderCompressPercent->setValue(position);
+}
+
+void AVCompressorPage::onSliderValueChanged(int value)
+{
+    m_compressSetting.sizeRatio = value / 100.0;
+    m_ui->listwidget_compressor->setCompressSettingForAll(m_compressSetting);
+}
+
+void AVCompressorPage::onBtnChangeFolderClicked()
+{
+    const QString folder = chooseDirectory(this, QString(), StoragePath::outputDir());
+    if (folder.isEmpty())
+        return;
+    if (warnIfNotWritable(folder, this, QCoreApplication::applicationName()))
+        return;
+    StoragePath::setOutputDir(folder);
+}
+
+bool AVCompressorPage::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Enter && type != QEvent::Leave)
+        return QWidget::eventFilter(watched, event);
+    const bool enter = type == QEvent::Enter;
+    if (watched == m_ui->btnOpenFolder) {
+        m_ui->btnOpenFolder->setIcon(
+            QIcon(enter ? QStringLiteral(":/image/center.bottom.selectfolder.hover.png")
+                        : QStringLiteral(":/image/center.bottom.selectfolder.png")));
+    } else if (watched == m_ui->btnChangeFolder) {
+        m_ui->btnChangeFolder->setIcon(
+            QIcon(enter ? QStringLiteral(":/image/change_folder_hover.png")
+                        : QStringLiteral(":/image/change_folder.png")));
+    } else if (watched == m_ui->btnClearList && m_ui->btnClearList->isEnabled()) {
+        m_ui->btnClearList->setIcon(
+            QIcon(enter ? QStringLiteral(":/image/center.top.clearlist.hover.png")
+                        : QStringLiteral(":/image/center.top.clearlist.png")));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AVCompressorPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        updateUI();
+        return;
+    }
+    QWidget::changeEvent(event);
+}
