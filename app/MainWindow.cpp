@@ -17,6 +17,7 @@
 #include "platform/DesktopServices.h"
 #include "player/web/CefViewWidget.h"
 #include "player/web/QCefSetting.h"
+#include "tools/compressor/AVCompressorPage.h"
 #include "tools/converter/AVConverterPage.h"
 #include "tools/enhancer/AVEnhancerPage.h"
 #include "tools/image/ImageConverterPage.h"
@@ -128,7 +129,7 @@ MainWindow::~MainWindow()
 void MainWindow::createPages()
 {
     m_homePage = addPage(new HomePage, "homePage");
-    m_compressorPage = addPage(new QWidget, "avCompressorPage");
+    m_compressorPage = addPage(new AVCompressorPage, "avCompressorPage");
     m_trimmerPage = addPage(new QWidget, "videoTrimmerPage");
     m_converterPage = addPage(new AVConverterPage, "videoConvertPage");
     m_videoToGifPage = addPage(new QWidget, "videoToGifPage");
@@ -394,7 +395,7 @@ void MainWindow::addFileToConverter(const QString &fileName)
 
 void MainWindow::addFileToCompressor(const QString &fileName)
 {
-    handOverToMissingPage("avCompressorPage", fileName);
+    m_compressorPage->doAddFileAsync({ fileName });
 }
 
 void MainWindow::addFileToTrimmer(const QString &fileName)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 
+class AVCompressorPage;
 class AVConverterPage;
 class CefViewWidget;
 class HomePage;
@@ -114,7 +115,7 @@ private:
 
     // The page stack, in stack order; see createPages().
     HomePage *m_homePage = nullptr;
-    QWidget *m_compressorPage = nullptr;
+    AVCompressorPage *m_compressorPage = nullptr;
     QWidget *m_trimmerPage = nullptr;
     AVConverterPage *m_converterPage = nullptr;
     QWidget *m_videoToGifPage = nullptr;

@@ -266,7 +266,6 @@ private slots:
     void handOverLeavesTheCurrentPage_data()
     {
         QTest::addColumn<QString>("function");
-        QTest::newRow("compressor") << "addFileToCompressor";
         QTest::newRow("trimmer") << "addFileToTrimmer";
         QTest::newRow("merger") << "addFileToMerger";
     }
