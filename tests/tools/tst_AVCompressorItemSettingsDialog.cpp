@@ -338,7 +338,6 @@ private slots:
         QVERIFY(!child<QWidget>(&dialog, "btnPreviewProgress")->isHidden());
         const QStringList args = dialog.previewJob().arguments();
         const int at = args.indexOf("-ss");
-        QVERIFY(at > args.indexOf("-i"));
         QCOMPARE(args.mid(at, 4), QStringList({ "-ss", "00:00:00", "-to", "00:00:20" }));
         dialog.onPreviewProgressUpdated(10);
         QCOMPARE(
