@@ -36,4 +36,10 @@ struct MediaInfo
     Video video;
 };
 
+// Whether two files carry the same stream facts, so that they can be joined without re-encoding:
+// codecs, sizes, rates and stream layout. Duration, start and size do not count; a NaN never
+// equals anything.
+bool operator==(const MediaInfo &a, const MediaInfo &b);
+bool operator!=(const MediaInfo &a, const MediaInfo &b);
+
 Q_DECLARE_METATYPE(MediaInfo)
