@@ -335,6 +335,112 @@
     </message>
 </context>
 <context>
+    <name>AVMergerListItemWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Warten</translation>
+    </message>
+</context>
+<context>
+    <name>AVMergerPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>In Bearbeitung</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Ausgabeformat:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Speicherort:</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>Ordner ändern</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Start All</source>
+        <translation>Alle starten</translation>
+    </message>
+    <message>
+        <source>Merge All</source>
+        <translation>Alle zusammenfügen</translation>
+    </message>
+    <message>
+        <source>Joiner</source>
+        <translation>Zusammenfügen</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>Dateien auswählen</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>Dieser Ordner enthält keine unterstützten Audio- oder Videodateien.</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>Datei hinzufügen</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Möchten Sie die Liste wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Are you sure to cancel merging?</source>
+        <translation>Möchten Sie das Zusammenfügen wirklich abbrechen?</translation>
+    </message>
+    <message>
+        <source>merged</source>
+        <translation>zusammengefügt</translation>
+    </message>
+    <message>
+        <source>Failed to merge. Please contact us via email </source>
+        <translation>Zusammenfügen fehlgeschlagen. Bitte kontaktieren Sie uns per E-Mail </translation>
+    </message>
+</context>
+<context>
     <name>AboutDialog</name>
     <message>
         <source>Version:</source>

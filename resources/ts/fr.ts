@@ -335,6 +335,112 @@
     </message>
 </context>
 <context>
+    <name>AVMergerListItemWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>En attente</translation>
+    </message>
+</context>
+<context>
+    <name>AVMergerPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Ajouter des fichiers</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Vider la liste</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Format de sortie :</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Emplacement :</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>Changer de dossier</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Start All</source>
+        <translation>Tout démarrer</translation>
+    </message>
+    <message>
+        <source>Merge All</source>
+        <translation>Tout fusionner</translation>
+    </message>
+    <message>
+        <source>Joiner</source>
+        <translation>Fusionner</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>Sélectionner des fichiers</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>Ce dossier ne contient aucun fichier audio ou vidéo pris en charge.</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>Ajouter un fichier</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Voulez-vous vraiment supprimer la liste ?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Are you sure to cancel merging?</source>
+        <translation>Voulez-vous vraiment annuler la fusion ?</translation>
+    </message>
+    <message>
+        <source>merged</source>
+        <translation>fusionné</translation>
+    </message>
+    <message>
+        <source>Failed to merge. Please contact us via email </source>
+        <translation>Échec de la fusion. Veuillez nous contacter par e-mail </translation>
+    </message>
+</context>
+<context>
     <name>AboutDialog</name>
     <message>
         <source>Version:</source>

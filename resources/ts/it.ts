@@ -335,6 +335,112 @@
     </message>
 </context>
 <context>
+    <name>AVMergerListItemWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>In attesa</translation>
+    </message>
+</context>
+<context>
+    <name>AVMergerPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Aggiungi file</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>In elaborazione</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Completato</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Svuota elenco</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Formato di output:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Posizione:</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>Cambia cartella</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Apri cartella</translation>
+    </message>
+    <message>
+        <source>Start All</source>
+        <translation>Avvia tutto</translation>
+    </message>
+    <message>
+        <source>Merge All</source>
+        <translation>Unisci tutto</translation>
+    </message>
+    <message>
+        <source>Joiner</source>
+        <translation>Unisci</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>Seleziona file</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>Questa cartella non contiene audio o video supportati.</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>Aggiungi file</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Vuoi davvero eliminare l'elenco?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Are you sure to cancel merging?</source>
+        <translation>Annullare davvero l'unione?</translation>
+    </message>
+    <message>
+        <source>merged</source>
+        <translation>unito</translation>
+    </message>
+    <message>
+        <source>Failed to merge. Please contact us via email </source>
+        <translation>Unione non riuscita. Contattaci via e-mail </translation>
+    </message>
+</context>
+<context>
     <name>AboutDialog</name>
     <message>
         <source>Version:</source>

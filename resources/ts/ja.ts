@@ -335,6 +335,112 @@
     </message>
 </context>
 <context>
+    <name>AVMergerListItemWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下へ</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上へ</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>待機中</translation>
+    </message>
+</context>
+<context>
+    <name>AVMergerPage</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ ファイルを追加</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>処理中</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>リストをクリア</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>出力形式:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>保存先:</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>フォルダーを変更</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>Start All</source>
+        <translation>すべて開始</translation>
+    </message>
+    <message>
+        <source>Merge All</source>
+        <translation>すべて結合</translation>
+    </message>
+    <message>
+        <source>Joiner</source>
+        <translation>結合</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>ファイルを選択</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>このフォルダーには対応している音声や動画がありません。</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>ファイルを追加</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>リストを削除してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Are you sure to cancel merging?</source>
+        <translation>結合をキャンセルしてもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>merged</source>
+        <translation>結合済み</translation>
+    </message>
+    <message>
+        <source>Failed to merge. Please contact us via email </source>
+        <translation>結合に失敗しました。メールでお問い合わせください </translation>
+    </message>
+</context>
+<context>
     <name>AboutDialog</name>
     <message>
         <source>Version:</source>

@@ -335,6 +335,112 @@
     </message>
 </context>
 <context>
+    <name>AVMergerListItemWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>아래로</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>위로</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>대기 중</translation>
+    </message>
+</context>
+<context>
+    <name>AVMergerPage</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ 파일 추가</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>처리 중</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>목록 지우기</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>출력 형식:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>저장 위치:</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>폴더 변경</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>폴더 열기</translation>
+    </message>
+    <message>
+        <source>Start All</source>
+        <translation>모두 시작</translation>
+    </message>
+    <message>
+        <source>Merge All</source>
+        <translation>모두 병합</translation>
+    </message>
+    <message>
+        <source>Joiner</source>
+        <translation>병합</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>파일 선택</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>이 폴더에는 지원되는 오디오나 동영상이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>파일 추가</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>목록을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Are you sure to cancel merging?</source>
+        <translation>병합을 취소하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>merged</source>
+        <translation>병합됨</translation>
+    </message>
+    <message>
+        <source>Failed to merge. Please contact us via email </source>
+        <translation>병합에 실패했습니다. 이메일로 문의해 주세요 </translation>
+    </message>
+</context>
+<context>
     <name>AboutDialog</name>
     <message>
         <source>Version:</source>

@@ -335,6 +335,112 @@
     </message>
 </context>
 <context>
+    <name>AVMergerListItemWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Omlaag</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Omhoog</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Wachten</translation>
+    </message>
+</context>
+<context>
+    <name>AVMergerPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Bestanden toevoegen</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Bezig</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Voltooid</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Lijst wissen</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Uitvoerformaat:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Locatie:</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>Map wijzigen</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Map openen</translation>
+    </message>
+    <message>
+        <source>Start All</source>
+        <translation>Alles starten</translation>
+    </message>
+    <message>
+        <source>Merge All</source>
+        <translation>Alles samenvoegen</translation>
+    </message>
+    <message>
+        <source>Joiner</source>
+        <translation>Samenvoegen</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>Bestanden selecteren</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>Deze map bevat geen ondersteunde audio of video.</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>Bestand toevoegen</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Wilt u de lijst echt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Are you sure to cancel merging?</source>
+        <translation>Weet u zeker dat u het samenvoegen wilt annuleren?</translation>
+    </message>
+    <message>
+        <source>merged</source>
+        <translation>samengevoegd</translation>
+    </message>
+    <message>
+        <source>Failed to merge. Please contact us via email </source>
+        <translation>Samenvoegen mislukt. Neem per e-mail contact met ons op </translation>
+    </message>
+</context>
+<context>
     <name>AboutDialog</name>
     <message>
         <source>Version:</source>

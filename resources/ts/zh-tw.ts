@@ -335,6 +335,112 @@
     </message>
 </context>
 <context>
+    <name>AVMergerListItemWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>等待中</translation>
+    </message>
+</context>
+<context>
+    <name>AVMergerPage</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ 新增檔案</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>處理中</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>清除清單</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>輸出格式：</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>儲存位置：</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>變更資料夾</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>開啟資料夾</translation>
+    </message>
+    <message>
+        <source>Start All</source>
+        <translation>全部開始</translation>
+    </message>
+    <message>
+        <source>Merge All</source>
+        <translation>全部合併</translation>
+    </message>
+    <message>
+        <source>Joiner</source>
+        <translation>合併</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>選擇檔案</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>此資料夾中沒有支援的音訊或影片。</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>新增檔案</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>確定要刪除清單嗎？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Are you sure to cancel merging?</source>
+        <translation>確定要取消合併嗎？</translation>
+    </message>
+    <message>
+        <source>merged</source>
+        <translation>已合併</translation>
+    </message>
+    <message>
+        <source>Failed to merge. Please contact us via email </source>
+        <translation>合併失敗。請透過電子郵件聯絡我們 </translation>
+    </message>
+</context>
+<context>
     <name>AboutDialog</name>
     <message>
         <source>Version:</source>
