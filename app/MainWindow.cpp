@@ -21,6 +21,7 @@
 #include "tools/converter/AVConverterPage.h"
 #include "tools/enhancer/AVEnhancerPage.h"
 #include "tools/image/ImageConverterPage.h"
+#include "tools/merger/AVMergerPage.h"
 #include "ui_MainWindow.h"
 #include "widgets/AboutDialog.h"
 #include "widgets/MenuButton.h"
@@ -133,7 +134,7 @@ void MainWindow::createPages()
     m_trimmerPage = addPage(new QWidget, "videoTrimmerPage");
     m_converterPage = addPage(new AVConverterPage, "videoConvertPage");
     m_videoToGifPage = addPage(new QWidget, "videoToGifPage");
-    m_mergerPage = addPage(new QWidget, "videoMergerPage");
+    m_mergerPage = addPage(new AVMergerPage, "videoMergerPage");
     // The downloader is the companion program; its page stays empty.
     m_downloaderPage = addPage(new QWidget, "downloaderPage");
     m_imageConverterPage = addPage(new ImageConverterPage, "imageConverterPage");
@@ -405,7 +406,7 @@ void MainWindow::addFileToTrimmer(const QString &fileName)
 
 void MainWindow::addFileToMerger(const QString &fileName)
 {
-    handOverToMissingPage("videoMergerPage", fileName);
+    m_mergerPage->doAddFileAsync({ fileName });
 }
 
 void MainWindow::onHomePageBtnClicked(int nPageType, bool openFile, bool openAudioSetting)

@@ -9,6 +9,7 @@
 
 class AVCompressorPage;
 class AVConverterPage;
+class AVMergerPage;
 class CefViewWidget;
 class HomePage;
 class MenuButton;
@@ -119,7 +120,7 @@ private:
     QWidget *m_trimmerPage = nullptr;
     AVConverterPage *m_converterPage = nullptr;
     QWidget *m_videoToGifPage = nullptr;
-    QWidget *m_mergerPage = nullptr;
+    AVMergerPage *m_mergerPage = nullptr;
     QWidget *m_downloaderPage = nullptr;
     QWidget *m_imageConverterPage = nullptr;
     QWidget *m_productPage = nullptr;

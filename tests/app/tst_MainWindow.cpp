@@ -267,7 +267,6 @@ private slots:
     {
         QTest::addColumn<QString>("function");
         QTest::newRow("trimmer") << "addFileToTrimmer";
-        QTest::newRow("merger") << "addFileToMerger";
     }
     void handOverLeavesTheCurrentPage()
     {
