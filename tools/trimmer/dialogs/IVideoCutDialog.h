@@ -32,6 +32,8 @@ public:
     virtual AVConverterListWidgetItem *listItem() const = 0;
     virtual void setCutInfo(const AVCutInfo &cutInfo) = 0;
     virtual void show() = 0;
+    // The GIF size row, which only GIF rows ask for; a dialog without one ignores this.
+    virtual void setGifOutputSizeVisible(bool /*visible*/) { }
 
 signals:
     // Saved: the dialog has already stored the record in its list item.
