@@ -322,7 +322,9 @@ private slots:
             && testsupport::MediaFactory::makeVideo(second);
         platform::ToolLocator::setSearchDirectory(m_tools.path());
         QVERIFY(made);
-        auto *list = m_window->findChild<QListWidget *>("avconverterListWidget");
+        // Other tool pages carry lists of the same name.
+        auto *list = m_window->findChild<QWidget *>("videoConvertPage")
+                         ->findChild<QListWidget *>("avconverterListWidget");
         QVERIFY(list);
         auto parsingDone = [] {
             for (QWidget *w : QApplication::topLevelWidgets())
