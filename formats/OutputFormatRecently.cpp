@@ -87,10 +87,12 @@ void OutputFormatRecently::save()
     emit dataChanged();
 }
 
-void OutputFormatRecently::addFormat(const AVOutputFormat &format)
+bool OutputFormatRecently::addFormat(const AVOutputFormat &format)
 {
-    if (!contains(format))
-        m_formats.prepend(format);
+    if (contains(format))
+        return false;
+    m_formats.prepend(format);
+    return true;
 }
 
 void OutputFormatRecently::removeAt(int index)

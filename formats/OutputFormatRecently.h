@@ -21,7 +21,8 @@ public:
     void save();
 
     // Puts the format in front unless an equal one is already listed (that one stays where it is).
-    void addFormat(const AVOutputFormat &format);
+    // True when the format was new and the list changed.
+    bool addFormat(const AVOutputFormat &format);
     void removeAt(int index);
     bool contains(const AVOutputFormat &format) const;
     QVector<AVOutputFormat> formats() const;

@@ -155,8 +155,9 @@ void AVConverterPostJobAction::run()
 
     Database::instance()->addConvertHistory(history);
 
-    OutputFormatRecently::instance()->addFormat(m_item->outputFormat());
-    OutputFormatRecently::instance()->save();
+    // Writing the list syncs a file to disk: only when a format was new.
+    if (OutputFormatRecently::instance()->addFormat(m_item->outputFormat()))
+        OutputFormatRecently::instance()->save();
 
     trackExportFormat(suffix);
 }
