@@ -851,6 +851,10 @@ Versuchen Sie es mit einem anderen Ordner erneut.</translation>
         <source>Same as Source</source>
         <translation>Wie Quelle</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
 </context>
 <context>
     <name>QuestionDialog</name>
@@ -910,7 +914,7 @@ Versuchen Sie es mit einem anderen Ordner erneut.</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Email can't be empty.</source>
+        <source>Email can&apos;t be empty.</source>
         <translation>Die E-Mail-Adresse darf nicht leer sein.</translation>
     </message>
     <message>
@@ -1500,6 +1504,323 @@ Möchten Sie wirklich beenden?</translation>
     <message>
         <source>Count the number of files for %1</source>
         <translation>Anzahl der Dateien in %1 wird ermittelt</translation>
+    </message>
+</context>
+<context>
+    <name>AVEnhancerListItemWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Acc</source>
+        <translation>Acc</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us &gt;</source>
+        <translation>Konvertierung fehlgeschlagen. Bitte kontaktieren Sie uns &gt;</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Warten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Enhance Settings</source>
+        <translation>Verbesserungseinstellungen</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>Video schneiden</translation>
+    </message>
+    <message>
+        <source>Enhance</source>
+        <translation>Verbessern</translation>
+    </message>
+    <message>
+        <source>The enhanced audio could not be converted.</source>
+        <translation>Das verbesserte Audio konnte nicht konvertiert werden.</translation>
+    </message>
+    <message>
+        <source>The enhancer is not available.</source>
+        <translation>Die Audioverbesserung ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>No Audio</source>
+        <translation>Kein Audio</translation>
+    </message>
+    <message>
+        <source>Audio Setting</source>
+        <translation>Audioeinstellungen</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us via email </source>
+        <translation>Konvertierung fehlgeschlagen. Bitte kontaktieren Sie uns per E-Mail </translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>Die Datei existiert nicht</translation>
+    </message>
+</context>
+<context>
+    <name>AVEnhancerPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>In Bearbeitung</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <source>High Speed Conversion</source>
+        <translation>Schnellkonvertierung</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Ausgabeformat:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Speicherort:</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>Ordner ändern</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>Alle konvertieren</translation>
+    </message>
+    <message>
+        <source>Processsing</source>
+        <translation>In Bearbeitung</translation>
+    </message>
+    <message>
+        <source>Audio Enhancer</source>
+        <translation>Audio-Verbesserer</translation>
+    </message>
+    <message>
+        <source>Export All</source>
+        <translation>Alle exportieren</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>Alle abbrechen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>Möchten Sie die Konvertierung wirklich abbrechen?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>Dateien auswählen</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>Dieser Ordner enthält keine unterstützten Audio- oder Videodateien.</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>Datei hinzufügen</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>Audio schneiden</translation>
+    </message>
+    <message>
+        <source>Same as source</source>
+        <translation>Wie Quelle</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Möchten Sie die Liste wirklich löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>AudioEnhancementRun</name>
+    <message>
+        <source>The file %1 no longer exists.</source>
+        <translation>Die Datei %1 existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>There is no enhanced audio to level.</source>
+        <translation>Es gibt kein verbessertes Audio zum Angleichen.</translation>
+    </message>
+    <message>
+        <source>The enhanced audio is empty.</source>
+        <translation>Das verbesserte Audio ist leer.</translation>
+    </message>
+    <message>
+        <source>The volume could not be levelled.</source>
+        <translation>Die Lautstärke konnte nicht angeglichen werden.</translation>
+    </message>
+    <message>
+        <source>The audio could not be enhanced.</source>
+        <translation>Das Audio konnte nicht verbessert werden.</translation>
+    </message>
+    <message>
+        <source>The enhancement was stopped.</source>
+        <translation>Die Verbesserung wurde angehalten.</translation>
+    </message>
+    <message>
+        <source>The audio could not be read from %1.</source>
+        <translation>Das Audio konnte nicht aus %1 gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The audio could not be read: %1</source>
+        <translation>Das Audio konnte nicht gelesen werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>AudioEnhancerSetting</name>
+    <message>
+        <source> Analyze audio loudness and balance the volume automatically.</source>
+        <translation> Analysiert die Lautheit und gleicht die Lautstärke automatisch aus.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source> These settings will be applied to all files in the list.</source>
+        <translation> Diese Einstellungen werden auf alle Dateien in der Liste angewendet.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioExportAllSetting</name>
+    <message>
+        <source> Analyze audio loudness and balance the volume automatically.</source>
+        <translation> Analysiert die Lautheit und gleicht die Lautstärke automatisch aus.</translation>
+    </message>
+</context>
+<context>
+    <name>audio_enhancer_setting</name>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Enhanced</source>
+        <translation>Verbessert</translation>
+    </message>
+    <message>
+        <source>Enhancement Mode</source>
+        <translation>Verbesserungsmodus</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source> – Optimized for songs &amp; instrumentals.</source>
+        <translation> – Optimiert für Songs und Instrumentalstücke.</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source> – Optimized for speech &amp; spoken recordings.</source>
+        <translation> – Optimiert für Sprache und Sprachaufnahmen.</translation>
+    </message>
+    <message>
+        <source>Audio Enhancement</source>
+        <translation>Audioverbesserung</translation>
+    </message>
+    <message>
+        <source>Auto Volume</source>
+        <translation>Automatische Lautstärke</translation>
+    </message>
+    <message>
+        <source>Apply to entire list</source>
+        <translation>Auf die gesamte Liste anwenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>audio_export_all_settingClass</name>
+    <message>
+        <source>Audio Enhancer Setting</source>
+        <translation>Einstellungen der Audioverbesserung</translation>
+    </message>
+    <message>
+        <source>Enhancement Mode</source>
+        <translation>Verbesserungsmodus</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source> – Optimized for songs &amp; instrumentals.</source>
+        <translation> – Optimiert für Songs und Instrumentalstücke.</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source> – Optimized for speech &amp; spoken recordings.</source>
+        <translation> – Optimiert für Sprache und Sprachaufnahmen.</translation>
+    </message>
+    <message>
+        <source>Audio Enhancement</source>
+        <translation>Audioverbesserung</translation>
+    </message>
+    <message>
+        <source>Auto Volume</source>
+        <translation>Automatische Lautstärke</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
     </message>
 </context>
 </TS>

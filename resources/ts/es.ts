@@ -851,6 +851,10 @@ Inténtalo de nuevo con otra carpeta.</translation>
         <source>Same as Source</source>
         <translation>Igual que el origen</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
 </context>
 <context>
     <name>QuestionDialog</name>
@@ -910,7 +914,7 @@ Inténtalo de nuevo con otra carpeta.</translation>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <source>Email can't be empty.</source>
+        <source>Email can&apos;t be empty.</source>
         <translation>El correo electrónico no puede estar vacío.</translation>
     </message>
     <message>
@@ -1500,6 +1504,323 @@ Are you sure you want to exit?</source>
     <message>
         <source>Count the number of files for %1</source>
         <translation>Contando los archivos de %1</translation>
+    </message>
+</context>
+<context>
+    <name>AVEnhancerListItemWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>Acc</source>
+        <translation>Acc</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us &gt;</source>
+        <translation>Error al convertir. Contáctenos &gt;</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>En espera</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Enhance Settings</source>
+        <translation>Ajustes de mejora</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>Recortar vídeo</translation>
+    </message>
+    <message>
+        <source>Enhance</source>
+        <translation>Mejorar</translation>
+    </message>
+    <message>
+        <source>The enhanced audio could not be converted.</source>
+        <translation>No se pudo convertir el audio mejorado.</translation>
+    </message>
+    <message>
+        <source>The enhancer is not available.</source>
+        <translation>El potenciador no está disponible.</translation>
+    </message>
+    <message>
+        <source>No Audio</source>
+        <translation>Sin audio</translation>
+    </message>
+    <message>
+        <source>Audio Setting</source>
+        <translation>Ajustes de audio</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us via email </source>
+        <translation>Error al convertir. Contáctenos por correo electrónico </translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>El archivo no existe</translation>
+    </message>
+</context>
+<context>
+    <name>AVEnhancerPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Añadir archivos</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Procesando</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminado</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Borrar lista</translation>
+    </message>
+    <message>
+        <source>High Speed Conversion</source>
+        <translation>Conversión de alta velocidad</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Formato de salida:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Ubicación:</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>Cambiar carpeta</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>Convertir todo</translation>
+    </message>
+    <message>
+        <source>Processsing</source>
+        <translation>Procesando</translation>
+    </message>
+    <message>
+        <source>Audio Enhancer</source>
+        <translation>Mejorador de audio</translation>
+    </message>
+    <message>
+        <source>Export All</source>
+        <translation>Exportar todo</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>Cancelar todo</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>¿Seguro que desea cancelar la conversión?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>Seleccionar archivos</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>Esta carpeta no contiene audio ni vídeo compatibles.</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>Añadir archivo</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>Recortar audio</translation>
+    </message>
+    <message>
+        <source>Same as source</source>
+        <translation>Igual que el original</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>¿Realmente desea eliminar la lista?</translation>
+    </message>
+</context>
+<context>
+    <name>AudioEnhancementRun</name>
+    <message>
+        <source>The file %1 no longer exists.</source>
+        <translation>El archivo %1 ya no existe.</translation>
+    </message>
+    <message>
+        <source>There is no enhanced audio to level.</source>
+        <translation>No hay audio mejorado que nivelar.</translation>
+    </message>
+    <message>
+        <source>The enhanced audio is empty.</source>
+        <translation>El audio mejorado está vacío.</translation>
+    </message>
+    <message>
+        <source>The volume could not be levelled.</source>
+        <translation>No se pudo nivelar el volumen.</translation>
+    </message>
+    <message>
+        <source>The audio could not be enhanced.</source>
+        <translation>No se pudo mejorar el audio.</translation>
+    </message>
+    <message>
+        <source>The enhancement was stopped.</source>
+        <translation>La mejora se detuvo.</translation>
+    </message>
+    <message>
+        <source>The audio could not be read from %1.</source>
+        <translation>No se pudo leer el audio de %1.</translation>
+    </message>
+    <message>
+        <source>The audio could not be read: %1</source>
+        <translation>No se pudo leer el audio: %1</translation>
+    </message>
+</context>
+<context>
+    <name>AudioEnhancerSetting</name>
+    <message>
+        <source> Analyze audio loudness and balance the volume automatically.</source>
+        <translation> Analiza la sonoridad del audio y equilibra el volumen automáticamente.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source> These settings will be applied to all files in the list.</source>
+        <translation> Estos ajustes se aplicarán a todos los archivos de la lista.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioExportAllSetting</name>
+    <message>
+        <source> Analyze audio loudness and balance the volume automatically.</source>
+        <translation> Analiza la sonoridad del audio y equilibra el volumen automáticamente.</translation>
+    </message>
+</context>
+<context>
+    <name>audio_enhancer_setting</name>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Enhanced</source>
+        <translation>Mejorado</translation>
+    </message>
+    <message>
+        <source>Enhancement Mode</source>
+        <translation>Modo de mejora</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source> – Optimized for songs &amp; instrumentals.</source>
+        <translation> – Optimizado para canciones e instrumentales.</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Voz</translation>
+    </message>
+    <message>
+        <source> – Optimized for speech &amp; spoken recordings.</source>
+        <translation> – Optimizado para voz y grabaciones habladas.</translation>
+    </message>
+    <message>
+        <source>Audio Enhancement</source>
+        <translation>Mejora de audio</translation>
+    </message>
+    <message>
+        <source>Auto Volume</source>
+        <translation>Volumen automático</translation>
+    </message>
+    <message>
+        <source>Apply to entire list</source>
+        <translation>Aplicar a toda la lista</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+</context>
+<context>
+    <name>audio_export_all_settingClass</name>
+    <message>
+        <source>Audio Enhancer Setting</source>
+        <translation>Ajustes del potenciador de audio</translation>
+    </message>
+    <message>
+        <source>Enhancement Mode</source>
+        <translation>Modo de mejora</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source> – Optimized for songs &amp; instrumentals.</source>
+        <translation> – Optimizado para canciones e instrumentales.</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Voz</translation>
+    </message>
+    <message>
+        <source> – Optimized for speech &amp; spoken recordings.</source>
+        <translation> – Optimizado para voz y grabaciones habladas.</translation>
+    </message>
+    <message>
+        <source>Audio Enhancement</source>
+        <translation>Mejora de audio</translation>
+    </message>
+    <message>
+        <source>Auto Volume</source>
+        <translation>Volumen automático</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
     </message>
 </context>
 </TS>

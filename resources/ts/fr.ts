@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>File does not exist</source>
-        <translation>Le fichier n'existe pas</translation>
+        <translation>Le fichier n&apos;existe pas</translation>
     </message>
     <message>
         <source>Failed to convert. Please contact us via email</source>
@@ -324,7 +324,7 @@
     </message>
     <message>
         <source>Trim Audio</source>
-        <translation>Découper l'audio</translation>
+        <translation>Découper l&apos;audio</translation>
     </message>
 </context>
 <context>
@@ -615,7 +615,7 @@
     <name>Database</name>
     <message>
         <source>Your settings and conversion history could not be read, so they were reset. The old file was kept as %1.</source>
-        <translation>Vos paramètres et l'historique des conversions n'ont pas pu être lus ; ils ont donc été réinitialisés. L'ancien fichier a été conservé sous %1.</translation>
+        <translation>Vos paramètres et l&apos;historique des conversions n&apos;ont pas pu être lus ; ils ont donc été réinitialisés. L&apos;ancien fichier a été conservé sous %1.</translation>
     </message>
 </context>
 <context>
@@ -679,7 +679,7 @@
     </message>
     <message>
         <source>Image Converter</source>
-        <translation>Convertisseur d'images</translation>
+        <translation>Convertisseur d&apos;images</translation>
     </message>
     <message>
         <source>Products</source>
@@ -699,7 +699,7 @@
     </message>
     <message>
         <source>Help Center</source>
-        <translation>Centre d'aide</translation>
+        <translation>Centre d&apos;aide</translation>
     </message>
     <message>
         <source>Check for Updates</source>
@@ -851,6 +851,10 @@ Réessayez avec un autre dossier.</translation>
         <source>Same as Source</source>
         <translation>Identique à la source</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
 </context>
 <context>
     <name>QuestionDialog</name>
@@ -879,7 +883,7 @@ Réessayez avec un autre dossier.</translation>
     </message>
     <message>
         <source>The report will be sent to the support team</source>
-        <translation>Le rapport sera envoyé à l'équipe d'assistance</translation>
+        <translation>Le rapport sera envoyé à l&apos;équipe d&apos;assistance</translation>
     </message>
     <message>
         <source>Describe the issue in detail (max. 1,000 characters)</source>
@@ -910,8 +914,8 @@ Réessayez avec un autre dossier.</translation>
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>Email can't be empty.</source>
-        <translation>L'e-mail ne peut pas être vide.</translation>
+        <source>Email can&apos;t be empty.</source>
+        <translation>L&apos;e-mail ne peut pas être vide.</translation>
     </message>
     <message>
         <source>Network error. Please try again.</source>
@@ -1437,7 +1441,7 @@ Voulez-vous vraiment quitter ?</translation>
     </message>
     <message>
         <source>Image Converter</source>
-        <translation>Convertisseur d'images</translation>
+        <translation>Convertisseur d&apos;images</translation>
     </message>
     <message>
         <source>Select files</source>
@@ -1500,6 +1504,323 @@ Voulez-vous vraiment quitter ?</translation>
     <message>
         <source>Count the number of files for %1</source>
         <translation>Comptage des fichiers de %1</translation>
+    </message>
+</context>
+<context>
+    <name>AVEnhancerListItemWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Acc</source>
+        <translation>Acc</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us &gt;</source>
+        <translation>Échec de la conversion. Contactez-nous &gt;</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Enhance Settings</source>
+        <translation>Réglages d’amélioration</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>Découper la vidéo</translation>
+    </message>
+    <message>
+        <source>Enhance</source>
+        <translation>Améliorer</translation>
+    </message>
+    <message>
+        <source>The enhanced audio could not be converted.</source>
+        <translation>L’audio amélioré n’a pas pu être converti.</translation>
+    </message>
+    <message>
+        <source>The enhancer is not available.</source>
+        <translation>L’amélioration n’est pas disponible.</translation>
+    </message>
+    <message>
+        <source>No Audio</source>
+        <translation>Sans audio</translation>
+    </message>
+    <message>
+        <source>Audio Setting</source>
+        <translation>Paramètres audio</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us via email </source>
+        <translation>Échec de la conversion. Contactez-nous par e-mail </translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>Le fichier n&apos;existe pas</translation>
+    </message>
+</context>
+<context>
+    <name>AVEnhancerPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Ajouter des fichiers</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Vider la liste</translation>
+    </message>
+    <message>
+        <source>High Speed Conversion</source>
+        <translation>Conversion haute vitesse</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Format de sortie :</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Emplacement :</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>Changer de dossier</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>Tout convertir</translation>
+    </message>
+    <message>
+        <source>Processsing</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Audio Enhancer</source>
+        <translation>Amélioration audio</translation>
+    </message>
+    <message>
+        <source>Export All</source>
+        <translation>Tout exporter</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>Tout annuler</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>Voulez-vous vraiment annuler la conversion ?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>Sélectionner des fichiers</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>Ce dossier ne contient aucun fichier audio ou vidéo pris en charge.</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>Ajouter un fichier</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>Découper l&apos;audio</translation>
+    </message>
+    <message>
+        <source>Same as source</source>
+        <translation>Identique à la source</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Voulez-vous vraiment supprimer la liste ?</translation>
+    </message>
+</context>
+<context>
+    <name>AudioEnhancementRun</name>
+    <message>
+        <source>The file %1 no longer exists.</source>
+        <translation>Le fichier %1 n’existe plus.</translation>
+    </message>
+    <message>
+        <source>There is no enhanced audio to level.</source>
+        <translation>Il n’y a pas d’audio amélioré à égaliser.</translation>
+    </message>
+    <message>
+        <source>The enhanced audio is empty.</source>
+        <translation>L’audio amélioré est vide.</translation>
+    </message>
+    <message>
+        <source>The volume could not be levelled.</source>
+        <translation>Le volume n’a pas pu être égalisé.</translation>
+    </message>
+    <message>
+        <source>The audio could not be enhanced.</source>
+        <translation>L’audio n’a pas pu être amélioré.</translation>
+    </message>
+    <message>
+        <source>The enhancement was stopped.</source>
+        <translation>L’amélioration a été arrêtée.</translation>
+    </message>
+    <message>
+        <source>The audio could not be read from %1.</source>
+        <translation>Impossible de lire l’audio de %1.</translation>
+    </message>
+    <message>
+        <source>The audio could not be read: %1</source>
+        <translation>Impossible de lire l’audio : %1</translation>
+    </message>
+</context>
+<context>
+    <name>AudioEnhancerSetting</name>
+    <message>
+        <source> Analyze audio loudness and balance the volume automatically.</source>
+        <translation> Analyse le volume sonore et l’équilibre automatiquement.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source> These settings will be applied to all files in the list.</source>
+        <translation> Ces paramètres seront appliqués à tous les fichiers de la liste.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioExportAllSetting</name>
+    <message>
+        <source> Analyze audio loudness and balance the volume automatically.</source>
+        <translation> Analyse le volume sonore et l’équilibre automatiquement.</translation>
+    </message>
+</context>
+<context>
+    <name>audio_enhancer_setting</name>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Enhanced</source>
+        <translation>Amélioré</translation>
+    </message>
+    <message>
+        <source>Enhancement Mode</source>
+        <translation>Mode d’amélioration</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source> – Optimized for songs &amp; instrumentals.</source>
+        <translation> – Optimisé pour les chansons et les instrumentaux.</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Voix</translation>
+    </message>
+    <message>
+        <source> – Optimized for speech &amp; spoken recordings.</source>
+        <translation> – Optimisé pour la parole et les enregistrements vocaux.</translation>
+    </message>
+    <message>
+        <source>Audio Enhancement</source>
+        <translation>Amélioration audio</translation>
+    </message>
+    <message>
+        <source>Auto Volume</source>
+        <translation>Volume automatique</translation>
+    </message>
+    <message>
+        <source>Apply to entire list</source>
+        <translation>Appliquer à toute la liste</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+</context>
+<context>
+    <name>audio_export_all_settingClass</name>
+    <message>
+        <source>Audio Enhancer Setting</source>
+        <translation>Réglages de l’amélioration audio</translation>
+    </message>
+    <message>
+        <source>Enhancement Mode</source>
+        <translation>Mode d’amélioration</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source> – Optimized for songs &amp; instrumentals.</source>
+        <translation> – Optimisé pour les chansons et les instrumentaux.</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Voix</translation>
+    </message>
+    <message>
+        <source> – Optimized for speech &amp; spoken recordings.</source>
+        <translation> – Optimisé pour la parole et les enregistrements vocaux.</translation>
+    </message>
+    <message>
+        <source>Audio Enhancement</source>
+        <translation>Amélioration audio</translation>
+    </message>
+    <message>
+        <source>Auto Volume</source>
+        <translation>Volume automatique</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 </TS>

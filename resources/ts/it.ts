@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Apply all to list</source>
-        <translation>Applica a tutto l'elenco</translation>
+        <translation>Applica a tutto l&apos;elenco</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>All files in the list will apply the same as the settings you set just now.</source>
-        <translation>Tutti i file dell'elenco useranno le impostazioni appena scelte.</translation>
+        <translation>Tutti i file dell&apos;elenco useranno le impostazioni appena scelte.</translation>
     </message>
 </context>
 <context>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>Do you really want to delete the list?</source>
-        <translation>Vuoi davvero eliminare l'elenco?</translation>
+        <translation>Vuoi davvero eliminare l&apos;elenco?</translation>
     </message>
 </context>
 <context>
@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>Do you really want to delete the list?</source>
-        <translation>Vuoi davvero eliminare l'elenco?</translation>
+        <translation>Vuoi davvero eliminare l&apos;elenco?</translation>
     </message>
     <message>
         <source>Select files</source>
@@ -561,7 +561,7 @@
     <name>ConvertArguments</name>
     <message>
         <source>The speed can only be changed when the output is audio or the file has no video.</source>
-        <translation>La velocità può essere modificata solo se l'output è audio o se il file non contiene video.</translation>
+        <translation>La velocità può essere modificata solo se l&apos;output è audio o se il file non contiene video.</translation>
     </message>
 </context>
 <context>
@@ -691,7 +691,7 @@
     </message>
     <message>
         <source>Converting processing will be canceled after quit. Sure to quit?</source>
-        <translation>La conversione in corso verrà annullata all'uscita. Uscire comunque?</translation>
+        <translation>La conversione in corso verrà annullata all&apos;uscita. Uscire comunque?</translation>
     </message>
     <message>
         <source>Language</source>
@@ -849,7 +849,11 @@ Riprova con un&apos;altra cartella.</translation>
     </message>
     <message>
         <source>Same as Source</source>
-        <translation>Come l'originale</translation>
+        <translation>Come l&apos;originale</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
     </message>
 </context>
 <context>
@@ -910,8 +914,8 @@ Riprova con un&apos;altra cartella.</translation>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <source>Email can't be empty.</source>
-        <translation>L'e-mail non può essere vuota.</translation>
+        <source>Email can&apos;t be empty.</source>
+        <translation>L&apos;e-mail non può essere vuota.</translation>
     </message>
     <message>
         <source>Network error. Please try again.</source>
@@ -1465,7 +1469,7 @@ Uscire davvero?</translation>
     </message>
     <message>
         <source>Do you really want to delete the list?</source>
-        <translation>Vuoi davvero eliminare l'elenco?</translation>
+        <translation>Vuoi davvero eliminare l&apos;elenco?</translation>
     </message>
 </context>
 <context>
@@ -1500,6 +1504,323 @@ Uscire davvero?</translation>
     <message>
         <source>Count the number of files for %1</source>
         <translation>Conteggio dei file in %1</translation>
+    </message>
+</context>
+<context>
+    <name>AVEnhancerListItemWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Acc</source>
+        <translation>Acc</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us &gt;</source>
+        <translation>Conversione non riuscita. Contattaci &gt;</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>In attesa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Enhance Settings</source>
+        <translation>Impostazioni di miglioramento</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>Taglia video</translation>
+    </message>
+    <message>
+        <source>Enhance</source>
+        <translation>Migliora</translation>
+    </message>
+    <message>
+        <source>The enhanced audio could not be converted.</source>
+        <translation>Impossibile convertire l’audio migliorato.</translation>
+    </message>
+    <message>
+        <source>The enhancer is not available.</source>
+        <translation>Il miglioramento non è disponibile.</translation>
+    </message>
+    <message>
+        <source>No Audio</source>
+        <translation>Nessun audio</translation>
+    </message>
+    <message>
+        <source>Audio Setting</source>
+        <translation>Impostazioni audio</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us via email </source>
+        <translation>Conversione non riuscita. Contattaci via e-mail </translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>Il file non esiste</translation>
+    </message>
+</context>
+<context>
+    <name>AVEnhancerPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Aggiungi file</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>In elaborazione</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Completato</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Svuota elenco</translation>
+    </message>
+    <message>
+        <source>High Speed Conversion</source>
+        <translation>Conversione ad alta velocità</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Formato di output:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Posizione:</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>Cambia cartella</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Apri cartella</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>Converti tutto</translation>
+    </message>
+    <message>
+        <source>Processsing</source>
+        <translation>In elaborazione</translation>
+    </message>
+    <message>
+        <source>Audio Enhancer</source>
+        <translation>Miglioratore audio</translation>
+    </message>
+    <message>
+        <source>Export All</source>
+        <translation>Esporta tutto</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>Annulla tutto</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>Vuoi davvero annullare la conversione?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>Seleziona file</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>Questa cartella non contiene audio o video supportati.</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>Aggiungi file</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>Taglia audio</translation>
+    </message>
+    <message>
+        <source>Same as source</source>
+        <translation>Uguale all&apos;originale</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Vuoi davvero eliminare l&apos;elenco?</translation>
+    </message>
+</context>
+<context>
+    <name>AudioEnhancementRun</name>
+    <message>
+        <source>The file %1 no longer exists.</source>
+        <translation>Il file %1 non esiste più.</translation>
+    </message>
+    <message>
+        <source>There is no enhanced audio to level.</source>
+        <translation>Non c’è audio migliorato da livellare.</translation>
+    </message>
+    <message>
+        <source>The enhanced audio is empty.</source>
+        <translation>L’audio migliorato è vuoto.</translation>
+    </message>
+    <message>
+        <source>The volume could not be levelled.</source>
+        <translation>Impossibile livellare il volume.</translation>
+    </message>
+    <message>
+        <source>The audio could not be enhanced.</source>
+        <translation>Impossibile migliorare l’audio.</translation>
+    </message>
+    <message>
+        <source>The enhancement was stopped.</source>
+        <translation>Il miglioramento è stato interrotto.</translation>
+    </message>
+    <message>
+        <source>The audio could not be read from %1.</source>
+        <translation>Impossibile leggere l’audio da %1.</translation>
+    </message>
+    <message>
+        <source>The audio could not be read: %1</source>
+        <translation>Impossibile leggere l’audio: %1</translation>
+    </message>
+</context>
+<context>
+    <name>AudioEnhancerSetting</name>
+    <message>
+        <source> Analyze audio loudness and balance the volume automatically.</source>
+        <translation> Analizza il volume dell’audio e lo bilancia automaticamente.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source> These settings will be applied to all files in the list.</source>
+        <translation> Queste impostazioni verranno applicate a tutti i file dell&apos;elenco.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioExportAllSetting</name>
+    <message>
+        <source> Analyze audio loudness and balance the volume automatically.</source>
+        <translation> Analizza il volume dell’audio e lo bilancia automaticamente.</translation>
+    </message>
+</context>
+<context>
+    <name>audio_enhancer_setting</name>
+    <message>
+        <source>Original</source>
+        <translation>Originale</translation>
+    </message>
+    <message>
+        <source>Enhanced</source>
+        <translation>Migliorato</translation>
+    </message>
+    <message>
+        <source>Enhancement Mode</source>
+        <translation>Modalità di miglioramento</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musica</translation>
+    </message>
+    <message>
+        <source> – Optimized for songs &amp; instrumentals.</source>
+        <translation> – Ottimizzato per canzoni e brani strumentali.</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Voce</translation>
+    </message>
+    <message>
+        <source> – Optimized for speech &amp; spoken recordings.</source>
+        <translation> – Ottimizzato per parlato e registrazioni vocali.</translation>
+    </message>
+    <message>
+        <source>Audio Enhancement</source>
+        <translation>Miglioramento audio</translation>
+    </message>
+    <message>
+        <source>Auto Volume</source>
+        <translation>Volume automatico</translation>
+    </message>
+    <message>
+        <source>Apply to entire list</source>
+        <translation>Applica a tutto l&apos;elenco</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+</context>
+<context>
+    <name>audio_export_all_settingClass</name>
+    <message>
+        <source>Audio Enhancer Setting</source>
+        <translation>Impostazioni del miglioramento audio</translation>
+    </message>
+    <message>
+        <source>Enhancement Mode</source>
+        <translation>Modalità di miglioramento</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musica</translation>
+    </message>
+    <message>
+        <source> – Optimized for songs &amp; instrumentals.</source>
+        <translation> – Ottimizzato per canzoni e brani strumentali.</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Voce</translation>
+    </message>
+    <message>
+        <source> – Optimized for speech &amp; spoken recordings.</source>
+        <translation> – Ottimizzato per parlato e registrazioni vocali.</translation>
+    </message>
+    <message>
+        <source>Audio Enhancement</source>
+        <translation>Miglioramento audio</translation>
+    </message>
+    <message>
+        <source>Auto Volume</source>
+        <translation>Volume automatico</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
     </message>
 </context>
 </TS>

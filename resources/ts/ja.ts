@@ -851,6 +851,10 @@ Try again with a different folder.</source>
         <source>Same as Source</source>
         <translation>元と同じ</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
 </context>
 <context>
     <name>QuestionDialog</name>
@@ -910,7 +914,7 @@ Try again with a different folder.</source>
         <translation>閉じる</translation>
     </message>
     <message>
-        <source>Email can't be empty.</source>
+        <source>Email can&apos;t be empty.</source>
         <translation>メールアドレスを入力してください。</translation>
     </message>
     <message>
@@ -1500,6 +1504,323 @@ Are you sure you want to exit?</source>
     <message>
         <source>Count the number of files for %1</source>
         <translation>%1 のファイル数を数えています</translation>
+    </message>
+</context>
+<context>
+    <name>AVEnhancerListItemWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>Acc</source>
+        <translation>Acc</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us &gt;</source>
+        <translation>変換に失敗しました。お問い合わせください &gt;</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>待機中</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Enhance Settings</source>
+        <translation>補正の設定</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>動画をトリミング</translation>
+    </message>
+    <message>
+        <source>Enhance</source>
+        <translation>補正</translation>
+    </message>
+    <message>
+        <source>The enhanced audio could not be converted.</source>
+        <translation>補正した音声を変換できませんでした。</translation>
+    </message>
+    <message>
+        <source>The enhancer is not available.</source>
+        <translation>補正機能を利用できません。</translation>
+    </message>
+    <message>
+        <source>No Audio</source>
+        <translation>音声なし</translation>
+    </message>
+    <message>
+        <source>Audio Setting</source>
+        <translation>オーディオ設定</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us via email </source>
+        <translation>変換に失敗しました。メールでお問い合わせください </translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>ファイルが存在しません</translation>
+    </message>
+</context>
+<context>
+    <name>AVEnhancerPage</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ ファイルを追加</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>処理中</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>リストをクリア</translation>
+    </message>
+    <message>
+        <source>High Speed Conversion</source>
+        <translation>高速変換</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>出力形式:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>保存先:</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>フォルダーを変更</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>すべて変換</translation>
+    </message>
+    <message>
+        <source>Processsing</source>
+        <translation>処理中</translation>
+    </message>
+    <message>
+        <source>Audio Enhancer</source>
+        <translation>オーディオ補正</translation>
+    </message>
+    <message>
+        <source>Export All</source>
+        <translation>すべて書き出し</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>すべてキャンセル</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>変換をキャンセルしてもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>ファイルを選択</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>このフォルダーには対応している音声や動画がありません。</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>ファイルを追加</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>音声をトリミング</translation>
+    </message>
+    <message>
+        <source>Same as source</source>
+        <translation>元ファイルと同じ</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>リストを削除してもよろしいですか？</translation>
+    </message>
+</context>
+<context>
+    <name>AudioEnhancementRun</name>
+    <message>
+        <source>The file %1 no longer exists.</source>
+        <translation>ファイル %1 はもう存在しません。</translation>
+    </message>
+    <message>
+        <source>There is no enhanced audio to level.</source>
+        <translation>調整する補正済みの音声がありません。</translation>
+    </message>
+    <message>
+        <source>The enhanced audio is empty.</source>
+        <translation>補正した音声が空です。</translation>
+    </message>
+    <message>
+        <source>The volume could not be levelled.</source>
+        <translation>音量を調整できませんでした。</translation>
+    </message>
+    <message>
+        <source>The audio could not be enhanced.</source>
+        <translation>音声を補正できませんでした。</translation>
+    </message>
+    <message>
+        <source>The enhancement was stopped.</source>
+        <translation>補正は中止されました。</translation>
+    </message>
+    <message>
+        <source>The audio could not be read from %1.</source>
+        <translation>%1 から音声を読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>The audio could not be read: %1</source>
+        <translation>音声を読み取れませんでした: %1</translation>
+    </message>
+</context>
+<context>
+    <name>AudioEnhancerSetting</name>
+    <message>
+        <source> Analyze audio loudness and balance the volume automatically.</source>
+        <translation> 音声のラウドネスを分析し、音量を自動で調整します。</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source> These settings will be applied to all files in the list.</source>
+        <translation> この設定はリスト内のすべてのファイルに適用されます。</translation>
+    </message>
+</context>
+<context>
+    <name>AudioExportAllSetting</name>
+    <message>
+        <source> Analyze audio loudness and balance the volume automatically.</source>
+        <translation> 音声のラウドネスを分析し、音量を自動で調整します。</translation>
+    </message>
+</context>
+<context>
+    <name>audio_enhancer_setting</name>
+    <message>
+        <source>Original</source>
+        <translation>元の音声</translation>
+    </message>
+    <message>
+        <source>Enhanced</source>
+        <translation>補正後</translation>
+    </message>
+    <message>
+        <source>Enhancement Mode</source>
+        <translation>補正モード</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音楽</translation>
+    </message>
+    <message>
+        <source> – Optimized for songs &amp; instrumentals.</source>
+        <translation> – 歌や楽器演奏に最適化。</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source> – Optimized for speech &amp; spoken recordings.</source>
+        <translation> – 話し声や音声録音に最適化。</translation>
+    </message>
+    <message>
+        <source>Audio Enhancement</source>
+        <translation>音声補正</translation>
+    </message>
+    <message>
+        <source>Auto Volume</source>
+        <translation>自動音量</translation>
+    </message>
+    <message>
+        <source>Apply to entire list</source>
+        <translation>リスト全体に適用</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>書き出し</translation>
+    </message>
+</context>
+<context>
+    <name>audio_export_all_settingClass</name>
+    <message>
+        <source>Audio Enhancer Setting</source>
+        <translation>音声補正の設定</translation>
+    </message>
+    <message>
+        <source>Enhancement Mode</source>
+        <translation>補正モード</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音楽</translation>
+    </message>
+    <message>
+        <source> – Optimized for songs &amp; instrumentals.</source>
+        <translation> – 歌や楽器演奏に最適化。</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source> – Optimized for speech &amp; spoken recordings.</source>
+        <translation> – 話し声や音声録音に最適化。</translation>
+    </message>
+    <message>
+        <source>Audio Enhancement</source>
+        <translation>音声補正</translation>
+    </message>
+    <message>
+        <source>Auto Volume</source>
+        <translation>自動音量</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
     </message>
 </context>
 </TS>

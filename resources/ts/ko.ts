@@ -851,6 +851,10 @@ Try again with a different folder.</source>
         <source>Same as Source</source>
         <translation>원본과 동일</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
 </context>
 <context>
     <name>QuestionDialog</name>
@@ -910,7 +914,7 @@ Try again with a different folder.</source>
         <translation>닫기</translation>
     </message>
     <message>
-        <source>Email can't be empty.</source>
+        <source>Email can&apos;t be empty.</source>
         <translation>이메일을 입력해야 합니다.</translation>
     </message>
     <message>
@@ -1500,6 +1504,323 @@ Are you sure you want to exit?</source>
     <message>
         <source>Count the number of files for %1</source>
         <translation>%1의 파일 수를 세는 중</translation>
+    </message>
+</context>
+<context>
+    <name>AVEnhancerListItemWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Acc</source>
+        <translation>Acc</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us &gt;</source>
+        <translation>변환에 실패했습니다. 문의해 주세요 &gt;</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>대기 중</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Enhance Settings</source>
+        <translation>향상 설정</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>동영상 자르기</translation>
+    </message>
+    <message>
+        <source>Enhance</source>
+        <translation>향상</translation>
+    </message>
+    <message>
+        <source>The enhanced audio could not be converted.</source>
+        <translation>향상된 오디오를 변환할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The enhancer is not available.</source>
+        <translation>향상 기능을 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No Audio</source>
+        <translation>오디오 없음</translation>
+    </message>
+    <message>
+        <source>Audio Setting</source>
+        <translation>오디오 설정</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us via email </source>
+        <translation>변환에 실패했습니다. 이메일로 문의해 주세요 </translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>파일이 존재하지 않습니다</translation>
+    </message>
+</context>
+<context>
+    <name>AVEnhancerPage</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ 파일 추가</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>처리 중</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>목록 지우기</translation>
+    </message>
+    <message>
+        <source>High Speed Conversion</source>
+        <translation>고속 변환</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>출력 형식:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>저장 위치:</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>폴더 변경</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>폴더 열기</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>모두 변환</translation>
+    </message>
+    <message>
+        <source>Processsing</source>
+        <translation>처리 중</translation>
+    </message>
+    <message>
+        <source>Audio Enhancer</source>
+        <translation>오디오 향상</translation>
+    </message>
+    <message>
+        <source>Export All</source>
+        <translation>모두 내보내기</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>모두 취소</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>변환을 취소하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>파일 선택</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>이 폴더에는 지원되는 오디오나 동영상이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>파일 추가</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>오디오 자르기</translation>
+    </message>
+    <message>
+        <source>Same as source</source>
+        <translation>원본과 동일</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>목록을 삭제하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>AudioEnhancementRun</name>
+    <message>
+        <source>The file %1 no longer exists.</source>
+        <translation>파일 %1이(가) 더 이상 존재하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>There is no enhanced audio to level.</source>
+        <translation>조절할 향상된 오디오가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The enhanced audio is empty.</source>
+        <translation>향상된 오디오가 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The volume could not be levelled.</source>
+        <translation>볼륨을 조절할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The audio could not be enhanced.</source>
+        <translation>오디오를 향상할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The enhancement was stopped.</source>
+        <translation>향상이 중지되었습니다.</translation>
+    </message>
+    <message>
+        <source>The audio could not be read from %1.</source>
+        <translation>%1에서 오디오를 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The audio could not be read: %1</source>
+        <translation>오디오를 읽을 수 없습니다: %1</translation>
+    </message>
+</context>
+<context>
+    <name>AudioEnhancerSetting</name>
+    <message>
+        <source> Analyze audio loudness and balance the volume automatically.</source>
+        <translation> 오디오 음량을 분석하여 볼륨을 자동으로 조절합니다.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>파일</translation>
+    </message>
+    <message>
+        <source> These settings will be applied to all files in the list.</source>
+        <translation> 이 설정은 목록의 모든 파일에 적용됩니다.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioExportAllSetting</name>
+    <message>
+        <source> Analyze audio loudness and balance the volume automatically.</source>
+        <translation> 오디오 음량을 분석하여 볼륨을 자동으로 조절합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>audio_enhancer_setting</name>
+    <message>
+        <source>Original</source>
+        <translation>원본</translation>
+    </message>
+    <message>
+        <source>Enhanced</source>
+        <translation>향상됨</translation>
+    </message>
+    <message>
+        <source>Enhancement Mode</source>
+        <translation>향상 모드</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>음악</translation>
+    </message>
+    <message>
+        <source> – Optimized for songs &amp; instrumentals.</source>
+        <translation> – 노래 및 연주곡에 최적화.</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>음성</translation>
+    </message>
+    <message>
+        <source> – Optimized for speech &amp; spoken recordings.</source>
+        <translation> – 말소리 및 음성 녹음에 최적화.</translation>
+    </message>
+    <message>
+        <source>Audio Enhancement</source>
+        <translation>오디오 향상</translation>
+    </message>
+    <message>
+        <source>Auto Volume</source>
+        <translation>자동 볼륨</translation>
+    </message>
+    <message>
+        <source>Apply to entire list</source>
+        <translation>전체 목록에 적용</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+</context>
+<context>
+    <name>audio_export_all_settingClass</name>
+    <message>
+        <source>Audio Enhancer Setting</source>
+        <translation>오디오 향상 설정</translation>
+    </message>
+    <message>
+        <source>Enhancement Mode</source>
+        <translation>향상 모드</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>음악</translation>
+    </message>
+    <message>
+        <source> – Optimized for songs &amp; instrumentals.</source>
+        <translation> – 노래 및 연주곡에 최적화.</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>음성</translation>
+    </message>
+    <message>
+        <source> – Optimized for speech &amp; spoken recordings.</source>
+        <translation> – 말소리 및 음성 녹음에 최적화.</translation>
+    </message>
+    <message>
+        <source>Audio Enhancement</source>
+        <translation>오디오 향상</translation>
+    </message>
+    <message>
+        <source>Auto Volume</source>
+        <translation>자동 볼륨</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
     </message>
 </context>
 </TS>

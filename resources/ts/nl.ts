@@ -851,6 +851,10 @@ Probeer het opnieuw met een andere map.</translation>
         <source>Same as Source</source>
         <translation>Zelfde als bron</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
 </context>
 <context>
     <name>QuestionDialog</name>
@@ -910,7 +914,7 @@ Probeer het opnieuw met een andere map.</translation>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <source>Email can't be empty.</source>
+        <source>Email can&apos;t be empty.</source>
         <translation>E-mailadres mag niet leeg zijn.</translation>
     </message>
     <message>
@@ -1500,6 +1504,323 @@ Weet u zeker dat u wilt afsluiten?</translation>
     <message>
         <source>Count the number of files for %1</source>
         <translation>Aantal bestanden in %1 tellen</translation>
+    </message>
+</context>
+<context>
+    <name>AVEnhancerListItemWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Naam wijzigen</translation>
+    </message>
+    <message>
+        <source>Acc</source>
+        <translation>Acc</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us &gt;</source>
+        <translation>Converteren mislukt. Neem contact met ons op &gt;</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Wachten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Enhance Settings</source>
+        <translation>Verbeteringsinstellingen</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>Video knippen</translation>
+    </message>
+    <message>
+        <source>Enhance</source>
+        <translation>Verbeteren</translation>
+    </message>
+    <message>
+        <source>The enhanced audio could not be converted.</source>
+        <translation>De verbeterde audio kon niet worden geconverteerd.</translation>
+    </message>
+    <message>
+        <source>The enhancer is not available.</source>
+        <translation>De verbetering is niet beschikbaar.</translation>
+    </message>
+    <message>
+        <source>No Audio</source>
+        <translation>Geen audio</translation>
+    </message>
+    <message>
+        <source>Audio Setting</source>
+        <translation>Audio-instellingen</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us via email </source>
+        <translation>Converteren mislukt. Neem contact met ons op via e-mail </translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>Het bestand bestaat niet</translation>
+    </message>
+</context>
+<context>
+    <name>AVEnhancerPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Bestanden toevoegen</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Bezig</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Voltooid</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Lijst wissen</translation>
+    </message>
+    <message>
+        <source>High Speed Conversion</source>
+        <translation>Snelle conversie</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Uitvoerformaat:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Locatie:</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>Map wijzigen</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Map openen</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>Alles converteren</translation>
+    </message>
+    <message>
+        <source>Processsing</source>
+        <translation>Bezig</translation>
+    </message>
+    <message>
+        <source>Audio Enhancer</source>
+        <translation>Audioverbeteraar</translation>
+    </message>
+    <message>
+        <source>Export All</source>
+        <translation>Alles exporteren</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>Alles annuleren</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>Weet u zeker dat u de conversie wilt annuleren?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>Bestanden selecteren</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>Deze map bevat geen ondersteunde audio of video.</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>Bestand toevoegen</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>Audio knippen</translation>
+    </message>
+    <message>
+        <source>Same as source</source>
+        <translation>Zelfde als bron</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Wilt u de lijst echt verwijderen?</translation>
+    </message>
+</context>
+<context>
+    <name>AudioEnhancementRun</name>
+    <message>
+        <source>The file %1 no longer exists.</source>
+        <translation>Het bestand %1 bestaat niet meer.</translation>
+    </message>
+    <message>
+        <source>There is no enhanced audio to level.</source>
+        <translation>Er is geen verbeterde audio om te nivelleren.</translation>
+    </message>
+    <message>
+        <source>The enhanced audio is empty.</source>
+        <translation>De verbeterde audio is leeg.</translation>
+    </message>
+    <message>
+        <source>The volume could not be levelled.</source>
+        <translation>Het volume kon niet worden genivelleerd.</translation>
+    </message>
+    <message>
+        <source>The audio could not be enhanced.</source>
+        <translation>De audio kon niet worden verbeterd.</translation>
+    </message>
+    <message>
+        <source>The enhancement was stopped.</source>
+        <translation>De verbetering is gestopt.</translation>
+    </message>
+    <message>
+        <source>The audio could not be read from %1.</source>
+        <translation>De audio kon niet uit %1 worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The audio could not be read: %1</source>
+        <translation>De audio kon niet worden gelezen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>AudioEnhancerSetting</name>
+    <message>
+        <source> Analyze audio loudness and balance the volume automatically.</source>
+        <translation> Analyseert de luidheid en brengt het volume automatisch in balans.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source> These settings will be applied to all files in the list.</source>
+        <translation> Deze instellingen worden toegepast op alle bestanden in de lijst.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioExportAllSetting</name>
+    <message>
+        <source> Analyze audio loudness and balance the volume automatically.</source>
+        <translation> Analyseert de luidheid en brengt het volume automatisch in balans.</translation>
+    </message>
+</context>
+<context>
+    <name>audio_enhancer_setting</name>
+    <message>
+        <source>Original</source>
+        <translation>Origineel</translation>
+    </message>
+    <message>
+        <source>Enhanced</source>
+        <translation>Verbeterd</translation>
+    </message>
+    <message>
+        <source>Enhancement Mode</source>
+        <translation>Verbeteringsmodus</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Muziek</translation>
+    </message>
+    <message>
+        <source> – Optimized for songs &amp; instrumentals.</source>
+        <translation> – Geoptimaliseerd voor nummers en instrumentale muziek.</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Spraak</translation>
+    </message>
+    <message>
+        <source> – Optimized for speech &amp; spoken recordings.</source>
+        <translation> – Geoptimaliseerd voor spraak en gesproken opnamen.</translation>
+    </message>
+    <message>
+        <source>Audio Enhancement</source>
+        <translation>Audioverbetering</translation>
+    </message>
+    <message>
+        <source>Auto Volume</source>
+        <translation>Automatisch volume</translation>
+    </message>
+    <message>
+        <source>Apply to entire list</source>
+        <translation>Op de hele lijst toepassen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporteren</translation>
+    </message>
+</context>
+<context>
+    <name>audio_export_all_settingClass</name>
+    <message>
+        <source>Audio Enhancer Setting</source>
+        <translation>Instellingen audioverbetering</translation>
+    </message>
+    <message>
+        <source>Enhancement Mode</source>
+        <translation>Verbeteringsmodus</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Muziek</translation>
+    </message>
+    <message>
+        <source> – Optimized for songs &amp; instrumentals.</source>
+        <translation> – Geoptimaliseerd voor nummers en instrumentale muziek.</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Spraak</translation>
+    </message>
+    <message>
+        <source> – Optimized for speech &amp; spoken recordings.</source>
+        <translation> – Geoptimaliseerd voor spraak en gesproken opnamen.</translation>
+    </message>
+    <message>
+        <source>Audio Enhancement</source>
+        <translation>Audioverbetering</translation>
+    </message>
+    <message>
+        <source>Auto Volume</source>
+        <translation>Automatisch volume</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
     </message>
 </context>
 </TS>

@@ -851,6 +851,10 @@ Spróbuj ponownie z innym folderem.</translation>
         <source>Same as Source</source>
         <translation>Jak źródło</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
 </context>
 <context>
     <name>QuestionDialog</name>
@@ -910,7 +914,7 @@ Spróbuj ponownie z innym folderem.</translation>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <source>Email can't be empty.</source>
+        <source>Email can&apos;t be empty.</source>
         <translation>Adres e-mail nie może być pusty.</translation>
     </message>
     <message>
@@ -1500,6 +1504,323 @@ Czy na pewno chcesz wyjść?</translation>
     <message>
         <source>Count the number of files for %1</source>
         <translation>Liczenie plików w %1</translation>
+    </message>
+</context>
+<context>
+    <name>AVEnhancerListItemWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+    <message>
+        <source>Acc</source>
+        <translation>Acc</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us &gt;</source>
+        <translation>Konwersja nie powiodła się. Skontaktuj się z nami &gt;</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Oczekiwanie</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Enhance Settings</source>
+        <translation>Ustawienia poprawy</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>Przytnij wideo</translation>
+    </message>
+    <message>
+        <source>Enhance</source>
+        <translation>Popraw</translation>
+    </message>
+    <message>
+        <source>The enhanced audio could not be converted.</source>
+        <translation>Nie udało się przekonwertować poprawionego dźwięku.</translation>
+    </message>
+    <message>
+        <source>The enhancer is not available.</source>
+        <translation>Poprawa dźwięku jest niedostępna.</translation>
+    </message>
+    <message>
+        <source>No Audio</source>
+        <translation>Bez dźwięku</translation>
+    </message>
+    <message>
+        <source>Audio Setting</source>
+        <translation>Ustawienia dźwięku</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us via email </source>
+        <translation>Konwersja nie powiodła się. Skontaktuj się z nami przez e-mail </translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>Plik nie istnieje</translation>
+    </message>
+</context>
+<context>
+    <name>AVEnhancerPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Dodaj pliki</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Przetwarzanie</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Ukończone</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Wyczyść listę</translation>
+    </message>
+    <message>
+        <source>High Speed Conversion</source>
+        <translation>Szybka konwersja</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Format wyjściowy:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Lokalizacja:</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>Zmień folder</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Otwórz folder</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>Konwertuj wszystko</translation>
+    </message>
+    <message>
+        <source>Processsing</source>
+        <translation>Przetwarzanie</translation>
+    </message>
+    <message>
+        <source>Audio Enhancer</source>
+        <translation>Poprawa dźwięku</translation>
+    </message>
+    <message>
+        <source>Export All</source>
+        <translation>Eksportuj wszystko</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>Anuluj wszystko</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>Czy na pewno chcesz anulować konwersję?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>Wybierz pliki</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>Ten folder nie zawiera obsługiwanych plików audio ani wideo.</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>Dodaj plik</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>Przytnij dźwięk</translation>
+    </message>
+    <message>
+        <source>Same as source</source>
+        <translation>Jak w źródle</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Czy na pewno chcesz usunąć listę?</translation>
+    </message>
+</context>
+<context>
+    <name>AudioEnhancementRun</name>
+    <message>
+        <source>The file %1 no longer exists.</source>
+        <translation>Plik %1 już nie istnieje.</translation>
+    </message>
+    <message>
+        <source>There is no enhanced audio to level.</source>
+        <translation>Brak poprawionego dźwięku do wyrównania.</translation>
+    </message>
+    <message>
+        <source>The enhanced audio is empty.</source>
+        <translation>Poprawiony dźwięk jest pusty.</translation>
+    </message>
+    <message>
+        <source>The volume could not be levelled.</source>
+        <translation>Nie udało się wyrównać głośności.</translation>
+    </message>
+    <message>
+        <source>The audio could not be enhanced.</source>
+        <translation>Nie udało się poprawić dźwięku.</translation>
+    </message>
+    <message>
+        <source>The enhancement was stopped.</source>
+        <translation>Poprawianie zostało przerwane.</translation>
+    </message>
+    <message>
+        <source>The audio could not be read from %1.</source>
+        <translation>Nie udało się odczytać dźwięku z %1.</translation>
+    </message>
+    <message>
+        <source>The audio could not be read: %1</source>
+        <translation>Nie udało się odczytać dźwięku: %1</translation>
+    </message>
+</context>
+<context>
+    <name>AudioEnhancerSetting</name>
+    <message>
+        <source> Analyze audio loudness and balance the volume automatically.</source>
+        <translation> Analizuje głośność dźwięku i automatycznie wyrównuje poziom.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source> These settings will be applied to all files in the list.</source>
+        <translation> Te ustawienia zostaną zastosowane do wszystkich plików na liście.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioExportAllSetting</name>
+    <message>
+        <source> Analyze audio loudness and balance the volume automatically.</source>
+        <translation> Analizuje głośność dźwięku i automatycznie wyrównuje poziom.</translation>
+    </message>
+</context>
+<context>
+    <name>audio_enhancer_setting</name>
+    <message>
+        <source>Original</source>
+        <translation>Oryginał</translation>
+    </message>
+    <message>
+        <source>Enhanced</source>
+        <translation>Poprawiony</translation>
+    </message>
+    <message>
+        <source>Enhancement Mode</source>
+        <translation>Tryb poprawy</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Muzyka</translation>
+    </message>
+    <message>
+        <source> – Optimized for songs &amp; instrumentals.</source>
+        <translation> – Zoptymalizowane pod piosenki i utwory instrumentalne.</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Głos</translation>
+    </message>
+    <message>
+        <source> – Optimized for speech &amp; spoken recordings.</source>
+        <translation> – Zoptymalizowane pod mowę i nagrania głosowe.</translation>
+    </message>
+    <message>
+        <source>Audio Enhancement</source>
+        <translation>Poprawa dźwięku</translation>
+    </message>
+    <message>
+        <source>Auto Volume</source>
+        <translation>Automatyczna głośność</translation>
+    </message>
+    <message>
+        <source>Apply to entire list</source>
+        <translation>Zastosuj do całej listy</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportuj</translation>
+    </message>
+</context>
+<context>
+    <name>audio_export_all_settingClass</name>
+    <message>
+        <source>Audio Enhancer Setting</source>
+        <translation>Ustawienia poprawy dźwięku</translation>
+    </message>
+    <message>
+        <source>Enhancement Mode</source>
+        <translation>Tryb poprawy</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Muzyka</translation>
+    </message>
+    <message>
+        <source> – Optimized for songs &amp; instrumentals.</source>
+        <translation> – Zoptymalizowane pod piosenki i utwory instrumentalne.</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Głos</translation>
+    </message>
+    <message>
+        <source> – Optimized for speech &amp; spoken recordings.</source>
+        <translation> – Zoptymalizowane pod mowę i nagrania głosowe.</translation>
+    </message>
+    <message>
+        <source>Audio Enhancement</source>
+        <translation>Poprawa dźwięku</translation>
+    </message>
+    <message>
+        <source>Auto Volume</source>
+        <translation>Automatyczna głośność</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
     </message>
 </context>
 </TS>

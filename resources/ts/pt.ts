@@ -851,6 +851,10 @@ Tente novamente com outra pasta.</translation>
         <source>Same as Source</source>
         <translation>Igual à origem</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhuma</translation>
+    </message>
 </context>
 <context>
     <name>QuestionDialog</name>
@@ -910,7 +914,7 @@ Tente novamente com outra pasta.</translation>
         <translation>Fechar</translation>
     </message>
     <message>
-        <source>Email can't be empty.</source>
+        <source>Email can&apos;t be empty.</source>
         <translation>O e-mail não pode estar vazio.</translation>
     </message>
     <message>
@@ -1500,6 +1504,323 @@ Tem certeza de que deseja sair?</translation>
     <message>
         <source>Count the number of files for %1</source>
         <translation>Contagem dos arquivos de %1</translation>
+    </message>
+</context>
+<context>
+    <name>AVEnhancerListItemWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>Acc</source>
+        <translation>Acc</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us &gt;</source>
+        <translation>Falha na conversão. Entre em contato conosco &gt;</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Aguardando</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Enhance Settings</source>
+        <translation>Configurações de melhoria</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>Cortar vídeo</translation>
+    </message>
+    <message>
+        <source>Enhance</source>
+        <translation>Melhorar</translation>
+    </message>
+    <message>
+        <source>The enhanced audio could not be converted.</source>
+        <translation>Não foi possível converter o áudio melhorado.</translation>
+    </message>
+    <message>
+        <source>The enhancer is not available.</source>
+        <translation>O aprimorador não está disponível.</translation>
+    </message>
+    <message>
+        <source>No Audio</source>
+        <translation>Sem áudio</translation>
+    </message>
+    <message>
+        <source>Audio Setting</source>
+        <translation>Configurações de áudio</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us via email </source>
+        <translation>Falha na conversão. Entre em contato conosco por e-mail </translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>O arquivo não existe</translation>
+    </message>
+</context>
+<context>
+    <name>AVEnhancerPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Adicionar arquivos</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Processando</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Limpar lista</translation>
+    </message>
+    <message>
+        <source>High Speed Conversion</source>
+        <translation>Conversão em alta velocidade</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Formato de saída:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Local:</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>Alterar pasta</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Abrir pasta</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>Converter tudo</translation>
+    </message>
+    <message>
+        <source>Processsing</source>
+        <translation>Processando</translation>
+    </message>
+    <message>
+        <source>Audio Enhancer</source>
+        <translation>Melhorador de áudio</translation>
+    </message>
+    <message>
+        <source>Export All</source>
+        <translation>Exportar tudo</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>Cancelar tudo</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>Tem certeza de que deseja cancelar a conversão?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>Selecionar arquivos</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>Esta pasta não contém áudio ou vídeo compatível.</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>Adicionar arquivo</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>Cortar áudio</translation>
+    </message>
+    <message>
+        <source>Same as source</source>
+        <translation>Igual à origem</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Deseja realmente eliminar a lista?</translation>
+    </message>
+</context>
+<context>
+    <name>AudioEnhancementRun</name>
+    <message>
+        <source>The file %1 no longer exists.</source>
+        <translation>O arquivo %1 não existe mais.</translation>
+    </message>
+    <message>
+        <source>There is no enhanced audio to level.</source>
+        <translation>Não há áudio melhorado para nivelar.</translation>
+    </message>
+    <message>
+        <source>The enhanced audio is empty.</source>
+        <translation>O áudio melhorado está vazio.</translation>
+    </message>
+    <message>
+        <source>The volume could not be levelled.</source>
+        <translation>Não foi possível nivelar o volume.</translation>
+    </message>
+    <message>
+        <source>The audio could not be enhanced.</source>
+        <translation>Não foi possível melhorar o áudio.</translation>
+    </message>
+    <message>
+        <source>The enhancement was stopped.</source>
+        <translation>A melhoria foi interrompida.</translation>
+    </message>
+    <message>
+        <source>The audio could not be read from %1.</source>
+        <translation>Não foi possível ler o áudio de %1.</translation>
+    </message>
+    <message>
+        <source>The audio could not be read: %1</source>
+        <translation>Não foi possível ler o áudio: %1</translation>
+    </message>
+</context>
+<context>
+    <name>AudioEnhancerSetting</name>
+    <message>
+        <source> Analyze audio loudness and balance the volume automatically.</source>
+        <translation> Analisa a intensidade do áudio e equilibra o volume automaticamente.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source> These settings will be applied to all files in the list.</source>
+        <translation> Estas configurações serão aplicadas a todos os arquivos da lista.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioExportAllSetting</name>
+    <message>
+        <source> Analyze audio loudness and balance the volume automatically.</source>
+        <translation> Analisa a intensidade do áudio e equilibra o volume automaticamente.</translation>
+    </message>
+</context>
+<context>
+    <name>audio_enhancer_setting</name>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Enhanced</source>
+        <translation>Melhorado</translation>
+    </message>
+    <message>
+        <source>Enhancement Mode</source>
+        <translation>Modo de melhoria</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source> – Optimized for songs &amp; instrumentals.</source>
+        <translation> – Otimizado para músicas e instrumentais.</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Voz</translation>
+    </message>
+    <message>
+        <source> – Optimized for speech &amp; spoken recordings.</source>
+        <translation> – Otimizado para fala e gravações de voz.</translation>
+    </message>
+    <message>
+        <source>Audio Enhancement</source>
+        <translation>Melhoria de áudio</translation>
+    </message>
+    <message>
+        <source>Auto Volume</source>
+        <translation>Volume automático</translation>
+    </message>
+    <message>
+        <source>Apply to entire list</source>
+        <translation>Aplicar a toda a lista</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+</context>
+<context>
+    <name>audio_export_all_settingClass</name>
+    <message>
+        <source>Audio Enhancer Setting</source>
+        <translation>Configurações do aprimorador de áudio</translation>
+    </message>
+    <message>
+        <source>Enhancement Mode</source>
+        <translation>Modo de melhoria</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source> – Optimized for songs &amp; instrumentals.</source>
+        <translation> – Otimizado para músicas e instrumentais.</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Voz</translation>
+    </message>
+    <message>
+        <source> – Optimized for speech &amp; spoken recordings.</source>
+        <translation> – Otimizado para fala e gravações de voz.</translation>
+    </message>
+    <message>
+        <source>Audio Enhancement</source>
+        <translation>Melhoria de áudio</translation>
+    </message>
+    <message>
+        <source>Auto Volume</source>
+        <translation>Volume automático</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
     </message>
 </context>
 </TS>

@@ -851,6 +851,10 @@ Försök igen med en annan mapp.</translation>
         <source>Same as Source</source>
         <translation>Samma som källan</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
 </context>
 <context>
     <name>QuestionDialog</name>
@@ -910,7 +914,7 @@ Försök igen med en annan mapp.</translation>
         <translation>Stäng</translation>
     </message>
     <message>
-        <source>Email can't be empty.</source>
+        <source>Email can&apos;t be empty.</source>
         <translation>E-postadressen får inte vara tom.</translation>
     </message>
     <message>
@@ -1500,6 +1504,323 @@ Vill du verkligen avsluta?</translation>
     <message>
         <source>Count the number of files for %1</source>
         <translation>Räknar filerna i %1</translation>
+    </message>
+</context>
+<context>
+    <name>AVEnhancerListItemWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulär</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Byt namn</translation>
+    </message>
+    <message>
+        <source>Acc</source>
+        <translation>Acc</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öppna</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us &gt;</source>
+        <translation>Konverteringen misslyckades. Kontakta oss &gt;</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Väntar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Enhance Settings</source>
+        <translation>Förbättringsinställningar</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>Klipp video</translation>
+    </message>
+    <message>
+        <source>Enhance</source>
+        <translation>Förbättra</translation>
+    </message>
+    <message>
+        <source>The enhanced audio could not be converted.</source>
+        <translation>Det förbättrade ljudet kunde inte konverteras.</translation>
+    </message>
+    <message>
+        <source>The enhancer is not available.</source>
+        <translation>Förbättringen är inte tillgänglig.</translation>
+    </message>
+    <message>
+        <source>No Audio</source>
+        <translation>Inget ljud</translation>
+    </message>
+    <message>
+        <source>Audio Setting</source>
+        <translation>Ljudinställningar</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us via email </source>
+        <translation>Konverteringen misslyckades. Kontakta oss via e-post </translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>Filen finns inte</translation>
+    </message>
+</context>
+<context>
+    <name>AVEnhancerPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulär</translation>
+    </message>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Lägg till filer</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Bearbetas</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Klart</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Rensa listan</translation>
+    </message>
+    <message>
+        <source>High Speed Conversion</source>
+        <translation>Snabbkonvertering</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Utdataformat:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Plats:</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>Byt mapp</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Öppna mapp</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>Konvertera alla</translation>
+    </message>
+    <message>
+        <source>Processsing</source>
+        <translation>Bearbetas</translation>
+    </message>
+    <message>
+        <source>Audio Enhancer</source>
+        <translation>Ljudförbättrare</translation>
+    </message>
+    <message>
+        <source>Export All</source>
+        <translation>Exportera alla</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>Avbryt alla</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>Vill du verkligen avbryta konverteringen?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>Välj filer</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>Den här mappen innehåller inget ljud eller video som stöds.</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>Lägg till fil</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>Klipp ljud</translation>
+    </message>
+    <message>
+        <source>Same as source</source>
+        <translation>Samma som källan</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Vill du verkligen ta bort listan?</translation>
+    </message>
+</context>
+<context>
+    <name>AudioEnhancementRun</name>
+    <message>
+        <source>The file %1 no longer exists.</source>
+        <translation>Filen %1 finns inte längre.</translation>
+    </message>
+    <message>
+        <source>There is no enhanced audio to level.</source>
+        <translation>Det finns inget förbättrat ljud att jämna ut.</translation>
+    </message>
+    <message>
+        <source>The enhanced audio is empty.</source>
+        <translation>Det förbättrade ljudet är tomt.</translation>
+    </message>
+    <message>
+        <source>The volume could not be levelled.</source>
+        <translation>Volymen kunde inte jämnas ut.</translation>
+    </message>
+    <message>
+        <source>The audio could not be enhanced.</source>
+        <translation>Ljudet kunde inte förbättras.</translation>
+    </message>
+    <message>
+        <source>The enhancement was stopped.</source>
+        <translation>Förbättringen stoppades.</translation>
+    </message>
+    <message>
+        <source>The audio could not be read from %1.</source>
+        <translation>Ljudet kunde inte läsas från %1.</translation>
+    </message>
+    <message>
+        <source>The audio could not be read: %1</source>
+        <translation>Ljudet kunde inte läsas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>AudioEnhancerSetting</name>
+    <message>
+        <source> Analyze audio loudness and balance the volume automatically.</source>
+        <translation> Analyserar ljudets ljudstyrka och balanserar volymen automatiskt.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source> These settings will be applied to all files in the list.</source>
+        <translation> De här inställningarna tillämpas på alla filer i listan.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioExportAllSetting</name>
+    <message>
+        <source> Analyze audio loudness and balance the volume automatically.</source>
+        <translation> Analyserar ljudets ljudstyrka och balanserar volymen automatiskt.</translation>
+    </message>
+</context>
+<context>
+    <name>audio_enhancer_setting</name>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Enhanced</source>
+        <translation>Förbättrad</translation>
+    </message>
+    <message>
+        <source>Enhancement Mode</source>
+        <translation>Förbättringsläge</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source> – Optimized for songs &amp; instrumentals.</source>
+        <translation> – Optimerad för låtar och instrumentalmusik.</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Röst</translation>
+    </message>
+    <message>
+        <source> – Optimized for speech &amp; spoken recordings.</source>
+        <translation> – Optimerad för tal och talinspelningar.</translation>
+    </message>
+    <message>
+        <source>Audio Enhancement</source>
+        <translation>Ljudförbättring</translation>
+    </message>
+    <message>
+        <source>Auto Volume</source>
+        <translation>Automatisk volym</translation>
+    </message>
+    <message>
+        <source>Apply to entire list</source>
+        <translation>Tillämpa på hela listan</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportera</translation>
+    </message>
+</context>
+<context>
+    <name>audio_export_all_settingClass</name>
+    <message>
+        <source>Audio Enhancer Setting</source>
+        <translation>Inställningar för ljudförbättring</translation>
+    </message>
+    <message>
+        <source>Enhancement Mode</source>
+        <translation>Förbättringsläge</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source> – Optimized for songs &amp; instrumentals.</source>
+        <translation> – Optimerad för låtar och instrumentalmusik.</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Röst</translation>
+    </message>
+    <message>
+        <source> – Optimized for speech &amp; spoken recordings.</source>
+        <translation> – Optimerad för tal och talinspelningar.</translation>
+    </message>
+    <message>
+        <source>Audio Enhancement</source>
+        <translation>Ljudförbättring</translation>
+    </message>
+    <message>
+        <source>Auto Volume</source>
+        <translation>Automatisk volym</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
     </message>
 </context>
 </TS>

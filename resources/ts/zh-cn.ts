@@ -851,6 +851,10 @@ Try again with a different folder.</source>
         <source>Same as Source</source>
         <translation>与源相同</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
 </context>
 <context>
     <name>QuestionDialog</name>
@@ -910,7 +914,7 @@ Try again with a different folder.</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <source>Email can't be empty.</source>
+        <source>Email can&apos;t be empty.</source>
         <translation>邮箱不能为空。</translation>
     </message>
     <message>
@@ -1500,6 +1504,323 @@ Are you sure you want to exit?</source>
     <message>
         <source>Count the number of files for %1</source>
         <translation>正在统计 %1 中的文件数</translation>
+    </message>
+</context>
+<context>
+    <name>AVEnhancerListItemWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Acc</source>
+        <translation>Acc</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us &gt;</source>
+        <translation>转换失败。请联系我们 &gt;</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Enhance Settings</source>
+        <translation>增强设置</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>剪切视频</translation>
+    </message>
+    <message>
+        <source>Enhance</source>
+        <translation>增强</translation>
+    </message>
+    <message>
+        <source>The enhanced audio could not be converted.</source>
+        <translation>无法转换增强后的音频。</translation>
+    </message>
+    <message>
+        <source>The enhancer is not available.</source>
+        <translation>增强功能不可用。</translation>
+    </message>
+    <message>
+        <source>No Audio</source>
+        <translation>无音频</translation>
+    </message>
+    <message>
+        <source>Audio Setting</source>
+        <translation>音频设置</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us via email </source>
+        <translation>转换失败。请通过电子邮件联系我们 </translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>文件不存在</translation>
+    </message>
+</context>
+<context>
+    <name>AVEnhancerPage</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ 添加文件</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>处理中</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>清空列表</translation>
+    </message>
+    <message>
+        <source>High Speed Conversion</source>
+        <translation>高速转换</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>输出格式：</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>保存位置：</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>更改文件夹</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>全部转换</translation>
+    </message>
+    <message>
+        <source>Processsing</source>
+        <translation>处理中</translation>
+    </message>
+    <message>
+        <source>Audio Enhancer</source>
+        <translation>音频增强</translation>
+    </message>
+    <message>
+        <source>Export All</source>
+        <translation>全部导出</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>全部取消</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>确定要取消转换吗？</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>此文件夹中没有支持的音频或视频。</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>添加文件</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>剪切音频</translation>
+    </message>
+    <message>
+        <source>Same as source</source>
+        <translation>与源文件相同</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>确定要删除列表吗？</translation>
+    </message>
+</context>
+<context>
+    <name>AudioEnhancementRun</name>
+    <message>
+        <source>The file %1 no longer exists.</source>
+        <translation>文件 %1 已不存在。</translation>
+    </message>
+    <message>
+        <source>There is no enhanced audio to level.</source>
+        <translation>没有可调整的增强音频。</translation>
+    </message>
+    <message>
+        <source>The enhanced audio is empty.</source>
+        <translation>增强后的音频为空。</translation>
+    </message>
+    <message>
+        <source>The volume could not be levelled.</source>
+        <translation>无法调整音量。</translation>
+    </message>
+    <message>
+        <source>The audio could not be enhanced.</source>
+        <translation>无法增强音频。</translation>
+    </message>
+    <message>
+        <source>The enhancement was stopped.</source>
+        <translation>增强已停止。</translation>
+    </message>
+    <message>
+        <source>The audio could not be read from %1.</source>
+        <translation>无法从 %1 读取音频。</translation>
+    </message>
+    <message>
+        <source>The audio could not be read: %1</source>
+        <translation>无法读取音频：%1</translation>
+    </message>
+</context>
+<context>
+    <name>AudioEnhancerSetting</name>
+    <message>
+        <source> Analyze audio loudness and balance the volume automatically.</source>
+        <translation> 分析音频响度并自动平衡音量。</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source> These settings will be applied to all files in the list.</source>
+        <translation> 这些设置将应用于列表中的所有文件。</translation>
+    </message>
+</context>
+<context>
+    <name>AudioExportAllSetting</name>
+    <message>
+        <source> Analyze audio loudness and balance the volume automatically.</source>
+        <translation> 分析音频响度并自动平衡音量。</translation>
+    </message>
+</context>
+<context>
+    <name>audio_enhancer_setting</name>
+    <message>
+        <source>Original</source>
+        <translation>原始</translation>
+    </message>
+    <message>
+        <source>Enhanced</source>
+        <translation>增强后</translation>
+    </message>
+    <message>
+        <source>Enhancement Mode</source>
+        <translation>增强模式</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source> – Optimized for songs &amp; instrumentals.</source>
+        <translation> – 针对歌曲和器乐优化。</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>人声</translation>
+    </message>
+    <message>
+        <source> – Optimized for speech &amp; spoken recordings.</source>
+        <translation> – 针对语音和口述录音优化。</translation>
+    </message>
+    <message>
+        <source>Audio Enhancement</source>
+        <translation>音频增强</translation>
+    </message>
+    <message>
+        <source>Auto Volume</source>
+        <translation>自动音量</translation>
+    </message>
+    <message>
+        <source>Apply to entire list</source>
+        <translation>应用到整个列表</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+</context>
+<context>
+    <name>audio_export_all_settingClass</name>
+    <message>
+        <source>Audio Enhancer Setting</source>
+        <translation>音频增强设置</translation>
+    </message>
+    <message>
+        <source>Enhancement Mode</source>
+        <translation>增强模式</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source> – Optimized for songs &amp; instrumentals.</source>
+        <translation> – 针对歌曲和器乐优化。</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>人声</translation>
+    </message>
+    <message>
+        <source> – Optimized for speech &amp; spoken recordings.</source>
+        <translation> – 针对语音和口述录音优化。</translation>
+    </message>
+    <message>
+        <source>Audio Enhancement</source>
+        <translation>音频增强</translation>
+    </message>
+    <message>
+        <source>Auto Volume</source>
+        <translation>自动音量</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
     </message>
 </context>
 </TS>

@@ -851,6 +851,10 @@ Try again with a different folder.</source>
         <source>Same as Source</source>
         <translation>與來源相同</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
 </context>
 <context>
     <name>QuestionDialog</name>
@@ -910,7 +914,7 @@ Try again with a different folder.</source>
         <translation>關閉</translation>
     </message>
     <message>
-        <source>Email can't be empty.</source>
+        <source>Email can&apos;t be empty.</source>
         <translation>電子郵件不可為空。</translation>
     </message>
     <message>
@@ -1500,6 +1504,323 @@ Are you sure you want to exit?</source>
     <message>
         <source>Count the number of files for %1</source>
         <translation>正在計算 %1 中的檔案數</translation>
+    </message>
+</context>
+<context>
+    <name>AVEnhancerListItemWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重新命名</translation>
+    </message>
+    <message>
+        <source>Acc</source>
+        <translation>Acc</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us &gt;</source>
+        <translation>轉換失敗。請聯絡我們 &gt;</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Enhance Settings</source>
+        <translation>增強設定</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>剪輯影片</translation>
+    </message>
+    <message>
+        <source>Enhance</source>
+        <translation>增強</translation>
+    </message>
+    <message>
+        <source>The enhanced audio could not be converted.</source>
+        <translation>無法轉換增強後的音訊。</translation>
+    </message>
+    <message>
+        <source>The enhancer is not available.</source>
+        <translation>增強功能無法使用。</translation>
+    </message>
+    <message>
+        <source>No Audio</source>
+        <translation>無音訊</translation>
+    </message>
+    <message>
+        <source>Audio Setting</source>
+        <translation>音訊設定</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us via email </source>
+        <translation>轉換失敗。請透過電子郵件與我們聯絡 </translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>檔案不存在</translation>
+    </message>
+</context>
+<context>
+    <name>AVEnhancerPage</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ 新增檔案</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>處理中</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>清除清單</translation>
+    </message>
+    <message>
+        <source>High Speed Conversion</source>
+        <translation>高速轉換</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>輸出格式：</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>儲存位置：</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>變更資料夾</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>開啟資料夾</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>全部轉換</translation>
+    </message>
+    <message>
+        <source>Processsing</source>
+        <translation>處理中</translation>
+    </message>
+    <message>
+        <source>Audio Enhancer</source>
+        <translation>音訊增強</translation>
+    </message>
+    <message>
+        <source>Export All</source>
+        <translation>全部匯出</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>全部取消</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>確定要取消轉換嗎？</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>選擇檔案</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>此資料夾中沒有支援的音訊或影片。</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>新增檔案</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>剪輯音訊</translation>
+    </message>
+    <message>
+        <source>Same as source</source>
+        <translation>與來源相同</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>確定要刪除清單嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>AudioEnhancementRun</name>
+    <message>
+        <source>The file %1 no longer exists.</source>
+        <translation>檔案 %1 已不存在。</translation>
+    </message>
+    <message>
+        <source>There is no enhanced audio to level.</source>
+        <translation>沒有可調整的增強音訊。</translation>
+    </message>
+    <message>
+        <source>The enhanced audio is empty.</source>
+        <translation>增強後的音訊為空。</translation>
+    </message>
+    <message>
+        <source>The volume could not be levelled.</source>
+        <translation>無法調整音量。</translation>
+    </message>
+    <message>
+        <source>The audio could not be enhanced.</source>
+        <translation>無法增強音訊。</translation>
+    </message>
+    <message>
+        <source>The enhancement was stopped.</source>
+        <translation>增強已停止。</translation>
+    </message>
+    <message>
+        <source>The audio could not be read from %1.</source>
+        <translation>無法從 %1 讀取音訊。</translation>
+    </message>
+    <message>
+        <source>The audio could not be read: %1</source>
+        <translation>無法讀取音訊：%1</translation>
+    </message>
+</context>
+<context>
+    <name>AudioEnhancerSetting</name>
+    <message>
+        <source> Analyze audio loudness and balance the volume automatically.</source>
+        <translation> 分析音訊響度並自動平衡音量。</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source> These settings will be applied to all files in the list.</source>
+        <translation> 這些設定將套用至清單中的所有檔案。</translation>
+    </message>
+</context>
+<context>
+    <name>AudioExportAllSetting</name>
+    <message>
+        <source> Analyze audio loudness and balance the volume automatically.</source>
+        <translation> 分析音訊響度並自動平衡音量。</translation>
+    </message>
+</context>
+<context>
+    <name>audio_enhancer_setting</name>
+    <message>
+        <source>Original</source>
+        <translation>原始</translation>
+    </message>
+    <message>
+        <source>Enhanced</source>
+        <translation>增強後</translation>
+    </message>
+    <message>
+        <source>Enhancement Mode</source>
+        <translation>增強模式</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音樂</translation>
+    </message>
+    <message>
+        <source> – Optimized for songs &amp; instrumentals.</source>
+        <translation> – 針對歌曲和器樂最佳化。</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>人聲</translation>
+    </message>
+    <message>
+        <source> – Optimized for speech &amp; spoken recordings.</source>
+        <translation> – 針對語音和口述錄音最佳化。</translation>
+    </message>
+    <message>
+        <source>Audio Enhancement</source>
+        <translation>音訊增強</translation>
+    </message>
+    <message>
+        <source>Auto Volume</source>
+        <translation>自動音量</translation>
+    </message>
+    <message>
+        <source>Apply to entire list</source>
+        <translation>套用至整個清單</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
+</context>
+<context>
+    <name>audio_export_all_settingClass</name>
+    <message>
+        <source>Audio Enhancer Setting</source>
+        <translation>音訊增強設定</translation>
+    </message>
+    <message>
+        <source>Enhancement Mode</source>
+        <translation>增強模式</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音樂</translation>
+    </message>
+    <message>
+        <source> – Optimized for songs &amp; instrumentals.</source>
+        <translation> – 針對歌曲和器樂最佳化。</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>人聲</translation>
+    </message>
+    <message>
+        <source> – Optimized for speech &amp; spoken recordings.</source>
+        <translation> – 針對語音和口述錄音最佳化。</translation>
+    </message>
+    <message>
+        <source>Audio Enhancement</source>
+        <translation>音訊增強</translation>
+    </message>
+    <message>
+        <source>Auto Volume</source>
+        <translation>自動音量</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
     </message>
 </context>
 </TS>
