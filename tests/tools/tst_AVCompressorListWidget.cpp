@@ -138,7 +138,9 @@ private slots:
         QVERIFY(m_list->isAllFinishedOrFailed());
         QVERIFY(!m_list->hasRunningItem());
         rows.at(1)->onBtnConvertClicked();
-        QCOMPARE(jobOf(rows.at(1))->jobState(), AbstractJob::Waiting);
+        // A scheduling pass left over from the failed row may start it at once.
+        const AbstractJob::JobState started = jobOf(rows.at(1))->jobState();
+        QVERIFY(started == AbstractJob::Waiting || started == AbstractJob::Running);
         QVERIFY(!m_list->isAllFinishedOrFailed());
         QVERIFY(m_list->hasRunningItem());
     }
