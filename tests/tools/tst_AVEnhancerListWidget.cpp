@@ -151,6 +151,21 @@ private slots:
             // The final conversion runs a stand-in ffmpeg that fails at once or never ends.
             QVERIFY(testsupport::FakeTools::write(m_tools.path(), "ffmpeg", tool));
             platform::ToolLocator::setSearchDirectory(m_tools.path());
+            if (state == AbstractJob::Waiting) {
+                // Every run slot is taken first, so a scheduling pass left over from an
+                // earlier case cannot start the row's job before it is looked at.
+                QList<AbstractJob *> blockers;
+                for (int i = 0; i < JobManager::kMaxRunning; ++i) {
+                    auto *blocker = new FfmpegJob;
+                    blocker->setArguments({ "-i", m_source });
+                    JobManager::instance()->addJob(blocker);
+                    blocker->setWaiting();
+                    blockers.append(blocker);
+                }
+                for (AbstractJob *blocker : blockers)
+                    QTRY_COMPARE_WITH_TIMEOUT(
+                        int(blocker->jobState()), int(AbstractJob::Running), 30000);
+            }
             row->onCommitConverter(m_source);
             AbstractJob *job = JobManager::instance()->job(row->jobId());
             QVERIFY(job);
