@@ -4,7 +4,9 @@
 #include "core/GAnalytics.h"
 #include "core/ImageUtils.h"
 #include "core/ui/IMainWindow.h"
+#include "core/ui/IUpgradeClient.h"
 #include "platform/SingleInstance.h"
+#include "update/StdUpgradeManager.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -133,6 +135,11 @@ void setUpAnalyticsIdentity(Config *config, GAnalytics *analytics, const QDateTi
         analytics->sendEvent(QStringLiteral("G_new_user"));
     }
     analytics->sendEvent(QStringLiteral("G_total_user"));
+}
+
+void registerUpgradeClient()
+{
+    IUpgradeClient::setInstance(StdUpgradeManager::instance());
 }
 
 } // namespace StartUp

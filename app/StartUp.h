@@ -32,6 +32,9 @@ struct CommandLine
     bool testVersion = false; // "t": the version reads "1.0.0"
 };
 
+// Makes the software-update client the one the window's checks and settings go to.
+void registerUpgradeClient();
+
 // Registers the program's options and reads the arguments (the first is the program). An
 // unknown option prints Qt's message and ends the process with status 1.
 CommandLine processCommandLine(const QStringList &arguments);

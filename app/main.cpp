@@ -56,6 +56,7 @@ int main(int argc, char *argv[])
     // Before the window: its pages may hold web views. It lives until the event loop has ended.
     QCefContext browserContext(app.isDebugMode());
 
+    StartUp::registerUpgradeClient();
     MainWindow *window = MainWindow::instance();
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();

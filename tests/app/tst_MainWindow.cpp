@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "app/StartUp.h"
 #include "app/TitleBar.h"
 #include "core/FennetTranslatorManage.h"
 #include "core/GAnalytics.h"
@@ -15,6 +16,8 @@
 #include "tests/support/MediaFactory.h"
 #include "tests/support/RemoteConfigService.h"
 #include "tests/support/Screenshot.h"
+#include "update/StdUpgradeManager.h"
+#include "update/UpgradeBaseDialog.h"
 #include "widgets/MenuButton.h"
 #include "widgets/QFramelessHelper.h"
 #include "widgets/QuestionDialog.h"
@@ -631,6 +634,55 @@ private slots:
         QCOMPARE(client.calls, QStringList { "showUpgradeCheck" });
         IUpgradeClient::setInstance(nullptr);
         menu->hide();
+    }
+
+    void deferredSetUpAndCheckForUpdatesReachTheUpdateClient()
+    {
+        // Only the window built below may run its deferred set-up against the client.
+        delete m_window;
+        testsupport::LocalHttpServer updates;
+        QVERIFY(updates.listen());
+        updates.setDefaultReply(testsupport::LocalHttpServer::answer(
+            200, "{\"version\":\"9.0.0\",\"remark\":\"new\"}"));
+        m_configService.setDefaultReply(testsupport::LocalHttpServer::answer(200,
+            testsupport::remoteConfigAnswer("{\"productUrl\":\"\",\"upgradeJsonWin\":\""
+                + updates.baseUrl().toUtf8() + "/lumtrel-win.json\"}")));
+        StartUp::registerUpgradeClient();
+        StdUpgradeManager *client = StdUpgradeManager::instance();
+        QCOMPARE(IUpgradeClient::instance(), static_cast<IUpgradeClient *>(client));
+        UpgradeBaseDialog::clearAnswers();
+
+        // The window's deferred set-up fills the client and runs the silent check, which finds
+        // the newer version.
+        UpgradeBaseDialog::setNextAnswer("UpgradeDlg", UpgradeBaseDialog::CloseButton);
+        m_window = new MainWindow;
+        m_window->setAttribute(Qt::WA_DeleteOnClose);
+        m_window->show();
+        QTRY_COMPARE(UpgradeBaseDialog::answeredDialogs(), QStringList { "UpgradeDlg" });
+        QCOMPARE(client->productId(), QString("quorvane"));
+        QCOMPARE(client->appVersion(), QString("3.0.0"));
+        QCOMPARE(client->upgradeJsonUrl(), updates.baseUrl() + "/lumtrel-win.json");
+        QCOMPARE(client->downloadDir(), StoragePath::cacheDir());
+        QCOMPARE(client->forceDownloadDir(), StoragePath::cacheDir());
+        QCOMPARE(client->parentWidget(), static_cast<QWidget *>(m_window.data()));
+
+        // "Check for Updates" runs a check with its dialogs.
+        UpgradeBaseDialog::setNextAnswer("UpgradeChecking", UpgradeBaseDialog::Dismiss);
+        UpgradeBaseDialog::setNextAnswer("UpgradeDlg", UpgradeBaseDialog::CloseButton);
+        QMenu *menu = openOptionMenu();
+        for (QAction *action : menu->actions()) {
+            if (action->text() == "Check for Updates")
+                action->trigger();
+        }
+        menu->hide();
+        QTRY_COMPARE(UpgradeBaseDialog::answeredDialogs(),
+            (QStringList { "UpgradeDlg", "UpgradeChecking", "UpgradeDlg" }));
+        QCOMPARE(updates.requestCount(), 2);
+
+        IUpgradeClient::setInstance(nullptr);
+        UpgradeBaseDialog::clearAnswers();
+        m_configService.setDefaultReply(testsupport::LocalHttpServer::answer(
+            200, testsupport::remoteConfigAnswer("{\"productUrl\":\"\"}")));
     }
 };
 
