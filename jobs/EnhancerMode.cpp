@@ -50,6 +50,9 @@ int EnhancerMode::toPcm(int sampleRate)
     m_sampleRate = sampleRate;
     if (m_jobState == AbstractJob::Completed || m_jobState == AbstractJob::Failed)
         return -1;
+    const QMutexLocker lock(&m_queueMutex);
+    if (m_abandoned)
+        return -1;
     FfmpegJob *job = m_job.data();
     if (!job || job->jobState() != AbstractJob::Idle)
         return -1;
@@ -93,6 +96,24 @@ int EnhancerMode::pcmToOutput()
     return 0;
 }
 
+void EnhancerMode::abandon()
+{
+    AbstractJob::JobState state = AbstractJob::Stopped;
+    {
+        const QMutexLocker lock(&m_queueMutex);
+        m_abandoned = true;
+        // The job's own state, not the relayed one: its change to waiting reaches this object
+        // only later, and a scheduling pass in between would start it. From here on the thread
+        // no longer touches the job.
+        if (const FfmpegJob *job = m_job.data())
+            state = job->jobState();
+    }
+    // Cancelled outside the lock: the state signals it sends run other code.
+    if (state == AbstractJob::Idle || state == AbstractJob::Waiting
+        || state == AbstractJob::Running)
+        JobManager::instance()->cancelJob(m_jobId);
+}
+
 void EnhancerMode::onProgressUpdated(int jobId, double progress)
 {
     Q_UNUSED(jobId)
@@ -102,6 +123,12 @@ void EnhancerMode::onProgressUpdated(int jobId, double progress)
 void EnhancerMode::onJobStateChanged(int jobId, AbstractJob::JobState jobState)
 {
     if (jobId != m_jobId || jobState == m_jobState)
+        return;
+    // The job is queued once and ends once. The change to waiting, made on the denoising thread,
+    // arrives queued and so may come after an end the GUI thread brought about meanwhile (the
+    // run abandoned); taken as news, it would leave the thread waiting for ever.
+    if (m_jobState == AbstractJob::Completed || m_jobState == AbstractJob::Failed
+        || m_jobState == AbstractJob::Stopped)
         return;
     m_jobState = jobState;
     emit sChangeState(jobState);

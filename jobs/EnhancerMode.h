@@ -2,6 +2,7 @@
 
 #include "jobs/AbstractJob.h"
 
+#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -26,10 +27,14 @@ public:
     ~EnhancerMode() override;
 
     // Queues the extraction at sampleRate Hz. Returns 0, or -1 when this driver's job has
-    // already completed or failed (or is gone).
+    // already completed or failed (or is gone), or the run was abandoned.
     int toPcm(int sampleRate);
     // Writes the output file from the denoised PCM and reports the run's result by sRunState.
     int pcmToOutput();
+    // GUI thread: nobody wants the run any more. An extraction that is queued or running is
+    // cancelled at once, and one the denoising thread has not queued yet never will be: its
+    // toPcm() is refused. An extraction that has ended is left alone.
+    void abandon();
 
     QString pcmFilePath() const { return m_pcmPath; }
     QString denoisedPcmFilePath() const { return m_denoisedPcmPath; }
@@ -54,4 +59,8 @@ private:
     QString m_outputPath;
     QPointer<FfmpegJob> m_job;
     int m_sampleRate = 16000;
+    // Held while toPcm() readies and queues the job and while abandon() looks at it, so the job
+    // is never cancelled half-way through being queued, nor queued after being given up.
+    QMutex m_queueMutex;
+    bool m_abandoned = false;
 };

@@ -308,6 +308,65 @@ private slots:
         QVERIFY(c.readAll() == expected);
     }
 
+    void abandonedDriverLetsItsExtractionGo_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("before the thread queues it") << "thread";
+        QTest::newRow("queued") << "queued";
+        QTest::newRow("ended") << "ended";
+    }
+    void abandonedDriverLetsItsExtractionGo()
+    {
+        QFETCH(QString, when);
+        QSignalSpy states(JobManager::instance(), &JobManager::jobStateChanged);
+        int id = -1;
+        const auto reported = [&](AbstractJob::JobState state) {
+            for (const QList<QVariant> &args : qAsConst(states))
+                if (args.at(0).toInt() == id && args.at(1).value<AbstractJob::JobState>() == state)
+                    return true;
+            return false;
+        };
+        if (when == "thread") {
+            // Given up before its thread runs: the thread's toPcm() is refused.
+            const QList<int> results
+                = runMode(false, m_musicSource, newOutput(), [&id](DenoiseThread *t) {
+                      id = t->driver()->jobId();
+                      t->driver()->abandon();
+                      QVERIFY(!JobManager::instance()->job(id));
+                  });
+            QCOMPARE(results, QList<int> { 0 });
+            QVERIFY(reported(AbstractJob::Stopped));
+            QVERIFY(!reported(AbstractJob::Waiting));
+            QVERIFY(!reported(AbstractJob::Running));
+            return;
+        }
+        EnhancerRecord item(m_musicSource, 10);
+        EnhancerMode driver(m_musicSource, newOutput(), &item);
+        id = driver.jobId();
+        QCOMPARE(driver.toPcm(16000), 0);
+        if (when == "ended")
+            QTRY_COMPARE_WITH_TIMEOUT(driver.jobState(), AbstractJob::Completed, 60000);
+        driver.abandon();
+        if (when == "ended") {
+            // The thread may be reading the PCM file: the job keeps it.
+            QVERIFY(JobManager::instance()->job(id));
+            QVERIFY(QFile::exists(driver.pcmFilePath()));
+            QVERIFY(!reported(AbstractJob::Stopped));
+            return;
+        }
+        // Out of the queue before any scheduling pass could start it.
+        QVERIFY(!JobManager::instance()->job(id));
+        QVERIFY(reported(AbstractJob::Stopped));
+        QVERIFY(!reported(AbstractJob::Running));
+        QCOMPARE(driver.jobState(), AbstractJob::Stopped);
+        // The news of the queueing, posted by the thread, may arrive after that: it changes
+        // nothing, or the thread would wait for an end that has already come.
+        QSignalSpy changes(&driver, &EnhancerMode::sChangeState);
+        driver.onJobStateChanged(id, AbstractJob::Waiting);
+        QCOMPARE(driver.jobState(), AbstractJob::Stopped);
+        QCOMPARE(changes.size(), 0);
+    }
+
     void driverQueuesOneExtraction()
     {
         EnhancerRecord item(m_musicSource, 90);

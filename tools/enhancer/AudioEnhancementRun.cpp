@@ -49,31 +49,6 @@ private:
 // 44 bytes of header: a WAV file at most this long holds no sample.
 constexpr qint64 WavHeaderSize = 44;
 
-// Lets a thread whose run is no longer wanted end soon: its extraction job is cancelled once it
-// is queued. A job the worker is still preparing is left to the worker until it is queued.
-void abandon(DenoiseThread *thread)
-{
-    EnhancerMode *driver = thread->driver();
-    const int jobId = driver->jobId();
-    JobManager *manager = JobManager::instance();
-    switch (driver->jobState()) {
-    case AbstractJob::Waiting:
-    case AbstractJob::Running:
-        manager->cancelJob(jobId);
-        break;
-    case AbstractJob::Idle:
-        QObject::connect(manager, &JobManager::jobStateChanged, thread,
-            [manager, jobId](int id, AbstractJob::JobState state) {
-                if (id == jobId && state == AbstractJob::Waiting)
-                    QTimer::singleShot(0, manager, [manager, jobId] { manager->cancelJob(jobId); });
-            });
-        break;
-    default:
-        // The job has ended: the thread is denoising or writing and ends by itself.
-        break;
-    }
-}
-
 } // namespace
 
 AudioEnhancementRun::AudioEnhancementRun(const AVEnhancerListWidgetItem &item, int mode,
@@ -103,7 +78,9 @@ AudioEnhancementRun::~AudioEnhancementRun()
 {
     if (m_thread) {
         disconnect(m_thread, nullptr, this, nullptr);
-        abandon(m_thread);
+        // The thread then ends by itself: its extraction is cancelled or refused, or it has
+        // ended and the thread is denoising or writing.
+        m_thread->driver()->abandon();
     }
     if (m_loudness && m_loudnessRan && !m_finished) {
         // Ends the pass's ffmpeg; what it wrote so far must not pass for a levelled file.
