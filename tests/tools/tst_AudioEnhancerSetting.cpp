@@ -9,6 +9,7 @@
 #include "player/web/QCefContext.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/NoisySpeech.h"
+#include "tests/support/RunSlotHolder.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/WebCallRecorder.h"
 #include "tests/support/WebTestMain.h"
@@ -357,14 +358,19 @@ private slots:
             QVERIFY(MediaFactory::makeGarbage(source));
         }
         open(source, m_sourceInfo);
+        if (cancelExtraction) {
+            // Every run slot is held, so no scheduling pass (one left over from an earlier
+            // case included) can start the extraction: it waits until it is cancelled.
+            testsupport::RunSlotHolder::holdAllSlots();
+        }
         QSignalSpy finished(m_dialog.get(), &AudioEnhancerSetting::sEnhancerFinish);
         m_dialog->loadSettings(true);
         m_dialog->show();
         if (cancelExtraction) {
             auto *run = m_dialog->findChild<AudioEnhancementRun *>();
             QVERIFY(run && run->thread());
-            EnhancerMode *driver = run->thread()->driver();
-            QTRY_COMPARE(driver->jobState(), AbstractJob::Waiting);
+            const QPointer<EnhancerMode> driver = run->thread()->driver();
+            QTRY_VERIFY(driver && driver->jobState() == AbstractJob::Waiting);
             JobManager::instance()->cancelJob(driver->jobId());
         }
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, RunTimeoutMs);

@@ -6,11 +6,13 @@
 #include "formats/ui/OutputFormatDialog.h"
 #include "tests/support/FakeTools.h"
 #include "tests/support/MediaFactory.h"
+#include "tests/support/RunSlotHolder.h"
 
 #include <QTemporaryDir>
 
 using testsupport::FakeTools;
 using testsupport::MediaFactory;
+using testsupport::RunSlotHolder;
 
 class tst_EnhancerRowEnds : public EnhancerRowFixture
 {
@@ -134,6 +136,9 @@ private slots:
         makeRow(m_source, m_sourceInfo, audioFormat("MP3"));
         QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
         QPointer<EnhancerStandIn> first = dialog();
+        // The cancel lets events run before it ends the enhancement; with every run slot held,
+        // no scheduling pass among them can start the extraction first.
+        const QList<int> holders = RunSlotHolder::holdAllSlots();
         m_row->onBtnConvertClicked();
         QVERIFY(!first->threads.isEmpty());
         QSignalSpy states(JobManager::instance(), &JobManager::jobStateChanged);
@@ -154,6 +159,7 @@ private slots:
         QVERIFY2(pendingFiles().isEmpty(), qPrintable(pendingFiles().join('\n')));
 
         // And it can be exported after all.
+        RunSlotHolder::release(holders);
         QSignalSpy finished(m_row, &AVEnhancerListItemWidget::sItemFinished);
         m_row->onBtnConvertClicked();
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, ExportTimeoutMs);
