@@ -8,11 +8,13 @@
 #include <QSignalBlocker>
 
 #include "core/GAnalytics.h"
+#include "core/ui/FormStyle.h"
 #include "formats/AudioCapabilities.h"
-#include "formats/ui/AudioSettingDlgForm.h"
 #include "media/FFProbe.h"
 #include "widgets/CustomCombos.h"
 #include "widgets/StdButton.h"
+
+#include "ui_AudioSettingDlg.h"
 
 namespace {
 
@@ -27,42 +29,43 @@ void sendEvent(const char *name)
 
 AudioSettingDlg::AudioSettingDlg(QWidget *parent)
     : BaseDialog(parent, true)
-    , ui(new Ui_audio_setting_dlgClass)
+    , m_ui(std::make_unique<Ui::audio_setting_dlgClass>())
 {
     initUi();
 
-    connect(ui->close_btn, &QAbstractButton::clicked, this, &AudioSettingDlg::resetToSource);
-    connect(ui->cancel_btn, &QAbstractButton::clicked, this, &AudioSettingDlg::resetToSource);
-    connect(ui->ok_btn, &QAbstractButton::clicked, this, &QDialog::accept);
+    connect(m_ui->close_btn, &QAbstractButton::clicked, this, &AudioSettingDlg::resetToSource);
+    connect(m_ui->cancel_btn, &QAbstractButton::clicked, this, &AudioSettingDlg::resetToSource);
+    connect(m_ui->ok_btn, &QAbstractButton::clicked, this, &QDialog::accept);
 
-    connect(ui->com_codex, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-        [this](int index) { onCodecChanged(ui->com_codex->itemText(index)); });
-    connect(ui->com_sample_rate, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-        [this](int index) { onSampleRateChanged(ui->com_sample_rate->itemText(index)); });
-    connect(ui->com_channels, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-        [this](int index) { onChannelChanged(ui->com_channels->itemText(index)); });
+    connect(m_ui->com_codex, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+        [this](int index) { onCodecChanged(m_ui->com_codex->itemText(index)); });
+    connect(m_ui->com_sample_rate, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+        [this](int index) { onSampleRateChanged(m_ui->com_sample_rate->itemText(index)); });
+    connect(m_ui->com_channels, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+        [this](int index) { onChannelChanged(m_ui->com_channels->itemText(index)); });
     connect(
-        ui->check_apply_all, &QCheckBox::stateChanged, this, &AudioSettingDlg::onApplyAllToggled);
+        m_ui->check_apply_all, &QCheckBox::stateChanged, this, &AudioSettingDlg::onApplyAllToggled);
 }
 
-AudioSettingDlg::~AudioSettingDlg()
-{
-    delete ui;
-}
+AudioSettingDlg::~AudioSettingDlg() = default;
 
 void AudioSettingDlg::initUi()
 {
     setKeyCloseEnabled(true);
     setTitleVisible(false);
     setMovable(false);
-    ui->setupUi(contentFrame());
+    m_ui->setupUi(contentFrame());
+    applyFormStyleSheet(contentFrame(), QStringLiteral("AudioSettingDlg"));
+    // Plain widgets paint the backgrounds of the form's sheet only when told to.
+    for (QWidget *panel : { m_ui->title, m_ui->widget_2, m_ui->widget_3 })
+        panel->setAttribute(Qt::WA_StyledBackground);
     adjustToContent();
     setBorderRadius(16);
 
-    ui->help->setNormalPixmap(QPixmap(QStringLiteral(":/image/question_tip@2x.png")));
-    ui->help->setHoverPixmap(QPixmap(QStringLiteral(":/image/question_tip.hover@2x.png")));
-    ui->help->setPressedPixmap(QPixmap(QStringLiteral(":/image/question_tip@2x.png")));
-    ui->help->setHoverTip(tr(" These settings will be applied to all files in the list."));
+    m_ui->help->setNormalPixmap(QPixmap(QStringLiteral(":/image/question_tip@2x.png")));
+    m_ui->help->setHoverPixmap(QPixmap(QStringLiteral(":/image/question_tip.hover@2x.png")));
+    m_ui->help->setPressedPixmap(QPixmap(QStringLiteral(":/image/question_tip@2x.png")));
+    m_ui->help->setHoverTip(tr(" These settings will be applied to all files in the list."));
 }
 
 QStringList AudioSettingDlg::codecsForContainer(const QString &suffix)
@@ -105,24 +108,24 @@ void AudioSettingDlg::setOutputFormat(const AVOutputFormat &format, const QStrin
             choice = codec;
     }
     {
-        const QSignalBlocker blocker(ui->com_codex);
-        ui->com_codex->clear();
-        ui->com_codex->addItems(codecs);
-        ui->com_codex->setCurrentIndex(codecs.indexOf(choice));
+        const QSignalBlocker blocker(m_ui->com_codex);
+        m_ui->com_codex->clear();
+        m_ui->com_codex->addItems(codecs);
+        m_ui->com_codex->setCurrentIndex(codecs.indexOf(choice));
     }
     {
-        const QSignalBlocker blocker(ui->com_sample_rate);
+        const QSignalBlocker blocker(m_ui->com_sample_rate);
         fillSampleRates(choice, m_sourceSampleRate);
     }
     {
-        const QSignalBlocker blocker(ui->com_channels);
-        ui->com_channels->clear();
+        const QSignalBlocker blocker(m_ui->com_channels);
+        m_ui->com_channels->clear();
         if (format.suffix.toUpper() == QLatin1String("OGG")) {
-            ui->com_channels->addItem(tr("Stereo"));
-            ui->com_channels->setCurrentIndex(0);
+            m_ui->com_channels->addItem(tr("Stereo"));
+            m_ui->com_channels->setCurrentIndex(0);
         } else {
-            ui->com_channels->addItems({ tr("Mono"), tr("Stereo") });
-            ui->com_channels->setCurrentIndex(m_sourceChannels == QLatin1String("1") ? 0 : 1);
+            m_ui->com_channels->addItems({ tr("Mono"), tr("Stereo") });
+            m_ui->com_channels->setCurrentIndex(m_sourceChannels == QLatin1String("1") ? 0 : 1);
         }
     }
 }
@@ -133,23 +136,23 @@ void AudioSettingDlg::fillSampleRates(const QString &codec, const QString &prefe
     QStringList rates;
     for (int rate : sampleRatesForCodec(codec))
         rates << QString::number(rate);
-    ui->com_sample_rate->clear();
-    ui->com_sample_rate->addItems(rates);
+    m_ui->com_sample_rate->clear();
+    m_ui->com_sample_rate->addItems(rates);
     const int index = preferred.isEmpty() ? -1 : rates.indexOf(preferred);
-    ui->com_sample_rate->setCurrentIndex(index >= 0 ? index : rates.size() - 1);
+    m_ui->com_sample_rate->setCurrentIndex(index >= 0 ? index : rates.size() - 1);
 }
 
 void AudioSettingDlg::setCurrentSettings(
     const QString &codec, const QString &sampleRate, const QString &channel)
 {
-    const int codecIndex = ui->com_codex->findText(codec, Qt::MatchFixedString);
+    const int codecIndex = m_ui->com_codex->findText(codec, Qt::MatchFixedString);
     if (codec.isEmpty() || codecIndex < 0)
         return;
-    ui->com_codex->setCurrentIndex(codecIndex);
+    m_ui->com_codex->setCurrentIndex(codecIndex);
 
-    const int rateIndex = ui->com_sample_rate->findText(sampleRate, Qt::MatchFixedString);
+    const int rateIndex = m_ui->com_sample_rate->findText(sampleRate, Qt::MatchFixedString);
     if (!sampleRate.isEmpty() && rateIndex >= 0)
-        ui->com_sample_rate->setCurrentIndex(rateIndex);
+        m_ui->com_sample_rate->setCurrentIndex(rateIndex);
 
     // Rows keep the channel count that getSettings() returned, not the entry's wording.
     QString channelText = channel;
@@ -157,9 +160,9 @@ void AudioSettingDlg::setCurrentSettings(
         channelText = tr("Mono");
     else if (channel == QLatin1String("2"))
         channelText = tr("Stereo");
-    const int channelIndex = ui->com_channels->findText(channelText, Qt::MatchFixedString);
+    const int channelIndex = m_ui->com_channels->findText(channelText, Qt::MatchFixedString);
     if (!channelText.isEmpty() && channelIndex >= 0)
-        ui->com_channels->setCurrentIndex(channelIndex);
+        m_ui->com_channels->setCurrentIndex(channelIndex);
 }
 
 static DialogSeam &audioSettingSeam()
@@ -191,34 +194,34 @@ int AudioSettingDlg::exec()
 void AudioSettingDlg::getSettings(
     QString &codec, QString &sampleRate, QString &channel, bool &resetCodec, bool &applyAll)
 {
-    codec = ui->com_codex->currentText().toLower();
-    sampleRate = ui->com_sample_rate->currentText();
-    channel
-        = ui->com_channels->currentText() == tr("Mono") ? QStringLiteral("1") : QStringLiteral("2");
+    codec = m_ui->com_codex->currentText().toLower();
+    sampleRate = m_ui->com_sample_rate->currentText();
+    channel = m_ui->com_channels->currentText() == tr("Mono") ? QStringLiteral("1")
+                                                              : QStringLiteral("2");
     resetCodec
         = codec != m_sourceCodec || sampleRate != m_sourceSampleRate || channel != m_sourceChannels;
-    applyAll = ui->check_apply_all->isChecked();
-    ui->check_apply_all->setChecked(false);
+    applyAll = m_ui->check_apply_all->isChecked();
+    m_ui->check_apply_all->setChecked(false);
 }
 
 void AudioSettingDlg::selectChannelsOfSource()
 {
     const QString wanted = m_sourceChannels == QLatin1String("1") ? tr("Mono") : tr("Stereo");
-    const int index = ui->com_channels->findText(wanted);
+    const int index = m_ui->com_channels->findText(wanted);
     if (index >= 0)
-        ui->com_channels->setCurrentIndex(index);
+        m_ui->com_channels->setCurrentIndex(index);
 }
 
 void AudioSettingDlg::resetToSource()
 {
-    ui->check_apply_all->setChecked(false);
+    m_ui->check_apply_all->setChecked(false);
     selectChannelsOfSource();
-    const int codecIndex = ui->com_codex->findText(m_sourceCodec.toUpper());
+    const int codecIndex = m_ui->com_codex->findText(m_sourceCodec.toUpper());
     if (!m_sourceCodec.isEmpty() && codecIndex >= 0)
-        ui->com_codex->setCurrentIndex(codecIndex);
-    const int rateIndex = ui->com_sample_rate->findText(m_sourceSampleRate);
+        m_ui->com_codex->setCurrentIndex(codecIndex);
+    const int rateIndex = m_ui->com_sample_rate->findText(m_sourceSampleRate);
     if (!m_sourceSampleRate.isEmpty() && rateIndex >= 0)
-        ui->com_sample_rate->setCurrentIndex(rateIndex);
+        m_ui->com_sample_rate->setCurrentIndex(rateIndex);
     reject();
 }
 
@@ -226,11 +229,11 @@ void AudioSettingDlg::onCodecChanged(const QString &codec)
 {
     {
         // Refilled quietly so that the rate's own handler runs once, for the final choice.
-        const QSignalBlocker blocker(ui->com_sample_rate);
+        const QSignalBlocker blocker(m_ui->com_sample_rate);
         fillSampleRates(codec, QString());
-        ui->com_sample_rate->setCurrentIndex(-1);
+        m_ui->com_sample_rate->setCurrentIndex(-1);
     }
-    ui->com_sample_rate->setCurrentIndex(ui->com_sample_rate->count() - 1);
+    m_ui->com_sample_rate->setCurrentIndex(m_ui->com_sample_rate->count() - 1);
     sendEvent("Converter_audio_setting_codec");
 }
 
@@ -252,14 +255,14 @@ void AudioSettingDlg::onApplyAllToggled(int /*state*/)
 void AudioSettingDlg::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        ui->retranslateUi(contentFrame());
-        ui->help->setHoverTip(tr(" These settings will be applied to all files in the list."));
+        m_ui->retranslateUi(contentFrame());
+        m_ui->help->setHoverTip(tr(" These settings will be applied to all files in the list."));
         // Relabel the entries without changing which one stands for what.
-        if (ui->com_channels->count() == 2) {
-            ui->com_channels->setItemText(0, tr("Mono"));
-            ui->com_channels->setItemText(1, tr("Stereo"));
-        } else if (ui->com_channels->count() == 1) {
-            ui->com_channels->setItemText(0, tr("Stereo"));
+        if (m_ui->com_channels->count() == 2) {
+            m_ui->com_channels->setItemText(0, tr("Mono"));
+            m_ui->com_channels->setItemText(1, tr("Stereo"));
+        } else if (m_ui->com_channels->count() == 1) {
+            m_ui->com_channels->setItemText(0, tr("Stereo"));
         }
         return;
     }

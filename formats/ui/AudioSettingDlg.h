@@ -4,11 +4,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 #include "formats/AVOutputFormat.h"
 #include "widgets/BaseDialog.h"
 #include "widgets/DialogSeam.h"
 
-class Ui_audio_setting_dlgClass;
+namespace Ui {
+class audio_setting_dlgClass;
+}
 
 // Lets the user choose the audio codec, sample rate and channels of one row's output. It offers
 // what the row's container allows and preselects from the source's own audio, which it probes
@@ -55,7 +59,7 @@ private:
     void onApplyAllToggled(int state);
     void resetToSource();
 
-    Ui_audio_setting_dlgClass *ui;
+    std::unique_ptr<Ui::audio_setting_dlgClass> m_ui;
     QString m_sourceCodec;
     QString m_sourceSampleRate;
     QString m_sourceChannels;
