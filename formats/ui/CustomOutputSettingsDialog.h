@@ -3,12 +3,13 @@
 #include <QDialog>
 #include <QPoint>
 
+#include <memory>
+
 #include "formats/AVOutputFormat.h"
 
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+namespace Ui {
+class CustomOutputSettingsDialog;
+}
 
 // A small frameless dialog in which the user types a width and a height.
 class CustomOutputSettingsDialog : public QDialog
@@ -39,8 +40,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    struct Form;
-    Form *ui;
+    std::unique_ptr<Ui::CustomOutputSettingsDialog> m_ui;
     QPoint m_dragStart;
     bool m_dragging = false;
 };
