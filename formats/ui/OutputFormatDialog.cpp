@@ -12,12 +12,14 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 
+#include "core/ui/FormStyle.h"
 #include "formats/CustomResolutions.h"
 #include "formats/OutputFormatRecently.h"
 #include "formats/PresetCatalogues.h"
 #include "formats/ui/CustomOutputSettingsDialog.h"
-#include "formats/ui/OutputFormatDialogForm.h"
 #include "widgets/TableRowHoverDelegate.h"
+
+#include "ui_OutputFormatDialog.h"
 
 namespace {
 
@@ -90,7 +92,7 @@ OutputFormatDialog *OutputFormatDialog::instance()
 
 OutputFormatDialog::OutputFormatDialog(QWidget *parent)
     : QDialog(parent)
-    , ui(new Ui_OutputFormatDialog)
+    , m_ui(std::make_unique<Ui::OutputFormatDialog>())
     , m_audioSuffix(QStringLiteral("MP3"))
     , m_videoSuffix(QStringLiteral("MP4"))
     , m_brandOrSite(tr("Apple"))
@@ -105,10 +107,7 @@ OutputFormatDialog::OutputFormatDialog(QWidget *parent)
         &OutputFormatDialog::refreshRecentlyTable);
 }
 
-OutputFormatDialog::~OutputFormatDialog()
-{
-    delete ui;
-}
+OutputFormatDialog::~OutputFormatDialog() = default;
 
 void OutputFormatDialog::setOutputFormatChangable(IOutputFormatChangable *changable)
 {
@@ -142,12 +141,19 @@ void OutputFormatDialog::initWebVideoFormats()
 
 void OutputFormatDialog::initUi()
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
+    applyFormStyleSheet(this, QStringLiteral("OutputFormatDialog"));
+    // Plain widgets paint the backgrounds and borders of the form's sheet only when told to.
+    for (QWidget *panel :
+        { m_ui->centerWidget, m_ui->widget, m_ui->left_4, m_ui->left_2, m_ui->left_6, m_ui->left_7,
+            m_ui->widget_7, m_ui->widget_4, m_ui->widget_11, m_ui->widget_14, m_ui->right_4,
+            m_ui->right_2, m_ui->right_6, m_ui->right_7, m_ui->widget_8 })
+        panel->setAttribute(Qt::WA_StyledBackground);
 
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(10);
     shadow->setOffset(0, 0);
-    ui->centerWidget->setGraphicsEffect(shadow);
+    m_ui->centerWidget->setGraphicsEffect(shadow);
 
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     setAttribute(Qt::WA_NoMouseReplay);
@@ -160,8 +166,8 @@ void OutputFormatDialog::initUi()
     initWebVideoList();
     initTabButtons();
 
-    for (QLineEdit *search : { ui->lineEditSearchAudio, ui->lineEditSearchDevice,
-             ui->lineEditSearchVideo, ui->lineEditSearchWebVideo })
+    for (QLineEdit *search : { m_ui->lineEditSearchAudio, m_ui->lineEditSearchDevice,
+             m_ui->lineEditSearchVideo, m_ui->lineEditSearchWebVideo })
         search->installEventFilter(this);
 }
 
@@ -183,10 +189,10 @@ void OutputFormatDialog::setUpTable(
 
 void OutputFormatDialog::initTables()
 {
-    setUpTable(ui->tableRecently, { 56, 100, 160, 160, 64 }, false);
-    ui->tableRecently->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    ui->tableRecently->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ui->tableRecently->horizontalScrollBar()->setEnabled(false);
+    setUpTable(m_ui->tableRecently, { 56, 100, 160, 160, 64 }, false);
+    m_ui->tableRecently->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_ui->tableRecently->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_ui->tableRecently->horizontalScrollBar()->setEnabled(false);
     refreshRecentlyTable();
 }
 
@@ -200,33 +206,33 @@ void OutputFormatDialog::setUpList(QListWidget *list, const QStringList &keys, c
 
 void OutputFormatDialog::initVideoList()
 {
-    setUpList(ui->listVideo, PresetCatalogues::videoSuffixes(), VideoKeyIcon);
-    setUpTable(ui->tableVideoFormat, { 56, 159, 100, 50 }, true);
-    ui->listVideo->setCurrentRow(0);
+    setUpList(m_ui->listVideo, PresetCatalogues::videoSuffixes(), VideoKeyIcon);
+    setUpTable(m_ui->tableVideoFormat, { 56, 159, 100, 50 }, true);
+    m_ui->listVideo->setCurrentRow(0);
     onVideoSuffixChanged(0);
 }
 
 void OutputFormatDialog::initAudioList()
 {
-    setUpList(ui->listAudio, PresetCatalogues::audioSuffixes(), AudioKeyIcon);
-    setUpTable(ui->tableAudioFormat, { 56, 159, 100 }, true);
-    ui->listAudio->setCurrentRow(0);
+    setUpList(m_ui->listAudio, PresetCatalogues::audioSuffixes(), AudioKeyIcon);
+    setUpTable(m_ui->tableAudioFormat, { 56, 159, 100 }, true);
+    m_ui->listAudio->setCurrentRow(0);
     onAudioSuffixChanged(0);
 }
 
 void OutputFormatDialog::initDeviceList()
 {
-    setUpList(ui->listDevice, PresetCatalogues::deviceBrands(), VideoKeyIcon);
-    setUpTable(ui->tableDeviceFormat, { 56, 159, 100 }, true);
-    ui->listDevice->setCurrentRow(0);
+    setUpList(m_ui->listDevice, PresetCatalogues::deviceBrands(), VideoKeyIcon);
+    setUpTable(m_ui->tableDeviceFormat, { 56, 159, 100 }, true);
+    m_ui->listDevice->setCurrentRow(0);
     onDeviceSuffixChanged(0);
 }
 
 void OutputFormatDialog::initWebVideoList()
 {
-    setUpList(ui->listWebVideo, PresetCatalogues::webVideoSites(), VideoKeyIcon);
-    setUpTable(ui->tableWebVideo, { 56, 159, 100 }, true);
-    ui->listWebVideo->setCurrentRow(0);
+    setUpList(m_ui->listWebVideo, PresetCatalogues::webVideoSites(), VideoKeyIcon);
+    setUpTable(m_ui->tableWebVideo, { 56, 159, 100 }, true);
+    m_ui->listWebVideo->setCurrentRow(0);
     onWebVideoSuffixChanged(0);
 }
 
@@ -235,64 +241,64 @@ void OutputFormatDialog::initTabButtons()
     m_tabGroup = new QButtonGroup(this);
     m_tabGroup->setExclusive(true);
     for (QPushButton *button :
-        { ui->btnRecent, ui->btnVideo, ui->btnAudio, ui->btnDevice, ui->btnWebVideo }) {
+        { m_ui->btnRecent, m_ui->btnVideo, m_ui->btnAudio, m_ui->btnDevice, m_ui->btnWebVideo }) {
         button->setCheckable(true);
         m_tabGroup->addButton(button);
     }
-    ui->btnVideo->click();
-    ui->stackedWidget->setCurrentWidget(ui->stackedWidgetVideo);
+    m_ui->btnVideo->click();
+    m_ui->stackedWidget->setCurrentWidget(m_ui->stackedWidgetVideo);
 }
 
 void OutputFormatDialog::initConnections()
 {
-    connect(
-        ui->lineEditSearchAudio, &QLineEdit::textChanged, this, &OutputFormatDialog::onFilterAudio);
-    connect(ui->listAudio, &QListWidget::currentRowChanged, this,
+    connect(m_ui->lineEditSearchAudio, &QLineEdit::textChanged, this,
+        &OutputFormatDialog::onFilterAudio);
+    connect(m_ui->listAudio, &QListWidget::currentRowChanged, this,
         &OutputFormatDialog::onAudioSuffixChanged);
-    connect(ui->tableAudioFormat, &QTableWidget::cellClicked, this,
+    connect(m_ui->tableAudioFormat, &QTableWidget::cellClicked, this,
         &OutputFormatDialog::onSelectAudioFormat);
 
-    connect(
-        ui->lineEditSearchVideo, &QLineEdit::textChanged, this, &OutputFormatDialog::onFilterVideo);
-    connect(ui->listVideo, &QListWidget::currentRowChanged, this,
+    connect(m_ui->lineEditSearchVideo, &QLineEdit::textChanged, this,
+        &OutputFormatDialog::onFilterVideo);
+    connect(m_ui->listVideo, &QListWidget::currentRowChanged, this,
         &OutputFormatDialog::onVideoSuffixChanged);
-    connect(ui->tableVideoFormat, &QTableWidget::cellClicked, this,
+    connect(m_ui->tableVideoFormat, &QTableWidget::cellClicked, this,
         &OutputFormatDialog::onSelectVideoFormat);
 
-    connect(ui->lineEditSearchDevice, &QLineEdit::textChanged, this,
+    connect(m_ui->lineEditSearchDevice, &QLineEdit::textChanged, this,
         &OutputFormatDialog::onFilterDevice);
-    connect(ui->listDevice, &QListWidget::currentRowChanged, this,
+    connect(m_ui->listDevice, &QListWidget::currentRowChanged, this,
         &OutputFormatDialog::onDeviceSuffixChanged);
-    connect(ui->tableDeviceFormat, &QTableWidget::cellClicked, this,
+    connect(m_ui->tableDeviceFormat, &QTableWidget::cellClicked, this,
         &OutputFormatDialog::onSelectDeviceFormat);
 
-    connect(ui->lineEditSearchWebVideo, &QLineEdit::textChanged, this,
+    connect(m_ui->lineEditSearchWebVideo, &QLineEdit::textChanged, this,
         &OutputFormatDialog::onFilterWebVideo);
-    connect(ui->listWebVideo, &QListWidget::currentRowChanged, this,
+    connect(m_ui->listWebVideo, &QListWidget::currentRowChanged, this,
         &OutputFormatDialog::onWebVideoSuffixChanged);
-    connect(ui->tableWebVideo, &QTableWidget::cellClicked, this,
+    connect(m_ui->tableWebVideo, &QTableWidget::cellClicked, this,
         &OutputFormatDialog::onSelectWebVideoFormat);
 
-    connect(ui->tableRecently, &QTableWidget::cellClicked, this,
+    connect(m_ui->tableRecently, &QTableWidget::cellClicked, this,
         &OutputFormatDialog::onSelectRecentlyFormat);
-    connect(ui->btnAddVideoCustomSettings, &QPushButton::clicked, this,
+    connect(m_ui->btnAddVideoCustomSettings, &QPushButton::clicked, this,
         &OutputFormatDialog::onVideoCustomSettingClicked);
 
-    const QList<QPair<QPushButton *, QWidget *>> tabs {
-        { ui->btnRecent, ui->stackedWidgetRecently }, { ui->btnVideo, ui->stackedWidgetVideo },
-        { ui->btnAudio, ui->stackedWidgetAudio }, { ui->btnDevice, ui->stackedWidgetDevice },
-        { ui->btnWebVideo, ui->stackedWidgetWebVideo }
-    };
+    const QList<QPair<QPushButton *, QWidget *>> tabs { { m_ui->btnRecent,
+                                                            m_ui->stackedWidgetRecently },
+        { m_ui->btnVideo, m_ui->stackedWidgetVideo }, { m_ui->btnAudio, m_ui->stackedWidgetAudio },
+        { m_ui->btnDevice, m_ui->stackedWidgetDevice },
+        { m_ui->btnWebVideo, m_ui->stackedWidgetWebVideo } };
     for (const auto &tab : tabs) {
         QWidget *page = tab.second;
         connect(tab.first, &QPushButton::clicked, this,
-            [this, page] { ui->stackedWidget->setCurrentWidget(page); });
+            [this, page] { m_ui->stackedWidget->setCurrentWidget(page); });
     }
 }
 
 void OutputFormatDialog::refreshRecentlyTable()
 {
-    QTableWidget *table = ui->tableRecently;
+    QTableWidget *table = m_ui->tableRecently;
     table->setRowCount(0);
     OutputFormatRecently *recently = OutputFormatRecently::instance();
     recently->load();
@@ -332,12 +338,12 @@ void OutputFormatDialog::onRemoveRecentRow()
     auto *button = qobject_cast<QPushButton *>(sender());
     if (!button)
         return;
-    const int row = rowOfCellWidget(ui->tableRecently, 4, button);
+    const int row = rowOfCellWidget(m_ui->tableRecently, 4, button);
     if (row < 0)
         return;
     const int index = button->property(RecentIndexProperty).toInt();
     // Removing the row deletes the button later, after its click has returned.
-    ui->tableRecently->removeRow(row);
+    m_ui->tableRecently->removeRow(row);
     OutputFormatRecently::instance()->removeAt(index);
     OutputFormatRecently::instance()->save();
 }
@@ -372,9 +378,9 @@ void OutputFormatDialog::onRemoveVideoRow()
     auto *button = qobject_cast<QPushButton *>(sender());
     if (!button)
         return;
-    const int row = rowOfCellWidget(ui->tableVideoFormat, 3, button);
+    const int row = rowOfCellWidget(m_ui->tableVideoFormat, 3, button);
     if (row >= 0)
-        ui->tableVideoFormat->removeRow(row);
+        m_ui->tableVideoFormat->removeRow(row);
     QVector<VideoFormat> presets = m_videoPresets.value(m_videoSuffix);
     if (row >= 0 && row < presets.size() && presets.at(row).custom)
         presets.removeAt(row);
@@ -398,42 +404,42 @@ void OutputFormatDialog::filterList(QListWidget *list, const QString &text)
 
 void OutputFormatDialog::onFilterAudio(const QString &text)
 {
-    filterList(ui->listAudio, text);
+    filterList(m_ui->listAudio, text);
 }
 
 void OutputFormatDialog::onFilterVideo(const QString &text)
 {
-    filterList(ui->listVideo, text);
+    filterList(m_ui->listVideo, text);
 }
 
 void OutputFormatDialog::onFilterDevice(const QString &text)
 {
-    filterList(ui->listDevice, text);
+    filterList(m_ui->listDevice, text);
 }
 
 void OutputFormatDialog::onFilterWebVideo(const QString &text)
 {
-    filterList(ui->listWebVideo, text);
+    filterList(m_ui->listWebVideo, text);
 }
 
 void OutputFormatDialog::onVideoSuffixChanged(int rowIndex)
 {
-    QListWidgetItem *item = ui->listVideo->item(rowIndex);
+    QListWidgetItem *item = m_ui->listVideo->item(rowIndex);
     if (!item)
         return;
     m_videoSuffix = item->text();
     initVideoFormats();
     m_videoPresets[m_videoSuffix] += loadCustomResolutions(m_videoSuffix);
-    fillPresetTable(ui->tableVideoFormat, m_videoPresets.value(m_videoSuffix), true);
+    fillPresetTable(m_ui->tableVideoFormat, m_videoPresets.value(m_videoSuffix), true);
 }
 
 void OutputFormatDialog::onAudioSuffixChanged(int rowIndex)
 {
-    QListWidgetItem *item = ui->listAudio->item(rowIndex);
+    QListWidgetItem *item = m_ui->listAudio->item(rowIndex);
     if (!item)
         return;
     m_audioSuffix = item->text();
-    QTableWidget *table = ui->tableAudioFormat;
+    QTableWidget *table = m_ui->tableAudioFormat;
     table->setRowCount(0);
     for (const AudioPreset &preset : m_audioPresets.value(m_audioSuffix)) {
         const int row = table->rowCount();
@@ -463,20 +469,20 @@ void OutputFormatDialog::onAudioSuffixChanged(int rowIndex)
 void OutputFormatDialog::onDeviceSuffixChanged(int rowIndex)
 {
     // The Video tab keeps its own container: a brand does not change what it hands over.
-    QListWidgetItem *item = ui->listDevice->item(rowIndex);
+    QListWidgetItem *item = m_ui->listDevice->item(rowIndex);
     if (!item)
         return;
     m_brandOrSite = item->text();
-    fillPresetTable(ui->tableDeviceFormat, m_devicePresets.value(m_brandOrSite), false);
+    fillPresetTable(m_ui->tableDeviceFormat, m_devicePresets.value(m_brandOrSite), false);
 }
 
 void OutputFormatDialog::onWebVideoSuffixChanged(int rowIndex)
 {
-    QListWidgetItem *item = ui->listWebVideo->item(rowIndex);
+    QListWidgetItem *item = m_ui->listWebVideo->item(rowIndex);
     if (!item)
         return;
     m_brandOrSite = item->text();
-    fillPresetTable(ui->tableWebVideo, m_webVideoPresets.value(m_brandOrSite), false);
+    fillPresetTable(m_ui->tableWebVideo, m_webVideoPresets.value(m_brandOrSite), false);
 }
 
 void OutputFormatDialog::pickVideoPreset(QTableWidget *table, int row, const QString &suffix)
@@ -494,17 +500,17 @@ void OutputFormatDialog::pickVideoPreset(QTableWidget *table, int row, const QSt
 
 void OutputFormatDialog::onSelectVideoFormat(int row, int /*col*/)
 {
-    pickVideoPreset(ui->tableVideoFormat, row, m_videoSuffix);
+    pickVideoPreset(m_ui->tableVideoFormat, row, m_videoSuffix);
 }
 
 void OutputFormatDialog::onSelectDeviceFormat(int row, int /*col*/)
 {
-    pickVideoPreset(ui->tableDeviceFormat, row, QStringLiteral("MP4"));
+    pickVideoPreset(m_ui->tableDeviceFormat, row, QStringLiteral("MP4"));
 }
 
 void OutputFormatDialog::onSelectWebVideoFormat(int row, int /*col*/)
 {
-    pickVideoPreset(ui->tableWebVideo, row, QStringLiteral("MP4"));
+    pickVideoPreset(m_ui->tableWebVideo, row, QStringLiteral("MP4"));
 }
 
 void OutputFormatDialog::onSelectAudioFormat(int row, int /*col*/)
@@ -524,7 +530,7 @@ void OutputFormatDialog::onSelectRecentlyFormat(int row, int col)
     // Column 4 holds the Remove button; a click beside it is not a pick.
     if (col == 4)
         return;
-    QTableWidgetItem *item = ui->tableRecently->item(row, 0);
+    QTableWidgetItem *item = m_ui->tableRecently->item(row, 0);
     if (!item)
         return;
     notifyOutputFormat(item->data(RecentFormatRole).value<AVOutputFormat>());
@@ -543,7 +549,7 @@ void OutputFormatDialog::onVideoCustomSettingClicked()
         }
     }
     show();
-    onVideoSuffixChanged(ui->listVideo->currentRow());
+    onVideoSuffixChanged(m_ui->listVideo->currentRow());
 }
 
 void OutputFormatDialog::notifyOutputFormat(const AVOutputFormat &format)
@@ -576,16 +582,16 @@ void OutputFormatDialog::mousePressEvent(QMouseEvent *event)
 void OutputFormatDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    ui->lineEditSearchAudio->clear();
-    ui->lineEditSearchDevice->clear();
-    ui->lineEditSearchVideo->clear();
-    ui->lineEditSearchWebVideo->clear();
+    m_ui->lineEditSearchAudio->clear();
+    m_ui->lineEditSearchDevice->clear();
+    m_ui->lineEditSearchVideo->clear();
+    m_ui->lineEditSearchWebVideo->clear();
 }
 
 void OutputFormatDialog::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        ui->retranslateUi(this);
+        m_ui->retranslateUi(this);
         return;
     }
     QDialog::changeEvent(event);

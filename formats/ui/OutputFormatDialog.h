@@ -5,13 +5,18 @@
 #include <QPointer>
 #include <QVector>
 
+#include <memory>
+
 #include "formats/AVOutputFormat.h"
 #include "formats/IOutputFormatChangable.h"
 
 class QButtonGroup;
 class QListWidget;
 class QTableWidget;
-class Ui_OutputFormatDialog;
+
+namespace Ui {
+class OutputFormatDialog;
+}
 
 // The one output-format chooser: a pop-up panel with Recently, Video, Audio, Device and Web
 // Video tabs. A pick goes to the receiver set before showing it, or out by signal when there is
@@ -81,7 +86,7 @@ private:
     void pickVideoPreset(QTableWidget *table, int row, const QString &suffix);
     void notifyOutputFormat(const AVOutputFormat &format);
 
-    Ui_OutputFormatDialog *ui;
+    std::unique_ptr<Ui::OutputFormatDialog> m_ui;
     QString m_audioSuffix;
     QString m_videoSuffix;
     QString m_brandOrSite;
