@@ -8,10 +8,10 @@
 #include <memory>
 
 class IAddFileCancelDelegate;
-class QLabel;
-class QProgressBar;
-class QPushButton;
-class QWidget;
+
+namespace Ui {
+class AddFileDialog;
+}
 
 // The modal window a page shows while its parse worker works: the file in hand, the count of
 // files handled over the total, a bar that fills slowly as a sign of life (it measures nothing)
@@ -39,12 +39,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    struct Form;
-    void setupUi();
-    void retranslateUi();
     void onBarTick();
 
-    std::unique_ptr<Form> m_form;
+    std::unique_ptr<Ui::AddFileDialog> m_ui;
     IAddFileCancelDelegate *m_cancelDelegate = nullptr;
     QPointer<QObject> m_cancelDelegateObject;
     bool m_cancelDelegateGuarded = false;
