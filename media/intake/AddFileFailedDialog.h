@@ -8,6 +8,10 @@
 
 class QStandardItemModel;
 
+namespace Ui {
+class AddFileFailedDialog;
+}
+
 // Tells which of the files just added could not be taken, and why, after a parse worker has
 // finished. Frameless and translucent: only the rounded white card shows, dragged by any point.
 class AddFileFailedDialog : public QDialog
@@ -38,11 +42,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    struct Form;
-    void setupUi();
-    void retranslateUi();
-
-    std::unique_ptr<Form> m_form;
+    std::unique_ptr<Ui::AddFileFailedDialog> m_ui;
     QPoint m_pressPos;
     bool m_dragging = false;
     QStandardItemModel *m_model = nullptr;
