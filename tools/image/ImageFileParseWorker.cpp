@@ -6,6 +6,8 @@
 #include "core/StoragePath.h"
 #include "jobs/ImageConvertJob.h"
 #include "media/ImageProbe.h"
+#include "platform/ToolLocator.h"
+#include "platform/ToolRun.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -121,11 +123,10 @@ void ImageFileParseWorker::parseImageFile(const QString &path)
 
     const QString thumbnailPath = StoragePath::tempDir()
         + QUuid::createUuid().toString(QUuid::WithBraces) + QStringLiteral("_thumbnail.png");
-    {
-        ImageConvertJob job;
-        job.setHighPriority(true);
-        job.generateThumbnail(absolutePath, thumbnailPath);
-        job.waitForFinished(kThumbnailLimitMs);
+    const QStringList arguments = ImageConvertJob::thumbnailArguments(absolutePath, thumbnailPath);
+    if (!arguments.isEmpty()) {
+        platform::ToolRun::run(platform::ToolLocator::convert(), arguments, kThumbnailLimitMs,
+            platform::ProcessPriority::AboveNormal);
     }
     if (m_cancelled.load())
         return;
