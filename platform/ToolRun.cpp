@@ -32,13 +32,19 @@ ToolRun::~ToolRun()
     }
 }
 
-bool ToolRun::start(const QString &program, const QStringList &arguments)
+void ToolRun::setOutputForwarded(bool forwarded)
+{
+    m_process.setProcessChannelMode(
+        forwarded ? QProcess::ForwardedChannels : QProcess::SeparateChannels);
+}
+
+bool ToolRun::start(const QString &program, const QStringList &arguments, int startLimitMs)
 {
     if (isRunning())
         return false;
     m_result = ToolResult();
     m_process.start(program, arguments, QIODevice::ReadOnly);
-    if (!m_process.waitForStarted(kStartLimitMs)) {
+    if (!m_process.waitForStarted(startLimitMs)) {
         qWarning() << "could not start" << program << ":" << m_process.errorString();
         if (isRunning())
             killAndReap();

@@ -42,10 +42,14 @@ public:
     ~ToolRun() override;
 
     void setPriority(ProcessPriority priority) { m_process.setChildPriority(priority); }
+    // Lets the tool write to the program's own output and error output instead of into the
+    // result: for a companion that runs as long as the program, whose output must not pile up.
+    void setOutputForwarded(bool forwarded);
 
     // Starts the tool without waiting for its end. False when a run is still going or the tool
-    // did not start within kStartLimitMs.
-    bool start(const QString &program, const QStringList &arguments);
+    // did not start within startLimitMs.
+    bool start(
+        const QString &program, const QStringList &arguments, int startLimitMs = kStartLimitMs);
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
     qint64 processId() const { return m_process.processId(); }
     // Waits up to limitMs for the started run to end (its finished signal comes inside this

@@ -8,11 +8,25 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <unistd.h>
+
 using platform::ProcessPriority;
 using platform::ToolResult;
 using platform::ToolRun;
 using testsupport::FakeTools;
 using testsupport::ProcessTable;
+
+namespace {
+
+// What a /proc link names, as the system gives it ("pipe:[…]" is not a path).
+QByteArray linkTarget(const QString &link)
+{
+    char buffer[4096];
+    const ssize_t length = ::readlink(QFile::encodeName(link).constData(), buffer, sizeof buffer);
+    return length > 0 ? QByteArray(buffer, int(length)) : QByteArray();
+}
+
+} // namespace
 
 class tst_ToolRun : public QObject
 {
@@ -38,6 +52,7 @@ private slots:
     void runStillGoingDiesWithTheObject();
     void secondStartWhileRunningIsRefused();
     void childTakesThePriority();
+    void forwardedOutputGoesToOurOwn();
 };
 
 void tst_ToolRun::outcomes_data()
@@ -134,6 +149,19 @@ void tst_ToolRun::childTakesThePriority()
     const ToolResult result = ToolRun::run(program, {}, 5000, ProcessPriority::BelowNormal);
     QVERIFY(result.succeeded());
     QCOMPARE(result.output.trimmed(), QByteArray("10"));
+}
+
+void tst_ToolRun::forwardedOutputGoesToOurOwn()
+{
+    const QString program = tool("exec sleep 60");
+    ToolRun run;
+    run.setOutputForwarded(true);
+    QVERIFY(run.start(program, {}));
+    for (int fd : { 1, 2 }) {
+        const QByteArray ours = linkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd));
+        QVERIFY(!ours.isEmpty());
+        QCOMPARE(linkTarget(QStringLiteral("/proc/%1/fd/%2").arg(run.processId()).arg(fd)), ours);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_ToolRun)
