@@ -5,6 +5,7 @@
 #include "core/StoragePath.h"
 #include "platform/CompanionRecord.h"
 #include "platform/PeerCredentials.h"
+#include "platform/ToolRun.h"
 #include "platform/UserSocket.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,6 @@
 #include <QJsonDocument>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QProcess>
 
 namespace {
 
@@ -93,19 +93,17 @@ void IPCServer::startSubprocess()
     const QStringList arguments = companionArguments(StoragePath::persistedLanguage());
     qDebug() << "[qv]:args:" << arguments;
 
-    // A copy this process started before (a window made again) is ours to end directly.
-    if (m_companion && m_companion->state() != QProcess::NotRunning) {
-        m_companion->kill();
-        m_companion->waitForFinished(kWaitMs);
-    }
+    // A copy this process started before (a window made again) is ours to end directly:
+    // deleting its run kills and reaps it.
+    delete m_companion;
+    m_companion = nullptr;
     companionRecord().endStale(kWaitMs);
-    // Never deleted: destroying it would end the companion, which ends on "close" or by itself.
-    // If the program is killed, the record lets the next run end the companion it leaves.
-    if (!m_companion)
-        m_companion = new QProcess;
-    m_companion->setProcessChannelMode(QProcess::ForwardedChannels);
-    m_companion->start(companionPath(), arguments);
-    if (!m_companion->waitForStarted(kWaitMs)) {
+    // Deleted nowhere else, as that would end the companion, which ends on "close" or by
+    // itself. If the program is killed, the record lets the next run end the companion it
+    // leaves. Nothing waits for its end: the event loop collects it.
+    m_companion = new platform::ToolRun;
+    m_companion->setOutputForwarded(true);
+    if (!m_companion->start(companionPath(), arguments, kWaitMs)) {
         qDebug() << "[qv][quorvan open subprocess failed !]";
         return;
     }

@@ -8,7 +8,10 @@
 class JsonObjectStream;
 class QLocalServer;
 class QLocalSocket;
-class QProcess;
+
+namespace platform {
+class ToolRun;
+}
 
 // The local-socket channel to the companion downloader: the server it connects to, its start,
 // and the messages both ways (single JSON objects with a "type"). The newest connection gets
@@ -57,6 +60,6 @@ private:
     QLocalServer *m_server = nullptr;
     QLocalSocket *m_client = nullptr;
     bool m_connected = false;
-    QProcess *m_companion = nullptr;
+    platform::ToolRun *m_companion = nullptr;
     QHash<QLocalSocket *, JsonObjectStream *> m_streams;
 };

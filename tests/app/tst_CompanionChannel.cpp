@@ -3,6 +3,7 @@
 #include "core/StoragePath.h"
 #include "platform/UserSocket.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/ProcessTable.h"
 #include "tests/support/RemoteConfigService.h"
 #include "widgets/MenuButton.h"
 #include "widgets/MessageDialog.h"
@@ -160,7 +161,9 @@ private slots:
         QLocalSocket *peer = connectPeer();
         QVERIFY(peer);
         const QString file = existingFile("merged.mp4");
-        say(peer, kConnected + handOverMessage("video_merger", file) + handOverMessage("video_trimmer", file));
+        say(peer,
+            kConnected + handOverMessage("video_merger", file)
+                + handOverMessage("video_trimmer", file));
         QTRY_COMPARE_WITH_TIMEOUT(
             m_window->handOvers, QStringList({ "merger " + file, "trimmer " + file }), 30000);
         QVERIFY(IPCServer::instance()->isConnected());
@@ -283,6 +286,31 @@ private slots:
         const QByteArray expected = wire({ { "type", "lan" }, { "value", "de" } })
             + wire({ { "type", "lan" }, { "value", "" } }) + wire({ { "type", "close" } });
         QTRY_COMPARE_WITH_TIMEOUT(m_received.value(peer), expected, 30000);
+    }
+
+    void startingAgainEndsTheEarlierCopy()
+    {
+        const QList<qint64> before = testsupport::ProcessTable::ownChildren();
+        auto started = [before] {
+            QList<qint64> children = testsupport::ProcessTable::ownChildren();
+            for (qint64 pid : before)
+                children.removeAll(pid);
+            return children;
+        };
+        IPCServer::setProgramDirectory(qEnvironmentVariable("LUMTREL_TEST_BINARY_DIR"));
+        IPCServer::instance()->startSubprocess();
+        const QList<qint64> first = started();
+        QCOMPARE(first.size(), 1);
+
+        // Gone from the table as soon as the start returns: killed and reaped, no zombie left.
+        IPCServer::instance()->startSubprocess();
+        const QList<qint64> second = started();
+        QCOMPARE(second.size(), 1);
+        QVERIFY(second.first() != first.first());
+
+        IPCServer::setProgramDirectory(m_noCompanion.path());
+        IPCServer::instance()->startSubprocess();
+        QCOMPARE(started(), QList<qint64>());
     }
 
     void standInSpeaksTheChannel()
