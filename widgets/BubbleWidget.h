@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
-class QLabel;
+namespace Ui {
+class BubbleWidget;
+}
 
 // A 40 by 40 speech bubble with a centred purple percentage on it, shown above a slider handle.
 class BubbleWidget : public QWidget
@@ -11,14 +14,11 @@ class BubbleWidget : public QWidget
 
 public:
     explicit BubbleWidget(QWidget *parent = nullptr);
+    ~BubbleWidget() override;
 
     void setText(const QString &text);
     QString text() const;
 
 private:
-    void setupUi();
-    void retranslateUi();
-
-    QLabel *m_bubble = nullptr;
-    QLabel *m_text = nullptr;
+    std::unique_ptr<Ui::BubbleWidget> m_ui;
 };
