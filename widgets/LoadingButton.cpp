@@ -1,54 +1,39 @@
 #include "widgets/LoadingButton.h"
 
+#include "ui_LoadingButton.h"
 #include "widgets/StdLoading.h"
-
-#include <QLabel>
 
 LoadingButton::LoadingButton(QWidget *parent)
     : QPushButton(parent)
+    , m_ui(std::make_unique<Ui::LoadingButton>())
 {
-    setupUi();
-    m_loading->setImageMode();
+    m_ui->setupUi(this);
+    m_ui->widgetLoading->setImageMode();
 }
 
-void LoadingButton::setupUi()
+LoadingButton::~LoadingButton() = default;
+
+StdLoading *LoadingButton::spinner() const
 {
-    if (objectName().isEmpty())
-        setObjectName("LoadingButton");
-    resize(200, 24);
-    setCursor(Qt::PointingHandCursor);
-
-    m_loading = new StdLoading(this);
-    m_loading->setObjectName("widgetLoading");
-    m_loading->setGeometry(16, 4, 16, 16);
-    m_loading->setMinimumSize(16, 16);
-    m_loading->setMaximumSize(16, 16);
-
-    m_text = new QLabel(this);
-    m_text->setObjectName("lblText");
-    m_text->setGeometry(40, 0, 151, 24);
-    m_text->setStyleSheet("color: rgba(116, 25, 227, 1);\nfont-size: 12px;");
-
-    retranslateUi();
+    return m_ui->widgetLoading;
 }
 
-void LoadingButton::retranslateUi()
+QLabel *LoadingButton::label() const
 {
-    setWindowTitle(tr("MenuButton"));
-    m_text->setText(tr("Text"));
+    return m_ui->lblText;
 }
 
 void LoadingButton::setLabelText(const QString &text)
 {
-    m_text->setText(text);
+    m_ui->lblText->setText(text);
 }
 
 void LoadingButton::startLoading()
 {
-    m_loading->start();
+    m_ui->widgetLoading->start();
 }
 
 void LoadingButton::stopLoading()
 {
-    m_loading->stop();
+    m_ui->widgetLoading->stop();
 }

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <QPushButton>
+#include <memory>
 
 class QLabel;
 class StdLoading;
+
+namespace Ui {
+class LoadingButton;
+}
 
 // A push button with a turning picture and a text of its own, for an action that runs a while.
 class LoadingButton : public QPushButton
@@ -12,18 +17,15 @@ class LoadingButton : public QPushButton
 
 public:
     explicit LoadingButton(QWidget *parent = nullptr);
+    ~LoadingButton() override;
 
     void setLabelText(const QString &text);
     void startLoading();
     void stopLoading();
 
-    StdLoading *spinner() const { return m_loading; }
-    QLabel *label() const { return m_text; }
+    StdLoading *spinner() const;
+    QLabel *label() const;
 
 private:
-    void setupUi();
-    void retranslateUi();
-
-    StdLoading *m_loading = nullptr;
-    QLabel *m_text = nullptr;
+    std::unique_ptr<Ui::LoadingButton> m_ui;
 };
