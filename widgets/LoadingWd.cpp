@@ -1,58 +1,33 @@
 #include "widgets/LoadingWd.h"
 
+#include "ui_LoadingWd.h"
 #include "widgets/StdLoading.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 
 LoadingWd::LoadingWd(QWidget *parent)
     : QWidget(parent)
+    , m_ui(std::make_unique<Ui::LoadingWd>())
 {
-    setupUi();
-    m_loading->start();
+    m_ui->setupUi(this);
+    m_ui->loadingGif->start();
 }
 
-void LoadingWd::setupUi()
+LoadingWd::~LoadingWd() = default;
+
+QWidget *LoadingWd::backgroundWidget() const
 {
-    if (objectName().isEmpty())
-        setObjectName("LoadingWd");
-    resize(300, 144);
-    setStyleSheet(QString());
-
-    auto *layout = new QHBoxLayout(this);
-    layout->setObjectName("horizontalLayout");
-    layout->setSpacing(6);
-    layout->setContentsMargins(0, 0, 0, 0);
-
-    m_background = new QWidget(this);
-    m_background->setObjectName("backgroundWd");
-    m_background->setMaximumSize(260, 108);
-    m_background->setStyleSheet("QWidget#backgroundWd {\n    background-color: rgba(0, 0, 0, "
-                                "85);\n    border-radius: 16px;\n}");
-    layout->addWidget(m_background);
-
-    auto *inner = new QHBoxLayout(m_background);
-    inner->setObjectName("horizontalLayout1");
-    inner->setSpacing(6);
-    inner->setContentsMargins(0, 0, 0, 0);
-
-    m_loading = new StdLoading(m_background);
-    m_loading->setObjectName("loadingGif");
-    m_loading->setMaximumSize(40, 40);
-    m_loading->setStyleSheet("background-color: none;");
-    inner->addWidget(m_loading);
-
-    retranslateUi();
+    return m_ui->backgroundWd;
 }
 
-void LoadingWd::retranslateUi()
+StdLoading *LoadingWd::spinner() const
 {
-    setWindowTitle(tr("Loading"));
+    return m_ui->loadingGif;
 }
 
 void LoadingWd::setBackground(const QString &color, int radius)
 {
-    m_background->setStyleSheet(
+    m_ui->backgroundWd->setStyleSheet(
         QString("QWidget#backgroundWd{background-color: %1; border-radius: %2px;}")
             .arg(color)
             .arg(radius));
@@ -65,15 +40,15 @@ void LoadingWd::resizeEvent(QResizeEvent *event)
     const int boxWidth = qMax(260, int(width() * 0.3));
     const int boxHeight = int(boxWidth * 0.415);
     const int spinnerSize = int(boxHeight * 0.37);
-    m_background->setMaximumSize(boxWidth, boxHeight);
-    m_loading->setMaximumSize(spinnerSize, spinnerSize);
+    m_ui->backgroundWd->setMaximumSize(boxWidth, boxHeight);
+    m_ui->loadingGif->setMaximumSize(spinnerSize, spinnerSize);
     QWidget::resizeEvent(event);
 }
 
 void LoadingWd::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        retranslateUi();
+        m_ui->retranslateUi(this);
         return;
     }
     QWidget::changeEvent(event);

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 class StdLoading;
+
+namespace Ui {
+class LoadingWd;
+}
 
 // A translucent dark rounded box with a spinner in its middle, laid over a busy area. It spins
 // from the moment it is created.
@@ -12,20 +17,17 @@ class LoadingWd : public QWidget
 
 public:
     explicit LoadingWd(QWidget *parent = nullptr);
+    ~LoadingWd() override;
 
     void setBackground(const QString &color, int radius);
 
-    QWidget *backgroundWidget() const { return m_background; }
-    StdLoading *spinner() const { return m_loading; }
+    QWidget *backgroundWidget() const;
+    StdLoading *spinner() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
-    void setupUi();
-    void retranslateUi();
-
-    QWidget *m_background = nullptr;
-    StdLoading *m_loading = nullptr;
+    std::unique_ptr<Ui::LoadingWd> m_ui;
 };
