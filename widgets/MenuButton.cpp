@@ -1,6 +1,7 @@
 #include "widgets/MenuButton.h"
 
 #include "core/FennetTranslatorManage.h"
+#include "ui_MenuButton.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -8,66 +9,55 @@
 
 MenuButton::MenuButton(QWidget *parent)
     : QPushButton(parent)
+    , m_ui(std::make_unique<Ui::MenuButton>())
 {
-    setupUi();
+    m_ui->setupUi(this);
     setCheckable(true);
     setAutoExclusive(true);
-    for (QLabel *label : { m_head, m_titleLabel, m_tail })
+    for (QLabel *label : { m_ui->head, m_ui->title, m_ui->tail })
         label->setAttribute(Qt::WA_TranslucentBackground);
-    m_head->setScaledContents(true);
-    m_tail->setScaledContents(true);
-    m_tail->hide();
-    m_number->hide();
+    m_ui->head->setScaledContents(true);
+    m_ui->tail->setScaledContents(true);
+    m_ui->tail->hide();
+    m_ui->number->hide();
     connect(this, &QPushButton::toggled, this, &MenuButton::onToggled);
 }
 
-void MenuButton::setupUi()
+MenuButton::~MenuButton() = default;
+
+QLabel *MenuButton::iconLabel() const
 {
-    if (objectName().isEmpty())
-        setObjectName("MenuButton");
-    resize(200, 30);
-    setCursor(Qt::PointingHandCursor);
-
-    m_head = new QLabel(this);
-    m_head->setObjectName("head");
-    m_head->setGeometry(12, 7, 16, 16);
-    m_head->setToolTip(QString());
-
-    m_titleLabel = new QLabel(this);
-    m_titleLabel->setObjectName("title");
-    m_titleLabel->setGeometry(36, 0, 70, 30);
-    m_titleLabel->setText("MenuButton");
-
-    m_number = new QLabel(this);
-    m_number->setObjectName("number");
-    m_number->setGeometry(100, 0, 24, 13);
-
-    m_tail = new QLabel(this);
-    m_tail->setObjectName("tail");
-    m_tail->setGeometry(180, 8, 16, 16);
-
-    retranslateUi();
+    return m_ui->head;
 }
 
-void MenuButton::retranslateUi()
+QLabel *MenuButton::titleLabel() const
 {
-    setWindowTitle(tr("MenuButton"));
-    m_number->setText(tr("99+"));
+    return m_ui->title;
+}
+
+QLabel *MenuButton::tailLabel() const
+{
+    return m_ui->tail;
+}
+
+QLabel *MenuButton::numberLabel() const
+{
+    return m_ui->number;
 }
 
 void MenuButton::setTitle(const QString &title)
 {
     m_title = title;
-    m_titleLabel->setText(title);
-    m_titleLabel->setGeometry(40, 0, width() - 40, height());
+    m_ui->title->setText(title);
+    m_ui->title->setGeometry(40, 0, width() - 40, height());
 }
 
 void MenuButton::setIcons(const QPixmap &normal, const QPixmap &highlight)
 {
     m_normalIcon = normal;
     m_highlightIcon = highlight;
-    m_head->setGeometry(12, (height() - 16) / 2, 16, 16);
-    m_head->setPixmap(isChecked() ? m_highlightIcon : m_normalIcon);
+    m_ui->head->setGeometry(12, (height() - 16) / 2, 16, 16);
+    m_ui->head->setPixmap(isChecked() ? m_highlightIcon : m_normalIcon);
 }
 
 void MenuButton::setTextColor(const QString &color)
@@ -77,33 +67,33 @@ void MenuButton::setTextColor(const QString &color)
 
 void MenuButton::setTailIcon(const QPixmap &pixmap)
 {
-    m_tail->setGeometry(width() - 5 - 14, (height() - 14) / 2, 14, 14);
-    m_tail->setPixmap(pixmap);
+    m_ui->tail->setGeometry(width() - 5 - 14, (height() - 14) / 2, 14, 14);
+    m_ui->tail->setPixmap(pixmap);
 }
 
 void MenuButton::setNumberGeometry(const QRect &rect)
 {
-    m_number->setGeometry(rect);
+    m_ui->number->setGeometry(rect);
 }
 
 void MenuButton::setNumber(int number)
 {
     const bool many = number > 99;
-    m_number->setText(many ? tr("99+") : QString::number(number));
-    m_number->setAlignment(Qt::AlignCenter);
-    m_number->resize(many ? 24 : 20, m_number->height());
+    m_ui->number->setText(many ? tr("99+") : QString::number(number));
+    m_ui->number->setAlignment(Qt::AlignCenter);
+    m_ui->number->resize(many ? 24 : 20, m_ui->number->height());
 }
 
 void MenuButton::showHighlight()
 {
-    m_head->setPixmap(m_highlightIcon);
-    m_titleLabel->setStyleSheet("color: #101417;");
+    m_ui->head->setPixmap(m_highlightIcon);
+    m_ui->title->setStyleSheet("color: #101417;");
 }
 
 void MenuButton::showNormal()
 {
-    m_head->setPixmap(m_normalIcon);
-    m_titleLabel->setStyleSheet(QString("color: %1;").arg(m_textColor));
+    m_ui->head->setPixmap(m_normalIcon);
+    m_ui->title->setStyleSheet(QString("color: %1;").arg(m_textColor));
 }
 
 void MenuButton::restyle()
@@ -113,7 +103,7 @@ void MenuButton::restyle()
 
 void MenuButton::onToggled(bool checked)
 {
-    m_tail->setVisible(checked);
+    m_ui->tail->setVisible(checked);
     if (checked)
         showHighlight();
     else
@@ -142,12 +132,12 @@ void MenuButton::changeEvent(QEvent *event)
         QPushButton::changeEvent(event);
         return;
     }
-    retranslateUi();
+    m_ui->retranslateUi(this);
     // The title is kept in English; its context tells the translator where to look.
     const QByteArray context = FennetTranslatorManage::instance()->contextOf(m_title);
     if (context.isEmpty())
-        m_titleLabel->setText(m_title);
+        m_ui->title->setText(m_title);
     else
-        m_titleLabel->setText(
+        m_ui->title->setText(
             QCoreApplication::translate(context.constData(), m_title.toUtf8().constData()));
 }

@@ -2,8 +2,13 @@
 
 #include <QPixmap>
 #include <QPushButton>
+#include <memory>
 
 class QLabel;
+
+namespace Ui {
+class MenuButton;
+}
 
 // An entry of the navigation column: a checkable, auto-exclusive button drawn as an icon and a
 // title, highlighted while checked or hovered. It keeps its title in English and translates it
@@ -14,6 +19,7 @@ class MenuButton : public QPushButton
 
 public:
     explicit MenuButton(QWidget *parent = nullptr);
+    ~MenuButton() override;
 
     void setTitle(const QString &title);
     QString title() const { return m_title; }
@@ -23,10 +29,10 @@ public:
     void setNumberGeometry(const QRect &rect);
     void setNumber(int number);
 
-    QLabel *iconLabel() const { return m_head; }
-    QLabel *titleLabel() const { return m_titleLabel; }
-    QLabel *tailLabel() const { return m_tail; }
-    QLabel *numberLabel() const { return m_number; }
+    QLabel *iconLabel() const;
+    QLabel *titleLabel() const;
+    QLabel *tailLabel() const;
+    QLabel *numberLabel() const;
 
 public slots:
     void onToggled(bool checked);
@@ -37,17 +43,12 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void setupUi();
-    void retranslateUi();
     void showHighlight();
     void showNormal();
     // Setting the same sheet again makes the style look at the new state.
     void restyle();
 
-    QLabel *m_head = nullptr;
-    QLabel *m_titleLabel = nullptr;
-    QLabel *m_number = nullptr;
-    QLabel *m_tail = nullptr;
+    std::unique_ptr<Ui::MenuButton> m_ui;
     QPixmap m_normalIcon;
     QPixmap m_highlightIcon;
     QString m_textColor = "#101417";
