@@ -4,6 +4,10 @@
 
 #include <memory>
 
+namespace Ui {
+class HardwareAccelerationDialog;
+}
+
 // The high-speed pop-up: switches hardware acceleration and ultra-fast conversion. Each box
 // change is stored at once; on closing the dialog tells its opener whether either setting
 // now differs from what it was when the dialog opened.
@@ -22,13 +26,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    struct Form;
-    void setupUi();
-    void retranslateUi();
     void onHardwareAccelerationChanged();
     void onUltrafastConversionChanged();
 
-    std::unique_ptr<Form> m_form;
+    std::unique_ptr<Ui::HardwareAccelerationDialog> m_ui;
     bool m_openingHardwareAcceleration = false;
     bool m_openingUltrafastConversion = false;
 };
