@@ -2,8 +2,11 @@
 
 #include "widgets/BaseDialog.h"
 
-class QFrame;
-class QPushButton;
+#include <memory>
+
+namespace Ui {
+class AddFileMenu;
+}
 
 // The pop-up under a page's add button with "+ Add Files" and "+ Add Folder". It closes on any
 // choice, on a press outside and when it loses the focus; a choice only emits a signal, after
@@ -14,6 +17,7 @@ class AddFileMenu : public BaseDialog
 
 public:
     explicit AddFileMenu(QWidget *parent = nullptr);
+    ~AddFileMenu() override;
 
 signals:
     void sMenuAddFile();
@@ -27,10 +31,5 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    void setupUi();
-    void retranslateUi();
-
-    QFrame *m_form = nullptr;
-    QPushButton *m_addFile = nullptr;
-    QPushButton *m_addFolder = nullptr;
+    std::unique_ptr<Ui::AddFileMenu> m_ui;
 };
