@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 class QDropEvent;
-class QLabel;
-class QPushButton;
+
+namespace Ui {
+class AddFileWd;
+}
 
 // The empty-state panel of a tool page: picture, title, drop hint and an add button. It only
 // reports drops and clicks; the page reads the dropped paths and starts its parse worker.
@@ -14,6 +17,7 @@ class AddFileWd : public QWidget
 
 public:
     explicit AddFileWd(QWidget *parent = nullptr);
+    ~AddFileWd() override;
 
     // Keeps the English text in the "txt" property so a language switch can translate it again.
     void setTitle(const QString &title);
@@ -36,12 +40,5 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void setupUi();
-    void retranslateUi();
-
-    QWidget *m_panel = nullptr;
-    QLabel *m_image = nullptr;
-    QLabel *m_title = nullptr;
-    QLabel *m_hint = nullptr;
-    QPushButton *m_addButton = nullptr;
+    std::unique_ptr<Ui::AddFileWd> m_ui;
 };
