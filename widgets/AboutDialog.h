@@ -5,6 +5,10 @@
 #include <QPixmap>
 #include <memory>
 
+namespace Ui {
+class AboutDialog;
+}
+
 // The about box: logo, application name, version, update date and a "Check for Updates >"
 // link. It does not check for updates itself: after exec() the opener reads
 // isCheckUpdateRequested().
@@ -34,10 +38,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    struct Form;
-    void setupUi();
-    void retranslateUi();
-
+    std::unique_ptr<Ui::AboutDialog> m_ui;
     bool m_checkUpdateRequested = false;
-    std::unique_ptr<Form> m_form;
 };
