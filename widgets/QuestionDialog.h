@@ -6,8 +6,9 @@
 #include <QCoreApplication>
 #include <memory>
 
-class QLabel;
-class QPushButton;
+namespace Ui {
+class QuestionDialog;
+}
 
 // A yes-or-cancel question on a small white card. Callers run it with exec() and go on only
 // on QDialog::Accepted ("Yes", Return or Enter); "Cancel", the close button and Esc reject.
@@ -32,10 +33,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    struct Form;
-    void setupUi();
-    void retranslateUi();
-
-    std::unique_ptr<Form> m_form;
+    std::unique_ptr<Ui::QuestionDialog> m_ui;
     QString m_text;
 };
