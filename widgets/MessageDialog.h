@@ -6,6 +6,10 @@
 #include <QUrl>
 #include <memory>
 
+namespace Ui {
+class MessageDialog;
+}
+
 // One message with an "OK" button on a small white card. Pages call the static functions,
 // which build, run and destroy the dialog.
 class MessageDialog : public BaseDialog, public AnsweredInTests<MessageDialog>
@@ -31,13 +35,11 @@ public:
     int exec() override;
 
 private:
-    struct Form;
-    void setupUi();
     void onMessageClicked();
     void onAnchorActivated(const QString &anchor);
 
     QUrl m_link;
-    std::unique_ptr<Form> m_form;
+    std::unique_ptr<Ui::MessageDialog> m_ui;
     QString m_text;
     // Set when a click followed a link inside the text, so the same release does not open
     // the dialog's link a second time.
