@@ -4,6 +4,10 @@
 
 #include <memory>
 
+namespace Ui {
+class OpenFolderOrFileDialog;
+}
+
 // A notice after an export that offers to show the exported file in its folder or to open it.
 class OpenFolderOrFileDialog : public BaseDialog
 {
@@ -20,10 +24,6 @@ public slots:
     void onBtnOpenFileClicked();
 
 private:
-    struct Form;
-    void setupUi();
-    void retranslateUi();
-
-    std::unique_ptr<Form> m_form;
+    std::unique_ptr<Ui::OpenFolderOrFileDialog> m_ui;
     QString m_filePath;
 };
