@@ -8,6 +8,10 @@
 
 class QPushButton;
 
+namespace Ui {
+class StdDeleteFileQuestionDialog;
+}
+
 // The confirmation every deletion of finished files goes through: a question, "Also delete
 // the converted file" and "Cancel" / "Delete". Only "Delete" accepts; Return and Enter do
 // nothing, so a stray key press never deletes. The card moves with any mouse button.
@@ -41,13 +45,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    struct Form;
-    void setupUi();
-    void retranslateUi();
     void showQuestion(const QString &text);
     void fitQuestion();
 
-    std::unique_ptr<Form> m_form;
+    std::unique_ptr<Ui::StdDeleteFileQuestionDialog> m_ui;
     QPushButton *m_closeButton = nullptr;
     QPoint m_pressPos;
     bool m_dragging = false;
