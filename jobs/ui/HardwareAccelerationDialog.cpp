@@ -2,6 +2,7 @@
 
 #include "core/Config.h"
 #include "core/GAnalytics.h"
+#include "core/ui/FormStyle.h"
 #include "ui_HardwareAccelerationDialog.h"
 
 #include <QCloseEvent>
@@ -16,6 +17,7 @@ HardwareAccelerationDialog::HardwareAccelerationDialog(QWidget *parent)
     setMovable(false);
     setTitleHeight(0);
     m_ui->setupUi(contentFrame());
+    applyFormStyleSheet(contentFrame(), QStringLiteral("HardwareAccelerationDialog"));
     adjustToContent();
     setBorderRadius(4);
     setCloseOnClickOutside(true);

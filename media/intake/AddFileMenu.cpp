@@ -1,5 +1,6 @@
 #include "media/intake/AddFileMenu.h"
 
+#include "core/ui/FormStyle.h"
 #include "ui_AddFileMenu.h"
 
 #include <QEvent>
@@ -17,6 +18,7 @@ AddFileMenu::AddFileMenu(QWidget *parent)
     contentLayout->setContentsMargins(0, 0, 0, 0);
     auto *form = new QFrame(content);
     m_ui->setupUi(form);
+    applyFormStyleSheet(form, QStringLiteral("AddFileMenu"));
     contentLayout->addWidget(form);
     content->resize(content->sizeHint().expandedTo(QSize(136, 56)));
     adjustToContent();

@@ -1,6 +1,7 @@
 #include "media/intake/AddFileWd.h"
 
 #include "core/FennetTranslatorManage.h"
+#include "core/ui/FormStyle.h"
 #include "ui_AddFileWd.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,7 @@ AddFileWd::AddFileWd(QWidget *parent)
     , m_ui(std::make_unique<Ui::AddFileWd>())
 {
     m_ui->setupUi(this);
+    applyFormStyleSheet(this, QStringLiteral("AddFileWd"));
     // Without this a plain QWidget ignores the background of its style sheet.
     m_ui->widget->setAttribute(Qt::WA_StyledBackground, true);
     setAcceptDrops(true);
