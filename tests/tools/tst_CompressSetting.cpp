@@ -150,25 +150,6 @@ private slots:
         QCOMPARE(compressorSizeEvent(mib), event);
     }
 
-    void keptContainer_data()
-    {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<bool>("hasVideo");
-        QTest::addColumn<QString>("suffix");
-        QTest::newRow("as spelled") << "/a/b.MOV" << true << "MOV";
-        QTest::newRow("lower case") << "/a/b.mov" << true << "mov";
-        QTest::newRow("playlist with video") << "/a/live.m3u8" << true << "mp4";
-        QTest::newRow("playlist of sound") << "/a/radio.M3U8" << false << "m4a";
-        QTest::newRow("unwritable kept") << "/a/old.rmvb" << true << "rmvb";
-    }
-    void keptContainer()
-    {
-        QFETCH(QString, path);
-        QFETCH(bool, hasVideo);
-        QFETCH(QString, suffix);
-        QCOMPARE(keptContainerSuffix(path, hasVideo), suffix);
-    }
-
     void mediaKinds_data()
     {
         QTest::addColumn<QString>("source");

@@ -7,8 +7,8 @@
 #include "core/TextUtils.h"
 #include "jobs/ConvertArguments.h"
 #include "player/VideoPreviewDialog.h"
-#include "tools/compressor/CompressorRowRules.h"
 #include "tools/converter/item/AVConverterListWidgetItem.h"
+#include "tools/converter/item/KeptOutputFormat.h"
 
 #include <QFile>
 #include <QFileInfo>

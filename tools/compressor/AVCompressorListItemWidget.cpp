@@ -14,6 +14,7 @@
 #include "tools/compressor/CompressorRowRules.h"
 #include "tools/converter/ConverterRowRules.h"
 #include "tools/converter/item/AVConverterListWidgetItem.h"
+#include "tools/converter/item/KeptOutputFormat.h"
 #include "widgets/MessageDialog.h"
 
 #include <QCoreApplication>
@@ -164,6 +165,8 @@ void AVCompressorListItemWidget::setCompressSetting(
 
 void AVCompressorListItemWidget::takeSourceBitRates()
 {
+    // A playlist's probed bit rates are those of the list file, a few hundred bit/s: scaled down
+    // they make the encoder refuse to start, so they count as unknown (the encoder's default).
     const bool known = !isPlaylistSource(m_item->filePath());
     m_compressSetting.sourceVideoBitRate = known ? m_item->videoBitrate() : 0;
     m_compressSetting.sourceAudioBitRate = known ? m_item->audioBitrate() : 0;

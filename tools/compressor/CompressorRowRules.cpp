@@ -37,17 +37,3 @@ bool sameMediaKind(const QString &sourceSuffix, const QString &targetSuffix)
     return (video.contains(source) && video.contains(target))
         || (audio.contains(source) && audio.contains(target));
 }
-
-bool isPlaylistSource(const QString &sourcePath)
-{
-    return QFileInfo(sourcePath).suffix().compare(QLatin1String("m3u8"), Qt::CaseInsensitive) == 0;
-}
-
-QString keptContainerSuffix(const QString &sourcePath, bool hasVideo)
-{
-    const QString suffix = QFileInfo(sourcePath).suffix();
-    if (!isPlaylistSource(sourcePath))
-        return suffix;
-    // Writing a playlist leaves its segments in the temporary folder and moves only the list.
-    return hasVideo ? QStringLiteral("mp4") : QStringLiteral("m4a");
-}
