@@ -22,3 +22,28 @@ QString AVCutInfo::audioDurationText() const
 {
     return formatHms(qMax<qint64>(0, qint64(audioEdit.end - audioEdit.start)));
 }
+
+QString AVCutInfo::durationText() const
+{
+    return formatHms(durationSeconds());
+}
+
+QString AVCutInfo::cropSizeText() const
+{
+    return QStringLiteral("%1*%2")
+        .arg(width == 0 ? sourceVideoWidth : width)
+        .arg(height == 0 ? sourceVideoHeight : height);
+}
+
+QString AVCutInfo::toString() const
+{
+    return QStringLiteral("x: %1, y: %2, width: %3, height: %4, source video width: %5, source "
+                          "video height: %6, start time: %7, end time: %8")
+        .arg(x)
+        .arg(y)
+        .arg(width)
+        .arg(height)
+        .arg(sourceVideoWidth)
+        .arg(sourceVideoHeight)
+        .arg(startTime, endTime);
+}

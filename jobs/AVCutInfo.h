@@ -34,8 +34,14 @@ public:
     // Length of startTime..endTime in whole seconds; a range shorter than a second but longer
     // than nothing counts as 1. Callers treat anything below 1 as "no range".
     qint64 durationSeconds() const;
+    // "hh:mm:ss" of durationSeconds().
+    QString durationText() const;
     // "hh:mm:ss" of the audio edit's end minus its start.
     QString audioDurationText() const;
+    // "width*height" of the crop, each side the source's where the crop's is 0.
+    QString cropSizeText() const;
+    // One line of the crop, source size and range, for the log.
+    QString toString() const;
 
     int x = -1; // -1 while no crop was set
     int y = -1;

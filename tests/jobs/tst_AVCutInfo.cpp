@@ -40,6 +40,71 @@ private slots:
         QCOMPARE(cut.durationSeconds(), seconds);
     }
 
+    void durationText_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("under a second") << "00:00:01.000"
+                                        << "00:00:01.400"
+                                        << "00:00:01";
+        QTest::newRow("no range") << ""
+                                  << ""
+                                  << "00:00:00";
+        QTest::newRow("hour and change") << "00:00:00.000"
+                                         << "01:02:03.999"
+                                         << "01:02:03";
+        QTest::newRow("end before start") << "00:00:05.000"
+                                          << "00:00:02.000"
+                                          << "00:00:00";
+    }
+    void durationText()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        AVCutInfo cut;
+        cut.startTime = start;
+        cut.endTime = end;
+        QTEST(cut.durationText(), "text");
+    }
+
+    void cropSizeText_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no width") << 0 << 120 << "1920*120";
+        QTest::newRow("no height") << 200 << 0 << "200*1080";
+        QTest::newRow("both") << 364 << 214 << "364*214";
+        QTest::newRow("neither") << 0 << 0 << "1920*1080";
+    }
+    void cropSizeText()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        AVCutInfo cut;
+        cut.width = width;
+        cut.height = height;
+        cut.sourceVideoWidth = 1920;
+        cut.sourceVideoHeight = 1080;
+        QTEST(cut.cropSizeText(), "text");
+    }
+
+    void toStringLine()
+    {
+        AVCutInfo cut;
+        cut.x = 10;
+        cut.y = 20;
+        cut.width = 182;
+        cut.height = 214;
+        cut.sourceVideoWidth = 640;
+        cut.sourceVideoHeight = 360;
+        cut.startTime = "00:00:01.000";
+        QCOMPARE(cut.toString(),
+            QString("x: 10, y: 20, width: 182, height: 214, source video width: 640, source video "
+                    "height: 360, start time: 00:00:01.000, end time: "));
+    }
+
     void audioDurationText_data()
     {
         QTest::addColumn<double>("start");
@@ -48,6 +113,7 @@ private slots:
         QTest::newRow("nothing") << 0.0 << 0.0 << "00:00:00";
         QTest::newRow("seconds") << 1.5 << 76.9 << "00:01:15";
         QTest::newRow("hours") << 0.0 << 3725.0 << "01:02:05";
+        QTest::newRow("fraction dropped") << 1.5 << 4.2 << "00:00:02";
     }
     void audioDurationText()
     {
