@@ -1,0 +1,393 @@
+#include "ConverterTestSupport.h"
+
+#include "core/Config.h"
+#include "core/Database.h"
+#include "core/StoragePath.h"
+#include "core/ui/FileDialogs.h"
+#include "finished/FinishedWd.h"
+#include "formats/ui/OutputFormatDialog.h"
+#include "jobs/JobManager.h"
+#include "media/FFProbe.h"
+#include "media/intake/AddFileFailedDialog.h"
+#include "tests/support/FakeTranslator.h"
+#include "tests/support/MediaFactory.h"
+#include "tests/support/RecordingMainWindow.h"
+#include "tests/support/Screenshot.h"
+#include "tools/converter/AVConverterListWidget.h"
+#include "tools/trimmer/AVTrimmerPage.h"
+#include "widgets/QuestionDialog.h"
+#include "widgets/StdButton.h"
+#include "widgets/StdDeleteFileQuestionDialog.h"
+
+#include <QApplication>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using testsupport::MediaFactory;
+using namespace convertertest;
+
+namespace {
+
+template <typename T> T *child(QWidget *page, const char *name)
+{
+    return page->findChild<T *>(QString::fromLatin1(name));
+}
+
+QPushButton *button(QWidget *page, const char *name)
+{
+    return child<QPushButton>(page, name);
+}
+
+AddFileFailedDialog *failureDialog()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *dialog = qobject_cast<AddFileFailedDialog *>(w))
+            if (dialog->isVisible())
+                return dialog;
+    return nullptr;
+}
+
+double durationOf(const QString &path)
+{
+    FFProbe prober;
+    return prober.probe(path, 10000) ? prober.getMediaInfo().format.duration : -1;
+}
+
+} // namespace
+
+// The trimmer page on its own, with real parsing and real conversions; the trim dialogs are
+// stand-ins that record their opening.
+class tst_AVTrimmerPage : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_mov;
+    QString m_m4a;
+    QString m_long;
+    QString m_out;
+    AVTrimmerPage *m_page = nullptr;
+    testsupport::RecordingMainWindow *m_window = nullptr;
+    FakeVideoCutDialog *m_videoCut = nullptr;
+    QList<QPointer<FakeAudioTrimmerPage>> m_audioTrims;
+
+    AVConverterListWidget *list()
+    {
+        return child<AVConverterListWidget>(m_page, "avconverterListWidget");
+    }
+
+    AVConverterListItemWidget *row(int i)
+    {
+        return qobject_cast<AVConverterListItemWidget *>(list()->itemWidget(list()->item(i)));
+    }
+
+    bool waitForParsing(int rows)
+    {
+        return QTest::qWaitFor([&] { return list()->count() >= rows; }, 60000)
+            && QTest::qWaitFor(
+                [&] {
+                    for (QWidget *w : QApplication::topLevelWidgets())
+                        if (w->inherits("AddFileDialog") && w->isVisible())
+                            return false;
+                    return true;
+                },
+                60000);
+    }
+
+    int audioTrimsOpened() const
+    {
+        int opened = 0;
+        for (const auto &trim : m_audioTrims)
+            opened += trim ? trim->execCount : 0;
+        return opened;
+    }
+
+    int videoCutsShown() const { return m_videoCut->calls.count("show"); }
+
+    void addRecord(const QString &dest, Database::ConvertType type)
+    {
+        Database::ConvertHistoryItem record;
+        record.date = "2026-12-14";
+        record.src_path = m_mov;
+        record.dest_path = dest;
+        record.convert_type = type;
+        record.resolution = "160*120";
+        record.duration = 2;
+        Database::instance()->addConvertHistory(record);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        GAnalytics::instance()->setEnabled(false);
+        Config::instance()->setHardwareAcceleration(false);
+        m_mov = m_dir.filePath("clip.mov");
+        m_m4a = m_dir.filePath("song.m4a");
+        m_long = m_dir.filePath("long.mkv");
+        QVERIFY(MediaFactory::makeVideo(m_mov));
+        QVERIFY(MediaFactory::makeAudio(m_m4a, 30.0));
+        // One keyframe a second, so a stream copy starts within a second of the range.
+        QVERIFY(MediaFactory::runFfmpeg(
+            { "-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=30", "-f", "lavfi", "-i",
+                "sine=frequency=440:sample_rate=48000:duration=30", "-pix_fmt", "yuv420p", "-g",
+                "25", "-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac", "-ac", "2",
+                "-shortest", m_long },
+            120000));
+        m_out = m_dir.filePath("out");
+        QDir().mkpath(m_out);
+        StoragePath::setOutputDir(m_out);
+        IVideoCutDialog::setFactory([this] {
+            m_videoCut = new FakeVideoCutDialog;
+            return m_videoCut;
+        });
+        QVERIFY(IVideoCutDialog::instance());
+        IAudioTrimmerPage::setFactory([this](const QString &path, QWidget *parent) {
+            auto *trim = new FakeAudioTrimmerPage(path, parent);
+            m_audioTrims << trim;
+            return trim;
+        });
+    }
+
+    void init()
+    {
+        FileDialogs::clearAnswers();
+        QuestionDialog::clearAnswers();
+        StdDeleteFileQuestionDialog::clearAnswers();
+        Config::instance()->setUltrafastConversion(false);
+        Database::instance()->clearConvertHistory(Database::Trim);
+        Database::instance()->clearConvertHistory(Database::Convert);
+        m_videoCut->calls.clear();
+        m_audioTrims.clear();
+        m_window = new testsupport::RecordingMainWindow;
+        m_page = new AVTrimmerPage;
+        m_page->resize(1055, 600);
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page));
+        QCoreApplication::processEvents();
+    }
+
+    void cleanup()
+    {
+        list()->removeAll();
+        delete m_page;
+        delete m_window;
+        if (AddFileFailedDialog *dialog = failureDialog())
+            delete dialog;
+    }
+
+    void startsEmpty()
+    {
+        auto *stack = child<QStackedWidget>(m_page, "page_processing_stackWidget");
+        QCOMPARE(stack->currentWidget(), child<QWidget>(m_page, "page_processing_add_file"));
+        QVERIFY(child<QWidget>(m_page, "page_finished")->isHidden());
+        QVERIFY(!button(m_page, "btnConvertAll")->isEnabled());
+        QCOMPARE(button(m_page, "btnConvertAll")->text(), QString("Convert All"));
+        QCOMPARE(button(m_page, "btnProcessing")->text(), QString("Trimming"));
+        QCOMPARE(button(m_page, "btnSelectOutputFormat")->text(), QString("MP4"));
+        QCOMPARE(m_page->objectName(), QString("AVTrimmerPage"));
+        QCOMPARE(child<FinishedWd>(m_page, "page_finished")->convertType(), Database::Trim);
+    }
+
+    void rowsKeepTheirContainer()
+    {
+        button(m_page, "btnFinished")->click();
+        FileDialogs::setNextOpenFiles({ m_mov, m_m4a });
+        button(m_page, "btnAddFiles")->click();
+        QVERIFY(waitForParsing(2));
+        QVERIFY(button(m_page, "btnProcessing")->isChecked());
+        QVERIFY(!child<QWidget>(m_page, "page_processing")->isHidden());
+        QCOMPARE(m_window->callsOf("onBtnTrimmerClicked").size(), 2);
+        auto *stack = child<QStackedWidget>(m_page, "page_processing_stackWidget");
+        QCOMPARE(stack->currentWidget(), child<QWidget>(m_page, "page_processing_list"));
+        QVERIFY(button(m_page, "btnConvertAll")->isEnabled());
+
+        const AVConverterListWidgetItem *video = row(0)->listWidgetItem();
+        const AVConverterListWidgetItem *audio = row(1)->listWidgetItem();
+        QCOMPARE(video->convertType(), Database::Trim);
+        QCOMPARE(video->outputFormat().suffix, QString("MOV"));
+        QCOMPARE(video->outputFormat().mediaType, 1);
+        QCOMPARE(audio->outputFormat().suffix, QString("M4A"));
+        QCOMPARE(audio->outputFormat().mediaType, 0);
+        QCOMPARE(button(row(0), "btnVideoCut")->toolTip(), QString("Trim Video"));
+        QCOMPARE(button(row(1), "btnVideoCut")->toolTip(), QString("Trim Audio"));
+        // Two files at once: no trim dialog.
+        QCOMPARE(videoCutsShown() + audioTrimsOpened(), 0);
+    }
+
+    void oneFileOpensItsTrimDialog_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<bool>("audio");
+        QTest::newRow("video from the file dialog") << "dialog" << false;
+        QTest::newRow("audio from the file dialog") << "dialog" << true;
+        QTest::newRow("video dropped") << "drop" << false;
+        QTest::newRow("audio handed over") << "handover" << true;
+    }
+    void oneFileOpensItsTrimDialog()
+    {
+        QFETCH(QString, road);
+        QFETCH(bool, audio);
+        const QString file = audio ? m_m4a : m_mov;
+        if (road == "dialog") {
+            FileDialogs::setNextOpenFiles({ file });
+            button(m_page, "btnAddFiles")->click();
+        } else if (road == "drop") {
+            QMimeData data;
+            data.setUrls({ QUrl::fromLocalFile(file) });
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            m_page->onFileDropped(&drop);
+        } else {
+            // What the main window's hand-over does.
+            m_page->doAddFileAsync({ file });
+        }
+        QVERIFY(waitForParsing(1));
+        if (audio) {
+            QTRY_COMPARE_WITH_TIMEOUT(audioTrimsOpened(), 1, 30000);
+            QCOMPARE(m_audioTrims.first()->sourcePath, file);
+            QCOMPARE(m_audioTrims.first()->listItem, row(0)->listWidgetItem());
+            QCOMPARE(videoCutsShown(), 0);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(videoCutsShown(), 1, 30000);
+            QVERIFY(m_videoCut->calls.contains("setVideoFile " + file));
+            QCOMPARE(m_videoCut->listItem(), row(0)->listWidgetItem());
+            QCOMPARE(audioTrimsOpened(), 0);
+        }
+    }
+
+    void rejectedFilesOpenNoTrimDialog()
+    {
+        const QString corrupt = m_dir.filePath("corrupt.mp4");
+        QVERIFY(MediaFactory::makeGarbage(corrupt));
+        m_page->doAddFileAsync({ corrupt });
+        QTRY_VERIFY_WITH_TIMEOUT(failureDialog(), 60000);
+        QCOMPARE(list()->count(), 0);
+        delete failureDialog();
+        QTest::qWait(50);
+        QCOMPARE(videoCutsShown() + audioTrimsOpened(), 0);
+
+        // One accepted beside one rejected: its dialog follows the failure list.
+        m_page->doAddFileAsync({ corrupt, m_mov });
+        QTRY_VERIFY_WITH_TIMEOUT(failureDialog(), 60000);
+        QCOMPARE(list()->count(), 1);
+        QCOMPARE(videoCutsShown(), 0);
+        failureDialog()->close();
+        QTRY_COMPARE_WITH_TIMEOUT(videoCutsShown(), 1, 30000);
+    }
+
+    void rangeOfALongFile_data()
+    {
+        QTest::addColumn<bool>("ultrafast");
+        QTest::addColumn<double>("tolerance");
+        QTest::newRow("streams copied, within a keyframe interval") << true << 1.0;
+        QTest::newRow("full conversion") << false << 0.1;
+    }
+    void rangeOfALongFile()
+    {
+        QFETCH(bool, ultrafast);
+        QFETCH(double, tolerance);
+        Config::instance()->setUltrafastConversion(ultrafast);
+        m_page->doAddFileAsync({ m_long });
+        QVERIFY(waitForParsing(1));
+        QTRY_COMPARE_WITH_TIMEOUT(videoCutsShown(), 1, 30000);
+        AVCutInfo cut = row(0)->listWidgetItem()->cutInfo();
+        cut.startTime = "00:00:10.000";
+        cut.endTime = "00:00:20.000";
+        m_videoCut->save(cut);
+        QCOMPARE(row(0)->listWidgetItem()->outputFormat().suffix, QString("MKV"));
+        button(m_page, "btnConvertAll")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(list()->count(), 0, 120000);
+        const QList<Database::ConvertHistoryItem> history
+            = Database::instance()->convertHistory(Database::Trim);
+        QCOMPARE(history.size(), 1);
+        QVERIFY(Database::instance()->convertHistory(Database::Convert).isEmpty());
+        const double seconds = durationOf(history.first().dest_path);
+        QVERIFY2(qAbs(seconds - 10.0) <= tolerance, qPrintable(QString::number(seconds)));
+        QCOMPARE(QFileInfo(history.first().dest_path).suffix(), QString("mkv"));
+    }
+
+    void pageWideFormatOnlyWhileVisible()
+    {
+        m_page->doAddFileAsync({ m_mov, m_m4a });
+        QVERIFY(waitForParsing(2));
+        AVOutputFormat avi;
+        avi.suffix = "AVI";
+        m_page->hide();
+        emit OutputFormatDialog::instance()->outputFormatChanged(avi);
+        QCOMPARE(button(m_page, "btnSelectOutputFormat")->text(), QString("MP4"));
+        m_page->show();
+        emit OutputFormatDialog::instance()->outputFormatChanged(avi);
+        QCOMPARE(button(m_page, "btnSelectOutputFormat")->text(), QString("AVI"));
+        QCOMPARE(row(0)->listWidgetItem()->outputFormat().suffix, QString("AVI"));
+        // A file added afterwards still starts with its own container.
+        m_page->doAddFileAsync({ m_long });
+        QVERIFY(waitForParsing(3));
+        QCOMPARE(row(2)->listWidgetItem()->outputFormat().suffix, QString("MKV"));
+    }
+
+    void clearListTouchesOnlyTheTrimmer()
+    {
+        button(m_page, "btnClearList")->click();
+        QVERIFY(QuestionDialog::answeredTexts().isEmpty());
+        m_page->doAddFileAsync({ m_mov, m_m4a });
+        QVERIFY(waitForParsing(2));
+        QuestionDialog::setNextAnswer(QDialog::Accepted);
+        button(m_page, "btnClearList")->click();
+        QCOMPARE(list()->count(), 0);
+        QVERIFY(!button(m_page, "btnConvertAll")->isEnabled());
+
+        button(m_page, "btnFinished")->click();
+        button(m_page, "btnClearList")->click();
+        QVERIFY(StdDeleteFileQuestionDialog::answeredTexts().isEmpty());
+        const QString trimmed = m_dir.filePath("trimmed.mov");
+        const QString converted = m_dir.filePath("converted.mov");
+        QVERIFY(QFile::copy(m_mov, trimmed));
+        QVERIFY(QFile::copy(m_mov, converted));
+        addRecord(trimmed, Database::Trim);
+        addRecord(converted, Database::Convert);
+        QTRY_VERIFY(!child<FinishedWd>(m_page, "page_finished")->isEmpty());
+        StdDeleteFileQuestionDialog::setNextAnswer(QDialog::Accepted, true);
+        button(m_page, "btnClearList")->click();
+        QVERIFY(Database::instance()->convertHistory(Database::Trim).isEmpty());
+        QCOMPARE(Database::instance()->convertHistory(Database::Convert).size(), 1);
+        QVERIFY(!QFileInfo::exists(trimmed));
+        QVERIFY(QFileInfo::exists(converted));
+    }
+
+    void badgeOnlyForTrimmerRecords()
+    {
+        auto *finished = child<StdButton>(m_page, "btnFinished");
+        addRecord(m_dir.filePath("c.mov"), Database::Convert);
+        QVERIFY(!finished->badge() || finished->badge()->isHidden());
+        finished->click();
+        addRecord(m_dir.filePath("t.mov"), Database::Trim);
+        QVERIFY(!finished->badge()->isHidden());
+        finished->click();
+        QVERIFY(finished->badge()->isHidden());
+    }
+
+    void languageChange()
+    {
+        testsupport::FakeTranslator translator;
+        translator.add("AVTrimmerPage", "Convert All", "Alle konvertieren");
+        qApp->installTranslator(&translator);
+        QTRY_COMPARE(button(m_page, "btnConvertAll")->text(), QString("Alle konvertieren"));
+        QCOMPARE(button(m_page, "btnProcessing")->text(), QString("Processing"));
+        qApp->removeTranslator(&translator);
+    }
+
+    void screenshots()
+    {
+        testsupport::applyGlobalStyleSheet();
+        QVERIFY(!testsupport::saveScreenshot(m_page, "AVTrimmerPage-empty").isEmpty());
+        m_page->doAddFileAsync({ m_mov, m_m4a, m_long });
+        QVERIFY(waitForParsing(3));
+        QVERIFY(!testsupport::saveScreenshot(m_page, "AVTrimmerPage-rows").isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_AVTrimmerPage)
+#include "tst_AVTrimmerPage.moc"
