@@ -22,6 +22,9 @@
 #include "tools/enhancer/AVEnhancerPage.h"
 #include "tools/image/ImageConverterPage.h"
 #include "tools/merger/AVMergerPage.h"
+#include "tools/trimmer/AVTrimmerPage.h"
+#include "tools/trimmer/dialogs/AudioTrimmerPageLink.h"
+#include "tools/trimmer/dialogs/VideoCutDialogLink.h"
 #include "ui_MainWindow.h"
 #include "widgets/AboutDialog.h"
 #include "widgets/MenuButton.h"
@@ -131,7 +134,10 @@ void MainWindow::createPages()
 {
     m_homePage = addPage(new HomePage, "homePage");
     m_compressorPage = addPage(new AVCompressorPage, "avCompressorPage");
-    m_trimmerPage = addPage(new QWidget, "videoTrimmerPage");
+    m_trimmerPage = addPage(new AVTrimmerPage, "videoTrimmerPage");
+    // The trim dialogs the rows of every page open.
+    AudioTrimmerPageLink::install();
+    VideoCutDialogLink::install();
     m_converterPage = addPage(new AVConverterPage, "videoConvertPage");
     m_videoToGifPage = addPage(new QWidget, "videoToGifPage");
     m_mergerPage = addPage(new AVMergerPage, "videoMergerPage");
@@ -384,11 +390,6 @@ void MainWindow::sendInfoToCompanion()
     IPCServer::instance()->sendJson(info);
 }
 
-void MainWindow::handOverToMissingPage(const char *pageName, const QString &fileName)
-{
-    qWarning() << "hand-over: the page" << pageName << "is not built; dropped" << fileName;
-}
-
 void MainWindow::addFileToConverter(const QString &fileName)
 {
     m_converterPage->doAddFileAsync({ fileName }, false);
@@ -401,7 +402,7 @@ void MainWindow::addFileToCompressor(const QString &fileName)
 
 void MainWindow::addFileToTrimmer(const QString &fileName)
 {
-    handOverToMissingPage("videoTrimmerPage", fileName);
+    m_trimmerPage->doAddFileAsync({ fileName });
 }
 
 void MainWindow::addFileToMerger(const QString &fileName)
@@ -431,7 +432,7 @@ void MainWindow::onHomePageBtnClicked(int nPageType, bool openFile, bool openAud
     case HomePage::Trimmer:
         m_ui->btnTrimmer->click();
         if (openFile)
-            qWarning() << "home card: the trimmer page is not built; no file chooser";
+            m_trimmerPage->onBtnAddFilesClicked();
         break;
     case HomePage::Merger:
         m_ui->btnMerger->click();

@@ -10,6 +10,7 @@
 class AVCompressorPage;
 class AVConverterPage;
 class AVMergerPage;
+class AVTrimmerPage;
 class CefViewWidget;
 class HomePage;
 class MenuButton;
@@ -102,7 +103,6 @@ private:
     void setupNavigation();
     void showPage(MenuButton *button, QWidget *page, const char *analyticsEvent);
     void restyleNavigation();
-    void handOverToMissingPage(const char *pageName, const QString &fileName);
     bool maskLayerExempt(bool requireVisibleFileDialog) const;
 
     std::unique_ptr<Ui::MainWindow> m_ui;
@@ -117,7 +117,7 @@ private:
     // The page stack, in stack order; see createPages().
     HomePage *m_homePage = nullptr;
     AVCompressorPage *m_compressorPage = nullptr;
-    QWidget *m_trimmerPage = nullptr;
+    AVTrimmerPage *m_trimmerPage = nullptr;
     AVConverterPage *m_converterPage = nullptr;
     QWidget *m_videoToGifPage = nullptr;
     AVMergerPage *m_mergerPage = nullptr;

@@ -266,21 +266,6 @@ private slots:
         QCOMPARE(checkedButton(), QString("btnEnhancer"));
     }
 
-    void handOverLeavesTheCurrentPage_data()
-    {
-        QTest::addColumn<QString>("function");
-        QTest::newRow("trimmer") << "addFileToTrimmer";
-    }
-    void handOverLeavesTheCurrentPage()
-    {
-        QFETCH(QString, function);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("hand-over: .*/tmp/a.mp4"));
-        QVERIFY(QMetaObject::invokeMethod(
-            m_window, function.toLatin1(), Q_ARG(QString, QString("/tmp/a.mp4"))));
-        QCOMPARE(currentPage(), QString("audioEnhancerPage"));
-        QVERIFY(newEvents().isEmpty());
-    }
-
     void homeCards_data()
     {
         QTest::addColumn<int>("type");
