@@ -1823,4 +1823,244 @@ Are you sure you want to exit?</source>
         <translation>Guardar</translation>
     </message>
 </context>
+<context>
+    <name>AVTrimmerPage</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Añadir archivos</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Procesando</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminado</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Borrar lista</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Formato de salida:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Ubicación:</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>Cambiar carpeta</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>Convertir todo</translation>
+    </message>
+    <message>
+        <source>Trimming</source>
+        <translation>Recortando</translation>
+    </message>
+    <message>
+        <source>Trimmer</source>
+        <translation>Recortador</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>Seleccionar archivos</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>Esta carpeta no contiene audio ni vídeo compatibles.</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>Añadir archivo</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>Recortar vídeo</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>Recortar audio</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>Cancelar todo</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>¿Seguro que desea cancelar la conversión?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>¿Realmente desea eliminar la lista?</translation>
+    </message>
+</context>
+<context>
+    <name>audio_trimmer_pageClass</name>
+    <message>
+        <source>audio_trimmer_page</source>
+        <translation>audio_trimmer_page</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>Recortar audio</translation>
+    </message>
+    <message>
+        <source>00:00:00/00:00:00</source>
+        <translation>00:00:00/00:00:00</translation>
+    </message>
+    <message>
+        <source>Trim Duration</source>
+        <translation>Duración del recorte</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Inicio:</translation>
+    </message>
+    <message>
+        <source>Set to current time</source>
+        <translation>Fijar en el tiempo actual</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Fin:</translation>
+    </message>
+    <message>
+        <source>Fade In</source>
+        <translation>Aparición gradual</translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation>3s</translation>
+    </message>
+    <message>
+        <source>Fade Out</source>
+        <translation>Desvanecimiento</translation>
+    </message>
+    <message>
+        <source>Reverse Audio</source>
+        <translation>Invertir audio</translation>
+    </message>
+    <message>
+        <source>1x</source>
+        <translation>1x</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Velocidad:</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volumen:</translation>
+    </message>
+    <message>
+        <source>Enable Auto Volume</source>
+        <translation>Activar volumen automático</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>AudioTrimmerPage</name>
+    <message>
+        <source> Analyze audio loudness and balance the volume automatically.</source>
+        <translation> Analiza la sonoridad del audio y equilibra el volumen automáticamente.</translation>
+    </message>
+    <message>
+        <source>This audio cannot be previewed.</source>
+        <translation>No se puede previsualizar este audio.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoCutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Cuadro de diálogo</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>Recortar vídeo</translation>
+    </message>
+    <message>
+        <source>Trim Duration</source>
+        <translation>Duración del recorte</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Inicio:</translation>
+    </message>
+    <message>
+        <source>Select current time</source>
+        <translation>Seleccionar tiempo actual</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Fin:</translation>
+    </message>
+    <message>
+        <source>Crop Video</source>
+        <translation>Recortar vídeo</translation>
+    </message>
+    <message>
+        <source>X-Axis:</source>
+        <translation>Eje X:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Ancho:</translation>
+    </message>
+    <message>
+        <source>Y-Axis:</source>
+        <translation>Eje Y:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Alto:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Resolución:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>pausa</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>reproducir</translation>
+    </message>
+</context>
 </TS>

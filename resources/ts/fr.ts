@@ -1823,4 +1823,244 @@ Voulez-vous vraiment quitter ?</translation>
         <translation>Enregistrer</translation>
     </message>
 </context>
+<context>
+    <name>AVTrimmerPage</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Ajouter des fichiers</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Vider la liste</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Format de sortie :</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Emplacement :</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>Changer de dossier</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>Tout convertir</translation>
+    </message>
+    <message>
+        <source>Trimming</source>
+        <translation>Découpage</translation>
+    </message>
+    <message>
+        <source>Trimmer</source>
+        <translation>Découpeur</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>Sélectionner des fichiers</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>Ce dossier ne contient aucun fichier audio ou vidéo pris en charge.</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>Ajouter un fichier</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>Découper la vidéo</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>Découper l&apos;audio</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>Tout annuler</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>Voulez-vous vraiment annuler la conversion ?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Voulez-vous vraiment supprimer la liste ?</translation>
+    </message>
+</context>
+<context>
+    <name>audio_trimmer_pageClass</name>
+    <message>
+        <source>audio_trimmer_page</source>
+        <translation>audio_trimmer_page</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>Découper l&apos;audio</translation>
+    </message>
+    <message>
+        <source>00:00:00/00:00:00</source>
+        <translation>00:00:00/00:00:00</translation>
+    </message>
+    <message>
+        <source>Trim Duration</source>
+        <translation>Durée de découpe</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Début :</translation>
+    </message>
+    <message>
+        <source>Set to current time</source>
+        <translation>Régler sur le temps actuel</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Fin :</translation>
+    </message>
+    <message>
+        <source>Fade In</source>
+        <translation>Fondu d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation>3s</translation>
+    </message>
+    <message>
+        <source>Fade Out</source>
+        <translation>Fondu de sortie</translation>
+    </message>
+    <message>
+        <source>Reverse Audio</source>
+        <translation>Inverser l&apos;audio</translation>
+    </message>
+    <message>
+        <source>1x</source>
+        <translation>1x</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Vitesse :</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volume :</translation>
+    </message>
+    <message>
+        <source>Enable Auto Volume</source>
+        <translation>Activer le volume automatique</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>AudioTrimmerPage</name>
+    <message>
+        <source> Analyze audio loudness and balance the volume automatically.</source>
+        <translation> Analyse l&apos;intensité sonore et équilibre automatiquement le volume.</translation>
+    </message>
+    <message>
+        <source>This audio cannot be previewed.</source>
+        <translation>Impossible de prévisualiser cet audio.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoCutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>Découper la vidéo</translation>
+    </message>
+    <message>
+        <source>Trim Duration</source>
+        <translation>Durée de découpe</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Début :</translation>
+    </message>
+    <message>
+        <source>Select current time</source>
+        <translation>Choisir le temps actuel</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Fin :</translation>
+    </message>
+    <message>
+        <source>Crop Video</source>
+        <translation>Recadrer la vidéo</translation>
+    </message>
+    <message>
+        <source>X-Axis:</source>
+        <translation>Axe X :</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <source>Y-Axis:</source>
+        <translation>Axe Y :</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Hauteur :</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Résolution :</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>pause</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>lecture</translation>
+    </message>
+</context>
 </TS>

@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>Do you really want to delete the list?</source>
-        <translation>Vuoi davvero eliminare l'elenco?</translation>
+        <translation>Vuoi davvero eliminare l&apos;elenco?</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>Are you sure to cancel merging?</source>
-        <translation>Annullare davvero l'unione?</translation>
+        <translation>Annullare davvero l&apos;unione?</translation>
     </message>
     <message>
         <source>merged</source>
@@ -1821,6 +1821,246 @@ Uscire davvero?</translation>
     <message>
         <source>Save</source>
         <translation>Salva</translation>
+    </message>
+</context>
+<context>
+    <name>AVTrimmerPage</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Aggiungi file</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>In elaborazione</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Completato</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Svuota elenco</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Formato di output:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Posizione:</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>Cambia cartella</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Apri cartella</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>Converti tutto</translation>
+    </message>
+    <message>
+        <source>Trimming</source>
+        <translation>Taglio</translation>
+    </message>
+    <message>
+        <source>Trimmer</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>Seleziona file</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>Questa cartella non contiene audio o video supportati.</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>Aggiungi file</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>Taglia video</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>Taglia audio</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>Annulla tutto</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>Vuoi davvero annullare la conversione?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Vuoi davvero eliminare l&apos;elenco?</translation>
+    </message>
+</context>
+<context>
+    <name>audio_trimmer_pageClass</name>
+    <message>
+        <source>audio_trimmer_page</source>
+        <translation>audio_trimmer_page</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>Taglia audio</translation>
+    </message>
+    <message>
+        <source>00:00:00/00:00:00</source>
+        <translation>00:00:00/00:00:00</translation>
+    </message>
+    <message>
+        <source>Trim Duration</source>
+        <translation>Durata del taglio</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Inizio:</translation>
+    </message>
+    <message>
+        <source>Set to current time</source>
+        <translation>Imposta al tempo attuale</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Fine:</translation>
+    </message>
+    <message>
+        <source>Fade In</source>
+        <translation>Dissolvenza in entrata</translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation>3s</translation>
+    </message>
+    <message>
+        <source>Fade Out</source>
+        <translation>Dissolvenza in uscita</translation>
+    </message>
+    <message>
+        <source>Reverse Audio</source>
+        <translation>Inverti audio</translation>
+    </message>
+    <message>
+        <source>1x</source>
+        <translation>1x</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Velocità:</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volume:</translation>
+    </message>
+    <message>
+        <source>Enable Auto Volume</source>
+        <translation>Attiva volume automatico</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+</context>
+<context>
+    <name>AudioTrimmerPage</name>
+    <message>
+        <source> Analyze audio loudness and balance the volume automatically.</source>
+        <translation> Analizza il volume dell&apos;audio e lo bilancia automaticamente.</translation>
+    </message>
+    <message>
+        <source>This audio cannot be previewed.</source>
+        <translation>Impossibile visualizzare l&apos;anteprima di questo audio.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoCutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>Taglia video</translation>
+    </message>
+    <message>
+        <source>Trim Duration</source>
+        <translation>Durata del taglio</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Inizio:</translation>
+    </message>
+    <message>
+        <source>Select current time</source>
+        <translation>Seleziona tempo attuale</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Fine:</translation>
+    </message>
+    <message>
+        <source>Crop Video</source>
+        <translation>Ritaglia video</translation>
+    </message>
+    <message>
+        <source>X-Axis:</source>
+        <translation>Asse X:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Larghezza:</translation>
+    </message>
+    <message>
+        <source>Y-Axis:</source>
+        <translation>Asse Y:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Altezza:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Risoluzione:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>pausa</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>riproduci</translation>
     </message>
 </context>
 </TS>

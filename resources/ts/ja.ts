@@ -1823,4 +1823,244 @@ Are you sure you want to exit?</source>
         <translation>保存</translation>
     </message>
 </context>
+<context>
+    <name>AVTrimmerPage</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ ファイルを追加</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>処理中</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>リストをクリア</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>出力形式:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>保存先:</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>フォルダーを変更</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>すべて変換</translation>
+    </message>
+    <message>
+        <source>Trimming</source>
+        <translation>トリミング</translation>
+    </message>
+    <message>
+        <source>Trimmer</source>
+        <translation>トリミング</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>ファイルを選択</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>このフォルダーには対応している音声や動画がありません。</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>ファイルを追加</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>動画をトリミング</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>音声をトリミング</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>すべてキャンセル</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>変換をキャンセルしてもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>リストを削除してもよろしいですか？</translation>
+    </message>
+</context>
+<context>
+    <name>audio_trimmer_pageClass</name>
+    <message>
+        <source>audio_trimmer_page</source>
+        <translation>audio_trimmer_page</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>音声をトリミング</translation>
+    </message>
+    <message>
+        <source>00:00:00/00:00:00</source>
+        <translation>00:00:00/00:00:00</translation>
+    </message>
+    <message>
+        <source>Trim Duration</source>
+        <translation>トリム範囲</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>開始:</translation>
+    </message>
+    <message>
+        <source>Set to current time</source>
+        <translation>現在の時間に設定</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>終了:</translation>
+    </message>
+    <message>
+        <source>Fade In</source>
+        <translation>フェードイン</translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation>3秒</translation>
+    </message>
+    <message>
+        <source>Fade Out</source>
+        <translation>フェードアウト</translation>
+    </message>
+    <message>
+        <source>Reverse Audio</source>
+        <translation>オーディオを逆再生</translation>
+    </message>
+    <message>
+        <source>1x</source>
+        <translation>1x</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>速度:</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>音量:</translation>
+    </message>
+    <message>
+        <source>Enable Auto Volume</source>
+        <translation>自動音量を有効にする</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>AudioTrimmerPage</name>
+    <message>
+        <source> Analyze audio loudness and balance the volume automatically.</source>
+        <translation> オーディオのラウドネスを分析し、音量を自動で調整します。</translation>
+    </message>
+    <message>
+        <source>This audio cannot be previewed.</source>
+        <translation>このオーディオはプレビューできません。</translation>
+    </message>
+</context>
+<context>
+    <name>VideoCutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>動画をトリミング</translation>
+    </message>
+    <message>
+        <source>Trim Duration</source>
+        <translation>トリム範囲</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>開始:</translation>
+    </message>
+    <message>
+        <source>Select current time</source>
+        <translation>現在の時間を選択</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>終了:</translation>
+    </message>
+    <message>
+        <source>Crop Video</source>
+        <translation>動画をクロップ</translation>
+    </message>
+    <message>
+        <source>X-Axis:</source>
+        <translation>X軸:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>幅:</translation>
+    </message>
+    <message>
+        <source>Y-Axis:</source>
+        <translation>Y軸:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>高さ:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>解像度:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>再生</translation>
+    </message>
+</context>
 </TS>

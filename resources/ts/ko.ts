@@ -1823,4 +1823,244 @@ Are you sure you want to exit?</source>
         <translation>저장</translation>
     </message>
 </context>
+<context>
+    <name>AVTrimmerPage</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ 파일 추가</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>처리 중</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>목록 지우기</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>출력 형식:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>저장 위치:</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>폴더 변경</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>폴더 열기</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>모두 변환</translation>
+    </message>
+    <message>
+        <source>Trimming</source>
+        <translation>자르는 중</translation>
+    </message>
+    <message>
+        <source>Trimmer</source>
+        <translation>자르기</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>파일 선택</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>이 폴더에는 지원되는 오디오나 동영상이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>파일 추가</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>동영상 자르기</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>오디오 자르기</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>모두 취소</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>변환을 취소하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>목록을 삭제하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>audio_trimmer_pageClass</name>
+    <message>
+        <source>audio_trimmer_page</source>
+        <translation>audio_trimmer_page</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>오디오 자르기</translation>
+    </message>
+    <message>
+        <source>00:00:00/00:00:00</source>
+        <translation>00:00:00/00:00:00</translation>
+    </message>
+    <message>
+        <source>Trim Duration</source>
+        <translation>자르기 구간</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>시작:</translation>
+    </message>
+    <message>
+        <source>Set to current time</source>
+        <translation>현재 시간으로 설정</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>끝:</translation>
+    </message>
+    <message>
+        <source>Fade In</source>
+        <translation>페이드 인</translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation>3초</translation>
+    </message>
+    <message>
+        <source>Fade Out</source>
+        <translation>페이드 아웃</translation>
+    </message>
+    <message>
+        <source>Reverse Audio</source>
+        <translation>오디오 거꾸로</translation>
+    </message>
+    <message>
+        <source>1x</source>
+        <translation>1x</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>속도:</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>볼륨:</translation>
+    </message>
+    <message>
+        <source>Enable Auto Volume</source>
+        <translation>자동 볼륨 사용</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+</context>
+<context>
+    <name>AudioTrimmerPage</name>
+    <message>
+        <source> Analyze audio loudness and balance the volume automatically.</source>
+        <translation> 오디오 음량을 분석하여 볼륨을 자동으로 조절합니다.</translation>
+    </message>
+    <message>
+        <source>This audio cannot be previewed.</source>
+        <translation>이 오디오는 미리 들을 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoCutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>동영상 자르기</translation>
+    </message>
+    <message>
+        <source>Trim Duration</source>
+        <translation>자르기 구간</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>시작:</translation>
+    </message>
+    <message>
+        <source>Select current time</source>
+        <translation>현재 시간 선택</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>끝:</translation>
+    </message>
+    <message>
+        <source>Crop Video</source>
+        <translation>동영상 자르기</translation>
+    </message>
+    <message>
+        <source>X-Axis:</source>
+        <translation>X축:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>너비:</translation>
+    </message>
+    <message>
+        <source>Y-Axis:</source>
+        <translation>Y축:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>높이:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>해상도:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>일시 정지</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>재생</translation>
+    </message>
+</context>
 </TS>

@@ -1823,4 +1823,244 @@ Weet u zeker dat u wilt afsluiten?</translation>
         <translation>Opslaan</translation>
     </message>
 </context>
+<context>
+    <name>AVTrimmerPage</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Bestanden toevoegen</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Bezig</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Voltooid</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Lijst wissen</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Uitvoerformaat:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Locatie:</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>Map wijzigen</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Map openen</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>Alles converteren</translation>
+    </message>
+    <message>
+        <source>Trimming</source>
+        <translation>Knippen</translation>
+    </message>
+    <message>
+        <source>Trimmer</source>
+        <translation>Knippen</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>Bestanden selecteren</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>Deze map bevat geen ondersteunde audio of video.</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>Bestand toevoegen</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>Video knippen</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>Audio knippen</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>Alles annuleren</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>Weet u zeker dat u de conversie wilt annuleren?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Wilt u de lijst echt verwijderen?</translation>
+    </message>
+</context>
+<context>
+    <name>audio_trimmer_pageClass</name>
+    <message>
+        <source>audio_trimmer_page</source>
+        <translation>audio_trimmer_page</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>Audio knippen</translation>
+    </message>
+    <message>
+        <source>00:00:00/00:00:00</source>
+        <translation>00:00:00/00:00:00</translation>
+    </message>
+    <message>
+        <source>Trim Duration</source>
+        <translation>Knipduur</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Begin:</translation>
+    </message>
+    <message>
+        <source>Set to current time</source>
+        <translation>Op huidige tijd zetten</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Einde:</translation>
+    </message>
+    <message>
+        <source>Fade In</source>
+        <translation>Infaden</translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation>3s</translation>
+    </message>
+    <message>
+        <source>Fade Out</source>
+        <translation>Uitfaden</translation>
+    </message>
+    <message>
+        <source>Reverse Audio</source>
+        <translation>Audio omkeren</translation>
+    </message>
+    <message>
+        <source>1x</source>
+        <translation>1x</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Snelheid:</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volume:</translation>
+    </message>
+    <message>
+        <source>Enable Auto Volume</source>
+        <translation>Automatisch volume inschakelen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+</context>
+<context>
+    <name>AudioTrimmerPage</name>
+    <message>
+        <source> Analyze audio loudness and balance the volume automatically.</source>
+        <translation> Analyseert de luidheid van de audio en brengt het volume automatisch in balans.</translation>
+    </message>
+    <message>
+        <source>This audio cannot be previewed.</source>
+        <translation>Van deze audio kan geen voorbeeld worden afgespeeld.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoCutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>Video knippen</translation>
+    </message>
+    <message>
+        <source>Trim Duration</source>
+        <translation>Knipduur</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Begin:</translation>
+    </message>
+    <message>
+        <source>Select current time</source>
+        <translation>Huidige tijd kiezen</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Einde:</translation>
+    </message>
+    <message>
+        <source>Crop Video</source>
+        <translation>Video bijsnijden</translation>
+    </message>
+    <message>
+        <source>X-Axis:</source>
+        <translation>X-as:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breedte:</translation>
+    </message>
+    <message>
+        <source>Y-Axis:</source>
+        <translation>Y-as:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Hoogte:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Resolutie:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>pauzeren</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>afspelen</translation>
+    </message>
+</context>
 </TS>

@@ -1823,4 +1823,244 @@ Czy na pewno chcesz wyjść?</translation>
         <translation>Zapisz</translation>
     </message>
 </context>
+<context>
+    <name>AVTrimmerPage</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Dodaj pliki</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Przetwarzanie</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Ukończone</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Wyczyść listę</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Format wyjściowy:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Lokalizacja:</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>Zmień folder</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Otwórz folder</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>Konwertuj wszystko</translation>
+    </message>
+    <message>
+        <source>Trimming</source>
+        <translation>Przycinanie</translation>
+    </message>
+    <message>
+        <source>Trimmer</source>
+        <translation>Przycinanie</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>Wybierz pliki</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>Ten folder nie zawiera obsługiwanych plików audio ani wideo.</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>Dodaj plik</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>Przytnij wideo</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>Przytnij dźwięk</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>Anuluj wszystko</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>Czy na pewno chcesz anulować konwersję?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Czy na pewno chcesz usunąć listę?</translation>
+    </message>
+</context>
+<context>
+    <name>audio_trimmer_pageClass</name>
+    <message>
+        <source>audio_trimmer_page</source>
+        <translation>audio_trimmer_page</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>Przytnij dźwięk</translation>
+    </message>
+    <message>
+        <source>00:00:00/00:00:00</source>
+        <translation>00:00:00/00:00:00</translation>
+    </message>
+    <message>
+        <source>Trim Duration</source>
+        <translation>Zakres przycięcia</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Początek:</translation>
+    </message>
+    <message>
+        <source>Set to current time</source>
+        <translation>Ustaw na bieżący czas</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Koniec:</translation>
+    </message>
+    <message>
+        <source>Fade In</source>
+        <translation>Narastanie</translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation>3s</translation>
+    </message>
+    <message>
+        <source>Fade Out</source>
+        <translation>Wyciszenie</translation>
+    </message>
+    <message>
+        <source>Reverse Audio</source>
+        <translation>Odwróć dźwięk</translation>
+    </message>
+    <message>
+        <source>1x</source>
+        <translation>1x</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Prędkość:</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Głośność:</translation>
+    </message>
+    <message>
+        <source>Enable Auto Volume</source>
+        <translation>Włącz automatyczną głośność</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+</context>
+<context>
+    <name>AudioTrimmerPage</name>
+    <message>
+        <source> Analyze audio loudness and balance the volume automatically.</source>
+        <translation> Analizuje głośność dźwięku i automatycznie wyrównuje poziom.</translation>
+    </message>
+    <message>
+        <source>This audio cannot be previewed.</source>
+        <translation>Nie można odtworzyć podglądu tego dźwięku.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoCutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Okno dialogowe</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>Przytnij wideo</translation>
+    </message>
+    <message>
+        <source>Trim Duration</source>
+        <translation>Zakres przycięcia</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Początek:</translation>
+    </message>
+    <message>
+        <source>Select current time</source>
+        <translation>Wybierz bieżący czas</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Koniec:</translation>
+    </message>
+    <message>
+        <source>Crop Video</source>
+        <translation>Przytnij obraz</translation>
+    </message>
+    <message>
+        <source>X-Axis:</source>
+        <translation>Oś X:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Szerokość:</translation>
+    </message>
+    <message>
+        <source>Y-Axis:</source>
+        <translation>Oś Y:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Wysokość:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Rozdzielczość:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>wstrzymaj</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>odtwórz</translation>
+    </message>
+</context>
 </TS>

@@ -1823,4 +1823,244 @@ Tem certeza de que deseja sair?</translation>
         <translation>Salvar</translation>
     </message>
 </context>
+<context>
+    <name>AVTrimmerPage</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Adicionar arquivos</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Processando</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Limpar lista</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Formato de saída:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Local:</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>Alterar pasta</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Abrir pasta</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>Converter tudo</translation>
+    </message>
+    <message>
+        <source>Trimming</source>
+        <translation>Cortando</translation>
+    </message>
+    <message>
+        <source>Trimmer</source>
+        <translation>Cortador</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>Selecionar arquivos</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>Esta pasta não contém áudio ou vídeo compatível.</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>Adicionar arquivo</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>Cortar vídeo</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>Cortar áudio</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>Cancelar tudo</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>Tem certeza de que deseja cancelar a conversão?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Deseja realmente eliminar a lista?</translation>
+    </message>
+</context>
+<context>
+    <name>audio_trimmer_pageClass</name>
+    <message>
+        <source>audio_trimmer_page</source>
+        <translation>audio_trimmer_page</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>Cortar áudio</translation>
+    </message>
+    <message>
+        <source>00:00:00/00:00:00</source>
+        <translation>00:00:00/00:00:00</translation>
+    </message>
+    <message>
+        <source>Trim Duration</source>
+        <translation>Duração do corte</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Início:</translation>
+    </message>
+    <message>
+        <source>Set to current time</source>
+        <translation>Definir para o tempo atual</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Fim:</translation>
+    </message>
+    <message>
+        <source>Fade In</source>
+        <translation>Aparecimento gradual</translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation>3s</translation>
+    </message>
+    <message>
+        <source>Fade Out</source>
+        <translation>Desvanecimento</translation>
+    </message>
+    <message>
+        <source>Reverse Audio</source>
+        <translation>Inverter áudio</translation>
+    </message>
+    <message>
+        <source>1x</source>
+        <translation>1x</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Velocidade:</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volume:</translation>
+    </message>
+    <message>
+        <source>Enable Auto Volume</source>
+        <translation>Ativar volume automático</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+</context>
+<context>
+    <name>AudioTrimmerPage</name>
+    <message>
+        <source> Analyze audio loudness and balance the volume automatically.</source>
+        <translation> Analisa a intensidade do áudio e equilibra o volume automaticamente.</translation>
+    </message>
+    <message>
+        <source>This audio cannot be previewed.</source>
+        <translation>Não é possível pré-visualizar este áudio.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoCutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>Cortar vídeo</translation>
+    </message>
+    <message>
+        <source>Trim Duration</source>
+        <translation>Duração do corte</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Início:</translation>
+    </message>
+    <message>
+        <source>Select current time</source>
+        <translation>Selecionar tempo atual</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Fim:</translation>
+    </message>
+    <message>
+        <source>Crop Video</source>
+        <translation>Recortar vídeo</translation>
+    </message>
+    <message>
+        <source>X-Axis:</source>
+        <translation>Eixo X:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Largura:</translation>
+    </message>
+    <message>
+        <source>Y-Axis:</source>
+        <translation>Eixo Y:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Altura:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Resolução:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>pausar</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>reproduzir</translation>
+    </message>
+</context>
 </TS>

@@ -1823,4 +1823,244 @@ Vill du verkligen avsluta?</translation>
         <translation>Spara</translation>
     </message>
 </context>
+<context>
+    <name>AVTrimmerPage</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Lägg till filer</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Bearbetas</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Klart</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Rensa listan</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Utdataformat:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Plats:</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>Byt mapp</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Öppna mapp</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>Konvertera alla</translation>
+    </message>
+    <message>
+        <source>Trimming</source>
+        <translation>Klipper</translation>
+    </message>
+    <message>
+        <source>Trimmer</source>
+        <translation>Trimmare</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>Välj filer</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>Den här mappen innehåller inget ljud eller video som stöds.</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>Lägg till fil</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>Klipp video</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>Klipp ljud</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>Avbryt alla</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>Vill du verkligen avbryta konverteringen?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Vill du verkligen ta bort listan?</translation>
+    </message>
+</context>
+<context>
+    <name>audio_trimmer_pageClass</name>
+    <message>
+        <source>audio_trimmer_page</source>
+        <translation>audio_trimmer_page</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>Klipp ljud</translation>
+    </message>
+    <message>
+        <source>00:00:00/00:00:00</source>
+        <translation>00:00:00/00:00:00</translation>
+    </message>
+    <message>
+        <source>Trim Duration</source>
+        <translation>Klippets längd</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>Set to current time</source>
+        <translation>Sätt till aktuell tid</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Slut:</translation>
+    </message>
+    <message>
+        <source>Fade In</source>
+        <translation>Tona in</translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation>3s</translation>
+    </message>
+    <message>
+        <source>Fade Out</source>
+        <translation>Tona ut</translation>
+    </message>
+    <message>
+        <source>Reverse Audio</source>
+        <translation>Spela baklänges</translation>
+    </message>
+    <message>
+        <source>1x</source>
+        <translation>1x</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Hastighet:</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volym:</translation>
+    </message>
+    <message>
+        <source>Enable Auto Volume</source>
+        <translation>Aktivera automatisk volym</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+</context>
+<context>
+    <name>AudioTrimmerPage</name>
+    <message>
+        <source> Analyze audio loudness and balance the volume automatically.</source>
+        <translation> Analyserar ljudets ljudstyrka och jämnar ut volymen automatiskt.</translation>
+    </message>
+    <message>
+        <source>This audio cannot be previewed.</source>
+        <translation>Det här ljudet kan inte förhandsgranskas.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoCutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogruta</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>Klipp video</translation>
+    </message>
+    <message>
+        <source>Trim Duration</source>
+        <translation>Klippets längd</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>Select current time</source>
+        <translation>Välj aktuell tid</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Slut:</translation>
+    </message>
+    <message>
+        <source>Crop Video</source>
+        <translation>Beskär video</translation>
+    </message>
+    <message>
+        <source>X-Axis:</source>
+        <translation>X-axel:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Bredd:</translation>
+    </message>
+    <message>
+        <source>Y-Axis:</source>
+        <translation>Y-axel:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höjd:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Upplösning:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>pausa</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>spela</translation>
+    </message>
+</context>
 </TS>

@@ -1823,4 +1823,244 @@ Are you sure you want to exit?</source>
         <translation>保存</translation>
     </message>
 </context>
+<context>
+    <name>AVTrimmerPage</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ 添加文件</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>处理中</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>清空列表</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>输出格式：</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>保存位置：</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>更改文件夹</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>全部转换</translation>
+    </message>
+    <message>
+        <source>Trimming</source>
+        <translation>剪切中</translation>
+    </message>
+    <message>
+        <source>Trimmer</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>此文件夹中没有支持的音频或视频。</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>添加文件</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>剪切视频</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>剪切音频</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>全部取消</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>确定要取消转换吗？</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>确定要删除列表吗？</translation>
+    </message>
+</context>
+<context>
+    <name>audio_trimmer_pageClass</name>
+    <message>
+        <source>audio_trimmer_page</source>
+        <translation>audio_trimmer_page</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>剪切音频</translation>
+    </message>
+    <message>
+        <source>00:00:00/00:00:00</source>
+        <translation>00:00:00/00:00:00</translation>
+    </message>
+    <message>
+        <source>Trim Duration</source>
+        <translation>剪切时长</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>开始:</translation>
+    </message>
+    <message>
+        <source>Set to current time</source>
+        <translation>设为当前时间</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>结束:</translation>
+    </message>
+    <message>
+        <source>Fade In</source>
+        <translation>淡入</translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation>3秒</translation>
+    </message>
+    <message>
+        <source>Fade Out</source>
+        <translation>淡出</translation>
+    </message>
+    <message>
+        <source>Reverse Audio</source>
+        <translation>倒放音频</translation>
+    </message>
+    <message>
+        <source>1x</source>
+        <translation>1x</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>速度:</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>音量:</translation>
+    </message>
+    <message>
+        <source>Enable Auto Volume</source>
+        <translation>启用自动音量</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>AudioTrimmerPage</name>
+    <message>
+        <source> Analyze audio loudness and balance the volume automatically.</source>
+        <translation> 分析音频响度并自动平衡音量。</translation>
+    </message>
+    <message>
+        <source>This audio cannot be previewed.</source>
+        <translation>无法预览此音频。</translation>
+    </message>
+</context>
+<context>
+    <name>VideoCutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>剪切视频</translation>
+    </message>
+    <message>
+        <source>Trim Duration</source>
+        <translation>剪切时长</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>开始:</translation>
+    </message>
+    <message>
+        <source>Select current time</source>
+        <translation>选择当前时间</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>结束:</translation>
+    </message>
+    <message>
+        <source>Crop Video</source>
+        <translation>裁剪视频</translation>
+    </message>
+    <message>
+        <source>X-Axis:</source>
+        <translation>X 轴:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>宽度:</translation>
+    </message>
+    <message>
+        <source>Y-Axis:</source>
+        <translation>Y 轴:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>高度:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>分辨率:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>播放</translation>
+    </message>
+</context>
 </TS>

@@ -1823,4 +1823,244 @@ Are you sure you want to exit?</source>
         <translation>儲存</translation>
     </message>
 </context>
+<context>
+    <name>AVTrimmerPage</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ 新增檔案</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>處理中</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>清除清單</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>輸出格式：</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>儲存位置：</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>變更資料夾</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>開啟資料夾</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>全部轉換</translation>
+    </message>
+    <message>
+        <source>Trimming</source>
+        <translation>剪輯中</translation>
+    </message>
+    <message>
+        <source>Trimmer</source>
+        <translation>剪輯</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>選擇檔案</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>此資料夾中沒有支援的音訊或影片。</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>新增檔案</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>剪輯影片</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>剪輯音訊</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>全部取消</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>確定要取消轉換嗎？</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>確定要刪除清單嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>audio_trimmer_pageClass</name>
+    <message>
+        <source>audio_trimmer_page</source>
+        <translation>audio_trimmer_page</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>剪輯音訊</translation>
+    </message>
+    <message>
+        <source>00:00:00/00:00:00</source>
+        <translation>00:00:00/00:00:00</translation>
+    </message>
+    <message>
+        <source>Trim Duration</source>
+        <translation>剪輯時長</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>開始:</translation>
+    </message>
+    <message>
+        <source>Set to current time</source>
+        <translation>設為目前時間</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>結束:</translation>
+    </message>
+    <message>
+        <source>Fade In</source>
+        <translation>淡入</translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation>3秒</translation>
+    </message>
+    <message>
+        <source>Fade Out</source>
+        <translation>淡出</translation>
+    </message>
+    <message>
+        <source>Reverse Audio</source>
+        <translation>倒轉音訊</translation>
+    </message>
+    <message>
+        <source>1x</source>
+        <translation>1x</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>速度:</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>音量:</translation>
+    </message>
+    <message>
+        <source>Enable Auto Volume</source>
+        <translation>啟用自動音量</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+</context>
+<context>
+    <name>AudioTrimmerPage</name>
+    <message>
+        <source> Analyze audio loudness and balance the volume automatically.</source>
+        <translation> 分析音訊響度並自動平衡音量。</translation>
+    </message>
+    <message>
+        <source>This audio cannot be previewed.</source>
+        <translation>無法預覽此音訊。</translation>
+    </message>
+</context>
+<context>
+    <name>VideoCutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>剪輯影片</translation>
+    </message>
+    <message>
+        <source>Trim Duration</source>
+        <translation>剪輯時長</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>開始:</translation>
+    </message>
+    <message>
+        <source>Select current time</source>
+        <translation>選擇目前時間</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>結束:</translation>
+    </message>
+    <message>
+        <source>Crop Video</source>
+        <translation>裁剪影片</translation>
+    </message>
+    <message>
+        <source>X-Axis:</source>
+        <translation>X 軸:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>寬度:</translation>
+    </message>
+    <message>
+        <source>Y-Axis:</source>
+        <translation>Y 軸:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>高度:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>解析度:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>播放</translation>
+    </message>
+</context>
 </TS>
