@@ -309,6 +309,29 @@ private slots:
         QCOMPARE(QFileInfo(history.first().dest_path).suffix(), QString("mkv"));
     }
 
+    // ffmpeg exits 0 on an audio range whose end lies before its start, writing a file with no
+    // sound; the row must end failed, with nothing in the output folder and no record.
+    void invertedAudioRangeFails()
+    {
+        m_page->doAddFileAsync({ m_m4a });
+        QVERIFY(waitForParsing(1));
+        QTRY_COMPARE_WITH_TIMEOUT(audioTrimsOpened(), 1, 30000);
+        AVCutInfo cut;
+        cut.videoCut = false;
+        cut.audioEdit.audioCut = true;
+        cut.audioEdit.trim = true;
+        cut.audioEdit.start = 20;
+        cut.audioEdit.end = 10;
+        m_audioTrims.first()->save(cut);
+        QCOMPARE(row(0)->listWidgetItem()->cutInfo().audioEdit.end, 10.0);
+        button(m_page, "btnConvertAll")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !row(0)->findChild<QWidget *>("contactSupportTeam")->isHidden(), 120000);
+        QCOMPARE(list()->count(), 1);
+        QVERIFY(QDir(m_out).entryList({ "song*" }, QDir::Files | QDir::Hidden).isEmpty());
+        QVERIFY(Database::instance()->convertHistory(Database::Trim).isEmpty());
+    }
+
     void pageWideFormatOnlyWhileVisible()
     {
         m_page->doAddFileAsync({ m_mov, m_m4a });
