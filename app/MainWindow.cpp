@@ -20,6 +20,7 @@
 #include "tools/compressor/AVCompressorPage.h"
 #include "tools/converter/AVConverterPage.h"
 #include "tools/enhancer/AVEnhancerPage.h"
+#include "tools/gif/VideoToGifPage.h"
 #include "tools/image/ImageConverterPage.h"
 #include "tools/merger/AVMergerPage.h"
 #include "tools/trimmer/AVTrimmerPage.h"
@@ -139,7 +140,7 @@ void MainWindow::createPages()
     AudioTrimmerPageLink::install();
     VideoCutDialogLink::install();
     m_converterPage = addPage(new AVConverterPage, "videoConvertPage");
-    m_videoToGifPage = addPage(new QWidget, "videoToGifPage");
+    m_videoToGifPage = addPage(new VideoToGifPage, "videoToGifPage");
     m_mergerPage = addPage(new AVMergerPage, "videoMergerPage");
     // The downloader is the companion program; its page stays empty.
     m_downloaderPage = addPage(new QWidget, "downloaderPage");

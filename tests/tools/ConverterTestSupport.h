@@ -32,6 +32,10 @@ public:
     AVConverterListWidgetItem *listItem() const override { return m_item; }
     void setCutInfo(const AVCutInfo &cut) override { calls << "setCutInfo " + cut.endTime; }
     void show() override { calls << "show"; }
+    void setGifOutputSizeVisible(bool visible) override
+    {
+        calls << QStringLiteral("setGifOutputSizeVisible %1").arg(visible);
+    }
 
     void save(const AVCutInfo &cut)
     {

@@ -1,0 +1,351 @@
+#include "tools/gif/VideoToGifListItemWidget.h"
+
+#include "ui_VideoToGifFileListItem.h"
+
+#include "core/FileUtils.h"
+#include "core/GAnalytics.h"
+#include "core/StoragePath.h"
+#include "core/TextUtils.h"
+#include "core/UrlConfig.h"
+#include "jobs/FfmpegJob.h"
+#include "jobs/GifArguments.h"
+#include "jobs/JobManager.h"
+#include "jobs/PostJobActions.h"
+#include "platform/DesktopServices.h"
+#include "tools/converter/ConverterRowRules.h"
+#include "tools/converter/item/AVConverterListWidgetItem.h"
+#include "tools/trimmer/dialogs/IVideoCutDialog.h"
+#include "widgets/MessageDialog.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace {
+
+const qint64 kLongestGifMs = 10000;
+const char *const kPurple = "color: #7419E3;";
+
+QString sizeText(const QSize &size)
+{
+    return QStringLiteral("%1*%2").arg(size.width()).arg(size.height());
+}
+
+} // namespace
+
+VideoToGifListItemWidget::VideoToGifListItemWidget(QListWidgetItem *item, QWidget *parent)
+    : QWidget(parent)
+    , m_ui(new Ui::VideoToGifFileListItem)
+{
+    // Made before the form so that every widget of the form lies above the band.
+    m_progressOverlay = new QWidget(this);
+    m_progressOverlay->setStyleSheet(QStringLiteral("background-color: #F2E5FF"));
+    m_progressOverlay->hide();
+    m_ui->setupUi(this);
+
+    m_ui->lineEditRename->hide();
+    m_ui->btnPlayVideo->hide();
+    m_ui->widget_converting->hide();
+    m_ui->widget_finished->hide();
+    m_ui->iconFinished->hide();
+    m_ui->btnRemoveItem->hide();
+    m_ui->btnRemoveItem->setStyleSheet(borderlessButtonStyleSheet());
+    m_ui->btnConvert->setCheckable(true);
+    m_ui->btnConvert->setChecked(false);
+
+    connect(m_ui->btnConvert, &QPushButton::clicked, this,
+        &VideoToGifListItemWidget::onBtnConvertClicked);
+    connect(m_ui->btnPlayVideo, &QPushButton::clicked, this,
+        &VideoToGifListItemWidget::onBtnPlayVideoClicked);
+    connect(m_ui->btnRename, &QPushButton::clicked, this,
+        &VideoToGifListItemWidget::onBtnRenameClicked);
+    connect(m_ui->lineEditRename, &QLineEdit::editingFinished, this,
+        &VideoToGifListItemWidget::onRenameOutputFile);
+    connect(m_ui->btnRemoveItem, &QPushButton::clicked, this,
+        &VideoToGifListItemWidget::onBtnRemoveItemClicked);
+    connect(m_ui->btnCancelConvert, &QPushButton::clicked, this,
+        &VideoToGifListItemWidget::onBtnCancelConvertClicked);
+    connect(
+        m_ui->btnVideoCut, &QPushButton::clicked, this, &VideoToGifListItemWidget::onBtnCutClicked);
+    connect(m_ui->contactSupportTeam, &StdLabel::sClicked, this,
+        &VideoToGifListItemWidget::onContactSupportTeamClicked);
+    // Every row hears every job and keeps to its own.
+    JobManager *jobs = JobManager::instance();
+    connect(
+        jobs, &JobManager::jobProgressUpdated, this, &VideoToGifListItemWidget::onProgressUpdated);
+    connect(jobs, &JobManager::jobStateChanged, this, &VideoToGifListItemWidget::onJobStateChanged);
+
+    m_ui->btnRename->installEventFilter(this);
+    m_ui->btnConvert->setText(tr("Convert to GIF"));
+    auto *entry = static_cast<AVConverterListWidgetItem *>(item);
+    setListWidgetItem(entry);
+    if (IVideoCutDialog *dialog = IVideoCutDialog::instance())
+        connect(dialog, &IVideoCutDialog::videoCutInfoChanged, this,
+            &VideoToGifListItemWidget::onVideoCutInfoChanged);
+    if (entry->videoHeight() > 0) {
+        AVCutInfo cut = entry->cutInfo();
+        cut.outputSize = initialGifSize(entry->videoWidth(), entry->videoHeight());
+        entry->setCutInfo(cut);
+        setListWidgetItem(entry);
+    }
+}
+
+VideoToGifListItemWidget::~VideoToGifListItemWidget()
+{
+    JobManager::instance()->cancelJob(m_jobId);
+}
+
+QSize VideoToGifListItemWidget::initialGifSize(int videoWidth, int videoHeight)
+{
+    return QSize(240, int(videoHeight * (240.0 / videoWidth)));
+}
+
+QString VideoToGifListItemWidget::capGifEndTime(const QString &start, const QString &end)
+{
+    const qint64 startMs = parseTimeToMs(start);
+    qint64 endMs = parseTimeToMs(end);
+    if (endMs - startMs > kLongestGifMs)
+        endMs = startMs + kLongestGifMs;
+    return formatHmsMs(endMs);
+}
+
+void VideoToGifListItemWidget::setListWidgetItem(AVConverterListWidgetItem *item)
+{
+    m_item = item;
+    item->limitOutputResolution();
+    const QFileInfo source(item->filePath());
+    m_ui->duration->setText(formatHms(item->duration()));
+    m_ui->outputDuration->setText(formatHms(qMin<qint64>(item->duration(), 10)));
+    m_ui->lblFileSize->setText(formatFileSize(source.exists() ? source.size() : 0));
+    const QString name
+        = item->outputFileName().isEmpty() ? source.completeBaseName() : item->outputFileName();
+    m_ui->fileName->setText(name);
+    m_ui->fileName->setToolTip(name);
+    m_ui->lblFormat->setText(source.suffix().toUpper());
+    m_ui->thumbnail->setPixmap(item->thumbnail());
+    AVCutInfo cut = item->cutInfo();
+    cut.sourceVideoWidth = item->videoWidth();
+    cut.sourceVideoHeight = item->videoHeight();
+    item->setCutInfo(cut);
+    m_ui->lblResolution->setText(item->sourceResolutionText());
+    m_ui->lblOutputResolution->setText(sizeText(cut.outputSize));
+}
+
+void VideoToGifListItemWidget::resetProgress()
+{
+    m_ui->progressText->setText(progressPercentText(0));
+    m_progressOverlay->hide();
+}
+
+void VideoToGifListItemWidget::updateStateView()
+{
+    m_ui->btnRename->show();
+    m_ui->iconFinished->hide();
+    const bool idle = m_state == AbstractJob::Idle || m_state == AbstractJob::Stopped;
+    const bool busy = m_state == AbstractJob::Waiting || m_state == AbstractJob::Running;
+    const bool ended = m_state == AbstractJob::Completed || m_state == AbstractJob::Failed;
+    if (!idle && !busy && !ended)
+        return;
+    switch (m_state) {
+    case AbstractJob::Waiting:
+        m_progressOverlay->hide();
+        m_ui->progressText->setText(tr("Waiting"));
+        break;
+    case AbstractJob::Running:
+        m_progressOverlay->setGeometry(0, 0, 0, 0);
+        m_progressOverlay->show();
+        break;
+    default:
+        resetProgress();
+        break;
+    }
+    m_ui->btnRename->setVisible(idle);
+    m_ui->iconFinished->setVisible(m_state == AbstractJob::Completed);
+    m_ui->widget_convert->setVisible(idle);
+    m_ui->widget_converting->setVisible(busy);
+    m_ui->widget_finished->setVisible(ended);
+    // A finished GIF shows no failure link; its row leaves the list at once.
+    m_ui->contactSupportTeam->setVisible(m_state == AbstractJob::Failed);
+    if (m_state == AbstractJob::Completed)
+        emit finished(this);
+}
+
+void VideoToGifListItemWidget::onProgressUpdated(int jobId, double progress)
+{
+    if (jobId != m_jobId)
+        return;
+    m_ui->progressText->setText(progressPercentText(progress));
+    if (progress <= 0) {
+        m_progressOverlay->hide();
+        return;
+    }
+    const QRect thumbnail = m_ui->thumbnail->geometry();
+    m_progressOverlay->setGeometry(progressBandGeometry(
+        thumbnail.topRight().x(), thumbnail.width(), width(), height(), progress));
+    m_progressOverlay->show();
+}
+
+void VideoToGifListItemWidget::onJobStateChanged(int jobId, AbstractJob::JobState jobState)
+{
+    if (jobId != m_jobId)
+        return;
+    m_state = jobState;
+    if (jobState == AbstractJob::Completed)
+        GAnalytics::instance()->sendEvent(QStringLiteral("G_export_files"));
+    updateStateView();
+}
+
+void VideoToGifListItemWidget::onBtnConvertClicked(bool)
+{
+    m_ui->btnConvert->setChecked(false);
+    if (m_state == AbstractJob::Completed || m_state == AbstractJob::Failed || !m_item)
+        return;
+    JobManager *jobs = JobManager::instance();
+    jobs->cancelJob(m_jobId);
+
+    auto *job = new FfmpegJob;
+    job->setSimulatedProgress();
+    jobs->addJob(job);
+    m_jobId = job->getJobId();
+    const QString temp
+        = StoragePath::tempDir() + job->getPendingName() + QLatin1Char('.') + QStringLiteral("gif");
+    job->setObjectName(temp);
+    job->setPostJobAction(new AVConverterPostJobAction(temp, m_item, QStringLiteral("gif")));
+    job->setPostJobFailedAction(new ConvertPostJobFailedAction(temp));
+    job->setArguments(videoToGifArguments(m_item->filePath(), temp, m_item->cutInfo()));
+    job->setWaiting();
+    jobs->scheduleNext();
+    updateStateView();
+    QCoreApplication::processEvents();
+}
+
+void VideoToGifListItemWidget::onBtnRemoveItemClicked()
+{
+    JobManager::instance()->cancelJob(m_jobId);
+    JobManager::instance()->scheduleNext();
+    emit removeClicked(this);
+}
+
+void VideoToGifListItemWidget::onBtnCancelConvertClicked()
+{
+    if (m_state == AbstractJob::Completed || m_state == AbstractJob::Failed)
+        return;
+    m_state = AbstractJob::Stopped;
+    updateStateView();
+    QCoreApplication::processEvents();
+    // A report that arrived meanwhile is overruled by the cancel.
+    m_state = AbstractJob::Stopped;
+    JobManager::instance()->cancelJob(m_jobId);
+    JobManager::instance()->scheduleNext();
+    updateStateView();
+    emit cancelConvert();
+}
+
+void VideoToGifListItemWidget::onBtnCutClicked()
+{
+    IVideoCutDialog *dialog = IVideoCutDialog::instance();
+    if (!dialog || !m_item)
+        return;
+    dialog->resetCropValues();
+    dialog->setModal(true);
+    dialog->setVideoFile(m_item->filePath());
+    dialog->setListItem(m_item);
+    dialog->setCutInfo(m_item->cutInfo());
+    dialog->setGifOutputSizeVisible(true);
+    dialog->show();
+}
+
+void VideoToGifListItemWidget::onVideoCutInfoChanged(AVCutInfo trimInfo)
+{
+    IVideoCutDialog *dialog = IVideoCutDialog::instance();
+    if (!m_item || !dialog || dialog->listItem() != m_item)
+        return;
+    const AVCutInfo stored = m_item->cutInfo();
+    trimInfo.endTime = capGifEndTime(stored.startTime, stored.endTime);
+    m_item->setCutInfo(trimInfo);
+    m_item->limitOutputResolution();
+    m_ui->outputDuration->setStyleSheet(QLatin1String(kPurple));
+    m_ui->outputDuration->setText(formatHms(trimInfo.durationSeconds()));
+    m_ui->lblOutputResolution->setStyleSheet(QLatin1String(kPurple));
+    m_ui->lblOutputResolution->setText(sizeText(trimInfo.outputSize));
+}
+
+void VideoToGifListItemWidget::onBtnPlayVideoClicked()
+{
+    if (!m_item)
+        return;
+    const QFileInfo source(m_item->filePath());
+    if (source.exists())
+        platform::openLocalPath(source.absoluteFilePath());
+}
+
+void VideoToGifListItemWidget::onRenameOutputFile()
+{
+    const QString typed = m_ui->lineEditRename->text();
+    if (!typed.simplified().isEmpty() && m_item) {
+        m_ui->fileName->setText(typed);
+        m_ui->fileName->setToolTip(typed);
+        m_item->setOutputFileName(typed);
+    }
+    m_ui->fileName->show();
+    m_ui->lineEditRename->hide();
+}
+
+void VideoToGifListItemWidget::onBtnRenameClicked()
+{
+    m_ui->fileName->hide();
+    m_ui->lineEditRename->setText(m_ui->fileName->text());
+    m_ui->lineEditRename->show();
+    m_ui->lineEditRename->setFocus();
+}
+
+void VideoToGifListItemWidget::onOpenOutputFile()
+{
+    const QString output = m_item ? m_item->outputFilePath() : QString();
+    if (!output.isEmpty() && QFileInfo::exists(output))
+        showFileInExplorer(output);
+    else
+        MessageDialog::showMessage(tr("File does not exist"), window());
+}
+
+void VideoToGifListItemWidget::onContactSupportTeamClicked()
+{
+    const QString address = UrlConfig::instance()->getSupportEmail().toHtmlEscaped();
+    const QString text = tr("Failed to convert. Please contact us via email ")
+        + QStringLiteral("<u>%1</u>").arg(address);
+    MessageDialog::showMessageWithLink(
+        text, QUrl(UrlConfig::instance()->getEmailClientUrl()), window());
+}
+
+void VideoToGifListItemWidget::enterEvent(QEvent *event)
+{
+    m_ui->btnPlayVideo->show();
+    m_ui->btnRemoveItem->show();
+    QWidget::enterEvent(event);
+}
+
+void VideoToGifListItemWidget::leaveEvent(QEvent *event)
+{
+    m_ui->btnPlayVideo->hide();
+    m_ui->btnRemoveItem->hide();
+    QWidget::leaveEvent(event);
+}
+
+void VideoToGifListItemWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        return;
+    }
+    QWidget::changeEvent(event);
+}
+
+bool VideoToGifListItemWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ui->btnRename && event->type() == QEvent::Enter)
+        m_ui->btnRename->setIcon(QIcon(QStringLiteral(":/image/rename.hover@2x.png")));
+    else if (watched == m_ui->btnRename && event->type() == QEvent::Leave)
+        m_ui->btnRename->setIcon(QIcon(QStringLiteral(":/image/rename@2x.png")));
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "jobs/AVCutInfo.h"
+#include "jobs/AbstractJob.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class AVConverterListWidgetItem;
+class QListWidgetItem;
+
+namespace Ui {
+class VideoToGifFileListItem;
+}
+
+// One video of the GIF page's list: it turns its video into a looping GIF of at most ten
+// seconds through its own job, and opens the shared trim-and-crop dialog for the stretch, crop
+// and GIF size.
+class VideoToGifListItemWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    VideoToGifListItemWidget(QListWidgetItem *item, QWidget *parent = nullptr);
+    ~VideoToGifListItemWidget() override;
+
+    Q_INVOKABLE int jobId() const { return m_jobId; }
+    AbstractJob::JobState state() const { return m_state; }
+    void setListWidgetItem(AVConverterListWidgetItem *item);
+    void updateStateView();
+
+    // The end of a stretch that starts at start, cut to at most ten seconds after it, written
+    // as 00:00:00.000.
+    static QString capGifEndTime(const QString &start, const QString &end);
+    // The GIF's starting size: 240 wide, as high as the video's shape gives.
+    static QSize initialGifSize(int videoWidth, int videoHeight);
+
+signals:
+    void convertClicked(VideoToGifListItemWidget *itemWidget);
+    void removeClicked(VideoToGifListItemWidget *itemWidget);
+    void finished(VideoToGifListItemWidget *itemWidget);
+    void cancelConvert();
+
+public slots:
+    void onProgressUpdated(int jobId, double progress);
+    void onJobStateChanged(int jobId, AbstractJob::JobState jobState);
+    void onBtnConvertClicked(bool checked = false);
+    void onBtnRemoveItemClicked();
+    void onBtnCancelConvertClicked();
+    void onBtnCutClicked();
+    void onVideoCutInfoChanged(AVCutInfo trimInfo);
+    void onBtnPlayVideoClicked();
+    void onRenameOutputFile();
+    void onBtnRenameClicked();
+    void onOpenOutputFile();
+    void onContactSupportTeamClicked();
+
+protected:
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void resetProgress();
+
+    std::unique_ptr<Ui::VideoToGifFileListItem> m_ui;
+    QWidget *m_progressOverlay = nullptr;
+    AVConverterListWidgetItem *m_item = nullptr;
+    int m_jobId = -1;
+    AbstractJob::JobState m_state = AbstractJob::Idle;
+};
