@@ -249,6 +249,8 @@ void AudioTrimmerPage::showTime()
 {
     m_ui->lab_time->setText(
         secondsToText(int(m_currentSeconds)) + QLatin1Char('/') + m_durationText);
+    // The label's light backing sits over the waveform, so it hugs the text.
+    m_ui->lab_time->adjustSize();
 }
 
 void AudioTrimmerPage::onWebCall(const QString &data, int viewid, int pageid)
