@@ -29,42 +29,59 @@ private slots:
         QTest::addColumn<QString>("output");
         QTest::addColumn<QStringList>("expected");
 
+        const auto here
+            = [](const QString &name) { return QDir::current().absoluteFilePath(name); };
         QTest::newRow("PNG photo to JPG 1920 by 1080 lies on white")
             << "/in/photo.png" << QSize(4000, 3000) << formatOf("jpg", 1920, 1080)
             << "/tmp/t/.pending{1}.jpg"
-            << QStringList { "/in/photo.png", "-verbose", "-resize", "1920x1080", "-background",
+            << QStringList { "PNG:/in/photo.png", "-verbose", "-resize", "1920x1080", "-background",
                    " white", "-flatten", "/tmp/t/.pending{1}.jpg" };
         QTest::newRow("upper-case .PNG source counts as PNG")
             << "/in/SHOT.PNG" << QSize(800, 600) << formatOf("JPG") << "/tmp/o.jpg"
-            << QStringList { "/in/SHOT.PNG", "-verbose", "-resize", "800x600", "-background",
+            << QStringList { "PNG:/in/SHOT.PNG", "-verbose", "-resize", "800x600", "-background",
                    " white", "-flatten", "/tmp/o.jpg" };
         QTest::newRow("PNG to PNG keeps its transparency")
             << "/in/SHOT.PNG" << QSize(800, 600) << formatOf("PNG") << "/tmp/o.png"
-            << QStringList { "/in/SHOT.PNG", "-verbose", "-resize", "800x600", "/tmp/o.png" };
+            << QStringList { "PNG:/in/SHOT.PNG", "-verbose", "-resize", "800x600", "/tmp/o.png" };
         QTest::newRow("PNG to ICO is centred on a transparent square")
             << "/in/logo.png" << QSize(800, 600) << formatOf("ICO", 128, 128) << "/tmp/o.ico"
-            << QStringList { "/in/logo.png", "-verbose", "-resize", "128x128", "-background",
+            << QStringList { "PNG:/in/logo.png", "-verbose", "-resize", "128x128", "-background",
                    "transparent", "-gravity", "center", "-extent", "128x128", "/tmp/o.ico" };
         QTest::newRow("an ICO without a size is 128 by 128")
             << "/in/a.jpg" << QSize(800, 600) << formatOf("ico") << "/tmp/o.ico"
-            << QStringList { "/in/a.jpg", "-verbose", "-resize", "128x128", "-background",
+            << QStringList { "JPG:/in/a.jpg", "-verbose", "-resize", "128x128", "-background",
                    "transparent", "-gravity", "center", "-extent", "128x128", "/tmp/o.ico" };
         QTest::newRow("GIF to GIF keeps every frame")
             << "/in/anim.gif" << QSize(320, 240) << formatOf("GIF") << "/tmp/o.gif"
-            << QStringList { "/in/anim.gif", "-verbose", "-resize", "320x240", "/tmp/o.gif" };
+            << QStringList { "GIF:/in/anim.gif", "-verbose", "-resize", "320x240", "/tmp/o.gif" };
         QTest::newRow("GIF to another type takes the first frame")
             << "/in/anim.Gif" << QSize(320, 240) << formatOf("webp") << "/tmp/o.webp"
-            << QStringList { "/in/anim.Gif[0]", "-verbose", "-resize", "320x240", "/tmp/o.webp" };
+            << QStringList { "GIF:/in/anim.Gif[0]", "-verbose", "-resize", "320x240",
+                   "/tmp/o.webp" };
         QTest::newRow("PSD to another type takes the first layer")
             << "/in/art.PSD" << QSize(320, 240) << formatOf("TIFF") << "/tmp/o.tiff"
-            << QStringList { "/in/art.PSD[0]", "-verbose", "-resize", "320x240", "/tmp/o.tiff" };
+            << QStringList { "PSD:/in/art.PSD[0]", "-verbose", "-resize", "320x240",
+                   "/tmp/o.tiff" };
+        QTest::newRow("JPEG source")
+            << "/in/a.jpeg" << QSize(800, 600) << formatOf("HEIC") << "/tmp/o.heic"
+            << QStringList { "JPEG:/in/a.jpeg", "-verbose", "-resize", "800x600", "/tmp/o.heic" };
         QTest::newRow("one side below 1 means the source size")
             << "/in/a.jpg" << QSize(800, 600) << formatOf("BMP", 1920, 0) << "/tmp/o.bmp"
-            << QStringList { "/in/a.jpg", "-verbose", "-resize", "800x600", "/tmp/o.bmp" };
+            << QStringList { "JPG:/in/a.jpg", "-verbose", "-resize", "800x600", "/tmp/o.bmp" };
         QTest::newRow("names that look like options or lists are made absolute")
             << "-@x.jpg" << QSize(10, 10) << formatOf("png") << "@out.png"
-            << QStringList { QDir::current().absoluteFilePath("-@x.jpg"), "-verbose", "-resize",
-                   "10x10", QDir::current().absoluteFilePath("@out.png") };
+            << QStringList { "JPG:" + here("-@x.jpg"), "-verbose", "-resize", "10x10",
+                   here("@out.png") };
+        QTest::newRow("a name that looks like another coder keeps the one of its suffix")
+            << "png:x.jpg" << QSize(10, 10) << formatOf("png") << "/tmp/o.png"
+            << QStringList { "JPG:" + here("png:x.jpg"), "-verbose", "-resize", "10x10",
+                   "/tmp/o.png" };
+        QTest::newRow("brackets in a name are not a frame selector")
+            << "/in/a[1].gif" << QSize(10, 10) << formatOf("jpg") << "/tmp/o.jpg"
+            << QStringList { "GIF:/in/a[1].gif[0]", "-verbose", "-resize", "10x10", "/tmp/o.jpg" };
+        QTest::newRow("a source that is not a supported picture gets no input")
+            << "/in/notes.txt" << QSize(10, 10) << formatOf("jpg") << "/tmp/o.jpg"
+            << QStringList { "", "-verbose", "-resize", "10x10", "/tmp/o.jpg" };
     }
 
     void arguments()

@@ -282,6 +282,8 @@ private slots:
         QTest::newRow("blanks and quotes") << "my 'quoted' \"pic\".png";
         QTest::newRow("hash and percent") << "a#1 100%d.png";
         QTest::newRow("colon") << "png:not-a-coder.jpg";
+        QTest::newRow("brackets") << "a[1].png";
+        QTest::newRow("brackets before a frame pick") << "frame[1].gif";
         QTest::newRow("line break") << "two\nlines.jpg";
         QTest::newRow("non-Latin") << "фото 写真.png";
         QTest::newRow("leading dash") << "-resize.jpg";

@@ -1,5 +1,6 @@
 #include "tools/image/ImageConvertArguments.h"
 
+#include "media/ImageToolPath.h"
 #include "tools/image/ImageConverterListWidgetItem.h"
 
 #include <QFileInfo>
@@ -7,10 +8,12 @@
 QStringList imageConvertArguments(
     const ImageConverterListWidgetItem &item, const QString &outputPath)
 {
-    // Absolute, so no name is read as an option ("-x"), a list file ("@x") or a built-in picture.
-    QString input = QFileInfo(item.filePath()).absoluteFilePath();
-    if (item.isPsdToOtherFormat() || item.isGifToOtherFormat())
-        input += QLatin1String("[0]");
+    // The input names its coder and is absolute, so no name is read as an option ("-x"), a list
+    // file ("@x"), a frame selector ("a[1].png") or another coder ("png:x.jpg"). A source that is
+    // not a supported picture gets an empty input, which the tool refuses: the row then fails
+    // instead of the tool guessing what the file is.
+    const bool firstFrame = item.isPsdToOtherFormat() || item.isGifToOtherFormat();
+    const QString input = imageToolInputPath(item.filePath(), firstFrame ? 0 : -1);
     const QSize size = item.outputSize();
     const QString sizeText = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
 
