@@ -360,10 +360,6 @@
 <context>
     <name>AVMergerPage</name>
     <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
-    <message>
         <source>+ Add Files</source>
         <translation>+ Dateien hinzufügen</translation>
     </message>
@@ -532,6 +528,25 @@
     </message>
 </context>
 <context>
+    <name>AddToOtherMenu</name>
+    <message>
+        <source>Add to Converter</source>
+        <translation>Zum Konverter hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add to Compressor</source>
+        <translation>Zum Kompressor hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add to Trimmer</source>
+        <translation>Zum Zuschneiden hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add to Joiner</source>
+        <translation>Zum Zusammenfügen hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>AudioSettingDlg</name>
     <message>
         <source> These settings will be applied to all files in the list.</source>
@@ -619,6 +634,83 @@
     </message>
 </context>
 <context>
+    <name>FinishedListItemWidget</name>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>Dateigröße</translation>
+    </message>
+    <message>
+        <source>Add to Another List</source>
+        <translation>Zu einer anderen Liste hinzufügen</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>Dateispeicherort öffnen</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>Die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>A file name cannot be blank, &quot;.&quot; or &quot;..&quot;, or contain &quot;/&quot; or &quot;\&quot;.</source>
+        <translation>Ein Dateiname darf nicht leer, &quot;.&quot; oder &quot;..&quot; sein und kein &quot;/&quot; oder &quot;\&quot; enthalten.</translation>
+    </message>
+    <message>
+        <source>The file could not be deleted, so it stays in the list.</source>
+        <translation>Die Datei konnte nicht gelöscht werden und bleibt daher in der Liste.</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedMenu</name>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>Dateispeicherort öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedWd</name>
+    <message>
+        <source>Items:</source>
+        <translation>Elemente:</translation>
+    </message>
+    <message>
+        <source>Find local files</source>
+        <translation>Lokale Dateien suchen</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t find a match for &quot;</source>
+        <translation>Keine Treffer für &quot;</translation>
+    </message>
+</context>
+<context>
     <name>HardwareAccelerationDialog</name>
     <message>
         <source>Enable Hardware Acceleration</source>
@@ -627,6 +719,101 @@
     <message>
         <source>Enable Ultra-Fast Conversion</source>
         <translation>Ultraschnelle Konvertierung aktivieren</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>More Tools</source>
+        <translation>Weitere Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Konverter</translation>
+    </message>
+    <message>
+        <source>Convert video/audio between 300+ formats easily and fast.</source>
+        <translation>Video/Audio schnell und einfach zwischen über 300 Formaten konvertieren.</translation>
+    </message>
+    <message>
+        <source>Start Now</source>
+        <translation>Jetzt starten</translation>
+    </message>
+    <message>
+        <source>Compressor</source>
+        <translation>Kompressor</translation>
+    </message>
+    <message>
+        <source>Compress video/audio file size while keeping the original quality.</source>
+        <translation>Die Dateigröße von Video/Audio verkleinern und dabei die Originalqualität erhalten.</translation>
+    </message>
+    <message>
+        <source>Downloader</source>
+        <translation>Downloader</translation>
+    </message>
+    <message>
+        <source>Download high-quality video/audio from YouTube and 1000+ sites fast.</source>
+        <translation>Video/Audio in hoher Qualität schnell von YouTube und über 1000 Websites herunterladen.</translation>
+    </message>
+    <message>
+        <source>Video Tools</source>
+        <translation>Videowerkzeuge</translation>
+    </message>
+    <message>
+        <source>Image Tools</source>
+        <translation>Bildwerkzeuge</translation>
+    </message>
+    <message>
+        <source>Audio Trimmer</source>
+        <translation>Audio zuschneiden</translation>
+    </message>
+    <message>
+        <source>Select and trim specific segments of your audio to remove unwanted parts.</source>
+        <translation>Bestimmte Abschnitte Ihres Audios auswählen und zuschneiden, um unerwünschte Teile zu entfernen.</translation>
+    </message>
+    <message>
+        <source>Convert your audio files to different formats like MP3, WAV, FLAC, and more.</source>
+        <translation>Ihre Audiodateien in verschiedene Formate wie MP3, WAV, FLAC und mehr konvertieren.</translation>
+    </message>
+    <message>
+        <source>Audio Compressor</source>
+        <translation>Audio-Kompressor</translation>
+    </message>
+    <message>
+        <source>Reduce the file size of your audio for easier storage and sharing.</source>
+        <translation>Die Dateigröße Ihres Audios verkleinern, um es leichter zu speichern und zu teilen.</translation>
+    </message>
+    <message>
+        <source>Audio Joiner</source>
+        <translation>Audio zusammenfügen</translation>
+    </message>
+    <message>
+        <source>Combine multiple audio files into one single track.</source>
+        <translation>Mehrere Audiodateien zu einer einzigen Spur zusammenfügen.</translation>
+    </message>
+    <message>
+        <source>Audio Tools</source>
+        <translation>Audiowerkzeuge</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>Video schneiden</translation>
+    </message>
+    <message>
+        <source>Crop Video</source>
+        <translation>Video beschneiden</translation>
+    </message>
+    <message>
+        <source>Merge Videos</source>
+        <translation>Videos zusammenfügen</translation>
+    </message>
+    <message>
+        <source>Video to GIF</source>
+        <translation>Video zu GIF</translation>
+    </message>
+    <message>
+        <source>Image Converter</source>
+        <translation>Bildkonverter</translation>
     </message>
 </context>
 <context>

@@ -360,10 +360,6 @@
 <context>
     <name>AVMergerPage</name>
     <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>+ Add Files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -532,6 +528,25 @@
     </message>
 </context>
 <context>
+    <name>AddToOtherMenu</name>
+    <message>
+        <source>Add to Converter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to Compressor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to Trimmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to Joiner</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AudioSettingDlg</name>
     <message>
         <source> These settings will be applied to all files in the list.</source>
@@ -619,6 +634,83 @@
     </message>
 </context>
 <context>
+    <name>FinishedListItemWidget</name>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to Another List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file name cannot be blank, &quot;.&quot; or &quot;..&quot;, or contain &quot;/&quot; or &quot;\&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be deleted, so it stays in the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FinishedMenu</name>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FinishedWd</name>
+    <message>
+        <source>Items:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find local files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t find a match for &quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HardwareAccelerationDialog</name>
     <message>
         <source>Enable Hardware Acceleration</source>
@@ -626,6 +718,101 @@
     </message>
     <message>
         <source>Enable Ultra-Fast Conversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>More Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert video/audio between 300+ formats easily and fast.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compressor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compress video/audio file size while keeping the original quality.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download high-quality video/audio from YouTube and 1000+ sites fast.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Trimmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select and trim specific segments of your audio to remove unwanted parts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert your audio files to different formats like MP3, WAV, FLAC, and more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Compressor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reduce the file size of your audio for easier storage and sharing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Joiner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combine multiple audio files into one single track.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crop Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge Videos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video to GIF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Converter</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -360,10 +360,6 @@
 <context>
     <name>AVMergerPage</name>
     <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
-    </message>
-    <message>
         <source>+ Add Files</source>
         <translation>+ Añadir archivos</translation>
     </message>
@@ -532,6 +528,25 @@
     </message>
 </context>
 <context>
+    <name>AddToOtherMenu</name>
+    <message>
+        <source>Add to Converter</source>
+        <translation>Añadir al convertidor</translation>
+    </message>
+    <message>
+        <source>Add to Compressor</source>
+        <translation>Añadir al compresor</translation>
+    </message>
+    <message>
+        <source>Add to Trimmer</source>
+        <translation>Añadir al recortador</translation>
+    </message>
+    <message>
+        <source>Add to Joiner</source>
+        <translation>Añadir para unir</translation>
+    </message>
+</context>
+<context>
     <name>AudioSettingDlg</name>
     <message>
         <source> These settings will be applied to all files in the list.</source>
@@ -619,6 +634,83 @@
     </message>
 </context>
 <context>
+    <name>FinishedListItemWidget</name>
+    <message>
+        <source>Rename</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>Tamaño del archivo</translation>
+    </message>
+    <message>
+        <source>Add to Another List</source>
+        <translation>Añadir a otra lista</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>Abrir ubicación del archivo</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>El archivo no existe</translation>
+    </message>
+    <message>
+        <source>A file name cannot be blank, &quot;.&quot; or &quot;..&quot;, or contain &quot;/&quot; or &quot;\&quot;.</source>
+        <translation>Un nombre de archivo no puede estar vacío, ser &quot;.&quot; o &quot;..&quot; ni contener &quot;/&quot; o &quot;\&quot;.</translation>
+    </message>
+    <message>
+        <source>The file could not be deleted, so it stays in the list.</source>
+        <translation>No se pudo eliminar el archivo, por lo que permanece en la lista.</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedMenu</name>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>Abrir ubicación del archivo</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedWd</name>
+    <message>
+        <source>Items:</source>
+        <translation>Elementos:</translation>
+    </message>
+    <message>
+        <source>Find local files</source>
+        <translation>Buscar archivos locales</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t find a match for &quot;</source>
+        <translation>No encontramos ninguna coincidencia para &quot;</translation>
+    </message>
+</context>
+<context>
     <name>HardwareAccelerationDialog</name>
     <message>
         <source>Enable Hardware Acceleration</source>
@@ -627,6 +719,101 @@
     <message>
         <source>Enable Ultra-Fast Conversion</source>
         <translation>Activar conversión ultrarrápida</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>More Tools</source>
+        <translation>Más herramientas</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Convertidor</translation>
+    </message>
+    <message>
+        <source>Convert video/audio between 300+ formats easily and fast.</source>
+        <translation>Convierte vídeo/audio entre más de 300 formatos de forma fácil y rápida.</translation>
+    </message>
+    <message>
+        <source>Start Now</source>
+        <translation>Empezar ahora</translation>
+    </message>
+    <message>
+        <source>Compressor</source>
+        <translation>Compresor</translation>
+    </message>
+    <message>
+        <source>Compress video/audio file size while keeping the original quality.</source>
+        <translation>Comprime el tamaño de archivos de vídeo/audio conservando la calidad original.</translation>
+    </message>
+    <message>
+        <source>Downloader</source>
+        <translation>Descargador</translation>
+    </message>
+    <message>
+        <source>Download high-quality video/audio from YouTube and 1000+ sites fast.</source>
+        <translation>Descarga rápidamente vídeo/audio de alta calidad de YouTube y más de 1000 sitios.</translation>
+    </message>
+    <message>
+        <source>Video Tools</source>
+        <translation>Herramientas de vídeo</translation>
+    </message>
+    <message>
+        <source>Image Tools</source>
+        <translation>Herramientas de imagen</translation>
+    </message>
+    <message>
+        <source>Audio Trimmer</source>
+        <translation>Recortador de audio</translation>
+    </message>
+    <message>
+        <source>Select and trim specific segments of your audio to remove unwanted parts.</source>
+        <translation>Selecciona y recorta segmentos concretos de tu audio para eliminar las partes no deseadas.</translation>
+    </message>
+    <message>
+        <source>Convert your audio files to different formats like MP3, WAV, FLAC, and more.</source>
+        <translation>Convierte tus archivos de audio a distintos formatos como MP3, WAV, FLAC y más.</translation>
+    </message>
+    <message>
+        <source>Audio Compressor</source>
+        <translation>Compresor de audio</translation>
+    </message>
+    <message>
+        <source>Reduce the file size of your audio for easier storage and sharing.</source>
+        <translation>Reduce el tamaño de tus archivos de audio para guardarlos y compartirlos más fácilmente.</translation>
+    </message>
+    <message>
+        <source>Audio Joiner</source>
+        <translation>Unir audio</translation>
+    </message>
+    <message>
+        <source>Combine multiple audio files into one single track.</source>
+        <translation>Combina varios archivos de audio en una sola pista.</translation>
+    </message>
+    <message>
+        <source>Audio Tools</source>
+        <translation>Herramientas de audio</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>Recortar vídeo</translation>
+    </message>
+    <message>
+        <source>Crop Video</source>
+        <translation>Encuadrar vídeo</translation>
+    </message>
+    <message>
+        <source>Merge Videos</source>
+        <translation>Unir vídeos</translation>
+    </message>
+    <message>
+        <source>Video to GIF</source>
+        <translation>Vídeo a GIF</translation>
+    </message>
+    <message>
+        <source>Image Converter</source>
+        <translation>Convertidor de imágenes</translation>
     </message>
 </context>
 <context>

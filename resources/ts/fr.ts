@@ -360,10 +360,6 @@
 <context>
     <name>AVMergerPage</name>
     <message>
-        <source>Form</source>
-        <translation>Formulaire</translation>
-    </message>
-    <message>
         <source>+ Add Files</source>
         <translation>+ Ajouter des fichiers</translation>
     </message>
@@ -532,6 +528,25 @@
     </message>
 </context>
 <context>
+    <name>AddToOtherMenu</name>
+    <message>
+        <source>Add to Converter</source>
+        <translation>Ajouter au convertisseur</translation>
+    </message>
+    <message>
+        <source>Add to Compressor</source>
+        <translation>Ajouter au compresseur</translation>
+    </message>
+    <message>
+        <source>Add to Trimmer</source>
+        <translation>Ajouter au découpeur</translation>
+    </message>
+    <message>
+        <source>Add to Joiner</source>
+        <translation>Ajouter à la fusion</translation>
+    </message>
+</context>
+<context>
     <name>AudioSettingDlg</name>
     <message>
         <source> These settings will be applied to all files in the list.</source>
@@ -619,6 +634,83 @@
     </message>
 </context>
 <context>
+    <name>FinishedListItemWidget</name>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>Taille du fichier</translation>
+    </message>
+    <message>
+        <source>Add to Another List</source>
+        <translation>Ajouter à une autre liste</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>Ouvrir l&apos;emplacement du fichier</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>Le fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>A file name cannot be blank, &quot;.&quot; or &quot;..&quot;, or contain &quot;/&quot; or &quot;\&quot;.</source>
+        <translation>Un nom de fichier ne peut pas être vide, ni être &quot;.&quot; ou &quot;..&quot;, ni contenir &quot;/&quot; ou &quot;\&quot;.</translation>
+    </message>
+    <message>
+        <source>The file could not be deleted, so it stays in the list.</source>
+        <translation>Le fichier n&apos;a pas pu être supprimé ; il reste donc dans la liste.</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedMenu</name>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>Ouvrir l&apos;emplacement du fichier</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedWd</name>
+    <message>
+        <source>Items:</source>
+        <translation>Éléments :</translation>
+    </message>
+    <message>
+        <source>Find local files</source>
+        <translation>Rechercher des fichiers locaux</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t find a match for &quot;</source>
+        <translation>Aucun résultat pour &quot;</translation>
+    </message>
+</context>
+<context>
     <name>HardwareAccelerationDialog</name>
     <message>
         <source>Enable Hardware Acceleration</source>
@@ -627,6 +719,101 @@
     <message>
         <source>Enable Ultra-Fast Conversion</source>
         <translation>Activer la conversion ultra-rapide</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>More Tools</source>
+        <translation>Plus d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Convertisseur</translation>
+    </message>
+    <message>
+        <source>Convert video/audio between 300+ formats easily and fast.</source>
+        <translation>Convertissez vidéo/audio entre plus de 300 formats, facilement et rapidement.</translation>
+    </message>
+    <message>
+        <source>Start Now</source>
+        <translation>Commencer</translation>
+    </message>
+    <message>
+        <source>Compressor</source>
+        <translation>Compresseur</translation>
+    </message>
+    <message>
+        <source>Compress video/audio file size while keeping the original quality.</source>
+        <translation>Compressez la taille des fichiers vidéo/audio tout en conservant la qualité d&apos;origine.</translation>
+    </message>
+    <message>
+        <source>Downloader</source>
+        <translation>Téléchargeur</translation>
+    </message>
+    <message>
+        <source>Download high-quality video/audio from YouTube and 1000+ sites fast.</source>
+        <translation>Téléchargez rapidement des vidéos/audio en haute qualité depuis YouTube et plus de 1000 sites.</translation>
+    </message>
+    <message>
+        <source>Video Tools</source>
+        <translation>Outils vidéo</translation>
+    </message>
+    <message>
+        <source>Image Tools</source>
+        <translation>Outils d&apos;image</translation>
+    </message>
+    <message>
+        <source>Audio Trimmer</source>
+        <translation>Découpeur audio</translation>
+    </message>
+    <message>
+        <source>Select and trim specific segments of your audio to remove unwanted parts.</source>
+        <translation>Sélectionnez et découpez des segments précis de votre audio pour supprimer les parties indésirables.</translation>
+    </message>
+    <message>
+        <source>Convert your audio files to different formats like MP3, WAV, FLAC, and more.</source>
+        <translation>Convertissez vos fichiers audio dans différents formats comme MP3, WAV, FLAC et bien d&apos;autres.</translation>
+    </message>
+    <message>
+        <source>Audio Compressor</source>
+        <translation>Compresseur audio</translation>
+    </message>
+    <message>
+        <source>Reduce the file size of your audio for easier storage and sharing.</source>
+        <translation>Réduisez la taille de vos fichiers audio pour les stocker et les partager plus facilement.</translation>
+    </message>
+    <message>
+        <source>Audio Joiner</source>
+        <translation>Fusion audio</translation>
+    </message>
+    <message>
+        <source>Combine multiple audio files into one single track.</source>
+        <translation>Combinez plusieurs fichiers audio en une seule piste.</translation>
+    </message>
+    <message>
+        <source>Audio Tools</source>
+        <translation>Outils audio</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>Découper la vidéo</translation>
+    </message>
+    <message>
+        <source>Crop Video</source>
+        <translation>Rogner la vidéo</translation>
+    </message>
+    <message>
+        <source>Merge Videos</source>
+        <translation>Fusionner des vidéos</translation>
+    </message>
+    <message>
+        <source>Video to GIF</source>
+        <translation>Vidéo en GIF</translation>
+    </message>
+    <message>
+        <source>Image Converter</source>
+        <translation>Convertisseur d&apos;images</translation>
     </message>
 </context>
 <context>

@@ -360,10 +360,6 @@
 <context>
     <name>AVMergerPage</name>
     <message>
-        <source>Form</source>
-        <translation>Modulo</translation>
-    </message>
-    <message>
         <source>+ Add Files</source>
         <translation>+ Aggiungi file</translation>
     </message>
@@ -532,6 +528,25 @@
     </message>
 </context>
 <context>
+    <name>AddToOtherMenu</name>
+    <message>
+        <source>Add to Converter</source>
+        <translation>Aggiungi al convertitore</translation>
+    </message>
+    <message>
+        <source>Add to Compressor</source>
+        <translation>Aggiungi al compressore</translation>
+    </message>
+    <message>
+        <source>Add to Trimmer</source>
+        <translation>Aggiungi al taglio</translation>
+    </message>
+    <message>
+        <source>Add to Joiner</source>
+        <translation>Aggiungi all&apos;unione</translation>
+    </message>
+</context>
+<context>
     <name>AudioSettingDlg</name>
     <message>
         <source> These settings will be applied to all files in the list.</source>
@@ -619,6 +634,83 @@
     </message>
 </context>
 <context>
+    <name>FinishedListItemWidget</name>
+    <message>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Risoluzione</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>Dimensione file</translation>
+    </message>
+    <message>
+        <source>Add to Another List</source>
+        <translation>Aggiungi a un altro elenco</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>Apri percorso file</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>Il file non esiste</translation>
+    </message>
+    <message>
+        <source>A file name cannot be blank, &quot;.&quot; or &quot;..&quot;, or contain &quot;/&quot; or &quot;\&quot;.</source>
+        <translation>Un nome file non può essere vuoto, essere &quot;.&quot; o &quot;..&quot; né contenere &quot;/&quot; o &quot;\&quot;.</translation>
+    </message>
+    <message>
+        <source>The file could not be deleted, so it stays in the list.</source>
+        <translation>Impossibile eliminare il file, quindi rimane nell&apos;elenco.</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedMenu</name>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>Apri percorso file</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedWd</name>
+    <message>
+        <source>Items:</source>
+        <translation>Elementi:</translation>
+    </message>
+    <message>
+        <source>Find local files</source>
+        <translation>Cerca file locali</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t find a match for &quot;</source>
+        <translation>Nessun risultato per &quot;</translation>
+    </message>
+</context>
+<context>
     <name>HardwareAccelerationDialog</name>
     <message>
         <source>Enable Hardware Acceleration</source>
@@ -627,6 +719,101 @@
     <message>
         <source>Enable Ultra-Fast Conversion</source>
         <translation>Attiva conversione ultraveloce</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>More Tools</source>
+        <translation>Altri strumenti</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Convertitore</translation>
+    </message>
+    <message>
+        <source>Convert video/audio between 300+ formats easily and fast.</source>
+        <translation>Converti video/audio tra oltre 300 formati in modo facile e veloce.</translation>
+    </message>
+    <message>
+        <source>Start Now</source>
+        <translation>Inizia ora</translation>
+    </message>
+    <message>
+        <source>Compressor</source>
+        <translation>Compressore</translation>
+    </message>
+    <message>
+        <source>Compress video/audio file size while keeping the original quality.</source>
+        <translation>Comprimi le dimensioni dei file video/audio mantenendo la qualità originale.</translation>
+    </message>
+    <message>
+        <source>Downloader</source>
+        <translation>Downloader</translation>
+    </message>
+    <message>
+        <source>Download high-quality video/audio from YouTube and 1000+ sites fast.</source>
+        <translation>Scarica velocemente video/audio di alta qualità da YouTube e oltre 1000 siti.</translation>
+    </message>
+    <message>
+        <source>Video Tools</source>
+        <translation>Strumenti video</translation>
+    </message>
+    <message>
+        <source>Image Tools</source>
+        <translation>Strumenti immagine</translation>
+    </message>
+    <message>
+        <source>Audio Trimmer</source>
+        <translation>Taglio audio</translation>
+    </message>
+    <message>
+        <source>Select and trim specific segments of your audio to remove unwanted parts.</source>
+        <translation>Seleziona e taglia segmenti specifici del tuo audio per rimuovere le parti indesiderate.</translation>
+    </message>
+    <message>
+        <source>Convert your audio files to different formats like MP3, WAV, FLAC, and more.</source>
+        <translation>Converti i tuoi file audio in diversi formati come MP3, WAV, FLAC e altri.</translation>
+    </message>
+    <message>
+        <source>Audio Compressor</source>
+        <translation>Compressore audio</translation>
+    </message>
+    <message>
+        <source>Reduce the file size of your audio for easier storage and sharing.</source>
+        <translation>Riduci le dimensioni dei tuoi file audio per archiviarli e condividerli più facilmente.</translation>
+    </message>
+    <message>
+        <source>Audio Joiner</source>
+        <translation>Unisci audio</translation>
+    </message>
+    <message>
+        <source>Combine multiple audio files into one single track.</source>
+        <translation>Unisci più file audio in un&apos;unica traccia.</translation>
+    </message>
+    <message>
+        <source>Audio Tools</source>
+        <translation>Strumenti audio</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>Taglia video</translation>
+    </message>
+    <message>
+        <source>Crop Video</source>
+        <translation>Ritaglia video</translation>
+    </message>
+    <message>
+        <source>Merge Videos</source>
+        <translation>Unisci video</translation>
+    </message>
+    <message>
+        <source>Video to GIF</source>
+        <translation>Video in GIF</translation>
+    </message>
+    <message>
+        <source>Image Converter</source>
+        <translation>Convertitore di immagini</translation>
     </message>
 </context>
 <context>

@@ -360,10 +360,6 @@
 <context>
     <name>AVMergerPage</name>
     <message>
-        <source>Form</source>
-        <translation>フォーム</translation>
-    </message>
-    <message>
         <source>+ Add Files</source>
         <translation>+ ファイルを追加</translation>
     </message>
@@ -532,6 +528,25 @@
     </message>
 </context>
 <context>
+    <name>AddToOtherMenu</name>
+    <message>
+        <source>Add to Converter</source>
+        <translation>コンバーターに追加</translation>
+    </message>
+    <message>
+        <source>Add to Compressor</source>
+        <translation>圧縮ツールに追加</translation>
+    </message>
+    <message>
+        <source>Add to Trimmer</source>
+        <translation>トリミングに追加</translation>
+    </message>
+    <message>
+        <source>Add to Joiner</source>
+        <translation>結合に追加</translation>
+    </message>
+</context>
+<context>
     <name>AudioSettingDlg</name>
     <message>
         <source> These settings will be applied to all files in the list.</source>
@@ -619,6 +634,83 @@
     </message>
 </context>
 <context>
+    <name>FinishedListItemWidget</name>
+    <message>
+        <source>Rename</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>形式</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>解像度</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>ファイルサイズ</translation>
+    </message>
+    <message>
+        <source>Add to Another List</source>
+        <translation>別のリストに追加</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>ファイルの場所を開く</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>ファイルが存在しません</translation>
+    </message>
+    <message>
+        <source>A file name cannot be blank, &quot;.&quot; or &quot;..&quot;, or contain &quot;/&quot; or &quot;\&quot;.</source>
+        <translation>ファイル名を空にしたり、&quot;.&quot; や &quot;..&quot; にしたり、&quot;/&quot; や &quot;\&quot; を含めたりすることはできません。</translation>
+    </message>
+    <message>
+        <source>The file could not be deleted, so it stays in the list.</source>
+        <translation>ファイルを削除できなかったため、リストに残しています。</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedMenu</name>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>ファイルの場所を開く</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedWd</name>
+    <message>
+        <source>Items:</source>
+        <translation>項目数:</translation>
+    </message>
+    <message>
+        <source>Find local files</source>
+        <translation>ローカルファイルを検索</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t find a match for &quot;</source>
+        <translation>次の語句に一致する結果は見つかりませんでした: &quot;</translation>
+    </message>
+</context>
+<context>
     <name>HardwareAccelerationDialog</name>
     <message>
         <source>Enable Hardware Acceleration</source>
@@ -627,6 +719,101 @@
     <message>
         <source>Enable Ultra-Fast Conversion</source>
         <translation>超高速変換を有効にする</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>More Tools</source>
+        <translation>その他のツール</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>変換</translation>
+    </message>
+    <message>
+        <source>Convert video/audio between 300+ formats easily and fast.</source>
+        <translation>300 以上の形式の間で動画・音声をすばやく簡単に変換します。</translation>
+    </message>
+    <message>
+        <source>Start Now</source>
+        <translation>今すぐ開始</translation>
+    </message>
+    <message>
+        <source>Compressor</source>
+        <translation>圧縮</translation>
+    </message>
+    <message>
+        <source>Compress video/audio file size while keeping the original quality.</source>
+        <translation>元の品質を保ったまま、動画・音声のファイルサイズを圧縮します。</translation>
+    </message>
+    <message>
+        <source>Downloader</source>
+        <translation>ダウンローダー</translation>
+    </message>
+    <message>
+        <source>Download high-quality video/audio from YouTube and 1000+ sites fast.</source>
+        <translation>YouTube をはじめ 1000 以上のサイトから高品質な動画・音声をすばやくダウンロードします。</translation>
+    </message>
+    <message>
+        <source>Video Tools</source>
+        <translation>動画ツール</translation>
+    </message>
+    <message>
+        <source>Image Tools</source>
+        <translation>画像ツール</translation>
+    </message>
+    <message>
+        <source>Audio Trimmer</source>
+        <translation>オーディオトリミング</translation>
+    </message>
+    <message>
+        <source>Select and trim specific segments of your audio to remove unwanted parts.</source>
+        <translation>音声の特定の区間を選んでトリミングし、不要な部分を取り除きます。</translation>
+    </message>
+    <message>
+        <source>Convert your audio files to different formats like MP3, WAV, FLAC, and more.</source>
+        <translation>音声ファイルを MP3、WAV、FLAC などのさまざまな形式に変換します。</translation>
+    </message>
+    <message>
+        <source>Audio Compressor</source>
+        <translation>オーディオ圧縮</translation>
+    </message>
+    <message>
+        <source>Reduce the file size of your audio for easier storage and sharing.</source>
+        <translation>音声のファイルサイズを小さくして、保存や共有をしやすくします。</translation>
+    </message>
+    <message>
+        <source>Audio Joiner</source>
+        <translation>オーディオ結合</translation>
+    </message>
+    <message>
+        <source>Combine multiple audio files into one single track.</source>
+        <translation>複数の音声ファイルを 1 つのトラックにまとめます。</translation>
+    </message>
+    <message>
+        <source>Audio Tools</source>
+        <translation>オーディオツール</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>動画をトリミング</translation>
+    </message>
+    <message>
+        <source>Crop Video</source>
+        <translation>動画をクロップ</translation>
+    </message>
+    <message>
+        <source>Merge Videos</source>
+        <translation>動画を結合</translation>
+    </message>
+    <message>
+        <source>Video to GIF</source>
+        <translation>動画をGIFに</translation>
+    </message>
+    <message>
+        <source>Image Converter</source>
+        <translation>画像変換</translation>
     </message>
 </context>
 <context>

@@ -360,10 +360,6 @@
 <context>
     <name>AVMergerPage</name>
     <message>
-        <source>Form</source>
-        <translation>폼</translation>
-    </message>
-    <message>
         <source>+ Add Files</source>
         <translation>+ 파일 추가</translation>
     </message>
@@ -532,6 +528,25 @@
     </message>
 </context>
 <context>
+    <name>AddToOtherMenu</name>
+    <message>
+        <source>Add to Converter</source>
+        <translation>변환기에 추가</translation>
+    </message>
+    <message>
+        <source>Add to Compressor</source>
+        <translation>압축기에 추가</translation>
+    </message>
+    <message>
+        <source>Add to Trimmer</source>
+        <translation>자르기에 추가</translation>
+    </message>
+    <message>
+        <source>Add to Joiner</source>
+        <translation>병합에 추가</translation>
+    </message>
+</context>
+<context>
     <name>AudioSettingDlg</name>
     <message>
         <source> These settings will be applied to all files in the list.</source>
@@ -619,6 +634,83 @@
     </message>
 </context>
 <context>
+    <name>FinishedListItemWidget</name>
+    <message>
+        <source>Rename</source>
+        <translation>이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>형식</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>해상도</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>파일 크기</translation>
+    </message>
+    <message>
+        <source>Add to Another List</source>
+        <translation>다른 목록에 추가</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>파일 위치 열기</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>더 보기</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>파일이 존재하지 않습니다</translation>
+    </message>
+    <message>
+        <source>A file name cannot be blank, &quot;.&quot; or &quot;..&quot;, or contain &quot;/&quot; or &quot;\&quot;.</source>
+        <translation>파일 이름은 비워 두거나 &quot;.&quot; 또는 &quot;..&quot;일 수 없으며 &quot;/&quot; 또는 &quot;\&quot;를 포함할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file could not be deleted, so it stays in the list.</source>
+        <translation>파일을 삭제할 수 없어 목록에 그대로 남아 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedMenu</name>
+    <message>
+        <source>Play</source>
+        <translation>재생</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>파일 위치 열기</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedWd</name>
+    <message>
+        <source>Items:</source>
+        <translation>항목 수:</translation>
+    </message>
+    <message>
+        <source>Find local files</source>
+        <translation>로컬 파일 찾기</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t find a match for &quot;</source>
+        <translation>다음과 일치하는 항목을 찾을 수 없습니다: &quot;</translation>
+    </message>
+</context>
+<context>
     <name>HardwareAccelerationDialog</name>
     <message>
         <source>Enable Hardware Acceleration</source>
@@ -627,6 +719,101 @@
     <message>
         <source>Enable Ultra-Fast Conversion</source>
         <translation>초고속 변환 사용</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>More Tools</source>
+        <translation>더 많은 도구</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>변환기</translation>
+    </message>
+    <message>
+        <source>Convert video/audio between 300+ formats easily and fast.</source>
+        <translation>300개 이상의 형식 간에 동영상/오디오를 쉽고 빠르게 변환합니다.</translation>
+    </message>
+    <message>
+        <source>Start Now</source>
+        <translation>지금 시작</translation>
+    </message>
+    <message>
+        <source>Compressor</source>
+        <translation>압축기</translation>
+    </message>
+    <message>
+        <source>Compress video/audio file size while keeping the original quality.</source>
+        <translation>원본 품질을 유지하면서 동영상/오디오 파일 크기를 압축합니다.</translation>
+    </message>
+    <message>
+        <source>Downloader</source>
+        <translation>다운로더</translation>
+    </message>
+    <message>
+        <source>Download high-quality video/audio from YouTube and 1000+ sites fast.</source>
+        <translation>YouTube 및 1000개 이상의 사이트에서 고품질 동영상/오디오를 빠르게 다운로드합니다.</translation>
+    </message>
+    <message>
+        <source>Video Tools</source>
+        <translation>동영상 도구</translation>
+    </message>
+    <message>
+        <source>Image Tools</source>
+        <translation>이미지 도구</translation>
+    </message>
+    <message>
+        <source>Audio Trimmer</source>
+        <translation>오디오 자르기</translation>
+    </message>
+    <message>
+        <source>Select and trim specific segments of your audio to remove unwanted parts.</source>
+        <translation>오디오의 특정 구간을 선택하고 잘라 원하지 않는 부분을 제거합니다.</translation>
+    </message>
+    <message>
+        <source>Convert your audio files to different formats like MP3, WAV, FLAC, and more.</source>
+        <translation>오디오 파일을 MP3, WAV, FLAC 등 다양한 형식으로 변환합니다.</translation>
+    </message>
+    <message>
+        <source>Audio Compressor</source>
+        <translation>오디오 압축기</translation>
+    </message>
+    <message>
+        <source>Reduce the file size of your audio for easier storage and sharing.</source>
+        <translation>오디오 파일 크기를 줄여 더 쉽게 저장하고 공유할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Audio Joiner</source>
+        <translation>오디오 병합</translation>
+    </message>
+    <message>
+        <source>Combine multiple audio files into one single track.</source>
+        <translation>여러 오디오 파일을 하나의 트랙으로 합칩니다.</translation>
+    </message>
+    <message>
+        <source>Audio Tools</source>
+        <translation>오디오 도구</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>동영상 자르기</translation>
+    </message>
+    <message>
+        <source>Crop Video</source>
+        <translation>동영상 크롭</translation>
+    </message>
+    <message>
+        <source>Merge Videos</source>
+        <translation>동영상 병합</translation>
+    </message>
+    <message>
+        <source>Video to GIF</source>
+        <translation>동영상을 GIF로</translation>
+    </message>
+    <message>
+        <source>Image Converter</source>
+        <translation>이미지 변환기</translation>
     </message>
 </context>
 <context>

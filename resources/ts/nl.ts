@@ -360,10 +360,6 @@
 <context>
     <name>AVMergerPage</name>
     <message>
-        <source>Form</source>
-        <translation>Formulier</translation>
-    </message>
-    <message>
         <source>+ Add Files</source>
         <translation>+ Bestanden toevoegen</translation>
     </message>
@@ -532,6 +528,25 @@
     </message>
 </context>
 <context>
+    <name>AddToOtherMenu</name>
+    <message>
+        <source>Add to Converter</source>
+        <translation>Toevoegen aan Converter</translation>
+    </message>
+    <message>
+        <source>Add to Compressor</source>
+        <translation>Toevoegen aan Compressor</translation>
+    </message>
+    <message>
+        <source>Add to Trimmer</source>
+        <translation>Toevoegen aan Knippen</translation>
+    </message>
+    <message>
+        <source>Add to Joiner</source>
+        <translation>Toevoegen aan Samenvoegen</translation>
+    </message>
+</context>
+<context>
     <name>AudioSettingDlg</name>
     <message>
         <source> These settings will be applied to all files in the list.</source>
@@ -619,6 +634,83 @@
     </message>
 </context>
 <context>
+    <name>FinishedListItemWidget</name>
+    <message>
+        <source>Rename</source>
+        <translation>Naam wijzigen</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formaat</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolutie</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>Bestandsgrootte</translation>
+    </message>
+    <message>
+        <source>Add to Another List</source>
+        <translation>Aan een andere lijst toevoegen</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>Bestandslocatie openen</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Meer</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>Het bestand bestaat niet</translation>
+    </message>
+    <message>
+        <source>A file name cannot be blank, &quot;.&quot; or &quot;..&quot;, or contain &quot;/&quot; or &quot;\&quot;.</source>
+        <translation>Een bestandsnaam mag niet leeg, &quot;.&quot; of &quot;..&quot; zijn en mag geen &quot;/&quot; of &quot;\&quot; bevatten.</translation>
+    </message>
+    <message>
+        <source>The file could not be deleted, so it stays in the list.</source>
+        <translation>Het bestand kon niet worden verwijderd en blijft daarom in de lijst.</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedMenu</name>
+    <message>
+        <source>Play</source>
+        <translation>Afspelen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Naam wijzigen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>Bestandslocatie openen</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedWd</name>
+    <message>
+        <source>Items:</source>
+        <translation>Items:</translation>
+    </message>
+    <message>
+        <source>Find local files</source>
+        <translation>Lokale bestanden zoeken</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t find a match for &quot;</source>
+        <translation>We konden geen overeenkomst vinden voor &quot;</translation>
+    </message>
+</context>
+<context>
     <name>HardwareAccelerationDialog</name>
     <message>
         <source>Enable Hardware Acceleration</source>
@@ -627,6 +719,101 @@
     <message>
         <source>Enable Ultra-Fast Conversion</source>
         <translation>Ultrasnelle conversie inschakelen</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>More Tools</source>
+        <translation>Meer tools</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Converter</translation>
+    </message>
+    <message>
+        <source>Convert video/audio between 300+ formats easily and fast.</source>
+        <translation>Converteer video/audio snel en eenvoudig tussen meer dan 300 formaten.</translation>
+    </message>
+    <message>
+        <source>Start Now</source>
+        <translation>Nu starten</translation>
+    </message>
+    <message>
+        <source>Compressor</source>
+        <translation>Compressor</translation>
+    </message>
+    <message>
+        <source>Compress video/audio file size while keeping the original quality.</source>
+        <translation>Verklein de bestandsgrootte van video/audio met behoud van de oorspronkelijke kwaliteit.</translation>
+    </message>
+    <message>
+        <source>Downloader</source>
+        <translation>Downloader</translation>
+    </message>
+    <message>
+        <source>Download high-quality video/audio from YouTube and 1000+ sites fast.</source>
+        <translation>Download snel video/audio van hoge kwaliteit van YouTube en meer dan 1000 sites.</translation>
+    </message>
+    <message>
+        <source>Video Tools</source>
+        <translation>Videotools</translation>
+    </message>
+    <message>
+        <source>Image Tools</source>
+        <translation>Afbeeldingstools</translation>
+    </message>
+    <message>
+        <source>Audio Trimmer</source>
+        <translation>Audio knippen</translation>
+    </message>
+    <message>
+        <source>Select and trim specific segments of your audio to remove unwanted parts.</source>
+        <translation>Selecteer en knip specifieke delen van uw audio om ongewenste stukken te verwijderen.</translation>
+    </message>
+    <message>
+        <source>Convert your audio files to different formats like MP3, WAV, FLAC, and more.</source>
+        <translation>Converteer uw audiobestanden naar verschillende formaten zoals MP3, WAV, FLAC en meer.</translation>
+    </message>
+    <message>
+        <source>Audio Compressor</source>
+        <translation>Audiocompressor</translation>
+    </message>
+    <message>
+        <source>Reduce the file size of your audio for easier storage and sharing.</source>
+        <translation>Verklein de bestandsgrootte van uw audio zodat u die makkelijker kunt opslaan en delen.</translation>
+    </message>
+    <message>
+        <source>Audio Joiner</source>
+        <translation>Audio samenvoegen</translation>
+    </message>
+    <message>
+        <source>Combine multiple audio files into one single track.</source>
+        <translation>Voeg meerdere audiobestanden samen tot één enkel nummer.</translation>
+    </message>
+    <message>
+        <source>Audio Tools</source>
+        <translation>Audiotools</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>Video knippen</translation>
+    </message>
+    <message>
+        <source>Crop Video</source>
+        <translation>Video bijsnijden</translation>
+    </message>
+    <message>
+        <source>Merge Videos</source>
+        <translation>Video&apos;s samenvoegen</translation>
+    </message>
+    <message>
+        <source>Video to GIF</source>
+        <translation>Video naar GIF</translation>
+    </message>
+    <message>
+        <source>Image Converter</source>
+        <translation>Afbeeldingsconverter</translation>
     </message>
 </context>
 <context>

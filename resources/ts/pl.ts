@@ -360,10 +360,6 @@
 <context>
     <name>AVMergerPage</name>
     <message>
-        <source>Form</source>
-        <translation>Formularz</translation>
-    </message>
-    <message>
         <source>+ Add Files</source>
         <translation>+ Dodaj pliki</translation>
     </message>
@@ -532,6 +528,25 @@
     </message>
 </context>
 <context>
+    <name>AddToOtherMenu</name>
+    <message>
+        <source>Add to Converter</source>
+        <translation>Dodaj do konwertera</translation>
+    </message>
+    <message>
+        <source>Add to Compressor</source>
+        <translation>Dodaj do kompresora</translation>
+    </message>
+    <message>
+        <source>Add to Trimmer</source>
+        <translation>Dodaj do przycinania</translation>
+    </message>
+    <message>
+        <source>Add to Joiner</source>
+        <translation>Dodaj do łączenia</translation>
+    </message>
+</context>
+<context>
     <name>AudioSettingDlg</name>
     <message>
         <source> These settings will be applied to all files in the list.</source>
@@ -619,6 +634,83 @@
     </message>
 </context>
 <context>
+    <name>FinishedListItemWidget</name>
+    <message>
+        <source>Rename</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Rozdzielczość</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>Rozmiar pliku</translation>
+    </message>
+    <message>
+        <source>Add to Another List</source>
+        <translation>Dodaj do innej listy</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>Otwórz lokalizację pliku</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Więcej</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>Plik nie istnieje</translation>
+    </message>
+    <message>
+        <source>A file name cannot be blank, &quot;.&quot; or &quot;..&quot;, or contain &quot;/&quot; or &quot;\&quot;.</source>
+        <translation>Nazwa pliku nie może być pusta ani mieć postaci &quot;.&quot; lub &quot;..&quot;, nie może też zawierać &quot;/&quot; ani &quot;\&quot;.</translation>
+    </message>
+    <message>
+        <source>The file could not be deleted, so it stays in the list.</source>
+        <translation>Nie udało się usunąć pliku, więc pozostaje on na liście.</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedMenu</name>
+    <message>
+        <source>Play</source>
+        <translation>Odtwórz</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>Otwórz lokalizację pliku</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedWd</name>
+    <message>
+        <source>Items:</source>
+        <translation>Elementy:</translation>
+    </message>
+    <message>
+        <source>Find local files</source>
+        <translation>Znajdź pliki lokalne</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t find a match for &quot;</source>
+        <translation>Nie znaleźliśmy wyników dla &quot;</translation>
+    </message>
+</context>
+<context>
     <name>HardwareAccelerationDialog</name>
     <message>
         <source>Enable Hardware Acceleration</source>
@@ -627,6 +719,101 @@
     <message>
         <source>Enable Ultra-Fast Conversion</source>
         <translation>Włącz ultraszybką konwersję</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>More Tools</source>
+        <translation>Więcej narzędzi</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Konwerter</translation>
+    </message>
+    <message>
+        <source>Convert video/audio between 300+ formats easily and fast.</source>
+        <translation>Łatwo i szybko konwertuj wideo/audio między ponad 300 formatami.</translation>
+    </message>
+    <message>
+        <source>Start Now</source>
+        <translation>Zacznij teraz</translation>
+    </message>
+    <message>
+        <source>Compressor</source>
+        <translation>Kompresor</translation>
+    </message>
+    <message>
+        <source>Compress video/audio file size while keeping the original quality.</source>
+        <translation>Zmniejsz rozmiar plików wideo/audio, zachowując oryginalną jakość.</translation>
+    </message>
+    <message>
+        <source>Downloader</source>
+        <translation>Pobieranie</translation>
+    </message>
+    <message>
+        <source>Download high-quality video/audio from YouTube and 1000+ sites fast.</source>
+        <translation>Szybko pobieraj wideo/audio w wysokiej jakości z YouTube i ponad 1000 witryn.</translation>
+    </message>
+    <message>
+        <source>Video Tools</source>
+        <translation>Narzędzia wideo</translation>
+    </message>
+    <message>
+        <source>Image Tools</source>
+        <translation>Narzędzia do obrazów</translation>
+    </message>
+    <message>
+        <source>Audio Trimmer</source>
+        <translation>Przycinanie audio</translation>
+    </message>
+    <message>
+        <source>Select and trim specific segments of your audio to remove unwanted parts.</source>
+        <translation>Wybierz i przytnij określone fragmenty dźwięku, aby usunąć niechciane części.</translation>
+    </message>
+    <message>
+        <source>Convert your audio files to different formats like MP3, WAV, FLAC, and more.</source>
+        <translation>Konwertuj pliki audio do różnych formatów, takich jak MP3, WAV, FLAC i innych.</translation>
+    </message>
+    <message>
+        <source>Audio Compressor</source>
+        <translation>Kompresor audio</translation>
+    </message>
+    <message>
+        <source>Reduce the file size of your audio for easier storage and sharing.</source>
+        <translation>Zmniejsz rozmiar plików audio, aby łatwiej je przechowywać i udostępniać.</translation>
+    </message>
+    <message>
+        <source>Audio Joiner</source>
+        <translation>Łączenie audio</translation>
+    </message>
+    <message>
+        <source>Combine multiple audio files into one single track.</source>
+        <translation>Połącz wiele plików audio w jedną ścieżkę.</translation>
+    </message>
+    <message>
+        <source>Audio Tools</source>
+        <translation>Narzędzia audio</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>Przytnij wideo</translation>
+    </message>
+    <message>
+        <source>Crop Video</source>
+        <translation>Kadruj wideo</translation>
+    </message>
+    <message>
+        <source>Merge Videos</source>
+        <translation>Połącz wideo</translation>
+    </message>
+    <message>
+        <source>Video to GIF</source>
+        <translation>Wideo do GIF</translation>
+    </message>
+    <message>
+        <source>Image Converter</source>
+        <translation>Konwerter obrazów</translation>
     </message>
 </context>
 <context>

@@ -360,10 +360,6 @@
 <context>
     <name>AVMergerPage</name>
     <message>
-        <source>Form</source>
-        <translation>Formulário</translation>
-    </message>
-    <message>
         <source>+ Add Files</source>
         <translation>+ Adicionar arquivos</translation>
     </message>
@@ -532,6 +528,25 @@
     </message>
 </context>
 <context>
+    <name>AddToOtherMenu</name>
+    <message>
+        <source>Add to Converter</source>
+        <translation>Adicionar ao conversor</translation>
+    </message>
+    <message>
+        <source>Add to Compressor</source>
+        <translation>Adicionar ao compressor</translation>
+    </message>
+    <message>
+        <source>Add to Trimmer</source>
+        <translation>Adicionar ao cortador</translation>
+    </message>
+    <message>
+        <source>Add to Joiner</source>
+        <translation>Adicionar para juntar</translation>
+    </message>
+</context>
+<context>
     <name>AudioSettingDlg</name>
     <message>
         <source> These settings will be applied to all files in the list.</source>
@@ -619,6 +634,83 @@
     </message>
 </context>
 <context>
+    <name>FinishedListItemWidget</name>
+    <message>
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolução</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>Tamanho do arquivo</translation>
+    </message>
+    <message>
+        <source>Add to Another List</source>
+        <translation>Adicionar a outra lista</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>Abrir local do arquivo</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mais</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>O arquivo não existe</translation>
+    </message>
+    <message>
+        <source>A file name cannot be blank, &quot;.&quot; or &quot;..&quot;, or contain &quot;/&quot; or &quot;\&quot;.</source>
+        <translation>Um nome de arquivo não pode estar vazio, ser &quot;.&quot; ou &quot;..&quot; nem conter &quot;/&quot; ou &quot;\&quot;.</translation>
+    </message>
+    <message>
+        <source>The file could not be deleted, so it stays in the list.</source>
+        <translation>Não foi possível eliminar o arquivo, por isso ele permanece na lista.</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedMenu</name>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>Abrir local do arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedWd</name>
+    <message>
+        <source>Items:</source>
+        <translation>Itens:</translation>
+    </message>
+    <message>
+        <source>Find local files</source>
+        <translation>Procurar arquivos locais</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t find a match for &quot;</source>
+        <translation>Não encontramos nenhum resultado para &quot;</translation>
+    </message>
+</context>
+<context>
     <name>HardwareAccelerationDialog</name>
     <message>
         <source>Enable Hardware Acceleration</source>
@@ -627,6 +719,101 @@
     <message>
         <source>Enable Ultra-Fast Conversion</source>
         <translation>Ativar conversão ultrarrápida</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>More Tools</source>
+        <translation>Mais ferramentas</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Conversor</translation>
+    </message>
+    <message>
+        <source>Convert video/audio between 300+ formats easily and fast.</source>
+        <translation>Converta vídeo/áudio entre mais de 300 formatos de forma fácil e rápida.</translation>
+    </message>
+    <message>
+        <source>Start Now</source>
+        <translation>Começar agora</translation>
+    </message>
+    <message>
+        <source>Compressor</source>
+        <translation>Compressor</translation>
+    </message>
+    <message>
+        <source>Compress video/audio file size while keeping the original quality.</source>
+        <translation>Comprima o tamanho de arquivos de vídeo/áudio mantendo a qualidade original.</translation>
+    </message>
+    <message>
+        <source>Downloader</source>
+        <translation>Transferidor</translation>
+    </message>
+    <message>
+        <source>Download high-quality video/audio from YouTube and 1000+ sites fast.</source>
+        <translation>Transfira rapidamente vídeo/áudio de alta qualidade do YouTube e de mais de 1000 sites.</translation>
+    </message>
+    <message>
+        <source>Video Tools</source>
+        <translation>Ferramentas de vídeo</translation>
+    </message>
+    <message>
+        <source>Image Tools</source>
+        <translation>Ferramentas de imagem</translation>
+    </message>
+    <message>
+        <source>Audio Trimmer</source>
+        <translation>Cortador de áudio</translation>
+    </message>
+    <message>
+        <source>Select and trim specific segments of your audio to remove unwanted parts.</source>
+        <translation>Selecione e corte segmentos específicos do seu áudio para remover partes indesejadas.</translation>
+    </message>
+    <message>
+        <source>Convert your audio files to different formats like MP3, WAV, FLAC, and more.</source>
+        <translation>Converta os seus arquivos de áudio para diferentes formatos, como MP3, WAV, FLAC e muito mais.</translation>
+    </message>
+    <message>
+        <source>Audio Compressor</source>
+        <translation>Compressor de áudio</translation>
+    </message>
+    <message>
+        <source>Reduce the file size of your audio for easier storage and sharing.</source>
+        <translation>Reduza o tamanho dos seus arquivos de áudio para facilitar o armazenamento e a partilha.</translation>
+    </message>
+    <message>
+        <source>Audio Joiner</source>
+        <translation>Juntar áudio</translation>
+    </message>
+    <message>
+        <source>Combine multiple audio files into one single track.</source>
+        <translation>Combine vários arquivos de áudio numa única faixa.</translation>
+    </message>
+    <message>
+        <source>Audio Tools</source>
+        <translation>Ferramentas de áudio</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>Cortar vídeo</translation>
+    </message>
+    <message>
+        <source>Crop Video</source>
+        <translation>Recortar vídeo</translation>
+    </message>
+    <message>
+        <source>Merge Videos</source>
+        <translation>Juntar vídeos</translation>
+    </message>
+    <message>
+        <source>Video to GIF</source>
+        <translation>Vídeo para GIF</translation>
+    </message>
+    <message>
+        <source>Image Converter</source>
+        <translation>Conversor de imagens</translation>
     </message>
 </context>
 <context>

@@ -360,10 +360,6 @@
 <context>
     <name>AVMergerPage</name>
     <message>
-        <source>Form</source>
-        <translation>Formulär</translation>
-    </message>
-    <message>
         <source>+ Add Files</source>
         <translation>+ Lägg till filer</translation>
     </message>
@@ -532,6 +528,25 @@
     </message>
 </context>
 <context>
+    <name>AddToOtherMenu</name>
+    <message>
+        <source>Add to Converter</source>
+        <translation>Lägg till i konverteraren</translation>
+    </message>
+    <message>
+        <source>Add to Compressor</source>
+        <translation>Lägg till i komprimeraren</translation>
+    </message>
+    <message>
+        <source>Add to Trimmer</source>
+        <translation>Lägg till i trimmaren</translation>
+    </message>
+    <message>
+        <source>Add to Joiner</source>
+        <translation>Lägg till för sammanfogning</translation>
+    </message>
+</context>
+<context>
     <name>AudioSettingDlg</name>
     <message>
         <source> These settings will be applied to all files in the list.</source>
@@ -619,6 +634,83 @@
     </message>
 </context>
 <context>
+    <name>FinishedListItemWidget</name>
+    <message>
+        <source>Rename</source>
+        <translation>Byt namn</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Upplösning</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>Filstorlek</translation>
+    </message>
+    <message>
+        <source>Add to Another List</source>
+        <translation>Lägg till i en annan lista</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>Öppna filens plats</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mer</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>Filen finns inte</translation>
+    </message>
+    <message>
+        <source>A file name cannot be blank, &quot;.&quot; or &quot;..&quot;, or contain &quot;/&quot; or &quot;\&quot;.</source>
+        <translation>Ett filnamn får inte vara tomt, vara &quot;.&quot; eller &quot;..&quot; eller innehålla &quot;/&quot; eller &quot;\&quot;.</translation>
+    </message>
+    <message>
+        <source>The file could not be deleted, so it stays in the list.</source>
+        <translation>Filen kunde inte tas bort och finns därför kvar i listan.</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedMenu</name>
+    <message>
+        <source>Play</source>
+        <translation>Spela upp</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Byt namn</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>Öppna filens plats</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedWd</name>
+    <message>
+        <source>Items:</source>
+        <translation>Objekt:</translation>
+    </message>
+    <message>
+        <source>Find local files</source>
+        <translation>Sök lokala filer</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t find a match for &quot;</source>
+        <translation>Vi hittade inga träffar för &quot;</translation>
+    </message>
+</context>
+<context>
     <name>HardwareAccelerationDialog</name>
     <message>
         <source>Enable Hardware Acceleration</source>
@@ -627,6 +719,101 @@
     <message>
         <source>Enable Ultra-Fast Conversion</source>
         <translation>Aktivera ultrasnabb konvertering</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>More Tools</source>
+        <translation>Fler verktyg</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Konverterare</translation>
+    </message>
+    <message>
+        <source>Convert video/audio between 300+ formats easily and fast.</source>
+        <translation>Konvertera video/ljud mellan över 300 format snabbt och enkelt.</translation>
+    </message>
+    <message>
+        <source>Start Now</source>
+        <translation>Starta nu</translation>
+    </message>
+    <message>
+        <source>Compressor</source>
+        <translation>Komprimerare</translation>
+    </message>
+    <message>
+        <source>Compress video/audio file size while keeping the original quality.</source>
+        <translation>Komprimera filstorleken för video/ljud och behåll originalkvaliteten.</translation>
+    </message>
+    <message>
+        <source>Downloader</source>
+        <translation>Nedladdare</translation>
+    </message>
+    <message>
+        <source>Download high-quality video/audio from YouTube and 1000+ sites fast.</source>
+        <translation>Ladda ned video/ljud i hög kvalitet snabbt från YouTube och över 1000 webbplatser.</translation>
+    </message>
+    <message>
+        <source>Video Tools</source>
+        <translation>Videoverktyg</translation>
+    </message>
+    <message>
+        <source>Image Tools</source>
+        <translation>Bildverktyg</translation>
+    </message>
+    <message>
+        <source>Audio Trimmer</source>
+        <translation>Ljudtrimmare</translation>
+    </message>
+    <message>
+        <source>Select and trim specific segments of your audio to remove unwanted parts.</source>
+        <translation>Markera och klipp ut specifika delar av ljudet för att ta bort oönskade partier.</translation>
+    </message>
+    <message>
+        <source>Convert your audio files to different formats like MP3, WAV, FLAC, and more.</source>
+        <translation>Konvertera dina ljudfiler till olika format som MP3, WAV, FLAC med flera.</translation>
+    </message>
+    <message>
+        <source>Audio Compressor</source>
+        <translation>Ljudkomprimerare</translation>
+    </message>
+    <message>
+        <source>Reduce the file size of your audio for easier storage and sharing.</source>
+        <translation>Minska ljudets filstorlek så att det blir enklare att lagra och dela.</translation>
+    </message>
+    <message>
+        <source>Audio Joiner</source>
+        <translation>Sammanfoga ljud</translation>
+    </message>
+    <message>
+        <source>Combine multiple audio files into one single track.</source>
+        <translation>Slå ihop flera ljudfiler till ett enda spår.</translation>
+    </message>
+    <message>
+        <source>Audio Tools</source>
+        <translation>Ljudverktyg</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>Klipp video</translation>
+    </message>
+    <message>
+        <source>Crop Video</source>
+        <translation>Beskär video</translation>
+    </message>
+    <message>
+        <source>Merge Videos</source>
+        <translation>Sammanfoga videor</translation>
+    </message>
+    <message>
+        <source>Video to GIF</source>
+        <translation>Video till GIF</translation>
+    </message>
+    <message>
+        <source>Image Converter</source>
+        <translation>Bildkonverterare</translation>
     </message>
 </context>
 <context>

@@ -360,10 +360,6 @@
 <context>
     <name>AVMergerPage</name>
     <message>
-        <source>Form</source>
-        <translation>表单</translation>
-    </message>
-    <message>
         <source>+ Add Files</source>
         <translation>+ 添加文件</translation>
     </message>
@@ -532,6 +528,25 @@
     </message>
 </context>
 <context>
+    <name>AddToOtherMenu</name>
+    <message>
+        <source>Add to Converter</source>
+        <translation>添加到转换器</translation>
+    </message>
+    <message>
+        <source>Add to Compressor</source>
+        <translation>添加到压缩器</translation>
+    </message>
+    <message>
+        <source>Add to Trimmer</source>
+        <translation>添加到剪切</translation>
+    </message>
+    <message>
+        <source>Add to Joiner</source>
+        <translation>添加到合并</translation>
+    </message>
+</context>
+<context>
     <name>AudioSettingDlg</name>
     <message>
         <source> These settings will be applied to all files in the list.</source>
@@ -619,6 +634,83 @@
     </message>
 </context>
 <context>
+    <name>FinishedListItemWidget</name>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>文件大小</translation>
+    </message>
+    <message>
+        <source>Add to Another List</source>
+        <translation>添加到其他列表</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>打开文件所在位置</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>A file name cannot be blank, &quot;.&quot; or &quot;..&quot;, or contain &quot;/&quot; or &quot;\&quot;.</source>
+        <translation>文件名不能为空，不能是 &quot;.&quot; 或 &quot;..&quot;，也不能包含 &quot;/&quot; 或 &quot;\&quot;。</translation>
+    </message>
+    <message>
+        <source>The file could not be deleted, so it stays in the list.</source>
+        <translation>无法删除该文件，因此它仍保留在列表中。</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedMenu</name>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>打开文件所在位置</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedWd</name>
+    <message>
+        <source>Items:</source>
+        <translation>项目数：</translation>
+    </message>
+    <message>
+        <source>Find local files</source>
+        <translation>查找本地文件</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t find a match for &quot;</source>
+        <translation>未找到与以下内容匹配的结果：&quot;</translation>
+    </message>
+</context>
+<context>
     <name>HardwareAccelerationDialog</name>
     <message>
         <source>Enable Hardware Acceleration</source>
@@ -627,6 +719,101 @@
     <message>
         <source>Enable Ultra-Fast Conversion</source>
         <translation>启用极速转换</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>More Tools</source>
+        <translation>更多工具</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>转换器</translation>
+    </message>
+    <message>
+        <source>Convert video/audio between 300+ formats easily and fast.</source>
+        <translation>在 300 多种格式之间轻松快速地转换视频/音频。</translation>
+    </message>
+    <message>
+        <source>Start Now</source>
+        <translation>立即开始</translation>
+    </message>
+    <message>
+        <source>Compressor</source>
+        <translation>压缩器</translation>
+    </message>
+    <message>
+        <source>Compress video/audio file size while keeping the original quality.</source>
+        <translation>压缩视频/音频文件大小，同时保持原始质量。</translation>
+    </message>
+    <message>
+        <source>Downloader</source>
+        <translation>下载器</translation>
+    </message>
+    <message>
+        <source>Download high-quality video/audio from YouTube and 1000+ sites fast.</source>
+        <translation>从 YouTube 和 1000 多个网站快速下载高质量视频/音频。</translation>
+    </message>
+    <message>
+        <source>Video Tools</source>
+        <translation>视频工具</translation>
+    </message>
+    <message>
+        <source>Image Tools</source>
+        <translation>图片工具</translation>
+    </message>
+    <message>
+        <source>Audio Trimmer</source>
+        <translation>音频剪切</translation>
+    </message>
+    <message>
+        <source>Select and trim specific segments of your audio to remove unwanted parts.</source>
+        <translation>选择并剪切音频中的特定片段，去除不需要的部分。</translation>
+    </message>
+    <message>
+        <source>Convert your audio files to different formats like MP3, WAV, FLAC, and more.</source>
+        <translation>将音频文件转换为 MP3、WAV、FLAC 等多种格式。</translation>
+    </message>
+    <message>
+        <source>Audio Compressor</source>
+        <translation>音频压缩器</translation>
+    </message>
+    <message>
+        <source>Reduce the file size of your audio for easier storage and sharing.</source>
+        <translation>减小音频文件大小，便于存储和分享。</translation>
+    </message>
+    <message>
+        <source>Audio Joiner</source>
+        <translation>音频合并</translation>
+    </message>
+    <message>
+        <source>Combine multiple audio files into one single track.</source>
+        <translation>将多个音频文件合并为一条音轨。</translation>
+    </message>
+    <message>
+        <source>Audio Tools</source>
+        <translation>音频工具</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>剪切视频</translation>
+    </message>
+    <message>
+        <source>Crop Video</source>
+        <translation>裁剪视频</translation>
+    </message>
+    <message>
+        <source>Merge Videos</source>
+        <translation>合并视频</translation>
+    </message>
+    <message>
+        <source>Video to GIF</source>
+        <translation>视频转GIF</translation>
+    </message>
+    <message>
+        <source>Image Converter</source>
+        <translation>图片转换器</translation>
     </message>
 </context>
 <context>

@@ -360,10 +360,6 @@
 <context>
     <name>AVMergerPage</name>
     <message>
-        <source>Form</source>
-        <translation>表單</translation>
-    </message>
-    <message>
         <source>+ Add Files</source>
         <translation>+ 新增檔案</translation>
     </message>
@@ -532,6 +528,25 @@
     </message>
 </context>
 <context>
+    <name>AddToOtherMenu</name>
+    <message>
+        <source>Add to Converter</source>
+        <translation>新增到轉換器</translation>
+    </message>
+    <message>
+        <source>Add to Compressor</source>
+        <translation>新增到壓縮器</translation>
+    </message>
+    <message>
+        <source>Add to Trimmer</source>
+        <translation>新增到剪輯</translation>
+    </message>
+    <message>
+        <source>Add to Joiner</source>
+        <translation>新增到合併</translation>
+    </message>
+</context>
+<context>
     <name>AudioSettingDlg</name>
     <message>
         <source> These settings will be applied to all files in the list.</source>
@@ -619,6 +634,83 @@
     </message>
 </context>
 <context>
+    <name>FinishedListItemWidget</name>
+    <message>
+        <source>Rename</source>
+        <translation>重新命名</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>解析度</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>檔案大小</translation>
+    </message>
+    <message>
+        <source>Add to Another List</source>
+        <translation>新增到其他清單</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>開啟檔案位置</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>檔案不存在</translation>
+    </message>
+    <message>
+        <source>A file name cannot be blank, &quot;.&quot; or &quot;..&quot;, or contain &quot;/&quot; or &quot;\&quot;.</source>
+        <translation>檔案名稱不能為空，不能是 &quot;.&quot; 或 &quot;..&quot;，也不能包含 &quot;/&quot; 或 &quot;\&quot;。</translation>
+    </message>
+    <message>
+        <source>The file could not be deleted, so it stays in the list.</source>
+        <translation>無法刪除該檔案，因此它仍保留在清單中。</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedMenu</name>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重新命名</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>開啟檔案位置</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedWd</name>
+    <message>
+        <source>Items:</source>
+        <translation>項目數：</translation>
+    </message>
+    <message>
+        <source>Find local files</source>
+        <translation>尋找本機檔案</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t find a match for &quot;</source>
+        <translation>找不到與以下內容相符的結果：&quot;</translation>
+    </message>
+</context>
+<context>
     <name>HardwareAccelerationDialog</name>
     <message>
         <source>Enable Hardware Acceleration</source>
@@ -627,6 +719,101 @@
     <message>
         <source>Enable Ultra-Fast Conversion</source>
         <translation>啟用極速轉換</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>More Tools</source>
+        <translation>更多工具</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>轉換器</translation>
+    </message>
+    <message>
+        <source>Convert video/audio between 300+ formats easily and fast.</source>
+        <translation>在 300 多種格式之間輕鬆快速地轉換影片/音訊。</translation>
+    </message>
+    <message>
+        <source>Start Now</source>
+        <translation>立即開始</translation>
+    </message>
+    <message>
+        <source>Compressor</source>
+        <translation>壓縮器</translation>
+    </message>
+    <message>
+        <source>Compress video/audio file size while keeping the original quality.</source>
+        <translation>壓縮影片/音訊檔案大小，同時保持原始品質。</translation>
+    </message>
+    <message>
+        <source>Downloader</source>
+        <translation>下載器</translation>
+    </message>
+    <message>
+        <source>Download high-quality video/audio from YouTube and 1000+ sites fast.</source>
+        <translation>從 YouTube 和 1000 多個網站快速下載高品質影片/音訊。</translation>
+    </message>
+    <message>
+        <source>Video Tools</source>
+        <translation>影片工具</translation>
+    </message>
+    <message>
+        <source>Image Tools</source>
+        <translation>圖片工具</translation>
+    </message>
+    <message>
+        <source>Audio Trimmer</source>
+        <translation>音訊剪輯</translation>
+    </message>
+    <message>
+        <source>Select and trim specific segments of your audio to remove unwanted parts.</source>
+        <translation>選取並剪輯音訊中的特定片段，移除不需要的部分。</translation>
+    </message>
+    <message>
+        <source>Convert your audio files to different formats like MP3, WAV, FLAC, and more.</source>
+        <translation>將音訊檔案轉換為 MP3、WAV、FLAC 等多種格式。</translation>
+    </message>
+    <message>
+        <source>Audio Compressor</source>
+        <translation>音訊壓縮器</translation>
+    </message>
+    <message>
+        <source>Reduce the file size of your audio for easier storage and sharing.</source>
+        <translation>縮小音訊檔案大小，方便儲存與分享。</translation>
+    </message>
+    <message>
+        <source>Audio Joiner</source>
+        <translation>音訊合併</translation>
+    </message>
+    <message>
+        <source>Combine multiple audio files into one single track.</source>
+        <translation>將多個音訊檔案合併為單一音軌。</translation>
+    </message>
+    <message>
+        <source>Audio Tools</source>
+        <translation>音訊工具</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>剪輯影片</translation>
+    </message>
+    <message>
+        <source>Crop Video</source>
+        <translation>裁切影片</translation>
+    </message>
+    <message>
+        <source>Merge Videos</source>
+        <translation>合併影片</translation>
+    </message>
+    <message>
+        <source>Video to GIF</source>
+        <translation>影片轉GIF</translation>
+    </message>
+    <message>
+        <source>Image Converter</source>
+        <translation>圖片轉換器</translation>
     </message>
 </context>
 <context>
