@@ -65,6 +65,7 @@ void HomePage::initCards()
             ":/image/Refresh_2.png" },
     };
     for (const Tile &t : tiles) {
+        m_tileTitles.append({ t.tile, t.title });
         t.tile->setTitle(tr(t.title));
         t.tile->setIcon(QPixmap(QString::fromLatin1(t.normal), nullptr, Qt::AutoColor),
             QPixmap(QString::fromLatin1(t.hover), nullptr, Qt::AutoColor));
@@ -130,6 +131,10 @@ void HomePage::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
+        // A tile keeps the text it was given, already translated; only from its English source
+        // can it follow a second change of language, so the page hands it the new text.
+        for (const auto &title : qAsConst(m_tileTitles))
+            title.first->setTitle(tr(title.second));
         return;
     }
     QWidget::changeEvent(event);

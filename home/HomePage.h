@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QPair>
+#include <QVector>
 #include <QWidget>
 #include <memory>
+
+class HomePageBtn_2;
 
 namespace Ui {
 class HomePage;
@@ -43,6 +47,9 @@ private:
     void initCards();
     void initConnections();
     void openWebCard(const QString &path, const QString &event);
+
+    // The tiles filled at start, each with the English source of its title.
+    QVector<QPair<HomePageBtn_2 *, const char *>> m_tileTitles;
 
     std::unique_ptr<Ui::HomePage> m_ui;
 };

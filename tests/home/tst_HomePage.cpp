@@ -300,7 +300,8 @@ private slots:
         single.setIcon(normal);
         QApplication::sendEvent(&single, &enter);
         auto *singleIcon = single.findChild<QLabel *>("lblIcon");
-        QCOMPARE(singleIcon->pixmap(Qt::ReturnByValue).toImage().pixelColor(1, 1), QColor(Qt::gray));
+        QCOMPARE(
+            singleIcon->pixmap(Qt::ReturnByValue).toImage().pixelColor(1, 1), QColor(Qt::gray));
     }
 
     void tileDeletedBeforeTheLoopTurnsIsLeftAlone()
@@ -386,6 +387,41 @@ private slots:
             QString("Web card"));
         QCoreApplication::removeTranslator(&translator);
         QCoreApplication::processEvents();
+    }
+
+    // A tile is given its title already translated; a page built in one language must still
+    // follow a switch to another, and back to English.
+    void tilesFollowEverySwitchOfLanguage()
+    {
+        QTemporaryDir dir;
+        QFile source(dir.filePath("en.ts"));
+        QVERIFY(source.open(QIODevice::WriteOnly));
+        source.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
+                     "<TS version=\"2.1\" language=\"en\">\n"
+                     "<context><name>HomePage</name><message><source>Trim Video</source>"
+                     "<translation></translation></message></context>\n</TS>\n");
+        source.close();
+        FennetTranslatorManage::instance()->loadContextMap(source.fileName());
+        auto tileText = [](QWidget *tile) { return tile->findChild<QLabel *>("lblText")->text(); };
+
+        testsupport::FakeTranslator german;
+        german.add("HomePage", "Trim Video", "Video schneiden");
+        QCoreApplication::installTranslator(&german);
+        QCoreApplication::processEvents();
+        HomePage page;
+        QWidget *tile = child(&page, "trimmer_video_btn");
+        QCOMPARE(tileText(tile), QString("Video schneiden"));
+
+        QCoreApplication::removeTranslator(&german);
+        testsupport::FakeTranslator french;
+        french.add("HomePage", "Trim Video", "Couper la vidéo");
+        QCoreApplication::installTranslator(&french);
+        QCoreApplication::processEvents();
+        QCOMPARE(tileText(tile), QString("Couper la vidéo"));
+
+        QCoreApplication::removeTranslator(&french);
+        QCoreApplication::processEvents();
+        QCOMPARE(tileText(tile), QString("Trim Video"));
     }
 
     void otherChangesReachTheBaseClass()
