@@ -13,6 +13,7 @@
 #include "media/intake/AddFileDialog.h"
 #include "media/intake/AddFileFailedDialog.h"
 #include "media/intake/AddFileMenu.h"
+#include "media/intake/MediaAddRoad.h"
 #include "tools/compressor/AVCompressorListItemWidget.h"
 #include "tools/converter/item/AVConverterListWidgetItem.h"
 #include "tools/converter/item/KeptOutputFormat.h"
@@ -150,70 +151,43 @@ void AVCompressorPage::showFinishedBadge(bool show)
 
 void AVCompressorPage::onBtnAddFilesClicked()
 {
-    const QStringList files = chooseOpenFiles(
-        this, tr("Select files"), StoragePath::lastAddFileDir(), mediaFileFilter(), nullptr);
-    if (files.isEmpty())
-        return;
-    StoragePath::setLastAddFileDir(QFileInfo(files.first()).absolutePath());
-    doAddFileAsync(files);
+    const QStringList files
+        = MediaAddRoad::chooseFiles(this, tr("Select files"), mediaFileFilter());
+    if (!files.isEmpty())
+        doAddFileAsync(files);
 }
 
 void AVCompressorPage::onBtnAddFolderClicked()
 {
-    const QString folder = chooseDirectory(this, QString(), StoragePath::lastAddFileDir());
-    if (folder.isEmpty())
-        return;
-    if (isDirEmpty(folder)) {
-        MessageDialog::showMessage(tr("This folder has no supported audio or video."), window());
-        return;
-    }
-    StoragePath::setLastAddFileDir(folder);
-    doAddFileAsync({ folder });
+    const QString folder
+        = MediaAddRoad::chooseFolder(this, tr("This folder has no supported audio or video."));
+    if (!folder.isEmpty())
+        doAddFileAsync({ folder });
 }
 
 void AVCompressorPage::onPopupMenuAddFile()
 {
-    const QPoint at = mapToGlobal(m_ui->btnAddFiles->geometry().bottomLeft()) + QPoint(-20, -10);
-    auto *menu = new AddFileMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->move(at);
-    menu->show();
-    menu->setFocus();
-    connect(menu, &AddFileMenu::sMenuAddFile, this, &AVCompressorPage::onBtnAddFilesClicked);
-    connect(menu, &AddFileMenu::sMenuAddFolder, this, &AVCompressorPage::onBtnAddFolderClicked);
+    MediaAddRoad::popUpMenu(
+        this, m_ui->btnAddFiles, [this] { onBtnAddFilesClicked(); },
+        [this] { onBtnAddFolderClicked(); });
 }
 
 void AVCompressorPage::onFileDropped(QDropEvent *event)
 {
-    QStringList files;
-    for (const QUrl &url : event->mimeData()->urls())
-        files << url.toLocalFile();
-    doAddFileAsync(files);
+    doAddFileAsync(MediaAddRoad::droppedFiles(event));
 }
 
 void AVCompressorPage::doAddFileAsync(const QStringList &fileOrFolderList)
 {
-    auto *worker = new AVFileParseWorker;
-    auto *thread = new QThread;
-    worker->moveToThread(thread);
-    connect(thread, &QThread::started, worker, &AVFileParseWorker::process);
-    connect(thread, &QThread::finished, thread, &QThread::deleteLater);
-    connect(worker, &AVFileParseWorker::sFinished, thread, &QThread::quit);
+    MediaAddRoad::Parse parse;
+    parse.fileOrFolderList = fileOrFolderList;
+    parse.supportedFormats = supportedMediaFormats();
+    parse.finished
+        = [this](AVFileParseWorker *worker, const QStringList &unsupported,
+              const QStringList &cantParse) { onParseFinished(worker, unsupported, cantParse); };
+    AVFileParseWorker *worker = MediaAddRoad::prepareParse(this, m_addFileDialog, parse);
     connect(worker, &AVFileParseWorker::sFileAdded, this, &AVCompressorPage::onFileAdded);
-
-    m_addFileDialog->setModal(true);
-    m_addFileDialog->moveToCenter();
-    m_addFileDialog->show();
-    m_addFileDialog->setCancelDelegate(worker);
-    connect(worker, &AVFileParseWorker::sProgressUpdated, m_addFileDialog,
-        &AddFileDialog::setFileNameAndProgress);
-    connect(worker, &AVFileParseWorker::sFinished, this,
-        [this, worker](const QStringList &unsupported, const QStringList &cantParse) {
-            onParseFinished(worker, unsupported, cantParse);
-        });
-    worker->setSupportedFormats(supportedMediaFormats());
-    worker->setFileOrFolderList(fileOrFolderList);
-    thread->start(QThread::InheritPriority);
+    MediaAddRoad::startParse(worker);
 }
 
 void AVCompressorPage::onParseFinished(AVFileParseWorker *worker,

@@ -13,6 +13,7 @@
 #include "media/intake/AddFileDialog.h"
 #include "media/intake/AddFileFailedDialog.h"
 #include "media/intake/AddFileMenu.h"
+#include "media/intake/MediaAddRoad.h"
 #include "tools/converter/item/AVConverterListWidgetItem.h"
 #include "tools/gif/VideoToGifListItemWidget.h"
 #include "widgets/MessageDialog.h"
@@ -142,71 +143,44 @@ void VideoToGifPage::showFinishedBadge(bool show)
 
 void VideoToGifPage::onBtnAddFilesClicked()
 {
-    const QStringList files = chooseOpenFiles(
-        this, tr("Select files"), StoragePath::lastAddFileDir(), videoFileFilter(), nullptr);
-    if (files.isEmpty())
-        return;
-    StoragePath::setLastAddFileDir(QFileInfo(files.first()).absolutePath());
-    doAddFileAsync(files);
+    const QStringList files
+        = MediaAddRoad::chooseFiles(this, tr("Select files"), videoFileFilter());
+    if (!files.isEmpty())
+        doAddFileAsync(files);
 }
 
 void VideoToGifPage::onBtnAddFolderClicked()
 {
-    const QString folder = chooseDirectory(this, QString(), StoragePath::lastAddFileDir());
-    if (folder.isEmpty())
-        return;
-    if (isDirEmpty(folder)) {
-        MessageDialog::showMessage(tr("This folder has no supported audio or video."), window());
-        return;
-    }
-    StoragePath::setLastAddFileDir(folder);
-    doAddFileAsync({ folder });
+    const QString folder
+        = MediaAddRoad::chooseFolder(this, tr("This folder has no supported audio or video."));
+    if (!folder.isEmpty())
+        doAddFileAsync({ folder });
 }
 
 void VideoToGifPage::onPopupMenuAddFile()
 {
-    const QPoint at = mapToGlobal(ui->btnAddFiles->geometry().bottomLeft()) + QPoint(-20, -10);
-    auto *menu = new AddFileMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->move(at);
-    menu->show();
-    menu->setFocus();
-    connect(menu, &AddFileMenu::sMenuAddFile, this, &VideoToGifPage::onBtnAddFilesClicked);
-    connect(menu, &AddFileMenu::sMenuAddFolder, this, &VideoToGifPage::onBtnAddFolderClicked);
+    MediaAddRoad::popUpMenu(
+        this, ui->btnAddFiles, [this] { onBtnAddFilesClicked(); },
+        [this] { onBtnAddFolderClicked(); });
 }
 
 void VideoToGifPage::onFileDropped(QDropEvent *event)
 {
-    QStringList files;
-    for (const QUrl &url : event->mimeData()->urls())
-        files << url.toLocalFile();
-    doAddFileAsync(files);
+    doAddFileAsync(MediaAddRoad::droppedFiles(event));
 }
 
 void VideoToGifPage::doAddFileAsync(const QStringList &fileOrFolderList)
 {
-    auto *worker = new AVFileParseWorker;
-    auto *thread = new QThread;
-    worker->moveToThread(thread);
-    connect(thread, &QThread::started, worker, &AVFileParseWorker::process);
-    connect(thread, &QThread::finished, thread, &QThread::deleteLater);
-    connect(worker, &AVFileParseWorker::sFinished, thread, &QThread::quit);
+    MediaAddRoad::Parse parse;
+    parse.fileOrFolderList = fileOrFolderList;
+    parse.supportedFormats = supportedVideoFormats();
+    parse.videoRequired = true;
+    parse.finished
+        = [this](AVFileParseWorker *worker, const QStringList &unsupported,
+              const QStringList &cantParse) { onParseFinished(worker, unsupported, cantParse); };
+    AVFileParseWorker *worker = MediaAddRoad::prepareParse(this, addFileDialog, parse);
     connect(worker, &AVFileParseWorker::sFileAdded, this, &VideoToGifPage::onFileAdded);
-
-    addFileDialog->setModal(true);
-    addFileDialog->moveToCenter();
-    addFileDialog->show();
-    addFileDialog->setCancelDelegate(worker);
-    connect(worker, &AVFileParseWorker::sProgressUpdated, addFileDialog,
-        &AddFileDialog::setFileNameAndProgress);
-    connect(worker, &AVFileParseWorker::sFinished, this,
-        [this, worker](const QStringList &unsupported, const QStringList &cantParse) {
-            onParseFinished(worker, unsupported, cantParse);
-        });
-    worker->setSupportedFormats(supportedVideoFormats());
-    worker->setFileOrFolderList(fileOrFolderList);
-    worker->setVideoRequired();
-    thread->start(QThread::InheritPriority);
+    MediaAddRoad::startParse(worker);
 }
 
 void VideoToGifPage::onParseFinished(AVFileParseWorker *worker,

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "media/intake/AVFileParseWorker.h"
+
+#include <QStringList>
+#include <functional>
+
+class AddFileDialog;
+class QDropEvent;
+class QWidget;
+
+// The way files reach a media tool page, the same on every page: the file and folder pickers,
+// the add menu, drops, and the parse on a thread of its own behind the progress dialog. Texts
+// come from the page, so they keep the page's translation context.
+namespace MediaAddRoad {
+
+// The files the user picked with the page's filter, empty when cancelled; the folder they
+// came from is remembered for the next pick.
+QStringList chooseFiles(QWidget *page, const QString &caption, const QString &filter);
+
+// The folder the user picked; empty when cancelled, or when it holds nothing (the user is told
+// emptyMessage). The folder is remembered for the next pick.
+QString chooseFolder(QWidget *page, const QString &emptyMessage);
+
+// Opens the add menu just under the page's add button.
+void popUpMenu(QWidget *page, QWidget *addButton, const std::function<void()> &addFiles,
+    const std::function<void()> &addFolder);
+
+// The local files of a drop.
+QStringList droppedFiles(const QDropEvent *event);
+
+struct Parse
+{
+    QStringList fileOrFolderList;
+    QStringList supportedFormats;
+    bool videoRequired = false;
+    // Called once at the end, on the page's thread; the worker is the caller's to delete.
+    std::function<void(AVFileParseWorker *, const QStringList &, const QStringList &)> finished;
+};
+
+// Sets up the parse on a thread of its own, with dialog showing its progress and able to cancel
+// it, and the end reaching page. The page connects sFileAdded to its own slot (so the slot can
+// tell the worker by its sender) and then calls startParse.
+AVFileParseWorker *prepareParse(QObject *page, AddFileDialog *dialog, const Parse &parse);
+void startParse(AVFileParseWorker *worker);
+
+} // namespace MediaAddRoad
