@@ -2,9 +2,11 @@
 
 #include "core/TextUtils.h"
 #include "ui_FinishedWd.h"
+#include "widgets/StdDeleteFileQuestionDialog.h"
 
 #include <QDropEvent>
 #include <QEvent>
+#include <QFile>
 #include <QScrollBar>
 
 namespace {
@@ -149,4 +151,22 @@ void FinishedWd::changeEvent(QEvent *event)
         return;
     }
     QWidget::changeEvent(event);
+}
+
+bool FinishedWd::clearHistory(const QString &questionText)
+{
+    if (isEmpty())
+        return false;
+    StdDeleteFileQuestionDialog question(window());
+    question.setText(questionText);
+    if (question.exec() != QDialog::Accepted)
+        return false;
+    Database *database = Database::instance();
+    if (question.isDeleteFileChecked()) {
+        // Outputs already gone or not removable are passed over; the history goes regardless.
+        for (const Database::ConvertHistoryItem &record : database->convertHistory(m_convertType))
+            QFile::remove(record.dest_path);
+    }
+    database->clearConvertHistory(m_convertType);
+    return true;
 }

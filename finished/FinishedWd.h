@@ -32,6 +32,9 @@ public:
     bool isEmpty() const;
     void clearSearch();
     Database::ConvertType convertType() const { return m_convertType; }
+    // Asks with questionText whether to empty this panel's history, offering to delete the
+    // files too, and does so. False when there was nothing to clear or the user declined.
+    bool clearHistory(const QString &questionText);
 
 signals:
     void sAddFileClicked();

@@ -21,7 +21,6 @@
 #include "tools/converter/item/AVConverterListWidgetItem.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/QuestionDialog.h"
-#include "widgets/StdDeleteFileQuestionDialog.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -328,19 +327,7 @@ void AVConverterPage::onBtnClearListClicked()
 
 void AVConverterPage::clearFinishedList()
 {
-    if (m_ui->page_finished->isEmpty())
-        return;
-    StdDeleteFileQuestionDialog question(window());
-    question.setText(tr("Do you really want to delete the list?"));
-    if (question.exec() != QDialog::Accepted)
-        return;
-    if (question.isDeleteFileChecked()) {
-        // Outputs already gone or not removable are passed over; the history goes regardless.
-        for (const Database::ConvertHistoryItem &record :
-            Database::instance()->convertHistory(Database::Convert))
-            QFile::remove(record.dest_path);
-    }
-    Database::instance()->clearConvertHistory(Database::Convert);
+    m_ui->page_finished->clearHistory(tr("Do you really want to delete the list?"));
 }
 
 void AVConverterPage::clearProcessingList()

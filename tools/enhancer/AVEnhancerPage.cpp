@@ -20,7 +20,6 @@
 #include "tools/enhancer/AudioExportAllSetting.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/QuestionDialog.h"
-#include "widgets/StdDeleteFileQuestionDialog.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -400,19 +399,7 @@ void AVEnhancerPage::onExportSetting()
 void AVEnhancerPage::onBtnClearListClicked()
 {
     if (!m_ui->btnProcessing->isChecked()) {
-        if (m_ui->page_finished->isEmpty())
-            return;
-        StdDeleteFileQuestionDialog question(window());
-        question.setText(tr("Do you really want to delete the list?"));
-        if (question.exec() != QDialog::Accepted)
-            return;
-        Database *database = Database::instance();
-        if (question.isDeleteFileChecked()) {
-            for (const Database::ConvertHistoryItem &record :
-                database->convertHistory(Database::Enhancer))
-                QFile::remove(record.dest_path);
-        }
-        database->clearConvertHistory(Database::Enhancer);
+        m_ui->page_finished->clearHistory(tr("Do you really want to delete the list?"));
         return;
     }
     AVEnhancerListWidget *list = m_ui->avconverterListWidget;

@@ -18,7 +18,6 @@
 #include "tools/gif/VideoToGifListItemWidget.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/QuestionDialog.h"
-#include "widgets/StdDeleteFileQuestionDialog.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -307,18 +306,7 @@ void VideoToGifPage::clearProcessingList()
 
 void VideoToGifPage::clearFinishedList()
 {
-    if (ui->page_finished->isEmpty())
-        return;
-    StdDeleteFileQuestionDialog question(window());
-    question.setText(tr("Do you really want to delete the list?"));
-    if (question.exec() != QDialog::Accepted)
-        return;
-    if (question.isDeleteFileChecked()) {
-        for (const Database::ConvertHistoryItem &record :
-            Database::instance()->convertHistory(Database::ToGif))
-            QFile::remove(record.dest_path);
-    }
-    Database::instance()->clearConvertHistory(Database::ToGif);
+    ui->page_finished->clearHistory(tr("Do you really want to delete the list?"));
 }
 
 void VideoToGifPage::onBtnProcessingClicked()

@@ -20,7 +20,6 @@
 #include "tools/image/ImageOutputFormatDialog.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/QuestionDialog.h"
-#include "widgets/StdDeleteFileQuestionDialog.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -361,18 +360,7 @@ void ImageConverterPage::onBtnConvertAllClicked()
 void ImageConverterPage::onBtnClearListClicked()
 {
     if (!m_ui->btnProcessing->isChecked()) {
-        if (m_ui->page_finished->isEmpty())
-            return;
-        StdDeleteFileQuestionDialog question(window());
-        question.setText(tr("Do you really want to delete the list?"));
-        if (question.exec() != QDialog::Accepted)
-            return;
-        if (question.isDeleteFileChecked()) {
-            for (const Database::ConvertHistoryItem &record :
-                Database::instance()->convertHistory(Database::ImageConverter))
-                QFile::remove(record.dest_path);
-        }
-        Database::instance()->clearConvertHistory(Database::ImageConverter);
+        m_ui->page_finished->clearHistory(tr("Do you really want to delete the list?"));
         return;
     }
     if (m_ui->page_processing_list->count() == 0)

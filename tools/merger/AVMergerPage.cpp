@@ -22,7 +22,6 @@
 #include "tools/merger/AVMergerListItemWidget.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/QuestionDialog.h"
-#include "widgets/StdDeleteFileQuestionDialog.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -369,18 +368,8 @@ void AVMergerPage::clearProcessingList()
 
 void AVMergerPage::clearFinishedList()
 {
-    if (m_ui->page_finished->isEmpty())
+    if (!m_ui->page_finished->clearHistory(tr("Do you really want to delete the list?")))
         return;
-    StdDeleteFileQuestionDialog question(window());
-    question.setText(tr("Do you really want to delete the list?"));
-    if (question.exec() != QDialog::Accepted)
-        return;
-    if (question.isDeleteFileChecked()) {
-        for (const Database::ConvertHistoryItem &record :
-            Database::instance()->convertHistory(Database::Merge))
-            QFile::remove(record.dest_path);
-    }
-    Database::instance()->clearConvertHistory(Database::Merge);
     updateUI();
 }
 

@@ -19,7 +19,6 @@
 #include "tools/converter/item/KeptOutputFormat.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/QuestionDialog.h"
-#include "widgets/StdDeleteFileQuestionDialog.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -329,19 +328,8 @@ void AVTrimmerPage::onBtnClearListClicked()
 
 void AVTrimmerPage::clearFinishedList()
 {
-    if (m_ui->page_finished->isEmpty())
+    if (!m_ui->page_finished->clearHistory(tr("Do you really want to delete the list?")))
         return;
-    StdDeleteFileQuestionDialog question(window());
-    question.setText(tr("Do you really want to delete the list?"));
-    if (question.exec() != QDialog::Accepted)
-        return;
-    if (question.isDeleteFileChecked()) {
-        // Outputs already gone or not removable are passed over; the history goes regardless.
-        for (const Database::ConvertHistoryItem &record :
-            Database::instance()->convertHistory(Database::Trim))
-            QFile::remove(record.dest_path);
-    }
-    Database::instance()->clearConvertHistory(Database::Trim);
     updateUI();
 }
 
