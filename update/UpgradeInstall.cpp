@@ -1,16 +1,21 @@
 #include "update/UpgradeInstall.h"
 
+#include "core/ServiceSettings.h"
 #include "core/UrlConfig.h"
 #include "core/ui/IMainWindow.h"
 #include "jobs/JobManager.h"
 #include "platform/DesktopServices.h"
 #include "platform/InstallerLauncher.h"
 #include "update/StdUpgradeManager.h"
+#include "update/http/HttpClient.h"
+#include "update/http/HttpRequest.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QFile>
+#include <QPointer>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -110,6 +115,34 @@ void endProgram()
 void setQuitHandler(std::function<void()> quit)
 {
     quitHandler() = std::move(quit);
+}
+
+void downloadInstaller(ZelQt::HttpClient &client, const QString &url, const QString &path,
+    QObject *context, const std::function<void(qint64, qint64)> &progress,
+    const std::function<void()> &finished, const std::function<void()> &failed)
+{
+    if (!ServiceSettings::isAcceptableWebAddress(url)) {
+        qWarning() << "Installer address refused:" << url;
+        QTimer::singleShot(0, context, failed);
+        return;
+    }
+    const QPointer<QObject> alive(context);
+    client.get(url)
+        .download(path)
+        .setDownloadFlag(true)
+        .onDownloadFileProgress([alive, progress](qint64 received, qint64 total) {
+            if (alive)
+                progress(received, total);
+        })
+        .onDownloadFileFinished([alive, finished](QString) {
+            if (alive)
+                finished();
+        })
+        .onDownloadFileError([alive, failed](QString) {
+            if (alive)
+                failed();
+        })
+        .exec();
 }
 
 } // namespace UpgradeInstall

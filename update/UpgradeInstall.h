@@ -4,6 +4,11 @@
 
 #include <functional>
 
+class QObject;
+namespace ZelQt {
+class HttpClient;
+}
+
 // What the two download windows share: the shown percentage, the installer's place, its check
 // against the manifest's hash, its start, and the end of the program that follows.
 namespace UpgradeInstall {
@@ -38,5 +43,12 @@ void endProgram();
 // Tests: runs in place of the quit that follows the main window's close; an empty function
 // puts the quit back.
 void setQuitHandler(std::function<void()> quit);
+
+// Downloads the installer at url to path through client (resuming a partial file). The
+// callbacks run only while context lives; an address the settings refuse fails on the next
+// pass of the event loop, without a request.
+void downloadInstaller(ZelQt::HttpClient &client, const QString &url, const QString &path,
+    QObject *context, const std::function<void(qint64, qint64)> &progress,
+    const std::function<void()> &finished, const std::function<void()> &failed);
 
 } // namespace UpgradeInstall

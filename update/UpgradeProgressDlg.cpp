@@ -1,6 +1,5 @@
 #include "update/UpgradeProgressDlg.h"
 
-#include "core/ServiceSettings.h"
 #include "platform/DesktopServices.h"
 #include "ui_UpgradeProgressDlg.h"
 #include "update/StdUpgradeManager.h"
@@ -78,28 +77,10 @@ void UpgradeProgressDlg::startDownload(bool removeOld)
         QFile::remove(m_installerPath);
     qDebug() << "m_fileDownloader.get(url)" << url << m_installerPath;
     m_ui->retryBtn->setText(tr("Run in Background"));
-    if (!ServiceSettings::isAcceptableWebAddress(url)) {
-        qWarning() << "Installer address refused:" << url;
-        QTimer::singleShot(0, this, [this] { onDownloadFailed(); });
-        return;
-    }
-    const QPointer<UpgradeProgressDlg> self(this);
-    m_fileDownloader.get(url)
-        .download(m_installerPath)
-        .setDownloadFlag(true)
-        .onDownloadFileProgress([self](qint64 received, qint64 total) {
-            if (self)
-                self->onDownloading(received, total);
-        })
-        .onDownloadFileFinished([self](QString) {
-            if (self)
-                self->onDownloadFinished();
-        })
-        .onDownloadFileError([self](QString) {
-            if (self)
-                self->onDownloadFailed();
-        })
-        .exec();
+    UpgradeInstall::downloadInstaller(
+        m_fileDownloader, url, m_installerPath, this,
+        [this](qint64 received, qint64 total) { onDownloading(received, total); },
+        [this] { onDownloadFinished(); }, [this] { onDownloadFailed(); });
 }
 
 void UpgradeProgressDlg::runInstaller()

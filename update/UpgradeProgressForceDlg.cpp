@@ -1,6 +1,5 @@
 #include "update/UpgradeProgressForceDlg.h"
 
-#include "core/ServiceSettings.h"
 #include "platform/DesktopServices.h"
 #include "ui_UpgradeProgressForceDlg.h"
 #include "update/StdUpgradeManager.h"
@@ -53,28 +52,10 @@ void UpgradeProgressForceDlg::startDownload(bool removeOld)
     m_installerPath = UpgradeInstall::installerPath(settings->forceDownloadDir());
     if (removeOld)
         QFile::remove(m_installerPath);
-    if (!ServiceSettings::isAcceptableWebAddress(url)) {
-        qWarning() << "Installer address refused:" << url;
-        QTimer::singleShot(0, this, [this] { onDownloadFailed(); });
-        return;
-    }
-    const QPointer<UpgradeProgressForceDlg> self(this);
-    m_fileDownloader.get(url)
-        .download(m_installerPath)
-        .setDownloadFlag(true)
-        .onDownloadFileProgress([self](qint64 received, qint64 total) {
-            if (self)
-                self->onDownloading(received, total);
-        })
-        .onDownloadFileFinished([self](QString) {
-            if (self)
-                self->onDownloadFinished();
-        })
-        .onDownloadFileError([self](QString) {
-            if (self)
-                self->onDownloadFailed();
-        })
-        .exec();
+    UpgradeInstall::downloadInstaller(
+        m_fileDownloader, url, m_installerPath, this,
+        [this](qint64 received, qint64 total) { onDownloading(received, total); },
+        [this] { onDownloadFinished(); }, [this] { onDownloadFailed(); });
 }
 
 void UpgradeProgressForceDlg::runInstaller()
