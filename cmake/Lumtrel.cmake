@@ -83,6 +83,6 @@ function(lumtrel_add_tests)
         set_tests_properties(${name} PROPERTIES
             TIMEOUT 600
             LABELS ${A_LABEL}
-            ENVIRONMENT "HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;XDG_VIDEOS_DIR=${home}/Videos;XDG_MUSIC_DIR=${home}/Music;QTWEBENGINE_DISABLE_SANDBOX=1;LUMTREL_TEST_BINARY_DIR=${CMAKE_BINARY_DIR};LUMTREL_SOURCE_DIR=${PROJECT_SOURCE_DIR}${platform}")
+            ENVIRONMENT "HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;XDG_VIDEOS_DIR=${home}/Videos;XDG_MUSIC_DIR=${home}/Music;LUMTREL_TEST_BINARY_DIR=${CMAKE_BINARY_DIR};LUMTREL_SOURCE_DIR=${PROJECT_SOURCE_DIR}${platform}")
     endforeach()
 endfunction()
