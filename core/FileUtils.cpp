@@ -72,6 +72,13 @@ bool fileExists(const QString &path)
     return QFile::exists(path);
 }
 
+QString absoluteMediaPath(const QString &path)
+{
+    if (path.isEmpty())
+        return path;
+    return QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path);
+}
+
 QString ensureDirExists(const QString &path)
 {
     QDir dir;

@@ -10,6 +10,10 @@ QString stripFileNameChars(const QString &text);
 QString pathSeparator();
 QString parentDirPath(const QString &path);
 bool fileExists(const QString &path);
+// Every input and output path handed to a media tool goes through this: made absolute, a path
+// is always read as a file, never as an option ("-x.mp4"), a protocol ("concat:a|b", "pipe:1")
+// or a built-in image. An empty path stays empty.
+QString absoluteMediaPath(const QString &path);
 // Creates the folder with its parents when missing; returns the path as given either way.
 QString ensureDirExists(const QString &path);
 // Creates path and the folders between root and it for the owner alone (0700), and takes group

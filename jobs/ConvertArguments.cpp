@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/Config.h"
+#include "core/FileUtils.h"
 #include "jobs/HardwareEncoder.h"
 #include "jobs/SharedArguments.h"
 

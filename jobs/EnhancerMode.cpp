@@ -1,5 +1,6 @@
 #include "jobs/EnhancerMode.h"
 
+#include "core/FileUtils.h"
 #include "core/StoragePath.h"
 #include "jobs/FfmpegJob.h"
 #include "jobs/HelperArguments.h"

@@ -1,5 +1,6 @@
 #include "jobs/GifArguments.h"
 
+#include "core/FileUtils.h"
 #include "jobs/SharedArguments.h"
 
 QStringList videoToGifArguments(const QString &input, const QString &output, const AVCutInfo &cut)

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "core/FileUtils.h"
 #include "jobs/SharedArguments.h"
 #include "media/FFProbe.h"
 

@@ -1,5 +1,6 @@
 #include "jobs/ImageConvertJob.h"
 
+#include "core/FileUtils.h"
 #include "jobs/SharedArguments.h"
 #include "media/ImageToolPath.h"
 #include "platform/ToolLocator.h"

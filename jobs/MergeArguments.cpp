@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QUuid>
 
+#include "core/FileUtils.h"
 #include "core/StoragePath.h"
 #include "jobs/SharedArguments.h"
 #include "jobs/TemporaryFiles.h"

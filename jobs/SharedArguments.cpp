@@ -11,6 +11,7 @@
 
 #include <cmath>
 
+#include "core/FileUtils.h"
 #include "core/GAnalytics.h"
 #include "core/StoragePath.h"
 #include "core/TextUtils.h"
@@ -73,13 +74,6 @@ QString ffmpegNumber(double value)
     if (text.endsWith(QLatin1Char('.')))
         text.chop(1);
     return text;
-}
-
-QString absoluteMediaPath(const QString &path)
-{
-    if (path.isEmpty())
-        return path;
-    return QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path);
 }
 
 QStringList formatCodecArguments(const QString &suffix)

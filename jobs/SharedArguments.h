@@ -53,8 +53,3 @@ QString secondsToClockText(double seconds);
 
 // A number as ffmpeg arguments want it: locale-free, shortest form, six significant digits.
 QString ffmpegNumber(double value);
-
-// Every input and output path of a tool's argument list goes through this: made absolute, a
-// path is always read as a file, never as an option ("-x.mp4"), a protocol ("concat:a|b",
-// "pipe:1") or a built-in image. An empty path stays empty.
-QString absoluteMediaPath(const QString &path);

@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "core/FileUtils.h"
 #include "jobs/SharedArguments.h"
 
 namespace {

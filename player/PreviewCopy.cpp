@@ -1,5 +1,6 @@
 #include "player/PreviewCopy.h"
 
+#include "core/FileUtils.h"
 #include "platform/ToolLocator.h"
 
 #include <QCryptographicHash>
@@ -99,9 +100,9 @@ void make(const QString &sourcePath, QObject *context, std::function<void(QStrin
             }
         });
     ffmpeg->start(platform::ToolLocator::ffmpeg(),
-        { QStringLiteral("-y"), QStringLiteral("-nostdin"), QStringLiteral("-i"), sourcePath,
-            QStringLiteral("-acodec"), QStringLiteral("libmp3lame"), QStringLiteral("-f"),
-            QStringLiteral("mp3"), partial });
+        { QStringLiteral("-y"), QStringLiteral("-nostdin"), QStringLiteral("-i"),
+            absoluteMediaPath(sourcePath), QStringLiteral("-acodec"), QStringLiteral("libmp3lame"),
+            QStringLiteral("-f"), QStringLiteral("mp3"), partial });
     ffmpeg->closeWriteChannel();
 }
 

@@ -125,6 +125,22 @@ private slots:
         QCOMPARE(pathSeparator(), QString("/"));
     }
 
+    void mediaPathsAreAbsolute_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("absolute");
+        QTest::newRow("absolute") << "/tmp/-a.mp4"
+                                  << "/tmp/-a.mp4";
+        QTest::newRow("leading dash") << "-a.mp4" << QDir::current().absoluteFilePath("-a.mp4");
+        QTest::newRow("protocol") << "pipe:1" << QDir::current().absoluteFilePath("pipe:1");
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void mediaPathsAreAbsolute()
+    {
+        QFETCH(QString, path);
+        QTEST(absoluteMediaPath(path), "absolute");
+    }
+
     void folders()
     {
         const QString nested = m_dir.filePath("x/y/z");

@@ -366,17 +366,13 @@ private slots:
         QCOMPARE(secondsToClockText(seconds), text);
     }
 
-    void numbersAndOutputPaths()
+    void numbers()
     {
         QCOMPARE(ffmpegNumber(1.5), QString("1.5"));
         QCOMPARE(ffmpegNumber(2.0), QString("2"));
         QCOMPARE(ffmpegNumber(1.0 / 3), QString("0.333333"));
         QCOMPARE(ffmpegNumber(2345.678), QString("2345.68"));
         QCOMPARE(ffmpegNumber(12000000), QString("12000000"));
-        QCOMPARE(absoluteMediaPath("/tmp/-a.mp4"), QString("/tmp/-a.mp4"));
-        QCOMPARE(absoluteMediaPath("-a.mp4"), QDir::current().absoluteFilePath("-a.mp4"));
-        QCOMPARE(absoluteMediaPath("pipe:1"), QDir::current().absoluteFilePath("pipe:1"));
-        QCOMPARE(absoluteMediaPath(QString()), QString());
     }
 };
 

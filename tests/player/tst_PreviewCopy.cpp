@@ -104,6 +104,22 @@ private slots:
         QCOMPARE(int(probe.getMediaInfo().format.duration + 0.5), 3);
     }
 
+    // A relative name that ffmpeg would read as its concat protocol is copied as the file itself:
+    // the protocol would look for "a.ac3" and "b.ac3", which do not exist.
+    void relativeNameThatLooksLikeAProtocol()
+    {
+        QVERIFY(QDir(m_dir.path()).mkpath("protocol"));
+        QVERIFY(MediaFactory::makeAudio(m_dir.filePath("protocol/concat:a.ac3|b.ac3"), 3.0));
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir.filePath("protocol")));
+        const QString copy = makeAndWait("concat:a.ac3|b.ac3");
+        QDir::setCurrent(previous);
+        QVERIFY(!copy.isEmpty());
+        FFProbe probe;
+        QVERIFY(probe.probe(copy, 10000));
+        QCOMPARE(int(probe.getMediaInfo().format.duration + 0.5), 3);
+    }
+
     void failedCopyLeavesNothing_data()
     {
         QTest::addColumn<QString>("fakeFfmpeg");
