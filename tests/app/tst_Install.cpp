@@ -31,6 +31,7 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::newRow("program") << "lib/lumtrel/lumtrel";
+        QTest::newRow("companion") << "lib/lumtrel/QVDownload";
         QTest::newRow("hardware sample") << "lib/lumtrel/data/hardware_acc_detect.dat";
         QTest::newRow("waveform page") << "lib/lumtrel/web/waveform.html";
         QTest::newRow("desktop entry") << "share/applications/lumtrel.desktop";
