@@ -275,6 +275,27 @@ private slots:
         QVERIFY(m_window->isWindowInFront());
     }
 
+    // The companion went away and the window has not heard of it yet: "show" cannot be written.
+    void showThatCannotBeWrittenUncoversTheWindow()
+    {
+        QLocalSocket *peer = connectPeer();
+        QVERIFY(peer);
+        say(peer, kConnected);
+        QTRY_VERIFY_WITH_TIMEOUT(m_received.value(peer).contains("\"info\""), 30000);
+        QVERIFY(IPCServer::instance()->isConnected());
+        m_peers.removeOne(peer);
+        m_received.remove(peer);
+        peer->abort();
+        delete peer;
+
+        MessageDialog::setNextAnswer();
+        m_window->onBtnDownloaderClicked();
+        QVERIFY(!m_window->waitOverlay()->isVisible());
+        QVERIFY(m_window->isWindowInFront());
+        QCOMPARE(
+            MessageDialog::answeredTexts(), QStringList { "The downloader could not be reached." });
+    }
+
     void languageAndCloseReachTheCompanion()
     {
         QLocalSocket *peer = connectPeer();
