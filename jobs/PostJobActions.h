@@ -92,7 +92,11 @@ namespace postjob {
 // The output folder path for a finished file: base name made safe, suffix, made unique.
 QString finalOutputPath(const QString &baseName, const QString &suffix);
 // Moves the temporary output to finalPath, creating its folder; false (with the reason in
-// error) when the file could not be moved.
+// error) when the file could not be moved. The output folder then holds no part of it.
 bool moveIntoPlace(const QString &tempPath, const QString &finalPath, QString *error);
+// The move across file systems: copies the file to finalPath through a hidden part file beside
+// it, checking every write; false (with the reason in error) when the whole file did not arrive,
+// and then nothing of it is left there. The temporary output itself stays.
+bool copyIntoPlace(const QString &tempPath, const QString &finalPath, QString *error);
 
 } // namespace postjob

@@ -16,8 +16,12 @@
 #include <QDate>
 #include <QDir>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using testsupport::MediaFactory;
 
@@ -80,6 +84,8 @@ private slots:
     void gifHistoryShowsItsOwnFirstFrame();
     void imageConversion();
     void failedMoveFailsTheJobAndKeepsTheOutput();
+    void copyIntoPlaceTakesWholeFilesOnly_data();
+    void copyIntoPlaceTakesWholeFilesOnly();
     void failureActionDeletesTheTemporaryOutput();
     void pcmActionCreatesTheOutputFolder();
     void wavHeader();
@@ -386,6 +392,70 @@ void tst_PostJobActions::failedMoveFailsTheJobAndKeepsTheOutput()
     JobManager::instance()->cancelJob(job->getJobId());
     QTRY_VERIFY_WITH_TIMEOUT(job.isNull(), 120000);
     QVERIFY(!QFile::exists(temp));
+}
+
+void tst_PostJobActions::copyIntoPlaceTakesWholeFilesOnly_data()
+{
+    // A file size limit on this process stands in for a full disk: writes past it fail.
+    QTest::addColumn<qint64>("writable");
+    QTest::addColumn<bool>("nameTaken");
+    QTest::addColumn<bool>("moved");
+    QTest::newRow("room for all") << qint64(-1) << false << true;
+    QTest::newRow("full in the first block") << qint64(64 * 1024) << false << false;
+    QTest::newRow("full in the last bytes") << qint64(300 * 1024 - 100) << false << false;
+    QTest::newRow("name taken meanwhile") << qint64(-1) << true << false;
+}
+
+void tst_PostJobActions::copyIntoPlaceTakesWholeFilesOnly()
+{
+    QFETCH(qint64, writable);
+    QFETCH(bool, nameTaken);
+    QFETCH(bool, moved);
+    QByteArray content(300 * 1024, Qt::Uninitialized);
+    QRandomGenerator rng(7);
+    for (char &byte : content)
+        byte = char(rng.bounded(256));
+    const QString temp = StoragePath::tempDir() + FfmpegJob().getPendingName() + ".mp3";
+    QFile source(temp);
+    QVERIFY(source.open(QIODevice::WriteOnly));
+    QCOMPARE(source.write(content), qint64(content.size()));
+    source.close();
+    QVERIFY(QDir().mkpath(m_outDir));
+    const QString finalPath = m_outDir + "song.mp3";
+    QFile::remove(finalPath); // from the case before
+    if (nameTaken) {
+        QFile other(finalPath);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("someone else's");
+    }
+
+    struct rlimit before;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    if (writable >= 0) {
+        struct rlimit limited = before;
+        limited.rlim_cur = rlim_t(writable);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    }
+    QString error;
+    const bool done = postjob::copyIntoPlace(temp, finalPath, &error);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QCOMPARE(done, moved);
+    QCOMPARE(error.isEmpty(), moved);
+    QVERIFY(QFile::exists(temp)); // the job's failure action, not the copy, removes it
+    QFile result(finalPath);
+    if (moved || nameTaken) {
+        QVERIFY(result.open(QIODevice::ReadOnly));
+        QCOMPARE(result.readAll(), moved ? content : QByteArray("someone else's"));
+    } else {
+        QVERIFY2(!result.exists(), qPrintable(error));
+    }
+    // Nothing half-written, under any name.
+    QCOMPARE(QDir(m_outDir).entryList(QDir::Files | QDir::Hidden),
+        QStringList(QFileInfo(finalPath).fileName()).mid(0, moved || nameTaken ? 1 : 0));
+    QFile::remove(temp);
 }
 
 void tst_PostJobActions::failureActionDeletesTheTemporaryOutput()
