@@ -5,5 +5,6 @@
 class AbstractJob;
 
 // The last thing a failed job's tool said ("Invalid data found when processing input", "Could
-// not move ..."), without the runner's own closing line; empty when the log holds nothing else.
+// not move ..."), without the runner's and ffmpeg's own closing lines; empty when the log holds
+// nothing else.
 QString jobFailureText(const AbstractJob *job);
