@@ -79,10 +79,12 @@ function(lumtrel_add_tests)
             add_test(NAME ${name} COMMAND ${name})
         endif()
         # Every test gets a home of its own, so nothing touches the real one or another test's.
+        # Qt Test's own watchdog would stop a long test function at five minutes on a loaded
+        # machine; CTest's limit decides instead.
         set(home ${CMAKE_BINARY_DIR}/test-home/${name})
         set_tests_properties(${name} PROPERTIES
             TIMEOUT 600
             LABELS ${A_LABEL}
-            ENVIRONMENT "HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;XDG_VIDEOS_DIR=${home}/Videos;XDG_MUSIC_DIR=${home}/Music;LUMTREL_TEST_BINARY_DIR=${CMAKE_BINARY_DIR};LUMTREL_SOURCE_DIR=${PROJECT_SOURCE_DIR}${platform}")
+            ENVIRONMENT "HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;XDG_VIDEOS_DIR=${home}/Videos;XDG_MUSIC_DIR=${home}/Music;QTEST_FUNCTION_TIMEOUT=1400000;LUMTREL_TEST_BINARY_DIR=${CMAKE_BINARY_DIR};LUMTREL_SOURCE_DIR=${PROJECT_SOURCE_DIR}${platform}")
     endforeach()
 endfunction()
