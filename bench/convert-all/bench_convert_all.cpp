@@ -123,6 +123,9 @@ qint64 bareRun(QList<ToolRun> runs, const QString &outputFolder)
     int running = 0;
     int ended = 0;
     QList<platform::ChildProcess *> processes;
+    // The pause armed by the last process to end is still pending when this returns; tied to
+    // this object it goes with the run instead of firing into its ended locals.
+    QObject pauses;
     std::function<void()> schedule;
     const auto startWaiting = [&] {
         while (running < 3 && next < runs.size()) {
@@ -140,7 +143,7 @@ qint64 bareRun(QList<ToolRun> runs, const QString &outputFolder)
             ++running;
         }
     };
-    schedule = [&] { QTimer::singleShot(1000, startWaiting); };
+    schedule = [&] { QTimer::singleShot(1000, &pauses, startWaiting); };
     QElapsedTimer clock;
     clock.start();
     schedule();
