@@ -268,8 +268,9 @@ void tst_AVFileParseWorker::droppedFolder()
         const MediaInfo &info = e.record.mediaInfo;
         QVERIFY2(info.format.duration > 0, qPrintable(e.text));
         const QImage thumbnail = e.record.thumbnail.toImage();
+        // A row shows the picture in a 130 by 84 frame, with or without video.
+        QCOMPARE(thumbnail.size(), QSize(130, 84));
         if (info.video.hasVideo) {
-            QCOMPARE(thumbnail.size(), QSize(130, 84));
             QVERIFY2(!isPlainWhite(thumbnail), qPrintable(e.text));
         } else {
             QCOMPARE(thumbnail.convertToFormat(music.format()), music);
