@@ -2,7 +2,8 @@
 // and times until the last row has finished; then runs the ffmpeg lists those rows' jobs ran
 // (read back from the jobs) bare, three at a time at the jobs' priority, with the same
 // one-second pause before each start as the job manager. Runs alternate in order. Also prints
-// the longest time the GUI thread's event loop could not run during the page's runs.
+// the longest time the GUI thread's event loop could not run during the page's runs, and the
+// same during the bare runs, where only the machine's load can hold it up.
 //
 //   bench_convert_all [files, default 12] [rounds, default 2] [seconds per clip, default 20]
 
@@ -56,6 +57,33 @@ bool waitUntil(const std::function<bool()> &done, int limitMs)
     return true;
 }
 
+// Ticks every 5 ms on the GUI thread and keeps the longest gap between two ticks: how long the
+// event loop could not run. Measured during the bare runs too, where nothing of ours runs on
+// that thread, so a gap that the machine's load alone causes shows beside the page's.
+class GapMeter
+{
+public:
+    explicit GapMeter(qint64 *longest)
+        : m_longest(longest)
+    {
+        m_ticker.setInterval(5);
+        QObject::connect(&m_ticker, &QTimer::timeout, [this] {
+            *m_longest = qMax(*m_longest, m_clock.elapsed() - m_lastTick);
+            m_lastTick = m_clock.elapsed();
+        });
+        m_clock.start();
+        m_ticker.start();
+    }
+    qint64 elapsed() const { return m_clock.elapsed(); }
+    void stop() { m_ticker.stop(); }
+
+private:
+    qint64 *m_longest;
+    QElapsedTimer m_clock;
+    qint64 m_lastTick = 0;
+    QTimer m_ticker;
+};
+
 // The page's run: milliseconds from the click to the last finished row. The lists the jobs ran,
 // the longest event-loop gap and the time the click itself took are handed back.
 qint64 pageRun(const QStringList &files, QList<ToolRun> *runs, qint64 *longestGap, qint64 *clickMs)
@@ -78,22 +106,13 @@ qint64 pageRun(const QStringList &files, QList<ToolRun> *runs, qint64 *longestGa
             if (state == AbstractJob::Completed && job)
                 seen.insert(id, { job->program(), job->arguments() });
         });
-    QElapsedTimer clock;
-    qint64 lastTick = 0;
-    QTimer ticker;
-    ticker.setInterval(5);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        *longestGap = qMax(*longestGap, clock.elapsed() - lastTick);
-        lastTick = clock.elapsed();
-    });
-    clock.start();
-    ticker.start();
+    GapMeter gaps(longestGap);
     page.findChild<QPushButton *>(QStringLiteral("btnConvertAll"))->click();
     // The click queues every row's job, painting each as it goes.
-    *clickMs = qMax(*clickMs, clock.elapsed());
+    *clickMs = qMax(*clickMs, gaps.elapsed());
     const bool ended = waitUntil([&] { return list->count() == 0; }, 3600000);
-    const qint64 elapsed = clock.elapsed();
-    ticker.stop();
+    const qint64 elapsed = gaps.elapsed();
+    gaps.stop();
     QObject::disconnect(capture);
     if (!ended) {
         std::fprintf(stderr, "%d rows did not finish\n", list->count());
@@ -112,7 +131,7 @@ qint64 pageRun(const QStringList &files, QList<ToolRun> *runs, qint64 *longestGa
 
 // The same lists bare: at most three at once, each start one second after the event that made
 // room for it, as the job manager schedules.
-qint64 bareRun(QList<ToolRun> runs, const QString &outputFolder)
+qint64 bareRun(QList<ToolRun> runs, const QString &outputFolder, qint64 *longestGap)
 {
     for (int i = 0; i < runs.size(); ++i) {
         const QString written = runs[i].arguments.last();
@@ -144,11 +163,11 @@ qint64 bareRun(QList<ToolRun> runs, const QString &outputFolder)
         }
     };
     schedule = [&] { QTimer::singleShot(1000, &pauses, startWaiting); };
-    QElapsedTimer clock;
-    clock.start();
+    GapMeter gaps(longestGap);
     schedule();
     waitUntil([&] { return ended == runs.size(); }, 3600000);
-    const qint64 elapsed = clock.elapsed();
+    const qint64 elapsed = gaps.elapsed();
+    gaps.stop();
     qDeleteAll(processes);
     return elapsed;
 }
@@ -193,6 +212,7 @@ int main(int argc, char **argv)
     QList<qint64> pageTimes;
     QList<qint64> bareTimes;
     qint64 longestGap = 0;
+    qint64 longestBareGap = 0;
     qint64 clickMs = 0;
     for (int round = 0; round < rounds; ++round) {
         // The first round must go through the page to learn the lists.
@@ -206,7 +226,7 @@ int main(int argc, char **argv)
                 clearFolder(StoragePath::outputDir());
                 std::printf("round %d page: %lld ms\n", round + 1, t);
             } else {
-                const qint64 t = bareRun(runs, bareFolder);
+                const qint64 t = bareRun(runs, bareFolder, &longestBareGap);
                 bareTimes << t;
                 clearFolder(bareFolder);
                 std::printf("round %d bare: %lld ms\n", round + 1, t);
@@ -218,8 +238,9 @@ int main(int argc, char **argv)
     const double bare = median(bareTimes);
     std::printf("median page %.0f ms, bare pool %.0f ms, page/bare %.3f (target within 1.10)\n",
         page, bare, page / bare);
-    std::printf("longest GUI event-loop gap during the page's runs: %lld ms (target under 50); "
-                "the Convert All click itself took at most %lld ms\n",
-        longestGap, clickMs);
+    std::printf("longest GUI event-loop gap during the page's runs: %lld ms (target under 50), "
+                "during the bare runs: %lld ms; the Convert All click itself took at most %lld "
+                "ms\n",
+        longestGap, longestBareGap, clickMs);
     return 0;
 }
