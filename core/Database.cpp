@@ -282,36 +282,65 @@ void Database::updateDestPath(int id, const QString &destPath)
     exec(query);
 }
 
-QList<Database::ConvertHistoryItem> Database::convertHistory(ConvertType type)
+QList<Database::ConvertHistoryItem> Database::convertHistory(
+    ConvertType type, Thumbnails thumbnails)
 {
     QList<ConvertHistoryItem> items;
     QSqlQuery query(m_db);
+    // Read once, front to back: a scrollable result would keep a second copy of every row.
+    query.setForwardOnly(true);
     prepare(query,
-        QStringLiteral("SELECT * FROM convert_history WHERE convert_type = :convert_type "
-                       "ORDER BY id DESC"));
+        thumbnails == WithThumbnails
+            ? QStringLiteral("SELECT * FROM convert_history WHERE convert_type = :convert_type "
+                             "ORDER BY id DESC")
+            : QStringLiteral(
+                "SELECT id, date, src_path, dest_path, resolution, duration FROM "
+                "convert_history WHERE convert_type = :convert_type ORDER BY id DESC"));
     query.bindValue(QStringLiteral(":convert_type"), typeName(type));
     if (!exec(query))
         return items;
-    const QMetaEnum types = QMetaEnum::fromType<ConvertType>();
+    // Columns are looked up by name once, not on every row of a long history.
+    const QSqlRecord columns = query.record();
+    const int idColumn = columns.indexOf(QStringLiteral("id"));
+    const int dateColumn = columns.indexOf(QStringLiteral("date"));
+    const int srcColumn = columns.indexOf(QStringLiteral("src_path"));
+    const int destColumn = columns.indexOf(QStringLiteral("dest_path"));
+    const int resolutionColumn = columns.indexOf(QStringLiteral("resolution"));
+    const int durationColumn = columns.indexOf(QStringLiteral("duration"));
+    const int thumbnailColumn = columns.indexOf(QStringLiteral("thumbnail"));
     while (query.next()) {
         ConvertHistoryItem item;
-        item.id = query.value(QStringLiteral("id")).toInt();
-        item.date = query.value(QStringLiteral("date")).toString();
-        item.src_path = query.value(QStringLiteral("src_path")).toString();
-        item.dest_path = query.value(QStringLiteral("dest_path")).toString();
-        bool known = false;
-        const int value = types.keyToValue(
-            query.value(QStringLiteral("convert_type")).toString().toLatin1().constData(), &known);
-        if (known)
-            item.convert_type = static_cast<ConvertType>(value);
-        item.resolution = query.value(QStringLiteral("resolution")).toString();
-        item.duration = query.value(QStringLiteral("duration")).toLongLong();
-        const QByteArray png = query.value(QStringLiteral("thumbnail")).toByteArray();
-        if (!png.isEmpty())
-            item.thumbnail.loadFromData(png);
+        item.id = query.value(idColumn).toInt();
+        item.date = query.value(dateColumn).toString();
+        item.src_path = query.value(srcColumn).toString();
+        item.dest_path = query.value(destColumn).toString();
+        // The statement matched the type's name exactly, so every row is of that type.
+        item.convert_type = type;
+        item.resolution = query.value(resolutionColumn).toString();
+        item.duration = query.value(durationColumn).toLongLong();
+        if (thumbnailColumn >= 0) {
+            const QByteArray png = query.value(thumbnailColumn).toByteArray();
+            if (!png.isEmpty())
+                item.thumbnail.loadFromData(png);
+        }
         items.append(item);
     }
     return items;
+}
+
+QPixmap Database::convertHistoryThumbnail(int id)
+{
+    QPixmap thumbnail;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    prepare(query, QStringLiteral("SELECT thumbnail FROM convert_history WHERE id = :id"));
+    query.bindValue(QStringLiteral(":id"), id);
+    if (exec(query) && query.next()) {
+        const QByteArray png = query.value(0).toByteArray();
+        if (!png.isEmpty())
+            thumbnail.loadFromData(png);
+    }
+    return thumbnail;
 }
 
 void Database::clearConvertHistory(ConvertType type)

@@ -57,7 +57,18 @@ public:
     void addConvertHistory(const ConvertHistoryItem &item);
     void deleteConvertHistory(int id);
     void updateDestPath(int id, const QString &destPath);
-    QList<ConvertHistoryItem> convertHistory(ConvertType type);
+    // Whether a history read decodes the stored pictures. Decoding them is nearly all the time
+    // a long history takes to read, and nearly all the memory it takes; a list that shows a few
+    // rows at a time leaves them out and fetches each with convertHistoryThumbnail when its row
+    // comes into view.
+    enum Thumbnails {
+        WithThumbnails,
+        WithoutThumbnails,
+    };
+    QList<ConvertHistoryItem> convertHistory(
+        ConvertType type, Thumbnails thumbnails = WithThumbnails);
+    // The stored picture of one record; null when it has none or the record is gone.
+    QPixmap convertHistoryThumbnail(int id);
     void clearConvertHistory(ConvertType type);
     QList<ConvertHistoryItem> allDestPaths();
 

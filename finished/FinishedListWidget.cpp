@@ -60,7 +60,10 @@ FinishedListItemWidget *FinishedListWidget::rowWidget(int row)
     if (auto *existing = qobject_cast<FinishedListItemWidget *>(itemWidget(listItem)))
         return existing;
 
-    const auto record = listItem->data(RecordRole).value<Database::ConvertHistoryItem>();
+    auto record = listItem->data(RecordRole).value<Database::ConvertHistoryItem>();
+    // A history read at load leaves the pictures in the database until their row is shown.
+    if (record.thumbnail.isNull() && record.id > 0)
+        record.thumbnail = Database::instance()->convertHistoryThumbnail(record.id);
     auto *widget = new FinishedListItemWidget(this);
     if (record.convert_type == Database::ImageConverter
         || record.convert_type == Database::Enhancer)

@@ -44,8 +44,9 @@ void FinishedWd::loadConvertHistory(Database::ConvertType convertType)
         return;
     m_loaded = true;
     m_convertType = convertType;
+    // The list fetches each picture when its row is first shown.
     const QList<Database::ConvertHistoryItem> items
-        = Database::instance()->convertHistory(convertType);
+        = Database::instance()->convertHistory(convertType, Database::WithoutThumbnails);
     for (const Database::ConvertHistoryItem &item : items)
         m_ui->finishedListWidget->addHistoryItem(item, false);
     refreshState();
@@ -164,7 +165,8 @@ bool FinishedWd::clearHistory(const QString &questionText)
     Database *database = Database::instance();
     if (question.isDeleteFileChecked()) {
         // Outputs already gone or not removable are passed over; the history goes regardless.
-        for (const Database::ConvertHistoryItem &record : database->convertHistory(m_convertType))
+        for (const Database::ConvertHistoryItem &record :
+            database->convertHistory(m_convertType, Database::WithoutThumbnails))
             QFile::remove(record.dest_path);
     }
     database->clearConvertHistory(m_convertType);

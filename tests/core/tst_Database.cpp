@@ -196,6 +196,25 @@ private slots:
         QCOMPARE(first.thumbnail.toImage().pixelColor(3, 3), QColor(Qt::red));
         QVERIFY(gifs[0].thumbnail.isNull());
 
+        // Read without pictures: the same records, each picture fetched on its own by id.
+        const auto bare = db->convertHistory(Database::ToGif, Database::WithoutThumbnails);
+        QCOMPARE(bare.size(), 2);
+        for (int i = 0; i < bare.size(); ++i) {
+            QCOMPARE(bare[i].id, gifs[i].id);
+            QCOMPARE(bare[i].date, gifs[i].date);
+            QCOMPARE(bare[i].src_path, gifs[i].src_path);
+            QCOMPARE(bare[i].dest_path, gifs[i].dest_path);
+            QCOMPARE(bare[i].convert_type, gifs[i].convert_type);
+            QCOMPARE(bare[i].resolution, gifs[i].resolution);
+            QCOMPARE(bare[i].duration, gifs[i].duration);
+            QVERIFY(bare[i].thumbnail.isNull());
+        }
+        const QPixmap stored = db->convertHistoryThumbnail(ids[0]);
+        QCOMPARE(stored.size(), QSize(13, 7));
+        QCOMPARE(stored.toImage().pixelColor(3, 3), QColor(Qt::red));
+        QVERIFY(db->convertHistoryThumbnail(ids[2]).isNull());
+        QVERIFY(db->convertHistoryThumbnail(ids[2] + 100).isNull());
+
         RawFile raw(path);
         QCOMPARE(raw.column("SELECT convert_type FROM convert_history ORDER BY id"),
             QVariantList({ "ToGif", "Convert", "ToGif" }));

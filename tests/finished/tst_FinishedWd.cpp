@@ -104,7 +104,13 @@ void tst_FinishedWd::newPanelShowsTheGuide()
 
 void tst_FinishedWd::loadsOnlyItsTypeNewestFirst()
 {
-    const int a = addRecord(record(file("a.mp4"), Database::Convert));
+    auto withPicture = [](Database::ConvertHistoryItem item) {
+        QPixmap picture(130, 84);
+        picture.fill(Qt::blue);
+        item.thumbnail = picture;
+        return item;
+    };
+    const int a = addRecord(withPicture(record(file("a.mp4"), Database::Convert)));
     addRecord(record(file("t.mp4"), Database::Trim));
     const int b = addRecord(record(file("b.mp4"), Database::Convert));
     addRecord(record(file("e.mp3"), Database::Enhancer));
@@ -117,6 +123,16 @@ void tst_FinishedWd::loadsOnlyItsTypeNewestFirst()
     QCOMPARE(count(panel), QStringLiteral("3"));
     QVERIFY(!guideShown(panel));
     QCOMPARE(page(panel), QStringLiteral("finished_page"));
+    // Each row shows the picture stored with its record, and none where none was stored.
+    const QPixmap shown
+        = list(panel)->rowWidget(2)->findChild<QLabel *>("thumbnail")->pixmap(Qt::ReturnByValue);
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown.toImage().pixelColor(10, 10), QColor(Qt::blue));
+    QVERIFY(list(panel)
+                ->rowWidget(0)
+                ->findChild<QLabel *>("thumbnail")
+                ->pixmap(Qt::ReturnByValue)
+                .isNull());
 }
 
 void tst_FinishedWd::loadsOnce()
