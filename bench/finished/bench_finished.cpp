@@ -1,6 +1,8 @@
 // Hand-run: how long a finished panel takes to become usable with 5,000 records of its type,
-// beside the bare database query that reads them, measured in turns in the same run, and the
-// longest time the GUI thread stayed away from its event loop meanwhile.
+// beside the bare database query that reads them as the panel does (pictures left in the
+// database until their row is shown), measured in turns in the same run, and the longest time
+// the GUI thread stayed away from its event loop meanwhile. At the end, the same query with
+// every picture decoded, for scale.
 
 #include "core/Database.h"
 #include "finished/FinishedListWidget.h"
@@ -118,7 +120,9 @@ int main(int argc, char **argv)
     bool ok = true;
     for (int round = 1; round <= kRounds; ++round) {
         clock.start();
-        const int read = Database::instance()->convertHistory(Database::Convert).size();
+        const int read = Database::instance()
+                             ->convertHistory(Database::Convert, Database::WithoutThumbnails)
+                             .size();
         const qint64 queryMs = clock.elapsed();
 
         FinishedWd panel;
@@ -162,5 +166,10 @@ int main(int argc, char **argv)
             built += list->itemWidget(list->item(row)) ? 1 : 0;
         std::printf("row widgets built: %d of %d\n", built, list->count());
     }
+
+    clock.restart();
+    const int withPictures = Database::instance()->convertHistory(Database::Convert).size();
+    std::printf("the query with every picture decoded: %lld ms\n", ms(clock.elapsed()));
+    ok = ok && withPictures == kRecords;
     return ok ? 0 : 1;
 }
