@@ -9,6 +9,7 @@
 //
 //   bench_compress_preview [rounds, default 5] [rows, default 500] [slider steps, default 11]
 
+#include "bench/support/BenchSupport.h"
 #include "core/GAnalytics.h"
 #include "core/StoragePath.h"
 #include "media/SupportedFormats.h"
@@ -44,23 +45,10 @@
 
 namespace {
 
-using Dialog = AVCompressorItemSettingsDialog;
+using bench::median;
+using bench::waitUntil;
 
-bool waitUntil(const std::function<bool()> &done, int limitMs)
-{
-    // The ticks wake the loop up to look again; between events the thread sleeps, so the wait
-    // takes no CPU from the tool being timed.
-    QTimer ticker;
-    ticker.start(20);
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > limitMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
+using Dialog = AVCompressorItemSettingsDialog;
 
 // CPU milliseconds used so far by this program, or by its ended children (the ffmpeg runs).
 qint64 cpuMs(int who)
@@ -217,13 +205,6 @@ struct StepFigures
     qint64 longest = 0;
     double handlerMedian = 0;
 };
-
-double median(QList<qint64> values)
-{
-    std::sort(values.begin(), values.end());
-    const int n = values.size();
-    return n % 2 ? double(values.at(n / 2)) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2.0;
-}
 
 // Steps the slider down and up again; the step's figures in microseconds. Checks that every
 // idle row took the new ratio.

@@ -7,6 +7,7 @@
 //
 //   bench_convert_all [files, default 12] [rounds, default 2] [seconds per clip, default 20]
 
+#include "bench/support/BenchSupport.h"
 #include "core/GAnalytics.h"
 #include "core/StoragePath.h"
 #include "jobs/JobManager.h"
@@ -32,30 +33,15 @@
 
 namespace {
 
+using bench::clearFolder;
+using bench::median;
+using bench::waitUntil;
+
 struct ToolRun
 {
     QString program;
     QStringList arguments;
 };
-
-void clearFolder(const QString &folder)
-{
-    QDir dir(folder);
-    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden))
-        dir.remove(name);
-}
-
-bool waitUntil(const std::function<bool()> &done, int limitMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > limitMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    }
-    return true;
-}
 
 // Ticks every 5 ms on the GUI thread and keeps the longest gap between two ticks: how long the
 // event loop could not run. Measured during the bare runs too, where nothing of ours runs on
@@ -170,13 +156,6 @@ qint64 bareRun(QList<ToolRun> runs, const QString &outputFolder, qint64 *longest
     gaps.stop();
     qDeleteAll(processes);
     return elapsed;
-}
-
-double median(QList<qint64> values)
-{
-    std::sort(values.begin(), values.end());
-    const int n = values.size();
-    return n % 2 ? double(values.at(n / 2)) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2.0;
 }
 
 } // namespace

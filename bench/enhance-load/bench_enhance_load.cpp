@@ -7,6 +7,7 @@
 // Exits 0 when all holds, 1 otherwise, 2 when the rows did not all end in time.
 //
 // usage: bench_enhance_load <output folder> [rows=20] [seconds=20] [format=MP3]
+#include "bench/support/BenchSupport.h"
 #include "core/Config.h"
 #include "core/Database.h"
 #include "core/StoragePath.h"
@@ -38,6 +39,8 @@
 
 namespace {
 
+using bench::waitUntil;
+
 constexpr qint64 EndLimitMs = 15 * 60 * 1000;
 
 bool makeRecording(const QString &path, double seconds, int seed)
@@ -55,22 +58,6 @@ bool makeRecording(const QString &path, double seconds, int seed)
     return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-bool waitUntil(const std::function<bool()> &done, qint64 limitMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    QEventLoop loop;
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
-        if (done() || clock.elapsed() > limitMs)
-            loop.quit();
-    });
-    tick.start(100);
-    if (!done())
-        loop.exec();
-    return done();
-}
-
 bool everyRowEnded(const AVEnhancerListWidget *list)
 {
     for (int i = 0; i < list->count(); ++i)
@@ -79,18 +66,12 @@ bool everyRowEnded(const AVEnhancerListWidget *list)
     return true;
 }
 
-void quietDebug(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        std::fprintf(stderr, "  (log) %s\n", qPrintable(message));
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QStandardPaths::setTestModeEnabled(true);
-    qInstallMessageHandler(quietDebug);
+    bench::showOnlyWarnings("  (log) ");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     if (argc < 2) {

@@ -4,6 +4,7 @@
 // time as the job queue runs them. Prints both wall times and their ratio.
 //
 // usage: bench_enhance_page [files=10] [minutes=3]
+#include "bench/support/BenchSupport.h"
 #include "core/Config.h"
 #include "core/StoragePath.h"
 #include "jobs/IConvertRecord.h"
@@ -30,6 +31,8 @@
 #include <memory>
 
 namespace {
+
+using bench::waitUntil;
 
 // What the engine reads of a row: its source and probed duration.
 class Record : public IAVConvertRecord
@@ -87,19 +90,6 @@ bool makeRecording(const QString &dir, double minutes, int seed, const QString &
             "-t", d, "-ar", "48000", "-ac", "1", "-c:a", "pcm_s16le", out }));
 }
 
-void waitUntil(const std::function<bool()> &done)
-{
-    QEventLoop loop;
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    tick.start(50);
-    if (!done())
-        loop.exec();
-}
-
 // The engine on every file and a bare encode of its result, at most three files at once.
 double bareRun(const QStringList &sources, qint64 seconds, const QString &outDir)
 {
@@ -142,18 +132,12 @@ double bareRun(const QStringList &sources, qint64 seconds, const QString &outDir
     return t.nsecsElapsed() / 1e9;
 }
 
-void quietDebug(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QStandardPaths::setTestModeEnabled(true);
-    qInstallMessageHandler(quietDebug);
+    bench::showOnlyWarnings();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QCefContext web(false);

@@ -4,6 +4,7 @@
 // the denoise loop on a short and a long file.
 //
 // usage: bench_enhance [minutes]
+#include "bench/support/BenchSupport.h"
 #include "jobs/IConvertRecord.h"
 #include "jobs/PcmDenoise.h"
 #include "jobs/RnnoiseMode.h"
@@ -109,20 +110,13 @@ bool makeSource(const QString &dir, double minutes, const QString &out)
         "-ac", "1", "-c:a", "pcm_s16le", out });
 }
 
-// The jobs chatter on the debug channel for every ffmpeg line; only the figures matter here.
-void quietDebug(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     // Work files of the run go to a throw-away data folder, not the user's.
     QStandardPaths::setTestModeEnabled(true);
-    qInstallMessageHandler(quietDebug);
+    bench::showOnlyWarnings();
     QCoreApplication app(argc, argv);
     const double minutes = argc > 1 ? QString(argv[1]).toDouble() : 10.0;
     QTemporaryDir dir;

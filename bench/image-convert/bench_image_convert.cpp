@@ -11,6 +11,7 @@
 //
 //   bench_image_convert [pictures, default 100] [width, default 4000] [height, default 3000]
 
+#include "bench/support/BenchSupport.h"
 #include "core/GAnalytics.h"
 #include "core/StoragePath.h"
 #include "jobs/JobManager.h"
@@ -40,30 +41,14 @@
 
 namespace {
 
+using bench::clearFolder;
+using bench::waitUntil;
+
 struct ToolRun
 {
     QString program;
     QStringList arguments;
 };
-
-void clearFolder(const QString &folder)
-{
-    QDir dir(folder);
-    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden))
-        dir.remove(name);
-}
-
-bool waitUntil(const std::function<bool()> &done, int limitMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > limitMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    }
-    return true;
-}
 
 // The argument lists of the six source pictures: a photo-like plasma as JPEG, a noisy gradient
 // as PNG, and a plasma whose alpha falls from opaque to clear as PNG; each twice with other

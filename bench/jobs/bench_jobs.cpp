@@ -4,6 +4,7 @@
 //
 //   bench_jobs [rounds] [seconds of source]
 
+#include "bench/support/BenchSupport.h"
 #include "core/GAnalytics.h"
 #include "jobs/FfmpegJob.h"
 #include "jobs/JobManager.h"
@@ -22,6 +23,8 @@
 #include <algorithm>
 
 namespace {
+
+using bench::median;
 
 QStringList conversionArguments(const QString &source, const QString &output)
 {
@@ -90,13 +93,6 @@ qint64 runJobs(const QString &source, const QString &dir, int count)
     for (int id : ours.keys())
         manager->cancelJob(id);
     return elapsed;
-}
-
-double median(QList<qint64> values)
-{
-    std::sort(values.begin(), values.end());
-    const int n = values.size();
-    return n % 2 ? double(values.at(n / 2)) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2.0;
 }
 
 } // namespace

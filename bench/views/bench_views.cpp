@@ -4,6 +4,7 @@
 // for both in one window; with the player's dropped frames.
 //
 // usage: xvfb-run -a bench_views [seconds per scenario, default 8]
+#include "bench/support/BenchSupport.h"
 #include "player/MPVPlayer.h"
 #include "player/web/CefViewWidget.h"
 #include "player/web/PageMessage.h"
@@ -103,18 +104,11 @@ QString dropped(MPVPlayer *player)
     return QStringLiteral("dropped frames %1").arg(error ? QStringLiteral("?") : frames);
 }
 
-// Messages go quietly: only the figures matter here.
-void quiet(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    qInstallMessageHandler(quiet);
+    bench::showOnlyWarnings();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// Small pieces every hand-run measurement needs.
+namespace bench {
+
+// Runs the event loop until done() holds or limitMs has passed (a negative limit waits for
+// ever); returns done(). The thread sleeps between events, so the wait takes no CPU from the
+// tools being timed, and objects deleted later are deleted as in the program's own loop.
+bool waitUntil(const std::function<bool()> &done, qint64 limitMs = -1);
+
+// The middle value, or the mean of the two middle values of an even count.
+double median(QList<qint64> values);
+
+// Removes every file, hidden ones included, directly inside folder.
+void clearFolder(const QString &folder);
+
+// Lets only warnings and worse through to standard error, each line after prefix, so the
+// figures stay readable among the program's own debug output.
+void showOnlyWarnings(const char *prefix = "");
+
+} // namespace bench
