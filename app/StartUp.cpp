@@ -38,7 +38,7 @@ void raiseMainWindow()
 
 bool checkAlreadyRunning()
 {
-    // Lives until the process ends: its segment marks this copy as the running one.
+    // Lives until the process ends: its lock marks this copy as the running one.
     static platform::SingleInstance *instance = nullptr;
     if (!instance) {
         instance = new platform::SingleInstance(singleInstanceKey(), qApp);

@@ -14,12 +14,12 @@ class QCoreApplication;
 // The steps of start-up that main runs in order, each on its own so it can be checked.
 namespace StartUp {
 
-// The key of the single-instance segment, independent of the application name set later.
+// The key of the single-instance lock, independent of the application name set later.
 QString singleInstanceKey();
 
-// True when another copy of the program runs; it has then been asked to bring its window
-// forward. Otherwise this copy holds the key until it ends and raises its own window when a
-// later copy asks.
+// True when another copy of the program runs for this user; it has then been asked to bring its
+// window forward. Otherwise this copy holds the key until it ends and raises its own window when
+// a later copy asks. Other accounts' copies do not count.
 bool checkAlreadyRunning();
 
 // What a later copy's request does: restores the window when it is minimised, otherwise brings

@@ -1,10 +1,20 @@
 #include "platform/SingleInstance.h"
 
+#include "platform/UserSocket.h"
+
 #include <QDebug>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -18,55 +28,74 @@ const QByteArray kRaiseMessage = "raise\n";
 SingleInstance::SingleInstance(const QString &key, QObject *parent)
     : QObject(parent)
     , m_key(key)
-    , m_memory(key)
 {
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    // Closing the file gives up the lock; the file itself stays for the next copy.
+    if (m_lockFd >= 0)
+        ::close(m_lockFd);
+}
 
 QString SingleInstance::serverName(const QString &key)
 {
-    // The runtime folder belongs to the user alone, so no other account can take the name or
-    // send to it.
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (runtime.isEmpty())
-        return key;
-    return QDir(runtime).filePath(key + QStringLiteral(".sock"));
+    return userServerName(key + QStringLiteral(".sock"));
+}
+
+QString SingleInstance::lockFileName(const QString &key)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return QDir(folder).filePath(key + QStringLiteral(".lock"));
 }
 
 bool SingleInstance::isAnotherRunning()
 {
-    if (m_memory.isAttached())
+    if (m_lockFd >= 0)
         return false;
-    if (createSegment('b')) {
+    switch (takeLock()) {
+    case Lock::Taken:
         listenForRaise();
         return false;
-    }
-    if (m_memory.attach(QSharedMemory::ReadWrite)) {
-        if (m_memory.lock()) {
-            static_cast<char *>(m_memory.data())[0] = 'a';
-            m_memory.unlock();
-        }
-        m_memory.detach();
-        // The segment of a copy that was killed is gone with the detach above.
-        if (createSegment('b')) {
-            listenForRaise();
-            return false;
-        }
+    case Lock::Unavailable:
+        // Refusing to start over a folder problem would lock the user out of the program
+        // altogether; running without the rule is the lesser harm.
+        return false;
+    case Lock::HeldByAnother:
+        break;
     }
     askFirstToRaise();
     return true;
 }
 
-bool SingleInstance::createSegment(char mark)
+SingleInstance::Lock SingleInstance::takeLock()
 {
-    if (!m_memory.create(1, QSharedMemory::ReadWrite))
-        return false;
-    if (m_memory.lock()) {
-        static_cast<char *>(m_memory.data())[0] = mark;
-        m_memory.unlock();
+    const QString fileName = lockFileName(m_key);
+    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    // Not inherited across exec: a child that outlives the program (the installer, a program
+    // the desktop opened) must not keep holding the lock.
+    const int fd = ::open(
+        QFile::encodeName(fileName).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        qWarning() << "single instance: cannot open" << fileName << std::strerror(errno);
+        return Lock::Unavailable;
     }
-    return true;
+    int result;
+    do {
+        result = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    if (result == 0) {
+        m_lockFd = fd;
+        return Lock::Taken;
+    }
+    const int error = errno;
+    ::close(fd);
+    if (error == EWOULDBLOCK)
+        return Lock::HeldByAnother;
+    qWarning() << "single instance: cannot lock" << fileName << std::strerror(error);
+    return Lock::Unavailable;
 }
 
 void SingleInstance::listenForRaise()
@@ -74,8 +103,8 @@ void SingleInstance::listenForRaise()
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     const QString name = serverName(m_key);
-    // Holding the segment makes this the only live copy, so a socket of that name can only be
-    // left over from a copy that was killed.
+    // Holding the lock makes this the only live copy of the user, so a socket of that name can
+    // only be left over from a copy that was killed.
     QLocalServer::removeServer(name);
     if (!m_server->listen(name)) {
         qWarning() << "single instance: cannot listen on" << name << m_server->errorString();
