@@ -53,18 +53,27 @@ QString typeName(Database::ConvertType type)
     return QString::fromLatin1(QMetaEnum::fromType<Database::ConvertType>().valueToKey(type));
 }
 
-// SQLite's result codes for a file that is held by another connection for a moment: the file
-// is fine, it is only busy.
-bool isBusy(const QSqlError &error)
+// SQLite's primary result codes that tell a file which is no database, or a damaged one, from
+// one that only could not be read this time (busy, locked, read-only, out of memory ...).
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteNotADatabase = 26;
+
+bool isNoDatabaseOrDamaged(const QSqlError &error)
 {
-    const QString code = error.nativeErrorCode();
-    return code == QLatin1String("5") || code == QLatin1String("6");
+    bool ok = false;
+    // The low byte is the primary code, should the driver ever pass an extended one.
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    return ok && (code == kSqliteCorrupt || code == kSqliteNotADatabase);
 }
 
 enum class FileCheck { Usable, Unusable };
 
-// Reads the file on a connection of its own: an empty file becomes a fresh database and is
+// Reads the file on a connection of its own. The connection may write, so a journal that a
+// killed writer left is played back by the first read, as SQLite does on every normal open;
+// the check then judges the recovered file. An empty file becomes a fresh database and is
 // fine; a folder, something that is not a database, or one whose pages are damaged is not.
+// A file that cannot be read for any other reason (held by another running copy, no rights)
+// is left where it is: it is not known to be bad.
 FileCheck checkFile(const QString &filePath)
 {
     const QFileInfo info(filePath);
@@ -73,23 +82,23 @@ FileCheck checkFile(const QString &filePath)
     if (info.isFile() && info.size() == 0)
         return FileCheck::Usable;
     const QString name = QStringLiteral("check-") + QUuid::createUuid().toString();
-    FileCheck result = FileCheck::Unusable;
+    FileCheck result = FileCheck::Usable;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=3000"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
         db.setDatabaseName(filePath);
         if (db.open()) {
             QSqlQuery query(db);
             if (query.exec(QStringLiteral("PRAGMA quick_check"))) {
-                if (query.next() && query.value(0).toString() == QLatin1String("ok"))
-                    result = FileCheck::Usable;
-                else
+                if (!query.next() || query.value(0).toString() != QLatin1String("ok")) {
                     qWarning() << "Database: damaged file" << filePath << query.value(0);
-            } else if (isBusy(query.lastError())) {
-                // Another running copy of the program is writing: the file is not ours to move.
-                result = FileCheck::Usable;
-            } else {
+                    result = FileCheck::Unusable;
+                }
+            } else if (isNoDatabaseOrDamaged(query.lastError())) {
                 qWarning() << "Database: unreadable file" << filePath << query.lastError();
+                result = FileCheck::Unusable;
+            } else {
+                qWarning() << "Database: could not check" << filePath << query.lastError();
             }
         } else {
             qWarning() << "Database: cannot open" << filePath << db.lastError();

@@ -11,9 +11,11 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 #include <QUuid>
 #include <QtTest>
 
+#include <cstdio>
 #include <memory>
 
 #include <sys/stat.h>
@@ -81,6 +83,89 @@ Database::ConvertHistoryItem makeItem(
     item.duration = 5000000000LL;
     item.thumbnail = thumbnail;
     return item;
+}
+
+// A second copy of this program that writes into a store: it commits its settings one by one,
+// printing "committed <n>" after each, then opens a transaction, writes into it until changed
+// pages have gone into the file itself, prints "inside transaction" and waits there to be
+// killed.
+class Writer
+{
+public:
+    // holdMs: how long the writer stays inside its transaction before it gives up and ends
+    // (which rolls the transaction back); until killed when 0.
+    Writer(const QString &path, int first, int count, int holdMs = 0)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TST_DATABASE_WRITER_HOLD_MS", QString::number(holdMs));
+        env.insert("TST_DATABASE_WRITER", path);
+        env.insert("TST_DATABASE_WRITER_FIRST", QString::number(first));
+        env.insert("TST_DATABASE_WRITER_COUNT", QString::number(count));
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QCoreApplication::applicationFilePath(), QStringList());
+    }
+    ~Writer() { kill(); }
+
+    bool waitUntilInsideTransaction()
+    {
+        while (!m_output.contains("inside transaction\n")) {
+            if (!m_process.waitForReadyRead(60000))
+                return false;
+            m_output += m_process.readAllStandardOutput();
+        }
+        return true;
+    }
+    int lastCommitted() const
+    {
+        int last = -1;
+        for (const QByteArray &line : m_output.split('\n')) {
+            if (line.startsWith("committed "))
+                last = line.mid(10).toInt();
+        }
+        return last;
+    }
+    QString output() const { return QString::fromUtf8(m_output); }
+    void kill()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.kill();
+        m_process.waitForFinished(30000);
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_output;
+};
+
+int runWriter(const QString &path)
+{
+    const int first = qEnvironmentVariableIntValue("TST_DATABASE_WRITER_FIRST");
+    const int count = qEnvironmentVariableIntValue("TST_DATABASE_WRITER_COUNT");
+    Database db(path, QStringLiteral("writer"));
+    // A small page cache: changed pages of the open transaction go into the file before the
+    // commit, so only the journal can undo them.
+    db.execSql(QStringLiteral("PRAGMA cache_size=8"));
+    QTextStream out(stdout);
+    for (int i = first; i < first + count; ++i) {
+        db.setConfigValue(QString("key%1").arg(i), QString("value%1").arg(i));
+        out << "committed " << i << '\n';
+        out.flush();
+    }
+    if (!db.transaction())
+        return 1;
+    db.setConfigValue(QString("key%1").arg(first + count), QStringLiteral("unfinished"));
+    for (int i = 0; i < 64; ++i)
+        db.addConvertHistory(makeItem(Database::Convert, "/unfinished/" + QString(2000, 'x')));
+    out << "inside transaction\n";
+    out.flush();
+    const int holdMs = qEnvironmentVariableIntValue("TST_DATABASE_WRITER_HOLD_MS");
+    if (holdMs > 0)
+        QThread::msleep(holdMs);
+    else
+        std::getchar();
+    return 0;
 }
 
 } // namespace
@@ -401,34 +486,52 @@ private slots:
         QVERIFY(QFileInfo(path).isFile());
     }
 
-    // A writer killed in the middle of its writes loses none that it finished.
+    // A writer killed inside an open transaction leaves a journal that the next open plays
+    // back: every write it finished is there, none of the unfinished one, and the file stays
+    // where it is. Many rounds on one file, each kill at the same kind of moment.
     void killedWriterLosesNoFinishedWrite()
     {
         const QString path = newPath();
-        QProcess writer;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("TST_DATABASE_WRITER", path);
-        writer.setProcessEnvironment(env);
-        writer.start(QCoreApplication::applicationFilePath(), QStringList());
-        QVERIFY(writer.waitForStarted());
-        int finished = -1;
-        QByteArray pending;
-        while (finished < 150 && writer.waitForReadyRead(30000)) {
-            pending += writer.readAllStandardOutput();
-            const int end = pending.lastIndexOf('\n');
-            if (end >= 0)
-                finished = pending.left(end).split('\n').last().toInt();
-        }
-        writer.kill();
-        QVERIFY(writer.waitForFinished(30000));
-        QVERIFY(finished >= 150);
-        pending += writer.readAllStandardOutput();
-        finished = pending.trimmed().split('\n').last().toInt();
+        const int rounds = 50;
+        const int commitsPerRound = 3;
+        int next = 0;
+        for (int round = 0; round < rounds; ++round) {
+            Writer writer(path, next, commitsPerRound);
+            QVERIFY2(writer.waitUntilInsideTransaction(), qPrintable(writer.output()));
+            QCOMPARE(writer.lastCommitted(), next + commitsPerRound - 1);
+            writer.kill();
+            QVERIFY2(QFileInfo(path + "-journal").size() > 0, "no journal was left to play back");
+            const qint64 sizeAtKill = QFileInfo(path).size();
+            next += commitsPerRound;
 
+            auto db = open(path);
+            QCOMPARE(db->setAsideFile(), QString());
+            for (int i = 0; i < next; ++i)
+                QCOMPARE(db->configValue(QString("key%1").arg(i)), QString("value%1").arg(i));
+            QVERIFY(!db->hasConfigKey(QString("key%1").arg(next)));
+            for (const auto &row : db->allDestPaths())
+                QVERIFY2(!row.dest_path.startsWith("/unfinished/"), qPrintable(row.dest_path));
+            // The file itself held pages of the unfinished transaction; they were rolled back.
+            QVERIFY2(QFileInfo(path).size() < sizeAtKill,
+                qPrintable(QString("%1 -> %2").arg(sizeAtKill).arg(QFileInfo(path).size())));
+            QVERIFY(!QFileInfo::exists(path + "-journal"));
+        }
+        QCOMPARE(QDir(m_dir.path()).entryList({ QFileInfo(path).fileName() + ".unreadable-*" }),
+            QStringList());
+    }
+
+    // Another copy in the middle of a write holds the file for longer than the check waits:
+    // the file is fine, only busy, and stays where it is for the store to use once the other
+    // copy lets go.
+    void busyFileIsNeverSetAside()
+    {
+        const QString path = newPath();
+        Writer writer(path, 0, 1, 4000);
+        QVERIFY2(writer.waitUntilInsideTransaction(), qPrintable(writer.output()));
         auto db = open(path);
         QCOMPARE(db->setAsideFile(), QString());
-        for (int i = 0; i <= finished; ++i)
-            QCOMPARE(db->configValue(QString("key%1").arg(i)), QString("value%1").arg(i));
+        QCOMPARE(db->configValue("key0"), QString("value0"));
+        QVERIFY(!db->hasConfigKey("key1"));
     }
 
     // The store holds history paths: other accounts cannot read it, whatever the umask, and a
@@ -464,20 +567,13 @@ private slots:
     }
 };
 
-// Run with TST_DATABASE_WRITER set to a path, the test program writes settings into that file
-// for ever, printing the number of each write once it has returned.
+// Run with TST_DATABASE_WRITER set to a path, the test program is the writer of Writer.
 int main(int argc, char *argv[])
 {
     const QString writerPath = qEnvironmentVariable("TST_DATABASE_WRITER");
     if (!writerPath.isEmpty()) {
         QCoreApplication app(argc, argv);
-        Database db(writerPath, QStringLiteral("writer"));
-        QTextStream out(stdout);
-        for (int i = 0;; ++i) {
-            db.setConfigValue(QString("key%1").arg(i), QString("value%1").arg(i));
-            out << i << '\n';
-            out.flush();
-        }
+        return runWriter(writerPath);
     }
     QApplication app(argc, argv);
     tst_Database test;
