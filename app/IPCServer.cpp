@@ -122,6 +122,7 @@ void IPCServer::onNewConnection()
             continue;
         }
         m_client = socket;
+        m_sockets.append(socket);
         m_streams.insert(socket, new JsonObjectStream);
         connect(socket, &QLocalSocket::readyRead, this, &IPCServer::onDataReceived);
         connect(
@@ -131,11 +132,16 @@ void IPCServer::onNewConnection()
 
 void IPCServer::onDisconnected(QLocalSocket *socket)
 {
+    socket->disconnect(this);
     delete m_streams.take(socket);
+    m_sockets.removeOne(socket);
     socket->deleteLater();
     if (socket == m_client) {
-        m_client = nullptr;
-        m_connected = false;
+        // Another client of the user leaving must not cut the companion off: the newest
+        // connection still open takes the sends.
+        m_client = m_sockets.isEmpty() ? nullptr : m_sockets.last();
+        if (!m_client)
+            m_connected = false;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QJsonObject>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -15,8 +16,9 @@ class ToolRun;
 
 // The local-socket channel to the companion downloader: the server it connects to, its start,
 // and the messages both ways (single JSON objects with a "type"). The newest connection gets
-// what the program sends; earlier ones stay open and are still heard. Only processes of the
-// user running the program are served.
+// what the program sends; earlier ones stay open and are still heard, and when the current one
+// closes, the newest one still open takes its place. Only processes of the user running the
+// program are served.
 class IPCServer : public QObject
 {
     Q_OBJECT
@@ -34,7 +36,7 @@ public:
     bool sendMessage(const QString &message);
     bool sendJson(const QJsonObject &object);
 
-    // Set when the companion announces itself, cleared when its connection goes.
+    // Set when the companion announces itself, cleared when no connection is left.
     bool isConnected() const { return m_connected; }
     void setConnected(bool connected) { m_connected = connected; }
     bool hasClient() const { return m_client != nullptr; }
@@ -59,6 +61,8 @@ private:
 
     QLocalServer *m_server = nullptr;
     QLocalSocket *m_client = nullptr;
+    // Every open connection, oldest first.
+    QList<QLocalSocket *> m_sockets;
     bool m_connected = false;
     platform::ToolRun *m_companion = nullptr;
     QHash<QLocalSocket *, JsonObjectStream *> m_streams;

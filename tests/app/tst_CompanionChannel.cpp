@@ -227,6 +227,39 @@ private slots:
         QVERIFY(!IPCServer::instance()->isConnected());
     }
 
+    // Another client of the user coming and going leaves the companion, connected before it,
+    // as the one the window talks to.
+    void companionIsCurrentAgainWhenANewerClientLeaves()
+    {
+        QLocalSocket *companion = connectPeer();
+        QVERIFY(companion);
+        say(companion, kConnected);
+        QTRY_VERIFY_WITH_TIMEOUT(m_received.value(companion).contains("\"info\""), 30000);
+        QLocalSocket *other = connectPeer();
+        QVERIFY(other);
+        // Sends go to the newest connection once the server has taken it.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (m_window->changeLanguage("en"), m_received.value(other).contains("\"lan\"")), 30000);
+        m_received[companion].clear();
+
+        m_peers.removeOne(other);
+        m_received.remove(other);
+        other->disconnectFromServer();
+        delete other;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (m_window->changeLanguage("en"), m_received.value(companion).contains("\"lan\"")),
+            30000);
+        QVERIFY(IPCServer::instance()->isConnected());
+        m_received[companion].clear();
+
+        MessageDialog::setNextAnswer();
+        m_window->onBtnDownloaderClicked();
+        // Language messages still on their way may come first.
+        QTRY_VERIFY_WITH_TIMEOUT(m_received.value(companion).endsWith(kShow), 30000);
+        QVERIFY(MessageDialog::answeredTexts().isEmpty());
+        QVERIFY(m_window->waitOverlay()->isVisible());
+    }
+
     void downloaderWhileConnectedShowsTheCompanion()
     {
         QLocalSocket *peer = connectPeer();
@@ -372,6 +405,11 @@ private slots:
         m_window->close();
         QVERIFY(second.waitForFinished(30000));
         QCOMPARE(second.exitCode(), 0);
+        // The close went to the newest connection; once that one has gone, the first copy is
+        // current again and hears the next one.
+        QTRY_VERIFY_WITH_TIMEOUT((IPCServer::instance()->sendJson({ { "type", "close" } }),
+                                     !IPCServer::instance()->hasClient()),
+            30000);
         qunsetenv("QVDOWNLOAD_LOG");
         qunsetenv("QVDOWNLOAD_RETURN_MS");
     }
