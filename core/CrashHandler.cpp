@@ -1,6 +1,8 @@
 #include "core/CrashHandler.h"
 
+#include "core/FileUtils.h"
 #include "platform/FatalSignals.h"
+#include "platform/StandardLocations.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -9,7 +11,6 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QStandardPaths>
 
 #include <cstdio>
 
@@ -68,7 +69,11 @@ const char *levelName(QtMsgType type)
 void installCrashHandler()
 {
     passNamePartsOn();
-    platform::installFatalSignalHandler();
+    const QString appData = platform::appLocalDataDir();
+    const QString folder = appData + QStringLiteral("/dmp");
+    // Made now, for the owner alone: the handler can only create the last part of the path.
+    ensurePrivateDirExists(appData, folder);
+    platform::installFatalSignalHandler(folder);
 }
 
 void setCrashDumpVersion(const QString &version)
@@ -101,8 +106,7 @@ QString crashDumpDirectory()
 
 QString logDirectory()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
-        + QStringLiteral("/logs/");
+    return platform::appLocalDataDir() + QStringLiteral("/logs/");
 }
 
 bool removeExpiredFiles(const QString &folder, const QString &suffix)

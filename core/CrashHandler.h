@@ -5,14 +5,16 @@
 
 // Crash dumps, the log folder and the removal of old files from both.
 
-// Reports fatal signals with a dump file under "dmp/" of the current folder (see
-// platform/FatalSignals.h for what the handler does and may do).
+// Reports fatal signals with a dump file in the "dmp/" folder of the per-user application data
+// folder, beside "logs/", whatever the current folder (see platform/FatalSignals.h for what
+// the handler does and may do). The application name must be set first: it names that folder.
 void installCrashHandler();
 void setCrashDumpVersion(const QString &version);
 void setCrashDumpName(const QString &name);
 QString crashDumpVersion();
 QString crashDumpName();
-// The folder the dumps are written to, ending in "/"; known once the handler is installed.
+// The folder the dumps are written to, ending in "/"; known once the handler is installed. It
+// is the only folder the start-up clean-up of dumps touches.
 QString crashDumpDirectory();
 
 // The per-user log folder, ending in "/logs/".

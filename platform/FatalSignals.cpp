@@ -1,5 +1,7 @@
 #include "platform/FatalSignals.h"
 
+#include <QFile>
+
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -22,7 +24,7 @@ constexpr int kFatalSignals[] = { SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT };
 
 char g_namePart[kPartSize];
 char g_versionPart[kPartSize];
-// "<current folder at installation>/dmp"; empty when that folder was not known.
+// The folder given at installation; empty when none fits.
 char g_dumpFolder[kPathSize];
 constexpr int kMaxNameTries = 100;
 long g_utcOffsetSeconds = 0;
@@ -285,18 +287,16 @@ QString fatalSignalDumpFolder()
     return QString::fromLocal8Bit(g_dumpFolder);
 }
 
-void installFatalSignalHandler()
+void installFatalSignalHandler(const QString &dumpFolder)
 {
-    // The folder is fixed now, so the clean-up at start and the handler agree on it whatever
-    // the current folder is at the time of a crash.
-    char cwd[kPathSize];
+    // Fixed now, so the clean-up at start and the handler agree on it.
+    QByteArray path = QFile::encodeName(dumpFolder);
+    while (path.size() > 1 && path.endsWith('/'))
+        path.chop(1);
     Buffer folder(g_dumpFolder, sizeof g_dumpFolder);
-    if (::getcwd(cwd, sizeof cwd)) {
-        folder.append(cwd);
-        folder.append("/dmp");
-        if (folder.truncated)
-            g_dumpFolder[0] = '\0';
-    }
+    folder.append(path.constData(), path.size());
+    if (folder.truncated || path.contains('\0'))
+        g_dumpFolder[0] = '\0';
 
     // The first backtrace() loads the unwinder, which allocates; do that now, not in the handler.
     void *warmUp[2];

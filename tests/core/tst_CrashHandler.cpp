@@ -37,8 +37,10 @@ int crashChild(const char *how, const char *name)
     struct rlimit noCore = { 0, 0 };
     setrlimit(RLIMIT_CORE, &noCore);
 
+    // As start-up does before it installs the handler: the name names the data folder.
+    QCoreApplication::setApplicationName(QStringLiteral("Lumtrel"));
     setCrashDumpVersion(QStringLiteral("3.0.0"));
-    if (name)
+    if (name && *name)
         setCrashDumpName(QString::fromLocal8Bit(name));
     installCrashHandler();
 
@@ -81,15 +83,34 @@ class tst_CrashHandler : public QObject
     Q_OBJECT
 
 private:
-    QProcess *runCrashingChild(
-        const QString &how, const QString &workingDir, const QString &name = QString())
+    // A child's world: the folder it is started in, which holds a "dmp" folder of the user's
+    // own, and a data folder of its own.
+    struct Place
+    {
+        QTemporaryDir root;
+        QString current() const { return root.path() + QStringLiteral("/current"); }
+        QString dataHome() const { return root.path() + QStringLiteral("/data"); }
+        QString dumps() const { return dataHome() + QStringLiteral("/Lumtrel/dmp/"); }
+        QString usersOwnDmp() const { return current() + QStringLiteral("/dmp/"); }
+        bool make() const { return root.isValid() && QDir().mkpath(usersOwnDmp()); }
+    };
+
+    QProcess *runCrashingChild(const QString &how, const Place &place, const QString &name = {})
     {
         auto *child = new QProcess(this);
-        child->setWorkingDirectory(workingDir);
+        child->setWorkingDirectory(place.current());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), place.dataHome());
+        child->setProcessEnvironment(env);
         child->start(QCoreApplication::applicationFilePath(),
             { QString::fromLatin1(kCrashArgument), how, name });
         child->waitForFinished(60000);
         return child;
+    }
+
+    static QStringList filesIn(const QString &folder)
+    {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
 private slots:
@@ -114,16 +135,18 @@ private slots:
     {
         QFETCH(QString, how);
         QFETCH(QString, signalName);
-        QTemporaryDir work;
-        QVERIFY(QDir(work.path()).mkdir(QStringLiteral("dmp")));
+        Place place;
+        QVERIFY(place.make());
 
-        QProcess *child = runCrashingChild(how, work.path());
+        QProcess *child = runCrashingChild(how, place);
         QCOMPARE(child->state(), QProcess::NotRunning);
         // The handler re-raises, so the process still ends by the signal.
         QCOMPARE(child->exitStatus(), QProcess::CrashExit);
 
-        const QStringList dumps = QDir(work.path() + QStringLiteral("/dmp"))
-                                      .entryList(QDir::Files | QDir::NoDotAndDotDot);
+        // The dump goes to the program's own folder, never to a "dmp" of the folder the program
+        // was started in.
+        QCOMPARE(filesIn(place.usersOwnDmp()), QStringList());
+        const QStringList dumps = filesIn(place.dumps());
         QCOMPARE(dumps.size(), 1);
         QVERIFY2(QRegularExpression(QStringLiteral("^_3\\.0\\.0_\\d{8}_\\d{6}\\.dmp$"))
                      .match(dumps.first())
@@ -136,8 +159,7 @@ private slots:
                 || stamp == today.addDays(-1).toString(QStringLiteral("yyyyMMdd")),
             qPrintable(stamp));
 
-        const QString dumpPath
-            = QDir(work.path()).canonicalPath() + QStringLiteral("/dmp/") + dumps.first();
+        const QString dumpPath = place.dumps() + dumps.first();
         QFile dump(dumpPath);
         QVERIFY(dump.open(QIODevice::ReadOnly));
         const QByteArray report = dump.readAll();
@@ -154,21 +176,24 @@ private slots:
 
     void missingDumpFolderIsCreatedForTheUserAlone()
     {
-        QTemporaryDir work;
-        QProcess *child = runCrashingChild(QStringLiteral("segv"), work.path());
+        Place place;
+        QVERIFY(place.make());
+        QProcess *child = runCrashingChild(QStringLiteral("segv"), place);
         QCOMPARE(child->exitStatus(), QProcess::CrashExit);
-        const QString dmp = work.path() + QStringLiteral("/dmp");
-        QCOMPARE(QFileInfo(dmp).permissions() & 0x0777,
-            QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
-        QCOMPARE(QDir(dmp).entryList(QDir::Files).size(), 1);
+        const auto ownerOnly
+            = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+        QCOMPARE(QFileInfo(place.dumps()).permissions() & 0x0777, ownerOnly);
+        QCOMPARE(QFileInfo(place.dataHome() + "/Lumtrel").permissions() & 0x0777, ownerOnly);
+        QCOMPARE(filesIn(place.dumps()).size(), 1);
     }
 
     // Files put in place under the names of the coming seconds stay as they are; the dump
     // goes under a name of its own.
     void plantedDumpFilesAreLeftAlone()
     {
-        QTemporaryDir work;
-        const QString dmp = work.path() + QStringLiteral("/dmp/");
+        Place place;
+        QVERIFY(place.make());
+        const QString dmp = place.dumps();
         QVERIFY(QDir().mkpath(dmp));
         const QDateTime now = QDateTime::currentDateTime();
         QStringList planted;
@@ -183,14 +208,14 @@ private slots:
             QVERIFY(::chmod(QFile::encodeName(dmp + name).constData(), 0666) == 0);
             planted << name;
         }
-        QProcess *child = runCrashingChild(QStringLiteral("segv"), work.path());
+        QProcess *child = runCrashingChild(QStringLiteral("segv"), place);
         QCOMPARE(child->exitStatus(), QProcess::CrashExit);
         for (const QString &name : planted) {
             QFile f(dmp + name);
             QVERIFY(f.open(QIODevice::ReadOnly));
             QCOMPARE(f.readAll(), QByteArray("planted"));
         }
-        QStringList dumps = QDir(dmp).entryList(QDir::Files);
+        QStringList dumps = filesIn(dmp);
         for (const QString &name : planted)
             dumps.removeOne(name);
         QCOMPARE(dumps.size(), 1);
@@ -203,7 +228,9 @@ private slots:
         QVERIFY(child->readAllStandardError().contains(dumps.first().toLocal8Bit()));
     }
 
-    void sharedOrForeignDumpFolderGetsNoDump_data()
+    // A dump folder that others may write to is taken back at start; one that is another
+    // user's gets no dump.
+    void sharedOrForeignDumpFolder_data()
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("foreign");
@@ -211,33 +238,39 @@ private slots:
         QTest::newRow("writable by the group") << 0770 << false;
         QTest::newRow("another user's") << 0700 << true;
     }
-    void sharedOrForeignDumpFolderGetsNoDump()
+    void sharedOrForeignDumpFolder()
     {
         QFETCH(int, mode);
         QFETCH(bool, foreign);
-        QTemporaryDir work;
-        const QByteArray dmp = QFile::encodeName(work.path() + QStringLiteral("/dmp"));
-        QVERIFY(::mkdir(dmp.constData(), 0700) == 0);
+        Place place;
+        QVERIFY(place.make());
+        QVERIFY(QDir().mkpath(place.dumps()));
+        const QByteArray dmp = QFile::encodeName(place.dumps());
         QVERIFY(::chmod(dmp.constData(), mode_t(mode)) == 0);
         if (foreign) {
             if (::geteuid() != 0)
                 QSKIP("handing a folder to another user needs root");
             QVERIFY(::chown(dmp.constData(), 65534, 65534) == 0);
         }
-        QProcess *child = runCrashingChild(QStringLiteral("segv"), work.path());
+        QProcess *child = runCrashingChild(QStringLiteral("segv"), place);
         QCOMPARE(child->exitStatus(), QProcess::CrashExit);
-        QCOMPARE(QDir(QFile::decodeName(dmp)).entryList(QDir::Files | QDir::Hidden), QStringList());
-        QVERIFY(child->readAllStandardError().contains("(no dump written)"));
+        if (foreign) {
+            QCOMPARE(filesIn(place.dumps()), QStringList());
+            QVERIFY(child->readAllStandardError().contains("(no dump written)"));
+        } else {
+            QCOMPARE(QFileInfo(place.dumps()).permissions() & 0x0077, QFileDevice::Permissions());
+            QCOMPARE(filesIn(place.dumps()).size(), 1);
+        }
     }
 
-    // Start-up expires the folder the dumps really go to.
-    void dumpFolderIsTheCurrentFolderAtInstallation()
+    // Start-up expires the folder the dumps really go to, and no other.
+    void dumpFolderIsThePrograms()
     {
-        QTemporaryDir work;
-        QProcess *child = runCrashingChild(QStringLiteral("folder"), work.path());
+        Place place;
+        QVERIFY(place.make());
+        QProcess *child = runCrashingChild(QStringLiteral("folder"), place);
         QCOMPARE(child->exitCode(), 0);
-        QCOMPARE(QString::fromLocal8Bit(child->readAllStandardOutput()),
-            QDir(work.path()).canonicalPath() + QStringLiteral("/dmp/"));
+        QCOMPARE(QString::fromLocal8Bit(child->readAllStandardOutput()), place.dumps());
     }
 
     // The name part cannot lead the dump out of its folder, and a long one is cut, not
@@ -255,15 +288,14 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, fileStart);
-        QTemporaryDir work;
-        QVERIFY(QDir(work.path()).mkdir(QStringLiteral("dmp")));
-        QProcess *child = runCrashingChild(QStringLiteral("segv"), work.path(), name);
+        Place place;
+        QVERIFY(place.make());
+        QProcess *child = runCrashingChild(QStringLiteral("segv"), place, name);
         QCOMPARE(child->exitStatus(), QProcess::CrashExit);
-        QCOMPARE(
-            QDir(work.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QCOMPARE(QDir(place.dataHome() + "/Lumtrel")
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList { "dmp" });
-        const QStringList dumps
-            = QDir(work.path() + QStringLiteral("/dmp")).entryList(QDir::Files | QDir::Hidden);
+        const QStringList dumps = filesIn(place.dumps());
         QCOMPARE(dumps.size(), 1);
         QVERIFY2(dumps.first().startsWith(fileStart), qPrintable(dumps.first()));
     }
