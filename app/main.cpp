@@ -56,6 +56,11 @@ int main(int argc, char *argv[])
     // Before the window: its pages may hold web views. It lives until the event loop has ended.
     QCefContext browserContext(app.isDebugMode());
 
+    // Before the window, so every form is built in the user's language, English included (its
+    // catalogue holds corrections of the source texts).
+    FennetTranslatorManage::instance()->loadContextMap(QStringLiteral(":/ts/en.ts"));
+    FennetTranslatorManage::instance()->setLanguage(StoragePath::persistedLanguage());
+
     StartUp::registerUpgradeClient();
     MainWindow *window = MainWindow::instance();
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -67,10 +72,6 @@ int main(int argc, char *argv[])
 
     StartUp::setUpAnalyticsIdentity(
         Config::instance(), GAnalytics::instance(), QDateTime::currentDateTime());
-
-    const QString language = StoragePath::persistedLanguage();
-    FennetTranslatorManage::instance()->loadContextMap(QStringLiteral(":/ts/en.ts"));
-    FennetTranslatorManage::instance()->setLanguage(language);
 
     // Settings that could not be read were reset when the database opened: say so once, in the
     // user's language, with where the old file went.

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -9,6 +11,15 @@ FennetTranslatorManage *FennetTranslatorManage::instance()
 {
     static FennetTranslatorManage *manager = new FennetTranslatorManage;
     return manager;
+}
+
+QLocale FennetTranslatorManage::localeOf(const QString &code)
+{
+    // Our codes are "de", "zh-cn", "zh-tw"; Qt names locales "de", "zh_CN", "zh_TW".
+    const int dash = code.indexOf(QLatin1Char('-'));
+    if (dash < 0)
+        return QLocale(code);
+    return QLocale(code.left(dash) + QLatin1Char('_') + code.mid(dash + 1).toUpper());
 }
 
 void FennetTranslatorManage::setLanguage(const QString &language)
@@ -19,6 +30,16 @@ void FennetTranslatorManage::setLanguage(const QString &language)
     // Reloading an installed translator is enough for Qt to re-label every form.
     if (m_translator->load(QStringLiteral(":/ts/%1.qm").arg(code)))
         QCoreApplication::installTranslator(m_translator);
+
+    // Qt's own texts (file dialogs, standard buttons) and dates follow the same language.
+    const QLocale locale = localeOf(code);
+    QLocale::setDefault(locale);
+    if (!m_qtTranslator)
+        m_qtTranslator = new QTranslator(this);
+    QCoreApplication::removeTranslator(m_qtTranslator);
+    if (m_qtTranslator->load(locale, QStringLiteral("qt"), QStringLiteral("_"),
+            QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(m_qtTranslator);
     m_language = code;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QLocale>
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -32,11 +33,14 @@ public:
     // The context of an English source text as UTF-8, empty when unknown.
     QByteArray contextOf(const QString &sourceText) const;
     QString language() const;
+    // The Qt locale of one of our language codes ("zh-cn" is zh_CN).
+    static QLocale localeOf(const QString &code);
 
 private:
     FennetTranslatorManage() = default;
 
     QMap<QString, QString> m_contextMap;
     QTranslator *m_translator = nullptr;
+    QTranslator *m_qtTranslator = nullptr;
     QString m_language;
 };

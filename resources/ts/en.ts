@@ -1901,7 +1901,7 @@ Are you sure you want to exit?</source>
     </message>
     <message>
         <source>Processsing</source>
-        <translation type="unfinished"></translation>
+        <translation>Processing</translation>
     </message>
     <message>
         <source>Audio Enhancer</source>

@@ -122,8 +122,40 @@ private slots:
         QCOMPARE(QCoreApplication::translate("MainWindow", "Hello"), QString("Hallo"));
         QVERIFY(counter.count > before);
         QCOMPARE(manager->language(), QString("de"));
-        QCOMPARE(manager->findChildren<QTranslator *>().size(), 1);
+        // One translator for our catalogue and one for Qt's own, however often it switches.
+        QCOMPARE(manager->findChildren<QTranslator *>().size(), 2);
         qApp->removeEventFilter(&counter);
+    }
+
+    // Qt's own dialogs and the default locale (dates, numbers) follow the chosen language.
+    void qtTextsAndLocaleFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QLocale::Language>("language");
+        QTest::addColumn<QLocale::Country>("country");
+        QTest::newRow("German") << "de" << QLocale::German << QLocale::AnyCountry;
+        QTest::newRow("Japanese") << "ja" << QLocale::Japanese << QLocale::AnyCountry;
+        QTest::newRow("Simplified Chinese") << "zh-cn" << QLocale::Chinese << QLocale::China;
+        QTest::newRow("Traditional Chinese") << "zh-tw" << QLocale::Chinese << QLocale::Taiwan;
+    }
+    void qtTextsAndLocaleFollowTheLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QLocale::Language, language);
+        QFETCH(QLocale::Country, country);
+        auto *manager = FennetTranslatorManage::instance();
+        const char *lookIn = "Look in:";
+
+        manager->setLanguage(code);
+        QCOMPARE(QLocale().language(), language);
+        if (country != QLocale::AnyCountry)
+            QCOMPARE(QLocale().country(), country);
+        QVERIFY2(QCoreApplication::translate("QFileDialog", lookIn) != QLatin1String(lookIn),
+            "Qt's catalogue for the language is not loaded");
+
+        manager->setLanguage(QString());
+        QCOMPARE(QLocale().language(), QLocale::English);
+        QCOMPARE(QCoreApplication::translate("QFileDialog", lookIn), QLatin1String(lookIn));
     }
 
     void codeWithoutCatalogueFallsBackToEnglish()

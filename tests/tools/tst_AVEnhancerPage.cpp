@@ -5,6 +5,7 @@
 #include "EnhancerStandIn.h"
 
 #include "core/Database.h"
+#include "core/FennetTranslatorManage.h"
 #include "core/StoragePath.h"
 #include "core/ui/FileDialogs.h"
 #include "finished/FinishedWd.h"
@@ -82,6 +83,8 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         QVERIFY(testsupport::applyGlobalStyleSheet());
+        // The program starts with the English catalogue loaded, as here.
+        FennetTranslatorManage::instance()->setLanguage(QString());
         for (const char *name : { "one.wav", "two.mp3", "three.flac" }) {
             m_audio << m_dir.filePath(name);
             QVERIFY(MediaFactory::makeAudio(m_audio.last(), 2.0));
@@ -131,7 +134,7 @@ private slots:
         QVERIFY(!child<QWidget>("page_finished")->isVisible());
         QVERIFY(!exportButton()->isEnabled());
         QCOMPARE(exportButton()->text(), QString("Export All"));
-        QCOMPARE(child<QPushButton>("btnProcessing")->text(), QString("Processsing"));
+        QCOMPARE(child<QPushButton>("btnProcessing")->text(), QString("Processing"));
         QVERIFY(child<QPushButton>("btnProcessing")->isChecked());
         QVERIFY(child<QPushButton>("btnSelectOutputFormat")->isHidden());
         QVERIFY(child<QPushButton>("btnHighSpeed")->isHidden());
