@@ -11,8 +11,10 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
 
 namespace {
 
@@ -145,18 +147,50 @@ void IPCServer::onDisconnected(QLocalSocket *socket)
     }
 }
 
+void IPCServer::dropConnection(QLocalSocket *socket)
+{
+    socket->abort();
+    // Aborting an open socket reports the disconnect at once; one that was closing may not.
+    if (m_streams.contains(socket))
+        onDisconnected(socket);
+}
+
+QString IPCServer::describeMessage(const QByteArray &message)
+{
+    const int kShownTypeLength = 64;
+    const QString type
+        = QJsonDocument::fromJson(message).object().value(QStringLiteral("type")).toString();
+    QString shown;
+    for (const QChar c : type.left(kShownTypeLength))
+        shown += c.isPrint() ? c : QChar('?');
+    if (type.size() > kShownTypeLength)
+        shown += QStringLiteral("...");
+    return QStringLiteral("type \"%1\", %2 bytes").arg(shown).arg(message.size());
+}
+
 void IPCServer::onDataReceived()
 {
-    auto *socket = qobject_cast<QLocalSocket *>(sender());
-    JsonObjectStream *stream = m_streams.value(socket);
-    if (!socket || !stream)
-        return;
-    const QByteArray bytes = socket->readAll();
-    stream->append(bytes);
-    QByteArray message;
-    while (stream->takeNext(&message))
-        emit sReceived(QString::fromUtf8(message));
-    qDebug() << "[qv][quorvan ipc received data]:" << bytes;
+    // Read in pieces: a message past the limit is refused before it is ever held whole.
+    const qint64 kReadPiece = 64 * 1024;
+    const QPointer<QLocalSocket> socket = qobject_cast<QLocalSocket *>(sender());
+    while (socket && m_streams.contains(socket) && socket->bytesAvailable() > 0) {
+        JsonObjectStream *stream = m_streams.value(socket);
+        stream->append(socket->read(kReadPiece));
+        QByteArray message;
+        while (stream->takeNext(&message)) {
+            emit sReceived(QString::fromUtf8(message));
+            qDebug().noquote() << "[qv][quorvan ipc received data]:" << describeMessage(message);
+            // The handler may have run an event loop in which the connection went.
+            if (!socket || !m_streams.contains(socket))
+                return;
+        }
+        if (stream->overflowed()) {
+            qWarning() << "[qv] dropped a connection whose message passed"
+                       << JsonObjectStream::kMaxObjectBytes << "bytes";
+            dropConnection(socket);
+            return;
+        }
+    }
 }
 
 bool IPCServer::sendMessage(const QString &message)

@@ -18,7 +18,7 @@ class ToolRun;
 // and the messages both ways (single JSON objects with a "type"). The newest connection gets
 // what the program sends; earlier ones stay open and are still heard, and when the current one
 // closes, the newest one still open takes its place. Only processes of the user running the
-// program are served.
+// program are served, and a connection whose message grows past the stream's limit is dropped.
 class IPCServer : public QObject
 {
     Q_OBJECT
@@ -46,6 +46,8 @@ public:
     // The folder the companion is started from: the program's own folder unless a test set one.
     static void setProgramDirectory(const QString &dir);
     static QString companionPath();
+    // What the log says of a received message: its type and size, never its text.
+    static QString describeMessage(const QByteArray &message);
 
 signals:
     // One complete message as text.
@@ -58,6 +60,7 @@ public slots:
 private:
     IPCServer();
     void onDisconnected(QLocalSocket *socket);
+    void dropConnection(QLocalSocket *socket);
 
     QLocalServer *m_server = nullptr;
     QLocalSocket *m_client = nullptr;

@@ -345,7 +345,7 @@ void MainWindow::showHomeFromCompanion()
 
 void MainWindow::onAnalysisReply(QString data)
 {
-    qDebug() << "[quorvane]:" << data;
+    qDebug().noquote() << "[quorvane]:" << IPCServer::describeMessage(data.toUtf8());
     QJsonObject message;
     parseJsonObject(data, message);
     const QString type = message.value(QStringLiteral("type")).toString();
@@ -367,7 +367,8 @@ void MainWindow::onAnalysisReply(QString data)
         const QString filePath = message.value(QStringLiteral("filePath")).toString();
         // Only a file that is there on this machine is handed on.
         if (!QFileInfo(filePath).isFile()) {
-            qWarning() << "[qv] hand-over ignored: not a local file:" << filePath;
+            // A path longer than any the system takes is not repeated whole.
+            qWarning() << "[qv] hand-over ignored: not a local file:" << filePath.left(4096);
         } else if (type == QLatin1String("video_converter")) {
             addFileToConverter(filePath);
         } else if (type == QLatin1String("video_compressor")) {

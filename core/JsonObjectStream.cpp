@@ -1,8 +1,22 @@
 #include "core/JsonObjectStream.h"
 
+JsonObjectStream::JsonObjectStream(int maxObjectBytes)
+    : m_maxObjectBytes(maxObjectBytes)
+{
+}
+
 void JsonObjectStream::append(const QByteArray &bytes)
 {
-    m_buffer.append(bytes);
+    if (!m_overflowed)
+        m_buffer.append(bytes);
+}
+
+void JsonObjectStream::overflow()
+{
+    m_overflowed = true;
+    m_buffer = QByteArray();
+    m_scanned = 0;
+    m_depth = 0;
 }
 
 bool JsonObjectStream::takeNext(QByteArray *object)
@@ -29,9 +43,7 @@ bool JsonObjectStream::takeNext(QByteArray *object)
                 m_escaped = true;
             else if (c == '"')
                 m_inString = false;
-            continue;
-        }
-        if (c == '"') {
+        } else if (c == '"') {
             m_inString = true;
         } else if (c == '{' || c == '[') {
             ++m_depth;
@@ -42,6 +54,11 @@ bool JsonObjectStream::takeNext(QByteArray *object)
                 m_scanned = 0;
                 return true;
             }
+        }
+        // Still open with the limit reached: the whole object would be longer than allowed.
+        if (m_scanned >= m_maxObjectBytes) {
+            overflow();
+            return false;
         }
     }
     return false;

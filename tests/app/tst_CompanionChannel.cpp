@@ -3,6 +3,7 @@
 #include "core/StoragePath.h"
 #include "platform/UserSocket.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/MessageCapture.h"
 #include "tests/support/ProcessTable.h"
 #include "tests/support/RemoteConfigService.h"
 #include "widgets/MenuButton.h"
@@ -258,6 +259,38 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_received.value(companion).endsWith(kShow), 30000);
         QVERIFY(MessageDialog::answeredTexts().isEmpty());
         QVERIFY(m_window->waitOverlay()->isVisible());
+    }
+
+    // A peer that starts a message and never ends it is cut off once the message passes a
+    // megabyte, and nothing of it stays; the companion connected before it is still answered.
+    // The log names each message by its type and size only.
+    void endlessMessageDropsItsConnection()
+    {
+        testsupport::MessageCapture capture;
+        QLocalSocket *companion = connectPeer();
+        QVERIFY(companion);
+        QLocalSocket *hostile = connectPeer();
+        QVERIFY(hostile);
+        say(hostile, "{\"type\":\"video_converter\",\"filePath\":\"");
+        for (int i = 0; i < 16; ++i)
+            hostile->write(QByteArray(128 * 1024, 'a'));
+        QTRY_COMPARE_WITH_TIMEOUT(hostile->state(), QLocalSocket::UnconnectedState, 30000);
+        QVERIFY(m_window->handOvers.isEmpty());
+
+        say(companion, kConnected);
+        QTRY_VERIFY_WITH_TIMEOUT(m_received.value(companion).contains("\"info\""), 30000);
+        QVERIFY(IPCServer::instance()->isConnected());
+
+        const QString described
+            = QStringLiteral("type \"connect_suc\", %1 bytes").arg(kConnected.trimmed().size());
+        QStringList lines;
+        for (const auto &message : capture.messages()) {
+            QVERIFY2(message.second.size() < 200, qPrintable(message.second.left(200)));
+            lines << message.second;
+        }
+        QVERIFY2(lines.contains("[qv][quorvan ipc received data]: " + described),
+            qPrintable(lines.join('\n')));
+        QVERIFY2(lines.contains("[quorvane]: " + described), qPrintable(lines.join('\n')));
     }
 
     void downloaderWhileConnectedShowsTheCompanion()

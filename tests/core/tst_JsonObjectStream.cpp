@@ -59,6 +59,61 @@ private slots:
         }
         QCOMPARE(taken, objects);
         QCOMPARE(stream.pending(), pending);
+        QVERIFY(!stream.overflowed());
+    }
+
+    // A message is at most a megabyte; one that grows past it before it ends is refused whole,
+    // and nothing of it, nor anything after it, is kept.
+    void objectPastTheLimit_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("pieces");
+        QTest::addColumn<QList<QByteArray>>("objects");
+        QTest::addColumn<bool>("overflowed");
+
+        const int limit = JsonObjectStream::kMaxObjectBytes;
+        const auto padded = [](int size) {
+            const QByteArray head = "{\"type\":\"x\",\"pad\":\"";
+            const QByteArray tail = "\"}";
+            return head + QByteArray(size - head.size() - tail.size(), 'a') + tail;
+        };
+        const QByteArray show = "{\"type\":\"show\"}";
+        QList<QByteArray> manyShows;
+        for (int i = 0; i < limit / show.size() + 10; ++i)
+            manyShows << show;
+        QTest::newRow("exactly the limit")
+            << QList<QByteArray> { padded(limit) } << QList<QByteArray> { padded(limit) } << false;
+        QTest::newRow("one byte past it")
+            << QList<QByteArray> { padded(limit + 1) } << QList<QByteArray>() << true;
+        QTest::newRow("never ending string, in pieces")
+            << QList<QByteArray> { "{\"pad\":\"", QByteArray(limit / 2, 'a'),
+                   QByteArray(limit / 2, 'a'), QByteArray(limit / 2, 'a') + "\"}" + show }
+            << QList<QByteArray>() << true;
+        QTest::newRow("messages before it still arrive")
+            << QList<QByteArray> { show + "{\"pad\":[", QByteArray(limit, '1') + "]}" + show }
+            << QList<QByteArray> { show } << true;
+        QTest::newRow("many small messages add up past it") << manyShows << manyShows << false;
+        QTest::newRow("noise between messages does not count")
+            << QList<QByteArray> { QByteArray(limit + 10, ' ') + show }
+            << QList<QByteArray> { show } << false;
+    }
+    void objectPastTheLimit()
+    {
+        QFETCH(QList<QByteArray>, pieces);
+        QFETCH(QList<QByteArray>, objects);
+        QFETCH(bool, overflowed);
+
+        JsonObjectStream stream;
+        QList<QByteArray> taken;
+        for (const QByteArray &piece : pieces) {
+            stream.append(piece);
+            QByteArray object;
+            while (stream.takeNext(&object))
+                taken << object;
+        }
+        QCOMPARE(taken, objects);
+        QCOMPARE(stream.overflowed(), overflowed);
+        if (overflowed)
+            QCOMPARE(stream.pending().capacity(), 0);
     }
 };
 
