@@ -8,6 +8,7 @@
 #include "tests/support/FakeTools.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/Screenshot.h"
+#include "tools/common/ToolRowWidget.h"
 #include "tools/converter/AVConverterListWidget.h"
 
 #include <QApplication>
@@ -21,18 +22,18 @@
 using namespace convertertest;
 
 // Stand-ins for the rows of the GIF and merger pages, which live in libraries built on the
-// list's: the list knows them by class name and reaches them through these slots.
-class VideoToGifListItemWidget : public QWidget
+// list's: the list drives a GIF row as it drives every tool row, and knows a merger row by class
+// name.
+class VideoToGifListItemWidget : public ToolRowWidget
 {
     Q_OBJECT
 public:
-    int id = -1;
     QStringList calls;
-    Q_INVOKABLE int jobId() const { return id; }
+    void setJob(int id) { m_jobId = id; }
 public slots:
-    void onBtnConvertClicked() { calls << "convert"; }
-    void onBtnCancelConvertClicked() { calls << "cancel"; }
-    void onBtnRemoveItemClicked()
+    void onBtnConvertClicked() override { calls << "convert"; }
+    void onBtnCancelConvertClicked() override { calls << "cancel"; }
+    void onBtnRemoveItemClicked() override
     {
         calls << "remove";
         emit removeClicked(this);
@@ -283,7 +284,7 @@ private slots:
         auto *gifJob = new StateJob;
         JobManager::instance()->addJob(gifJob);
         gifJob->force(AbstractJob::Running);
-        gif->id = gifJob->getJobId();
+        gif->setJob(gifJob->getJobId());
         QSignalSpy removed(a, &AVConverterListItemWidget::sRemoveItem);
         m_list->convertAll();
         QTRY_COMPARE_WITH_TIMEOUT(stateOf(b), AbstractJob::Running, 20000);
@@ -296,7 +297,7 @@ private slots:
         QCOMPARE(gif->calls, QStringList("convert"));
         QVERIFY(!JobManager::instance()->job(idA));
         QVERIFY(!JobManager::instance()->job(idB));
-        QVERIFY(!JobManager::instance()->job(gif->id));
+        QVERIFY(!JobManager::instance()->job(gif->jobId()));
         // Released by the view once the event loop runs.
         QTRY_VERIFY(rowA.isNull());
         QVERIFY(QDir(m_dir.filePath("out")).entryList(QStringList("hang*")).isEmpty());
@@ -308,7 +309,7 @@ private slots:
         auto *merger = addStandIn<AVMergerListItemWidget>(*m_list, "m.mkv");
         auto *job = new StateJob;
         JobManager::instance()->addJob(job);
-        gif->id = job->getJobId();
+        gif->setJob(job->getJobId());
 
         m_list->convertAll();
         m_list->cancelAll();
@@ -336,7 +337,7 @@ private slots:
         QCOMPARE(m_list->count(), 1);
         m_list->cutLastItem();
         QCOMPARE(gif->calls.last(), QString("cut"));
-        JobManager::instance()->cancelJob(gif->id);
+        JobManager::instance()->cancelJob(gif->jobId());
     }
 
     void mergerRowsOnly()
@@ -465,7 +466,7 @@ private slots:
         auto *gif = addStandIn<VideoToGifListItemWidget>(*m_list, "g.mkv");
         auto *gifJob = new StateJob;
         JobManager::instance()->addJob(gifJob);
-        gif->id = gifJob->getJobId();
+        gif->setJob(gifJob->getJobId());
         m_list->show();
         m_list->setCurrentRow(0);
         pressLogKeys();
@@ -487,7 +488,7 @@ private slots:
         QCOMPARE(logWindows().mid(before).size(), 2);
         for (QTextBrowser *w : windows)
             w->close();
-        JobManager::instance()->cancelJob(gif->id);
+        JobManager::instance()->cancelJob(gif->jobId());
     }
 
     void screenshotOfTheStates()

@@ -35,7 +35,7 @@ void sendEvent(const char *name)
 } // namespace
 
 AVCompressorListItemWidget::AVCompressorListItemWidget(QWidget *parent)
-    : QWidget(parent)
+    : ToolRowWidget(parent)
     , m_ui(new Ui::AVCompressorListItemWidget)
 {
     AVCompressorItemSettingsDialog::registerMetaTypes();

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "jobs/AbstractJob.h"
+#include "tools/common/ToolRowWidget.h"
 #include "tools/compressor/AVCompressorItemSettingsDialog.h"
-
-#include <QWidget>
 
 #include <memory>
 
@@ -16,7 +15,7 @@ class AVCompressorListItemWidget;
 // One file of the compressor list: the source beside its expected result, its own compression
 // settings, and the compression job it queues and follows. It never removes itself: it asks
 // its page by signal.
-class AVCompressorListItemWidget : public QWidget
+class AVCompressorListItemWidget : public ToolRowWidget
 {
     Q_OBJECT
 
@@ -28,7 +27,7 @@ public:
     AVConverterListWidgetItem *listWidgetItem() const { return m_item; }
     // The list deletes the entry at once but the row only later; from here on the row must not
     // touch the entry.
-    void releaseListWidgetItem() { m_item = nullptr; }
+    void releaseListWidgetItem() override { m_item = nullptr; }
     void setCompressSetting(const AVCompressorItemSettingsDialog::CompressSetting &setting);
     AVCompressorItemSettingsDialog::CompressSetting compressSetting() const
     {
@@ -38,8 +37,6 @@ public:
     void setHoverButtonsVisible(bool visible);
     void setOutputNameText(const QString &name);
     QString outputNameText() const { return m_outputName; }
-    int jobId() const { return m_jobId; }
-    AbstractJob::JobState state() const { return m_state; }
 
 signals:
     void sRemoveItem(AVCompressorListItemWidget *item);
@@ -49,10 +46,10 @@ signals:
 public slots:
     void onProgressUpdated(int jobId, double progress);
     void onJobStateChanged(int jobId, AbstractJob::JobState jobState);
-    void onBtnCancelConvertClicked();
-    void onBtnConvertClicked();
+    void onBtnCancelConvertClicked() override;
+    void onBtnConvertClicked() override;
     void onBtnCompressSettingsClicked();
-    void onBtnRemoveItemClicked();
+    void onBtnRemoveItemClicked() override;
     void onContactSupportTeamClicked();
     void onBtnPlayVideoClicked();
     void onRenameOutputFile();
@@ -74,7 +71,5 @@ private:
     AVConverterListWidgetItem *m_item = nullptr;
     QString m_outputName;
     QWidget *m_progressOverlay = nullptr;
-    AbstractJob::JobState m_state = AbstractJob::Idle;
-    int m_jobId = -1;
     AVCompressorItemSettingsDialog::CompressSetting m_compressSetting;
 };

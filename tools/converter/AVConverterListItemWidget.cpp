@@ -41,7 +41,7 @@ void sendEvent(const char *name)
 } // namespace
 
 AVConverterListItemWidget::AVConverterListItemWidget(QWidget *parent)
-    : QWidget(parent)
+    : ToolRowWidget(parent)
     , m_ui(new Ui::AVConverterListItemWidget)
 {
     m_ui->setupUi(this);

@@ -3,9 +3,9 @@
 #include "formats/IOutputFormatChangable.h"
 #include "jobs/AVCutInfo.h"
 #include "jobs/AbstractJob.h"
+#include "tools/common/ToolRowWidget.h"
 
 #include <QPointer>
-#include <QWidget>
 
 #include <memory>
 
@@ -21,7 +21,7 @@ class AVConverterListItemWidget;
 // One file of the converter and trimmer lists: shows its list item, converts it through the job
 // manager and follows that job, and hands the file to the format chooser, the trim dialogs and
 // the audio settings. It never removes itself: it asks its page by signal.
-class AVConverterListItemWidget : public QWidget, public IOutputFormatChangable
+class AVConverterListItemWidget : public ToolRowWidget, public IOutputFormatChangable
 {
     Q_OBJECT
     Q_INTERFACES(IOutputFormatChangable)
@@ -34,12 +34,11 @@ public:
     AVConverterListWidgetItem *listWidgetItem() const { return m_item; }
     // The list deletes the entry at once but the row only later; from here on the row must not
     // touch the entry.
-    void releaseListWidgetItem() { m_item = nullptr; }
+    void releaseListWidgetItem() override { m_item = nullptr; }
     void updateStateView();
     void setCutButtonToolTip(const QString &toolTip);
     void setOutputNameText(const QString &name);
     QString outputNameText() const { return m_outputName; }
-    int jobId() const { return m_jobId; }
 
     // Audio track and settings.
     void openAudioSetting();
@@ -59,10 +58,10 @@ signals:
 public slots:
     void onProgressUpdated(int jobId, double progress);
     void onJobStateChanged(int jobId, AbstractJob::JobState jobState);
-    void onBtnCancelConvertClicked();
-    void onBtnConvertClicked();
+    void onBtnCancelConvertClicked() override;
+    void onBtnConvertClicked() override;
     void onBtnOutputFormatClicked();
-    void onBtnRemoveItemClicked();
+    void onBtnRemoveItemClicked() override;
     void onBtnCutClicked();
     void onVideoCutInfoChanged(AVCutInfo trimInfo);
     void onContactSupportTeamClicked();
@@ -91,8 +90,6 @@ private:
     AVConverterListWidgetItem *m_item = nullptr;
     QString m_outputName;
     QWidget *m_progressOverlay = nullptr;
-    int m_jobId = -1;
-    AbstractJob::JobState m_state = AbstractJob::Idle;
     AudioSettingDlg *m_audioSettingDlg = nullptr;
     QPointer<IAudioTrimmerPage> m_audioTrimmerPage;
     QLabel *m_audioArrow = nullptr;

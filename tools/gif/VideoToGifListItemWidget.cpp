@@ -35,7 +35,7 @@ QString sizeText(const QSize &size)
 } // namespace
 
 VideoToGifListItemWidget::VideoToGifListItemWidget(QListWidgetItem *item, QWidget *parent)
-    : QWidget(parent)
+    : ToolRowWidget(parent)
     , m_ui(new Ui::VideoToGifFileListItem)
 {
     // Made before the form so that every widget of the form lies above the band.
@@ -55,7 +55,7 @@ VideoToGifListItemWidget::VideoToGifListItemWidget(QListWidgetItem *item, QWidge
     m_ui->btnConvert->setChecked(false);
 
     connect(m_ui->btnConvert, &QPushButton::clicked, this,
-        &VideoToGifListItemWidget::onBtnConvertClicked);
+        qOverload<bool>(&VideoToGifListItemWidget::onBtnConvertClicked));
     connect(m_ui->btnPlayVideo, &QPushButton::clicked, this,
         &VideoToGifListItemWidget::onBtnPlayVideoClicked);
     connect(m_ui->btnRename, &QPushButton::clicked, this,
@@ -194,6 +194,11 @@ void VideoToGifListItemWidget::onJobStateChanged(int jobId, AbstractJob::JobStat
     if (jobState == AbstractJob::Completed)
         GAnalytics::instance()->sendEvent(QStringLiteral("G_export_files"));
     updateStateView();
+}
+
+void VideoToGifListItemWidget::onBtnConvertClicked()
+{
+    onBtnConvertClicked(false);
 }
 
 void VideoToGifListItemWidget::onBtnConvertClicked(bool)

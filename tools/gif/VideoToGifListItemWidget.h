@@ -2,8 +2,7 @@
 
 #include "jobs/AVCutInfo.h"
 #include "jobs/AbstractJob.h"
-
-#include <QWidget>
+#include "tools/common/ToolRowWidget.h"
 
 #include <memory>
 
@@ -17,7 +16,7 @@ class VideoToGifFileListItem;
 // One video of the GIF page's list: it turns its video into a looping GIF of at most ten
 // seconds through its own job, and opens the shared trim-and-crop dialog for the stretch, crop
 // and GIF size.
-class VideoToGifListItemWidget : public QWidget
+class VideoToGifListItemWidget : public ToolRowWidget
 {
     Q_OBJECT
 
@@ -25,8 +24,6 @@ public:
     VideoToGifListItemWidget(QListWidgetItem *item, QWidget *parent = nullptr);
     ~VideoToGifListItemWidget() override;
 
-    Q_INVOKABLE int jobId() const { return m_jobId; }
-    AbstractJob::JobState state() const { return m_state; }
     void setListWidgetItem(AVConverterListWidgetItem *item);
     void updateStateView();
 
@@ -45,9 +42,10 @@ signals:
 public slots:
     void onProgressUpdated(int jobId, double progress);
     void onJobStateChanged(int jobId, AbstractJob::JobState jobState);
-    void onBtnConvertClicked(bool checked = false);
-    void onBtnRemoveItemClicked();
-    void onBtnCancelConvertClicked();
+    void onBtnConvertClicked(bool checked);
+    void onBtnConvertClicked() override;
+    void onBtnRemoveItemClicked() override;
+    void onBtnCancelConvertClicked() override;
     void onBtnCutClicked();
     void onVideoCutInfoChanged(AVCutInfo trimInfo);
     void onBtnPlayVideoClicked();
@@ -68,6 +66,4 @@ private:
     std::unique_ptr<Ui::VideoToGifFileListItem> m_ui;
     QWidget *m_progressOverlay = nullptr;
     AVConverterListWidgetItem *m_item = nullptr;
-    int m_jobId = -1;
-    AbstractJob::JobState m_state = AbstractJob::Idle;
 };

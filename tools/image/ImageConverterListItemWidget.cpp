@@ -40,11 +40,11 @@ bool refusesNewFormat(int jobId)
 } // namespace
 
 ImageConverterListItemWidget::ImageConverterListItemWidget(int jobId, QWidget *parent)
-    : QWidget(parent)
+    : ToolRowWidget(parent)
     , m_progressOverlay(this)
     , m_ui(new Ui::ImageConverterListItemWidget)
-    , m_jobId(jobId)
 {
+    m_jobId = jobId;
     m_ui->setupUi(this);
     setWindowFlags(Qt::Widget);
     m_progressOverlay.setStyleSheet(QStringLiteral("background-color: #F2E5FF"));

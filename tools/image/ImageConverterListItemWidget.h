@@ -1,10 +1,10 @@
 #pragma once
 
 #include "jobs/AbstractJob.h"
+#include "tools/common/ToolRowWidget.h"
 #include "tools/image/IImageOutputFormatChangable.h"
 #include "tools/image/ImageOutputFormat.h"
 
-#include <QWidget>
 #include <memory>
 
 class ImageConverterListWidgetItem;
@@ -16,7 +16,7 @@ class ImageConverterListItemWidget;
 // One image of the image converter list: thumbnail, name, source and output type and size, its
 // own output-type box, and the convert, cancel, rename and remove controls. It converts through
 // the image tool as one job of the job manager and follows that job by its id.
-class ImageConverterListItemWidget : public QWidget, public IImageOutputFormatChangable
+class ImageConverterListItemWidget : public ToolRowWidget, public IImageOutputFormatChangable
 {
     Q_OBJECT
 
@@ -28,7 +28,6 @@ public:
     void setListWidgetItem(ImageConverterListWidgetItem *item);
     ImageConverterListWidgetItem *listWidgetItem() const { return m_item; }
     void updateStateView();
-    int jobId() const { return m_jobId; }
     int rowState() const { return m_state; }
     void onImageOutputFormatChanged(const ImageOutputFormat &format) override;
     void setFileName(const QString &text);
@@ -42,10 +41,10 @@ signals:
 public slots:
     void onProgressUpdated(int jobId, double progress);
     void onJobStateChanged(int jobId, AbstractJob::JobState jobState);
-    void onBtnCancelConvertClicked();
-    void onBtnConvertClicked();
+    void onBtnCancelConvertClicked() override;
+    void onBtnConvertClicked() override;
     void onBtnOutputFormatClicked();
-    void onBtnRemoveItemClicked();
+    void onBtnRemoveItemClicked() override;
     void onContactSupportTeamClicked();
     void onBtnPlayClicked();
     void onRenameOutputFile();
@@ -68,8 +67,6 @@ private:
     std::unique_ptr<Ui::ImageConverterListItemWidget> m_ui;
     ImageConverterListWidgetItem *m_item = nullptr;
     QString m_name;
-    int m_state = AbstractJob::Idle;
-    const int m_jobId;
 };
 
 Q_DECLARE_METATYPE(ImageConverterListItemWidget *)

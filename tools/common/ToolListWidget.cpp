@@ -1,0 +1,229 @@
+#include "tools/common/ToolListWidget.h"
+
+#include "jobs/FfmpegJob.h"
+#include "jobs/JobManager.h"
+#include "tools/common/ToolRowWidget.h"
+
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QWheelEvent>
+
+ToolListWidget::ToolListWidget(QWidget *parent)
+    : QListWidget(parent)
+{
+    setSpacing(8);
+    setDragDropMode(QAbstractItemView::DropOnly);
+    viewport()->setAcceptDrops(true);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    updateGeometry();
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+QWidget *ToolListWidget::rowWidgetAt(int index) const
+{
+    QListWidgetItem *entry = item(index);
+    return entry ? itemWidget(entry) : nullptr;
+}
+
+QList<QPointer<QWidget>> ToolListWidget::rowsInOrder() const
+{
+    QList<QPointer<QWidget>> rows;
+    for (int i = 0; i < count(); ++i)
+        rows << rowWidgetAt(i);
+    return rows;
+}
+
+bool ToolListWidget::holdsRow(const QWidget *row) const
+{
+    for (int i = 0; row && i < count(); ++i) {
+        if (rowWidgetAt(i) == row)
+            return true;
+    }
+    return false;
+}
+
+AbstractJob *ToolListWidget::jobOf(const QWidget *row) const
+{
+    return JobManager::instance()->job(jobIdOf(row));
+}
+
+bool ToolListWidget::jobSettlesOutput(const QWidget *row) const
+{
+    const AbstractJob *job = jobOf(row);
+    if (!job)
+        return false;
+    const AbstractJob::JobState state = job->jobState();
+    return state == AbstractJob::Waiting || state == AbstractJob::Running
+        || state == AbstractJob::Completed;
+}
+
+void ToolListWidget::convertRow(QWidget *row)
+{
+    if (auto *toolRow = qobject_cast<ToolRowWidget *>(row))
+        toolRow->onBtnConvertClicked();
+}
+
+void ToolListWidget::cancelRow(QWidget *row)
+{
+    if (auto *toolRow = qobject_cast<ToolRowWidget *>(row))
+        toolRow->onBtnCancelConvertClicked();
+}
+
+void ToolListWidget::removeRow(QWidget *row)
+{
+    if (auto *toolRow = qobject_cast<ToolRowWidget *>(row))
+        toolRow->onBtnRemoveItemClicked();
+}
+
+int ToolListWidget::jobIdOf(const QWidget *row) const
+{
+    const auto *toolRow = qobject_cast<const ToolRowWidget *>(row);
+    return toolRow ? toolRow->jobId() : -1;
+}
+
+bool ToolListWidget::isRowRunning(const QWidget *row) const
+{
+    const AbstractJob *job = jobOf(row);
+    return job
+        && (job->jobState() == AbstractJob::Waiting || job->jobState() == AbstractJob::Running);
+}
+
+void ToolListWidget::releaseRow(QWidget *row)
+{
+    if (auto *toolRow = qobject_cast<ToolRowWidget *>(row))
+        toolRow->releaseListWidgetItem();
+}
+
+void ToolListWidget::rowRemoved(int) { }
+
+AbstractJob *ToolListWidget::loggedJobOf(const QWidget *row) const
+{
+    return jobOf(row);
+}
+
+void ToolListWidget::convertAll()
+{
+    for (const QPointer<QWidget> &row : rowsInOrder()) {
+        if (holdsRow(row))
+            convertRow(row);
+    }
+}
+
+void ToolListWidget::cancelAll()
+{
+    for (const QPointer<QWidget> &row : rowsInOrder()) {
+        if (holdsRow(row))
+            cancelRow(row);
+    }
+}
+
+void ToolListWidget::removeAll()
+{
+    for (const QPointer<QWidget> &row : rowsInOrder()) {
+        if (!row)
+            continue;
+        JobManager::instance()->cancelJob(jobIdOf(row));
+        releaseRow(row);
+    }
+    clear();
+}
+
+bool ToolListWidget::hasRunningItem() const
+{
+    for (int i = 0; i < count(); ++i) {
+        if (isRowRunning(rowWidgetAt(i)))
+            return true;
+    }
+    return false;
+}
+
+bool ToolListWidget::isAllFinishedOrFailed() const
+{
+    for (int i = 0; i < count(); ++i) {
+        const AbstractJob *job = jobOf(rowWidgetAt(i));
+        if (job && job->jobState() != AbstractJob::Completed
+            && job->jobState() != AbstractJob::Failed)
+            return false;
+    }
+    return true;
+}
+
+void ToolListWidget::removeItemByWidget(QWidget *itemWidget)
+{
+    int removed = -1;
+    for (int i = 0; i < count(); ++i) {
+        if (rowWidgetAt(i) == itemWidget) {
+            releaseRow(itemWidget);
+            delete takeItem(i);
+            removed = i;
+            break;
+        }
+    }
+    rowRemoved(removed);
+}
+
+void ToolListWidget::wheelEvent(QWheelEvent *event)
+{
+    QScrollBar *bar = verticalScrollBar();
+    bar->setValue(bar->value() - event->angleDelta().y() / 14);
+    event->accept();
+}
+
+void ToolListWidget::keyPressEvent(QKeyEvent *event)
+{
+    QListWidget::keyPressEvent(event);
+    if (event->key() == Qt::Key_Delete) {
+        // The page deletes the entry from inside the row's slot; keep only guarded widgets.
+        QList<QPointer<QWidget>> rows;
+        for (QListWidgetItem *entry : selectedItems())
+            rows << itemWidget(entry);
+        for (const QPointer<QWidget> &row : rows) {
+            if (row)
+                removeRow(row);
+        }
+        setFocus();
+        event->accept();
+        return;
+    }
+    const Qt::KeyboardModifiers all = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
+    if (event->key() == Qt::Key_O && (event->modifiers() & all) == all) {
+        openJobLog();
+        event->accept();
+    }
+}
+
+void ToolListWidget::openJobLog()
+{
+    const QList<QListWidgetItem *> selected = selectedItems();
+    if (selected.isEmpty())
+        return;
+    auto *job = qobject_cast<FfmpegJob *>(loggedJobOf(itemWidget(selected.first())));
+    if (!job)
+        return;
+    auto *log = new QTextBrowser;
+    log->setAttribute(Qt::WA_DeleteOnClose);
+    log->setPlainText(job->getLog());
+    log->setGeometry(geometry());
+    log->show();
+}
+
+void ToolListWidget::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void ToolListWidget::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void ToolListWidget::dropEvent(QDropEvent *event)
+{
+    emit sFileDropped(event);
+}
