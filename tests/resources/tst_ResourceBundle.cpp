@@ -23,7 +23,7 @@ private slots:
     void everyFontFileIsPresent();
     void catalogues_data();
     void catalogues();
-    void englishCatalogueIsEmpty();
+    void englishCatalogueOnlyCorrectsSourceTexts();
     void cataloguesTranslateEveryText_data();
     void cataloguesTranslateEveryText();
     void styleSheetGivesDialogButtonsTheirLook_data();
@@ -305,12 +305,13 @@ void tst_ResourceBundle::catalogues()
     QVERIFY2(translator.load(":/ts/" + code + ".qm"), qPrintable(code));
 }
 
-void tst_ResourceBundle::englishCatalogueIsEmpty()
+// English shows the source texts, except where a source text has a typo the catalogue corrects.
+void tst_ResourceBundle::englishCatalogueOnlyCorrectsSourceTexts()
 {
     QTranslator translator;
     QVERIFY(translator.load(":/ts/en.qm"));
-    QVERIFY(translator.isEmpty());
     QCOMPARE(translator.translate("StdButton", "Loading"), QString());
+    QCOMPARE(translator.translate("AVEnhancerPage", "Processsing"), QString("Processing"));
 }
 
 struct SourceText
