@@ -14,6 +14,10 @@ AboutDialog::AboutDialog(QWidget *parent)
     setMovable(true);
     setTitleHeight(365);
     m_ui->setupUi(contentFrame());
+    // "Version:" and the number read as one phrase: one blank of their font between them.
+    m_ui->label_3->ensurePolished();
+    m_ui->horizontalLayout->setSpacing(
+        m_ui->label_3->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
     adjustToContent();
     setBorderRadius(16);
     m_ui->btnClose->move(width() - 10 - m_ui->btnClose->width(), 10);

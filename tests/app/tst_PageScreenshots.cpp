@@ -292,6 +292,34 @@ private slots:
         QFile::remove(StoragePath::defaultOutputDir() + ".lan");
     }
 
+    // The empty panel's add button is drawn from the panel's own sheet on every page: a page form
+    // that sets a sheet on the panel replaces it and leaves the button as plain text.
+    void addButtonLooksTheSameOnEveryPage()
+    {
+        const auto buttonOf = [this](const PageShot &shot) {
+            auto *panel = page(shot)->findChild<AddFileWd *>(QStringLiteral("page_processing_add_file"));
+            return panel ? panel->findChild<QPushButton *>(QStringLiteral("btnAddFile")) : nullptr;
+        };
+        const auto middleColour = [](QPushButton *button) {
+            const QImage image = button->grab().toImage();
+            return image.pixelColor(image.width() / 2, 3);
+        };
+        const PageShot first = pages().first();
+        bringForward(first);
+        QPushButton *reference = buttonOf(first);
+        QVERIFY(reference);
+        const QColor brand = middleColour(reference);
+        QCOMPARE(brand, QColor(0x74, 0x19, 0xE3));
+        for (const PageShot &shot : pages()) {
+            bringForward(shot);
+            QPushButton *button = buttonOf(shot);
+            QVERIFY2(button, shot.page);
+            QVERIFY2(button->isVisible(), shot.page);
+            QCOMPARE(button->height(), reference->height());
+            QVERIFY2(middleColour(button) == brand, shot.page);
+        }
+    }
+
     void emptyPages()
     {
         shootEmpty("en");

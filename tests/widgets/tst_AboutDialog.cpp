@@ -43,14 +43,17 @@ private slots:
         QCOMPARE(logo->size(), QSize(64, 64));
         QVERIFY(logo->hasScaledContents());
 
-        // "Version:" stands 6 pixels before the number, "Updated: " directly before the date.
+        // One blank of the labels' font between "Version:" and the number, as "Updated: " carries
+        // before the date.
         auto *version = dialog.findChild<QLabel *>(QStringLiteral("label_3"));
         auto *number = dialog.findChild<QLabel *>(QStringLiteral("lblAppVersion"));
         auto *updated = dialog.findChild<QLabel *>(QStringLiteral("label_4"));
         auto *date = dialog.findChild<QLabel *>(QStringLiteral("lblUpdatedDate"));
         QCOMPARE(version->text(), QStringLiteral("Version:"));
         QCOMPARE(updated->text(), QStringLiteral("Updated: "));
-        QCOMPARE(number->x() - version->geometry().right() - 1, 6);
+        const int blank = version->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+        QVERIFY(blank > 0 && blank < 6);
+        QCOMPARE(number->x() - version->geometry().right() - 1, blank);
         QCOMPARE(date->x() - updated->geometry().right() - 1, 0);
         testsupport::saveScreenshot(&dialog, QStringLiteral("AboutDialog"));
     }
