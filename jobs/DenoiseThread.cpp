@@ -42,7 +42,8 @@ void DenoiseThread::onChangeState(AbstractJob::JobState jobState)
 
 void DenoiseThread::run()
 {
-    if (m_driver->toPcm(extractionRate()) != 0) {
+    const DenoiseFormat format = extractionFormat();
+    if (m_driver->toPcm(format.sampleRate, format.channels) != 0) {
         emit sRunState(0);
         return;
     }
@@ -59,5 +60,5 @@ void DenoiseThread::run()
         emit sRunState(0);
         return;
     }
-    m_driver->pcmToOutput();
+    m_driver->pcmToOutput(format.outputChannels);
 }

@@ -11,6 +11,15 @@
 class IAVConvertRecord;
 class EnhancerMode;
 
+// The sound a run works on: the extracted PCM's rate and interleaved channels, and the channels
+// of the output file.
+struct DenoiseFormat
+{
+    int sampleRate = 48000;
+    int channels = 1;
+    int outputChannels = 2;
+};
+
 // One enhancement run on a worker thread: has the driver extract the source's audio as PCM
 // through a queued ffmpeg job, sleeps until that job has ended, denoises the PCM frame by frame
 // and has the driver write the output file. The result arrives once per run by sRunState.
@@ -38,7 +47,8 @@ protected:
     DenoiseThread(const QString &sourcePath, const QString &outputPath, IAVConvertRecord *item);
 
     void run() override;
-    virtual int extractionRate() const = 0;
+    // Called on the worker thread before the extraction.
+    virtual DenoiseFormat extractionFormat() const = 0;
     // The driver's PCM file into its denoised PCM file; false when nothing usable was written.
     virtual bool denoisePcm() = 0;
 

@@ -46,9 +46,10 @@ EnhancerMode::~EnhancerMode()
     JobManager::instance()->cancelJob(m_jobId);
 }
 
-int EnhancerMode::toPcm(int sampleRate)
+int EnhancerMode::toPcm(int sampleRate, int channels)
 {
     m_sampleRate = sampleRate;
+    m_channels = channels;
     if (m_jobState == AbstractJob::Completed || m_jobState == AbstractJob::Failed)
         return -1;
     const QMutexLocker lock(&m_queueMutex);
@@ -60,7 +61,7 @@ int EnhancerMode::toPcm(int sampleRate)
 
     QJsonObject settings;
     settings.insert("sampleRate", QString::number(sampleRate));
-    settings.insert("channel", "1");
+    settings.insert("channel", QString::number(channels));
     const QString decodeSettings
         = QString::fromUtf8(QJsonDocument(settings).toJson(QJsonDocument::Compact));
 
@@ -76,16 +77,24 @@ int EnhancerMode::toPcm(int sampleRate)
     return 0;
 }
 
-int EnhancerMode::pcmToOutput()
+QString EnhancerMode::sourcePath() const
+{
+    return m_item->filePath();
+}
+
+int EnhancerMode::pcmToOutput(int outputChannels)
 {
     if (!QFile::exists(m_denoisedPcmPath)) {
         emit sRunState(0);
         return 0;
     }
     // "-y" and a closed standard input: ffmpeg must never sit at an overwrite prompt.
-    const QStringList arguments { "-y", "-f", "s16le", "-ar", QString::number(m_sampleRate), "-ac",
-        "1", "-i", absoluteMediaPath(m_denoisedPcmPath), "-filter:a", "pan=stereo|c0=c0|c1=c0",
-        absoluteMediaPath(m_outputPath) };
+    QStringList arguments { "-y", "-f", "s16le", "-ar", QString::number(m_sampleRate), "-ac",
+        QString::number(m_channels), "-i", absoluteMediaPath(m_denoisedPcmPath) };
+    if (m_channels == 1 && outputChannels == 2)
+        arguments << "-filter:a"
+                  << "pan=stereo|c0=c0|c1=c0";
+    arguments << absoluteMediaPath(m_outputPath);
     const platform::ToolResult result
         = platform::ToolRun::run(platform::ToolLocator::ffmpeg(), arguments, OutputTimeoutMs);
     if (!result.errorOutput.isEmpty())

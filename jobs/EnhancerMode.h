@@ -11,7 +11,7 @@ class FfmpegJob;
 class IAVConvertRecord;
 
 // Carries one enhancement of one enhancer row from the source file to raw samples and back:
-// extracts the source's audio as raw mono 16-bit PCM through a queued ffmpeg job, and once a
+// extracts the source's audio as raw 16-bit PCM through a queued ffmpeg job, and once a
 // denoising thread has written the cleaned samples, turns them into the output WAVE file.
 //
 // Lives on the GUI thread with its job; toPcm() and pcmToOutput() are called from the
@@ -26,20 +26,27 @@ public:
     EnhancerMode(const QString &sourcePath, const QString &outputPath, IAVConvertRecord *item);
     ~EnhancerMode() override;
 
-    // Queues the extraction at sampleRate Hz. Returns 0, or -1 when this driver's job has
-    // already completed or failed (or is gone), or the run was abandoned.
-    int toPcm(int sampleRate);
+    // Queues the extraction at sampleRate Hz with channels interleaved channels. Returns 0, or
+    // -1 when this driver's job has already completed or failed (or is gone), or the run was
+    // abandoned.
+    int toPcm(int sampleRate, int channels = 1);
     // Writes the output file from the denoised PCM and reports the run's result by sRunState.
-    int pcmToOutput();
+    // Mono PCM is spread to both sides of a stereo output when outputChannels is 2; otherwise
+    // the output keeps the PCM's channels.
+    int pcmToOutput(int outputChannels = 2);
     // GUI thread: nobody wants the run any more. An extraction that is queued or running is
     // cancelled at once, and one the denoising thread has not queued yet never will be: its
     // toPcm() is refused. An extraction that has ended is left alone.
     void abandon();
 
+    QString sourcePath() const;
     QString pcmFilePath() const { return m_pcmPath; }
     QString denoisedPcmFilePath() const { return m_denoisedPcmPath; }
     AbstractJob::JobState jobState() const { return m_jobState; }
     int jobId() const { return m_jobId; }
+    // The PCM's format, as toPcm() asked for it.
+    int sampleRate() const { return m_sampleRate; }
+    int channels() const { return m_channels; }
 
 signals:
     void sChangeState(AbstractJob::JobState jobState);
@@ -59,6 +66,7 @@ private:
     QString m_outputPath;
     QPointer<FfmpegJob> m_job;
     int m_sampleRate = 16000;
+    int m_channels = 1;
     // Held while toPcm() readies and queues the job and while abandon() looks at it, so the job
     // is never cancelled half-way through being queued, nor queued after being given up.
     QMutex m_queueMutex;

@@ -5,9 +5,11 @@
 #include <speex/speex_preprocess.h>
 
 #include <QFile>
+#include <QtGlobal>
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -32,7 +34,65 @@ bool flushed(FILE *out, const QString &path)
 }
 
 constexpr int RnnoiseFrame = 480;
-constexpr int SpeexFrame = 160;
+// 20 ms frames: the finer frequency resolution keeps more of music's weak upper harmonics and
+// takes out more noise than 10 ms frames do.
+constexpr int SpeexFramesPerSecond = 50;
+// Long enough for the preprocessor's noise estimate to find the noise floor.
+constexpr int SettleSeconds = 2;
+
+// One preprocessor state per channel over interleaved frames.
+class SpeexChannels
+{
+public:
+    static constexpr int MaxChannels = 2;
+
+    bool init(int frameSize, int sampleRate, int channels)
+    {
+        m_frameSize = frameSize;
+        m_channels = channels;
+        m_plane.assign(size_t(frameSize), 0);
+        for (int c = 0; c < channels; ++c) {
+            State state(
+                speex_preprocess_state_init(frameSize, sampleRate), speex_preprocess_state_destroy);
+            if (!state)
+                return false;
+            int on = 1, off = 0, maxGain = 30;
+            float agcLevel = 8000.0f, decay = 0.0f, level = 0.0f;
+            speex_preprocess_ctl(state.get(), SPEEX_PREPROCESS_SET_DENOISE, &on);
+            speex_preprocess_ctl(state.get(), SPEEX_PREPROCESS_SET_AGC, &off);
+            speex_preprocess_ctl(state.get(), SPEEX_PREPROCESS_SET_AGC_LEVEL, &agcLevel);
+            speex_preprocess_ctl(state.get(), SPEEX_PREPROCESS_SET_DEREVERB, &on);
+            speex_preprocess_ctl(state.get(), SPEEX_PREPROCESS_SET_DEREVERB_DECAY, &decay);
+            speex_preprocess_ctl(state.get(), SPEEX_PREPROCESS_SET_DEREVERB_LEVEL, &level);
+            speex_preprocess_ctl(state.get(), SPEEX_PREPROCESS_SET_AGC_MAX_GAIN, &maxGain);
+            m_states.push_back(std::move(state));
+        }
+        return true;
+    }
+
+    // frame: frameSize interleaved samples of every channel, processed in place.
+    void run(spx_int16_t *frame)
+    {
+        if (m_channels == 1) {
+            speex_preprocess_run(m_states.front().get(), frame);
+            return;
+        }
+        for (int c = 0; c < m_channels; ++c) {
+            for (int i = 0; i < m_frameSize; ++i)
+                m_plane[size_t(i)] = frame[i * m_channels + c];
+            speex_preprocess_run(m_states[size_t(c)].get(), m_plane.data());
+            for (int i = 0; i < m_frameSize; ++i)
+                frame[i * m_channels + c] = m_plane[size_t(i)];
+        }
+    }
+
+private:
+    using State = std::unique_ptr<SpeexPreprocessState, void (*)(SpeexPreprocessState *)>;
+    std::vector<State> m_states;
+    std::vector<spx_int16_t> m_plane;
+    int m_frameSize = 0;
+    int m_channels = 1;
+};
 
 } // namespace
 
@@ -77,7 +137,8 @@ bool rnnoiseDenoisePcm(const QString &inputPath, const QString &outputPath)
     return flushed(out.get(), outputPath);
 }
 
-bool speexdspDenoisePcm(const QString &inputPath, const QString &outputPath, int sampleRate)
+bool speexdspDenoisePcm(
+    const QString &inputPath, const QString &outputPath, int sampleRate, int channels)
 {
     File in = openFile(inputPath, "rb");
     if (!in) {
@@ -89,41 +150,45 @@ bool speexdspDenoisePcm(const QString &inputPath, const QString &outputPath, int
         std::fprintf(stderr, "Err open: %s\n", QFile::encodeName(outputPath).constData());
         return false;
     }
-    std::unique_ptr<SpeexPreprocessState, void (*)(SpeexPreprocessState *)> state(
-        speex_preprocess_state_init(SpeexFrame, sampleRate), speex_preprocess_state_destroy);
-    if (!state) {
+    const int frameSize = qMax(1, sampleRate / SpeexFramesPerSecond);
+    SpeexChannels speex;
+    if (channels < 1 || channels > SpeexChannels::MaxChannels
+        || !speex.init(frameSize, sampleRate, channels)) {
         std::fprintf(stderr, "err Speex \n");
         return false;
     }
+    const size_t frameSamples = size_t(frameSize) * size_t(channels);
+    std::vector<spx_int16_t> frame(frameSamples);
 
-    int on = 1, off = 0, maxGain = 30;
-    float agcLevel = 8000.0f, decay = 0.0f, level = 0.0f;
-    speex_preprocess_ctl(state.get(), SPEEX_PREPROCESS_SET_DENOISE, &on);
-    speex_preprocess_ctl(state.get(), SPEEX_PREPROCESS_SET_AGC, &off);
-    speex_preprocess_ctl(state.get(), SPEEX_PREPROCESS_SET_AGC_LEVEL, &agcLevel);
-    speex_preprocess_ctl(state.get(), SPEEX_PREPROCESS_SET_DEREVERB, &on);
-    speex_preprocess_ctl(state.get(), SPEEX_PREPROCESS_SET_DEREVERB_DECAY, &decay);
-    speex_preprocess_ctl(state.get(), SPEEX_PREPROCESS_SET_DEREVERB_LEVEL, &level);
-    speex_preprocess_ctl(state.get(), SPEEX_PREPROCESS_SET_AGC_MAX_GAIN, &maxGain);
+    // Settling run: only the preprocessor's estimates are kept.
+    const long settleFrames = long(SettleSeconds) * sampleRate / frameSize;
+    for (long i = 0; i < settleFrames; ++i) {
+        if (std::fread(frame.data(), sizeof(spx_int16_t), frameSamples, in.get()) != frameSamples)
+            break;
+        speex.run(frame.data());
+    }
+    if (std::ferror(in.get()) || std::fseek(in.get(), 0, SEEK_SET) != 0) {
+        std::fprintf(stderr, "Err speex read\n");
+        return false;
+    }
 
     // The tail of a short last read still holds the previous frame, which the preprocessor
     // sees as context; only the samples actually read are written back.
-    spx_int16_t frame[SpeexFrame] = {};
     int frames = 0;
     size_t got = 0;
     for (;;) {
-        got = std::fread(frame, sizeof(spx_int16_t), SpeexFrame, in.get());
-        if (got != size_t(SpeexFrame))
+        got = std::fread(frame.data(), sizeof(spx_int16_t), frameSamples, in.get());
+        if (got != frameSamples)
             break;
-        speex_preprocess_run(state.get(), frame);
-        std::fwrite(frame, sizeof(spx_int16_t), SpeexFrame, out.get());
+        speex.run(frame.data());
+        std::fwrite(frame.data(), sizeof(spx_int16_t), frameSamples, out.get());
         ++frames;
     }
     if (!std::feof(in.get())) {
         std::fprintf(stderr, "Err speex read\n");
     } else if (got > 0) {
-        speex_preprocess_run(state.get(), frame);
-        std::fwrite(frame, sizeof(spx_int16_t), got, out.get());
+        speex.run(frame.data());
+        std::fwrite(frame.data(), sizeof(spx_int16_t), got, out.get());
     }
     std::printf("com %d \n", frames);
     return flushed(out.get(), outputPath);

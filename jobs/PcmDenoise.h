@@ -14,10 +14,13 @@
 // is not written; a final partial frame is dropped.
 bool rnnoiseDenoisePcm(const QString &inputPath, const QString &outputPath);
 
-// The speexdsp preprocessor in 160-sample frames at the given rate. Every sample is written,
-// a final partial frame included.
+// The speexdsp preprocessor on interleaved audio of one or two channels, in 20 ms frames at the
+// given rate, with a state of its own for each channel. The states first settle on the start of
+// the audio (that output is thrown away): a fresh state has no noise estimate yet and would
+// let its first second through half-processed. Every sample is written, a final partial frame
+// included.
 bool speexdspDenoisePcm(
-    const QString &inputPath, const QString &outputPath, int sampleRate = 16000);
+    const QString &inputPath, const QString &outputPath, int sampleRate = 16000, int channels = 1);
 
 // A denoised float back to a 16-bit sample: toward zero, clamped to the 16-bit range (rnnoise
 // can overshoot, and a wrapped sample is a loud click); NaN becomes silence.

@@ -2,7 +2,7 @@
 
 #include "jobs/DenoiseThread.h"
 
-// Voice mode: rnnoise on 48 kHz mono audio.
+// Voice mode: rnnoise on 48 kHz mono audio, written to both sides of a stereo file.
 class RnnoiseMode : public DenoiseThread
 {
     Q_OBJECT
@@ -15,5 +15,5 @@ public:
     bool denoisePcm() override;
 
 protected:
-    int extractionRate() const override { return SampleRate; }
+    DenoiseFormat extractionFormat() const override { return { SampleRate, 1, 2 }; }
 };

@@ -1,7 +1,7 @@
 // Hand-run measurement of the enhancement engine on a generated recording (default 10 minutes
-// at 48 kHz): for the voice and the music mode, the whole run through the job queue next to its
-// parts run bare (ffmpeg decode, the denoise loop alone, ffmpeg encode), and the peak memory of
-// the denoise loop on a short and a long file.
+// at 48 kHz, mono for the voice mode, stereo for the music mode): for each mode, the whole run
+// through the job queue next to its parts run bare (ffmpeg decode, the denoise loop alone, ffmpeg
+// encode), and the peak memory of the denoise loop on a short and a long file.
 //
 // usage: bench_enhance [minutes]
 #include "bench/support/BenchSupport.h"
@@ -122,8 +122,12 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     const QString source = dir.filePath("source.wav");
     const QString shortSource = dir.filePath("short.wav");
+    const QString stereoSource = dir.filePath("source-stereo.wav");
+    const QString shortStereoSource = dir.filePath("short-stereo.wav");
     std::printf("making a %.1f-minute 48 kHz recording...\n", minutes);
-    if (!makeSource(dir.path(), minutes, source) || !makeSource(dir.path(), 1.0, shortSource)) {
+    if (!makeSource(dir.path(), minutes, source) || !makeSource(dir.path(), 1.0, shortSource)
+        || !ffmpeg({ "-i", source, "-ac", "2", stereoSource })
+        || !ffmpeg({ "-i", shortSource, "-ac", "2", shortStereoSource })) {
         std::fprintf(stderr, "could not make the recording (ffmpeg and espeak-ng needed)\n");
         return 1;
     }
@@ -133,43 +137,52 @@ int main(int argc, char **argv)
     {
         const char *name;
         int rate;
+        int channels;
         bool voice;
+        QString source;
+        QString shortSource;
     };
-    for (const Mode &mode : { Mode { "voice", 48000, true }, Mode { "music", 16000, false } }) {
+    for (const Mode &mode : { Mode { "voice", 48000, 1, true, source, shortSource },
+             Mode { "music", 48000, 2, false, stereoSource, shortStereoSource } }) {
         const QString pcm = dir.filePath(QString("%1.pcm").arg(mode.name));
         const QString denoised = pcm + ".out.pcm";
         const QString wav = dir.filePath(QString("%1.wav").arg(mode.name));
         auto denoise = [&](const QString &in, const QString &out) {
-            return mode.voice ? rnnoiseDenoisePcm(in, out) : speexdspDenoisePcm(in, out, mode.rate);
+            return mode.voice ? rnnoiseDenoisePcm(in, out)
+                              : speexdspDenoisePcm(in, out, mode.rate, mode.channels);
         };
         auto decode = [&](const QString &in, const QString &out) {
-            return ffmpeg({ "-i", in, "-f", "s16le", "-ar", QString::number(mode.rate), "-ac", "1",
-                "-vn", out });
+            return ffmpeg({ "-i", in, "-f", "s16le", "-ar", QString::number(mode.rate), "-ac",
+                QString::number(mode.channels), "-vn", out });
         };
 
         // Parts, bare.
         bool ok1 = false, ok2 = false, ok3 = false;
-        const double tDecode = seconds([&] { return decode(source, pcm); }, &ok1);
+        const double tDecode = seconds([&] { return decode(mode.source, pcm); }, &ok1);
         resetPeak();
         const double tLoop = seconds([&] { return denoise(pcm, denoised); }, &ok2);
         const double loopPeakLong = peakMiB();
         const double tEncode = seconds(
             [&] {
-                return ffmpeg({ "-f", "s16le", "-ar", QString::number(mode.rate), "-ac", "1", "-i",
-                    denoised, "-filter:a", "pan=stereo|c0=c0|c1=c0", wav });
+                QStringList args { "-f", "s16le", "-ar", QString::number(mode.rate), "-ac",
+                    QString::number(mode.channels), "-i", denoised };
+                if (mode.voice)
+                    args << "-filter:a"
+                         << "pan=stereo|c0=c0|c1=c0";
+                return ffmpeg(args << wav);
             },
             &ok3);
         const double parts = tDecode + tLoop + tEncode;
 
         // The same loop on a one-minute file: its peak should not be smaller.
         const QString shortPcm = dir.filePath("short.pcm");
-        decode(shortSource, shortPcm);
+        decode(mode.shortSource, shortPcm);
         resetPeak();
         denoise(shortPcm, shortPcm + ".out.pcm");
         const double loopPeakShort = peakMiB();
 
         // The whole run through the job queue.
-        Record item(source, qint64(audioSeconds));
+        Record item(mode.source, qint64(audioSeconds));
         const QString output = dir.filePath(QString("%1.run.wav").arg(mode.name));
         QEventLoop loop;
         int result = -1;
@@ -177,8 +190,8 @@ int main(int argc, char **argv)
         resetPeak();
         t.start();
         DenoiseThread *thread = mode.voice
-            ? static_cast<DenoiseThread *>(new RnnoiseMode(source, output, &item))
-            : static_cast<DenoiseThread *>(new SpeexdspMode(source, output, &item));
+            ? static_cast<DenoiseThread *>(new RnnoiseMode(mode.source, output, &item))
+            : static_cast<DenoiseThread *>(new SpeexdspMode(mode.source, output, &item));
         QObject::connect(thread, &DenoiseThread::sRunState, &loop, [&](int st) {
             result = st;
             loop.quit();
@@ -191,7 +204,8 @@ int main(int argc, char **argv)
         // The queue waits one second before it starts a waiting job.
         const double wholeNoPause = whole - 1.0;
 
-        std::printf("\n%s mode (%d Hz), %.0f s of audio%s\n", mode.name, mode.rate, audioSeconds,
+        std::printf("\n%s mode (%d Hz, %d channel(s)), %.0f s of audio%s\n", mode.name, mode.rate,
+            mode.channels, audioSeconds,
             ok1 && ok2 && ok3 && result == 1 ? "" : "  ** A STEP FAILED **");
         std::printf(
             "  parts bare:   decode %.2f s + denoise loop %.2f s + encode %.2f s = %.2f s\n",

@@ -6,6 +6,7 @@
 #include "platform/ToolLocator.h"
 #include "tests/support/FakeTools.h"
 #include "tests/support/MediaFactory.h"
+#include "tests/support/NoisyPassage.h"
 #include "tests/support/NoisySpeech.h"
 
 #include <QFile>
@@ -19,15 +20,18 @@
 
 using testsupport::FakeTools;
 using testsupport::MediaFactory;
+using testsupport::NoisyPassage;
 using testsupport::NoisySpeech;
 
 namespace {
 
-// The first channel of a 16-bit PCM WAVE file, with its format.
+// The samples of a 16-bit PCM WAVE file (interleaved, and the first channel alone), with its
+// format.
 struct Wave
 {
     int channels = 0;
     int rate = 0;
+    QVector<qint16> samples;
     QVector<qint16> left;
 };
 
@@ -51,9 +55,12 @@ Wave readWave(const QString &path)
         } else if (id == "data" && w.channels > 0) {
             const quint32 usable = qMin<quint32>(size, quint32(b.size() - at - 8));
             const int frames = int(usable / (2 * w.channels));
+            w.samples.resize(frames * w.channels);
+            for (int i = 0; i < w.samples.size(); ++i)
+                w.samples[i] = qFromLittleEndian<qint16>(body + 2 * i);
             w.left.resize(frames);
             for (int i = 0; i < frames; ++i)
-                w.left[i] = qFromLittleEndian<qint16>(body + 2 * i * w.channels);
+                w.left[i] = w.samples[i * w.channels];
             break;
         }
         at += 8 + int(size) + int(size & 1);
@@ -156,22 +163,25 @@ private slots:
 
     void cleanup() { platform::ToolLocator::setSearchDirectory(QString()); }
 
-    void modeWritesDenoisedStereoWave_data()
+    void modeWritesDenoisedWave_data()
     {
         QTest::addColumn<bool>("voice");
         QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("channels");
         QTest::addColumn<int>("frames");
         QTest::addColumn<double>("minReduction");
         QTest::addColumn<double>("maxSpeechChange");
         // Voice: 1000 whole frames of 480 and a 50-sample tail; the first frame and the tail
-        // are not written. Music: every sample is written.
-        QTest::newRow("voice") << true << 48000 << 999 * 480 << 20.0 << 1.0;
-        QTest::newRow("music") << false << 16000 << 160050 << 3.0 << 2.0;
+        // are not written; the one channel goes to both sides. Music: every sample is written, in
+        // the source's own format (here 16 kHz mono).
+        QTest::newRow("voice") << true << 48000 << 2 << 999 * 480 << 20.0 << 1.0;
+        QTest::newRow("music") << false << 16000 << 1 << 160050 << 3.0 << 2.0;
     }
-    void modeWritesDenoisedStereoWave()
+    void modeWritesDenoisedWave()
     {
         QFETCH(bool, voice);
         QFETCH(int, rate);
+        QFETCH(int, channels);
         QFETCH(int, frames);
         QFETCH(double, minReduction);
         QFETCH(double, maxSpeechChange);
@@ -181,7 +191,7 @@ private slots:
         QCOMPARE(runMode(voice, voice ? m_voiceSource : m_musicSource, output), QList<int> { 1 });
 
         const Wave w = readWave(output);
-        QCOMPARE(w.channels, 2);
+        QCOMPARE(w.channels, channels);
         QCOMPARE(w.rate, rate);
         QCOMPARE(w.left.size(), frames);
 
@@ -200,6 +210,56 @@ private slots:
             = QString("noise -%1/-%2 dB, speech %3 dB").arg(headCut).arg(tailCut).arg(speech);
         QVERIFY2(headCut >= minReduction && tailCut >= minReduction, qPrintable(figures));
         QVERIFY2(std::abs(speech) <= maxSpeechChange, qPrintable(figures));
+    }
+
+    void musicKeepsTheSourcesRateAndChannels_data()
+    {
+        QTest::addColumn<int>("sourceRate");
+        QTest::addColumn<int>("sourceChannels");
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("channels");
+        QTest::newRow("48 kHz stereo") << 48000 << 2 << 48000 << 2;
+        QTest::newRow("44.1 kHz stereo") << 44100 << 2 << 44100 << 2;
+        QTest::newRow("22.05 kHz mono") << 22050 << 1 << 22050 << 1;
+        // At most 48 kHz and two channels.
+        QTest::newRow("96 kHz, six channels") << 96000 << 6 << 48000 << 2;
+    }
+    void musicKeepsTheSourcesRateAndChannels()
+    {
+        QFETCH(int, sourceRate);
+        QFETCH(int, sourceChannels);
+        QFETCH(int, rate);
+        QFETCH(int, channels);
+        const QString source = path(QString("tone-%1-%2.wav").arg(sourceRate).arg(sourceChannels));
+        QVERIFY(MediaFactory::makeAudio(source, 2.0, sourceRate, sourceChannels));
+        const QString output = newOutput();
+        QCOMPARE(runMode(false, source, output), QList<int> { 1 });
+        const Wave w = readWave(output);
+        QCOMPARE(w.rate, rate);
+        QCOMPARE(w.channels, channels);
+        QVERIFY2(std::abs(w.left.size() - 2 * rate) <= rate / 100,
+            qPrintable(QString::number(w.left.size())));
+    }
+
+    void musicRunKeepsTheFullBand()
+    {
+        // Noise an even match for the music's harmonics above 8 kHz.
+        NoisyPassage rec;
+        QVERIFY2(
+            rec.make(m_dir.path(), NoisyPassage::Music, 48000, 2, 10.0), qPrintable(rec.error()));
+        const QString source = path("noisy music.wav");
+        QVERIFY(rec.writeWave(source));
+        const QString output = newOutput();
+        QCOMPARE(runMode(false, source, output), QList<int> { 1 });
+        const Wave w = readWave(output);
+        QCOMPARE(w.rate, 48000);
+        QCOMPARE(w.channels, 2);
+        QCOMPARE(w.samples.size(), rec.noisy().size());
+        const NoisyPassage::Effect e = rec.measure(w.samples);
+        qInfo("%s", qPrintable(e.describe()));
+        QVERIFY2(e.headReduction >= 7.0 && e.tailReduction >= 7.0, qPrintable(e.describe()));
+        QVERIFY2(std::abs(e.levelChange) <= 1.0, qPrintable(e.describe()));
+        QVERIFY2(std::abs(e.highBandChange) <= 3.0, qPrintable(e.describe()));
     }
 
     void failedExtractionReportsFailureOnce_data()
@@ -269,14 +329,18 @@ private slots:
 
     void failedOutputConversionIsFailure()
     {
-        // Extraction works; the conversion back to WAVE exits with an error.
+        // Extraction works; the conversion back to WAVE, which reads the denoised PCM, exits
+        // with an error.
         QTemporaryDir tools;
         QVERIFY(FakeTools::write(tools.path(), "ffmpeg",
-            QString("for a; do [ \"$a\" = 'pan=stereo|c0=c0|c1=c0' ] && "
-                    "exit 3; done\nexec '%1' \"$@\"\n")
+            QString("for a; do case \"$a\" in *.out.pcm) exit 3;; esac; done\n"
+                    "exec '%1' \"$@\"\n")
                 .arg(platform::ToolLocator::ffmpeg())));
         platform::ToolLocator::setSearchDirectory(tools.path());
-        QCOMPARE(runMode(false, m_musicSource, newOutput()), QList<int> { 0 });
+        for (bool voice : { true, false }) {
+            QCOMPARE(runMode(voice, voice ? m_voiceSource : m_musicSource, newOutput()),
+                QList<int> { 0 });
+        }
     }
 
     void twoRunsAtOnceMatchOneAlone()

@@ -1,5 +1,6 @@
 #include "jobs/PcmDenoise.h"
 
+#include "tests/support/NoisyPassage.h"
 #include "tests/support/NoisySpeech.h"
 
 #include <QFile>
@@ -8,6 +9,7 @@
 
 #include <limits>
 
+using testsupport::NoisyPassage;
 using testsupport::NoisySpeech;
 
 namespace {
@@ -63,22 +65,26 @@ private slots:
     void outputLength_data()
     {
         QTest::addColumn<bool>("voice");
+        QTest::addColumn<int>("channels");
         QTest::addColumn<int>("inputSamples");
         QTest::addColumn<int>("outputSamples");
         // Voice drops its first frame and a final partial frame.
-        QTest::newRow("voice, ten frames") << true << 4800 << 4320;
-        QTest::newRow("voice, ten frames and a tail") << true << 4850 << 4320;
-        QTest::newRow("voice, less than a frame") << true << 479 << 0;
-        QTest::newRow("voice, empty") << true << 0 << 0;
-        // Music keeps everything, a final partial frame included.
-        QTest::newRow("music, frames and a tail") << false << 16050 << 16050;
-        QTest::newRow("music, one frame") << false << 160 << 160;
-        QTest::newRow("music, only a tail") << false << 50 << 50;
-        QTest::newRow("music, empty") << false << 0 << 0;
+        QTest::newRow("voice, ten frames") << true << 1 << 4800 << 4320;
+        QTest::newRow("voice, ten frames and a tail") << true << 1 << 4850 << 4320;
+        QTest::newRow("voice, less than a frame") << true << 1 << 479 << 0;
+        QTest::newRow("voice, empty") << true << 1 << 0 << 0;
+        // Music keeps everything, a final partial frame included (320 samples a channel at
+        // 16 kHz).
+        QTest::newRow("music, frames and a tail") << false << 1 << 16050 << 16050;
+        QTest::newRow("music, one frame") << false << 1 << 320 << 320;
+        QTest::newRow("music, only a tail") << false << 1 << 50 << 50;
+        QTest::newRow("music, empty") << false << 1 << 0 << 0;
+        QTest::newRow("music, stereo frames and a tail") << false << 2 << 32100 << 32100;
     }
     void outputLength()
     {
         QFETCH(bool, voice);
+        QFETCH(int, channels);
         QFETCH(int, inputSamples);
         QFETCH(int, outputSamples);
         QVector<qint16> in(inputSamples);
@@ -86,7 +92,8 @@ private slots:
             in[i] = qint16((i * 37) % 2000 - 1000);
         const QString input = path("length.pcm"), output = path("length.out.pcm");
         QVERIFY(NoisySpeech::writePcm(input, in));
-        QVERIFY(voice ? rnnoiseDenoisePcm(input, output) : speexdspDenoisePcm(input, output));
+        QVERIFY(voice ? rnnoiseDenoisePcm(input, output)
+                      : speexdspDenoisePcm(input, output, 16000, channels));
         QCOMPARE(QFileInfo(output).size(), qint64(outputSamples) * 2);
     }
 
@@ -167,6 +174,39 @@ private slots:
         qInfo("%s", qPrintable(describe(e)));
         QVERIFY2(e.headReduction >= 3.0 && e.tailReduction >= 5.0, qPrintable(describe(e)));
         QVERIFY2(std::abs(e.speechChange) <= 2.0, qPrintable(describe(e)));
+    }
+
+    void musicKeepsTheFullBand_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<double>("snrDb");
+        // The music's harmonics above 8 kHz are some 18 dB below its level, so at 5 dB SNR the
+        // noise there is louder than the music; at 10 dB they are about even.
+        QTest::newRow("music, 48 kHz stereo") << int(NoisyPassage::Music) << 48000 << 2 << 10.0;
+        QTest::newRow("music, 44.1 kHz mono") << int(NoisyPassage::Music) << 44100 << 1 << 10.0;
+        QTest::newRow("speech, 48 kHz mono") << int(NoisyPassage::Speech) << 48000 << 1 << 5.0;
+        QTest::newRow("speech, 48 kHz stereo") << int(NoisyPassage::Speech) << 48000 << 2 << 5.0;
+    }
+    void musicKeepsTheFullBand()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, rate);
+        QFETCH(int, channels);
+        QFETCH(double, snrDb);
+        NoisyPassage rec;
+        QVERIFY2(rec.make(m_dir.path(), NoisyPassage::Kind(kind), rate, channels, snrDb),
+            qPrintable(rec.error()));
+        QVERIFY(NoisySpeech::writePcm(path("band.pcm"), rec.noisy()));
+        QVERIFY(speexdspDenoisePcm(path("band.pcm"), path("band.out.pcm"), rate, channels));
+        const QVector<qint16> out = NoisySpeech::readPcm(path("band.out.pcm"));
+        QCOMPARE(out.size(), rec.noisy().size());
+        const NoisyPassage::Effect e = rec.measure(out);
+        qInfo("%s", qPrintable(e.describe()));
+        QVERIFY2(e.headReduction >= 7.0 && e.tailReduction >= 7.0, qPrintable(e.describe()));
+        QVERIFY2(std::abs(e.levelChange) <= 1.0, qPrintable(e.describe()));
+        QVERIFY2(std::abs(e.highBandChange) <= 3.0, qPrintable(e.describe()));
     }
 };
 

@@ -194,16 +194,19 @@ private slots:
         QTest::addColumn<bool>("music");
         QTest::addColumn<bool>("autoVolume");
         QTest::addColumn<int>("rate");
-        QTest::newRow("voice") << false << false << 48000;
-        QTest::newRow("voice, auto volume") << false << true << 48000;
-        QTest::newRow("music") << true << false << 16000;
-        QTest::newRow("music, auto volume") << true << true << 16000;
+        QTest::addColumn<int>("channels");
+        // Voice: 48 kHz on both sides; music: the source's own 44.1 kHz mono.
+        QTest::newRow("voice") << false << false << 48000 << 2;
+        QTest::newRow("voice, auto volume") << false << true << 48000 << 2;
+        QTest::newRow("music") << true << false << 44100 << 1;
+        QTest::newRow("music, auto volume") << true << true << 44100 << 1;
     }
     void previewsBothModes()
     {
         QFETCH(bool, music);
         QFETCH(bool, autoVolume);
         QFETCH(int, rate);
+        QFETCH(int, channels);
         Config::instance()->setEnhancerSetting(music, autoVolume);
         open(m_source, m_sourceInfo);
         QSignalSpy finished(m_dialog.get(), &AudioEnhancerSetting::sEnhancerFinish);
@@ -221,9 +224,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(unlocked(), 30000);
         // The page's answer to the load shows the play button.
         QTRY_VERIFY_WITH_TIMEOUT(!child<QPushButton>("play_btn")->isHidden(), 30000);
-        QCOMPARE(wavFormat(work + ".out.wav"), qMakePair(rate, 2));
+        QCOMPARE(wavFormat(work + ".out.wav"), qMakePair(rate, channels));
         if (autoVolume) {
-            QCOMPARE(wavFormat(expected), qMakePair(rate, 2));
+            QCOMPARE(wavFormat(expected), qMakePair(rate, channels));
             QCOMPARE(finished.size(), 1);
             QCOMPARE(finished.at(0).at(0).toBool(), true);
         } else {
