@@ -3,15 +3,19 @@
 #include "core/Config.h"
 #include "core/GAnalytics.h"
 #include "core/ImageUtils.h"
+#include "core/StoragePath.h"
 #include "core/ui/IMainWindow.h"
 #include "core/ui/IUpgradeClient.h"
 #include "platform/SingleInstance.h"
+#include "player/PreviewCopy.h"
 #include "update/StdUpgradeManager.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QUuid>
 #include <QWidget>
 
@@ -45,6 +49,27 @@ bool checkAlreadyRunning()
         QObject::connect(instance, &platform::SingleInstance::raiseRequested, &raiseMainWindow);
     }
     return instance->isAnotherRunning();
+}
+
+void removeLeftovers()
+{
+    const QDir folder(StoragePath::tempDir());
+    const QFileInfoList entries = folder.entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    int removed = 0;
+    for (const QFileInfo &entry : entries) {
+        // A link goes as a link: nothing outside the folder is touched.
+        const bool gone = entry.isDir() && !entry.isSymLink()
+            ? QDir(entry.absoluteFilePath()).removeRecursively()
+            : QFile::remove(entry.absoluteFilePath());
+        if (gone)
+            ++removed;
+        else
+            qWarning() << "could not remove the leftover" << entry.absoluteFilePath();
+    }
+    if (removed > 0)
+        qDebug() << "removed" << removed << "leftovers of an earlier run from" << folder.path();
+    PreviewCopy::removeUnfinished();
 }
 
 CommandLine processCommandLine(const QStringList &arguments)

@@ -26,6 +26,12 @@ bool checkAlreadyRunning();
 // it to the front; nothing while there is no window yet.
 void raiseMainWindow();
 
+// Removes what a copy of the program that was killed left behind: everything in the temporary
+// folder (a copy that closes empties it itself) and the unfinished preview copies. Only the one
+// running copy may call it, once it holds the single-instance lock: the work files of a running
+// copy look the same.
+void removeLeftovers();
+
 struct CommandLine
 {
     bool minimumSize = false; // "s": the window may not get smaller than 1280 x 800

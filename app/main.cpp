@@ -35,6 +35,8 @@ int main(int argc, char *argv[])
     const StartUp::CommandLine commandLine = StartUp::processCommandLine(app.arguments());
     if (commandLine.testVersion)
         QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    // With the name set the folders are known; the lock held above makes this the one copy.
+    StartUp::removeLeftovers();
 
     // Old logs and dumps go before the handler can add new ones.
     removeExpiredFiles(logDirectory(), QStringLiteral("log"));

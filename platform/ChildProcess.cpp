@@ -1,11 +1,15 @@
 #include "platform/ChildProcess.h"
 
+#include <csignal>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace platform {
 
 ChildProcess::ChildProcess(QObject *parent)
     : QProcess(parent)
+    , m_programPid(::getpid())
 {
 }
 
@@ -26,8 +30,14 @@ int niceValue(ProcessPriority priority)
 
 void ChildProcess::setupChildProcess()
 {
-    // Runs in the forked child before exec: only async-signal-safe calls here. A refusal
-    // (raising without the right) leaves the inherited priority, which is fine.
+    // Runs in the forked child before exec: only async-signal-safe calls here. The request
+    // outlives the exec (the tools are not set-user-id programs).
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // A program that died between the fork and the request above sends no signal any more;
+    // its child has then been handed to another parent already and must not run the tool.
+    if (::getppid() != pid_t(m_programPid))
+        ::_exit(127);
+    // A refusal (raising without the right) leaves the inherited priority, which is fine.
     if (m_priority != ProcessPriority::Normal)
         setpriority(PRIO_PROCESS, 0, niceValue(m_priority));
 }

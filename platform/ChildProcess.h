@@ -8,8 +8,15 @@ namespace platform {
 // usually needs privileges the program does not have, and a refusal is ignored.
 enum class ProcessPriority { Normal, BelowNormal, AboveNormal, High };
 
-// A QProcess whose child takes its priority before it runs the program, so every thread the
-// program later creates inherits it.
+// A QProcess for every child the program owns (the tools, the companion). Before it runs the
+// program, the child takes its priority, so every thread the program later creates inherits it,
+// and asks to be killed when the program dies: a killed program leaves no tool running.
+//
+// The kernel sends that signal when the thread that started the child ends, not only the whole
+// process. A child must therefore be started from a thread that lasts as long as the child is
+// wanted: the GUI thread, or a worker that waits for the child's end (ToolRun::run) before it
+// goes on. Starts the program does not own (the installer, what the desktop opens) are detached
+// and do not come through here.
 class ChildProcess : public QProcess
 {
     Q_OBJECT
@@ -24,6 +31,8 @@ protected:
 
 private:
     ProcessPriority m_priority = ProcessPriority::Normal;
+    // Taken in the program, before any fork: the child compares it with its parent's id.
+    qint64 m_programPid;
 };
 
 // The niceness-style value the child is given for a priority (0 for Normal).

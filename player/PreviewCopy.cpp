@@ -1,6 +1,7 @@
 #include "player/PreviewCopy.h"
 
 #include "core/FileUtils.h"
+#include "platform/ChildProcess.h"
 #include "platform/ToolLocator.h"
 
 #include <QCryptographicHash>
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -19,6 +19,8 @@
 namespace PreviewCopy {
 
 namespace {
+
+const char *const kPartSuffix = ".part";
 
 QString cacheFolder()
 {
@@ -56,9 +58,9 @@ void make(const QString &sourcePath, QObject *context, std::function<void(QStrin
         QTimer::singleShot(0, context, [done, target] { done(target); });
         return;
     }
-    const QString partial = target + QStringLiteral(".part");
+    const QString partial = target + QLatin1String(kPartSuffix);
     // Owned by the context: should it go first, the copy stops with it and its part goes too.
-    auto *ffmpeg = new QProcess(context);
+    auto *ffmpeg = new platform::ChildProcess(context);
     QObject::connect(ffmpeg, &QObject::destroyed, [partial] { QFile::remove(partial); });
     auto reported = std::make_shared<bool>(false);
     // Cleared as soon as the context starts to go, before it deletes the process (whose end is
@@ -104,6 +106,17 @@ void make(const QString &sourcePath, QObject *context, std::function<void(QStrin
             absoluteMediaPath(sourcePath), QStringLiteral("-acodec"), QStringLiteral("libmp3lame"),
             QStringLiteral("-f"), QStringLiteral("mp3"), partial });
     ffmpeg->closeWriteChannel();
+}
+
+void removeUnfinished()
+{
+    QDir folder(cacheFolder());
+    const QStringList parts = folder.entryList(
+        { QLatin1Char('*') + QLatin1String(kPartSuffix) }, QDir::Files | QDir::Hidden);
+    for (const QString &part : parts) {
+        if (!folder.remove(part))
+            qWarning() << "could not remove the unfinished preview copy" << folder.filePath(part);
+    }
 }
 
 } // namespace PreviewCopy

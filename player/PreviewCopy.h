@@ -20,5 +20,7 @@ QString copyPath(const QString &sourcePath);
 // after context is gone. The copy is written under a temporary name and takes its own name only
 // when ffmpeg ended cleanly.
 void make(const QString &sourcePath, QObject *context, std::function<void(QString)> done);
+// Removes copies that were being written when an earlier run of the program was killed.
+void removeUnfinished();
 
 } // namespace PreviewCopy

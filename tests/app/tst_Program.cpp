@@ -2,16 +2,26 @@
 #include "core/ServiceSettings.h"
 #include "core/StoragePath.h"
 #include "tests/support/FreshHome.h"
+#include "tests/support/ProcessTable.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/stat.h>
+
+using testsupport::ProcessTable;
+
 // The program itself as a user starts it: one copy at a time, a copy killed outright blocks no
-// later start, and an unknown option ends it with Qt's message.
+// later start, takes its tools with it and leaves nothing the next start keeps, and an unknown
+// option ends it with Qt's message.
 class tst_Program : public QObject
 {
     Q_OBJECT
@@ -24,6 +34,8 @@ private:
 
     QString program() const { return qEnvironmentVariable("LUMTREL_TEST_BINARY_DIR") + "/lumtrel"; }
     QString raiseSocket() const { return m_scratch.filePath("runtime/LumtrelMainProcess.sock"); }
+    // The companion channel, served once the window is up.
+    QString companionSocket() const { return m_scratch.filePath("runtime/Quorvane"); }
 
     // Starts the copy that is to hold the key and waits until it does: its raise socket is
     // there (a copy that ended earlier may have left a socket, which is removed first).
@@ -102,6 +114,89 @@ private slots:
         QProcess *second = start();
         QCOMPARE(finish(second), 255);
         QCOMPARE(first->state(), QProcess::Running);
+    }
+
+    void killedCopyTakesItsToolsAndLeavesNothing()
+    {
+        // Files whose reading stalls, as on a share that stopped answering: each is a list in
+        // ffmpeg's concat format naming a pipe nobody writes to, so every probe of them waits.
+        QTemporaryDir sources;
+        QVERIFY(sources.isValid());
+        QVERIFY(::mkfifo(QFile::encodeName(sources.filePath("stall.fifo")).constData(), 0600) == 0);
+        QStringList stalling;
+        for (int i = 0; i < 3; ++i) {
+            QFile list(sources.filePath(QStringLiteral("stalling-%1.mp4").arg(i)));
+            QVERIFY(list.open(QIODevice::WriteOnly));
+            list.write("ffconcat version 1.0\nfile 'stall.fifo'\n");
+            stalling << list.fileName();
+        }
+
+        QFile::remove(companionSocket());
+        QProcess *first = startFirst();
+        QVERIFY(first);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(companionSocket()), 60000);
+
+        // Work files of the running copy, as its jobs leave them in its temporary folder.
+        const QString temp = StoragePath::tempDir();
+        const QStringList workFiles { temp + ".pending_0d4c1e7a.mp4", temp + "fileList_5b1e.txt",
+            temp + "folder/.pending_9f3a.m4a" };
+        for (const QString &path : workFiles) {
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("half written");
+        }
+        // A copy refused at start leaves the running copy's files alone.
+        QCOMPARE(finish(start()), 255);
+        for (const QString &path : workFiles)
+            QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+
+        // The companion hands the stalling files over; each one's probe runs and waits.
+        QLocalSocket companion;
+        companion.connectToServer(companionSocket());
+        QVERIFY(companion.waitForConnected(30000));
+        for (const QString &path : qAsConst(stalling)) {
+            companion.write(
+                QJsonDocument(QJsonObject { { "type", "video_converter" }, { "filePath", path } })
+                    .toJson());
+        }
+        QVERIFY(companion.waitForBytesWritten(30000));
+        const qint64 pid = first->processId();
+        const auto tools = [pid] {
+            QList<qint64> probes;
+            for (qint64 child : ProcessTable::childrenOf(pid)) {
+                if (ProcessTable::commandName(child) == "ffprobe")
+                    probes << child;
+            }
+            return probes;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(tools().size(), stalling.size(), 30000);
+        const QList<qint64> children = ProcessTable::childrenOf(pid);
+
+        first->kill();
+        QVERIFY(first->waitForFinished(10000));
+        const auto running = [&children] {
+            QList<qint64> alive;
+            for (qint64 child : children) {
+                if (ProcessTable::isRunning(child))
+                    alive << child;
+            }
+            return alive;
+        };
+        QTest::qWait(1000);
+        const QList<qint64> survivors = running();
+        for (qint64 child : survivors)
+            ::kill(pid_t(child), SIGKILL);
+        QCOMPARE(survivors, QList<qint64>());
+
+        // The next copy starts with an empty temporary folder.
+        QFile::remove(companionSocket());
+        QProcess *next = startFirst();
+        QVERIFY(next);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(companionSocket()), 60000);
+        for (const QString &path : workFiles)
+            QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+        QVERIFY(!QFileInfo::exists(temp + "folder"));
     }
 
     void copyKilledOutrightBlocksNoLaterStart()

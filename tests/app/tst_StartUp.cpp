@@ -3,17 +3,24 @@
 #include "core/Config.h"
 #include "core/GAnalytics.h"
 #include "core/GAnalyticsWorker.h"
+#include "core/StoragePath.h"
+#include "player/PreviewCopy.h"
 #include "tests/support/RecordingMainWindow.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
-// The start-up steps that can be checked on their own: command line, style sheet, fonts, window
-// placement, analytics identity, and the language codes the program passes on.
+// The start-up steps that can be checked on their own: command line, leftovers of a killed run,
+// style sheet, fonts, window placement, analytics identity, and the language codes the program
+// passes on.
 class tst_StartUp : public QObject
 {
     Q_OBJECT
@@ -51,6 +58,39 @@ private slots:
             = StartUp::processCommandLine(QStringList { "lumtrel" } + arguments);
         QCOMPARE(line.minimumSize, minimumSize);
         QCOMPARE(line.testVersion, testVersion);
+    }
+
+    void leftoversGoAndNothingElse()
+    {
+        QTemporaryDir outside;
+        QVERIFY(outside.isValid());
+        const auto write = [](const QString &path) {
+            QDir().mkpath(QFileInfo(path).path());
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+        };
+        QVERIFY(write(outside.filePath("kept.mp4")));
+        QVERIFY(write(outside.filePath("folder/kept.mp4")));
+
+        const QString temp = StoragePath::tempDir();
+        QVERIFY(write(temp + ".pending_1.mp4"));
+        QVERIFY(write(temp + "fileList_2.txt"));
+        QVERIFY(write(temp + "nested/.pending_3.m4a"));
+        QVERIFY(QFile::link(outside.filePath("kept.mp4"), temp + "link-to-file"));
+        QVERIFY(QFile::link(outside.filePath("folder"), temp + "link-to-folder"));
+        // A finished preview copy is reused by later runs; one cut off while written is not.
+        const QString copy = PreviewCopy::copyPath(outside.filePath("song.wma"));
+        QVERIFY(write(copy));
+        QVERIFY(write(copy + ".part"));
+
+        StartUp::removeLeftovers();
+        QCOMPARE(QDir(temp).entryList(
+                     QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList());
+        QVERIFY(QFileInfo::exists(outside.filePath("kept.mp4")));
+        QVERIFY(QFileInfo::exists(outside.filePath("folder/kept.mp4")));
+        QVERIFY(QFileInfo::exists(copy));
+        QVERIFY(!QFileInfo::exists(copy + ".part"));
     }
 
     void styleSheetComesFromTheBundle()

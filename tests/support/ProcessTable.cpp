@@ -28,6 +28,25 @@ QList<qint64> ProcessTable::childrenOf(qint64 pid)
     return children;
 }
 
+bool ProcessTable::isRunning(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const char state = line.mid(line.lastIndexOf(')') + 2, 1).at(0);
+    // A zombie or a dead process waits only for its parent to read its status.
+    return state != 'Z' && state != 'X' && state != 'x';
+}
+
+QByteArray ProcessTable::commandName(qint64 pid)
+{
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+    if (!comm.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return comm.readAll().trimmed();
+}
+
 QList<qint64> ProcessTable::ownChildren()
 {
     return childrenOf(QCoreApplication::applicationPid());

@@ -12,6 +12,10 @@ public:
     static QList<qint64> childrenOf(qint64 pid);
     // Children of the test process itself.
     static QList<qint64> ownChildren();
+    // True while the process runs: false once it has ended, reaped or not.
+    static bool isRunning(qint64 pid);
+    // The program name the system shows for a process ("" once it has gone).
+    static QByteArray commandName(qint64 pid);
 };
 
 } // namespace testsupport
