@@ -1,6 +1,7 @@
 #include "core/FileUtils.h"
 
 #include "platform/DesktopServices.h"
+#include "platform/FileEntry.h"
 
 #include <QDebug>
 #include <QDir>
@@ -43,7 +44,9 @@ QString uniqueFilePath(const QString &path)
         base = QStringLiteral("unknown");
 
     QString candidate = folder + QLatin1Char('/') + base + QLatin1Char('.') + suffix;
-    for (int n = 1; QFile::exists(candidate); ++n) {
+    // A link counts as taken even when it points nowhere: whatever then writes the name would
+    // write through it.
+    for (int n = 1; platform::entryExists(candidate); ++n) {
         candidate = folder + QLatin1Char('/') + base + QLatin1Char('(') + QString::number(n)
             + QLatin1String(").") + suffix;
     }

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// Output file names: safe for the file system and not yet taken.
+// Output file names: safe for the file system and not yet taken. uniqueFilePath counts every
+// entry as taken, a dangling link too.
 QString sanitizeFileName(const QString &name);
 QString uniqueFilePath(const QString &path);
 QString stripFileNameChars(const QString &text);

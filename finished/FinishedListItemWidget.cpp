@@ -210,7 +210,8 @@ void FinishedListItemWidget::onRenameDone()
     }
     if (rename.verdict != RenameOutput::Accepted)
         return;
-    if (!RenameOutput::moveOrCopy(m_destPath, rename.target))
+    QString error;
+    if (!RenameOutput::moveOrCopy(m_destPath, rename.target, &error))
         return;
     setDestPath(rename.target);
     Database::instance()->updateDestPath(m_historyId, rename.target);

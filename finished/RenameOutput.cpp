@@ -1,6 +1,7 @@
 #include "finished/RenameOutput.h"
 
 #include "core/FileUtils.h"
+#include "platform/FileEntry.h"
 
 #include <QDebug>
 #include <QFile>
@@ -30,16 +31,18 @@ RenameOutput RenameOutput::plan(const QString &destPath, const QString &typedNam
     return result;
 }
 
-bool RenameOutput::moveOrCopy(const QString &from, const QString &to)
+bool RenameOutput::moveOrCopy(const QString &from, const QString &to, QString *error)
 {
-    if (QFile::rename(from, to))
+    switch (platform::moveNoReplace(from, to, error)) {
+    case platform::MoveResult::Moved:
         return true;
-    const bool targetWasFree = !QFile::exists(to);
-    if (QFile::copy(from, to))
+    case platform::MoveResult::Taken:
+        return false;
+    case platform::MoveResult::Failed:
+        break;
+    }
+    if (platform::copyToNewFile(from, to, error))
         return true;
-    qDebug() << "Copy File Failed:" << from << to;
-    // Never leave a broken-off copy under the new name.
-    if (targetWasFree && QFile::exists(to))
-        QFile::remove(to);
+    qDebug() << "Copy File Failed:" << from << to << *error;
     return false;
 }

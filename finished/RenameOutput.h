@@ -20,6 +20,7 @@ struct RenameOutput
     // destPath is the file's current path; typedName the edit's text as the user left it.
     static RenameOutput plan(const QString &destPath, const QString &typedName);
     // Moves from onto the free path to, or copies it there when the move is refused; true when
-    // to now holds the file. A copy that fails leaves nothing at to.
-    static bool moveOrCopy(const QString &from, const QString &to);
+    // to now holds the file. Neither ever replaces an entry at to or writes through a link
+    // there. On failure the reason goes to error, and a copy leaves nothing at to.
+    static bool moveOrCopy(const QString &from, const QString &to, QString *error);
 };

@@ -7,6 +7,7 @@
 #include "formats/OutputFormatRecently.h"
 #include "jobs/ImageConvertJob.h"
 #include "media/FFProbe.h"
+#include "platform/FileEntry.h"
 #include "platform/ToolLocator.h"
 #include "platform/ToolRun.h"
 
@@ -18,8 +19,6 @@
 #include <QFileInfo>
 #include <QUuid>
 
-#include <cstdio>
-
 namespace postjob {
 
 QString finalOutputPath(const QString &baseName, const QString &suffix)
@@ -30,72 +29,39 @@ QString finalOutputPath(const QString &baseName, const QString &suffix)
 
 bool copyIntoPlace(const QString &tempPath, const QString &finalPath, QString *error)
 {
-    QFile in(tempPath);
-    if (!in.open(QIODevice::ReadOnly)) {
-        *error = in.errorString();
-        return false;
-    }
     // Written under a hidden name first, so no reader ever takes a half-copied file for a
-    // finished one, and unbuffered, so a full disk fails the write that hit it rather than a
-    // flush after the last one that nobody checks.
+    // finished one; the checked copy fails the write that hit a full disk rather than a flush
+    // after the last one that nobody checks.
     const QString part = QFileInfo(finalPath).absolutePath() + QStringLiteral("/.pending_")
         + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".part");
-    QFile out(part);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-        *error = out.errorString();
+    if (!platform::copyToNewFile(tempPath, part, error))
         return false;
-    }
-    bool copied = true;
-    for (QByteArray block = in.read(1 << 20); copied && !block.isEmpty();
-         block = in.read(1 << 20)) {
-        // A short write is retried, which then fails with the reason (a full disk).
-        for (qint64 done = 0; copied && done < block.size();) {
-            const qint64 written = out.write(block.constData() + done, block.size() - done);
-            copied = written > 0;
-            done += written;
-        }
-    }
-    if (in.error() != QFileDevice::NoError) {
-        *error = in.errorString();
-        copied = false;
-    } else if (!copied || out.error() != QFileDevice::NoError) {
-        *error = out.errorString();
-        copied = false;
-    }
-    out.close();
-    if (copied && (out.error() != QFileDevice::NoError || QFileInfo(part).size() != in.size())) {
-        *error = out.error() != QFileDevice::NoError
-            ? out.errorString()
-            : QStringLiteral("the copy came out shorter than the file");
-        copied = false;
-    }
-    // Within one folder the rename is whole or nothing, and it never replaces a file that took
-    // the name meanwhile.
-    if (copied && !out.rename(finalPath)) {
-        *error = out.errorString();
-        copied = false;
-    }
-    if (!copied)
-        QFile::remove(part);
-    return copied;
+    // Within one folder the rename is whole or nothing, and it never replaces an entry that
+    // took the name meanwhile.
+    if (platform::moveNoReplace(part, finalPath, error) == platform::MoveResult::Moved)
+        return true;
+    QFile::remove(part);
+    return false;
 }
 
 bool moveIntoPlace(const QString &tempPath, const QString &finalPath, QString *error)
 {
     QDir().mkpath(QFileInfo(finalPath).absolutePath());
     QString reason;
-    if (QFile::exists(finalPath)) {
-        // A file that was there before is someone else's and stays.
+    // An entry that was there before, a link included, is someone else's and stays.
+    switch (platform::moveNoReplace(tempPath, finalPath, &reason)) {
+    case platform::MoveResult::Moved:
+        return true;
+    case platform::MoveResult::Taken:
         reason = QStringLiteral("the name was taken");
-    } else if (std::rename(QFile::encodeName(tempPath).constData(),
-                   QFile::encodeName(finalPath).constData())
-        == 0) {
-        return true;
-    } else if (copyIntoPlace(tempPath, finalPath, &reason)) {
-        // Across file systems a rename cannot be done, and QFile::rename's own copy reports
-        // success when the disk fills during its last write; hence the checked copy.
-        QFile::remove(tempPath);
-        return true;
+        break;
+    case platform::MoveResult::Failed:
+        // Across file systems a rename cannot be done: a copy can.
+        if (copyIntoPlace(tempPath, finalPath, &reason)) {
+            QFile::remove(tempPath);
+            return true;
+        }
+        break;
     }
     *error = QStringLiteral("Could not move %1 to %2: %3").arg(tempPath, finalPath, reason);
     return false;

@@ -96,6 +96,15 @@ private slots:
                                       << "unknown.mp4";
         QTest::newRow("no suffix keeps the dot") << QStringList() << "clip"
                                                  << "clip.";
+        // Whatever writes a linked name writes through the link, so a link is taken, dangling
+        // or not.
+        QTest::newRow("dangling link") << QStringList { "clip.mp4@" } << "clip.mp4"
+                                       << "clip(1).mp4";
+        QTest::newRow("dangling links in a row")
+            << QStringList { "clip.mp4@", "clip(1).mp4@" } << "clip.mp4"
+            << "clip(2).mp4";
+        QTest::newRow("link to a file") << QStringList { "clip.mp4>" } << "clip.mp4"
+                                        << "clip(1).mp4";
         QTest::newRow("odd characters")
             << QStringList { "-a #1 %20 \"q\" 日本.mp4" } << "-a #1 %20 \"q\" 日本.mp4"
             << "-a #1 %20 \"q\" 日本(1).mp4";
@@ -106,15 +115,24 @@ private slots:
         QFETCH(QString, wanted);
         QFETCH(QString, result);
         QTemporaryDir dir;
-        for (const QString &name : taken) {
-            if (name.endsWith('/'))
+        // A trailing "/" makes a folder, "@" a link to nothing, ">" a link to a file.
+        touch(dir.filePath("target"));
+        for (QString name : taken) {
+            const QChar kind = name.back();
+            if (kind == '/' || kind == '@' || kind == '>')
+                name.chop(1);
+            if (kind == '/')
                 QVERIFY(QDir(dir.path()).mkpath(name));
+            else if (kind == '@')
+                QVERIFY(QFile::link(dir.filePath("nowhere"), dir.filePath(name)));
+            else if (kind == '>')
+                QVERIFY(QFile::link(dir.filePath("target"), dir.filePath(name)));
             else
                 touch(dir.filePath(name));
         }
         const QString unique = uniqueFilePath(dir.path() + "/" + wanted);
         QCOMPARE(unique, dir.path() + "/" + result);
-        QVERIFY(!QFile::exists(unique));
+        QVERIFY(!QFileInfo(unique).exists() && !QFileInfo(unique).isSymLink());
     }
 
     void uniquePathIsAbsolute()

@@ -119,6 +119,7 @@ private slots:
     void renameFinishesOnce();
     void renameTheFileSystemRefuses();
     void renameFallsBackToCopy();
+    void renameInALinkedFolder();
     void deleteRecord_data();
     void deleteRecord();
     void deleteKeepsRecordOfAFileThatStays();
@@ -148,8 +149,10 @@ void tst_FinishedListItemWidget::init()
     m_catcher.urls.clear();
     MessageDialog::clearAnswers();
     StdDeleteFileQuestionDialog::clearAnswers();
-    for (const QFileInfo &info : m_dir.entryInfoList(QDir::Files))
+    // Links that point nowhere are listed as system entries.
+    for (const QFileInfo &info : m_dir.entryInfoList(QDir::Files | QDir::System | QDir::Hidden))
         QFile::remove(info.absoluteFilePath());
+    QDir(m_root.filePath("outside")).removeRecursively();
 }
 
 void tst_FinishedListItemWidget::cleanupTestCase()
@@ -377,6 +380,10 @@ void tst_FinishedListItemWidget::rename_data()
                          << "a.mp4" << true;
     QTest::newRow("dot dot") << "a.mp4" << QStringList {} << ".."
                              << "a.mp4" << true;
+    // "@": a link to a file outside the folder that does not exist. Writing to the name would
+    // create that file.
+    QTest::newRow("a dangling link is taken") << "a.mp4" << QStringList { "b.mp4@" } << "b"
+                                              << "b(1).mp4" << false;
 }
 
 void tst_FinishedListItemWidget::rename()
@@ -388,8 +395,18 @@ void tst_FinishedListItemWidget::rename()
     QFETCH(bool, refused);
 
     const QString path = makeFile(m_dir, file, 100);
-    for (const QString &other : present)
-        makeFile(m_dir, other, 1);
+    const QDir outside(m_root.filePath("outside"));
+    QVERIFY(outside.mkpath("."));
+    QStringList links;
+    for (QString other : present) {
+        if (other.endsWith('@')) {
+            other.chop(1);
+            QVERIFY(QFile::link(outside.filePath(other), m_dir.filePath(other)));
+            links << other;
+        } else {
+            makeFile(m_dir, other, 1);
+        }
+    }
     auto row = makeRow(path);
     if (refused)
         MessageDialog::setNextAnswer();
@@ -406,8 +423,12 @@ void tst_FinishedListItemWidget::rename()
     QVERIFY(child<QLabel>(*row, "lblFileName")->isVisibleTo(row.get()));
     QVERIFY(child<QWidget>(*row, "btnRename")->isVisibleTo(row.get()));
     QVERIFY(!child<QWidget>(*row, "lineEditRename")->isVisibleTo(row.get()));
-    // Nothing left in the folder but the file and what was there before.
-    QCOMPARE(m_dir.entryList(QDir::Files).size(), present.size() + 1);
+    // Nothing left in the folder but the file and what was there before, and nothing written
+    // through a link.
+    QCOMPARE(m_dir.entryList(QDir::Files).size(), present.size() - links.size() + 1);
+    QVERIFY(outside.isEmpty(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot));
+    for (const QString &link : qAsConst(links))
+        QCOMPARE(QFileInfo(m_dir.filePath(link)).symLinkTarget(), outside.filePath(link));
 }
 
 void tst_FinishedListItemWidget::renameFinishesOnce()
@@ -457,6 +478,23 @@ void tst_FinishedListItemWidget::renameFallsBackToCopy()
     QCOMPARE(storedPath(row->historyId()), copy);
     QCOMPARE(QFileInfo(copy).size(), qint64(100));
     QVERIFY(QFile::exists(path));
+}
+
+void tst_FinishedListItemWidget::renameInALinkedFolder()
+{
+    // The folder itself may be a link; only the file's own name must not be one.
+    QDir real(m_root.filePath("real"));
+    QVERIFY(real.mkpath("."));
+    const QString linked = m_root.filePath("linked");
+    QFile::remove(linked);
+    QVERIFY(QFile::link(real.path(), linked));
+    const QString path = makeFile(QDir(linked), "a.mp4", 100);
+    auto row = makeRow(path);
+    typeName(*row, QStringLiteral("b"));
+    QCOMPARE(row->destPath(), linked + "/b.mp4");
+    QCOMPARE(real.entryList(QDir::Files), QStringList { "b.mp4" });
+    QCOMPARE(QFileInfo(real.filePath("b.mp4")).size(), qint64(100));
+    QVERIFY(real.removeRecursively());
 }
 
 void tst_FinishedListItemWidget::deleteRecord_data()

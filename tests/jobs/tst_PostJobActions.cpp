@@ -86,6 +86,8 @@ private slots:
     void failedMoveFailsTheJobAndKeepsTheOutput();
     void copyIntoPlaceTakesWholeFilesOnly_data();
     void copyIntoPlaceTakesWholeFilesOnly();
+    void moveIntoPlaceNeverReplacesAnEntry_data();
+    void moveIntoPlaceNeverReplacesAnEntry();
     void failureActionDeletesTheTemporaryOutput();
     void pcmActionCreatesTheOutputFolder();
     void wavHeader();
@@ -398,18 +400,20 @@ void tst_PostJobActions::copyIntoPlaceTakesWholeFilesOnly_data()
 {
     // A file size limit on this process stands in for a full disk: writes past it fail.
     QTest::addColumn<qint64>("writable");
-    QTest::addColumn<bool>("nameTaken");
+    // What holds the name meanwhile: nothing, a file, a link to nothing outside the folder.
+    QTest::addColumn<QString>("taken");
     QTest::addColumn<bool>("moved");
-    QTest::newRow("room for all") << qint64(-1) << false << true;
-    QTest::newRow("full in the first block") << qint64(64 * 1024) << false << false;
-    QTest::newRow("full in the last bytes") << qint64(300 * 1024 - 100) << false << false;
-    QTest::newRow("name taken meanwhile") << qint64(-1) << true << false;
+    QTest::newRow("room for all") << qint64(-1) << "" << true;
+    QTest::newRow("full in the first block") << qint64(64 * 1024) << "" << false;
+    QTest::newRow("full in the last bytes") << qint64(300 * 1024 - 100) << "" << false;
+    QTest::newRow("name taken meanwhile") << qint64(-1) << "file" << false;
+    QTest::newRow("a dangling link took the name") << qint64(-1) << "link" << false;
 }
 
 void tst_PostJobActions::copyIntoPlaceTakesWholeFilesOnly()
 {
     QFETCH(qint64, writable);
-    QFETCH(bool, nameTaken);
+    QFETCH(QString, taken);
     QFETCH(bool, moved);
     QByteArray content(300 * 1024, Qt::Uninitialized);
     QRandomGenerator rng(7);
@@ -423,10 +427,13 @@ void tst_PostJobActions::copyIntoPlaceTakesWholeFilesOnly()
     QVERIFY(QDir().mkpath(m_outDir));
     const QString finalPath = m_outDir + "song.mp3";
     QFile::remove(finalPath); // from the case before
-    if (nameTaken) {
+    const QString outside = m_dir.filePath("outside.mp3");
+    if (taken == "file") {
         QFile other(finalPath);
         QVERIFY(other.open(QIODevice::WriteOnly));
         other.write("someone else's");
+    } else if (taken == "link") {
+        QVERIFY(QFile::link(outside, finalPath));
     }
 
     struct rlimit before;
@@ -446,16 +453,66 @@ void tst_PostJobActions::copyIntoPlaceTakesWholeFilesOnly()
     QCOMPARE(error.isEmpty(), moved);
     QVERIFY(QFile::exists(temp)); // the job's failure action, not the copy, removes it
     QFile result(finalPath);
-    if (moved || nameTaken) {
+    if (moved || taken == "file") {
         QVERIFY(result.open(QIODevice::ReadOnly));
         QCOMPARE(result.readAll(), moved ? content : QByteArray("someone else's"));
+    } else if (taken == "link") {
+        QCOMPARE(QFileInfo(finalPath).symLinkTarget(), outside);
+        QVERIFY2(!QFileInfo::exists(outside), qPrintable(error));
     } else {
         QVERIFY2(!result.exists(), qPrintable(error));
     }
     // Nothing half-written, under any name.
-    QCOMPARE(QDir(m_outDir).entryList(QDir::Files | QDir::Hidden),
-        QStringList(QFileInfo(finalPath).fileName()).mid(0, moved || nameTaken ? 1 : 0));
+    QCOMPARE(QDir(m_outDir).entryList(QDir::Files | QDir::Hidden | QDir::System),
+        QStringList(QFileInfo(finalPath).fileName()).mid(0, moved || !taken.isEmpty() ? 1 : 0));
     QFile::remove(temp);
+}
+
+void tst_PostJobActions::moveIntoPlaceNeverReplacesAnEntry_data()
+{
+    QTest::addColumn<QString>("taken");
+    QTest::newRow("a link to nothing outside the folder") << "dangling";
+    QTest::newRow("a link to a file outside the folder") << "link";
+    QTest::newRow("a file") << "file";
+    QTest::newRow("a folder") << "folder";
+}
+
+void tst_PostJobActions::moveIntoPlaceNeverReplacesAnEntry()
+{
+    QFETCH(QString, taken);
+    const QString temp = tempOutput("mp4");
+    // A folder per case, so each starts empty.
+    const QString folder = m_outDir + taken;
+    QVERIFY(QDir().mkpath(folder));
+    const QString finalPath = folder + "/clip.mp4";
+    const QString outside = m_dir.filePath("outside-" + taken + ".mp4");
+    if (taken == "link") {
+        QFile file(outside);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("someone else's");
+    }
+    if (taken == "dangling" || taken == "link")
+        QVERIFY(QFile::link(outside, finalPath));
+    else if (taken == "folder")
+        QVERIFY(QDir().mkpath(finalPath));
+    else
+        QVERIFY(QFile::copy(m_dir.filePath("audio.mp3"), finalPath));
+    const QFileInfo before(finalPath);
+
+    QString error;
+    QVERIFY(!postjob::moveIntoPlace(temp, finalPath, &error));
+    QVERIFY2(error.contains("the name was taken"), qPrintable(error));
+    QVERIFY(QFile::exists(temp));
+    const QFileInfo after(finalPath);
+    QCOMPARE(after.isSymLink(), before.isSymLink());
+    QCOMPARE(after.isDir(), before.isDir());
+    QCOMPARE(after.size(), before.size());
+    if (taken == "dangling")
+        QVERIFY(!QFileInfo::exists(outside));
+    if (taken == "link")
+        QCOMPARE(QFileInfo(outside).size(), qint64(14));
+    QFile::remove(temp);
+    QFile::remove(outside);
 }
 
 void tst_PostJobActions::failureActionDeletesTheTemporaryOutput()

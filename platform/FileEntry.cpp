@@ -1,0 +1,106 @@
+#include "platform/FileEntry.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+QString reason(int error)
+{
+    return qt_error_string(error);
+}
+
+// One write of the whole block, retried after a short write (which then fails with the reason,
+// a full disk) and after an interruption.
+bool writeAll(int fd, const char *data, qint64 size, int *error)
+{
+    for (qint64 done = 0; done < size;) {
+        const ssize_t written = ::write(fd, data + done, size_t(size - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            *error = written < 0 ? errno : ENOSPC;
+            return false;
+        }
+        done += written;
+    }
+    return true;
+}
+
+} // namespace
+
+bool entryExists(const QString &path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+MoveResult moveNoReplace(const QString &from, const QString &to, QString *error)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    int result
+        = ::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE);
+    if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        // A file system without the flag: a hard link is just as exclusive, and the old name
+        // goes once the new one holds the file.
+        result = ::link(source.constData(), target.constData());
+        if (result == 0 && ::unlink(source.constData()) != 0) {
+            const int unlinkError = errno;
+            ::unlink(target.constData());
+            errno = unlinkError;
+            result = -1;
+        }
+    }
+    if (result == 0)
+        return MoveResult::Moved;
+    const int failure = errno;
+    *error = reason(failure);
+    return failure == EEXIST ? MoveResult::Taken : MoveResult::Failed;
+}
+
+bool copyToNewFile(const QString &from, const QString &to, QString *error)
+{
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly)) {
+        *error = in.errorString();
+        return false;
+    }
+    const QByteArray target = QFile::encodeName(to);
+    const int fd
+        = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        *error = reason(errno);
+        return false;
+    }
+    int failure = 0;
+    qint64 copied = 0;
+    for (QByteArray block = in.read(1 << 20); !block.isEmpty(); block = in.read(1 << 20)) {
+        if (!writeAll(fd, block.constData(), block.size(), &failure))
+            break;
+        copied += block.size();
+    }
+    // Some file systems report a failed write only when the file is closed.
+    if (::close(fd) != 0 && failure == 0)
+        failure = errno;
+    if (in.error() != QFileDevice::NoError)
+        *error = in.errorString();
+    else if (failure != 0)
+        *error = reason(failure);
+    else if (copied != in.size())
+        *error = QStringLiteral("the copy came out shorter than the file");
+    else
+        return true;
+    // The file is this call's own: it created it.
+    ::unlink(target.constData());
+    return false;
+}
+
+} // namespace platform
