@@ -8,13 +8,26 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 #include <QUrl>
 
-namespace {
+static_assert(kOutputBaseNameBytes < platform::kMaxFileNameBytes, "no room for the suffix");
 
-const int kMaxFileNameUnits = 128;
-
-} // namespace
+QString cutToEncodedLength(const QString &text, int maxBytes)
+{
+    if (text.toUtf8().size() <= maxBytes)
+        return text;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    int kept = 0;
+    int bytes = 0;
+    for (int next = characters.toNextBoundary(); next > 0; next = characters.toNextBoundary()) {
+        bytes += text.midRef(kept, next - kept).toUtf8().size();
+        if (bytes > maxBytes)
+            break;
+        kept = next;
+    }
+    return text.left(kept);
+}
 
 QString sanitizeFileName(const QString &name)
 {
@@ -24,14 +37,7 @@ QString sanitizeFileName(const QString &name)
         if (forbidden.contains(c))
             c = QLatin1Char(' ');
     }
-    if (result.size() > kMaxFileNameUnits) {
-        int cut = kMaxFileNameUnits;
-        // Never keep the first half of a surrogate pair without its second half.
-        if (result.at(cut - 1).isHighSurrogate())
-            --cut;
-        result.truncate(cut);
-    }
-    return result;
+    return cutToEncodedLength(result, kOutputBaseNameBytes);
 }
 
 QString uniqueFilePath(const QString &path)
@@ -43,14 +49,19 @@ QString uniqueFilePath(const QString &path)
     if (base.isEmpty())
         base = QStringLiteral("unknown");
 
-    QString candidate = folder + QLatin1Char('/') + base + QLatin1Char('.') + suffix;
-    // A link counts as taken even when it points nowhere: whatever then writes the name would
-    // write through it.
-    for (int n = 1; platform::entryExists(candidate); ++n) {
-        candidate = folder + QLatin1Char('/') + base + QLatin1Char('(') + QString::number(n)
-            + QLatin1String(").") + suffix;
+    for (int n = 0;; ++n) {
+        const QString rest
+            = (n == 0 ? QString() : QStringLiteral("(%1)").arg(n)) + QLatin1Char('.') + suffix;
+        // The counter must not make a name longer than a folder entry can hold: the base gives
+        // way where it can.
+        const int room = platform::kMaxFileNameBytes - rest.toUtf8().size();
+        const QString candidate
+            = folder + QLatin1Char('/') + (room > 0 ? cutToEncodedLength(base, room) : base) + rest;
+        // A link counts as taken even when it points nowhere: whatever then writes the name
+        // would write through it.
+        if (!platform::entryExists(candidate))
+            return QFileInfo(candidate).absoluteFilePath();
     }
-    return QFileInfo(candidate).absoluteFilePath();
 }
 
 QString stripFileNameChars(const QString &text)

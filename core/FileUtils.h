@@ -2,8 +2,17 @@
 
 #include <QString>
 
+// The encoded (UTF-8) length sanitizeFileName keeps at most: a whole name of 255 bytes less room
+// for "." and the suffix and for a "(n)" counter.
+const int kOutputBaseNameBytes = 255 - 24;
+
+// The longest start of text whose UTF-8 form fits in maxBytes, cut only between characters as
+// the user sees them (an accent stays with its letter, an emoji sequence stays whole).
+QString cutToEncodedLength(const QString &text, int maxBytes);
+
 // Output file names: safe for the file system and not yet taken. uniqueFilePath counts every
-// entry as taken, a dangling link too.
+// entry as taken, a dangling link too, and shortens the base name where the counter would make
+// the name too long for the file system.
 QString sanitizeFileName(const QString &name);
 QString uniqueFilePath(const QString &path);
 QString stripFileNameChars(const QString &text);

@@ -208,11 +208,18 @@ void FinishedListItemWidget::onRenameDone()
             window());
         return;
     }
+    if (rename.verdict == RenameOutput::TooLong) {
+        MessageDialog::showMessage(
+            tr("This name is too long for a file name. Please choose a shorter one."), window());
+        return;
+    }
     if (rename.verdict != RenameOutput::Accepted)
         return;
     QString error;
-    if (!RenameOutput::moveOrCopy(m_destPath, rename.target, &error))
+    if (!RenameOutput::moveOrCopy(m_destPath, rename.target, &error)) {
+        MessageDialog::showMessage(tr("The file could not be renamed: %1").arg(error), window());
         return;
+    }
     setDestPath(rename.target);
     Database::instance()->updateDestPath(m_historyId, rename.target);
 }

@@ -24,8 +24,12 @@ RenameOutput RenameOutput::plan(const QString &destPath, const QString &typedNam
     if (name == info.completeBaseName())
         return result;
 
-    const QString target
-        = info.absolutePath() + QLatin1Char('/') + name + QLatin1Char('.') + info.suffix();
+    const QString fileName = name + QLatin1Char('.') + info.suffix();
+    if (fileName.toUtf8().size() > platform::kMaxFileNameBytes) {
+        result.verdict = TooLong;
+        return result;
+    }
+    const QString target = info.absolutePath() + QLatin1Char('/') + fileName;
     result.verdict = Accepted;
     result.target = QFileInfo(uniqueFilePath(target)).absoluteFilePath();
     return result;

@@ -10,6 +10,8 @@ struct RenameOutput
         Unchanged,
         // A name that would not stay a plain file name in the file's own folder.
         Refused,
+        // A name longer than a folder entry can hold, suffix included.
+        TooLong,
         Accepted,
     };
 

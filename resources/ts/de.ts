@@ -675,6 +675,14 @@
         <source>The file could not be deleted, so it stays in the list.</source>
         <translation>Die Datei konnte nicht gelöscht werden und bleibt daher in der Liste.</translation>
     </message>
+    <message>
+        <source>This name is too long for a file name. Please choose a shorter one.</source>
+        <translation>Dieser Name ist zu lang für einen Dateinamen. Bitte wählen Sie einen kürzeren.</translation>
+    </message>
+    <message>
+        <source>The file could not be renamed: %1</source>
+        <translation>Die Datei konnte nicht umbenannt werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>FinishedMenu</name>

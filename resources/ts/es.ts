@@ -675,6 +675,14 @@
         <source>The file could not be deleted, so it stays in the list.</source>
         <translation>No se pudo eliminar el archivo, por lo que permanece en la lista.</translation>
     </message>
+    <message>
+        <source>This name is too long for a file name. Please choose a shorter one.</source>
+        <translation>Este nombre es demasiado largo para un nombre de archivo. Elija uno más corto.</translation>
+    </message>
+    <message>
+        <source>The file could not be renamed: %1</source>
+        <translation>No se pudo cambiar el nombre del archivo: %1</translation>
+    </message>
 </context>
 <context>
     <name>FinishedMenu</name>

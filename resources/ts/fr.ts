@@ -675,6 +675,14 @@
         <source>The file could not be deleted, so it stays in the list.</source>
         <translation>Le fichier n&apos;a pas pu être supprimé ; il reste donc dans la liste.</translation>
     </message>
+    <message>
+        <source>This name is too long for a file name. Please choose a shorter one.</source>
+        <translation>Ce nom est trop long pour un nom de fichier. Veuillez en choisir un plus court.</translation>
+    </message>
+    <message>
+        <source>The file could not be renamed: %1</source>
+        <translation>Le fichier n&apos;a pas pu être renommé : %1</translation>
+    </message>
 </context>
 <context>
     <name>FinishedMenu</name>

@@ -675,6 +675,14 @@
         <source>The file could not be deleted, so it stays in the list.</source>
         <translation>Impossibile eliminare il file, quindi rimane nell&apos;elenco.</translation>
     </message>
+    <message>
+        <source>This name is too long for a file name. Please choose a shorter one.</source>
+        <translation>Questo nome è troppo lungo per un nome di file. Sceglierne uno più breve.</translation>
+    </message>
+    <message>
+        <source>The file could not be renamed: %1</source>
+        <translation>Impossibile rinominare il file: %1</translation>
+    </message>
 </context>
 <context>
     <name>FinishedMenu</name>

@@ -675,6 +675,14 @@
         <source>The file could not be deleted, so it stays in the list.</source>
         <translation>ファイルを削除できなかったため、リストに残しています。</translation>
     </message>
+    <message>
+        <source>This name is too long for a file name. Please choose a shorter one.</source>
+        <translation>この名前はファイル名として長すぎます。短い名前を選んでください。</translation>
+    </message>
+    <message>
+        <source>The file could not be renamed: %1</source>
+        <translation>ファイルの名前を変更できませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>FinishedMenu</name>

@@ -675,6 +675,14 @@
         <source>The file could not be deleted, so it stays in the list.</source>
         <translation>파일을 삭제할 수 없어 목록에 그대로 남아 있습니다.</translation>
     </message>
+    <message>
+        <source>This name is too long for a file name. Please choose a shorter one.</source>
+        <translation>이 이름은 파일 이름으로 너무 깁니다. 더 짧은 이름을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>The file could not be renamed: %1</source>
+        <translation>파일 이름을 바꿀 수 없습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>FinishedMenu</name>

@@ -675,6 +675,14 @@
         <source>The file could not be deleted, so it stays in the list.</source>
         <translation>Het bestand kon niet worden verwijderd en blijft daarom in de lijst.</translation>
     </message>
+    <message>
+        <source>This name is too long for a file name. Please choose a shorter one.</source>
+        <translation>Deze naam is te lang voor een bestandsnaam. Kies een kortere naam.</translation>
+    </message>
+    <message>
+        <source>The file could not be renamed: %1</source>
+        <translation>Het bestand kon niet worden hernoemd: %1</translation>
+    </message>
 </context>
 <context>
     <name>FinishedMenu</name>

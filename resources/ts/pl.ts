@@ -675,6 +675,14 @@
         <source>The file could not be deleted, so it stays in the list.</source>
         <translation>Nie udało się usunąć pliku, więc pozostaje on na liście.</translation>
     </message>
+    <message>
+        <source>This name is too long for a file name. Please choose a shorter one.</source>
+        <translation>Ta nazwa jest za długa na nazwę pliku. Wybierz krótszą.</translation>
+    </message>
+    <message>
+        <source>The file could not be renamed: %1</source>
+        <translation>Nie można zmienić nazwy pliku: %1</translation>
+    </message>
 </context>
 <context>
     <name>FinishedMenu</name>

@@ -675,6 +675,14 @@
         <source>The file could not be deleted, so it stays in the list.</source>
         <translation>Não foi possível eliminar o arquivo, por isso ele permanece na lista.</translation>
     </message>
+    <message>
+        <source>This name is too long for a file name. Please choose a shorter one.</source>
+        <translation>Este nome é longo demais para um nome de arquivo. Escolha um mais curto.</translation>
+    </message>
+    <message>
+        <source>The file could not be renamed: %1</source>
+        <translation>Não foi possível renomear o arquivo: %1</translation>
+    </message>
 </context>
 <context>
     <name>FinishedMenu</name>

@@ -675,6 +675,14 @@
         <source>The file could not be deleted, so it stays in the list.</source>
         <translation>Filen kunde inte tas bort och finns därför kvar i listan.</translation>
     </message>
+    <message>
+        <source>This name is too long for a file name. Please choose a shorter one.</source>
+        <translation>Namnet är för långt för ett filnamn. Välj ett kortare.</translation>
+    </message>
+    <message>
+        <source>The file could not be renamed: %1</source>
+        <translation>Det gick inte att byta namn på filen: %1</translation>
+    </message>
 </context>
 <context>
     <name>FinishedMenu</name>

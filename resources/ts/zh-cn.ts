@@ -675,6 +675,14 @@
         <source>The file could not be deleted, so it stays in the list.</source>
         <translation>无法删除该文件，因此它仍保留在列表中。</translation>
     </message>
+    <message>
+        <source>This name is too long for a file name. Please choose a shorter one.</source>
+        <translation>此名称作为文件名过长，请选择一个较短的名称。</translation>
+    </message>
+    <message>
+        <source>The file could not be renamed: %1</source>
+        <translation>无法重命名文件：%1</translation>
+    </message>
 </context>
 <context>
     <name>FinishedMenu</name>

@@ -675,6 +675,14 @@
         <source>The file could not be deleted, so it stays in the list.</source>
         <translation>無法刪除該檔案，因此它仍保留在清單中。</translation>
     </message>
+    <message>
+        <source>This name is too long for a file name. Please choose a shorter one.</source>
+        <translation>此名稱作為檔案名稱過長，請選擇較短的名稱。</translation>
+    </message>
+    <message>
+        <source>The file could not be renamed: %1</source>
+        <translation>無法重新命名檔案：%1</translation>
+    </message>
 </context>
 <context>
     <name>FinishedMenu</name>

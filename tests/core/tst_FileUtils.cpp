@@ -62,19 +62,27 @@ private slots:
                                            << "-rf";
         QTest::newRow("non-Latin letters kept") << "Привет 日本 ünï"
                                                 << "Привет 日本 ünï";
-        QTest::newRow("200 units cut to 128") << QString(200, 'a') << QString(128, 'a');
-        // 127 letters and an emoji (two units): keeping 128 would split the pair.
-        QTest::newRow("surrogate pair not split")
-            << QString(127, 'a') + QString::fromUtf8("\U0001F600") + "b" << QString(127, 'a');
-        QTest::newRow("surrogate pair kept whole")
-            << QString(126, 'a') + QString::fromUtf8("\U0001F600") + "b"
-            << QString(126, 'a') + QString::fromUtf8("\U0001F600");
+        QTest::newRow("200 letters fit whole") << QString(200, 'a') << QString(200, 'a');
+        // Cut by the encoded length: 231 bytes, whole characters only.
+        QTest::newRow("300 bytes of CJK")
+            << QString(100, QChar(0x97F3)) << QString(77, QChar(0x97F3));
+        QTest::newRow("256 bytes of emoji") << QString::fromUtf8("\U0001F600").repeated(64)
+                                            << QString::fromUtf8("\U0001F600").repeated(57);
+        QTest::newRow("an accent stays with its letter")
+            << QString(230, 'a') + QString::fromUtf8("e\u0301") << QString(230, 'a');
+        QTest::newRow("an emoji sequence stays whole")
+            << QString(221, 'a') + QString::fromUtf8("\U0001F469\u200D\U0001F4BB")
+            << QString(221, 'a');
+        QTest::newRow("two-byte letters up to the limit")
+            << QString(200, QChar(0xFC)) << QString(115, QChar(0xFC));
     }
     void sanitize()
     {
         QFETCH(QString, name);
         QFETCH(QString, safe);
-        QCOMPARE(sanitizeFileName(name), safe);
+        const QString made = sanitizeFileName(name);
+        QCOMPARE(made, safe);
+        QVERIFY(made.toUtf8().size() <= kOutputBaseNameBytes);
     }
 
     void uniquePath_data()
@@ -105,6 +113,13 @@ private slots:
             << "clip(2).mp4";
         QTest::newRow("link to a file") << QStringList { "clip.mp4>" } << "clip.mp4"
                                         << "clip(1).mp4";
+        // The counter never makes a name longer than 255 bytes: the base gives way.
+        QTest::newRow("counter on a 254-byte name")
+            << QStringList { QString(250, 'a') + ".mp4" } << QString(250, 'a') + ".mp4"
+            << QString(248, 'a') + "(1).mp4";
+        QTest::newRow("counter on a CJK name")
+            << QStringList { QString(83, QChar(0x97F3)) + ".mp3" }
+            << QString(83, QChar(0x97F3)) + ".mp3" << QString(82, QChar(0x97F3)) + "(1).mp3";
         QTest::newRow("odd characters")
             << QStringList { "-a #1 %20 \"q\" 日本.mp4" } << "-a #1 %20 \"q\" 日本.mp4"
             << "-a #1 %20 \"q\" 日本(1).mp4";
@@ -133,6 +148,7 @@ private slots:
         const QString unique = uniqueFilePath(dir.path() + "/" + wanted);
         QCOMPARE(unique, dir.path() + "/" + result);
         QVERIFY(!QFileInfo(unique).exists() && !QFileInfo(unique).isSymLink());
+        QVERIFY(QFileInfo(unique).fileName().toUtf8().size() <= 255);
     }
 
     void uniquePathIsAbsolute()

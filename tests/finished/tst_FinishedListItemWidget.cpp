@@ -117,7 +117,9 @@ private slots:
     void rename_data();
     void rename();
     void renameFinishesOnce();
-    void renameTheFileSystemRefuses();
+    void renameTooLong_data();
+    void renameTooLong();
+    void renameThatFailsSaysWhy();
     void renameFallsBackToCopy();
     void renameInALinkedFolder();
     void deleteRecord_data();
@@ -452,16 +454,55 @@ void tst_FinishedListItemWidget::renameFinishesOnce()
     QCOMPARE(m_dir.entryList(QDir::Files), (QStringList { "a.mp4", "b.mp4" }));
 }
 
-void tst_FinishedListItemWidget::renameTheFileSystemRefuses()
+void tst_FinishedListItemWidget::renameTooLong_data()
 {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("fits");
+    // A folder entry holds 255 bytes; the name keeps its ".mp4".
+    QTest::newRow("300 letters") << QString(300, 'n') << false;
+    QTest::newRow("100 CJK characters, 300 bytes") << QString(100, QChar(0x97F3)) << false;
+    QTest::newRow("64 emoji, 256 bytes") << QString::fromUtf8("\U0001F600").repeated(64) << false;
+    QTest::newRow("251 letters and the suffix") << QString(251, 'n') << true;
+    QTest::newRow("83 CJK characters and the suffix") << QString(83, QChar(0x97F3)) << true;
+}
+
+void tst_FinishedListItemWidget::renameTooLong()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, fits);
     const QString path = makeFile(m_dir, "a.mp4", 100);
     auto row = makeRow(path);
-    // Longer than any file name the file system takes.
-    typeName(*row, QString(300, QLatin1Char('n')));
+    MessageDialog::setNextAnswer();
+    typeName(*row, typed);
+    const QString target = fits ? m_dir.absoluteFilePath(typed + ".mp4") : path;
+    QCOMPARE(row->destPath(), target);
+    QCOMPARE(storedPath(row->historyId()), target);
+    QCOMPARE(QFileInfo(target).size(), qint64(100));
+    QCOMPARE(m_dir.entryList(QDir::Files), QStringList { QFileInfo(target).fileName() });
+    QCOMPARE(MessageDialog::answeredTexts(),
+        fits ? QStringList {}
+             : QStringList {
+                 "This name is too long for a file name. Please choose a shorter one." });
+}
+
+void tst_FinishedListItemWidget::renameThatFailsSaysWhy()
+{
+    // Neither a move nor a copy can go into an immutable folder, whoever runs the test.
+    const QString path = makeFile(m_dir, "a.mp4", 100);
+    auto row = makeRow(path);
+    if (!setImmutable(m_dir.path(), true))
+        QSKIP("chattr +i is not available here");
+    ImmutableGuard guard { m_dir.path() };
+    MessageDialog::setNextAnswer();
+    typeName(*row, QStringLiteral("b"));
     QCOMPARE(row->destPath(), path);
     QCOMPARE(storedPath(row->historyId()), path);
-    QCOMPARE(child<QLabel>(*row, "lblFileName")->text(), QStringLiteral("a"));
     QCOMPARE(m_dir.entryList(QDir::Files), QStringList { "a.mp4" });
+    const QStringList shown = MessageDialog::answeredTexts();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(
+        shown.first().startsWith("The file could not be renamed: ") && shown.first().size() > 32,
+        qPrintable(shown.first()));
 }
 
 void tst_FinishedListItemWidget::renameFallsBackToCopy()

@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QDir>
 #include <QPointer>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -24,6 +25,31 @@
 #include <sys/resource.h>
 
 using testsupport::MediaFactory;
+
+namespace {
+
+// chattr +i makes a folder into which nobody, root included, can move or create anything.
+// False where the file system or the user cannot do that.
+bool setImmutable(const QString &path, bool on)
+{
+    QProcess chattr;
+    chattr.start(QStringLiteral("chattr"), { on ? "+i" : "-i", path });
+    return chattr.waitForFinished(10000) && chattr.exitStatus() == QProcess::NormalExit
+        && chattr.exitCode() == 0;
+}
+
+// Undoes setImmutable when the test ends, however it ends.
+struct ImmutableGuard
+{
+    QString path;
+    ~ImmutableGuard()
+    {
+        if (!path.isEmpty())
+            setImmutable(path, false);
+    }
+};
+
+} // namespace
 
 // A row as the post-job actions see it.
 class FakeAVRecord : public IAVConvertRecord
@@ -161,6 +187,23 @@ void tst_PostJobActions::finalName_data()
         << "a.b"
         << "mp4"
         << "" << QStringList { "a.mp4", "a(1).mp4" };
+    // A name is cut by its encoded length, leaving room for the suffix and a counter.
+    QTest::newRow("300 bytes of CJK cut to whole characters")
+        << "/in/x.mov" << QString(100, QChar(0x97F3)) << "mp4"
+        << ""
+        << QStringList { QString(77, QChar(0x97F3)) + ".mp4",
+               QString(77, QChar(0x97F3)) + "(1).mp4" };
+    QTest::newRow("256 bytes of emoji cut to whole characters")
+        << "/in/x.mov" << QString::fromUtf8("\U0001F600").repeated(64) << "mp4"
+        << ""
+        << QStringList { QString::fromUtf8("\U0001F600").repeated(57) + ".mp4",
+               QString::fromUtf8("\U0001F600").repeated(57) + "(1).mp4" };
+    QTest::newRow("a long source name") << "/in/" + QString(83, QChar(0x97F3)) + ".mov"
+                                        << ""
+                                        << "flac"
+                                        << ""
+                                        << QStringList { QString(77, QChar(0x97F3)) + ".flac",
+                                               QString(77, QChar(0x97F3)) + "(1).flac" };
     QTest::newRow("forced suffix") << "/in/ring.mp3"
                                    << ""
                                    << "m4a"
@@ -363,16 +406,18 @@ void tst_PostJobActions::imageConversion()
 
 void tst_PostJobActions::failedMoveFailsTheJobAndKeepsTheOutput()
 {
+    // Nothing can be moved or copied into an immutable folder, whatever the rights of the test.
+    QVERIFY(QDir().mkpath(m_outDir));
+    if (!setImmutable(m_outDir, true))
+        QSKIP("chattr +i is not available here");
+    ImmutableGuard guard { m_outDir };
+
     // A stand-in ffmpeg that writes a finished video to its last argument.
     QTemporaryDir tools;
     QVERIFY(testsupport::FakeTools::write(tools.path(), "ffmpeg",
         QString("for a; do out=$a; done; cp '%1' \"$out\"").arg(m_dir.filePath("video.mp4"))));
     platform::ToolLocator::setSearchDirectory(tools.path());
-
-    // 128 characters of three UTF-8 bytes each: a name no Linux file system takes, so the
-    // move into place fails whatever the rights of the test.
     FakeAVRecord item;
-    item.givenName = QString(128, QChar(0x8A9E));
     QPointer<FfmpegJob> job = new FfmpegJob;
     const QString temp = StoragePath::tempDir() + job->getPendingName() + ".mp4";
     job->setObjectName(temp);
