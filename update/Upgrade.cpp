@@ -62,13 +62,44 @@ void Upgrade::checkUpdate()
     }
     QNetworkRequest request { QUrl(address) };
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    // The body as it is: Qt would otherwise unpack a compressed answer whole, past any limit,
+    // before a byte of it reaches this object.
+    request.setRawHeader("Accept-Encoding", "identity");
     request.setTransferTimeout(m_transferTimeoutMs);
-    m_manager.get(request);
+    QNetworkReply *reply = m_manager.get(request);
+    // Taken as it arrives, so that no more than the limit is ever held.
+    reply->setReadBufferSize(kMaxManifestBytes + 1);
+    m_bodies.insert(reply, QByteArray());
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] { takeManifestPiece(reply); });
+}
+
+void Upgrade::takeManifestPiece(QNetworkReply *reply)
+{
+    auto body = m_bodies.find(reply);
+    if (body == m_bodies.end())
+        return;
+    body->append(reply->read(kMaxManifestBytes + 1 - body->size()));
+    if (body->size() <= kMaxManifestBytes)
+        return;
+    m_tooLarge.insert(reply);
+    m_bodies.erase(body);
+    // Ends the reply at once: finished() comes from inside this call.
+    reply->abort();
 }
 
 void Upgrade::onNetworkFinished(QNetworkReply *reply)
 {
     reply->deleteLater();
+    if (m_tooLarge.remove(reply)) {
+        onCheckFailed(QStringLiteral("manifest larger than %1 bytes").arg(kMaxManifestBytes));
+        return;
+    }
+    takeManifestPiece(reply);
+    if (m_tooLarge.remove(reply)) {
+        onCheckFailed(QStringLiteral("manifest larger than %1 bytes").arg(kMaxManifestBytes));
+        return;
+    }
+    const QByteArray body = m_bodies.take(reply);
     if (reply->error() != QNetworkReply::NoError) {
         onCheckFailed(QString::fromLatin1(
             QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error())));
@@ -80,7 +111,7 @@ void Upgrade::onNetworkFinished(QNetworkReply *reply)
         onCheckFailed(QStringLiteral("HTTP status %1").arg(status));
         return;
     }
-    const QJsonDocument document = QJsonDocument::fromJson(reply->readAll());
+    const QJsonDocument document = QJsonDocument::fromJson(body);
     if (!document.isObject()) {
         onCheckFailed(QStringLiteral("not a JSON object"));
         return;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QNetworkAccessManager>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 class QNetworkReply;
@@ -17,6 +19,8 @@ class Upgrade : public QObject
 
 public:
     static constexpr int kTransferTimeoutMs = 10000;
+    // A manifest is a few hundred bytes; an answer past this is refused whole.
+    static constexpr int kMaxManifestBytes = 64 * 1024;
 
     static Upgrade *instance();
 
@@ -60,6 +64,7 @@ private slots:
 private:
     Upgrade();
     void onCheckFailed(const QString &reason);
+    void takeManifestPiece(QNetworkReply *reply);
 
     bool m_closedByUser = false;
     bool m_silent = false;
@@ -71,6 +76,9 @@ private:
     QString m_installerSha256;
     int m_transferTimeoutMs = kTransferTimeoutMs;
     QNetworkAccessManager m_manager;
+    // The manifest bodies read so far, per reply in flight, and the replies cut off for size.
+    QHash<QNetworkReply *, QByteArray> m_bodies;
+    QSet<QNetworkReply *> m_tooLarge;
     UpgradeDlg *m_upgradeDlg = nullptr;
     UpgradeForceDlg *m_upgradeForceDlg = nullptr;
 };

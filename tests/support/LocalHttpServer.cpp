@@ -105,9 +105,15 @@ LocalHttpServer::Reply &LocalHttpServer::Reply::closeAfter(qint64 bytes)
     return *this;
 }
 
+LocalHttpServer::Reply &LocalHttpServer::Reply::thenEndless(const QByteArray &unit)
+{
+    endlessUnit = unit;
+    return *this;
+}
+
 bool LocalHttpServer::Reply::isStreamed() const
 {
-    return !bodyFile.isEmpty() || chunkSize > 0 || cut != NoCut;
+    return !bodyFile.isEmpty() || chunkSize > 0 || cut != NoCut || !endlessUnit.isEmpty();
 }
 
 qint64 LocalHttpServer::Reply::bodyLength() const
@@ -314,7 +320,10 @@ void LocalHttpServer::send(QTcpSocket *socket, const Reply &reply, bool keepAliv
     case Reply::Answer: {
         QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " Status\r\n";
         head += "Content-Type: " + reply.contentType + "\r\n";
-        head += "Content-Length: " + QByteArray::number(reply.bodyLength()) + "\r\n";
+        if (reply.endlessUnit.isEmpty())
+            head += "Content-Length: " + QByteArray::number(reply.bodyLength()) + "\r\n";
+        else
+            head += "Transfer-Encoding: chunked\r\n";
         head += keepAlive ? "Connection: keep-alive\r\n" : "Connection: close\r\n";
         for (const auto &h : reply.headers)
             head += h.first + ": " + h.second + "\r\n";
@@ -369,6 +378,10 @@ void LocalHttpServer::pump(Stream *stream)
     const Reply &reply = stream->reply;
     const bool paced = reply.chunkDelayMs > 0;
     const qint64 piece = reply.chunkSize > 0 ? reply.chunkSize : kPiece;
+    if (!reply.endlessUnit.isEmpty()) {
+        pumpEndless(stream);
+        return;
+    }
     while (stream->sent < stream->end && socket->bytesToWrite() < kQueuedLimit) {
         const qint64 count = qMin(piece, stream->end - stream->sent);
         const QByteArray bytes = stream->file ? stream->file->read(count)
@@ -377,6 +390,7 @@ void LocalHttpServer::pump(Stream *stream)
             break;
         socket->write(bytes);
         stream->sent += bytes.size();
+        m_streamedBytes += bytes.size();
         if (paced)
             break;
     }
@@ -389,6 +403,27 @@ void LocalHttpServer::pump(Stream *stream)
     if (reply.cut != Reply::StallAfter)
         socket->disconnectFromHost();
     disconnect(socket, &QTcpSocket::bytesWritten, &stream->timer, nullptr);
+}
+
+// The body as its first chunk, then the unit over and over; never a last chunk.
+void LocalHttpServer::pumpEndless(Stream *stream)
+{
+    QTcpSocket *socket = stream->socket;
+    const Reply &reply = stream->reply;
+    const bool paced = reply.chunkDelayMs > 0;
+    while (socket->bytesToWrite() < kQueuedLimit) {
+        const int piece = reply.chunkSize > 0 ? reply.chunkSize : int(kPiece);
+        QByteArray bytes = stream->sent == 0 && !reply.body.isEmpty()
+            ? reply.body
+            : reply.endlessUnit.repeated(qMax(1, piece / reply.endlessUnit.size()));
+        socket->write(QByteArray::number(bytes.size(), 16) + "\r\n" + bytes + "\r\n");
+        stream->sent += bytes.size();
+        m_streamedBytes += bytes.size();
+        if (paced) {
+            stream->timer.start(reply.chunkDelayMs);
+            return;
+        }
+    }
 }
 
 void LocalHttpServer::endStream(Stream *stream)

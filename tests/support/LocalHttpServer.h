@@ -19,7 +19,8 @@ namespace testsupport {
 // answer), a dropped connection, or bytes that are not HTTP at all. Keep-alive connections are
 // served request by request. An answer may carry extra headers, come from a file, arrive in
 // timed chunks, or stop part way (stall or close); such a streamed answer closes its connection
-// at the end. payload() and fileBody() answer Range requests the way a file server does.
+// at the end. An endless answer goes on in chunked encoding until the client leaves.
+// payload() and fileBody() answer Range requests the way a file server does.
 class LocalHttpServer : public QObject
 {
     Q_OBJECT
@@ -57,11 +58,15 @@ public:
         int chunkDelayMs = 0;
         Cut cut = NoCut;
         qint64 cutAfter = 0;
+        // When set, the body is sent in chunked encoding and followed by this unit again and
+        // again for as long as the client reads.
+        QByteArray endlessUnit;
 
         Reply &header(const QByteArray &name, const QByteArray &value);
         Reply &inChunks(int size, int delayMs);
         Reply &stallAfter(qint64 bytes);
         Reply &closeAfter(qint64 bytes);
+        Reply &thenEndless(const QByteArray &unit);
         bool isStreamed() const;
         qint64 bodyLength() const;
     };
@@ -97,6 +102,8 @@ public:
 
     QList<Request> requests() const { return m_requests; }
     int requestCount() const { return m_requests.size(); }
+    // Body bytes of streamed answers handed to the sockets so far, framing not counted.
+    qint64 streamedBytes() const { return m_streamedBytes; }
 
 signals:
     void requestReceived(int index);
@@ -109,6 +116,7 @@ private:
     void send(QTcpSocket *socket, const Reply &reply, bool keepAlive);
     void startStream(QTcpSocket *socket, const Reply &reply);
     void pump(Stream *stream);
+    void pumpEndless(Stream *stream);
     void endStream(Stream *stream);
 
     QTcpServer m_server;
@@ -119,6 +127,7 @@ private:
     QHash<QTcpSocket *, QByteArray> m_pending;
     QList<QPointer<QTcpSocket>> m_sockets;
     QList<Stream *> m_streams;
+    qint64 m_streamedBytes = 0;
 };
 
 } // namespace testsupport

@@ -199,6 +199,58 @@ private slots:
         QVERIFY(!upgrade->isForceUpdate());
     }
 
+    // Answers far larger than any manifest, plain, endless or packed, fail the check as they
+    // arrive; a packed answer is never unpacked, since the manifest is asked for as it is.
+    void oversizedManifestsFailTheCheck_data()
+    {
+        QTest::addColumn<QString>("kind"); // plain, endless, gzip
+        QTest::addColumn<qint64>("size"); // of the unpacked body
+        QTest::addColumn<QString>("dialog");
+        const qint64 limit = Upgrade::kMaxManifestBytes;
+        QTest::newRow("at the limit") << "plain" << limit << "UpgradeDlg";
+        QTest::newRow("just over the limit") << "plain" << limit + 1 << "UpgradeNetFailDlg";
+        QTest::newRow("endless") << "endless" << qint64(0) << "UpgradeNetFailDlg";
+        QTest::newRow("gzip, small when packed")
+            << "gzip" << qint64(8) * 1024 * 1024 << "UpgradeNetFailDlg";
+        QTest::newRow("gzip bomb") << "gzip" << qint64(200) * 1024 * 1024 << "UpgradeNetFailDlg";
+    }
+    void oversizedManifestsFailTheCheck()
+    {
+        QFETCH(QString, kind);
+        QFETCH(qint64, size);
+        QFETCH(QString, dialog);
+        const QByteArray head = "{\"version\":\"3.1.0\",\"pad\":\"";
+        const QByteArray tail = "\"}";
+        const qint64 pad = size - head.size() - tail.size();
+        LocalHttpServer::Reply reply;
+        if (kind == "plain") {
+            reply = LocalHttpServer::answer(200, head + QByteArray(pad, ' ') + tail);
+        } else if (kind == "endless") {
+            // Paced, so that a reader without a limit fills memory slowly enough to be seen.
+            reply = LocalHttpServer::answer(200, head).inChunks(64 * 1024, 5).thenEndless(" ");
+        } else {
+            // Packed by the system's gzip, so the whole body never sits in this process.
+            QProcess gzip;
+            gzip.start("sh",
+                { "-c",
+                    QString("{ printf '%1'; head -c %2 /dev/zero | tr '\\0' ' '; printf '%3'; } "
+                            "| gzip -c -9")
+                        .arg(QString::fromLatin1(head))
+                        .arg(pad)
+                        .arg(QString::fromLatin1(tail)) });
+            QVERIFY(gzip.waitForFinished(120000));
+            reply = LocalHttpServer::answer(200, gzip.readAllStandardOutput());
+            QVERIFY(reply.body.size() < 1024 * 1024);
+            reply.header("Content-Encoding", "gzip");
+        }
+        m_server->enqueueReply(reply);
+        StdUpgradeManager::instance()->showUpgradeCheck();
+        QTRY_VERIFY_WITH_TIMEOUT(!Upgrade::instance()->isChecking(), 20000);
+        QCOMPARE(outcomeDialogs(), QStringList { dialog });
+        QCOMPARE(m_server->requestCount(), 1);
+        QCOMPARE(m_server->requests().at(0).header("accept-encoding"), QByteArray("identity"));
+    }
+
     void refusedAddressFailsTheCheck_data()
     {
         QTest::addColumn<QString>("address");
