@@ -380,6 +380,123 @@ private slots:
         QCOMPARE(outcome.errors, QStringList { "Url: " + url() + " " + ending });
     }
 
+    // A body that goes on past what was announced, or past the cap, ends the download as
+    // failed and leaves no file behind, whatever was on disk before.
+    void oversizedDownloadsAreRefused_data()
+    {
+        QTest::addColumn<QString>("transfer"); // endless, endless 206, long
+        QTest::addColumn<QByteArray>("onDisk"); // "-" for no file
+        QTest::addColumn<qint64>("cap"); // 0: the default
+        QTest::addColumn<qint64>("limit"); // named in the error
+        QTest::newRow("endless after a announced length")
+            << "endless" << QByteArray("-") << qint64(0) << qint64(100);
+        QTest::newRow("endless part after a announced length")
+            << "endless 206" << payloadBytes().left(40) << qint64(0) << qint64(100);
+        QTest::newRow("endless, nothing announced")
+            << "endless unannounced" << QByteArray("-") << qint64(300 * 1024) << qint64(300 * 1024);
+        QTest::newRow("announced above the cap")
+            << "long" << QByteArray("-") << qint64(50) << qint64(50);
+        QTest::newRow("announced above the cap, part on disk")
+            << "long" << payloadBytes().left(40) << qint64(50) << qint64(50);
+    }
+    void oversizedDownloadsAreRefused()
+    {
+        QFETCH(QString, transfer);
+        QFETCH(QByteArray, onDisk);
+        QFETCH(qint64, cap);
+        QFETCH(qint64, limit);
+        const QByteArray payload = m_payload;
+        m_server->setHandler([this, payload, transfer](const LocalHttpServer::Request &r) {
+            const bool probe = m_server->requestCount() == 1;
+            if (transfer == "long" || (probe && transfer != "endless unannounced"))
+                return LocalHttpServer::payload(r, payload);
+            if (transfer == "endless 206") {
+                return LocalHttpServer::answer(206, payload.mid(40), "application/octet-stream")
+                    .header("Content-Range", "bytes 40-99/100")
+                    .thenEndless("x");
+            }
+            return LocalHttpServer::answer(200, QByteArray(), "application/octet-stream")
+                .thenEndless("x");
+        });
+        if (onDisk != "-")
+            QVERIFY(writeFile(target(), onDisk));
+        Outcome outcome;
+        QVERIFY(run(&outcome, url(), target(), [cap](HttpRequest &r) {
+            if (cap > 0)
+                r.setMaxDownloadBytes(cap);
+        }));
+        QCOMPARE(outcome.finished, QStringList());
+        QCOMPARE(outcome.errors,
+            QStringList { QStringLiteral("Url: %1 file: %2 error: larger than %3 bytes")
+                              .arg(url(), target())
+                              .arg(limit) });
+        QVERIFY(!QFile::exists(target()));
+        for (const auto &p : outcome.progress)
+            QVERIFY2(p.first <= limit, qPrintable(QString::number(p.first)));
+    }
+
+    // The probe only reads the head: an error page that never ends is not kept in memory while
+    // the probe waits for its time limit.
+    void probeHoldsLittleOfAnEndlessBody()
+    {
+        m_server->setHandler([](const LocalHttpServer::Request &) {
+            return LocalHttpServer::answer(404, QByteArray(), "text/html")
+                .thenEndless("<p>gone</p>");
+        });
+        Outcome outcome;
+        start(&outcome, url(), target());
+        QTRY_VERIFY(m_server->streamedBytes() > 0);
+        // Given the time to pile up far more than any socket buffers hold.
+        QTest::qWait(1000);
+        QVERIFY2(m_server->streamedBytes() < 48 * 1024 * 1024,
+            qPrintable(QString::number(m_server->streamedBytes())));
+        QCOMPARE(m_server->requestCount(), 1);
+    }
+
+    // A part that does not start where it was asked to is reported once.
+    void wrongRangeIsReportedOnce_data()
+    {
+        QTest::addColumn<QByteArray>("onDisk");
+        QTest::addColumn<QByteArray>("contentRange");
+        QTest::newRow("part from elsewhere")
+            << payloadBytes().left(40) << QByteArray("bytes 10-99/100");
+        QTest::newRow("part unasked for") << QByteArray("-") << QByteArray("bytes 10-99/100");
+        QTest::newRow("no range header") << payloadBytes().left(40) << QByteArray();
+        QTest::newRow("endless part from elsewhere")
+            << payloadBytes().left(40) << QByteArray("endless");
+    }
+    void wrongRangeIsReportedOnce()
+    {
+        QFETCH(QByteArray, onDisk);
+        QFETCH(QByteArray, contentRange);
+        const QByteArray payload = m_payload;
+        m_server->setHandler([this, payload, contentRange](const LocalHttpServer::Request &r) {
+            if (m_server->requestCount() == 1)
+                return LocalHttpServer::payload(r, payload);
+            if (contentRange == "endless") {
+                return LocalHttpServer::answer(206, payload.mid(10))
+                    .header("Content-Range", "bytes 10-99/100")
+                    .thenEndless("x");
+            }
+            LocalHttpServer::Reply reply = LocalHttpServer::answer(206, payload.mid(10));
+            if (!contentRange.isEmpty())
+                reply.header("Content-Range", contentRange);
+            return reply;
+        });
+        if (onDisk != "-")
+            QVERIFY(writeFile(target(), onDisk));
+        Outcome outcome;
+        start(&outcome, url(), target());
+        QTRY_VERIFY(outcome.ends() > 0 && !outcome.response);
+        // Time for a second report to arrive, if one were on its way.
+        QTest::qWait(300);
+        QCOMPARE(outcome.finished, QStringList());
+        QCOMPARE(outcome.errors.size(), 1);
+        QVERIFY2(
+            outcome.errors.at(0).contains("unexpected range"), qPrintable(outcome.errors.at(0)));
+        QCOMPARE(readFile(target()), onDisk == "-" ? QByteArray("<no file>") : onDisk);
+    }
+
     void clientGoneDuringTheProbe()
     {
         m_server->setHandler([this](const LocalHttpServer::Request &r) {

@@ -15,6 +15,9 @@ constexpr int kProbeTimeoutSeconds = 30;
 // Without a limit Qt's network thread holds as much of the body as the writer lags behind,
 // and the large pieces it hands over cost more to copy than small ones.
 constexpr qint64 kTransferReadBuffer = 256 * 1024;
+// The probe wants the head only; what body comes with it is not read, and must not pile up
+// while the probe waits for its end.
+constexpr qint64 kProbeReadBuffer = 64 * 1024;
 
 // A name that a server or an address chose may not lead out of the target folder.
 QString safeBaseName(const QString &name)
@@ -45,6 +48,7 @@ HttpResponse *HttpDownloader::start()
     HttpRequest probe = sharedHttpClient()->get(m_request.networkRequest.url().toString());
     probe.setTimeoutSeconds(kProbeTimeoutSeconds);
     probe.setBlocking(m_request.blocking);
+    probe.readBufferSize = kProbeReadBuffer;
     probe.setAttribute(
         QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     probe.onHead(this, SLOT(onHead(QList<QNetworkReply::RawHeaderPair>)));

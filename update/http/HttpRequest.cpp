@@ -65,6 +65,12 @@ HttpRequest &HttpRequest::setTransferTimeout(int ms)
     return *this;
 }
 
+HttpRequest &HttpRequest::setMaxDownloadBytes(qint64 bytes)
+{
+    downloadRecord.maxBytes = bytes;
+    return *this;
+}
+
 HttpRequest &HttpRequest::setRetryCount(int count)
 {
     retryCount = count;

@@ -58,6 +58,9 @@ struct DownloadRecord
     qint64 totalBytes = 0;
     // A transfer that moves no data for this long is ended as failed.
     int transferTimeoutMs = 30000;
+    // The most a file may grow to, whatever the server announces; past it (or past the length
+    // the server announced) the transfer fails and the file is removed.
+    qint64 maxBytes = qint64(1) << 30;
 };
 
 using CallbackEntry = QPair<QString, QVariant>;
@@ -90,6 +93,7 @@ public:
     HttpRequest &download(const QString &path);
     HttpRequest &setDownloadFlag(bool resumeAllowed);
     HttpRequest &setTransferTimeout(int ms);
+    HttpRequest &setMaxDownloadBytes(qint64 bytes);
     HttpRequest &setRetryCount(int count);
     HttpRequest &setIsRetry(bool isRetry);
     HttpRequest &setRepeatCount(int count);

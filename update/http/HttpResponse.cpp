@@ -165,6 +165,10 @@ void HttpResponse::onReadyRead()
     QNetworkReply *reply = m_request.reply;
     if (m_request.downloadRecord.enabled && m_file.isOpen()) {
         const QByteArray data = reply->readAll();
+        if (m_request.downloadRecord.bytesOnDisk + data.size() > m_byteLimit) {
+            refuseOversizedDownload(m_byteLimit);
+            return;
+        }
         // Flushed at once, so that a full disk shows at this arrival and not at the close.
         if (m_file.write(data) != data.size() || !m_file.flush()) {
             const QString name = m_file.fileName();

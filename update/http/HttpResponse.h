@@ -101,6 +101,8 @@ private:
     // Download file handling.
     void openDownloadFile();
     void failDownload(const QString &message);
+    // Ends a download that passed its size limit and removes what it wrote.
+    void refuseOversizedDownload(qint64 limit);
     bool closeDownloadFile();
     void emitDownloadError(const QString &message);
     QString requestUrl() const;
@@ -112,6 +114,8 @@ private:
     bool m_headEmitted = false;
     // The first data of a download decided where the file stands.
     bool m_fileOpenAttempted = false;
+    // What the file may grow to in this transfer: the announced length, else the record's cap.
+    qint64 m_byteLimit = 0;
     // Why the layer ended a download itself (status, open or write failure); reported in place
     // of the reply's own cancel error.
     QString m_failure;

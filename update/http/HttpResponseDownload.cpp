@@ -17,6 +17,25 @@ qint64 rangeStart(const QByteArray &contentRange)
     return match.hasMatch() ? match.captured(1).toLongLong() : -1;
 }
 
+// The whole file's length as the answer announces it: a range's total, a whole body's length,
+// else what the probe found; 0 when nobody said.
+qint64 announcedLength(const QNetworkReply *reply, int status, qint64 probed)
+{
+    if (status == 206) {
+        static const QRegularExpression total(QStringLiteral("/(\\d+)\\s*$"));
+        const QRegularExpressionMatch match
+            = total.match(QString::fromLatin1(reply->rawHeader("Content-Range")));
+        if (match.hasMatch())
+            return match.captured(1).toLongLong();
+    } else {
+        bool ok = false;
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
+        if (ok && length >= 0)
+            return length;
+    }
+    return qMax<qint64>(probed, 0);
+}
+
 } // namespace
 
 QString HttpResponse::requestUrl() const
@@ -69,6 +88,13 @@ void HttpResponse::openDownloadFile()
         return;
     }
 
+    const qint64 announced = announcedLength(reply, status, record.totalBytes);
+    m_byteLimit = announced > 0 ? qMin(announced, record.maxBytes) : record.maxBytes;
+    if (announced > record.maxBytes) {
+        refuseOversizedDownload(record.maxBytes);
+        return;
+    }
+
     const QIODevice::OpenMode mode
         = append ? QIODevice::Append : QIODevice::WriteOnly | QIODevice::Truncate;
     if (record.fileName.isEmpty() || !m_file.open(mode)) {
@@ -89,6 +115,18 @@ void HttpResponse::failDownload(const QString &message)
     QNetworkReply *reply = m_request.reply;
     if (reply && reply->isRunning())
         reply->abort();
+}
+
+void HttpResponse::refuseOversizedDownload(qint64 limit)
+{
+    const QString name = m_request.downloadRecord.fileName;
+    failDownload(QStringLiteral("Url: %1 file: %2 error: larger than %3 bytes")
+                     .arg(requestUrl(), name)
+                     .arg(limit));
+    // A part of something too large is worth nothing to a later attempt.
+    if (!name.isEmpty())
+        QFile::remove(name);
+    m_request.downloadRecord.bytesOnDisk = 0;
 }
 
 bool HttpResponse::closeDownloadFile()
