@@ -2,6 +2,7 @@
 
 #include "player/web/CefBridgeObject.h"
 #include "player/web/CefPage.h"
+#include "player/web/FramePresenter.h"
 #include "player/web/QCefContext.h"
 
 #include <QDebug>
@@ -23,6 +24,7 @@ QCefView::QCefView(QWidget *parent)
     m_view = new QWebEngineView(this);
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
     layout->addWidget(m_view);
+    m_presenter = new FramePresenter(m_view);
 
     QWebEngineProfile *profile = QCefContext::instance() ? QCefContext::instance()->profile()
                                                          : QWebEngineProfile::defaultProfile();

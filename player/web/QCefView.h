@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class CefBridgeObject;
+class FramePresenter;
 class CefPage;
 class QCefSetting;
 class QWebChannel;
@@ -35,6 +36,8 @@ public:
     QUrl homeUrl() const { return m_homeUrl; }
     // The widget that takes the page's mouse and key input.
     QWidget *inputTarget() const;
+    // Repaints the view after each frame the engine renders for it.
+    FramePresenter *framePresenter() const { return m_presenter; }
 
     static QUrl urlFromText(const QString &text);
     // Whether a page now at current is the one set up at home: the same local file, or the
@@ -65,5 +68,6 @@ private:
     CefPage *m_page = nullptr;
     QWebChannel *m_channel = nullptr;
     CefBridgeObject *m_bridge = nullptr;
+    FramePresenter *m_presenter = nullptr;
     QUrl m_homeUrl;
 };

@@ -6,6 +6,7 @@
 #include "media/FFProbe.h"
 #include "player/PreviewCopy.h"
 #include "player/web/CefViewWidget.h"
+#include "player/web/FramePresenter.h"
 #include "player/web/QCefContext.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/NoisySpeech.h"
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -252,6 +254,52 @@ private slots:
         child<QPushButton>("openEnhanced")->click();
         QVERIFY(!m_dialog->veil()->isVisible());
         QTRY_COMPARE(loadedFiles().last(), expected);
+    }
+
+    // What the screen shows, not a fresh render of the view as grab() makes: the envelope is
+    // there once the page has its audio, before anything is played.
+    void waveformOnScreenBeforePlay()
+    {
+        Config::instance()->setEnhancerSetting(false, false);
+        open(m_source, m_sourceInfo);
+        m_dialog->loadSettings(true);
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(!child<QPushButton>("play_btn")->isHidden(), RunTimeoutMs);
+        QWidget *view = m_dialog->webView();
+        const auto onScreen = [view] {
+            const QPoint at = view->mapToGlobal(QPoint(0, 0));
+            return view->screen()
+                ->grabWindow(0, at.x(), at.y(), view->width(), view->height())
+                .toImage();
+        };
+        // The envelope is drawn in the page's accent colour; the empty page has none of it.
+        const auto accentPixels = [](const QImage &image) {
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (qAbs(c.red() - 116) < 24 && qAbs(c.green() - 25) < 24
+                        && qAbs(c.blue() - 227) < 24)
+                        ++count;
+                }
+            }
+            return count;
+        };
+        QTest::qWait(3000); onScreen().save("/tmp/onscreen.png");
+
+        QTest::qWait(500); onScreen().save("/tmp/onscreen2.png"); qWarning() << "ACC" << accentPixels(onScreen()) << view->size() << view->mapToGlobal(QPoint(0,0));
+        QTRY_VERIFY_WITH_TIMEOUT(accentPixels(onScreen()) > 300, 5000);
+        QVERIFY(!m_dialog->isPlaying());
+        // A still page is not repainted over and over.
+        const int presented = m_dialog->webView()->framePresenter()->framesPresented();
+        QTest::qWait(1000);
+        QVERIFY(m_dialog->webView()->framePresenter()->framesPresented() <= presented + 1);
+        const QPoint corner = m_dialog->mapToGlobal(QPoint(0, 0));
+        m_dialog->screen()
+            ->grabWindow(0, corner.x(), corner.y(), m_dialog->width(), m_dialog->height())
+            .save(QFileInfo(testsupport::saveScreenshot(m_dialog.get(), "enhancer_dialog_screen"))
+                      .absoluteFilePath());
     }
 
     void playReportsItsPosition()

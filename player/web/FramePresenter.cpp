@@ -1,0 +1,63 @@
+#include "player/web/FramePresenter.h"
+
+#include <QChildEvent>
+#include <QEvent>
+#include <QQuickWidget>
+#include <QQuickWindow>
+#include <QWidget>
+
+namespace {
+// The view is repainted once the scene has rendered nothing new for this long.
+const int QuietMs = 80;
+// A render that follows our own repaint this soon is that repaint's, not a new frame of the page.
+const int OwnRepaintMs = 60;
+}
+
+FramePresenter::FramePresenter(QWidget *view)
+    : QObject(view)
+    , m_view(view)
+{
+    m_quiet.setSingleShot(true);
+    m_quiet.setInterval(QuietMs);
+    connect(&m_quiet, &QTimer::timeout, this, &FramePresenter::present);
+    view->installEventFilter(this);
+    for (QObject *child : view->children())
+        follow(child);
+}
+
+bool FramePresenter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view && event->type() == QEvent::ChildPolished)
+        follow(static_cast<QChildEvent *>(event)->child());
+    return QObject::eventFilter(watched, event);
+}
+
+void FramePresenter::follow(QObject *child)
+{
+    auto *input = qobject_cast<QQuickWidget *>(child);
+    if (!input || input->quickWindow() == m_scene)
+        return;
+    if (m_scene)
+        disconnect(m_scene, nullptr, this, nullptr);
+    m_scene = input->quickWindow();
+    m_input = input;
+    // Queued: the scene may render while the widget is in the middle of painting.
+    connect(m_scene, &QQuickWindow::afterRendering, this, &FramePresenter::onFrameRendered,
+        Qt::QueuedConnection);
+}
+
+void FramePresenter::onFrameRendered()
+{
+    if (m_sinceOwnRepaint.isValid() && m_sinceOwnRepaint.elapsed() < OwnRepaintMs)
+        return;
+    m_quiet.start();
+}
+
+void FramePresenter::present()
+{
+    m_sinceOwnRepaint.start();
+    ++m_presented;
+    m_view->update();
+    if (m_input)
+        m_input->update();
+}

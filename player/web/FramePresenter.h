@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+class QQuickWindow;
+class QWidget;
+
+// Puts each frame the web engine renders for a view on the screen.
+//
+// The engine draws a page into an offscreen scene owned by the view's input widget; that widget
+// then asks only for its own repaint, and in our frameless dialogs that request does not reach
+// the screen: a page that draws once and then stays still (a waveform drawn when its audio is
+// decoded) kept showing its previous frame until something else repainted the window there,
+// such as the time label ticking during playback. Once the scene has stopped rendering for a
+// moment, this repaints the view and its input widget; the render that repaint causes is not
+// answered again. While a page animates, its frames keep coming and reach the screen anyway.
+class FramePresenter : public QObject
+{
+    Q_OBJECT
+
+public:
+    // view: the engine's view widget; the presenter lives as its child and follows the input
+    // widget the engine puts into it, also when the engine replaces it.
+    explicit FramePresenter(QWidget *view);
+
+    // Frames the view was repainted for so far.
+    int framesPresented() const { return m_presented; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void follow(QObject *child);
+    void onFrameRendered();
+    void present();
+
+    QWidget *m_view;
+    QPointer<QQuickWindow> m_scene;
+    QPointer<QWidget> m_input;
+    QElapsedTimer m_sinceOwnRepaint;
+    QTimer m_quiet;
+    int m_presented = 0;
+};
