@@ -80,6 +80,10 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("landscape") << QSize(1920, 1080) << "240*135";
         QTest::newRow("portrait") << QSize(1080, 1920) << "240*426";
+        // A record without one of its sides keeps the default size: there is no shape to keep.
+        QTest::newRow("no width") << QSize(0, 1080) << "0*0";
+        QTest::newRow("no height") << QSize(1920, 0) << "0*0";
+        QTest::newRow("no size") << QSize(0, 0) << "0*0";
     }
     void startingSize()
     {
@@ -87,6 +91,8 @@ private slots:
         VideoToGifListItemWidget *row
             = addGifRow(*m_list, m_clip, mediaOf(video.width(), video.height()));
         QTEST(text(row, "lblOutputResolution"), "shown");
+        const QSize start = VideoToGifListItemWidget::initialGifSize(video.width(), video.height());
+        QCOMPARE(start.isEmpty(), video.isEmpty());
         QCOMPARE(text(row, "outputDuration"), QString("00:00:10"));
         QCOMPARE(text(row, "lblOutputFormat"), QString("GIF"));
         QCOMPARE(itemOf(*m_list, row)->cutInfo().sourceVideoWidth, video.width());

@@ -83,9 +83,10 @@ VideoToGifListItemWidget::VideoToGifListItemWidget(QListWidgetItem *item, QWidge
     if (IVideoCutDialog *dialog = IVideoCutDialog::instance())
         connect(dialog, &IVideoCutDialog::videoCutInfoChanged, this,
             &VideoToGifListItemWidget::onVideoCutInfoChanged);
-    if (entry->videoHeight() > 0) {
+    const QSize gifSize = initialGifSize(entry->videoWidth(), entry->videoHeight());
+    if (!gifSize.isEmpty()) {
         AVCutInfo cut = entry->cutInfo();
-        cut.outputSize = initialGifSize(entry->videoWidth(), entry->videoHeight());
+        cut.outputSize = gifSize;
         entry->setCutInfo(cut);
         setListWidgetItem(entry);
     }
@@ -98,6 +99,8 @@ VideoToGifListItemWidget::~VideoToGifListItemWidget()
 
 QSize VideoToGifListItemWidget::initialGifSize(int videoWidth, int videoHeight)
 {
+    if (videoWidth <= 0 || videoHeight <= 0)
+        return QSize();
     return QSize(240, int(videoHeight * (240.0 / videoWidth)));
 }
 

@@ -30,7 +30,8 @@ public:
     // The end of a stretch that starts at start, cut to at most ten seconds after it, written
     // as 00:00:00.000.
     static QString capGifEndTime(const QString &start, const QString &end);
-    // The GIF's starting size: 240 wide, as high as the video's shape gives.
+    // The GIF's starting size: 240 wide, as high as the video's shape gives; an empty size when
+    // the record lacks a side, since there is then no shape to keep.
     static QSize initialGifSize(int videoWidth, int videoHeight);
 
 signals:
