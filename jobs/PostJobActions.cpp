@@ -7,6 +7,7 @@
 #include "formats/OutputFormatRecently.h"
 #include "jobs/ImageConvertJob.h"
 #include "media/FFProbe.h"
+#include "media/SupportedFormats.h"
 #include "platform/FileEntry.h"
 #include "platform/ToolLocator.h"
 #include "platform/ToolRun.h"
@@ -70,6 +71,15 @@ bool moveIntoPlace(const QString &tempPath, const QString &finalPath, QString *e
 } // namespace postjob
 
 namespace {
+
+// The output's base name: the name the user typed, less a media suffix typed with it, or else
+// the source's name without its suffix.
+QString outputBaseName(const IAVConvertRecord &item)
+{
+    const QString typed = item.outputFileName().simplified();
+    return typed.isEmpty() ? QFileInfo(item.filePath()).completeBaseName()
+                           : withoutMediaSuffix(typed);
+}
 
 QString suffixFor(const QString &tempPath, const QString &forcedSuffix)
 {
@@ -145,10 +155,8 @@ void AVConverterPostJobAction::run()
         return;
     }
 
-    const QString named
-        = m_item->outputFileName().isEmpty() ? m_item->filePath() : m_item->outputFileName();
     const QString suffix = suffixFor(m_tempPath, m_forcedSuffix);
-    const QString finalPath = postjob::finalOutputPath(QFileInfo(named).completeBaseName(), suffix);
+    const QString finalPath = postjob::finalOutputPath(outputBaseName(*m_item), suffix);
     QString error;
     if (!postjob::moveIntoPlace(m_tempPath, finalPath, &error)) {
         setError(error);
@@ -239,9 +247,7 @@ AVPcmPostJobAction::AVPcmPostJobAction(
 void AVPcmPostJobAction::run()
 {
     // Only for its side effect: finding the output folder creates it.
-    const QString named
-        = m_item->outputFileName().isEmpty() ? m_item->filePath() : m_item->outputFileName();
-    postjob::finalOutputPath(QFileInfo(named).completeBaseName(), QFileInfo(m_pcmPath).suffix());
+    postjob::finalOutputPath(outputBaseName(*m_item), QFileInfo(m_pcmPath).suffix());
 }
 
 bool AVPcmPostJobAction::writeWavFile(

@@ -38,6 +38,18 @@ QStringList supportedImageFormats()
         QStringLiteral("heic") };
 }
 
+QString withoutMediaSuffix(const QString &name)
+{
+    for (const QString &suffix : supportedMediaFormats() + supportedImageFormats()) {
+        // A name that is only a suffix (".mp4") keeps it: nothing would be left.
+        const int cut = name.size() - suffix.size() - 1;
+        if (cut > 0 && name.at(cut) == QLatin1Char('.')
+            && name.endsWith(suffix, Qt::CaseInsensitive))
+            return name.left(cut);
+    }
+    return name;
+}
+
 QString makeFileFilter(const QStringList &suffixes)
 {
     QString patterns;

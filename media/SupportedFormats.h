@@ -12,6 +12,11 @@ QStringList supportedMediaFormats();
 QStringList enhancerOutputFormats();
 QStringList supportedImageFormats();
 
+// A typed output name without a suffix that names one of the media or image formats above, in
+// any case ("clip.MP4" gives "clip"); any other text after a dot is part of the name
+// ("v1.2 final" stays whole).
+QString withoutMediaSuffix(const QString &name);
+
 // "Files(*.a *.b );;All Files(*.*)": every suffix as a pattern followed by a blank, the last one
 // included. Not translated.
 QString makeFileFilter(const QStringList &suffixes);

@@ -182,11 +182,22 @@ void tst_PostJobActions::finalName_data()
         << ""
         << "mp4"
         << "" << QStringList { "My Clip.mp4", "My Clip(1).mp4" };
-    QTest::newRow("a given name loses what follows its last dot")
+    // A typed name stays whole; only a media suffix typed with it gives way to the output's.
+    QTest::newRow("a typed name keeps what follows its last dot")
         << "/in/x.mov"
         << "a.b"
         << "mp4"
-        << "" << QStringList { "a.mp4", "a(1).mp4" };
+        << "" << QStringList { "a.b.mp4", "a(1).b.mp4" };
+    QTest::newRow("a version in a typed name")
+        << "/in/x.mov"
+        << "v1.2 final"
+        << "mp3"
+        << "" << QStringList { "v1.2 final.mp3", "v1(1).2 final.mp3" };
+    QTest::newRow("a typed media suffix gives way")
+        << "/in/x.mov"
+        << "clip.MKV"
+        << "mp4"
+        << "" << QStringList { "clip.mp4", "clip(1).mp4" };
     // A name is cut by its encoded length, leaving room for the suffix and a counter.
     QTest::newRow("300 bytes of CJK cut to whole characters")
         << "/in/x.mov" << QString(100, QChar(0x97F3)) << "mp4"

@@ -12,6 +12,8 @@ private slots:
     void mediaListIsVideoThenAudio();
     void filters_data();
     void filters();
+    void typedNameLosesOnlyAMediaSuffix_data();
+    void typedNameLosesOnlyAMediaSuffix();
 };
 
 void tst_SupportedFormats::lists_data()
@@ -77,6 +79,44 @@ void tst_SupportedFormats::filters()
     QFETCH(QString, filter);
     QFETCH(QString, expected);
     QCOMPARE(filter, expected);
+}
+
+void tst_SupportedFormats::typedNameLosesOnlyAMediaSuffix_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("no dot") << "holiday"
+                            << "holiday";
+    QTest::newRow("version number") << "v1.2 final"
+                                    << "v1.2 final";
+    QTest::newRow("dots in the name") << "dots.in.name"
+                                      << "dots.in.name";
+    QTest::newRow("a date") << "2026.12.15"
+                            << "2026.12.15";
+    QTest::newRow("ends with a dot") << "clip."
+                                     << "clip.";
+    QTest::newRow("video suffix") << "clip.mp4"
+                                  << "clip";
+    QTest::newRow("audio suffix in capitals") << "Song.MP3"
+                                              << "Song";
+    QTest::newRow("image suffix") << "frame.gif"
+                                  << "frame";
+    QTest::newRow("a suffix with a dot") << "camera.h.264"
+                                         << "camera";
+    QTest::newRow("only the last suffix") << "v1.2.mkv"
+                                          << "v1.2";
+    QTest::newRow("a word that is no format") << "notes.final"
+                                              << "notes.final";
+    QTest::newRow("a format word without a dot") << "mp3"
+                                                 << "mp3";
+    QTest::newRow("only a suffix") << ".mp4"
+                                   << ".mp4";
+}
+
+void tst_SupportedFormats::typedNameLosesOnlyAMediaSuffix()
+{
+    QFETCH(QString, typed);
+    QTEST(withoutMediaSuffix(typed), "name");
 }
 
 QTEST_GUILESS_MAIN(tst_SupportedFormats)
