@@ -92,16 +92,10 @@
 
     // ---- Loading ----------------------------------------------------------------------------
 
-    function fileUrl(path) {
-        var p = String(path).replace(/\\/g, '/');
-        if (p.charAt(0) !== '/')
-            p = '/' + p;
-        return 'file://' + p.split('/').map(encodeURIComponent).join('/');
-    }
-
-    function readFile(path, done) {
+    // The program sends the file's address ready to use: a name may hold any character.
+    function readFile(url, done) {
         var request = new XMLHttpRequest();
-        request.open('GET', fileUrl(path), true);
+        request.open('GET', url, true);
         request.responseType = 'arraybuffer';
         request.onload = function () {
             var ok = (request.status === 0 || request.status === 200)
@@ -171,7 +165,7 @@
         send({ type: 'handleMove', leftTime: hms(0), rightTime: hms(audio.duration) });
     }
 
-    function loadAudio(path) {
+    function loadAudio(url) {
         var token = ++audio.loadToken;
         setPlaying(false);
         audio.buffer = null;
@@ -180,11 +174,11 @@
         audio.duration = 0;
         position = 0;
         draw();
-        readFile(path, function (data) {
+        readFile(url, function (data) {
             if (token !== audio.loadToken)
                 return;
             if (!data) {
-                console.warn('waveform: cannot read ' + path);
+                console.warn('waveform: cannot read ' + url);
                 audioLoaded(null);
                 return;
             }
@@ -194,7 +188,7 @@
             }, function (error) {
                 if (token !== audio.loadToken)
                     return;
-                console.warn('waveform: cannot decode ' + path + ': ' + error);
+                console.warn('waveform: cannot decode ' + url + ': ' + error);
                 audioLoaded(null);
             });
         });
@@ -560,7 +554,7 @@
     // ---- Messages from the program ----------------------------------------------------------
 
     var handlers = {
-        loadAudio: function (m) { loadAudio(String(m.value)); },
+        loadAudio: function (m) { loadAudio(String(m.url)); },
         play: function (m) { setPlaying(m.value === true); },
         volume: function (m) {
             options.volume = clamp(number(m.value, 0), -100, 100);

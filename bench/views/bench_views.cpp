@@ -171,7 +171,7 @@ int main(int argc, char **argv)
         if (data.contains("\"audioReady\""))
             ready = true;
     });
-    view->executeJavascript(PageMessage::script({ { "type", "loadAudio" }, { "value", audio } }));
+    view->executeJavascript(PageMessage::script(PageMessage::loadAudio(audio)));
     while (!ready && loading.elapsed() < 30000)
         wait(10);
     std::printf("waveform page: loaded and audio drawn after %lld ms\n", loading.elapsed());

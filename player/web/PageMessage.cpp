@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QUrl>
 
 namespace PageMessage {
 
@@ -13,6 +14,13 @@ QString script(const QJsonObject &message)
     const QByteArray quoted = QJsonDocument(QJsonArray { json }).toJson(QJsonDocument::Compact);
     const QString literal = QString::fromUtf8(quoted.mid(1, quoted.size() - 2));
     return QStringLiteral("window.cToJs (%1);").arg(literal);
+}
+
+QJsonObject loadAudio(const QString &path)
+{
+    return { { QStringLiteral("type"), QStringLiteral("loadAudio") },
+        { QStringLiteral("value"), path },
+        { QStringLiteral("url"), QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) } };
 }
 
 bool parse(const QString &data, QJsonObject *out)

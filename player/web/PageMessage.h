@@ -11,6 +11,11 @@ namespace PageMessage {
 // (apostrophes, backslashes, "');" in a file name).
 QString script(const QJsonObject &message);
 
+// The "loadAudio" message for a local audio file: its path as "value" and, as "url", its file
+// address with every character that needs it percent-encoded (a backslash, "#", "%" and "?" are
+// ordinary characters of a name), which the page reads as it is.
+QJsonObject loadAudio(const QString &path);
+
 // The object of a page call's text; false, and out untouched, when the text is not JSON or not
 // an object.
 bool parse(const QString &data, QJsonObject *out);

@@ -74,8 +74,7 @@ private slots:
 
         QSignalSpy position(player, &MPVPlayer::positionChanged);
         QVERIFY(player->setMedia(m_video));
-        page->executeJavascript(
-            PageMessage::script({ { "type", "loadAudio" }, { "value", m_audio } }));
+        page->executeJavascript(PageMessage::script(PageMessage::loadAudio(m_audio)));
         QVERIFY(calls.waitForType("audioReady"));
         const qint64 pageReady = clock.elapsed();
         page->executeJavascript(PageMessage::script({ { "type", "play" }, { "value", true } }));

@@ -32,11 +32,11 @@ const QColor accent(116, 25, 227);
 
 // Stereo tone whose loudness rises from nothing to full in the middle and falls again, so the
 // drawing has a shape to look for.
-bool makeSwell(const QString &path)
+bool makeSwell(const QString &path, double seconds = clipSeconds)
 {
     return MediaFactory::runFfmpeg({ "-f", "lavfi", "-i",
         QStringLiteral("aevalsrc=exprs='sin(2*PI*440*t)*(0.05+0.95*sin(PI*t/%1))':s=44100:d=%1")
-            .arg(clipSeconds),
+            .arg(seconds),
         "-ac", "2", path });
 }
 
@@ -92,6 +92,17 @@ private slots:
             QVERIFY2(makeSwell(path), suffix);
             m_files.insert(suffix, path);
         }
+        // A backslash is an ordinary character of a name: "a\b.wav" is one file beside a
+        // folder "a" that holds a shorter "b.wav", and "..\..\x.wav" one file two folders
+        // below a shorter "x.wav".
+        QVERIFY(QDir().mkpath(m_dir.filePath("slash/a")));
+        QVERIFY(makeSwell(m_dir.filePath("slash/a/b.wav"), 1.0));
+        m_files.insert("backslash", m_dir.filePath("slash/a\\b.wav"));
+        QVERIFY(makeSwell(m_files.value("backslash")));
+        QVERIFY(QDir().mkpath(m_dir.filePath("up/deep/er")));
+        QVERIFY(makeSwell(m_dir.filePath("up/x.wav"), 1.0));
+        m_files.insert("backslash dots", m_dir.filePath("up/deep/er/..\\..\\x.wav"));
+        QVERIFY(makeSwell(m_files.value("backslash dots")));
         QVERIFY(QDir().mkpath(m_dir.filePath("x');alert(1)")));
         m_injection = m_dir.path() + "/x');alert(1)//.wav";
         QVERIFY(makeSwell(QDir::cleanPath(m_injection)));
@@ -106,6 +117,8 @@ private slots:
         QTest::newRow("mp3") << "mp3" << clipSeconds << "00:00:03";
         QTest::newRow("flac") << "flac" << clipSeconds << "00:00:03";
         QTest::newRow("script-injection name") << "injection" << clipSeconds << "00:00:03";
+        QTest::newRow("backslash in the name") << "backslash" << clipSeconds << "00:00:03";
+        QTest::newRow("backslashes and dots") << "backslash dots" << clipSeconds << "00:00:03";
         QTest::newRow("missing file") << "missing" << 0.0 << "00:00:00";
     }
     void loadsAndReportsTheAudio()
@@ -118,7 +131,7 @@ private slots:
                                                 : m_files.value(key);
         Editor editor = openEditor();
         evaluateScript(editor.view.get(), "window.alert = function () { window.injected = true; }");
-        editor.send({ { "type", "loadAudio" }, { "value", path } });
+        editor.send(PageMessage::loadAudio(path));
         QVERIFY(editor.calls->waitForType("audioReady"));
         QVERIFY(editor.calls->waitForType("handleMove"));
 
@@ -137,7 +150,7 @@ private slots:
     void drawsTheEnvelope()
     {
         Editor editor = openEditor();
-        editor.send({ { "type", "loadAudio" }, { "value", m_files.value("flac") } });
+        editor.send(PageMessage::loadAudio(m_files.value("flac")));
         QVERIFY(editor.calls->waitForType("audioReady"));
         // Let the drawing reach the screen before it is grabbed.
         QTest::qWait(300);
@@ -282,7 +295,7 @@ private slots:
         editor.send({ { "type", "handleMove" }, { "leftTime", 1 }, { "rightTime", 2 } });
         editor.send({ { "type", "play" }, { "value", true } });
         editor.calls->clear();
-        editor.send({ { "type", "loadAudio" }, { "value", m_files.value("mp3") } });
+        editor.send(PageMessage::loadAudio(m_files.value("mp3")));
         QVERIFY(editor.calls->waitForType("handleMove"));
         QCOMPARE(editor.state("playing").toBool(), false);
         QCOMPARE(editor.state("left").toDouble(), 0.0);
@@ -320,7 +333,7 @@ private:
     Editor loadedEditor(const QString &key)
     {
         Editor editor = openEditor();
-        editor.send({ { "type", "loadAudio" }, { "value", m_files.value(key) } });
+        editor.send(PageMessage::loadAudio(m_files.value(key)));
         editor.calls->waitForType("handleMove");
         return editor;
     }

@@ -119,7 +119,10 @@ private slots:
     void pageLoadSendsTheAudio()
     {
         emit m_view->sLoadFinished(true);
-        QCOMPARE(sent(), QStringList(R"({"type":"loadAudio","value":"/music/talk.mp3"})"));
+        // moc reads "//" inside a raw string as a comment, hence the escaped quotes.
+        QCOMPARE(sent(),
+            QStringList("{\"type\":\"loadAudio\",\"url\":\"file:///music/talk.mp3\","
+                        "\"value\":\"/music/talk.mp3\"}"));
         QVERIFY(!m_view->widget()->isHidden());
     }
 

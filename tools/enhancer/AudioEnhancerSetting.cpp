@@ -185,8 +185,7 @@ void AudioEnhancerSetting::sendToPage(const QJsonObject &message)
 
 void AudioEnhancerSetting::loadAudio(const QString &path)
 {
-    sendToPage({ { QStringLiteral("type"), QStringLiteral("loadAudio") },
-        { QStringLiteral("value"), path } });
+    sendToPage(PageMessage::loadAudio(path));
 }
 
 void AudioEnhancerSetting::prepareAudio(const QString &path)

@@ -125,7 +125,7 @@ void AudioTrimmerPage::sendToPage(const QJsonObject &message)
 
 void AudioTrimmerPage::loadAudio(const QString &path)
 {
-    sendToPage(message(QStringLiteral("loadAudio"), path));
+    sendToPage(PageMessage::loadAudio(path));
 }
 
 void AudioTrimmerPage::prepareAudio(const QString &path)
