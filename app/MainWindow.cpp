@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "app/CompanionLink.h"
 #include "app/IPCServer.h"
 #include "app/InterfaceLanguage.h"
 #include "app/OptionMenu.h"
@@ -40,8 +41,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -54,19 +53,7 @@ namespace {
 const char *const kEdition = "melvaro";
 const char *const kUpdateDate = "2025/12/22";
 const char *const kNoMaskProperty = "DontEffectMaskLayer";
-const char *const kProductName = "Quorvane";
-const int kActivateDelayMs = 1000;
-const int kPollIntervalMs = 100;
-const int kPollLastTick = 50;
 const int kProductsViewId = 32769;
-
-// Shared by every poll of the Downloader action, as a second click restarts the count.
-int s_pollTicks = 0;
-
-QString jsonText(const QJsonObject &object)
-{
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
-}
 
 } // namespace
 
@@ -110,9 +97,9 @@ MainWindow::MainWindow(QWidget *parent)
     installEventFilter(this);
     qApp->installEventFilter(this);
 
+    m_companion = new CompanionLink(this);
     IPCServer *ipc = IPCServer::instance();
-    connect(ipc, &IPCServer::sReceived, this, &MainWindow::onAnalysisReply);
-    ipc->listen(QLatin1String(kProductName));
+    ipc->listen(QLatin1String(CompanionLink::kProductName));
     ipc->startSubprocess();
 
     // After main has shown and placed the window: the slow and networked part of the start.
@@ -290,50 +277,12 @@ void MainWindow::onBtnDownloaderClicked()
     m_ui->btnHome->setChecked(true);
     m_ui->rightWd->setCurrentWidget(m_homePage);
     restyleNavigation();
-
-    if (IPCServer::instance()->isConnected()) {
-        if (!IPCServer::instance()->sendMessage(jsonText({ { "type", "show" } }))) {
-            companionUnreachable();
-            return;
-        }
-        GAnalytics::instance()->sendEvent(QStringLiteral("home_downloader"));
-    } else {
-        s_pollTicks = 0;
-        auto *timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, this, [this, timer] { onDownloaderPollTimeout(timer); });
-        timer->start(kPollIntervalMs);
-    }
-    m_waitOverlay->setGeometry(10, 10, width() - 20, height() - 20);
-    m_waitOverlay->raise();
-    m_waitOverlay->show();
-    m_windowInFront = false;
+    m_companion->showCompanion();
 }
 
-void MainWindow::onDownloaderPollTimeout(QTimer *timer)
+bool MainWindow::isWindowInFront() const
 {
-    if (IPCServer::instance()->isConnected()) {
-        timer->stop();
-        timer->deleteLater();
-        if (!IPCServer::instance()->sendMessage(jsonText({ { "type", "show" } }))) {
-            companionUnreachable();
-            return;
-        }
-        GAnalytics::instance()->sendEvent(QStringLiteral("home_downloader"));
-    } else if (s_pollTicks >= kPollLastTick) {
-        timer->stop();
-        timer->deleteLater();
-        companionUnreachable();
-    }
-    ++s_pollTicks;
-}
-
-// The window is never left covered waiting for a companion that is not there.
-void MainWindow::companionUnreachable()
-{
-    qWarning() << "[qv] the downloader could not be reached";
-    m_waitOverlay->hide();
-    m_windowInFront = true;
-    MessageDialog::showMessage(tr("The downloader could not be reached."), this);
+    return m_companion->isWindowInFront();
 }
 
 void MainWindow::showHomeFromCompanion()
@@ -341,55 +290,6 @@ void MainWindow::showHomeFromCompanion()
     m_ui->rightWd->setCurrentWidget(m_homePage);
     m_ui->btnDownloader->setChecked(false);
     m_ui->btnHome->setChecked(true);
-}
-
-void MainWindow::onAnalysisReply(QString data)
-{
-    qDebug().noquote() << "[quorvane]:" << IPCServer::describeMessage(data.toUtf8());
-    QJsonObject message;
-    parseJsonObject(data, message);
-    const QString type = message.value(QStringLiteral("type")).toString();
-
-    if (type == QLatin1String("show")) {
-        m_waitOverlay->hide();
-        show();
-        showHomeFromCompanion();
-        QTimer::singleShot(kActivateDelayMs, this, &QWidget::activateWindow);
-        m_windowInFront = true;
-    } else if (type == QLatin1String("connect_suc")) {
-        IPCServer::instance()->setConnected(true);
-        // Bound to the server, not the window: the message needs nothing of the window.
-        QTimer::singleShot(
-            kActivateDelayMs, IPCServer::instance(), &MainWindow::sendInfoToCompanion);
-    } else if (type == QLatin1String("video_converter") || type == QLatin1String("video_compressor")
-        || type == QLatin1String("video_trimmer") || type == QLatin1String("video_merger")) {
-        showHomeFromCompanion();
-        const QString filePath = message.value(QStringLiteral("filePath")).toString();
-        // Only a file that is there on this machine is handed on.
-        if (!QFileInfo(filePath).isFile()) {
-            // A path longer than any the system takes is not repeated whole.
-            qWarning() << "[qv] hand-over ignored: not a local file:" << filePath.left(4096);
-        } else if (type == QLatin1String("video_converter")) {
-            addFileToConverter(filePath);
-        } else if (type == QLatin1String("video_compressor")) {
-            addFileToCompressor(filePath);
-        } else if (type == QLatin1String("video_trimmer")) {
-            addFileToTrimmer(filePath);
-        } else {
-            addFileToMerger(filePath);
-        }
-        m_waitOverlay->hide();
-        show();
-        QTimer::singleShot(kActivateDelayMs, this, &QWidget::activateWindow);
-    }
-}
-
-void MainWindow::sendInfoToCompanion()
-{
-    const QJsonObject info { { "type", "info" }, { "product", kProductName },
-        { "version", "3.0.0" } };
-    qDebug() << "[toquorvane]" << info;
-    IPCServer::instance()->sendJson(info);
 }
 
 void MainWindow::addFileToConverter(const QString &fileName)
@@ -480,7 +380,7 @@ void MainWindow::showInstance()
         raise();
         activateWindow();
     } else {
-        IPCServer::instance()->sendMessage(jsonText({ { "type", "show" } }));
+        IPCServer::instance()->sendJson({ { "type", "show" } });
     }
 }
 
@@ -609,7 +509,7 @@ void MainWindow::changeLanguage(const QString &language)
         m_productsView->executeJavascript(ProductsBridge::languageScript(code));
     // Read back from the file, so English goes as the empty text.
     const QString stored = InterfaceLanguage::knownCodeOrEnglish(StoragePath::persistedLanguage());
-    IPCServer::instance()->sendMessage(jsonText({ { "type", "lan" }, { "value", stored } }));
+    IPCServer::instance()->sendJson({ { "type", "lan" }, { "value", stored } });
 }
 
 void MainWindow::onDeferredInit()

@@ -12,10 +12,10 @@ class AVConverterPage;
 class AVMergerPage;
 class AVTrimmerPage;
 class CefViewWidget;
+class CompanionLink;
 class HomePage;
 class MenuButton;
 class QLabel;
-class QTimer;
 
 namespace Ui {
 class MainWindow;
@@ -44,10 +44,10 @@ public:
     QWidget *maskLayer() const { return m_maskLayer; }
     QWidget *waitOverlay() const { return m_waitOverlay; }
     CefViewWidget *productsView() const { return m_productsView; }
-    bool isWindowInFront() const { return m_windowInFront; }
-
-    // Tells the companion who the program is; runs once per announcement of the companion.
-    static void sendInfoToCompanion();
+    // False while the companion is shown in front of the window.
+    bool isWindowInFront() const;
+    // Shows the home page, as the companion's show and hand-over messages do.
+    void showHomeFromCompanion();
     // The remote configuration and the Products page; false when the window was closed while
     // the configuration was awaited.
     bool initProductsPage();
@@ -84,7 +84,6 @@ public slots:
     void onHomePageBtnClicked(int nPageType, bool openFile, bool openAudioSetting) override;
     void onMaximizedChanged(bool maximized);
     void processForAppStore();
-    void onAnalysisReply(QString data);
     void onProductsPageLoaded(bool ok);
     void onProductsPageInvoke(const QString &data, int viewId, int pageId);
 
@@ -95,9 +94,6 @@ protected:
 
 private:
     void onDeferredInit();
-    void onDownloaderPollTimeout(QTimer *timer);
-    void companionUnreachable();
-    void showHomeFromCompanion();
     void createPages();
     template <class Page> Page *addPage(Page *page, const char *objectName);
     void setupNavigation();
@@ -108,9 +104,9 @@ private:
     std::unique_ptr<Ui::MainWindow> m_ui;
     QWidget *m_maskLayer = nullptr;
     int m_lastApplicationState;
-    bool m_windowInFront = true;
     bool m_closed = false;
     QWidget *m_waitOverlay = nullptr;
+    CompanionLink *m_companion = nullptr;
     CefViewWidget *m_productsView = nullptr;
     QLabel *m_aiBadge = nullptr;
 
