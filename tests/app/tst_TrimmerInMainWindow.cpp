@@ -17,6 +17,7 @@
 #include "tools/converter/AVConverterListWidget.h"
 #include "tools/converter/item/AVConverterListWidgetItem.h"
 #include "tools/trimmer/dialogs/IAudioTrimmerPage.h"
+#include "tools/trimmer/dialogs/VideoCutDialog.h"
 #include "widgets/StdButton.h"
 
 #include <QApplication>
@@ -101,6 +102,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(list->count(), 1, 60000);
         QCOMPARE(stack->currentWidget(), page);
         QVERIFY(window.findChild<QPushButton *>("btnTrimmer")->isChecked());
+        // Its one file brings up the video trim dialog, which the user closes unchanged.
+        QTRY_VERIFY_WITH_TIMEOUT(VideoCutDialog::instance()->isVisible(), 30000);
+        VideoCutDialog::instance()->reject();
 
         // The home card's trimmer with a file: the one song opens its trim dialog.
         FileDialogs::setNextOpenFiles({ song });

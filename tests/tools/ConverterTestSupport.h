@@ -32,6 +32,8 @@ public:
     AVConverterListWidgetItem *listItem() const override { return m_item; }
     void setCutInfo(const AVCutInfo &cut) override { calls << "setCutInfo " + cut.endTime; }
     void show() override { calls << "show"; }
+    // Answered at once, as if closed again.
+    bool isOpen() const override { return false; }
     void setGifOutputSizeVisible(bool visible) override
     {
         calls << QStringLiteral("setGifOutputSizeVisible %1").arg(visible);

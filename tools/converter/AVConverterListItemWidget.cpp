@@ -341,7 +341,7 @@ void AVConverterListItemWidget::onBtnCutClicked()
                 &AVConverterListItemWidget::onAudioTrimInfoChanged);
         }
         m_audioTrimmerPage->setListItem(m_item);
-        m_audioTrimmerPage->exec();
+        m_audioTrimmerPage->runModal();
         return;
     }
     IVideoCutDialog *dialog = IVideoCutDialog::instance();

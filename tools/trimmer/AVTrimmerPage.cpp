@@ -17,6 +17,8 @@
 #include "tools/converter/AVConverterListItemWidget.h"
 #include "tools/converter/item/AVConverterListWidgetItem.h"
 #include "tools/converter/item/KeptOutputFormat.h"
+#include "tools/trimmer/dialogs/IAudioTrimmerPage.h"
+#include "tools/trimmer/dialogs/IVideoCutDialog.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/QuestionDialog.h"
 
@@ -29,6 +31,8 @@
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -173,29 +177,35 @@ void AVTrimmerPage::onFileDropped(QDropEvent *event)
 
 void AVTrimmerPage::doAddFileAsync(const QStringList &fileOrFolderList)
 {
+    // The rows this add makes: when it makes exactly one, that row's trim dialog opens at the end.
+    auto rows = std::make_shared<QList<QPointer<AVConverterListItemWidget>>>();
     MediaAddRoad::Parse parse;
     parse.fileOrFolderList = fileOrFolderList;
     parse.supportedFormats = supportedMediaFormats();
-    parse.finished
-        = [this](AVFileParseWorker *worker, const QStringList &unsupported,
-              const QStringList &cantParse) { onParseFinished(worker, unsupported, cantParse); };
+    parse.finished = [this, rows](AVFileParseWorker *worker, const QStringList &unsupported,
+                         const QStringList &cantParse) {
+        onParseFinished(
+            worker, unsupported, cantParse, rows->size() == 1 ? rows->first() : nullptr);
+    };
     AVFileParseWorker *worker = MediaAddRoad::prepareParse(this, m_addFileDialog, parse);
-    connect(worker, &AVFileParseWorker::sFileAdded, this, &AVTrimmerPage::onFileAdded);
+    connect(worker, &AVFileParseWorker::sFileAdded, this,
+        [this, rows](const AVFileParseWorker::AVFileInfo &avFileInfo) {
+            rows->append(addRow(avFileInfo));
+            // Lets the new row paint while parsing goes on; further rows may be added in here.
+            QCoreApplication::processEvents();
+        });
     MediaAddRoad::startParse(worker);
 }
 
 void AVTrimmerPage::onParseFinished(AVFileParseWorker *worker,
-    const QStringList &unsupportedFileList, const QStringList &cantParseFileList)
+    const QStringList &unsupportedFileList, const QStringList &cantParseFileList,
+    AVConverterListItemWidget *onlyRow)
 {
     m_addFileDialog->hide();
     worker->deleteLater();
     updateUI();
-    const bool openTrim = m_addedFileCount == 1;
-    m_addedFileCount = 0;
-    AVConverterListWidget *list = m_ui->avconverterListWidget;
     if (unsupportedFileList.isEmpty() && cantParseFileList.isEmpty()) {
-        if (openTrim)
-            list->cutLastItem();
+        openTrimDialog(onlyRow);
         return;
     }
     // Shown without a nested event loop: this runs inside the delivery of queued parse results,
@@ -206,19 +216,31 @@ void AVTrimmerPage::onParseFinished(AVFileParseWorker *worker,
     failed->setWindowModality(Qt::ApplicationModal);
     failed->setTitle(tr("Add file"));
     failed->setFailedFiles(unsupportedFileList, cantParseFileList);
-    if (openTrim && list->count() > 0) {
-        QPointer<QWidget> row = list->itemWidget(list->item(list->count() - 1));
-        connect(failed, &QObject::destroyed, this, [row] {
-            if (auto *widget = qobject_cast<AVConverterListItemWidget *>(row.data()))
-                QTimer::singleShot(0, widget, &AVConverterListItemWidget::onBtnCutClicked);
-        });
+    if (onlyRow) {
+        const QPointer<AVConverterListItemWidget> row(onlyRow);
+        connect(failed, &QObject::destroyed, this,
+            [this, row] { QTimer::singleShot(0, this, [this, row] { openTrimDialog(row); }); });
     }
     failed->show();
 }
 
+// Files handed over while a trim dialog is open (the companion may send many in a row) wait as
+// rows: at most one trim dialog is open at a time.
+void AVTrimmerPage::openTrimDialog(AVConverterListItemWidget *row)
+{
+    if (row && !IVideoCutDialog::isAnyOpen() && IAudioTrimmerPage::openCount() == 0)
+        row->onBtnCutClicked();
+}
+
 void AVTrimmerPage::onFileAdded(AVFileParseWorker::AVFileInfo avFileInfo)
 {
-    ++m_addedFileCount;
+    addRow(avFileInfo);
+    // Lets the new row paint while parsing goes on; further rows may be added in here.
+    QCoreApplication::processEvents();
+}
+
+AVConverterListItemWidget *AVTrimmerPage::addRow(const AVFileParseWorker::AVFileInfo &avFileInfo)
+{
     if (IMainWindow *window = IMainWindow::instance())
         window->onBtnTrimmerClicked();
     m_ui->btnProcessing->click();
@@ -234,8 +256,7 @@ void AVTrimmerPage::onFileAdded(AVFileParseWorker::AVFileInfo avFileInfo)
 
     list->scrollToBottom();
     updateUI();
-    // Lets the new row paint while parsing goes on; further rows may be added in here.
-    QCoreApplication::processEvents();
+    return qobject_cast<AVConverterListItemWidget *>(list->itemWidget(item));
 }
 
 void AVTrimmerPage::createItemWidget(QListWidgetItem *listItem)

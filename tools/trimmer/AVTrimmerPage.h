@@ -20,8 +20,9 @@ class AVTrimmerPage;
 
 // The trimmer tool's page: files added in any way are parsed on a worker thread and become
 // converter rows of type Trim, each keeping its source's container; the rows' trim dialogs set
-// the ranges, and one button converts or cancels every row. A single new file opens its trim
-// dialog at once. Its Finished tab shows the trimmer's history.
+// the ranges, and one button converts or cancels every row. The one file of an add opens its
+// trim dialog at once unless a trim dialog is already open: then it waits as a row, like the other
+// files, whose own buttons open their dialogs. Its Finished tab shows the trimmer's history.
 class AVTrimmerPage : public QWidget
 {
     Q_OBJECT
@@ -60,8 +61,10 @@ protected:
 private:
     void initUI();
     void initConnections();
+    AVConverterListItemWidget *addRow(const AVFileParseWorker::AVFileInfo &avFileInfo);
     void onParseFinished(AVFileParseWorker *worker, const QStringList &unsupportedFileList,
-        const QStringList &cantParseFileList);
+        const QStringList &cantParseFileList, AVConverterListItemWidget *onlyRow);
+    void openTrimDialog(AVConverterListItemWidget *row);
     void clearFinishedList();
     void clearProcessingList();
     void showFinishedBadge(bool show);
@@ -71,5 +74,4 @@ private:
     std::unique_ptr<Ui::AVTrimmerPage> m_ui;
     AddFileDialog *m_addFileDialog = nullptr;
     QButtonGroup *m_tabGroup = nullptr;
-    int m_addedFileCount = 0;
 };

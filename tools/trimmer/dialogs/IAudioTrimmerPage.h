@@ -25,6 +25,10 @@ public:
 
     virtual void setListItem(AVConverterListWidgetItem *item) = 0;
     virtual int exec() = 0;
+    // Runs the dialog (exec) and counts it as open until it returns.
+    int runModal();
+    // How many audio trim dialogs are running now.
+    static int openCount();
 
 signals:
     // Saved: the dialog has already stored the record in its list item.

@@ -26,6 +26,12 @@ IVideoCutDialog *IVideoCutDialog::instance()
     return r.dialog;
 }
 
+bool IVideoCutDialog::isAnyOpen()
+{
+    const QPointer<IVideoCutDialog> &dialog = registry().dialog;
+    return dialog && dialog->isOpen();
+}
+
 void IVideoCutDialog::setFactory(const Factory &factory)
 {
     registry().factory = factory;

@@ -24,6 +24,8 @@ public:
     // Replaces the factory and forgets the dialog made by the previous one (which its factory
     // owns).
     static void setFactory(const Factory &factory);
+    // Whether the dialog is up now; false while none has been made.
+    static bool isAnyOpen();
 
     virtual void resetCropValues() = 0;
     virtual void setModal(bool modal) = 0;
@@ -32,6 +34,7 @@ public:
     virtual AVConverterListWidgetItem *listItem() const = 0;
     virtual void setCutInfo(const AVCutInfo &cutInfo) = 0;
     virtual void show() = 0;
+    virtual bool isOpen() const = 0;
     // The GIF size row, which only GIF rows ask for; a dialog without one ignores this.
     virtual void setGifOutputSizeVisible(bool /*visible*/) { }
 

@@ -59,6 +59,11 @@ void VideoCutDialogLink::show()
         m_dialog->show();
 }
 
+bool VideoCutDialogLink::isOpen() const
+{
+    return m_dialog && m_dialog->isVisible();
+}
+
 void VideoCutDialogLink::setGifOutputSizeVisible(bool visible)
 {
     if (m_dialog)

@@ -24,6 +24,7 @@ public:
     AVConverterListWidgetItem *listItem() const override;
     void setCutInfo(const AVCutInfo &cutInfo) override;
     void show() override;
+    bool isOpen() const override;
     void setGifOutputSizeVisible(bool visible) override;
 
 private:
