@@ -2,6 +2,8 @@
 
 #include "jobs/EnhancerMode.h"
 
+#include <QFile>
+
 namespace {
 
 bool isFinal(AbstractJob::JobState state)
@@ -32,6 +34,25 @@ DenoiseThread::~DenoiseThread()
     wait();
 }
 
+void DenoiseThread::cancel()
+{
+    m_cancelled = true;
+    m_driver->abandon();
+}
+
+DenoiseProgress DenoiseThread::progressReport()
+{
+    m_lastReported = -1;
+    return [this](double done) {
+        const int thousandths = int(done * 1000);
+        if (thousandths != m_lastReported) {
+            m_lastReported = thousandths;
+            emit sDenoiseProgress(thousandths / 1000.0);
+        }
+        return !m_cancelled;
+    };
+}
+
 void DenoiseThread::onChangeState(AbstractJob::JobState jobState)
 {
     QMutexLocker lock(&m_mutex);
@@ -57,8 +78,15 @@ void DenoiseThread::run()
             return;
     }
     if (m_driver->jobState() != AbstractJob::Completed || !denoisePcm()) {
-        emit sRunState(0);
+        if (!m_cancelled)
+            emit sRunState(0);
         return;
     }
+    if (m_cancelled)
+        return;
     m_driver->pcmToOutput(format.outputChannels);
+    // Cancelled while the file was being written: whoever cancelled may have looked for it
+    // before it was there.
+    if (m_cancelled)
+        QFile::remove(m_driver->outputPath());
 }

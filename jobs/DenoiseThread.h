@@ -1,11 +1,13 @@
 #pragma once
 
 #include "jobs/AbstractJob.h"
+#include "jobs/PcmDenoise.h"
 
 #include <QMutex>
 #include <QThread>
 #include <QWaitCondition>
 
+#include <atomic>
 #include <memory>
 
 class IAVConvertRecord;
@@ -34,10 +36,17 @@ public:
     ~DenoiseThread() override;
 
     EnhancerMode *driver() const { return m_driver.get(); }
+    // GUI thread: nobody wants the run any more. The extraction is given up (see
+    // EnhancerMode::abandon), the frame loop stops at its next report, no output file is left
+    // and nothing more is reported; the thread then ends by itself.
+    void cancel();
 
 signals:
     // 1 success, 0 failure.
     void sRunState(int st);
+    // From the worker thread: the share of the PCM denoised so far, 0 to 1, in steps of a
+    // thousandth at the finest.
+    void sDenoiseProgress(double done);
 
 public slots:
     // Runs on the GUI thread with every state change of the extraction job.
@@ -51,6 +60,8 @@ protected:
     virtual DenoiseFormat extractionFormat() const = 0;
     // The driver's PCM file into its denoised PCM file; false when nothing usable was written.
     virtual bool denoisePcm() = 0;
+    // What the frame loops are to report to: sDenoiseProgress, and a stop once cancelled.
+    DenoiseProgress progressReport();
 
 private:
     AbstractJob::JobState m_jobState = AbstractJob::Idle;
@@ -58,4 +69,6 @@ private:
     QWaitCondition m_wait;
     std::unique_ptr<EnhancerMode> m_driver;
     bool m_abandoned = false;
+    std::atomic_bool m_cancelled { false };
+    int m_lastReported = -1;
 };

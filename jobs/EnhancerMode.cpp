@@ -126,8 +126,8 @@ void EnhancerMode::abandon()
 
 void EnhancerMode::onProgressUpdated(int jobId, double progress)
 {
-    Q_UNUSED(jobId)
-    Q_UNUSED(progress)
+    if (jobId == m_jobId)
+        emit sProgress(progress);
 }
 
 void EnhancerMode::onJobStateChanged(int jobId, AbstractJob::JobState jobState)

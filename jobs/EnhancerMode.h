@@ -40,6 +40,7 @@ public:
     void abandon();
 
     QString sourcePath() const;
+    QString outputPath() const { return m_outputPath; }
     QString pcmFilePath() const { return m_pcmPath; }
     QString denoisedPcmFilePath() const { return m_denoisedPcmPath; }
     AbstractJob::JobState jobState() const { return m_jobState; }
@@ -52,6 +53,8 @@ signals:
     void sChangeState(AbstractJob::JobState jobState);
     // 1 success, 0 failure.
     void sRunState(int st);
+    // The extraction's progress in percent, as its job reports it.
+    void sProgress(double percent);
 
 public slots:
     void onProgressUpdated(int jobId, double progress);

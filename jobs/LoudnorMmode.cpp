@@ -26,6 +26,7 @@ void LoudnorMmode::start()
             m_job.get(), &AbstractJob::jobStateChanged, m_job.get(),
             [this](int jobId, AbstractJob::JobState state) { onJobStateChanged(jobId, state); },
             Qt::DirectConnection);
+        connect(m_job.get(), &AbstractJob::progressUpdated, this, &LoudnorMmode::sProgress);
     }
     if (m_job->jobState() == AbstractJob::Running)
         return;

@@ -26,6 +26,8 @@ public:
 signals:
     // inFile is the run's input path.
     void finish(QString inFile, bool sucess);
+    // The running pass's progress in percent.
+    void sProgress(double percent);
 
 private:
     void onJobStateChanged(int jobId, AbstractJob::JobState state);

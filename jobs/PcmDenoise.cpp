@@ -5,6 +5,7 @@
 #include <speex/speex_preprocess.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -32,6 +33,37 @@ bool flushed(FILE *out, const QString &path)
     std::fprintf(stderr, "err: cannot write %s\n", QFile::encodeName(path).constData());
     return false;
 }
+
+// Tells the caller how far the loop is, once every so many frames, and passes on its wish to
+// stop.
+class ProgressTicker
+{
+public:
+    static constexpr int FramesPerTick = 100;
+
+    ProgressTicker(const DenoiseProgress &progress, FILE *in, const QString &inputPath)
+        : m_progress(progress)
+        , m_in(in)
+        , m_total(double(QFileInfo(inputPath).size()))
+    {
+    }
+
+    // False when the caller wants the loop to stop.
+    bool frameDone()
+    {
+        if (!m_progress || ++m_frames % FramesPerTick != 0)
+            return true;
+        const long at = std::ftell(m_in);
+        return m_progress(m_total > 0 && at > 0 ? qMin(1.0, at / m_total) : 0.0);
+    }
+    bool finished() { return !m_progress || m_progress(1.0); }
+
+private:
+    const DenoiseProgress &m_progress;
+    FILE *m_in;
+    double m_total;
+    long m_frames = 0;
+};
 
 constexpr int RnnoiseFrame = 480;
 // 20 ms frames: the finer frequency resolution keeps more of music's weak upper harmonics and
@@ -96,7 +128,8 @@ private:
 
 } // namespace
 
-bool rnnoiseDenoisePcm(const QString &inputPath, const QString &outputPath)
+bool rnnoiseDenoisePcm(
+    const QString &inputPath, const QString &outputPath, const DenoiseProgress &progress)
 {
     std::unique_ptr<DenoiseState, void (*)(DenoiseState *)> state(
         rnnoise_create(nullptr), rnnoise_destroy);
@@ -118,6 +151,7 @@ bool rnnoiseDenoisePcm(const QString &inputPath, const QString &outputPath)
     int16_t samples[RnnoiseFrame];
     float frame[RnnoiseFrame];
     bool first = true;
+    ProgressTicker ticker(progress, in.get(), inputPath);
     for (;;) {
         const size_t got = std::fread(samples, sizeof(int16_t), RnnoiseFrame, in.get());
         if (got < size_t(RnnoiseFrame)) {
@@ -133,12 +167,14 @@ bool rnnoiseDenoisePcm(const QString &inputPath, const QString &outputPath)
         if (!first)
             std::fwrite(samples, sizeof(int16_t), RnnoiseFrame, out.get());
         first = false;
+        if (!ticker.frameDone())
+            return false;
     }
-    return flushed(out.get(), outputPath);
+    return flushed(out.get(), outputPath) && ticker.finished();
 }
 
-bool speexdspDenoisePcm(
-    const QString &inputPath, const QString &outputPath, int sampleRate, int channels)
+bool speexdspDenoisePcm(const QString &inputPath, const QString &outputPath, int sampleRate,
+    int channels, const DenoiseProgress &progress)
 {
     File in = openFile(inputPath, "rb");
     if (!in) {
@@ -176,6 +212,7 @@ bool speexdspDenoisePcm(
     // sees as context; only the samples actually read are written back.
     int frames = 0;
     size_t got = 0;
+    ProgressTicker ticker(progress, in.get(), inputPath);
     for (;;) {
         got = std::fread(frame.data(), sizeof(spx_int16_t), frameSamples, in.get());
         if (got != frameSamples)
@@ -183,6 +220,8 @@ bool speexdspDenoisePcm(
         speex.run(frame.data());
         std::fwrite(frame.data(), sizeof(spx_int16_t), frameSamples, out.get());
         ++frames;
+        if (!ticker.frameDone())
+            return false;
     }
     if (!std::feof(in.get())) {
         std::fprintf(stderr, "Err speex read\n");
@@ -191,5 +230,5 @@ bool speexdspDenoisePcm(
         std::fwrite(frame.data(), sizeof(spx_int16_t), got, out.get());
     }
     std::printf("com %d \n", frames);
-    return flushed(out.get(), outputPath);
+    return flushed(out.get(), outputPath) && ticker.finished();
 }

@@ -11,5 +11,6 @@ RnnoiseMode::RnnoiseMode(
 
 bool RnnoiseMode::denoisePcm()
 {
-    return rnnoiseDenoisePcm(driver()->pcmFilePath(), driver()->denoisedPcmFilePath());
+    return rnnoiseDenoisePcm(
+        driver()->pcmFilePath(), driver()->denoisedPcmFilePath(), progressReport());
 }

@@ -22,7 +22,7 @@ SpeexdspMode::SpeexdspMode(
 bool SpeexdspMode::denoisePcm()
 {
     return speexdspDenoisePcm(driver()->pcmFilePath(), driver()->denoisedPcmFilePath(),
-        driver()->sampleRate(), driver()->channels());
+        driver()->sampleRate(), driver()->channels(), progressReport());
 }
 
 DenoiseFormat SpeexdspMode::formatFor(int sourceRate, int sourceChannels)

@@ -174,6 +174,17 @@ int main(int argc, char **argv)
             &ok3);
         const double parts = tDecode + tLoop + tEncode;
 
+        // The steps after the enhancement, bare: the loudness pass and an export to MP3.
+        const QString levelled = dir.filePath(QString("%1.levelled.wav").arg(mode.name));
+        const double tLevel = seconds([&] {
+            return ffmpeg({ "-i", wav, "-af", "loudnorm=I=-16:TP=-1.5:LRA=11", "-ar",
+                QString::number(mode.rate), levelled });
+        });
+        const double tExport = seconds([&] {
+            return ffmpeg({ "-i", levelled, "-vn", "-c:a", "libmp3lame", "-b:a", "320k",
+                dir.filePath(QString("%1.mp3").arg(mode.name)) });
+        });
+
         // The same loop on a one-minute file: its peak should not be smaller.
         const QString shortPcm = dir.filePath("short.pcm");
         decode(mode.shortSource, shortPcm);
@@ -219,6 +230,11 @@ int main(int argc, char **argv)
         std::printf("  peak memory of the loop: %.1f MiB on 1 min, %.1f MiB on %.1f min; whole "
                     "run %.1f MiB\n",
             loopPeakShort, loopPeakLong, minutes, wholePeak);
+        // What a row's progress weighs each step by; the queue's pauses are left out.
+        const double steps = tDecode + (tLoop + tEncode) + tLevel + tExport;
+        std::printf("  step shares: extraction %.3f, denoise and WAV %.3f, levelling %.3f, "
+                    "MP3 export %.3f (%.2f s in all)\n",
+            tDecode / steps, (tLoop + tEncode) / steps, tLevel / steps, tExport / steps, steps);
     }
     return 0;
 }

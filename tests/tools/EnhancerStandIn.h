@@ -21,6 +21,14 @@ public:
     {
         s_made.append(this);
     }
+    // As the real dialog: runs still going stop, and the files of the finished ones go.
+    ~EnhancerStandIn() override
+    {
+        for (const QPointer<AudioEnhancementRun> &run : qAsConst(runs))
+            delete run.data();
+        for (const QString &work : qAsConst(workPaths))
+            AudioEnhancementRun::removeWorkFiles(work);
+    }
 
     static void install()
     {
@@ -58,6 +66,9 @@ public:
             music ? AudioEnhancementRun::Music : AudioEnhancementRun::Voice, autoVolume,
             previewOnly, this);
         runs << run;
+        workPaths << run->workPath();
+        if (!previewOnly)
+            followExport(run);
         connect(run, &AudioEnhancementRun::sFinished, this, [this, run](bool ok) {
             if (ok) {
                 if (run->loudnessRan())
@@ -78,6 +89,7 @@ public:
 
     QStringList calls;
     QList<QPointer<AudioEnhancementRun>> runs;
+    QStringList workPaths;
     // The denoising threads of the runs; null once a thread has ended and gone.
     QList<QPointer<QObject>> threads;
 

@@ -152,6 +152,8 @@ AudioEnhancerSettingBase *AVEnhancerListItemWidget::enhancerSetting()
             &AVEnhancerListItemWidget::onCommitConverter);
         connect(dialog, &AudioEnhancerSettingBase::sExportFailed, this,
             &AVEnhancerListItemWidget::onExportFailed);
+        connect(dialog, &AudioEnhancerSettingBase::sExportProgress, this,
+            &AVEnhancerListItemWidget::onExportProgress);
         connect(dialog, &AudioEnhancerSettingBase::sUpdateAllSetting, this,
             &AVEnhancerListItemWidget::sUpdateAllSetting);
     }
@@ -188,13 +190,12 @@ void AVEnhancerListItemWidget::updateStateView()
     const bool busy = m_rowState == AbstractJob::Waiting || m_rowState == AbstractJob::Running;
     const bool ended = m_rowState == AbstractJob::Completed || m_rowState == AbstractJob::Failed;
     m_progressOverlay->hide();
-    if (m_rowState == AbstractJob::Waiting)
-        setProgressText(tr("Waiting"));
-    else if (m_rowState == AbstractJob::Running) {
-        m_progressOverlay->setGeometry(0, 0, 0, 0);
-        m_progressOverlay->show();
-    } else
-        onProgressUpdated(m_jobId, 0);
+    if (m_rowState == AbstractJob::Running)
+        m_progress.update(EnhancementProgress::Encode, 0);
+    if (busy)
+        showProgress();
+    else if (idle)
+        setProgressText(QStringLiteral("0%"));
     m_ui->btnRename->setVisible(idle);
     m_ui->btnAudio->setEnabled(idle);
     m_ui->widget_convert->setVisible(idle);
@@ -222,14 +223,34 @@ void AVEnhancerListItemWidget::onProgressUpdated(int jobId, double progress)
 {
     if (jobId != m_jobId)
         return;
-    if (progress <= 0) {
-        setProgressText(QStringLiteral("0%"));
-    } else {
-        setProgressText(QStringLiteral("%1%").arg(progress, 0, 'f', 2));
-        const int x = m_ui->thumbnail->geometry().topRight().x() + 2;
-        const int width = int((this->width() - 32 - m_ui->thumbnail->width()) * progress / 100);
-        m_progressOverlay->setGeometry(x, 14, width, height() - 28);
+    m_progress.update(EnhancementProgress::Encode, progress / 100);
+    showProgress();
+}
+
+void AVEnhancerListItemWidget::onExportProgress(int mode, bool levelling, int step, double done)
+{
+    if (!m_enhancing)
+        return;
+    if (!m_progress.started())
+        m_progress.begin(mode, levelling);
+    m_progress.update(EnhancementProgress::Step(step), done);
+    showProgress();
+}
+
+void AVEnhancerListItemWidget::showProgress()
+{
+    // Nothing has started yet: the export waits for a run slot.
+    if (!m_progress.started()) {
+        setProgressText(tr("Waiting"));
+        return;
     }
+    const double percent = m_progress.percent();
+    setProgressText(
+        percent > 0 ? QStringLiteral("%1%").arg(percent, 0, 'f', 2) : QStringLiteral("0%"));
+    const int x = m_ui->thumbnail->geometry().topRight().x() + 2;
+    const int width = int((this->width() - 32 - m_ui->thumbnail->width()) * percent / 100);
+    m_progressOverlay->setGeometry(x, 14, width, height() - 28);
+    m_progressOverlay->show();
     update();
 }
 
@@ -254,39 +275,6 @@ void AVEnhancerListItemWidget::onJobStateChanged(int jobId, AbstractJob::JobStat
     }
 }
 
-void AVEnhancerListItemWidget::sendJobEndEvents(int jobId)
-{
-    if (const AbstractJob *job = JobManager::instance()->job(jobId))
-        sendEvent(elapsedBucket(job->elapsedTimer().elapsed() / 1000));
-    const qint64 sourceSize = m_item ? QFileInfo(m_item->filePath()).size() : 0;
-    sendEvent(sourceSizeBucket(sourceSize));
-}
-
-QString AVEnhancerListItemWidget::elapsedBucket(qint64 seconds)
-{
-    if (seconds < 5)
-        return QStringLiteral("Converter_count_1_5");
-    if (seconds < 10)
-        return QStringLiteral("Converter_count_5_10");
-    if (seconds < 50)
-        return QStringLiteral("Converter_count_10_50");
-    if (seconds < 100)
-        return QStringLiteral("Converter_count_50_100");
-    return QStringLiteral("Converter_count_100_more");
-}
-
-QString AVEnhancerListItemWidget::sourceSizeBucket(qint64 bytes)
-{
-    const qint64 mebibytes = bytes / 1048576;
-    if (mebibytes < 60)
-        return QStringLiteral("converter_file_duration_1_60");
-    if (mebibytes < 600)
-        return QStringLiteral("converter_file_duration_60_600");
-    if (mebibytes < 1800)
-        return QStringLiteral("converter_file_duration_600_1800");
-    return QStringLiteral("converter_file_duration_1800_more");
-}
-
 void AVEnhancerListItemWidget::onBtnConvertClicked(bool converAll)
 {
     // A row that is already under way is not started a second time.
@@ -295,6 +283,7 @@ void AVEnhancerListItemWidget::onBtnConvertClicked(bool converAll)
     m_rowState = AbstractJob::Idle;
     m_failureReason.clear();
     m_progressOverlay->hide();
+    m_progress = EnhancementProgress();
     setProgressText(tr("Waiting"));
     m_ui->btnRename->hide();
     m_ui->btnAudio->setEnabled(false);
@@ -312,6 +301,9 @@ void AVEnhancerListItemWidget::onBtnConvertClicked(bool converAll)
 
 void AVEnhancerListItemWidget::onCommitConverter(QString path)
 {
+    // A file handed over outside an export of this row: its final encode is all there is.
+    if (!m_enhancing)
+        m_progress = EnhancementProgress();
     m_enhancing = false;
     if (!m_item || m_rowState == AbstractJob::Stopped)
         return;

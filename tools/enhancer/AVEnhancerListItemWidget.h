@@ -3,6 +3,7 @@
 #include "formats/IOutputFormatChangable.h"
 #include "jobs/AVCutInfo.h"
 #include "jobs/AbstractJob.h"
+#include "tools/enhancer/EnhancementProgress.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -52,7 +53,8 @@ public:
     // The row model is being deleted: the row lets go of it and of everything that uses it.
     void itemDestroyed();
 
-    // Analytics buckets of a finished or failed export: its run time and its source's size.
+    // Analytics buckets of a finished or failed export: its run time and its source's size
+    // (AVEnhancerListItemEvents.cpp).
     static QString elapsedBucket(qint64 seconds);
     static QString sourceSizeBucket(qint64 bytes);
 
@@ -90,6 +92,9 @@ protected:
 private:
     void startConversion();
     void onExportFailed(const QString &reason);
+    void onExportProgress(int mode, bool levelling, int step, double done);
+    // The export's one percentage, or "Waiting" while nothing of it has started.
+    void showProgress();
     void setAudioParams(AVOutputFormat format, const QString &codec, const QString &sampleRate,
         const QString &channel, bool differs);
     void showAudioText(const QString &text, const QString &toolTip);
@@ -113,4 +118,5 @@ private:
     QString m_progressText;
     bool m_enhancing = false;
     QString m_failureReason;
+    EnhancementProgress m_progress;
 };

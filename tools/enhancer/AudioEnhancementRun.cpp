@@ -7,6 +7,7 @@
 #include "jobs/RnnoiseMode.h"
 #include "jobs/SpeexdspMode.h"
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
+#include "tools/enhancer/EnhancementProgress.h"
 #include "tools/enhancer/JobFailureText.h"
 
 #include <QDebug>
@@ -78,15 +79,19 @@ AudioEnhancementRun::~AudioEnhancementRun()
 {
     if (m_thread) {
         disconnect(m_thread, nullptr, this, nullptr);
-        // The thread then ends by itself: its extraction is cancelled or refused, or it has
-        // ended and the thread is denoising or writing.
-        m_thread->driver()->abandon();
+        disconnect(m_thread->driver(), nullptr, this, nullptr);
+        // The thread then ends by itself: its extraction is cancelled or refused, or its frame
+        // loop stops, or it removes the WAV it was writing.
+        m_thread->cancel();
     }
     if (m_loudness && m_loudnessRan && !m_finished) {
         // Ends the pass's ffmpeg; what it wrote so far must not pass for a levelled file.
         delete m_loudness;
         QFile::remove(loudnessPath());
     }
+    // Half-made files of this run are of no use to anyone.
+    if (m_denoiseStarted && !m_finished)
+        removeWorkFiles(m_workPath);
 }
 
 void AudioEnhancementRun::start()
@@ -107,7 +112,17 @@ void AudioEnhancementRun::start()
         [thread] { QFile::remove(thread->driver()->denoisedPcmFilePath()); });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     connect(thread, &DenoiseThread::sRunState, this, &AudioEnhancementRun::onRunState);
+    connect(
+        thread->driver(), &EnhancerMode::sChangeState, this, [this](AbstractJob::JobState state) {
+            if (state == AbstractJob::Running)
+                emit sProgress(EnhancementProgress::Extraction, 0);
+        });
+    connect(thread->driver(), &EnhancerMode::sProgress, this,
+        [this](double percent) { emit sProgress(EnhancementProgress::Extraction, percent / 100); });
+    connect(thread, &DenoiseThread::sDenoiseProgress, this,
+        [this](double done) { emit sProgress(EnhancementProgress::Denoise, done); });
     m_thread = thread;
+    m_denoiseStarted = true;
     thread->start(QThread::InheritPriority);
 }
 
@@ -127,8 +142,12 @@ void AudioEnhancementRun::startLoudness()
         m_loudness = new LoudnorMmode(this);
         connect(m_loudness, &LoudnorMmode::finish, this,
             [this](const QString &, bool ok) { onLoudnessFinished(ok); });
+        connect(m_loudness, &LoudnorMmode::sProgress, this, [this](double percent) {
+            emit sProgress(EnhancementProgress::Levelling, percent / 100);
+        });
     }
     m_loudness->setFilePath(enhancedPath(), loudnessPath());
+    emit sProgress(EnhancementProgress::Levelling, 0);
     m_loudness->start();
 }
 
@@ -200,6 +219,14 @@ QString AudioEnhancementRun::enhancedPathOf(const QString &workPath)
 QString AudioEnhancementRun::loudnessPathOf(const QString &workPath)
 {
     return workPath + QStringLiteral("_loudnor.wav");
+}
+
+void AudioEnhancementRun::removeWorkFiles(const QString &workPath)
+{
+    if (workPath.isEmpty())
+        return;
+    QFile::remove(enhancedPathOf(workPath));
+    QFile::remove(loudnessPathOf(workPath));
 }
 
 bool AudioEnhancementRun::hasAudio(const QString &wavPath)

@@ -14,8 +14,9 @@ class LoudnorMmode;
 // runs that overlap never take each other's files.
 //
 // The run copies what the denoising thread reads from the row model before it starts, so the
-// row may go away meanwhile. Deleting a run abandons it: the extraction job is cancelled, the
-// thread ends by itself soon after and nothing more is reported.
+// row may go away meanwhile. Deleting a run before its end abandons it in whatever step it is:
+// the extraction job is cancelled, the frame loop or the loudness pass stopped, the files it
+// was making removed; the thread ends by itself soon after and nothing more is reported.
 class AudioEnhancementRun : public QObject
 {
     Q_OBJECT
@@ -58,10 +59,15 @@ public:
     static QString loudnessPathOf(const QString &workPath);
     // A WAV file that exists and holds at least one sample.
     static bool hasAudio(const QString &wavPath);
+    // Removes the WAV files of a work name.
+    static void removeWorkFiles(const QString &workPath);
 
 signals:
     // Once per start, on the GUI thread. ok false: see failureReason().
     void sFinished(bool ok);
+    // A step (EnhancementProgress::Step) has started or moved on: fraction (0 to 1) of it is
+    // done. Before the first report the run waits for a run slot.
+    void sProgress(int step, double fraction);
 
 private:
     void onRunState(int state);
@@ -79,6 +85,7 @@ private:
     QPointer<DenoiseThread> m_thread;
     LoudnorMmode *m_loudness = nullptr;
     bool m_loudnessRan = false;
+    bool m_denoiseStarted = false;
     bool m_finished = false;
     QString m_failureReason;
 };

@@ -124,6 +124,11 @@ AudioEnhancerSetting::AudioEnhancerSetting(const QString &filePath, QWidget *par
 
 AudioEnhancerSetting::~AudioEnhancerSetting()
 {
+    // Runs still going stop and take their own files with them; the results of the finished
+    // ones are of no use once the dialog is gone.
+    qDeleteAll(findChildren<AudioEnhancementRun *>());
+    AudioEnhancementRun::removeWorkFiles(m_musicWorkPath);
+    AudioEnhancementRun::removeWorkFiles(m_voiceWorkPath);
     delete m_ui;
 }
 
@@ -334,6 +339,8 @@ void AudioEnhancerSetting::startRun(AudioEnhancementRun *run, bool loudnessOnly)
 {
     connect(run, &AudioEnhancementRun::sFinished, this,
         [this, run](bool ok) { onRunFinished(run, ok); });
+    if (!run->previewOnly())
+        followExport(run);
     if (loudnessOnly)
         run->startLoudness();
     else

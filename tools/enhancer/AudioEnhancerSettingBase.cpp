@@ -1,10 +1,18 @@
 #include "tools/enhancer/AudioEnhancerSettingBase.h"
 
+#include "tools/enhancer/AudioEnhancementRun.h"
 #include "tools/enhancer/AudioEnhancerSetting.h"
 
 AudioEnhancerSettingBase::AudioEnhancerSettingBase(QWidget *parent)
     : BaseDialog(parent, true)
 {
+}
+
+void AudioEnhancerSettingBase::followExport(AudioEnhancementRun *run)
+{
+    connect(run, &AudioEnhancementRun::sProgress, this, [this, run](int step, double fraction) {
+        emit sExportProgress(run->mode(), run->autoVolume(), step, fraction);
+    });
 }
 
 AudioEnhancerSettingBase *AudioEnhancerSettingBase::create(const QString &filePath, QWidget *parent)

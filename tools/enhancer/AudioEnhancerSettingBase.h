@@ -6,6 +6,7 @@
 #include <functional>
 
 class AVEnhancerListWidgetItem;
+class AudioEnhancementRun;
 
 // What an enhancer row asks of its enhancement dialog: preview and settings when the row opens
 // it, and a run that hands the enhanced file back when the row exports. The real dialog shows
@@ -39,9 +40,14 @@ signals:
     void sEnhancerFinish(bool suc);
     // A run that was to hand its file to the row ended without one; reason says why.
     void sExportFailed(QString reason);
+    // A run that is to hand its file to the row has moved on: fraction (0 to 1) of its step
+    // (EnhancementProgress::Step) is done; mode and levelling are the run's.
+    void sExportProgress(int mode, bool levelling, int step, double fraction);
 
 protected:
     explicit AudioEnhancerSettingBase(QWidget *parent);
+    // Relays the progress of a run that hands its file to the row.
+    void followExport(AudioEnhancementRun *run);
 
 private:
     static Factory &factory();

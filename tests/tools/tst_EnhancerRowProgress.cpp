@@ -1,0 +1,285 @@
+// A row's one percentage through the whole export (extraction, denoise, levelling, final
+// encode), and a cancel in each of those steps.
+#include "EnhancerRowFixture.h"
+
+#include "tests/support/FakeTools.h"
+#include "tests/support/MediaFactory.h"
+#include "tests/support/ProcessTable.h"
+#include "tests/support/Screenshot.h"
+#include "tools/enhancer/AudioEnhancementRun.h"
+#include "tools/enhancer/EnhancementProgress.h"
+
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using testsupport::FakeTools;
+using testsupport::MediaFactory;
+using testsupport::ProcessTable;
+
+namespace {
+
+QString percentText(double percent)
+{
+    return percent > 0 ? QStringLiteral("%1%").arg(percent, 0, 'f', 2) : QStringLiteral("0%");
+}
+
+} // namespace
+
+class tst_EnhancerRowProgress : public EnhancerRowFixture
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_source;
+    MediaInfo m_sourceInfo;
+    // What the row's progress label showed, each change once, in order.
+    QStringList m_shown;
+    // The context of a case's connections, which end with it.
+    std::unique_ptr<QObject> m_context;
+
+    QString progressText() const { return m_row->findChild<QLabel *>("progressText")->text(); }
+
+    // Records the label after every signal that can change it; the row hears each of them
+    // first, having connected first.
+    void watchLabel()
+    {
+        m_shown.clear();
+        auto record = [this] {
+            const QString text = progressText();
+            if (m_shown.isEmpty() || m_shown.last() != text)
+                m_shown << text;
+        };
+        connect(dialog(), &AudioEnhancerSettingBase::sExportProgress, m_context.get(), record);
+        connect(JobManager::instance(), &JobManager::jobProgressUpdated, m_context.get(), record);
+        connect(JobManager::instance(), &JobManager::jobStateChanged, m_context.get(), record);
+    }
+
+    // Files of an export: the queue's pending files and the runs' work files.
+    static QStringList exportFiles()
+    {
+        QStringList found;
+        for (const QString &dir : { StoragePath::tempDir(), StoragePath::outputDir() }) {
+            for (const QString &name : QDir(dir).entryList(QDir::Files | QDir::Hidden))
+                if (name.contains(".pending_") || name.startsWith(".voice_")
+                    || name.startsWith(".music_"))
+                    found << dir + name;
+        }
+        return found;
+    }
+
+    // An ffmpeg that, for the run whose output ends with suffix, writes part of it and hangs;
+    // every other run goes to the real one.
+    bool hangOn(const QString &suffix, QTemporaryDir &tools)
+    {
+        const QString body = QString("for last in \"$@\"; do :; done\n"
+                                     "case \"$last\" in *%1) head -c 5000 /dev/zero > \"$last\"; "
+                                     "exec sleep 60;; esac\nexec '%2' \"$@\"\n")
+                                 .arg(suffix, platform::ToolLocator::ffmpeg());
+        if (!FakeTools::write(tools.path(), "ffmpeg", body))
+            return false;
+        platform::ToolLocator::setSearchDirectory(tools.path());
+        return true;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(testsupport::applyGlobalStyleSheet());
+        // Long enough that the denoise reports many times on the way.
+        m_source = m_dir.filePath("Long talk.wav");
+        QVERIFY(MediaFactory::makeAudio(m_source, 60.0, 48000, 1));
+        m_sourceInfo = probed(m_source);
+    }
+
+    void init()
+    {
+        m_context = std::make_unique<QObject>();
+        startFixture();
+    }
+    void cleanup()
+    {
+        m_context.reset();
+        endFixture();
+    }
+
+    void sharesAddUp_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("levelling");
+        QTest::newRow("voice") << int(AudioEnhancementRun::Voice) << false;
+        QTest::newRow("voice, levelled") << int(AudioEnhancementRun::Voice) << true;
+        QTest::newRow("music") << int(AudioEnhancementRun::Music) << false;
+        QTest::newRow("music, levelled") << int(AudioEnhancementRun::Music) << true;
+    }
+    void sharesAddUp()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, levelling);
+        using P = EnhancementProgress;
+        QCOMPARE(P::percentOf(mode, levelling, P::Extraction, 0), 0.0);
+        QCOMPARE(P::percentOf(mode, levelling, P::Encode, 1), 100.0);
+        // Each step starts where the one before it ends, and takes some of the way.
+        double end = 0;
+        for (int s = P::Extraction; s <= P::Encode; ++s) {
+            const P::Step step = P::Step(s);
+            QCOMPARE(P::percentOf(mode, levelling, step, 0), end);
+            const double next = P::percentOf(mode, levelling, step, 1);
+            QCOMPARE(next > end, levelling || step != P::Levelling);
+            end = next;
+        }
+        // A report of an earlier step that comes late does not take the figure back.
+        P progress;
+        progress.begin(mode, levelling);
+        QVERIFY(!progress.started());
+        progress.update(P::Denoise, 0.5);
+        const double half = progress.percent();
+        progress.update(P::Extraction, 1);
+        QCOMPARE(progress.percent(), half);
+        // Not begun: the export is its encode alone.
+        P encodeOnly;
+        encodeOnly.update(P::Encode, 0.25);
+        QCOMPARE(encodeOnly.percent(), 25.0);
+    }
+
+    void percentageRisesThroughEveryStep_data()
+    {
+        QTest::addColumn<bool>("music");
+        QTest::addColumn<bool>("levelling");
+        QTest::newRow("voice") << false << false;
+        QTest::newRow("voice, levelled") << false << true;
+        QTest::newRow("music, levelled") << true << true;
+    }
+    void percentageRisesThroughEveryStep()
+    {
+        QFETCH(bool, music);
+        QFETCH(bool, levelling);
+        Config::instance()->setEnhancerSetting(music, levelling);
+        makeRow(m_source, m_sourceInfo, audioFormat("MP3"));
+        watchLabel();
+        QSignalSpy steps(dialog(), &AudioEnhancerSettingBase::sExportProgress);
+        QSignalSpy finished(m_row, &AVEnhancerListItemWidget::sItemFinished);
+        m_row->onBtnConvertClicked();
+        m_shown = QStringList { progressText() };
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, ExportTimeoutMs);
+
+        // "Waiting" only before the first step starts; from there on a figure that never goes
+        // back, from 0 to 100.
+        QCOMPARE(m_shown.value(0), QString("Waiting"));
+        QCOMPARE(m_shown.value(1), percentText(0));
+        double last = 0;
+        for (int i = 1; i < m_shown.size(); ++i) {
+            QVERIFY2(m_shown[i].endsWith('%'), qPrintable(m_shown.join(' ')));
+            const double percent = m_shown[i].chopped(1).toDouble();
+            QVERIFY2(percent >= last, qPrintable(m_shown.join(' ')));
+            last = percent;
+        }
+        QCOMPARE(m_shown.last(), percentText(100));
+
+        // Every step reported, and the figure passed the end of each.
+        const int mode = music ? AudioEnhancementRun::Music : AudioEnhancementRun::Voice;
+        QSet<int> reported;
+        for (const QList<QVariant> &args : qAsConst(steps)) {
+            QCOMPARE(args.at(0).toInt(), mode);
+            QCOMPARE(args.at(1).toBool(), levelling);
+            reported << args.at(2).toInt();
+        }
+        QSet<int> expected { EnhancementProgress::Extraction, EnhancementProgress::Denoise };
+        if (levelling)
+            expected << EnhancementProgress::Levelling;
+        QCOMPARE(reported, expected);
+        for (int s = EnhancementProgress::Extraction; s <= EnhancementProgress::Encode; ++s) {
+            const QString end = percentText(
+                EnhancementProgress::percentOf(mode, levelling, EnhancementProgress::Step(s), 1));
+            QVERIFY2(m_shown.contains(end), qPrintable(end + ": " + m_shown.join(' ')));
+        }
+        // Some figure in the middle of the denoise.
+        const double denoiseFrom
+            = EnhancementProgress::percentOf(mode, levelling, EnhancementProgress::Denoise, 0);
+        const double denoiseTo
+            = EnhancementProgress::percentOf(mode, levelling, EnhancementProgress::Denoise, 1);
+        QVERIFY2(std::any_of(m_shown.begin(), m_shown.end(),
+                     [&](const QString &t) {
+                         const double p = t.chopped(1).toDouble();
+                         return p > denoiseFrom && p < denoiseTo;
+                     }),
+            qPrintable(m_shown.join(' ')));
+    }
+
+    void cancelInEachStepLeavesNothing_data()
+    {
+        QTest::addColumn<int>("step");
+        // The output that the stand-in ffmpeg hangs on; the denoise runs on the real one.
+        QTest::addColumn<QString>("hangOn");
+        QTest::newRow("extraction") << int(EnhancementProgress::Extraction) << ".pcm";
+        QTest::newRow("denoise") << int(EnhancementProgress::Denoise) << QString();
+        QTest::newRow("levelling") << int(EnhancementProgress::Levelling) << "_loudnor.wav";
+        QTest::newRow("encode") << int(EnhancementProgress::Encode) << ".mp3";
+    }
+    void cancelInEachStepLeavesNothing()
+    {
+        QFETCH(int, step);
+        QFETCH(QString, hangOn);
+        QTemporaryDir tools;
+        if (!hangOn.isEmpty())
+            QVERIFY(this->hangOn(hangOn, tools));
+        Config::instance()->setEnhancerSetting(false, true);
+        makeRow(m_source, m_sourceInfo, audioFormat("MP3"));
+        const QList<qint64> childrenBefore = ProcessTable::ownChildren();
+        QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
+        // The step is under way: it has reported, and for the denoise, reported again.
+        int reports = 0;
+        bool under = false;
+        const auto seen = [&](int s) {
+            if (s == step && ++reports >= (step == EnhancementProgress::Denoise ? 2 : 1))
+                under = true;
+        };
+        connect(dialog(), &AudioEnhancerSettingBase::sExportProgress, m_context.get(),
+            [&](int, bool, int s, double) { seen(s); });
+        connect(JobManager::instance(), &JobManager::jobStateChanged, m_context.get(),
+            [&](int id, AbstractJob::JobState state) {
+                if (id == m_row->jobId() && state == AbstractJob::Running)
+                    seen(EnhancementProgress::Encode);
+            });
+        m_row->onBtnConvertClicked();
+        QTRY_VERIFY_WITH_TIMEOUT(under, ExportTimeoutMs);
+        if (step != EnhancementProgress::Denoise)
+            QTRY_VERIFY_WITH_TIMEOUT(!exportFiles().isEmpty(), 10000);
+        QVERIFY2(progressText().endsWith('%'), qPrintable(progressText()));
+
+        m_row->onBtnCancelConvertClicked();
+        // Back to the idle look, with a fresh dialog.
+        QCOMPARE(m_row->rowState(), int(AbstractJob::Idle));
+        QVERIFY(!m_row->isBusy());
+        QTRY_VERIFY_WITH_TIMEOUT(EnhancerStandIn::threadsGone(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(exportFiles().isEmpty(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ProcessTable::ownChildren(), childrenBefore, 10000);
+        // Nothing comes back later either.
+        QTest::qWait(1500);
+        QVERIFY2(exportFiles().isEmpty(), qPrintable(exportFiles().join('\n')));
+        QCOMPARE(added.size(), 0);
+        QCOMPARE(m_item->outputFilePath(), QString());
+    }
+
+    void pictureInTheMiddleOfTheDenoise()
+    {
+        makeRow(m_source, m_sourceInfo, audioFormat("MP3"));
+        QString picture;
+        connect(dialog(), &AudioEnhancerSettingBase::sExportProgress, m_context.get(),
+            [&](int, bool, int step, double done) {
+                if (step == EnhancementProgress::Denoise && done >= 0.4 && picture.isEmpty())
+                    picture = testsupport::saveScreenshot(m_row, "EnhancerRow-denoise");
+            });
+        QSignalSpy finished(m_row, &AVEnhancerListItemWidget::sItemFinished);
+        m_row->onBtnConvertClicked();
+        QTRY_VERIFY_WITH_TIMEOUT(!picture.isEmpty(), ExportTimeoutMs);
+        qInfo("%s", qPrintable(picture));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, ExportTimeoutMs);
+    }
+};
+
+QTEST_MAIN(tst_EnhancerRowProgress)
+#include "tst_EnhancerRowProgress.moc"

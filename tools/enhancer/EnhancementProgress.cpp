@@ -1,0 +1,38 @@
+#include "tools/enhancer/EnhancementProgress.h"
+
+#include "tools/enhancer/AudioEnhancementRun.h"
+
+#include <QtGlobal>
+
+void EnhancementProgress::begin(int mode, bool levelling)
+{
+    m_mode = mode;
+    m_levelling = levelling;
+    m_begun = true;
+    m_started = false;
+    m_percent = 0;
+}
+
+void EnhancementProgress::update(Step step, double fraction)
+{
+    m_started = true;
+    const double now = m_begun ? percentOf(m_mode, m_levelling, step, fraction)
+                               : 100.0 * qBound(0.0, fraction, 1.0);
+    m_percent = qMax(m_percent, now);
+}
+
+double EnhancementProgress::percentOf(int mode, bool levelling, Step step, double fraction)
+{
+    const double *shares = mode == AudioEnhancementRun::Music ? MusicShares : VoiceShares;
+    double total = 0, done = 0;
+    for (int s = 0; s < StepCount; ++s) {
+        if (s == Levelling && !levelling)
+            continue;
+        total += shares[s];
+        if (s < step)
+            done += shares[s];
+        else if (s == step)
+            done += shares[s] * qBound(0.0, fraction, 1.0);
+    }
+    return total > 0 ? 100.0 * done / total : 0.0;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+// The one percentage of an enhancer export, from the start of the extraction to the end of the
+// final encode. Each step counts by its share of the time a whole run takes, so the figure moves
+// at an even pace; the figure never goes back.
+class EnhancementProgress
+{
+public:
+    enum Step { Extraction, Denoise, Levelling, Encode, StepCount };
+
+    // Shares of a run's time, measured by bench/enhance on 1- and 3-minute 48 kHz recordings
+    // (mono for voice, stereo for music) exported to MP3. Denoise includes writing its WAV.
+    static constexpr double VoiceShares[StepCount] = { 0.02, 0.56, 0.31, 0.11 };
+    static constexpr double MusicShares[StepCount] = { 0.03, 0.17, 0.60, 0.20 };
+
+    // A new export in the given mode (AudioEnhancementRun::Mode), with or without levelling:
+    // nothing done, no step started. Without it, the export is its final encode alone (the
+    // enhanced file was ready before it started).
+    void begin(int mode, bool levelling);
+    // fraction (0 to 1) of step is done; every step before it is done.
+    void update(Step step, double fraction);
+
+    // Whether any step has started.
+    bool started() const { return m_started; }
+    // 0 to 100.
+    double percent() const { return m_percent; }
+
+    // The percentage after fraction of step in such a run; a run without levelling spreads that
+    // step's share over the others.
+    static double percentOf(int mode, bool levelling, Step step, double fraction);
+
+private:
+    int m_mode = 1;
+    bool m_levelling = false;
+    bool m_begun = false;
+    bool m_started = false;
+    double m_percent = 0;
+};
