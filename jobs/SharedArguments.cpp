@@ -19,6 +19,22 @@
 
 namespace {
 
+// Silence put behind a range whose tempo changes: a quarter of a second or more at every stage
+// of the tempo chain, several of the filter's analysis windows (about 0.05 s each). A faster
+// tempo shrinks it, so above a speed of 1 it is made longer by the speed.
+constexpr double kTempoFlushSeconds = 0.25;
+
+// A decimal to six places, without an exponent and without trailing zeros.
+QString plainDecimal(double value)
+{
+    QString text = QString::number(value, 'f', 6);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
 QStringList h264Video()
 {
     return { "-c:v", "h264", "-pix_fmt", "yuv420p", "-profile:v", "main" };
@@ -64,16 +80,11 @@ bool stillPictureNeeded(const AVOutputFormat &format, const AVCutInfo &cut)
 
 QString ffmpegNumber(double value)
 {
-    QString text = QString::number(value, 'g', 6);
+    const QString text = QString::number(value, 'g', 6);
     if (!text.contains(QLatin1Char('e')))
         return text;
     // Very large or very small values: ffmpeg reads plain decimals more reliably than exponents.
-    text = QString::number(value, 'f', 6);
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text;
+    return plainDecimal(value);
 }
 
 QStringList formatCodecArguments(const QString &suffix)
@@ -200,6 +211,7 @@ QStringList audioEditFilters(const AVCutInfo &cut, bool applyRange)
         double s = edit.speed;
         if (!(s > 0) || !qIsFinite(s))
             s = 1.0;
+        const double speed = s;
         // One atempo instance accepts 0.5 to 2.0; larger changes are chained.
         QStringList tempo;
         while (s > 2.0) {
@@ -211,7 +223,17 @@ QStringList audioEditFilters(const AVCutInfo &cut, bool applyRange)
             s *= 2.0;
         }
         tempo << QStringLiteral("atempo=%1").arg(ffmpegNumber(s));
+        // Every tempo stage keeps back part of its last analysis window when its input ends,
+        // so a chain of them comes out short. Where the length is known, silence behind the
+        // range pushes that audio through and the result is cut to the range over the speed.
+        const bool exactLength = outEnd > 0 && speed != 1.0;
+        if (exactLength) {
+            chain << QStringLiteral("apad=pad_dur=%1")
+                         .arg(ffmpegNumber(kTempoFlushSeconds * qMax(1.0, speed)));
+        }
         chain << tempo.join(QLatin1Char(','));
+        if (exactLength)
+            chain << QStringLiteral("atrim=duration=%1").arg(plainDecimal(outEnd / speed));
     }
     if (edit.volumeEnabled)
         chain << QStringLiteral("volume=%1").arg(ffmpegNumber(edit.volume));

@@ -252,7 +252,7 @@ private slots:
         QTest::newRow("range and speed to mp3")
             << format(0, "mp3") << rangeAndSpeed << 0.0 << 0 << 0 << false << false << ""
             << "-hide_banner -y -ss 00:00:05.000 -to 00:00:15.000 -i IN -vn -c:a mp3 -af "
-               "afade=t=out:st=8:d=2,atempo=2 OUT";
+               "afade=t=out:st=8:d=2,apad=pad_dur=0.5,atempo=2,atrim=duration=5 OUT";
         AVCutInfo dialogWithSpeed = audioTrimRecord(5, 15);
         dialogWithSpeed.sourceVideoWidth = dialogWithSpeed.sourceVideoHeight = 0;
         dialogWithSpeed.audioEdit.speed = 2;
@@ -261,7 +261,8 @@ private slots:
         QTest::newRow("audio trim record with speed, audio source to mp4")
             << format(1, "mp4") << dialogWithSpeed << 0.0 << 0 << 0 << false << false << ""
             << "-hide_banner -y -loop 1 -i PICTURE -ss 00:00:05 -to 00:00:15 -i IN " + h264
-                + " -c:a aac -af afade=t=in:ss=0:d=2,afade=t=out:st=8:d=2,atempo=2,volume=1 "
+                + " -c:a aac -af afade=t=in:ss=0:d=2,afade=t=out:st=8:d=2,apad=pad_dur=0.5,"
+                  "atempo=2,atrim=duration=5,volume=1 "
                   "-shortest -fflags +shortest -max_interleave_delta 100M OUT";
 
         QTest::newRow("compress 1080p mp4")

@@ -278,6 +278,54 @@ private slots:
         }
     }
 
+    // The audio of a range lasts the range divided by the speed, to within one audio frame of
+    // 1024 samples, whether the chain or the input side cuts the range.
+    void lengthFollowsTheSpeed_data()
+    {
+        QTest::addColumn<QString>("range"); // "audio trim" or "time texts"
+        QTest::addColumn<double>("speed");
+        QTest::addColumn<QString>("suffix");
+        for (const double speed : { 0.2, 0.5, 0.75, 1.5, 3.0, 5.0 }) {
+            for (const char *suffix : { "wav", "m4a" })
+                QTest::addRow("audio trim at %g to %s", speed, suffix)
+                    << "audio trim" << speed << suffix;
+        }
+        QTest::newRow("audio trim at 0.2 to mp4") << "audio trim" << 0.2 << "mp4";
+        QTest::newRow("time texts at 0.2 to m4a") << "time texts" << 0.2 << "m4a";
+        QTest::newRow("time texts at 3 to wav") << "time texts" << 3.0 << "wav";
+    }
+    void lengthFollowsTheSpeed()
+    {
+        QFETCH(QString, range);
+        QFETCH(double, speed);
+        QFETCH(QString, suffix);
+        AVCutInfo cut;
+        AudioEditInfo &a = cut.audioEdit;
+        if (range == "audio trim") {
+            cut.videoCut = false;
+            a.audioCut = a.trim = true;
+            a.start = 5;
+            a.end = 15;
+        } else {
+            cut.startTime = "00:00:05.000";
+            cut.endTime = "00:00:15.000";
+        }
+        a.speedEnabled = true;
+        a.speed = speed;
+        const QString out = path(QString("tempo %1 %2.%3").arg(range).arg(speed).arg(suffix));
+        QVERIFY(run(
+            convertVideoArguments(m_longAudio, out, format(suffix == "mp4" ? 1 : 0, suffix), cut)));
+        const Probe p = probe(out);
+        QVERIFY(p.audio);
+        QCOMPARE(p.sampleRate, 44100);
+        const double expected = 10.0 / speed;
+        QVERIFY2(qAbs(p.audioDuration - expected) <= 1024.0 / p.sampleRate,
+            qPrintable(QString("%1 s instead of %2 s").arg(p.audioDuration).arg(expected)));
+        // The tone fills the range, so it reaches the end of the slowed or hurried result.
+        const double last = meanVolume(out, expected - 0.3, 0.2);
+        QVERIFY2(last > -30, qPrintable(QString::number(last)));
+    }
+
     void conversionWithCropAndSize()
     {
         AVCutInfo cut = sourceOf(320, 240);

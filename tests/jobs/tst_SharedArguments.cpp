@@ -295,6 +295,25 @@ private slots:
             << speed(std::numeric_limits<double>::infinity()) << ""
             << "" << true << "-af atempo=1";
 
+        // With a known length the tempo chain gets silence to push its last window out, and
+        // the result is cut to the range over the speed.
+        AudioEditInfo slowRange = speed(0.2);
+        slowRange.trim = true;
+        slowRange.start = 5;
+        slowRange.end = 15;
+        QTest::newRow("speed 0.2 over a range in the chain")
+            << slowRange << ""
+            << "" << true
+            << "-af atrim=start=5:end=15,asetpts=PTS-STARTPTS,apad=pad_dur=0.25,atempo=0.5,"
+               "atempo=0.5,atempo=0.8,atrim=duration=50";
+        QTest::newRow("speed 3 over a range of time texts")
+            << speed(3.0) << "00:00:05.000"
+            << "00:00:15.000" << false
+            << "-af apad=pad_dur=0.75,atempo=2.0,atempo=1.5,atrim=duration=3.333333";
+        QTest::newRow("speed 1 over a range is left alone")
+            << speed(1.0) << ""
+            << "00:00:15.000" << false << "-af atempo=1";
+
         AudioEditInfo all = speed(0.75);
         all.volumeEnabled = true;
         all.volume = 1.0 / 3;
