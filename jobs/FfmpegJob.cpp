@@ -59,6 +59,20 @@ void FfmpegJob::start()
         m_totalDuration = 0;
     setReadChannel(QProcess::StandardError);
     const QStringList &arguments = m_onFallback ? m_fallbackArguments : m_arguments;
+    if (arguments.isEmpty()) {
+        // Without arguments ffmpeg would only print its usage and fail with nothing to say.
+        const QString reason = m_refusal.isEmpty()
+            ? QStringLiteral("There is no ffmpeg argument list to run.")
+            : m_refusal;
+        qWarning().noquote() << "job" << getJobId() << "did not start ffmpeg:" << reason;
+        appendLog(reason + QLatin1Char('\n'));
+        // Ends after start() has returned, as a run that failed to start does.
+        QTimer::singleShot(0, this, [this] {
+            if (jobState() == Running)
+                AbstractJob::onFinished(-1, QProcess::CrashExit);
+        });
+        return;
+    }
     const QString program = platform::ToolLocator::ffmpeg();
     const QString commandLine = program + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
     qDebug().noquote() << commandLine;

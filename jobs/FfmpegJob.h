@@ -19,6 +19,9 @@ public:
     void setArguments(const QStringList &arguments);
     QStringList arguments() const { return m_arguments; }
     void setFallbackArguments(const QStringList &arguments);
+    // Why the argument builder gave no list. A job without a list never starts ffmpeg: it
+    // fails, with this reason as the last line of its log before the failure line.
+    void setRefusal(const QString &reason) { m_refusal = reason; }
     void setDuration(qint64 milliseconds);
     void setSimulatedProgress() { m_simulated = true; }
 
@@ -34,6 +37,7 @@ private:
     QString m_pendingName;
     QStringList m_arguments;
     QStringList m_fallbackArguments;
+    QString m_refusal;
     bool m_onFallback = false;
     qint64 m_totalDuration = 0;
     bool m_durationSet = false;

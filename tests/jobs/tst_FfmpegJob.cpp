@@ -27,6 +27,8 @@ private slots:
     void fallbackRunsOnceAfterAFailedFirstRun_data();
     void fallbackRunsOnceAfterAFailedFirstRun();
     void stopDuringFirstRunDoesNotRetry();
+    void emptyListNeverStartsFfmpeg_data();
+    void emptyListNeverStartsFfmpeg();
     void simulatedProgress();
     void destructorRemovesOnlyPendingFiles_data();
     void destructorRemovesOnlyPendingFiles();
@@ -91,6 +93,7 @@ void tst_FfmpegJob::progressFromOutput()
     QVERIFY(FakeTools::write(m_dir.path(), "ffmpeg", QString("printf '%1' >&2").arg(stderr)));
     platform::ToolLocator::setSearchDirectory(m_dir.path());
     FfmpegJob job;
+    job.setArguments({ "-i", "in.mp4", "out.mp4" });
     if (setDuration >= 0)
         job.setDuration(setDuration);
     QTEST(runAndCollectProgress(job), "progress");
@@ -174,6 +177,41 @@ void tst_FfmpegJob::stopDuringFirstRunDoesNotRetry()
     QCOMPARE(f.readAll(), QByteArray("primary\n"));
 }
 
+void tst_FfmpegJob::emptyListNeverStartsFfmpeg_data()
+{
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("reason"); // the log's line before the failure line
+    QTest::newRow("the builder's reason") << "The speed cannot change here."
+                                          << "The speed cannot change here.";
+    QTest::newRow("no reason given") << ""
+                                     << "There is no ffmpeg argument list to run.";
+}
+
+void tst_FfmpegJob::emptyListNeverStartsFfmpeg()
+{
+    QFETCH(QString, refusal);
+    const QString runsFile = m_dir.filePath(QString("runs-%1").arg(QTest::currentDataTag()));
+    // Would succeed, so a run shows as a completed job.
+    QVERIFY(FakeTools::write(m_dir.path(), "ffmpeg", QString("echo run >> '%1'").arg(runsFile)));
+    platform::ToolLocator::setSearchDirectory(m_dir.path());
+    QStringList events;
+    FfmpegJob job;
+    job.setArguments({});
+    job.setRefusal(refusal);
+    job.setPostJobAction(new RecordingAction(&events, "success"));
+    job.setPostJobFailedAction(new RecordingAction(&events, "failed"));
+    QSignalSpy states(&job, &AbstractJob::jobStateChanged);
+    runAndCollectProgress(job);
+    QCOMPARE(job.jobState(), AbstractJob::Failed);
+    QCOMPARE(states.count(), 2);
+    QCOMPARE(events, QStringList("failed"));
+    QVERIFY(!QFile::exists(runsFile));
+    const QStringList lines = job.getLog().split('\n', Qt::SkipEmptyParts);
+    QVERIFY(lines.size() >= 2);
+    QTEST(lines.at(lines.size() - 2), "reason");
+    QCOMPARE(lines.last(), QString("Failed with exit code -1"));
+}
+
 void tst_FfmpegJob::simulatedProgress()
 {
     QVERIFY(FakeTools::write(m_dir.path(), "ffmpeg",
@@ -181,6 +219,7 @@ void tst_FfmpegJob::simulatedProgress()
         "bitrate=1\\n' >&2; sleep 2.5"));
     platform::ToolLocator::setSearchDirectory(m_dir.path());
     FfmpegJob job;
+    job.setArguments({ "-i", "in.mp4", "out.mp4" });
     job.setSimulatedProgress();
     const QList<double> progress = runAndCollectProgress(job);
     // Ticks of one percent a second; the output's own figures are ignored.

@@ -191,6 +191,7 @@ void tst_JobManager::forwardsProgressWithTheJobId()
     JobManager *manager = JobManager::instance();
     QSignalSpy progress(manager, &JobManager::jobProgressUpdated);
     auto *job = new FfmpegJob;
+    job->setArguments({ "-i", "in.mp4", "out.mp4" });
     job->setWaiting();
     manager->addJob(job);
     QTRY_COMPARE_WITH_TIMEOUT(job->jobState(), AbstractJob::Completed, 120000);
@@ -213,6 +214,7 @@ void tst_JobManager::missingToolFreesTheSlot()
     QList<FfmpegJob *> jobs;
     for (int i = 0; i < 4; ++i) {
         jobs << new FfmpegJob;
+        jobs.last()->setArguments({ "-i", "in.mp4", "out.mp4" });
         const QString temp = m_dir.filePath(jobs.last()->getPendingName() + ".mp4");
         QFile f(temp);
         f.open(QIODevice::WriteOnly);

@@ -3,9 +3,12 @@
 #include "core/Config.h"
 #include "core/Database.h"
 #include "core/StoragePath.h"
+#include "jobs/ConvertArguments.h"
 #include "jobs/JobManager.h"
 #include "media/FFProbe.h"
+#include "platform/ToolLocator.h"
 #include "tests/support/MediaFactory.h"
+#include "widgets/MessageDialog.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -295,6 +298,45 @@ private slots:
         QCOMPARE(QFileInfo(output).absolutePath(), QDir(m_out).absolutePath());
         QVERIFY(probe(output).video.hasVideo);
         QFile::remove(source);
+    }
+
+    // A choice the argument builder refuses fails the row with the builder's reason, and no
+    // ffmpeg is started for it.
+    void refusedChoiceFailsWithItsReason_data()
+    {
+        QTest::addColumn<bool>("ultrafast");
+        QTest::newRow("stream copy") << true;
+        QTest::newRow("full conversion") << false;
+    }
+    void refusedChoiceFailsWithItsReason()
+    {
+        QFETCH(bool, ultrafast);
+        Config::instance()->setUltrafastConversion(ultrafast);
+        AVConverterListItemWidget *row = rowFor(m_mkv, format("MP4"));
+        AVCutInfo cut = row->listWidgetItem()->cutInfo();
+        cut.audioEdit.speedEnabled = true;
+        cut.audioEdit.speed = 2;
+        row->listWidgetItem()->setCutInfo(cut);
+        QString reason;
+        QVERIFY(convertVideoArguments(m_mkv, m_dir.filePath("x.mp4"),
+            row->listWidgetItem()->outputFormat(), cut, nullptr, &reason)
+                    .isEmpty());
+        QVERIFY(!reason.isEmpty());
+
+        QCOMPARE(convert(row), AbstractJob::Failed);
+        QVERIFY2(!logOf(row).contains(platform::ToolLocator::ffmpeg()), qPrintable(logOf(row)));
+        QVERIFY(logOf(row).contains(reason));
+        auto *failure = row->findChild<QWidget *>("contactSupportTeam");
+        QVERIFY(!failure->isHidden());
+        QCOMPARE(failure->toolTip(), reason);
+        QVERIFY(QDir(m_out).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+        // The message behind the failure text names the reason too.
+        MessageDialog::clearAnswers();
+        MessageDialog::setNextAnswer();
+        row->onContactSupportTeamClicked();
+        QCOMPARE(MessageDialog::answeredTexts().size(), 1);
+        QVERIFY(MessageDialog::answeredTexts().first().startsWith(reason.toHtmlEscaped()));
     }
 
     void sourceGoneFailsTheRow()

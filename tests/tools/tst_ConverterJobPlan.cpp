@@ -92,6 +92,43 @@ private slots:
             QVERIFY(plan.arguments.contains("-vn"));
     }
 
+    // A speed change on a video output is refused by the full conversion's builder: the plan
+    // carries its reason and neither list, the stream copy included.
+    void refusedChoiceLeavesNoList_data()
+    {
+        QTest::addColumn<bool>("ultrafast");
+        QTest::addColumn<double>("speed");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("speed 2, ultra-fast on") << true << 2.0 << true;
+        QTest::newRow("speed 2, ultra-fast off") << false << 2.0 << true;
+        QTest::newRow("speed 1") << false << 1.0 << false;
+    }
+    void refusedChoiceLeavesNoList()
+    {
+        QFETCH(bool, ultrafast);
+        QFETCH(double, speed);
+        QFETCH(bool, refused);
+        AVConverterListWidgetItem item(Database::Convert);
+        item.setFilePath("/media/a.mkv");
+        MediaInfo info;
+        info.video.hasVideo = info.audio.hasAudio = true;
+        info.video.width = 640;
+        info.video.height = 360;
+        item.setMediaInfo(info);
+        AVCutInfo cut;
+        cut.sourceVideoWidth = 640;
+        cut.sourceVideoHeight = 360;
+        cut.audioEdit.speedEnabled = true;
+        cut.audioEdit.speed = speed;
+        item.setCutInfo(cut);
+
+        const ConverterJobPlan plan = converterJobPlan(item, "/tmp/", ".pending_x", ultrafast);
+        QCOMPARE(!plan.refusal.isEmpty(), refused);
+        QCOMPARE(plan.arguments.isEmpty(), refused);
+        if (refused)
+            QVERIFY(plan.fallbackArguments.isEmpty());
+    }
+
     void audioChoicesReachTheCopyList_data()
     {
         QTest::addColumn<bool>("resetCodec");

@@ -178,6 +178,7 @@ void AVConverterListItemWidget::updateStateView()
     case AbstractJob::Failed:
         ui.btnOpen->hide();
         ui.contactSupportTeam->show();
+        ui.contactSupportTeam->setToolTip(m_failureReason);
         break;
     case AbstractJob::Stopped:
         // Out of sight inside the hidden finished panel: a stopped row looks idle.
@@ -275,6 +276,8 @@ void AVConverterListItemWidget::onBtnConvertClicked()
         new AVConverterPostJobAction(plan.temporaryPath, m_item, plan.forcedSuffix));
     job->setArguments(plan.arguments);
     job->setFallbackArguments(plan.fallbackArguments);
+    job->setRefusal(plan.refusal);
+    m_failureReason = plan.refusal;
     job->setPostJobFailedAction(new ConvertPostJobFailedAction(plan.temporaryPath));
     job->setWaiting();
 
@@ -386,8 +389,10 @@ void AVConverterListItemWidget::showTrimResult(
 void AVConverterListItemWidget::onContactSupportTeamClicked()
 {
     const QString address = UrlConfig::instance()->getSupportEmail().toHtmlEscaped();
-    const QString text = tr("Failed to convert. Please contact us via email")
+    QString text = tr("Failed to convert. Please contact us via email")
         + QStringLiteral(" <u>%1</u>").arg(address);
+    if (!m_failureReason.isEmpty())
+        text.prepend(m_failureReason.toHtmlEscaped() + QStringLiteral("<br><br>"));
     MessageDialog::showMessageWithLink(
         text, QUrl(UrlConfig::instance()->getEmailClientUrl()), window());
 }

@@ -89,6 +89,8 @@ private:
     std::unique_ptr<Ui::AVConverterListItemWidget> m_ui;
     AVConverterListWidgetItem *m_item = nullptr;
     QString m_outputName;
+    // Why the last conversion could not run, as the argument builder said; empty otherwise.
+    QString m_failureReason;
     QWidget *m_progressOverlay = nullptr;
     AudioSettingDlg *m_audioSettingDlg = nullptr;
     QPointer<IAudioTrimmerPage> m_audioTrimmerPage;

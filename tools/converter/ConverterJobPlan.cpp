@@ -42,11 +42,17 @@ ConverterJobPlan converterJobPlan(const AVConverterListWidgetItem &item, const Q
         } else {
             plan.arguments = extractAudioArguments(source, out, format, cut);
         }
-    } else if (plan.ultrafast) {
-        plan.arguments = trimArguments(source, out, cut, plan.audioJson, format.noAudio);
-        plan.fallbackArguments = convertVideoArguments(source, out, format, cut, nullptr);
     } else {
-        plan.arguments = convertVideoArguments(source, out, format, cut, nullptr);
+        const QStringList converted
+            = convertVideoArguments(source, out, format, cut, nullptr, &plan.refusal);
+        if (!plan.refusal.isEmpty())
+            return plan;
+        if (plan.ultrafast) {
+            plan.arguments = trimArguments(source, out, cut, plan.audioJson, format.noAudio);
+            plan.fallbackArguments = converted;
+        } else {
+            plan.arguments = converted;
+        }
     }
     return plan;
 }

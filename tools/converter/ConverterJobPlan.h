@@ -15,6 +15,9 @@ struct ConverterJobPlan
     bool ultrafast = false;
     QStringList arguments;
     QStringList fallbackArguments; // empty: no second try
+    // Set when an argument builder refused the entry's choices (its reason, for the user); both
+    // lists are then empty and the conversion cannot run.
+    QString refusal;
 };
 
 // tempDir ends with a separator; pendingName is the job's ".pending_<uuid>" token. With the
