@@ -2307,6 +2307,14 @@ Möchten Sie wirklich beenden?</translation>
         <source>This audio cannot be previewed.</source>
         <translation>Dieses Audio kann nicht in der Vorschau wiedergegeben werden.</translation>
     </message>
+    <message>
+        <source>The range from %1 to %2 is empty. Set an end time after the start time.</source>
+        <translation>Der Bereich von %1 bis %2 ist leer. Legen Sie eine Endzeit nach der Startzeit fest.</translation>
+    </message>
+    <message>
+        <source>The end time %1 is before the start time %2. Set an end time after the start time.</source>
+        <translation>Die Endzeit %1 liegt vor der Startzeit %2. Legen Sie eine Endzeit nach der Startzeit fest.</translation>
+    </message>
 </context>
 <context>
     <name>VideoCutDialog</name>

@@ -2275,6 +2275,14 @@ Are you sure you want to exit?</source>
         <source>This audio cannot be previewed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The range from %1 to %2 is empty. Set an end time after the start time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The end time %1 is before the start time %2. Set an end time after the start time.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VideoCutDialog</name>

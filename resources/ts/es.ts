@@ -2307,6 +2307,14 @@ Are you sure you want to exit?</source>
         <source>This audio cannot be previewed.</source>
         <translation>No se puede previsualizar este audio.</translation>
     </message>
+    <message>
+        <source>The range from %1 to %2 is empty. Set an end time after the start time.</source>
+        <translation>El intervalo de %1 a %2 está vacío. Establezca una hora de fin posterior a la hora de inicio.</translation>
+    </message>
+    <message>
+        <source>The end time %1 is before the start time %2. Set an end time after the start time.</source>
+        <translation>La hora de fin %1 es anterior a la hora de inicio %2. Establezca una hora de fin posterior a la hora de inicio.</translation>
+    </message>
 </context>
 <context>
     <name>VideoCutDialog</name>

@@ -2307,6 +2307,14 @@ Voulez-vous vraiment quitter ?</translation>
         <source>This audio cannot be previewed.</source>
         <translation>Impossible de prévisualiser cet audio.</translation>
     </message>
+    <message>
+        <source>The range from %1 to %2 is empty. Set an end time after the start time.</source>
+        <translation>La plage de %1 à %2 est vide. Définissez une heure de fin après l'heure de début.</translation>
+    </message>
+    <message>
+        <source>The end time %1 is before the start time %2. Set an end time after the start time.</source>
+        <translation>L'heure de fin %1 précède l'heure de début %2. Définissez une heure de fin après l'heure de début.</translation>
+    </message>
 </context>
 <context>
     <name>VideoCutDialog</name>

@@ -2307,6 +2307,14 @@ Uscire davvero?</translation>
         <source>This audio cannot be previewed.</source>
         <translation>Impossibile visualizzare l&apos;anteprima di questo audio.</translation>
     </message>
+    <message>
+        <source>The range from %1 to %2 is empty. Set an end time after the start time.</source>
+        <translation>L'intervallo da %1 a %2 è vuoto. Imposta un'ora di fine successiva all'ora di inizio.</translation>
+    </message>
+    <message>
+        <source>The end time %1 is before the start time %2. Set an end time after the start time.</source>
+        <translation>L'ora di fine %1 è precedente all'ora di inizio %2. Imposta un'ora di fine successiva all'ora di inizio.</translation>
+    </message>
 </context>
 <context>
     <name>VideoCutDialog</name>

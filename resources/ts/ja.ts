@@ -2307,6 +2307,14 @@ Are you sure you want to exit?</source>
         <source>This audio cannot be previewed.</source>
         <translation>このオーディオはプレビューできません。</translation>
     </message>
+    <message>
+        <source>The range from %1 to %2 is empty. Set an end time after the start time.</source>
+        <translation>%1 から %2 までの範囲が空です。開始時刻より後の終了時刻を設定してください。</translation>
+    </message>
+    <message>
+        <source>The end time %1 is before the start time %2. Set an end time after the start time.</source>
+        <translation>終了時刻 %1 が開始時刻 %2 より前です。開始時刻より後の終了時刻を設定してください。</translation>
+    </message>
 </context>
 <context>
     <name>VideoCutDialog</name>

@@ -2307,6 +2307,14 @@ Are you sure you want to exit?</source>
         <source>This audio cannot be previewed.</source>
         <translation>이 오디오는 미리 들을 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The range from %1 to %2 is empty. Set an end time after the start time.</source>
+        <translation>%1부터 %2까지의 범위가 비어 있습니다. 시작 시간 이후의 종료 시간을 설정하세요.</translation>
+    </message>
+    <message>
+        <source>The end time %1 is before the start time %2. Set an end time after the start time.</source>
+        <translation>종료 시간 %1이(가) 시작 시간 %2보다 앞에 있습니다. 시작 시간 이후의 종료 시간을 설정하세요.</translation>
+    </message>
 </context>
 <context>
     <name>VideoCutDialog</name>

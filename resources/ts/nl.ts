@@ -2307,6 +2307,14 @@ Weet u zeker dat u wilt afsluiten?</translation>
         <source>This audio cannot be previewed.</source>
         <translation>Van deze audio kan geen voorbeeld worden afgespeeld.</translation>
     </message>
+    <message>
+        <source>The range from %1 to %2 is empty. Set an end time after the start time.</source>
+        <translation>Het bereik van %1 tot %2 is leeg. Stel een eindtijd na de begintijd in.</translation>
+    </message>
+    <message>
+        <source>The end time %1 is before the start time %2. Set an end time after the start time.</source>
+        <translation>De eindtijd %1 ligt vóór de begintijd %2. Stel een eindtijd na de begintijd in.</translation>
+    </message>
 </context>
 <context>
     <name>VideoCutDialog</name>

@@ -2307,6 +2307,14 @@ Czy na pewno chcesz wyjść?</translation>
         <source>This audio cannot be previewed.</source>
         <translation>Nie można odtworzyć podglądu tego dźwięku.</translation>
     </message>
+    <message>
+        <source>The range from %1 to %2 is empty. Set an end time after the start time.</source>
+        <translation>Zakres od %1 do %2 jest pusty. Ustaw czas końca późniejszy niż czas początku.</translation>
+    </message>
+    <message>
+        <source>The end time %1 is before the start time %2. Set an end time after the start time.</source>
+        <translation>Czas końca %1 jest wcześniejszy niż czas początku %2. Ustaw czas końca późniejszy niż czas początku.</translation>
+    </message>
 </context>
 <context>
     <name>VideoCutDialog</name>

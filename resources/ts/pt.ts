@@ -2307,6 +2307,14 @@ Tem certeza de que deseja sair?</translation>
         <source>This audio cannot be previewed.</source>
         <translation>Não é possível pré-visualizar este áudio.</translation>
     </message>
+    <message>
+        <source>The range from %1 to %2 is empty. Set an end time after the start time.</source>
+        <translation>O intervalo de %1 a %2 está vazio. Defina uma hora de fim posterior à hora de início.</translation>
+    </message>
+    <message>
+        <source>The end time %1 is before the start time %2. Set an end time after the start time.</source>
+        <translation>A hora de fim %1 é anterior à hora de início %2. Defina uma hora de fim posterior à hora de início.</translation>
+    </message>
 </context>
 <context>
     <name>VideoCutDialog</name>

@@ -2307,6 +2307,14 @@ Vill du verkligen avsluta?</translation>
         <source>This audio cannot be previewed.</source>
         <translation>Det här ljudet kan inte förhandsgranskas.</translation>
     </message>
+    <message>
+        <source>The range from %1 to %2 is empty. Set an end time after the start time.</source>
+        <translation>Intervallet från %1 till %2 är tomt. Ange en sluttid efter starttiden.</translation>
+    </message>
+    <message>
+        <source>The end time %1 is before the start time %2. Set an end time after the start time.</source>
+        <translation>Sluttiden %1 ligger före starttiden %2. Ange en sluttid efter starttiden.</translation>
+    </message>
 </context>
 <context>
     <name>VideoCutDialog</name>

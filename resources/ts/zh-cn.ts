@@ -2307,6 +2307,14 @@ Are you sure you want to exit?</source>
         <source>This audio cannot be previewed.</source>
         <translation>无法预览此音频。</translation>
     </message>
+    <message>
+        <source>The range from %1 to %2 is empty. Set an end time after the start time.</source>
+        <translation>从 %1 到 %2 的范围为空。请设置晚于开始时间的结束时间。</translation>
+    </message>
+    <message>
+        <source>The end time %1 is before the start time %2. Set an end time after the start time.</source>
+        <translation>结束时间 %1 早于开始时间 %2。请设置晚于开始时间的结束时间。</translation>
+    </message>
 </context>
 <context>
     <name>VideoCutDialog</name>

@@ -2307,6 +2307,14 @@ Are you sure you want to exit?</source>
         <source>This audio cannot be previewed.</source>
         <translation>無法預覽此音訊。</translation>
     </message>
+    <message>
+        <source>The range from %1 to %2 is empty. Set an end time after the start time.</source>
+        <translation>從 %1 到 %2 的範圍是空的。請設定晚於開始時間的結束時間。</translation>
+    </message>
+    <message>
+        <source>The end time %1 is before the start time %2. Set an end time after the start time.</source>
+        <translation>結束時間 %1 早於開始時間 %2。請設定晚於開始時間的結束時間。</translation>
+    </message>
 </context>
 <context>
     <name>VideoCutDialog</name>

@@ -3,6 +3,7 @@
 #include "tools/converter/item/AVConverterListWidgetItem.h"
 #include "tools/trimmer/dialogs/AudioTrimmerPage.h"
 #include "tools/trimmer/dialogs/WaveformView.h"
+#include "widgets/MessageDialog.h"
 
 #include <QCheckBox>
 #include <QJsonArray>
@@ -72,6 +73,16 @@ private:
         return m_dialog->findChild<T *>(QString::fromLatin1(name));
     }
 
+    // Save with a range of ten seconds, set without telling the page: for the tests of the other
+    // choices, since Save keeps no empty range.
+    void saveWithARange()
+    {
+        auto *end = child<QTimeEdit>("end_time_edit");
+        const QSignalBlocker blocker(end);
+        end->setTime(QTime(0, 0, 10));
+        child<QPushButton>("ok_btn")->click();
+    }
+
     QStringList sent()
     {
         const QStringList texts = m_view->messages();
@@ -90,6 +101,7 @@ private slots:
 
     void init()
     {
+        MessageDialog::clearAnswers();
         m_item = std::make_unique<AVConverterListWidgetItem>(Database::Trim);
         m_item->setFilePath("/music/talk.mp3");
         m_dialog = std::make_unique<AudioTrimmerPage>("/music/talk.mp3", nullptr);
@@ -144,7 +156,7 @@ private slots:
         QCOMPARE(child<QLabel>("volume_lab")->text(), label);
         QCOMPARE(sent(), QStringList(QString(R"({"type":"volume","value":%1})").arg(value)));
         QSignalSpy saved(m_dialog.get(), &AudioTrimmerPage::videoCutInfoChanged);
-        child<QPushButton>("ok_btn")->click();
+        saveWithARange();
         QCOMPARE(m_item->cutInfo().audioEdit.volume, factor);
     }
 
@@ -153,7 +165,7 @@ private slots:
         QCOMPARE(child<QLabel>("volume_lab")->text(), QString("100%"));
         child<QSlider>("volume_slider")->setValue(0);
         QVERIFY(sent().isEmpty());
-        child<QPushButton>("ok_btn")->click();
+        saveWithARange();
         QCOMPARE(m_item->cutInfo().audioEdit.volume, 1.0);
     }
 
@@ -186,7 +198,7 @@ private slots:
         QVERIFY(!messages.isEmpty());
         for (const QString &m : messages)
             QCOMPARE(m, QString(R"({"type":"speed","value":%1})").arg(value));
-        child<QPushButton>("ok_btn")->click();
+        saveWithARange();
         QCOMPARE(m_item->cutInfo().audioEdit.speed, snapped / 100.0);
     }
 
@@ -207,7 +219,7 @@ private slots:
         child<QCheckBox>("reverse_audio_check")->setChecked(true);
         QCOMPARE(sent(), QStringList(R"({"type":"reverse","value":true})"));
 
-        child<QPushButton>("ok_btn")->click();
+        saveWithARange();
         const AudioEditInfo audio = m_item->cutInfo().audioEdit;
         QVERIFY(!audio.fadeIn);
         QCOMPARE(audio.fadeInSeconds, 7.0);
@@ -317,7 +329,7 @@ private slots:
     void saveWritesTheRecord()
     {
         m_view->call(R"({"type":"audioReady","duration":60})");
-        m_view->call(R"({"type":"handleMove","leftTime":"00:00:20","rightTime":"00:00:10"})");
+        m_view->call(R"({"type":"handleMove","leftTime":"00:00:10","rightTime":"00:00:20"})");
         child<QSlider>("speed_slider")->setValue(150);
         AVCutInfo previous;
         previous.startTime = "00:00:01.000";
@@ -335,9 +347,8 @@ private slots:
         QCOMPARE(cut.x, -1);
         const AudioEditInfo &a = cut.audioEdit;
         QVERIFY(a.audioCut && a.trim && a.speedEnabled && a.volumeEnabled);
-        // An inverted range is kept as typed.
-        QCOMPARE(a.start, 20.0);
-        QCOMPARE(a.end, 10.0);
+        QCOMPARE(a.start, 10.0);
+        QCOMPARE(a.end, 20.0);
         QVERIFY(!a.fadeIn && !a.fadeOut);
         QCOMPARE(a.fadeInSeconds, 3.0);
         QCOMPARE(a.fadeOutSeconds, 3.0);
@@ -345,8 +356,66 @@ private slots:
         QCOMPARE(a.volume, 1.0);
         QVERIFY(!a.reverse && !a.normalize);
         const AVCutInfo emitted = saved.first().first().value<AVCutInfo>();
-        QCOMPARE(emitted.audioEdit.start, 20.0);
+        QCOMPARE(emitted.audioEdit.start, 10.0);
         QCOMPARE(emitted.audioEdit.speed, 1.5);
+    }
+
+    // Save keeps no range without length: it says why and the dialog stays open on it.
+    void saveRefusesARangeWithoutLength_data()
+    {
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("end before the start")
+            << true << "00:00:20"
+            << "00:00:10"
+            << "The end time 00:00:10 is before the start time 00:00:20. Set an end time after "
+               "the start time.";
+        QTest::newRow("end at the start")
+            << true << "00:00:15"
+            << "00:00:15"
+            << "The range from 00:00:15 to 00:00:15 is empty. Set an end time after the start "
+               "time.";
+        QTest::newRow("waveform never loaded")
+            << false << ""
+            << ""
+            << "The range from 00:00:00 to 00:00:00 is empty. Set an end time after the start "
+               "time.";
+    }
+    void saveRefusesARangeWithoutLength()
+    {
+        QFETCH(bool, loaded);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QString, message);
+        if (loaded) {
+            m_view->call(R"({"type":"audioReady","duration":60})");
+            m_view->call(QString(R"({"type":"handleMove","leftTime":"%1","rightTime":"%2"})")
+                             .arg(start, end));
+            child<QPushButton>("play_btn")->click();
+        }
+        QSignalSpy saved(m_dialog.get(), &AudioTrimmerPage::videoCutInfoChanged);
+        m_dialog->show();
+        sent();
+        MessageDialog::setNextAnswer();
+        child<QPushButton>("ok_btn")->click();
+        QCOMPARE(MessageDialog::answeredTexts(), QStringList { message });
+        QVERIFY(m_dialog->isVisible());
+        QCOMPARE(saved.size(), 0);
+        QVERIFY(!m_item->cutInfo().audioEdit.audioCut);
+        // Playback goes on while the user corrects the range.
+        QVERIFY(sent().isEmpty());
+        QCOMPARE(m_dialog->isPlaying(), loaded);
+
+        child<QTimeEdit>("start_time_edit")->setTime(QTime(0, 0, 5));
+        child<QTimeEdit>("end_time_edit")->setTime(QTime(0, 0, 25));
+        child<QPushButton>("ok_btn")->click();
+        QCOMPARE(saved.size(), 1);
+        QVERIFY(!m_dialog->isVisible());
+        QCOMPARE(m_item->cutInfo().audioEdit.start, 5.0);
+        QCOMPARE(m_item->cutInfo().audioEdit.end, 25.0);
+        QCOMPARE(MessageDialog::answeredTexts().size(), 1);
     }
 
     void cancelAndCloseStoreNothing_data()
@@ -406,6 +475,7 @@ private slots:
     void saveWithoutAnItemStoresNothing()
     {
         AudioTrimmerPage dialog("/music/talk.mp3", nullptr);
+        dialog.findChild<QTimeEdit *>("end_time_edit")->setTime(QTime(0, 0, 5));
         QSignalSpy saved(&dialog, &AudioTrimmerPage::videoCutInfoChanged);
         dialog.findChild<QPushButton *>("ok_btn")->click();
         QCOMPARE(saved.size(), 1);

@@ -5,6 +5,7 @@
 #include "player/web/PageMessage.h"
 #include "tools/converter/item/AVConverterListWidgetItem.h"
 #include "tools/trimmer/dialogs/WaveformView.h"
+#include "widgets/MessageDialog.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -290,6 +291,14 @@ void AudioTrimmerPage::onWebCall(const QString &data, int viewid, int pageid)
 
 void AudioTrimmerPage::onSave()
 {
+    const int start = timeToSeconds(m_ui->start_time_edit->time());
+    const int end = timeToSeconds(m_ui->end_time_edit->time());
+    const QString problem = rangeProblem(start, end);
+    if (!problem.isEmpty()) {
+        // The dialog stays open on the range as it is, for the user to correct.
+        MessageDialog::showMessage(problem, this);
+        return;
+    }
     m_playing = true;
     togglePlay();
 
@@ -298,8 +307,8 @@ void AudioTrimmerPage::onSave()
     AudioEditInfo &audio = cut.audioEdit;
     audio.audioCut = true;
     audio.trim = true;
-    audio.start = timeToSeconds(m_ui->start_time_edit->time());
-    audio.end = timeToSeconds(m_ui->end_time_edit->time());
+    audio.start = start;
+    audio.end = end;
     audio.fadeIn = m_ui->fadein_check->isChecked();
     audio.fadeInSeconds = m_ui->fadein_slider->value();
     audio.fadeOut = m_ui->fadeout_check->isChecked();
@@ -326,6 +335,21 @@ QString AudioTrimmerPage::secondsToText(int seconds)
         return QString();
     return QTime(seconds / 3600, seconds % 3600 / 60, seconds % 60)
         .toString(QStringLiteral("HH:mm:ss"));
+}
+
+QString AudioTrimmerPage::rangeProblem(int startSeconds, int endSeconds)
+{
+    if (endSeconds > startSeconds)
+        return QString();
+    const QString start = secondsToText(startSeconds);
+    const QString end = secondsToText(endSeconds);
+    if (endSeconds == startSeconds) {
+        return tr("The range from %1 to %2 is empty. Set an end time after the start time.")
+            .arg(start, end);
+    }
+    return tr("The end time %1 is before the start time %2. Set an end time after the start "
+              "time.")
+        .arg(end, start);
 }
 
 int AudioTrimmerPage::timeToSeconds(const QTime &time)

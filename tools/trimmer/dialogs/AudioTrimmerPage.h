@@ -31,6 +31,9 @@ public:
     static QString secondsToText(int seconds);
     // Seconds from 00:00:00, milliseconds dropped; -1 for an invalid time.
     static int timeToSeconds(const QTime &time);
+    // What Save tells the user about a range it cannot keep (an end at or before the start), or
+    // empty for a range it keeps.
+    static QString rangeProblem(int startSeconds, int endSeconds);
 
     WaveformView *webView() const { return m_webView; }
     bool isPlaying() const { return m_playing; }
