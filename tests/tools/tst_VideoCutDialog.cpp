@@ -2,7 +2,9 @@
 // and reports the positions a test gives it.
 #include "core/GAnalytics.h"
 #include "media/FFProbe.h"
+#include "platform/ToolLocator.h"
 #include "player/VideoSlider.h"
+#include "tests/support/FakeTools.h"
 #include "tests/support/MediaFactory.h"
 #include "tools/converter/item/AVConverterListWidgetItem.h"
 #include "tools/trimmer/dialogs/CutPreviewPlayer.h"
@@ -16,11 +18,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
+using testsupport::FakeTools;
 using testsupport::MediaFactory;
 
 namespace {
@@ -63,6 +67,7 @@ class tst_VideoCutDialog : public QObject
 
 private:
     QTemporaryDir m_dir;
+    QTemporaryDir m_tools;
     QString m_clip; // 640x360, 10 s
     QString m_short; // 0.6 s
     std::unique_ptr<VideoCutDialog> m_dialog;
@@ -119,6 +124,19 @@ private:
         emit line->textEdited(text);
     }
 
+    // An ffprobe that notes each run in runs and then, once gate exists, runs the real one.
+    void installProbe(const QString &runs, const QString &gate = QString())
+    {
+        const QString real = QStandardPaths::findExecutable("ffprobe");
+        QVERIFY(!real.isEmpty());
+        QString body = QString("echo run >> '%1'\n").arg(runs);
+        if (!gate.isEmpty())
+            body += QString("while [ ! -f '%1' ]; do sleep 0.05; done\n").arg(gate);
+        body += QString("exec '%1' \"$@\"").arg(real);
+        QVERIFY(FakeTools::write(m_tools.path(), "ffprobe", body));
+        platform::ToolLocator::setSearchDirectory(m_tools.path());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -141,6 +159,7 @@ private slots:
 
     void cleanup()
     {
+        platform::ToolLocator::setSearchDirectory(QString());
         m_dialog.reset();
         m_item.reset();
     }
@@ -204,6 +223,44 @@ private slots:
         m_dialog->onSave();
         QTEST(m_item->cutInfo().startTime, "startShown");
         QTEST(m_item->cutInfo().endTime, "endShown");
+    }
+
+    // Opening and the first Play take the length and picture size from the list entry, which
+    // probed the file when it was added: no ffprobe runs on the window's thread.
+    void openingAndPlayUseTheEntrysFacts()
+    {
+        const QString runs = m_tools.filePath("runs-known");
+        installProbe(runs);
+        open(m_item.get());
+        QCOMPARE(m_dialog->duration(), qint64(10000));
+        QCOMPARE(edit("editEndTime")->text(), QString("00:00:10.000"));
+        QVERIFY(m_player->calls.contains(QString("aspect %1").arg(640.0 / 360)));
+        child<QPushButton>("btnPlay")->click();
+        QVERIFY(m_player->calls.contains("resume"));
+        QCOMPARE(m_player->calls.filter("setMedia").size(), 2);
+        QTest::qWait(200);
+        QVERIFY(!QFile::exists(runs));
+    }
+
+    // A file whose entry holds no length is probed on a worker thread: the window opens while
+    // ffprobe is still busy and takes the length when it ends.
+    void unknownLengthIsProbedBesideTheWindow()
+    {
+        const QString runs = m_tools.filePath("runs-unknown");
+        const QString gate = m_tools.filePath("gate");
+        installProbe(runs, gate);
+        AVConverterListWidgetItem item(Database::Trim);
+        item.setFilePath(m_clip);
+        open(&item);
+        QTRY_VERIFY(QFile::exists(runs));
+        QCOMPARE(m_dialog->duration(), qint64(0));
+        QFile open(gate);
+        QVERIFY(open.open(QIODevice::WriteOnly));
+        open.close();
+        QTRY_COMPARE_WITH_TIMEOUT(m_dialog->duration(), qint64(10000), 30000);
+        QCOMPARE(edit("editEndTime")->text(), QString("00:00:10.000"));
+        QCOMPARE(child<RangeSlider>("videoRangeSlider")->upperValue(), int64_t(10000));
+        QVERIFY(m_player->calls.contains(QString("aspect %1").arg(640.0 / 360)));
     }
 
     void clipUnderASecond()

@@ -4,10 +4,10 @@
 #include "core/GAnalytics.h"
 #include "core/TextUtils.h"
 #include "core/ui/IMainWindow.h"
-#include "media/FFProbe.h"
 #include "tools/converter/item/AVConverterListWidgetItem.h"
 #include "tools/trimmer/dialogs/CutPreviewPlayer.h"
 #include "tools/trimmer/dialogs/VideoCutRules.h"
+#include "tools/trimmer/dialogs/VideoFacts.h"
 #include "widgets/ResizableWidgetContainer.h"
 
 #include <QCoreApplication>
@@ -69,6 +69,8 @@ void VideoCutDialog::initPlayer()
     connect(this, &VideoCutDialog::sSetSliderPosition, this, &VideoCutDialog::onSetSliderPosition);
     connect(this, &VideoCutDialog::sSetVideoPosition, this, &VideoCutDialog::onSetVideoPosition);
     m_ui->widget_gifOutputSize->hide();
+    m_facts = new VideoFacts(this);
+    connect(m_facts, &VideoFacts::sFactsKnown, this, &VideoCutDialog::showFacts);
 }
 
 void VideoCutDialog::initConnections()
@@ -137,15 +139,23 @@ void VideoCutDialog::resetCropValues()
 
 void VideoCutDialog::setVideoFile(const QString &path)
 {
-    FFProbe probe;
-    if (probe.probe(path, 3000)) {
-        const MediaInfo info = probe.getMediaInfo();
-        onVideoDurationChanged(qint64(info.format.duration * 1000));
-        if (info.video.height != 0) {
-            m_player->setVideoAspect(double(info.video.width) / info.video.height);
-            m_sourceSize = QSize(info.video.width, info.video.height);
-        }
+    m_facts->setFile(path);
+    // The rows name the list entry next, whose facts spare the probe.
+    QTimer::singleShot(0, m_facts, &VideoFacts::probeUnlessKnown);
+    loadVideo(path);
+}
+
+void VideoCutDialog::showFacts(const MediaInfo &info)
+{
+    onVideoDurationChanged(qint64(info.format.duration * 1000));
+    if (info.video.height != 0) {
+        m_player->setVideoAspect(double(info.video.width) / info.video.height);
+        m_sourceSize = QSize(info.video.width, info.video.height);
     }
+}
+
+void VideoCutDialog::loadVideo(const QString &path)
+{
     m_filePath = path;
     if (isVisible()) {
         m_player->setMedia(path);
@@ -161,6 +171,8 @@ void VideoCutDialog::setVideoFile(const QString &path)
 void VideoCutDialog::setListItem(AVConverterListWidgetItem *item)
 {
     m_listItem = item;
+    if (item)
+        m_facts->offer(item->filePath(), item->mediaInfo());
 }
 
 void VideoCutDialog::setCutInfo(const AVCutInfo &cut)
@@ -442,7 +454,7 @@ void VideoCutDialog::play()
 {
     m_player->widget()->update();
     QCoreApplication::processEvents();
-    setVideoFile(m_filePath);
+    loadVideo(m_filePath);
     setPlayLook(true);
 }
 

@@ -11,6 +11,8 @@
 class AVConverterListWidgetItem;
 class CutPreviewPlayer;
 class ResizableWidgetContainer;
+class VideoFacts;
+struct MediaInfo;
 namespace Ui {
 class VideoCutDialog;
 }
@@ -85,6 +87,8 @@ private:
     void initUI();
     void initPlayer();
     void initConnections();
+    void loadVideo(const QString &path);
+    void showFacts(const MediaInfo &info);
     void applyLowerValue(qint64 received);
     void applyUpperValue(qint64 received);
     void setPlayLook(bool playing);
@@ -100,6 +104,7 @@ private:
     AVConverterListWidgetItem *m_listItem = nullptr;
     QString m_filePath;
     CutPreviewPlayer *m_player = nullptr;
+    VideoFacts *m_facts = nullptr;
     qint64 m_position = 0;
     qint64 m_pressPosition = 0;
     qint64 m_duration = 0;
