@@ -1,6 +1,7 @@
 // The video trim-and-crop dialog's rules with a stand-in player that records what it is asked
 // and reports the positions a test gives it.
 #include "core/GAnalytics.h"
+#include "core/TextUtils.h"
 #include "media/FFProbe.h"
 #include "platform/ToolLocator.h"
 #include "player/VideoSlider.h"
@@ -14,6 +15,7 @@
 #include "widgets/ResizableWidgetContainer.h"
 #include "widgets/StdIconDropdown.h"
 
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -116,12 +118,15 @@ private:
         QCoreApplication::processEvents();
     }
 
+    // Puts text into a field and finishes the edit, as typing it and pressing Enter does.
     void type(QLineEdit *line, const QString &text)
     {
         line->setFocus();
         line->selectAll();
         line->setText(text);
+        line->setModified(true);
         emit line->textEdited(text);
+        emit line->editingFinished();
     }
 
     // An ffprobe that notes each run in runs and then, once gate exists, runs the real one.
@@ -223,6 +228,76 @@ private slots:
         m_dialog->onSave();
         QTEST(m_item->cutInfo().startTime, "startShown");
         QTEST(m_item->cutInfo().endTime, "endShown");
+    }
+
+    // A time is checked when its edit is finished, not on each key: emptying a field to type
+    // another time leaves it empty until then.
+    void typedTimeIsCheckedWhenTheEditEnds_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("finish"); // "Enter", "focus out" or "Save"
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("end past the duration, Enter") << "editEndTime"
+                                                      << "00:00:30.000"
+                                                      << "Enter"
+                                                      << "00:00:10.000";
+        QTest::newRow("start at the end, focus out") << "editStartTime"
+                                                     << "00:00:09.800"
+                                                     << "focus out"
+                                                     << "00:00:09.000";
+        QTest::newRow("end within the clip, Save") << "editEndTime"
+                                                   << "00:00:06.500"
+                                                   << "Save"
+                                                   << "00:00:06.500";
+    }
+    void typedTimeIsCheckedWhenTheEditEnds()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, finish);
+        QFETCH(QString, shown);
+        open(m_item.get());
+        auto *range = child<RangeSlider>("videoRangeSlider");
+        QLineEdit *line = edit(qPrintable(field));
+        m_player->calls.clear();
+        const QString digits = QString(typed).remove(QRegularExpression("[:.]"));
+
+        // Emptied, then half typed: the field shows what the user typed and nothing moves.
+        line->setFocus();
+        line->selectAll();
+        QTest::keyClick(line, Qt::Key_Backspace);
+        QCoreApplication::processEvents();
+        QVERIFY2(!line->displayText().contains(QRegularExpression("[0-9]")),
+            qPrintable(line->displayText()));
+        QTest::keyClicks(line, digits.left(5));
+        QCoreApplication::processEvents();
+        QVERIFY2(line->displayText().startsWith(typed.left(7)), qPrintable(line->displayText()));
+        QTest::keyClicks(line, digits.mid(5));
+        QCoreApplication::processEvents();
+        QCOMPARE(line->text(), typed);
+        QCOMPARE(range->lowerValue(), int64_t(0));
+        QCOMPARE(range->upperValue(), int64_t(10000));
+        QVERIFY(m_player->seeks().isEmpty());
+
+        if (finish == "Save") {
+            m_dialog->onSave();
+            const AVCutInfo saved = m_item->cutInfo();
+            QCOMPARE(field == "editEndTime" ? saved.endTime : saved.startTime, shown);
+            return;
+        }
+        if (finish == "Enter") {
+            QTest::keyClick(line, Qt::Key_Return);
+        } else {
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(line, &out);
+        }
+        QCOMPARE(line->text(), shown);
+        QCOMPARE(field == "editEndTime" ? range->upperValue() : range->lowerValue(),
+            int64_t(parseTimeToMs(shown)));
+        // The preview goes where the user typed.
+        QTRY_COMPARE(
+            m_player->seeks(), QStringList("seek " + QString::number(parseTimeToMs(typed))));
     }
 
     // Opening and the first Play take the length and picture size from the list entry, which

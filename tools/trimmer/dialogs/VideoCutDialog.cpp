@@ -103,9 +103,10 @@ void VideoCutDialog::initConnections()
 
     connect(ui.btnSelectStartTime, &QPushButton::clicked, this, &VideoCutDialog::onSelectStartTime);
     connect(ui.btnSelectEndTime, &QPushButton::clicked, this, &VideoCutDialog::onSelectEndTime);
-    connect(
-        ui.editStartTime, &QLineEdit::textEdited, this, &VideoCutDialog::onEditStartTimeChanged);
-    connect(ui.editEndTime, &QLineEdit::textEdited, this, &VideoCutDialog::onEditEndTimeChanged);
+    // A time is checked when its edit is finished (Enter, focus leaving it, Save), so a half
+    // typed one is left alone.
+    for (QLineEdit *edit : { ui.editStartTime, ui.editEndTime })
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit] { commitTypedTime(edit); });
     for (QLineEdit *edit : { ui.editX, ui.editY, ui.editWidth, ui.editHeight })
         connect(edit, &QLineEdit::textEdited, this, &VideoCutDialog::onCropValueEdit);
 
@@ -254,6 +255,8 @@ void VideoCutDialog::emitVideoCutInfoChanged()
 
 void VideoCutDialog::onSave()
 {
+    commitTypedTime(m_ui->editStartTime);
+    commitTypedTime(m_ui->editEndTime);
     emitVideoCutInfoChanged();
     onQuit();
 }
@@ -261,6 +264,8 @@ void VideoCutDialog::onSave()
 void VideoCutDialog::onQuit()
 {
     if (m_listItem && m_listItem->convertType() == Database::ToGif) {
+        commitTypedTime(m_ui->editStartTime);
+        commitTypedTime(m_ui->editEndTime);
         if (cutInfo().durationSeconds() == m_listItem->duration()) {
             m_ui->editStartTime->setText(kZeroTime);
             m_ui->editEndTime->setText(QStringLiteral("00:00:10.000"));
@@ -310,6 +315,18 @@ void VideoCutDialog::onRangeSliderLowerValueChanged(int64_t val)
 void VideoCutDialog::onRangeSliderUpperValueChanged(int64_t val)
 {
     applyUpperValue(val);
+}
+
+void VideoCutDialog::commitTypedTime(QLineEdit *edit)
+{
+    // Texts the dialog wrote itself are checked already.
+    if (!edit->isModified())
+        return;
+    edit->setModified(false);
+    if (edit == m_ui->editStartTime)
+        onEditStartTimeChanged(edit->text());
+    else
+        onEditEndTimeChanged(edit->text());
 }
 
 void VideoCutDialog::onEditStartTimeChanged(QString text)

@@ -10,6 +10,7 @@
 
 class AVConverterListWidgetItem;
 class CutPreviewPlayer;
+class QLineEdit;
 class ResizableWidgetContainer;
 class VideoFacts;
 struct MediaInfo;
@@ -89,6 +90,7 @@ private:
     void initConnections();
     void loadVideo(const QString &path);
     void showFacts(const MediaInfo &info);
+    void commitTypedTime(QLineEdit *edit);
     void applyLowerValue(qint64 received);
     void applyUpperValue(qint64 received);
     void setPlayLook(bool playing);
