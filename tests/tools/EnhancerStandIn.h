@@ -87,6 +87,13 @@ public:
         s_threads << run->thread();
     }
 
+    // The dialog's own Export while nothing of the chosen mode is ready yet.
+    void exportFromDialog()
+    {
+        if (!exportUnderWay())
+            startEnhance(false, false);
+    }
+
     QStringList calls;
     QList<QPointer<AudioEnhancementRun>> runs;
     QStringList workPaths;

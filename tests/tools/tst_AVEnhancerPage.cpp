@@ -26,6 +26,7 @@
 #include "widgets/StdIconDropdown.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -266,6 +267,33 @@ private slots:
         QVERIFY(!finishedButton()->badge()->isVisible());
         QVERIFY(child<QWidget>("page_finished")->isVisible());
         shoot("enhancer_page_finished");
+    }
+
+    void exportFromTheDialogShowsOnItsRow()
+    {
+        addFiles(m_audio.mid(0, 1), 1);
+        AVEnhancerListItemWidget *row = list()->rowAt(0);
+        auto *dialog = static_cast<EnhancerStandIn *>(row->enhancerSetting());
+        QSignalSpy finished(row, &AVEnhancerListItemWidget::sItemFinished);
+        // Export pressed in the dialog before anything of the chosen mode was ready.
+        dialog->exportFromDialog();
+        QCOMPARE(dialog->calls, QStringList { "startEnhance 0 0" });
+        QVERIFY(row->isBusy());
+        QVERIFY(child<QWidget>("widget_converting")->isVisible());
+        QVERIFY(!child<QWidget>("widget_convert")->isVisible());
+        QCOMPARE(exportButton()->text(), QString("Cancel All"));
+
+        // Neither the row's Enhance nor the dialog's Export starts a second run meanwhile.
+        row->onBtnConvertClicked();
+        dialog->exportFromDialog();
+        QCOMPARE(dialog->calls, QStringList { "startEnhance 0 0" });
+
+        // The run's progress and end are the row's (which then goes, and its dialog with it).
+        QTRY_VERIFY_WITH_TIMEOUT(
+            child<QLabel>("progressText")->text() != "Waiting", ExportTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, ExportTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(outputs(), QStringList { "one.mp3" }, 10000);
+        QCOMPARE(Database::instance()->convertHistory(Database::Enhancer).size(), 1);
     }
 
     void cancelAllAsksFirst()

@@ -286,9 +286,13 @@ private slots:
             }
             return count;
         };
-        QTest::qWait(3000); onScreen().save("/tmp/onscreen.png");
+        QTest::qWait(3000);
+        onScreen().save("/tmp/onscreen.png");
 
-        QTest::qWait(500); onScreen().save("/tmp/onscreen2.png"); qWarning() << "ACC" << accentPixels(onScreen()) << view->size() << view->mapToGlobal(QPoint(0,0));
+        QTest::qWait(500);
+        onScreen().save("/tmp/onscreen2.png");
+        qWarning() << "ACC" << accentPixels(onScreen()) << view->size()
+                   << view->mapToGlobal(QPoint(0, 0));
         QTRY_VERIFY_WITH_TIMEOUT(accentPixels(onScreen()) > 300, 5000);
         QVERIFY(!m_dialog->isPlaying());
         // A still page is not repainted over and over.
@@ -365,6 +369,35 @@ private slots:
         QVERIFY(AudioEnhancementRun::hasAudio(path));
         QTest::qWait(300);
         QCOMPARE(commits.size(), 1);
+    }
+
+    void exportWhileTheRowExportsStartsNothing_data()
+    {
+        QTest::addColumn<bool>("resultReady");
+        QTest::newRow("result ready") << true;
+        QTest::newRow("other mode never run") << false;
+    }
+    void exportWhileTheRowExportsStartsNothing()
+    {
+        QFETCH(bool, resultReady);
+        Config::instance()->setEnhancerSetting(false, false);
+        open(m_source, m_sourceInfo);
+        m_dialog->setExportBusyCheck([] { return true; });
+        m_dialog->loadSettings(true);
+        m_dialog->show();
+        QTRY_VERIFY_WITH_TIMEOUT(unlocked() && !loadedFiles().isEmpty(), RunTimeoutMs);
+        if (!resultReady) {
+            child<QPushButton>("closeEnhanced")->click();
+            child<QRadioButton>("music_btn")->click();
+        }
+        QSignalSpy commits(m_dialog.get(), &AudioEnhancerSetting::sCommitConverter);
+        QSignalSpy started(m_dialog.get(), &AudioEnhancerSetting::sExportStarted);
+        child<QPushButton>("ok_btn")->click();
+        QVERIFY(!m_dialog->isVisible());
+        QVERIFY(m_dialog->findChildren<AudioEnhancementRun *>().isEmpty());
+        QTest::qWait(300);
+        QCOMPARE(commits.size(), 0);
+        QCOMPARE(started.size(), 0);
     }
 
     void applyToEntireList()

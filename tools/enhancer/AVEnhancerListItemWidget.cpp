@@ -154,6 +154,9 @@ AudioEnhancerSettingBase *AVEnhancerListItemWidget::enhancerSetting()
             &AVEnhancerListItemWidget::onExportFailed);
         connect(dialog, &AudioEnhancerSettingBase::sExportProgress, this,
             &AVEnhancerListItemWidget::onExportProgress);
+        connect(dialog, &AudioEnhancerSettingBase::sExportStarted, this,
+            &AVEnhancerListItemWidget::onExportStarted);
+        dialog->setExportBusyCheck([this] { return isBusy(); });
         connect(dialog, &AudioEnhancerSettingBase::sUpdateAllSetting, this,
             &AVEnhancerListItemWidget::sUpdateAllSetting);
     }
@@ -213,47 +216,6 @@ void AVEnhancerListItemWidget::updateStateView()
         m_rowState == AbstractJob::Failed ? m_failureReason : QString());
 }
 
-void AVEnhancerListItemWidget::setProgressText(const QString &text)
-{
-    m_progressText = text;
-    m_ui->progressText->setText(text);
-}
-
-void AVEnhancerListItemWidget::onProgressUpdated(int jobId, double progress)
-{
-    if (jobId != m_jobId)
-        return;
-    m_progress.update(EnhancementProgress::Encode, progress / 100);
-    showProgress();
-}
-
-void AVEnhancerListItemWidget::onExportProgress(int mode, bool levelling, int step, double done)
-{
-    if (!m_enhancing)
-        return;
-    if (!m_progress.started())
-        m_progress.begin(mode, levelling);
-    m_progress.update(EnhancementProgress::Step(step), done);
-    showProgress();
-}
-
-void AVEnhancerListItemWidget::showProgress()
-{
-    // Nothing has started yet: the export waits for a run slot.
-    if (!m_progress.started()) {
-        setProgressText(tr("Waiting"));
-        return;
-    }
-    const double percent = m_progress.percent();
-    setProgressText(
-        percent > 0 ? QStringLiteral("%1%").arg(percent, 0, 'f', 2) : QStringLiteral("0%"));
-    const int x = m_ui->thumbnail->geometry().topRight().x() + 2;
-    const int width = int((this->width() - 32 - m_ui->thumbnail->width()) * percent / 100);
-    m_progressOverlay->setGeometry(x, 14, width, height() - 28);
-    m_progressOverlay->show();
-    update();
-}
-
 void AVEnhancerListItemWidget::onJobStateChanged(int jobId, AbstractJob::JobState jobState)
 {
     if (jobId != m_jobId || int(jobState) == m_rowState)
@@ -280,6 +242,24 @@ void AVEnhancerListItemWidget::onBtnConvertClicked(bool converAll)
     // A row that is already under way is not started a second time.
     if (!m_item || isBusy())
         return;
+    showExportStarted();
+    AudioEnhancerSettingBase *dialog = enhancerSetting();
+    if (!dialog) {
+        onExportFailed(tr("The enhancer is not available."));
+        return;
+    }
+    dialog->startEnhance(false, converAll);
+}
+
+void AVEnhancerListItemWidget::onExportStarted()
+{
+    // An export from the dialog itself is this row's export like any other.
+    if (m_item && !isBusy())
+        showExportStarted();
+}
+
+void AVEnhancerListItemWidget::showExportStarted()
+{
     m_rowState = AbstractJob::Idle;
     m_failureReason.clear();
     m_progressOverlay->hide();
@@ -290,13 +270,8 @@ void AVEnhancerListItemWidget::onBtnConvertClicked(bool converAll)
     m_ui->widget_converting->show();
     m_ui->widget_convert->hide();
     m_ui->widget_finished->hide();
-    AudioEnhancerSettingBase *dialog = enhancerSetting();
-    if (!dialog) {
-        onExportFailed(tr("The enhancer is not available."));
-        return;
-    }
     m_enhancing = true;
-    dialog->startEnhance(false, converAll);
+    emit sExportStarted();
 }
 
 void AVEnhancerListItemWidget::onCommitConverter(QString path)

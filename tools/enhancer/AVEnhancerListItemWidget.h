@@ -65,6 +65,8 @@ signals:
     void sUpdateAllSetting();
     void sEnhancerFinish(bool suc);
     void sCancelConvert();
+    // An export of this row has started (from the row or from its dialog).
+    void sExportStarted();
 
 public slots:
     void onProgressUpdated(int jobId, double progress);
@@ -93,7 +95,11 @@ private:
     void startConversion();
     void onExportFailed(const QString &reason);
     void onExportProgress(int mode, bool levelling, int step, double done);
-    // The export's one percentage, or "Waiting" while nothing of it has started.
+    void onExportStarted();
+    // The busy look of an export that has just started.
+    void showExportStarted();
+    // The export's one percentage, or "Waiting" while nothing of it has started. It and the
+    // other progress functions are in AVEnhancerListItemProgress.cpp.
     void showProgress();
     void setAudioParams(AVOutputFormat format, const QString &codec, const QString &sampleRate,
         const QString &channel, bool differs);

@@ -315,6 +315,7 @@ void AVEnhancerPage::onFileAdded(AVFileParseWorker::AVFileInfo avFileInfo)
         &AVEnhancerPage::onApplyAllAudioCodec);
     // An enhancement that fails ends a row's busy time without any job to report it.
     connect(row, &AVEnhancerListItemWidget::sEnhancerFinish, this, &AVEnhancerPage::updateUI);
+    connect(row, &AVEnhancerListItemWidget::sExportStarted, this, &AVEnhancerPage::updateUI);
 
     list->scrollToBottom();
     updateUI();

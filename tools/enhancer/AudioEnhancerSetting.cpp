@@ -460,7 +460,9 @@ void AudioEnhancerSetting::onSave()
     enhancedPaths(enhanced, loudness);
     const bool levelled = m_ui->loudnorChecked->isChecked();
     const QString path = levelled ? loudness : enhanced;
-    if (AudioEnhancementRun::hasAudio(path)) {
+    if (exportUnderWay()) {
+        // The row's export keeps going; a second one of the same file would undo it.
+    } else if (AudioEnhancementRun::hasAudio(path)) {
         emit sCommitConverter(path);
     } else if (levelled && AudioEnhancementRun::hasAudio(enhanced)) {
         // Only the loudness pass is missing: it runs now and hands its file over.

@@ -13,6 +13,7 @@ void AudioEnhancerSettingBase::followExport(AudioEnhancementRun *run)
     connect(run, &AudioEnhancementRun::sProgress, this, [this, run](int step, double fraction) {
         emit sExportProgress(run->mode(), run->autoVolume(), step, fraction);
     });
+    emit sExportStarted();
 }
 
 AudioEnhancerSettingBase *AudioEnhancerSettingBase::create(const QString &filePath, QWidget *parent)

@@ -30,6 +30,9 @@ public:
     // Starts a run of the chosen mode. Unless previewOnly, its end hands the file over by
     // sCommitConverter, or reports sExportFailed.
     virtual void startEnhance(bool previewOnly, bool convertAll) = 0;
+    // The row's word on whether an export of its file is under way: while it is, the dialog's
+    // own Export starts nothing and hands nothing over.
+    void setExportBusyCheck(const std::function<bool()> &check) { m_exportBusy = check; }
 
 signals:
     void sLoadFinish();
@@ -40,15 +43,20 @@ signals:
     void sEnhancerFinish(bool suc);
     // A run that was to hand its file to the row ended without one; reason says why.
     void sExportFailed(QString reason);
+    // A run that is to hand its file to the row has started.
+    void sExportStarted();
     // A run that is to hand its file to the row has moved on: fraction (0 to 1) of its step
     // (EnhancementProgress::Step) is done; mode and levelling are the run's.
     void sExportProgress(int mode, bool levelling, int step, double fraction);
 
 protected:
     explicit AudioEnhancerSettingBase(QWidget *parent);
-    // Relays the progress of a run that hands its file to the row.
+    // Announces a run that hands its file to the row, and relays its progress.
     void followExport(AudioEnhancementRun *run);
+    bool exportUnderWay() const { return m_exportBusy && m_exportBusy(); }
 
 private:
     static Factory &factory();
+
+    std::function<bool()> m_exportBusy;
 };
