@@ -10,6 +10,7 @@
 #include "platform/KeepAwake.h"
 #include "player/web/QCefContext.h"
 #include "widgets/MessageDialog.h"
+#include "widgets/OpaqueFrames.h"
 
 #include <QDateTime>
 #include <QScreen>
@@ -47,6 +48,8 @@ int main(int argc, char *argv[])
         removeExpiredFiles(crashDumpDirectory(), QStringLiteral("dmp"));
 
     StartUp::loadStyleSheet(app);
+    // Without a compositor, shadows and round corners would show black.
+    OpaqueFrames::install();
     StartUp::registerFonts();
     QApplication::setFont(StartUp::applicationFont());
     StoragePath::hiddenDataDir();

@@ -1,0 +1,139 @@
+// Frameless windows with a shadow margin, seen on the X server's screen with and without a
+// compositing manager.
+#include "platform/Compositor.h"
+#include "widgets/AboutDialog.h"
+#include "widgets/BaseDialog.h"
+#include "widgets/OpaqueFrames.h"
+
+#include <QDir>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+const QColor Backdrop(0xE0, 0xF0, 0xE0);
+}
+
+class tst_OpaqueFrames : public QObject
+{
+    Q_OBJECT
+
+private:
+    QWidget m_backdrop;
+
+    static QColor onScreen(const QPoint &global)
+    {
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, global.x(), global.y(), 1, 1)
+            .toImage()
+            .pixelColor(0, 0);
+    }
+
+    // What the screen shows around the window, kept to be looked at.
+    static void keep(QWidget *window, const QString &name)
+    {
+        const QRect around = window->frameGeometry().adjusted(-30, -30, 30, 30);
+        const QString dir = qEnvironmentVariable("LUMTREL_TEST_BINARY_DIR", QDir::tempPath())
+            + QStringLiteral("/lumtrel-screenshots");
+        QDir().mkpath(dir);
+        QGuiApplication::primaryScreen()
+            ->grabWindow(0, around.x(), around.y(), around.width(), around.height())
+            .save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
+    static bool dark(const QColor &c) { return c.red() + c.green() + c.blue() < 3 * 60; }
+
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X server");
+        OpaqueFrames::install();
+        // A plain opaque window under the dialog: what must show through its margin.
+        m_backdrop.setAutoFillBackground(true);
+        QPalette palette = m_backdrop.palette();
+        palette.setColor(QPalette::Window, Backdrop);
+        m_backdrop.setPalette(palette);
+        m_backdrop.setGeometry(QGuiApplication::primaryScreen()->geometry());
+        m_backdrop.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_backdrop));
+    }
+
+    void marginFollowsTheCompositor()
+    {
+        if (QStandardPaths::findExecutable("xcompmgr").isEmpty())
+            QSKIP("xcompmgr is not installed");
+        platform::Compositor::instance()->refresh();
+        QVERIFY(!platform::Compositor::instance()->isActive());
+
+        // A form laid into the content frame, as every dialog of the program does.
+        BaseDialog dialog(&m_backdrop, true);
+        auto *form = new QWidget(dialog.contentFrame());
+        form->setObjectName(QStringLiteral("form"));
+        form->setStyleSheet(QStringLiteral("QWidget#form { background: white; }"));
+        form->setAttribute(Qt::WA_StyledBackground);
+        auto *layout = new QVBoxLayout(dialog.contentFrame());
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(form);
+        form->setMinimumSize(320, 200);
+        dialog.adjustToContent();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QRect frame = OpaqueFrames::opaqueRegion(&dialog).boundingRect();
+        QVERIFY2(frame.left() > 5 && frame.top() > 5, qPrintable(QStringLiteral("%1,%2 %3x%4 of %5x%6").arg(frame.left()).arg(frame.top()).arg(frame.width()).arg(frame.height()).arg(dialog.width()).arg(dialog.height())));
+        // In the shadow margin, halfway out, and at the middle of the content's top edge.
+        const QPoint margin = dialog.mapToGlobal(QPoint(frame.center().x(), frame.top() / 2));
+        const QPoint edge = dialog.mapToGlobal(QPoint(frame.center().x(), frame.top()));
+
+        // No compositor: the margin is not part of the window, a thin border takes the shadow's
+        // place.
+        QTRY_COMPARE(onScreen(margin), Backdrop);
+        QVERIFY(!dialog.mask().isEmpty());
+        keep(&dialog, QStringLiteral("frame_without_compositor"));
+        QVERIFY(!dark(onScreen(edge)));
+        QVERIFY(onScreen(edge) != QColor(Qt::white));
+
+        // A compositor starts: the shadow is back, drawn over what lies behind.
+        QProcess compositor;
+        compositor.start(QStringLiteral("xcompmgr"), QStringList());
+        QVERIFY(compositor.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (platform::Compositor::instance()->refresh(),
+                platform::Compositor::instance()->isActive()),
+            5000);
+        QVERIFY(dialog.mask().isEmpty());
+        QTRY_VERIFY(onScreen(margin) != Backdrop);
+        QVERIFY(!dark(onScreen(margin)));
+        QTest::qWait(200);
+        keep(&dialog, QStringLiteral("frame_with_compositor"));
+
+        // And it stops again.
+        compositor.terminate();
+        QVERIFY(compositor.waitForFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (platform::Compositor::instance()->refresh(),
+                !platform::Compositor::instance()->isActive()),
+            5000);
+        QTRY_COMPARE(onScreen(margin), Backdrop);
+    }
+
+    // A window without a margin still rounds its corners: they show what lies behind it.
+    void roundCornersWithoutCompositor()
+    {
+        platform::Compositor::instance()->refresh();
+        QVERIFY(!platform::Compositor::instance()->isActive());
+        AboutDialog dialog(&m_backdrop);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTRY_COMPARE(onScreen(dialog.mapToGlobal(QPoint(0, 0))), Backdrop);
+        QVERIFY(!dark(onScreen(dialog.mapToGlobal(QPoint(dialog.width() / 2, 1)))));
+        keep(&dialog, QStringLiteral("about_without_compositor"));
+    }
+};
+
+QTEST_MAIN(tst_OpaqueFrames)
+#include "tst_OpaqueFrames.moc"
