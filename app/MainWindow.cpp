@@ -14,7 +14,7 @@
 #include "core/UrlConfig.h"
 #include "core/ui/IUpgradeClient.h"
 #include "home/HomePage.h"
-#include "jobs/JobManager.h"
+#include "jobs/ui/QuitQuestion.h"
 #include "platform/DesktopServices.h"
 #include "player/web/CefViewWidget.h"
 #include "player/web/QCefSetting.h"
@@ -32,7 +32,6 @@
 #include "widgets/MenuButton.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/QFramelessHelper.h"
-#include "widgets/QuestionDialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -448,14 +447,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (JobManager::instance()->hasActiveJobs()) {
-        QuestionDialog question(
-            tr("Converting processing will be canceled after quit. Sure to quit?"), this);
-        if (question.exec() != QDialog::Accepted) {
-            event->ignore();
-            return;
-        }
-        JobManager::instance()->stopAll();
+    if (!confirmQuitStoppingWork(this)) {
+        event->ignore();
+        return;
     }
     IPCServer::instance()->sendJson({ { "type", "close" } });
     m_closed = true;

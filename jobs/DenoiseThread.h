@@ -1,8 +1,10 @@
 #pragma once
 
 #include "jobs/AbstractJob.h"
+#include "jobs/ActiveWork.h"
 #include "jobs/PcmDenoise.h"
 
+#include <QDeadlineTimer>
 #include <QMutex>
 #include <QThread>
 #include <QWaitCondition>
@@ -27,8 +29,8 @@ struct DenoiseFormat
 // and has the driver write the output file. The result arrives once per run by sRunState.
 //
 // The object lives on the GUI thread (the driver and its job with it); only run() and what it
-// calls execute on the worker thread.
-class DenoiseThread : public QThread
+// calls execute on the worker thread. While the thread runs it counts as work in progress.
+class DenoiseThread : public QThread, public ActiveWork::Step
 {
     Q_OBJECT
 
@@ -40,6 +42,10 @@ public:
     // EnhancerMode::abandon), the frame loop stops at its next report, no output file is left
     // and nothing more is reported; the thread then ends by itself.
     void cancel();
+
+    bool isWorking() const override { return isRunning(); }
+    void stopWork() override { cancel(); }
+    bool waitStopped(int ms) override { return wait(QDeadlineTimer(ms)); }
 
 signals:
     // 1 success, 0 failure.

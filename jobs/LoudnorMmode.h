@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jobs/AbstractJob.h"
+#include "jobs/ActiveWork.h"
 
 #include <QObject>
 #include <QString>
@@ -10,8 +11,9 @@
 class FfmpegJob;
 
 // Normalises the loudness of one audio file into another with one ffmpeg run, started at once
-// outside the job queue. The one job is reused by every start.
-class LoudnorMmode : public QObject
+// outside the job queue. The one job is reused by every start. A run counts as work in
+// progress.
+class LoudnorMmode : public QObject, public ActiveWork::Step
 {
     Q_OBJECT
 
@@ -22,6 +24,11 @@ public:
     void setFilePath(const QString &inputPath, const QString &outputPath);
     // Does nothing while a run is still going.
     void start();
+
+    bool isWorking() const override;
+    // Ends the run's ffmpeg; a stopped run reports nothing.
+    void stopWork() override;
+    bool waitStopped(int ms) override;
 
 signals:
     // inFile is the run's input path.

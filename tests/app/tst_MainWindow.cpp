@@ -10,6 +10,7 @@
 #include "home/HomePage.h"
 #include "jobs/FfmpegJob.h"
 #include "jobs/JobManager.h"
+#include "jobs/LoudnorMmode.h"
 #include "platform/ToolLocator.h"
 #include "tests/support/FakeTools.h"
 #include "tests/support/LocalHttpServer.h"
@@ -447,6 +448,29 @@ private slots:
         QVERIFY(!JobManager::instance()->hasActiveJobs());
         QTRY_VERIFY(watched.isNull());
         QTRY_VERIFY(m_window.isNull());
+    }
+
+    // A levelling pass runs beside the job queue; closing asks about it all the same, and
+    // "Yes" ends it.
+    void closingDuringALevellingPassAsks()
+    {
+        LoudnorMmode loudness;
+        QSignalSpy finished(&loudness, &LoudnorMmode::finish);
+        loudness.setFilePath(StoragePath::tempDir() + "in.wav", StoragePath::tempDir() + "out.wav");
+        loudness.start();
+        QVERIFY(!JobManager::instance()->hasActiveJobs());
+
+        QuestionDialog::setNextAnswer(QDialog::Rejected);
+        QVERIFY(!m_window->close());
+        QCOMPARE(QuestionDialog::answeredTexts(),
+            QStringList { "Converting processing will be canceled after quit. Sure to quit?" });
+        QVERIFY(loudness.isWorking());
+
+        QuestionDialog::setNextAnswer(QDialog::Accepted);
+        QVERIFY(m_window->close());
+        QVERIFY(!loudness.isWorking());
+        QTRY_VERIFY(m_window.isNull());
+        QCOMPARE(finished.count(), 0);
     }
 
     void temporaryFolderIsEmptiedAtTheEnd()
