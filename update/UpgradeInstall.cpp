@@ -3,12 +3,14 @@
 #include "core/ServiceSettings.h"
 #include "core/UrlConfig.h"
 #include "core/ui/IMainWindow.h"
-#include "jobs/JobManager.h"
+#include "jobs/ActiveWork.h"
+#include "jobs/ui/QuitQuestion.h"
 #include "platform/DesktopServices.h"
 #include "platform/InstallerLauncher.h"
 #include "update/StdUpgradeManager.h"
 #include "update/http/HttpClient.h"
 #include "update/http/HttpRequest.h"
+#include "widgets/MessageDialog.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -27,6 +29,16 @@ std::function<void()> &quitHandler()
 {
     static std::function<void()> handler;
     return handler;
+}
+
+// A start with raised rights whose prompt is still up: a second one would only ask again.
+bool g_elevatedPending = false;
+
+void tellNotStarted(QWidget *window)
+{
+    MessageDialog::showMessage(QCoreApplication::translate("UpgradeInstall",
+                                   "The installer did not start. You can try again."),
+        window);
 }
 
 bool isWebPage(const QUrl &url)
@@ -76,16 +88,35 @@ bool verifyInstaller(const QString &path, const QString &expectedSha256)
     return false;
 }
 
-StartResult startInstaller(const QString &path, const QString &expectedSha256)
+StartResult startInstaller(const QString &path, const QString &expectedSha256, QWidget *window)
 {
+    if (g_elevatedPending)
+        return StartResult::Pending;
     if (!verifyInstaller(path, expectedSha256))
         return StartResult::Rejected;
+    // Asked before anything starts: an installer already running cannot be taken back.
+    if (!confirmQuitStoppingWork(window))
+        return StartResult::Declined;
     emit StdUpgradeManager::instance()->sFirstShowUpgrade();
     platform::InstallerLauncher *launcher = platform::InstallerLauncher::instance();
-    if (!launcher->startDetached(path) && !launcher->startElevated(path))
+    if (launcher->startDetached(path)) {
+        endProgram();
+        return StartResult::Started;
+    }
+    const QPointer<QWidget> parent(window);
+    const bool asked = launcher->startElevated(path, [parent](bool started) {
+        g_elevatedPending = false;
+        if (started)
+            endProgram();
+        else
+            tellNotStarted(parent);
+    });
+    if (!asked) {
+        tellNotStarted(window);
         return StartResult::Failed;
-    endProgram();
-    return StartResult::Started;
+    }
+    g_elevatedPending = true;
+    return StartResult::Pending;
 }
 
 void openDownloadPage()
@@ -97,19 +128,21 @@ void openDownloadPage()
 
 bool jobsRunning()
 {
-    return JobManager::instance()->hasActiveJobs();
+    return ActiveWork::any();
 }
 
-void endProgram()
+bool endProgram()
 {
-    if (IMainWindow *window = IMainWindow::instance()) {
-        if (QWidget *widget = window->widget())
-            widget->close();
-    }
+    QWidget *main = IMainWindow::instance() ? IMainWindow::instance()->widget() : nullptr;
+    if (!confirmQuitStoppingWork(main))
+        return false;
+    if (main && !main->close())
+        return false;
     if (quitHandler())
         quitHandler()();
     else
         QCoreApplication::quit();
+    return true;
 }
 
 void setQuitHandler(std::function<void()> quit)

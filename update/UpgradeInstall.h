@@ -5,6 +5,7 @@
 #include <functional>
 
 class QObject;
+class QWidget;
 namespace ZelQt {
 class HttpClient;
 }
@@ -26,20 +27,28 @@ QString fileSha256(const QString &path);
 // is not is deleted, so that the next attempt fetches it anew.
 bool verifyInstaller(const QString &path, const QString &expectedSha256);
 
-enum class StartResult { Started, Rejected, Failed };
-// Checks the file, announces the start, and starts it (plainly, else with raised rights). When
-// it started, the program ends the way closing the main window ends it.
-StartResult startInstaller(const QString &path, const QString &expectedSha256);
+// Started: the program is ending. Pending: the rights prompt is up; the program ends once the
+// installer runs. Rejected: the file is not the installer the manifest named (and is gone).
+// Declined: the user kept the work under way. Failed: nothing could start it.
+enum class StartResult { Started, Pending, Rejected, Declined, Failed };
+// Checks the file and, while work is under way, asks over window whether to stop it, before
+// anything starts. Then announces the start and starts the installer plainly, else with raised
+// rights, whose prompt is not waited for. Once the installer runs the program ends the way
+// closing the main window ends it; when it did not start the user is told and the program
+// keeps running.
+StartResult startInstaller(const QString &path, const QString &expectedSha256, QWidget *window);
 
 // Opens the manual download page in the browser: the configured one when it is a web address,
 // else the built-in one.
 void openDownloadPage();
 
-// Jobs still running hold the automatic start back until the user asks for it.
+// Work under way (jobs, denoising, levelling) holds the automatic start back until the user
+// asks for it.
 bool jobsRunning();
 
-// Closes the main window (which stops jobs and cleans up), then quits.
-void endProgram();
+// Asks whether to stop work under way, closes the main window (which cleans up), then quits.
+// False, with the program left running, when the user keeps the work or the window stays.
+bool endProgram();
 // Tests: runs in place of the quit that follows the main window's close; an empty function
 // puts the quit back.
 void setQuitHandler(std::function<void()> quit);

@@ -85,7 +85,7 @@ void UpgradeProgressDlg::startDownload(bool removeOld)
 
 void UpgradeProgressDlg::runInstaller()
 {
-    if (UpgradeInstall::startInstaller(m_installerPath, m_expectedSha256)
+    if (UpgradeInstall::startInstaller(m_installerPath, m_expectedSha256, this)
         == UpgradeInstall::StartResult::Rejected) {
         onDownloadFailed();
     }

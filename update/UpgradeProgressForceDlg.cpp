@@ -60,7 +60,7 @@ void UpgradeProgressForceDlg::startDownload(bool removeOld)
 
 void UpgradeProgressForceDlg::runInstaller()
 {
-    if (UpgradeInstall::startInstaller(m_installerPath, m_expectedSha256)
+    if (UpgradeInstall::startInstaller(m_installerPath, m_expectedSha256, this)
         == UpgradeInstall::StartResult::Rejected) {
         onDownloadFailed();
     }

@@ -8,6 +8,16 @@
 
 using platform::InstallerLauncher;
 
+namespace {
+
+bool writeScript(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+} // namespace
+
 class tst_InstallerLauncher : public QObject
 {
     Q_OBJECT
@@ -41,7 +51,10 @@ private slots:
     {
         QTemporaryDir root;
         QVERIFY(!InstallerLauncher::instance()->startDetached(root.filePath("none.exe")));
-        QVERIFY(!InstallerLauncher::instance()->startElevated(root.filePath("none.exe")));
+        bool called = false;
+        QVERIFY(!InstallerLauncher::instance()->startElevated(
+            root.filePath("none.exe"), [&called](bool) { called = true; }));
+        QVERIFY(!called);
     }
 
     void elevationNeedsPkexec()
@@ -50,11 +63,54 @@ private slots:
             QSKIP("pkexec is installed here; starting it would ask for a password");
         QTemporaryDir root;
         const QString script = root.filePath("inst.exe");
-        QFile file(script);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\n");
-        file.close();
-        QVERIFY(!InstallerLauncher::instance()->startElevated(script));
+        QVERIFY(writeScript(script, "#!/bin/sh\n"));
+        QVERIFY(!InstallerLauncher::instance()->startElevated(script, [](bool) {}));
+    }
+
+    // A stand-in pkexec on the search path plays the rights prompt: it is up for a moment,
+    // then refused (126, 127) or granted, when pkexec becomes the installer. The start is
+    // judged by what happened, not by pkexec having run.
+    void elevatedStartIsJudgedByTheInstaller_data()
+    {
+        QTest::addColumn<QByteArray>("prompt"); // what pkexec does after its pause
+        QTest::addColumn<QByteArray>("installer"); // the installer's script body
+        QTest::addColumn<bool>("started");
+        QTest::newRow("prompt cancelled") << QByteArray("exit 126") << QByteArray() << false;
+        QTest::newRow("not authenticated") << QByteArray("exit 127") << QByteArray() << false;
+        QTest::newRow("granted, still running")
+            << QByteArray("exec \"$1\"") << QByteArray("touch \"$0.ran\"; sleep 5") << true;
+        QTest::newRow("granted, soon over")
+            << QByteArray("exec \"$1\"") << QByteArray("touch \"$0.ran\"; exit 3") << true;
+    }
+    void elevatedStartIsJudgedByTheInstaller()
+    {
+        QFETCH(QByteArray, prompt);
+        QFETCH(QByteArray, installer);
+        QFETCH(bool, started);
+        QTemporaryDir root;
+        QVERIFY(QDir().mkpath(root.filePath("bin")));
+        QVERIFY(writeScript(root.filePath("bin/pkexec"), "#!/bin/sh\nsleep 1\n" + prompt + "\n"));
+        QFile::setPermissions(root.filePath("bin/pkexec"),
+            QFile::permissions(root.filePath("bin/pkexec")) | QFileDevice::ExeOwner);
+        const QString path = root.filePath("inst.exe");
+        QVERIFY(writeScript(path, "#!/bin/sh\n" + installer + "\n"));
+        const QByteArray searchPath = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(root.filePath("bin")) + ':' + searchPath);
+
+        QList<bool> outcomes;
+        const bool asked = InstallerLauncher::instance()->startElevated(
+            path, [&outcomes](bool ok) { outcomes << ok; });
+        qputenv("PATH", searchPath);
+        QVERIFY(asked);
+        // Not decided while the prompt is up.
+        QVERIFY(outcomes.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(outcomes.size(), 1, 10000);
+        QCOMPARE(outcomes.first(), started);
+        if (started)
+            QTRY_VERIFY(QFile::exists(path + ".ran"));
+        QTest::qWait(300);
+        QCOMPARE(outcomes.size(), 1);
+        QCOMPARE(QFile::exists(path + ".ran"), started);
     }
 
     void testsInstallAStandIn()

@@ -1,3 +1,5 @@
+#include "jobs/FfmpegJob.h"
+#include "jobs/JobManager.h"
 #include "platform/InstallerLauncher.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/RecordingMainWindow.h"
@@ -8,6 +10,8 @@
 #include "update/UpgradeInstall.h"
 #include "update/UpgradeProgressDlg.h"
 #include "update/UpgradeProgressForceDlg.h"
+#include "widgets/MessageDialog.h"
+#include "widgets/QuestionDialog.h"
 
 #include <QCryptographicHash>
 #include <QDesktopServices>
@@ -18,28 +22,58 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <memory>
 
 using testsupport::LocalHttpServer;
 
 namespace {
 
-// Notes each start it is asked for, with the order of the announcement before it.
+// Notes each start it is asked for, with the order of the announcement before it. A start
+// with raised rights is either impossible (no means), or its prompt stays up until the test
+// answers it through pending.
 struct FakeLauncher : platform::InstallerLauncher
 {
     QStringList *log = nullptr;
     bool succeed = true;
+    bool canElevate = false;
+    std::function<void(bool)> pending;
     bool startDetached(const QString &path) override
     {
         log->append("start " + path);
         return succeed;
     }
-    bool startElevated(const QString &path) override
+    bool startElevated(const QString &path, std::function<void(bool)> done) override
     {
         log->append("elevated " + path);
-        return succeed;
+        if (!canElevate)
+            return false;
+        pending = std::move(done);
+        return true;
+    }
+    // The prompt's end, as pkexec would report it.
+    void answer(bool started)
+    {
+        const auto done = std::move(pending);
+        pending = nullptr;
+        done(started);
     }
 };
+
+const QString kNotStarted = QStringLiteral("The installer did not start. You can try again.");
+const QString kQuitQuestion
+    = QStringLiteral("Converting processing will be canceled after quit. Sure to quit?");
+
+// A job that runs until it is stopped: ffmpeg waits on a pipe nobody writes.
+QPointer<FfmpegJob> startEndlessJob(const QString &fifo)
+{
+    auto *job = new FfmpegJob;
+    job->setArguments({ "-i", fifo, "-f", "null", "-" });
+    job->setWaiting();
+    JobManager::instance()->addJob(job);
+    return job;
+}
 
 class CloseSpy : public QObject
 {
@@ -172,6 +206,10 @@ private slots:
         m_log.clear();
         m_launcher.log = &m_log;
         m_launcher.succeed = true;
+        m_launcher.canElevate = false;
+        m_launcher.pending = nullptr;
+        MessageDialog::clearAnswers();
+        QuestionDialog::clearAnswers();
         platform::InstallerLauncher::setInstance(&m_launcher);
         UpgradeBaseDialog::clearAnswers();
         // A real quit ends every modal loop; this one notes it and ends the update's own.
@@ -188,6 +226,14 @@ private slots:
     void cleanup()
     {
         disconnect(m_announce);
+        // A prompt left up is ended as refused, so that no later test inherits it.
+        if (m_launcher.pending) {
+            MessageDialog::setNextAnswer();
+            m_launcher.answer(false);
+        }
+        JobManager::instance()->stopAll();
+        MessageDialog::clearAnswers();
+        QuestionDialog::clearAnswers();
         UpgradeInstall::setQuitHandler({});
         UpgradeBaseDialog::clearAnswers();
         delete UpgradeProgressDlg::activeInstance();
@@ -309,6 +355,7 @@ private slots:
             return reply;
         };
         m_launcher.succeed = false;
+        MessageDialog::setNextAnswer();
         offerAndAccept();
         QTRY_VERIFY(UpgradeProgressDlg::activeInstance());
         UpgradeProgressDlg *window = UpgradeProgressDlg::activeInstance();
@@ -326,10 +373,11 @@ private slots:
         QFile file(installerPath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), m_installer);
-        // Both starts refused: the window stays, nothing ends.
+        // Both starts refused: the user is told, the window stays, nothing ends.
         QCOMPARE(m_log,
             (QStringList {
                 "announce", "start " + installerPath(), "elevated " + installerPath() }));
+        QCOMPARE(MessageDialog::answeredTexts(), QStringList { kNotStarted });
         QCOMPARE(m_mainClose.closes, 0);
         QCOMPARE(child<QStackedWidget>(window, "stackedWidget_2")->currentIndex(), 1);
     }
@@ -348,6 +396,7 @@ private slots:
     void fileChangedBeforeInstallNowStartsNothing()
     {
         m_launcher.succeed = false;
+        MessageDialog::setNextAnswer();
         offerAndAccept();
         QTRY_VERIFY(UpgradeProgressDlg::activeInstance());
         UpgradeProgressDlg *window = UpgradeProgressDlg::activeInstance();
@@ -435,6 +484,7 @@ private slots:
         m_forced = true;
         readManifest();
         m_launcher.succeed = false;
+        MessageDialog::setNextAnswer();
         UpgradeProgressForceDlg dialog(nullptr);
         dialog.show();
         auto *install = child<QPushButton>(&dialog, "retryBtn");
@@ -450,6 +500,104 @@ private slots:
         m_log.clear();
         click(&dialog, "retryBtn");
         QCOMPARE(m_log, (QStringList { "announce", "start " + installerPath(), "quit" }));
+    }
+
+    // pkexec runs as soon as it is started, but the installer only once the prompt is
+    // granted: a prompt still up or cancelled ends nothing, and a cancelled one is told.
+    void refusedElevationKeepsTheProgramRunning()
+    {
+        m_launcher.succeed = false;
+        m_launcher.canElevate = true;
+        offerAndAccept();
+        QTRY_VERIFY(UpgradeProgressDlg::activeInstance());
+        UpgradeProgressDlg *window = UpgradeProgressDlg::activeInstance();
+        QTRY_VERIFY(m_launcher.pending);
+        const QStringList attempt { "announce", "start " + installerPath(),
+            "elevated " + installerPath() };
+        QCOMPARE(m_log, attempt);
+        // While the prompt is up, "Install Now" asks for nothing more.
+        click(window, "installBtn");
+        QCOMPARE(m_log, attempt);
+
+        MessageDialog::setNextAnswer();
+        m_launcher.answer(false);
+        QCOMPARE(MessageDialog::answeredTexts(), QStringList { kNotStarted });
+        QCOMPARE(m_log, attempt);
+        QCOMPARE(m_mainClose.closes, 0);
+        QVERIFY(UpgradeProgressDlg::activeInstance());
+        QCOMPARE(child<QStackedWidget>(window, "stackedWidget_2")->currentIndex(), 1);
+
+        // Tried again and granted: the installer runs, and only then the program ends.
+        click(window, "installBtn");
+        QCOMPARE(m_log, attempt + attempt);
+        m_launcher.answer(true);
+        QCOMPARE(m_log, attempt + attempt + QStringList { "quit" });
+        QCOMPARE(m_mainClose.closes, 1);
+        QCOMPARE(MessageDialog::answeredTexts(), QStringList { kNotStarted });
+    }
+
+    // Work under way holds the start back; "Install Now" asks before anything starts, and the
+    // program never ends with the work still going.
+    void workUnderWayIsAskedAboutBeforeTheStart()
+    {
+        const QString fifo = m_dir->filePath("never.wav");
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QPointer<FfmpegJob> job = startEndlessJob(fifo);
+        offerAndAccept();
+        QTRY_VERIFY(UpgradeProgressDlg::activeInstance());
+        UpgradeProgressDlg *window = UpgradeProgressDlg::activeInstance();
+        QTRY_COMPARE(child<QStackedWidget>(window, "stackedWidget_2")->currentIndex(), 1);
+        QTest::qWait(300); // past the automatic start, which the work holds back
+        QCOMPARE(m_log, QStringList());
+
+        QuestionDialog::setNextAnswer(QDialog::Rejected);
+        click(window, "installBtn");
+        QCOMPARE(QuestionDialog::answeredTexts(), QStringList { kQuitQuestion });
+        QCOMPARE(m_log, QStringList());
+        QVERIFY(job && JobManager::instance()->hasActiveJobs());
+        QCOMPARE(m_mainClose.closes, 0);
+
+        QuestionDialog::setNextAnswer(QDialog::Accepted);
+        click(window, "installBtn");
+        QVERIFY(job.isNull());
+        QCOMPARE(m_log, (QStringList { "announce", "start " + installerPath(), "quit" }));
+        QCOMPARE(m_mainClose.closes, 1);
+        QCOMPARE(QuestionDialog::answeredTexts().size(), 2);
+    }
+
+    // Leaving a forced update with work under way asks about the work too; "No" there keeps
+    // the program and its work.
+    void forcedExitRespectsTheWorkQuestion()
+    {
+        m_forced = true;
+        m_files = [this](const LocalHttpServer::Request &r) {
+            return LocalHttpServer::payload(r, m_installer).stallAfter(3000);
+        };
+        readManifest();
+        const QString fifo = m_dir->filePath("never.wav");
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QPointer<FfmpegJob> job = startEndlessJob(fifo);
+        UpgradeProgressForceDlg dialog(nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+        UpgradeBaseDialog::setNextAnswer(
+            "UpgradeProgressForceCloseDlg", UpgradeBaseDialog::Confirm);
+        QuestionDialog::setNextAnswer(QDialog::Rejected);
+        click(&dialog, "closeBtn");
+        QCOMPARE(QuestionDialog::answeredTexts(), QStringList { kQuitQuestion });
+        QCOMPARE(m_log, QStringList());
+        QCOMPARE(m_mainClose.closes, 0);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(job && JobManager::instance()->hasActiveJobs());
+
+        UpgradeBaseDialog::setNextAnswer(
+            "UpgradeProgressForceCloseDlg", UpgradeBaseDialog::Confirm);
+        QuestionDialog::setNextAnswer(QDialog::Accepted);
+        click(&dialog, "closeBtn");
+        QVERIFY(job.isNull());
+        QCOMPARE(m_log, QStringList { "quit" });
+        QCOMPARE(m_mainClose.closes, 1);
     }
 
     void forcedFailureShowsRetry()
