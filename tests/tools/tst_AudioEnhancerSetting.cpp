@@ -286,13 +286,6 @@ private slots:
             }
             return count;
         };
-        QTest::qWait(3000);
-        onScreen().save("/tmp/onscreen.png");
-
-        QTest::qWait(500);
-        onScreen().save("/tmp/onscreen2.png");
-        qWarning() << "ACC" << accentPixels(onScreen()) << view->size()
-                   << view->mapToGlobal(QPoint(0, 0));
         QTRY_VERIFY_WITH_TIMEOUT(accentPixels(onScreen()) > 300, 5000);
         QVERIFY(!m_dialog->isPlaying());
         // A still page is not repainted over and over.
