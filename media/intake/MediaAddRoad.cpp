@@ -24,12 +24,13 @@ QStringList chooseFiles(QWidget *page, const QString &caption, const QString &fi
     return files;
 }
 
-QString chooseFolder(QWidget *page, const QString &emptyMessage)
+QString chooseFolder(QWidget *page, const QString &emptyMessage,
+    const std::function<bool(const QString &)> &holdsFiles)
 {
     const QString folder = chooseDirectory(page, QString(), StoragePath::lastAddFileDir());
     if (folder.isEmpty())
         return QString();
-    if (isDirEmpty(folder)) {
+    if (isDirEmpty(folder) || (holdsFiles && !holdsFiles(folder))) {
         MessageDialog::showMessage(emptyMessage, page->window());
         return QString();
     }

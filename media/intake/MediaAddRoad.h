@@ -19,8 +19,10 @@ namespace MediaAddRoad {
 QStringList chooseFiles(QWidget *page, const QString &caption, const QString &filter);
 
 // The folder the user picked; empty when cancelled, or when it holds nothing (the user is told
-// emptyMessage). The folder is remembered for the next pick.
-QString chooseFolder(QWidget *page, const QString &emptyMessage);
+// emptyMessage), or when holdsFiles says it holds nothing the page takes. The folder is
+// remembered for the next pick.
+QString chooseFolder(QWidget *page, const QString &emptyMessage,
+    const std::function<bool(const QString &)> &holdsFiles = nullptr);
 
 // Opens the add menu just under the page's add button.
 void popUpMenu(QWidget *page, QWidget *addButton, const std::function<void()> &addFiles,

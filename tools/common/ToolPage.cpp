@@ -1,0 +1,407 @@
+#include "tools/common/ToolPage.h"
+
+#include "core/FileUtils.h"
+#include "core/StoragePath.h"
+#include "core/TextUtils.h"
+#include "core/ui/FileDialogs.h"
+#include "core/ui/IMainWindow.h"
+#include "finished/FinishedWd.h"
+#include "formats/ui/OutputFormatDialog.h"
+#include "jobs/JobManager.h"
+#include "media/intake/AddFileDialog.h"
+#include "media/intake/AddFileFailedDialog.h"
+#include "media/intake/AddFileWd.h"
+#include "media/intake/MediaAddRoad.h"
+#include "tools/common/ToolListWidget.h"
+#include "widgets/MessageDialog.h"
+#include "widgets/QuestionDialog.h"
+#include "widgets/StdButton.h"
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+const char *const kBadgeColour = "#FF5555";
+const QRect kBadgeRect(19, 4, 8, 8);
+
+} // namespace
+
+ToolPage::ToolPage(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+ToolPage::~ToolPage() = default;
+
+void ToolPage::setUpSkeleton(const Form &form, const Setup &setup)
+{
+    m_form = form;
+    m_setup = setup;
+    const Form &ui = m_form;
+    if (!setup.processingText.isNull())
+        ui.btnProcessing->setText(setup.processingText);
+    showAddPanel(true);
+    onBtnProcessingClicked();
+
+    const QPixmap image(QString::fromLatin1(setup.addFileImage));
+    ui.page_processing_add_file->setImage(image);
+    ui.page_processing_add_file->setTitle(setup.toolTitle);
+    ui.page_finished->setAddFileIcon(image);
+    ui.page_finished->setAddFileTitle(setup.toolTitle);
+
+    for (QWidget *watched : { ui.btnChangeFolder, ui.btnOpenFolder, ui.btnClearList })
+        watched->installEventFilter(this);
+
+    m_tabGroup = new QButtonGroup(this);
+    m_tabGroup->setExclusive(true);
+    m_tabGroup->addButton(ui.btnProcessing);
+    m_tabGroup->addButton(ui.btnFinished);
+    ui.btnProcessing->setCheckable(true);
+    ui.btnFinished->setCheckable(true);
+    ui.btnProcessing->setChecked(true);
+
+    showOutputFolder(StoragePath::outputDir());
+    ui.btnChangeFolder->setToolTip(toolTipRichText(pageText("Change Folder")));
+    ui.btnOpenFolder->setToolTip(toolTipRichText(pageText("Open Folder")));
+    ui.btnChangeFolder->setStyleSheet(borderlessButtonStyleSheet());
+    ui.btnOpenFolder->setStyleSheet(borderlessButtonStyleSheet());
+    ui.btnConvertAll->setText(pageText(m_setup.convertAll));
+    ui.btnConvertAll->setEnabled(false);
+
+    connect(ui.btnAddFiles, &QPushButton::clicked, this, &ToolPage::onBtnAddFilesClicked);
+    connect(ui.btnAddFilesMore, &QPushButton::clicked, this, &ToolPage::onPopupMenuAddFile);
+    connect(ui.btnClearList, &QPushButton::clicked, this, &ToolPage::onBtnClearListClicked);
+    connect(ui.btnConvertAll, &QPushButton::clicked, this, &ToolPage::onBtnConvertAllClicked);
+    connect(ui.btnProcessing, &QPushButton::clicked, this, &ToolPage::onBtnProcessingClicked);
+    connect(ui.btnFinished, &QPushButton::clicked, this, &ToolPage::onBtnFinishedClicked);
+    connect(ui.page_processing_add_file, &AddFileWd::sAddFileClicked, this,
+        &ToolPage::onBtnAddFilesClicked);
+    connect(ui.page_processing_add_file, &AddFileWd::sFileDropped, this, &ToolPage::onFileDropped);
+    connect(ui.page_finished, &FinishedWd::sAddFileClicked, this, &ToolPage::onBtnAddFilesClicked);
+    connect(ui.page_finished, &FinishedWd::sFileDropped, this, &ToolPage::onFileDropped);
+    connect(ui.list, &ToolListWidget::sFileDropped, this, &ToolPage::onFileDropped);
+    connect(ui.list, &ToolListWidget::sItemRemoved, this, &ToolPage::updateUI);
+    connect(StoragePath::instance(), &StoragePath::sStoragePathChanged, this,
+        &ToolPage::showOutputFolder);
+    connect(Database::instance(), &Database::sConvertHistoryItemAdded, this,
+        [this](const Database::ConvertHistoryItem &item) {
+            if (item.convert_type == m_form.page_finished->convertType())
+                showFinishedBadge(true);
+        });
+    connect(ui.btnFinished, &QPushButton::clicked, this, [this] { showFinishedBadge(false); });
+    connect(ui.btnChangeFolder, &QPushButton::clicked, this, &ToolPage::onBtnChangeFolderClicked);
+    connect(ui.btnOpenFolder, &QPushButton::clicked, this,
+        [] { openFolder(StoragePath::outputDir()); });
+    connect(JobManager::instance(), &JobManager::jobStateChanged, this, &ToolPage::updateUI);
+
+    ui.page_finished->loadConvertHistory(setup.convertType);
+    // The page has no parent yet when the main window builds it, so this is the page itself.
+    m_addFileDialog = new AddFileDialog(window());
+}
+
+void ToolPage::showAddPanel(bool show)
+{
+    if (m_form.stack) {
+        m_form.stack->setCurrentWidget(show
+                ? static_cast<QWidget *>(m_form.page_processing_add_file)
+                : m_form.page_processing_list);
+        return;
+    }
+    m_form.page_processing_add_file->setVisible(show);
+    m_form.page_processing_list->setVisible(!show);
+}
+
+void ToolPage::showOutputFolder(const QString &folder)
+{
+    m_form.path_edit->setText(folder);
+    m_form.path_edit->setCursorPosition(0);
+}
+
+void ToolPage::showFinishedBadge(bool show)
+{
+    if (show)
+        m_form.btnFinished->setBadgeRightMargin(20);
+    m_form.btnFinished->showBadge(show, QLatin1String(kBadgeColour), kBadgeRect);
+}
+
+void ToolPage::onBtnAddFilesClicked()
+{
+    const QStringList files
+        = MediaAddRoad::chooseFiles(this, pageText("Select files"), m_setup.fileFilter);
+    if (!files.isEmpty())
+        doAddFileAsync(files);
+}
+
+void ToolPage::onBtnAddFolderClicked()
+{
+    const QString folder = MediaAddRoad::chooseFolder(this, emptyFolderText(),
+        [this](const QString &picked) { return folderHoldsFiles(picked); });
+    if (!folder.isEmpty())
+        doAddFileAsync({ folder });
+}
+
+void ToolPage::onPopupMenuAddFile()
+{
+    MediaAddRoad::popUpMenu(
+        this, m_form.btnAddFiles, [this] { onBtnAddFilesClicked(); },
+        [this] { onBtnAddFolderClicked(); });
+}
+
+void ToolPage::onFileDropped(QDropEvent *event)
+{
+    doAddFileAsync(MediaAddRoad::droppedFiles(event));
+}
+
+void ToolPage::doAddFileAsync(const QStringList &fileOrFolderList)
+{
+    addFiles(fileOrFolderList, false);
+}
+
+void ToolPage::addFiles(const QStringList &fileOrFolderList, bool openSetting)
+{
+    // The rows this add makes, for the page to see at its end.
+    auto rows = std::make_shared<QList<QPointer<QWidget>>>();
+    MediaAddRoad::Parse parse;
+    parse.fileOrFolderList = fileOrFolderList;
+    parse.supportedFormats = m_setup.supportedFormats;
+    parse.videoRequired = m_setup.videoRequired;
+    parse.finished
+        = [this, rows](AVFileParseWorker *worker, const QStringList &unsupported,
+              const QStringList &cantParse) { endParse(worker, unsupported, cantParse, *rows); };
+    AVFileParseWorker *worker = MediaAddRoad::prepareParse(this, m_addFileDialog, parse);
+    connect(worker, &AVFileParseWorker::sFileAdded, this,
+        [this, rows, openSetting](const AVFileParseWorker::AVFileInfo &fileInfo) {
+            placeParsedFile(fileInfo, openSetting, rows.get());
+        });
+    MediaAddRoad::startParse(worker);
+}
+
+void ToolPage::endParse(QObject *worker, const QStringList &unsupported,
+    const QStringList &cantParse, const QList<QPointer<QWidget>> &rows)
+{
+    m_addFileDialog->hide();
+    worker->deleteLater();
+    if (unsupported.isEmpty() && cantParse.isEmpty()) {
+        addEnded(nullptr, rows);
+        return;
+    }
+    // Shown without a nested event loop: this runs inside the delivery of queued parse results,
+    // and further results of another add may still arrive.
+    auto *failed = new AddFileFailedDialog(window());
+    failed->setAttribute(Qt::WA_DeleteOnClose);
+    failed->setWindowModality(Qt::ApplicationModal);
+    failed->setTitle(pageText("Add file"));
+    failed->setFailedFiles(unsupported, cantParse);
+    failed->show();
+    addEnded(failed, rows);
+}
+
+void ToolPage::onFileAdded(AVFileParseWorker::AVFileInfo avFileInfo)
+{
+    placeParsedFile(avFileInfo, false, nullptr);
+}
+
+void ToolPage::placeParsedFile(const AVFileParseWorker::AVFileInfo &fileInfo, bool openSetting,
+    QList<QPointer<QWidget>> *rowsOfAdd)
+{
+    beginAddedRow();
+    QWidget *row = addRow(fileInfo);
+    // Kept before events run, in which the add may end.
+    if (rowsOfAdd)
+        rowsOfAdd->append(row);
+    endAddedRow(row, openSetting);
+}
+
+void ToolPage::beginAddedRow()
+{
+    if (IMainWindow *window = IMainWindow::instance())
+        (window->*m_setup.showPage)();
+    m_form.btnProcessing->click();
+}
+
+void ToolPage::endAddedRow(QWidget *row, bool openSetting)
+{
+    m_form.list->scrollToBottom();
+    updateUI();
+    // Lets the new row paint while parsing goes on; further rows may be added in here.
+    const QPointer<QWidget> added(row);
+    QCoreApplication::processEvents();
+    if (openSetting && added)
+        openRowSetting(added);
+}
+
+QString ToolPage::emptyFolderText() const
+{
+    return pageText("This folder has no supported audio or video.");
+}
+
+QString ToolPage::pageText(const char *source) const
+{
+    return metaObject()->tr(source, nullptr);
+}
+
+void ToolPage::openRowSetting(QWidget *) { }
+
+bool ToolPage::folderHoldsFiles(const QString &) const
+{
+    return true;
+}
+
+void ToolPage::addEnded(AddFileFailedDialog *, const QList<QPointer<QWidget>> &) { }
+
+void ToolPage::beforeClearingList() { }
+
+void ToolPage::updateUI()
+{
+    const bool empty = m_form.list->count() == 0;
+    showAddPanel(empty);
+    updateButtons(empty);
+}
+
+void ToolPage::updateButtons(bool empty)
+{
+    m_form.btnConvertAll->setText(
+        hasRunningItem() ? pageText("Cancel All") : pageText(m_setup.convertAll));
+    m_form.btnConvertAll->setEnabled(!empty);
+}
+
+bool ToolPage::hasRunningItem()
+{
+    return m_form.list->hasRunningItem();
+}
+
+bool ToolPage::isAllFinishedOrFailed()
+{
+    return m_form.list->isAllFinishedOrFailed();
+}
+
+void ToolPage::onBtnConvertAllClicked()
+{
+    if (hasRunningItem()) {
+        QuestionDialog question(pageText("Are you sure you want to cancel conversion?"), window());
+        question.setCancelButtonText(pageText("No"));
+        if (question.exec() != QDialog::Accepted)
+            return;
+        m_form.list->cancelAll();
+    } else {
+        m_form.list->convertAll();
+    }
+    updateUI();
+}
+
+void ToolPage::removeItemFromList(QWidget *itemWidget)
+{
+    m_form.list->removeItemByWidget(itemWidget);
+    setFocus();
+    updateUI();
+}
+
+void ToolPage::onBtnClearListClicked()
+{
+    if (m_form.btnProcessing->isChecked())
+        clearProcessingList();
+    else
+        clearFinishedList();
+}
+
+void ToolPage::clearFinishedList()
+{
+    if (m_form.page_finished->clearHistory(pageText("Do you really want to delete the list?")))
+        updateUI();
+}
+
+void ToolPage::clearProcessingList()
+{
+    if (m_form.list->count() == 0)
+        return;
+    QuestionDialog question(pageText("Do you really want to delete the list?"), window());
+    if (question.exec() != QDialog::Accepted)
+        return;
+    beforeClearingList();
+    m_form.list->removeAll();
+    updateUI();
+}
+
+void ToolPage::onBtnProcessingClicked()
+{
+    m_form.page_processing->show();
+    m_form.page_finished->hide();
+}
+
+void ToolPage::onBtnFinishedClicked()
+{
+    m_form.page_processing->hide();
+    m_form.page_finished->show();
+    m_form.page_finished->clearSearch();
+}
+
+void ToolPage::popUpOutputFormatChooser(QWidget *button)
+{
+    OutputFormatDialog *chooser = OutputFormatDialog::instance();
+    QPoint at = button->mapToGlobal(button->pos());
+    at.rx() -= 120;
+    at.setY(at.y() - chooser->height() - 10);
+    chooser->move(at);
+    chooser->setOutputFormatChangable(nullptr);
+    chooser->show();
+}
+
+void ToolPage::followOutputFormatChooser(
+    const std::function<void(const AVOutputFormat &)> &onChosen)
+{
+    QTimer::singleShot(0, this, [this, onChosen] {
+        connect(OutputFormatDialog::instance(), &OutputFormatDialog::outputFormatChanged, this,
+            onChosen);
+    });
+}
+
+void ToolPage::onBtnChangeFolderClicked()
+{
+    const QString folder = chooseDirectory(this, QString(), StoragePath::outputDir());
+    if (folder.isEmpty())
+        return;
+    if (warnIfNotWritable(folder, this, QCoreApplication::applicationName()))
+        return;
+    StoragePath::setOutputDir(folder);
+}
+
+bool ToolPage::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Enter && type != QEvent::Leave)
+        return QWidget::eventFilter(watched, event);
+    const bool enter = type == QEvent::Enter;
+    if (watched == m_form.btnOpenFolder) {
+        m_form.btnOpenFolder->setIcon(
+            QIcon(enter ? QStringLiteral(":/image/center.bottom.selectfolder.hover.png")
+                        : QStringLiteral(":/image/center.bottom.selectfolder.png")));
+    } else if (watched == m_form.btnChangeFolder) {
+        m_form.btnChangeFolder->setIcon(
+            QIcon(enter ? QStringLiteral(":/image/change_folder_hover.png")
+                        : QStringLiteral(":/image/change_folder.png")));
+    } else if (watched == m_form.btnClearList && m_form.btnClearList->isEnabled()) {
+        m_form.btnClearList->setIcon(
+            QIcon(enter ? QStringLiteral(":/image/center.top.clearlist.hover.png")
+                        : QStringLiteral(":/image/center.top.clearlist.png")));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ToolPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        updateUI();
+        return;
+    }
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,167 @@
+#pragma once
+
+#include "core/Database.h"
+#include "formats/AVOutputFormat.h"
+#include "media/intake/AVFileParseWorker.h"
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+class AddFileDialog;
+class AddFileFailedDialog;
+class AddFileWd;
+class FinishedWd;
+class IMainWindow;
+class QButtonGroup;
+class QDropEvent;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class StdButton;
+class ToolListWidget;
+
+// What every tool page is made of: the Processing/Finished switch with the Finished panel and
+// its badge, the empty-state panel, the ways files come in (pickers, the add menu, drops, the
+// parse behind the progress dialog, the failure dialog), the output-folder line and its chooser,
+// Convert All / Cancel All, Clear List on both tabs, the hover icons and the language change.
+// A page hands over the parts of its form, says how a parsed file becomes its row, and gives its
+// texts through the virtual functions below, so they stay in the page's translation context.
+class ToolPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ToolPage(QWidget *parent = nullptr);
+    ~ToolPage() override;
+
+public slots:
+    void updateUI();
+    void removeItemFromList(QWidget *itemWidget);
+    virtual void onBtnConvertAllClicked();
+    void onBtnAddFilesClicked();
+    void onBtnAddFolderClicked();
+    void onPopupMenuAddFile();
+    void onBtnClearListClicked();
+    void onBtnProcessingClicked();
+    void onBtnFinishedClicked();
+    void onFileDropped(QDropEvent *event);
+    bool hasRunningItem();
+    bool isAllFinishedOrFailed();
+    // Parses the files and folders on a thread of their own; every file accepted becomes a row.
+    virtual void doAddFileAsync(const QStringList &fileOrFolderList);
+    // A parsed file becomes a row, as if it came in by the page's own add.
+    void onFileAdded(AVFileParseWorker::AVFileInfo avFileInfo);
+
+protected:
+    // The parts of the page's form the skeleton drives. Where the form switches the empty panel
+    // and the list in a stack, stack names it.
+    struct Form
+    {
+        StdButton *btnProcessing = nullptr;
+        StdButton *btnFinished = nullptr;
+        QWidget *page_processing = nullptr;
+        FinishedWd *page_finished = nullptr;
+        AddFileWd *page_processing_add_file = nullptr;
+        QWidget *page_processing_list = nullptr;
+        QStackedWidget *stack = nullptr;
+        QPushButton *btnAddFiles = nullptr;
+        QPushButton *btnAddFilesMore = nullptr;
+        QPushButton *btnClearList = nullptr;
+        QPushButton *btnConvertAll = nullptr;
+        QPushButton *btnChangeFolder = nullptr;
+        QPushButton *btnOpenFolder = nullptr;
+        QLineEdit *path_edit = nullptr;
+        ToolListWidget *list = nullptr;
+    };
+
+    // The parts of a page form whose object names are the ones every page form uses.
+    template <class PageForm>
+    static Form formOf(PageForm &ui, ToolListWidget *list, QStackedWidget *stack = nullptr)
+    {
+        return { ui.btnProcessing, ui.btnFinished, ui.page_processing, ui.page_finished,
+            ui.page_processing_add_file, ui.page_processing_list, stack, ui.btnAddFiles,
+            ui.btnAddFilesMore, ui.btnClearList, ui.btnConvertAll, ui.btnChangeFolder,
+            ui.btnOpenFolder, ui.path_edit, list };
+    }
+
+    // What makes the skeleton this page's. The processing text and the title are the page's
+    // tr() texts; convertAll is its QT_TR_NOOP source, translated anew in the page's context
+    // whenever the button changes.
+    struct Setup
+    {
+        Database::ConvertType convertType;
+        const char *addFileImage;
+        QString processingText; // a null text keeps the form's
+        QString toolTitle;
+        const char *convertAll;
+        // What the shared road takes.
+        QStringList supportedFormats;
+        QString fileFilter;
+        bool videoRequired;
+        // Brings the page up in the main window when a file arrives.
+        void (IMainWindow::*showPage)();
+    };
+
+    // Called by the page once its form is set up: looks, wiring and history.
+    void setUpSkeleton(const Form &form, const Setup &setup);
+    const Form &form() const { return m_form; }
+    AddFileDialog *addFileDialog() const { return m_addFileDialog; }
+
+    // The message for a picked folder with nothing the page takes.
+    virtual QString emptyFolderText() const;
+    // A text every page shows, translated in the page's own context (the class of the page), so
+    // each page's catalogue entry for it stays in use.
+    QString pageText(const char *source) const;
+
+    // The form's own retranslateUi.
+    virtual void retranslate() = 0;
+    // Makes the row of a parsed file and puts it into the list; returns the row widget.
+    virtual QWidget *addRow(const AVFileParseWorker::AVFileInfo &fileInfo) = 0;
+    // A row added for the home page's settings card, once it has painted.
+    virtual void openRowSetting(QWidget *row);
+    // Whether a picked folder holds anything the page takes, beyond not being empty.
+    virtual bool folderHoldsFiles(const QString &folder) const;
+    // An add has ended, with the failure dialog when some files were refused, and the rows that
+    // add made (each add keeps its own, as adds may run at the same time).
+    virtual void addEnded(AddFileFailedDialog *failed, const QList<QPointer<QWidget>> &rows);
+    // The bottom buttons after the rows changed; by default Convert All / Cancel All.
+    virtual void updateButtons(bool empty);
+    // Before Clear List empties the processing list.
+    virtual void beforeClearingList();
+
+    // The shared road, for a page with its own parse: before and after a row is placed.
+    void beginAddedRow();
+    void endAddedRow(QWidget *row, bool openSetting);
+    // Ends a parse: the progress dialog goes, refused files are listed.
+    void endParse(QObject *worker, const QStringList &unsupported, const QStringList &cantParse,
+        const QList<QPointer<QWidget>> &rows = {});
+    // Opens the one output-format chooser above the page's format button, for the whole list.
+    void popUpOutputFormatChooser(QWidget *button);
+    // Hears the one output-format chooser, which is made on the first pass of the event loop,
+    // not while the main window builds its pages.
+    void followOutputFormatChooser(const std::function<void(const AVOutputFormat &)> &onChosen);
+    // Parses with the shared road; openSetting marks the rows for openRowSetting.
+    void addFiles(const QStringList &fileOrFolderList, bool openSetting);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void placeParsedFile(const AVFileParseWorker::AVFileInfo &fileInfo, bool openSetting,
+        QList<QPointer<QWidget>> *rowsOfAdd);
+    void showAddPanel(bool show);
+    void showOutputFolder(const QString &folder);
+    void showFinishedBadge(bool show);
+    void onBtnChangeFolderClicked();
+    void clearProcessingList();
+    void clearFinishedList();
+
+    Form m_form;
+    Setup m_setup {};
+    AddFileDialog *m_addFileDialog = nullptr;
+    QButtonGroup *m_tabGroup = nullptr;
+};
