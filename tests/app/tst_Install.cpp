@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -41,6 +42,25 @@ private slots:
     {
         QFETCH(QString, path);
         QVERIFY2(QFileInfo::exists(m_prefix.filePath(path)), qPrintable(path));
+    }
+
+    // The page is several files: each script and style sheet it names lies beside it.
+    void pageFilesSitTogether()
+    {
+        const QString web = m_prefix.filePath("lib/lumtrel/web");
+        QFile page(web + "/waveform.html");
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(page.readAll());
+        QRegularExpressionMatchIterator it
+            = QRegularExpression("(?:src|href)=\"([^\":]+)\"").globalMatch(html);
+        QStringList named;
+        while (it.hasNext()) {
+            const QString file = it.next().captured(1);
+            named << file;
+            QVERIFY2(QFileInfo::exists(web + "/" + file), qPrintable(file));
+        }
+        QVERIFY(named.contains("waveform.js"));
+        QVERIFY(named.contains("waveform.css"));
     }
 
     void binLinksToTheProgram()

@@ -1,0 +1,116 @@
+// Drawing the waveform, the selection with its handles and fades, and the play position.
+(function (W) {
+    'use strict';
+
+    var audio = W.audio;
+    var selection = W.selection;
+    var options = W.options;
+    var clamp = W.clamp;
+
+    var ACCENT = 'rgb(116, 25, 227)';
+
+    function timeToX(t, width) {
+        return audio.duration > 0 ? t / audio.duration * width : 0;
+    }
+
+    function drawHandle(g, x, width, height, ratio) {
+        var line = Math.max(1, Math.round(2 * ratio));
+        var cx = clamp(x, line / 2, width - line / 2);
+        g.fillStyle = ACCENT;
+        g.fillRect(Math.round(cx - line / 2), 0, line, height);
+        var gripWidth = Math.round(6 * ratio);
+        var gripHeight = Math.min(height - 2, Math.round(18 * ratio));
+        var gx = clamp(cx - gripWidth / 2, 0, width - gripWidth);
+        var gy = Math.round((height - gripHeight) / 2);
+        g.beginPath();
+        var r = gripWidth / 2;
+        g.moveTo(gx + r, gy);
+        g.arcTo(gx + gripWidth, gy, gx + gripWidth, gy + gripHeight, r);
+        g.arcTo(gx + gripWidth, gy + gripHeight, gx, gy + gripHeight, r);
+        g.arcTo(gx, gy + gripHeight, gx, gy, r);
+        g.arcTo(gx, gy, gx + gripWidth, gy, r);
+        g.closePath();
+        g.fill();
+    }
+
+    function drawFades(g, width, height, ratio) {
+        var xl = timeToX(selection.left, width);
+        var xr = timeToX(selection.right, width);
+        var length = selection.right - selection.left;
+        g.strokeStyle = 'rgba(116, 25, 227, 0.55)';
+        g.lineWidth = Math.max(1, ratio);
+        var heard = function (t) { return options.reverse ? selection.right - t : t - selection.left; };
+        if (!(options.fadeIn.on || options.fadeOut.on) || length <= 0)
+            return;
+        g.beginPath();
+        var steps = 64;
+        for (var i = 0; i <= steps; ++i) {
+            var t = selection.left + length * i / steps;
+            var y = height - 1 - W.fadeGain(heard(t), length) * (height - 2);
+            var x = xl + (xr - xl) * i / steps;
+            if (i === 0)
+                g.moveTo(x, y);
+            else
+                g.lineTo(x, y);
+        }
+        g.stroke();
+    }
+
+    function draw() {
+        var canvas = W.canvas;
+        if (!canvas)
+            return;
+        var ratio = window.devicePixelRatio || 1;
+        var width = Math.max(1, Math.round(canvas.clientWidth * ratio));
+        var height = Math.max(1, Math.round(canvas.clientHeight * ratio));
+        if (canvas.width !== width)
+            canvas.width = width;
+        if (canvas.height !== height)
+            canvas.height = height;
+        var g = canvas.getContext('2d');
+        g.fillStyle = '#ffffff';
+        g.fillRect(0, 0, width, height);
+        var middle = height / 2;
+
+        if (!audio.peaks || audio.duration <= 0) {
+            g.fillStyle = '#d9d9e0';
+            g.fillRect(0, Math.floor(middle), width, Math.max(1, Math.round(ratio)));
+            return;
+        }
+
+        var xl = timeToX(selection.left, width);
+        var xr = timeToX(selection.right, width);
+        g.fillStyle = 'rgba(116, 25, 227, 0.07)';
+        g.fillRect(xl, 0, xr - xl, height);
+
+        var scale = (middle - 3 * ratio) / Math.max(audio.peak, 0.001);
+        var peaks = audio.peaks;
+        for (var x = 0; x < width; ++x) {
+            var from = Math.floor(x * W.PEAK_BUCKETS / width);
+            var to = Math.max(from + 1, Math.floor((x + 1) * W.PEAK_BUCKETS / width));
+            var low = 0;
+            var high = 0;
+            for (var b = from; b < to; ++b) {
+                low = Math.min(low, peaks[2 * b]);
+                high = Math.max(high, peaks[2 * b + 1]);
+            }
+            var top = Math.floor(middle - high * scale);
+            var bottom = Math.ceil(middle - low * scale);
+            if (bottom - top < 1)
+                bottom = top + 1;
+            g.fillStyle = x >= xl && x <= xr ? ACCENT : '#c4bdd3';
+            g.fillRect(x, top, 1, bottom - top);
+        }
+
+        drawFades(g, width, height, ratio);
+        drawHandle(g, xl, width, height, ratio);
+        drawHandle(g, xr, width, height, ratio);
+
+        var xp = clamp(timeToX(W.currentPosition(), width), 0, width - 1);
+        g.fillStyle = '#101417';
+        g.fillRect(Math.round(xp), 0, Math.max(1, Math.round(ratio)), height);
+    }
+
+    W.timeToX = timeToX;
+    W.draw = draw;
+})(window.WaveformEditor);
