@@ -41,6 +41,16 @@ bool isNeeded(const QString &sourcePath)
 
 QString copyPath(const QString &sourcePath)
 {
+    return cachedName(sourcePath, QStringLiteral(".mp3"));
+}
+
+QString partSuffix()
+{
+    return QLatin1String(kPartSuffix);
+}
+
+QString cachedName(const QString &sourcePath, const QString &tail)
+{
     const QFileInfo source(sourcePath);
     const QString key = source.absoluteFilePath() + QLatin1Char('\n')
         + QString::number(source.size()) + QLatin1Char('\n')
@@ -48,7 +58,7 @@ QString copyPath(const QString &sourcePath)
     const QString hash = QString::fromLatin1(
         QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
     return cacheFolder() + QLatin1Char('/') + source.completeBaseName() + QLatin1Char('_') + hash
-        + QStringLiteral(".mp3");
+        + tail;
 }
 
 void make(const QString &sourcePath, QObject *context, std::function<void(QString)> done)

@@ -15,6 +15,10 @@ bool isNeeded(const QString &sourcePath);
 // Where the copy of this source lives. Keyed by the source's absolute path, size and
 // modification time, so a changed file or another file of the same name gets a copy of its own.
 QString copyPath(const QString &sourcePath);
+// A name in the cache folder for something made from this source, keyed like copyPath and ending
+// in tail; a file being written ends in partSuffix() until it is whole.
+QString cachedName(const QString &sourcePath, const QString &tail);
+QString partSuffix();
 // Finds or makes the copy with the program's ffmpeg and calls done on context's thread with its
 // path, or with an empty path when it could not be made; never from inside this call, never
 // after context is gone. The copy is written under a temporary name and takes its own name only

@@ -79,7 +79,54 @@
         W.send({ type: 'handleMove', leftTime: hms(0), rightTime: hms(audio.duration) });
     }
 
-    function loadAudio(url) {
+    // The samples of a 16-bit mono WAV at the given rate, as a buffer; null for anything else.
+    function monoWav(data, sampleRate) {
+        var view = new DataView(data);
+        var text = function (at) {
+            return String.fromCharCode(view.getUint8(at), view.getUint8(at + 1),
+                view.getUint8(at + 2), view.getUint8(at + 3));
+        };
+        if (data.byteLength < 44 || text(0) !== 'RIFF' || text(8) !== 'WAVE')
+            return null;
+        var at = 12;
+        var format = false;
+        while (at + 8 <= data.byteLength) {
+            var size = view.getUint32(at + 4, true);
+            if (text(at) === 'fmt ') {
+                format = view.getUint16(at + 8, true) === 1 && view.getUint16(at + 10, true) === 1
+                    && view.getUint32(at + 12, true) === sampleRate
+                    && view.getUint16(at + 22, true) === 16;
+            } else if (text(at) === 'data') {
+                var start = at + 8;
+                var count = Math.floor(Math.min(size, data.byteLength - start) / 2);
+                if (!format || start % 2 !== 0 || count < 1)
+                    return null;
+                var samples = new Int16Array(data, start, count);
+                var buffer = new AudioBuffer({ length: count, numberOfChannels: 1, sampleRate: sampleRate });
+                var out = buffer.getChannelData(0);
+                for (var i = 0; i < count; ++i)
+                    out[i] = samples[i] / 32768;
+                return buffer;
+            }
+            at += 8 + size + (size % 2);
+        }
+        return null;
+    }
+
+    // A light copy of a long recording comes with its rate: it is read at that rate, straight
+    // from its samples when it is the usual 16-bit mono WAV. Decoded at the output's rate, or
+    // through the decoder's own copies, it would take several times the memory.
+    function decode(data, sampleRate) {
+        if (sampleRate > 0) {
+            var buffer = monoWav(data, sampleRate);
+            if (buffer)
+                return Promise.resolve(buffer);
+            return new OfflineAudioContext(1, 1, sampleRate).decodeAudioData(data);
+        }
+        return ensureContext().decodeAudioData(data);
+    }
+
+    function loadAudio(url, sampleRate) {
         var token = ++audio.loadToken;
         W.setPlaying(false);
         audio.buffer = null;
@@ -96,7 +143,7 @@
                 audioLoaded(null);
                 return;
             }
-            ensureContext().decodeAudioData(data).then(function (buffer) {
+            decode(data, sampleRate).then(function (buffer) {
                 if (token === audio.loadToken)
                     audioLoaded(buffer);
             }, function (error) {

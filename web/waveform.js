@@ -10,7 +10,7 @@
     var number = W.number;
 
     var handlers = {
-        loadAudio: function (m) { W.loadAudio(String(m.url)); },
+        loadAudio: function (m) { W.loadAudio(String(m.url), number(m.sampleRate, 0)); },
         play: function (m) { W.setPlaying(m.value === true); },
         volume: function (m) {
             options.volume = clamp(number(m.value, 0), -100, 100);
@@ -70,6 +70,8 @@
     window.waveformState = function () {
         return {
             duration: audio.duration,
+            sampleRate: audio.buffer ? audio.buffer.sampleRate : 0,
+            channels: audio.buffer ? audio.buffer.numberOfChannels : 0,
             left: selection.left,
             right: selection.right,
             position: W.currentPosition(),

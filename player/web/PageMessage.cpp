@@ -16,11 +16,14 @@ QString script(const QJsonObject &message)
     return QStringLiteral("window.cToJs (%1);").arg(literal);
 }
 
-QJsonObject loadAudio(const QString &path)
+QJsonObject loadAudio(const QString &path, int sampleRate)
 {
-    return { { QStringLiteral("type"), QStringLiteral("loadAudio") },
+    QJsonObject message { { QStringLiteral("type"), QStringLiteral("loadAudio") },
         { QStringLiteral("value"), path },
         { QStringLiteral("url"), QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) } };
+    if (sampleRate > 0)
+        message.insert(QStringLiteral("sampleRate"), sampleRate);
+    return message;
 }
 
 bool parse(const QString &data, QJsonObject *out)

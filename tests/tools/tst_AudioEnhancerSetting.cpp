@@ -4,6 +4,7 @@
 #include "jobs/EnhancerMode.h"
 #include "jobs/JobManager.h"
 #include "media/FFProbe.h"
+#include "player/PageAudio.h"
 #include "player/PreviewCopy.h"
 #include "player/web/CefViewWidget.h"
 #include "player/web/FramePresenter.h"
@@ -502,6 +503,43 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(unlocked(), 60000);
             QVERIFY(loadedFiles().isEmpty());
         }
+    }
+
+    // A long recording reaches the page as a mono copy at the copy's rate, made in stretches
+    // side by side and joined whole; the page keeps it at that rate and draws all of it.
+    void longRecordingIsDrawnFromALightCopy()
+    {
+        const QString source = m_dir.filePath("Long Talk.wav");
+        QVERIFY(MediaFactory::runFfmpeg(
+            { "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050:duration=240", "-ac", "2",
+                "-c:a", "pcm_s16le", source }));
+        // Four minutes are long once the limit is lowered to one stereo minute.
+        const double limit = PageAudio::longLimit();
+        PageAudio::setLongLimit(120);
+        const auto restore = qScopeGuard([limit] { PageAudio::setLongLimit(limit); });
+        open(source, m_sourceInfo);
+        m_dialog->setEnhancedView(false);
+        m_dialog->onChangedFile(false);
+
+        const int rate = PageAudio::lightRate(240, 22050);
+        QCOMPARE(rate, 22050);
+        const QString copy = PageAudio::lightCopyPath(source, rate);
+        QTRY_COMPARE_WITH_TIMEOUT(loadedFiles(), QStringList { copy }, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_dialog->duration(), qint64(240), 30000);
+        QVERIFY(unlocked());
+        const QJsonObject page = QJsonDocument::fromJson(
+            evaluateScript(m_dialog->webView(), "JSON.stringify(window.waveformState())")
+                .toString()
+                .toUtf8())
+                                     .object();
+        QCOMPARE(page.value("channels").toInt(), 1);
+        QCOMPARE(page.value("sampleRate").toInt(), rate);
+        QVERIFY2(qAbs(page.value("duration").toDouble() - 240) < 0.01,
+            qPrintable(QString::number(page.value("duration").toDouble(), 'f', 4)));
+        QCOMPARE(wavFormat(copy), qMakePair(rate, 1));
+        QVERIFY(QDir(QFileInfo(copy).absolutePath())
+                    .entryList({ "*" + PreviewCopy::partSuffix() }, QDir::Files)
+                    .isEmpty());
     }
 };
 

@@ -3,7 +3,7 @@
 
 #include "core/Config.h"
 #include "core/GAnalytics.h"
-#include "player/PreviewCopy.h"
+#include "player/PageAudio.h"
 #include "player/web/CefViewWidget.h"
 #include "player/web/PageMessage.h"
 #include "player/web/QCefSetting.h"
@@ -188,25 +188,21 @@ void AudioEnhancerSetting::sendToPage(const QJsonObject &message)
         m_webView->executeJavascript(PageMessage::script(message));
 }
 
-void AudioEnhancerSetting::loadAudio(const QString &path)
+void AudioEnhancerSetting::loadAudio(const QString &path, int sampleRate)
 {
-    sendToPage(PageMessage::loadAudio(path));
+    sendToPage(PageMessage::loadAudio(path, sampleRate));
 }
 
 void AudioEnhancerSetting::prepareAudio(const QString &path)
 {
-    if (!PreviewCopy::isNeeded(path)) {
-        loadAudio(path);
-        return;
-    }
-    PreviewCopy::make(path, this, [this](const QString &copy) {
-        if (copy.isEmpty()) {
+    PageAudio::prepare(path, this, [this](const PageAudio::Source &source) {
+        if (source.path.isEmpty()) {
             // Nothing will come from the page: the dialog must not stay locked.
             hideLoading();
             setControlsEnabled(true);
             return;
         }
-        loadAudio(copy);
+        loadAudio(source.path, source.sampleRate);
     });
 }
 

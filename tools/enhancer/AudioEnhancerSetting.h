@@ -33,9 +33,11 @@ public:
 
     void initWebView();
     void setControlsEnabled(bool enabled);
-    // Loads the file into the page, through an mp3 copy when the page cannot play it.
+    // Loads the file into the page, through an mp3 copy when the page cannot play it and a
+    // light copy when it is long (PageAudio).
     void prepareAudio(const QString &path);
-    void loadAudio(const QString &path);
+    // sampleRate above 0: a light copy, which the page decodes at that rate.
+    void loadAudio(const QString &path, int sampleRate = 0);
     void togglePlay();
     void resetPlayButton();
     void setEnhancedView(bool enhanced);

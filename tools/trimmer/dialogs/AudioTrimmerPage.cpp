@@ -1,7 +1,7 @@
 #include "tools/trimmer/dialogs/AudioTrimmerPage.h"
 #include "ui_AudioTrimmerPage.h"
 
-#include "player/PreviewCopy.h"
+#include "player/PageAudio.h"
 #include "player/web/PageMessage.h"
 #include "tools/converter/item/AVConverterListWidgetItem.h"
 #include "tools/trimmer/dialogs/WaveformView.h"
@@ -124,20 +124,16 @@ void AudioTrimmerPage::sendToPage(const QJsonObject &message)
     m_webView->executeJavascript(PageMessage::script(message));
 }
 
-void AudioTrimmerPage::loadAudio(const QString &path)
+void AudioTrimmerPage::loadAudio(const QString &path, int sampleRate)
 {
-    sendToPage(PageMessage::loadAudio(path));
+    sendToPage(PageMessage::loadAudio(path, sampleRate));
 }
 
 void AudioTrimmerPage::prepareAudio(const QString &path)
 {
-    if (!PreviewCopy::isNeeded(path)) {
-        loadAudio(path);
-        return;
-    }
-    PreviewCopy::make(path, this, [this](const QString &copy) {
-        if (!copy.isEmpty()) {
-            loadAudio(copy);
+    PageAudio::prepare(path, this, [this](const PageAudio::Source &source) {
+        if (!source.path.isEmpty()) {
+            loadAudio(source.path, source.sampleRate);
             return;
         }
         // No copy, no audio: the page stays hidden and the strip under it says why; the range

@@ -60,7 +60,7 @@ protected:
 private:
     void initWebView();
     void prepareAudio(const QString &path);
-    void loadAudio(const QString &path);
+    void loadAudio(const QString &path, int sampleRate = 0);
     void sendToPage(const QJsonObject &message);
     void togglePlay();
     void pauseAndClose();
