@@ -2387,4 +2387,11 @@ Möchten Sie wirklich beenden?</translation>
         <translation>Abspielen</translation>
     </message>
 </context>
+<context>
+    <name>UpgradeInstall</name>
+    <message>
+        <source>The installer did not start. You can try again.</source>
+        <translation>Das Installationsprogramm wurde nicht gestartet. Sie können es erneut versuchen.</translation>
+    </message>
+</context>
 </TS>

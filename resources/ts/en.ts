@@ -2355,4 +2355,11 @@ Are you sure you want to exit?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>UpgradeInstall</name>
+    <message>
+        <source>The installer did not start. You can try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

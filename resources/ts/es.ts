@@ -2387,4 +2387,11 @@ Are you sure you want to exit?</source>
         <translation>reproducir</translation>
     </message>
 </context>
+<context>
+    <name>UpgradeInstall</name>
+    <message>
+        <source>The installer did not start. You can try again.</source>
+        <translation>El instalador no se ha iniciado. Puede volver a intentarlo.</translation>
+    </message>
+</context>
 </TS>

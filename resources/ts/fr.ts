@@ -2387,4 +2387,11 @@ Voulez-vous vraiment quitter ?</translation>
         <translation>lecture</translation>
     </message>
 </context>
+<context>
+    <name>UpgradeInstall</name>
+    <message>
+        <source>The installer did not start. You can try again.</source>
+        <translation>Le programme d’installation n’a pas démarré. Vous pouvez réessayer.</translation>
+    </message>
+</context>
 </TS>

@@ -2387,4 +2387,11 @@ Uscire davvero?</translation>
         <translation>riproduci</translation>
     </message>
 </context>
+<context>
+    <name>UpgradeInstall</name>
+    <message>
+        <source>The installer did not start. You can try again.</source>
+        <translation>Il programma di installazione non è stato avviato. Puoi riprovare.</translation>
+    </message>
+</context>
 </TS>

@@ -2387,4 +2387,11 @@ Are you sure you want to exit?</source>
         <translation>再生</translation>
     </message>
 </context>
+<context>
+    <name>UpgradeInstall</name>
+    <message>
+        <source>The installer did not start. You can try again.</source>
+        <translation>インストーラーが起動しませんでした。もう一度お試しください。</translation>
+    </message>
+</context>
 </TS>

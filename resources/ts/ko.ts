@@ -2387,4 +2387,11 @@ Are you sure you want to exit?</source>
         <translation>재생</translation>
     </message>
 </context>
+<context>
+    <name>UpgradeInstall</name>
+    <message>
+        <source>The installer did not start. You can try again.</source>
+        <translation>설치 프로그램이 시작되지 않았습니다. 다시 시도할 수 있습니다.</translation>
+    </message>
+</context>
 </TS>

@@ -2387,4 +2387,11 @@ Weet u zeker dat u wilt afsluiten?</translation>
         <translation>afspelen</translation>
     </message>
 </context>
+<context>
+    <name>UpgradeInstall</name>
+    <message>
+        <source>The installer did not start. You can try again.</source>
+        <translation>Het installatieprogramma is niet gestart. U kunt het opnieuw proberen.</translation>
+    </message>
+</context>
 </TS>

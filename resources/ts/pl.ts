@@ -2387,4 +2387,11 @@ Czy na pewno chcesz wyjść?</translation>
         <translation>odtwórz</translation>
     </message>
 </context>
+<context>
+    <name>UpgradeInstall</name>
+    <message>
+        <source>The installer did not start. You can try again.</source>
+        <translation>Instalator nie został uruchomiony. Możesz spróbować ponownie.</translation>
+    </message>
+</context>
 </TS>

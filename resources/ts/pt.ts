@@ -2387,4 +2387,11 @@ Tem certeza de que deseja sair?</translation>
         <translation>reproduzir</translation>
     </message>
 </context>
+<context>
+    <name>UpgradeInstall</name>
+    <message>
+        <source>The installer did not start. You can try again.</source>
+        <translation>O instalador não foi iniciado. Pode tentar novamente.</translation>
+    </message>
+</context>
 </TS>

@@ -2387,4 +2387,11 @@ Vill du verkligen avsluta?</translation>
         <translation>spela</translation>
     </message>
 </context>
+<context>
+    <name>UpgradeInstall</name>
+    <message>
+        <source>The installer did not start. You can try again.</source>
+        <translation>Installationsprogrammet startade inte. Du kan försöka igen.</translation>
+    </message>
+</context>
 </TS>

@@ -2387,4 +2387,11 @@ Are you sure you want to exit?</source>
         <translation>播放</translation>
     </message>
 </context>
+<context>
+    <name>UpgradeInstall</name>
+    <message>
+        <source>The installer did not start. You can try again.</source>
+        <translation>安裝程式未能啟動。您可以重試。</translation>
+    </message>
+</context>
 </TS>
