@@ -1,5 +1,6 @@
 #include "jobs/DenoiseThread.h"
 
+#include "jobs/DenoiseCores.h"
 #include "jobs/EnhancerMode.h"
 
 #include <QFile>
@@ -63,6 +64,23 @@ void DenoiseThread::onChangeState(AbstractJob::JobState jobState)
 
 void DenoiseThread::run()
 {
+    DenoiseCores::runBegins();
+    runSteps();
+    DenoiseCores::runEnds();
+}
+
+bool DenoiseThread::denoiseOnACore()
+{
+    // Runs beyond the machine's cores wait for one; a cancel ends the wait.
+    if (!DenoiseCores::acquireOne([this] { return bool(m_cancelled); }))
+        return false;
+    const bool ok = denoisePcm();
+    DenoiseCores::release(1);
+    return ok;
+}
+
+void DenoiseThread::runSteps()
+{
     const DenoiseFormat format = extractionFormat();
     if (m_driver->toPcm(format.sampleRate, format.channels) != 0) {
         emit sRunState(0);
@@ -77,7 +95,7 @@ void DenoiseThread::run()
         if (m_abandoned)
             return;
     }
-    if (m_driver->jobState() != AbstractJob::Completed || !denoisePcm()) {
+    if (m_driver->jobState() != AbstractJob::Completed || !denoiseOnACore()) {
         if (!m_cancelled)
             emit sRunState(0);
         return;

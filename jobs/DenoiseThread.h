@@ -65,11 +65,15 @@ protected:
     // Called on the worker thread before the extraction.
     virtual DenoiseFormat extractionFormat() const = 0;
     // The driver's PCM file into its denoised PCM file; false when nothing usable was written.
+    // Called holding one of the process's denoising cores (DenoiseCores).
     virtual bool denoisePcm() = 0;
     // What the frame loops are to report to: sDenoiseProgress, and a stop once cancelled.
     DenoiseProgress progressReport();
 
 private:
+    void runSteps();
+    bool denoiseOnACore();
+
     AbstractJob::JobState m_jobState = AbstractJob::Idle;
     QMutex m_mutex;
     QWaitCondition m_wait;

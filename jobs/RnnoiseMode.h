@@ -2,7 +2,8 @@
 
 #include "jobs/DenoiseThread.h"
 
-// Voice mode: rnnoise on 48 kHz mono audio, written to both sides of a stereo file.
+// Voice mode: rnnoise on 48 kHz mono audio, written to both sides of a stereo file. A long
+// recording is denoised in segments on several cores at once.
 class RnnoiseMode : public DenoiseThread
 {
     Q_OBJECT

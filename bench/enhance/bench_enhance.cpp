@@ -1,17 +1,22 @@
-// Hand-run measurement of the enhancement engine on a generated recording (default 10 minutes
-// at 48 kHz, mono for the voice mode, stereo for the music mode): for each mode, the whole run
-// through the job queue next to its parts run bare (ffmpeg decode, the denoise loop alone, ffmpeg
-// encode), and the peak memory of the denoise loop on a short and a long file.
+// Hand-run measurement of the enhancement engine on a recording made in the temporary folder
+// (default 10 minutes at 48 kHz of the alsa-utils speech looped, with noise; mono for the voice
+// mode, stereo for the music mode): for each mode, the whole run through the job queue next to
+// its parts run bare (ffmpeg decode, the denoise loop alone, ffmpeg encode), and the peak memory
+// of the denoise loop on a short and a long file. The voice mode's loop runs both on one thread
+// and in segments on the cores a lone run gets. Run it under `taskset -c 0,1` for two cores.
 //
-// usage: bench_enhance [minutes]
+// usage: bench_enhance [minutes] [voice|music]
 #include "bench/support/BenchSupport.h"
+#include "jobs/DenoiseCores.h"
 #include "jobs/IConvertRecord.h"
 #include "jobs/PcmDenoise.h"
 #include "jobs/RnnoiseMode.h"
+#include "jobs/RnnoiseSegments.h"
 #include "jobs/SpeexdspMode.h"
 #include "platform/ToolLocator.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -50,6 +55,9 @@ private:
     QString m_source;
     qint64 m_seconds;
 };
+
+// Past this length the levelling and the export are not measured.
+constexpr double MaxMinutesForShares = 15;
 
 bool run(const QString &program, const QStringList &args)
 {
@@ -95,17 +103,26 @@ double peakMiB()
     return -1;
 }
 
+// The alsa-utils announcements one after another, looped to the length, with pink noise.
 bool makeSource(const QString &dir, double minutes, const QString &out)
 {
+    QStringList args;
+    QString inputs;
+    int n = 0;
+    for (const char *name : { "Front_Center", "Front_Left", "Front_Right", "Rear_Center",
+             "Rear_Left", "Rear_Right", "Side_Left", "Side_Right" }) {
+        args << "-i" << QString("/usr/share/sounds/alsa/%1.wav").arg(name);
+        inputs += QString("[%1:a]").arg(n++);
+    }
     const QString speech = dir + "/speech.wav";
-    if (!run(QStandardPaths::findExecutable("espeak-ng"),
-            { "-v", "en-us", "-w", speech,
-                "Every small step brings the quiet harbour closer. Please keep the garden lights "
-                "on until the morning, and close the gate behind you." }))
+    if (!ffmpeg(args
+            + QStringList { "-filter_complex",
+                QString("%1concat=n=%2:v=0:a=1,aresample=48000").arg(inputs).arg(n), "-ac", "1",
+                speech }))
         return false;
     const QString d = QString::number(minutes * 60.0);
     return ffmpeg({ "-stream_loop", "-1", "-i", speech, "-f", "lavfi", "-i",
-        QString("anoisesrc=d=%1:c=pink:r=48000:a=0.05:s=3").arg(d), "-filter_complex",
+        QString("anoisesrc=d=%1:c=pink:r=48000:a=0.02:s=3").arg(d), "-filter_complex",
         "[0:a]aresample=48000[s];[s][1:a]amix=inputs=2:duration=shortest", "-t", d, "-ar", "48000",
         "-ac", "1", "-c:a", "pcm_s16le", out });
 }
@@ -119,19 +136,24 @@ int main(int argc, char **argv)
     bench::showOnlyWarnings();
     QCoreApplication app(argc, argv);
     const double minutes = argc > 1 ? QString(argv[1]).toDouble() : 10.0;
-    QTemporaryDir dir;
+    const QString only = argc > 2 ? QString(argv[2]) : QString();
+    const bool wantMusic = only != "voice";
+    QTemporaryDir dir(QDir::tempPath() + "/bench_enhance-XXXXXX");
     const QString source = dir.filePath("source.wav");
     const QString shortSource = dir.filePath("short.wav");
     const QString stereoSource = dir.filePath("source-stereo.wav");
     const QString shortStereoSource = dir.filePath("short-stereo.wav");
     std::printf("making a %.1f-minute 48 kHz recording...\n", minutes);
     if (!makeSource(dir.path(), minutes, source) || !makeSource(dir.path(), 1.0, shortSource)
-        || !ffmpeg({ "-i", source, "-ac", "2", stereoSource })
-        || !ffmpeg({ "-i", shortSource, "-ac", "2", shortStereoSource })) {
-        std::fprintf(stderr, "could not make the recording (ffmpeg and espeak-ng needed)\n");
+        || (wantMusic
+            && (!ffmpeg({ "-i", source, "-ac", "2", stereoSource })
+                || !ffmpeg({ "-i", shortSource, "-ac", "2", shortStereoSource })))) {
+        std::fprintf(stderr, "could not make the recording (ffmpeg and alsa-utils needed)\n");
         return 1;
     }
     const double audioSeconds = minutes * 60.0;
+    std::printf("%d core(s); a lone voice run denoises on %d thread(s)\n", DenoiseCores::total(),
+        rnnoisesegments::segmentCount(qint64(audioSeconds * 48000), DenoiseCores::fairShare()));
 
     struct Mode
     {
@@ -144,11 +166,14 @@ int main(int argc, char **argv)
     };
     for (const Mode &mode : { Mode { "voice", 48000, 1, true, source, shortSource },
              Mode { "music", 48000, 2, false, stereoSource, shortStereoSource } }) {
+        if (mode.voice ? only == "music" : !wantMusic)
+            continue;
         const QString pcm = dir.filePath(QString("%1.pcm").arg(mode.name));
         const QString denoised = pcm + ".out.pcm";
         const QString wav = dir.filePath(QString("%1.wav").arg(mode.name));
+        // What the run does: for voice, segments on the cores a lone run gets.
         auto denoise = [&](const QString &in, const QString &out) {
-            return mode.voice ? rnnoiseDenoisePcm(in, out)
+            return mode.voice ? rnnoisesegments::denoisePcm(in, out, DenoiseCores::fairShare())
                               : speexdspDenoisePcm(in, out, mode.rate, mode.channels);
         };
         auto decode = [&](const QString &in, const QString &out) {
@@ -173,17 +198,25 @@ int main(int argc, char **argv)
             },
             &ok3);
         const double parts = tDecode + tLoop + tEncode;
+        // The voice loop on one thread, as every run had it before the segments.
+        const double tOneThread = mode.voice
+            ? seconds([&] { return rnnoiseDenoisePcm(pcm, denoised + ".one"); })
+            : tLoop;
+        QFile::remove(denoised + ".one");
 
-        // The steps after the enhancement, bare: the loudness pass and an export to MP3.
+        // The steps after the enhancement, bare: the loudness pass and an export to MP3. On a
+        // long recording they only take the shared machine's time.
+        const bool measureShares = minutes <= MaxMinutesForShares;
         const QString levelled = dir.filePath(QString("%1.levelled.wav").arg(mode.name));
-        const double tLevel = seconds([&] {
+        const double tLevel = !measureShares ? 0 : seconds([&] {
             return ffmpeg({ "-i", wav, "-af", "loudnorm=I=-16:TP=-1.5:LRA=11", "-ar",
                 QString::number(mode.rate), levelled });
         });
-        const double tExport = seconds([&] {
+        const double tExport = !measureShares ? 0 : seconds([&] {
             return ffmpeg({ "-i", levelled, "-vn", "-c:a", "libmp3lame", "-b:a", "320k",
                 dir.filePath(QString("%1.mp3").arg(mode.name)) });
         });
+        QFile::remove(levelled);
 
         // The same loop on a one-minute file: its peak should not be smaller.
         const QString shortPcm = dir.filePath("short.pcm");
@@ -221,6 +254,15 @@ int main(int argc, char **argv)
         std::printf(
             "  parts bare:   decode %.2f s + denoise loop %.2f s + encode %.2f s = %.2f s\n",
             tDecode, tLoop, tEncode, parts);
+        if (mode.voice) {
+            const double oneThreadRun = tDecode + tOneThread + tEncode;
+            std::printf("  one thread:   decode %.2f s + denoise loop %.2f s + encode %.2f s = "
+                        "%.2f s (%.0fx real time; loop %.1fx)\n",
+                tDecode, tOneThread, tEncode, oneThreadRun, audioSeconds / oneThreadRun,
+                audioSeconds / tOneThread);
+            std::printf("  segments:     denoise loop %.1fx real time, %.2fx the one thread's\n",
+                audioSeconds / tLoop, tOneThread / tLoop);
+        }
         std::printf(
             "  whole run:    %.2f s (%.2f s without the queue's 1 s pause)\n", whole, wholeNoPause);
         std::printf("  whole / parts: %.3f (%.3f without the pause); target <= 1.15\n",
@@ -230,6 +272,8 @@ int main(int argc, char **argv)
         std::printf("  peak memory of the loop: %.1f MiB on 1 min, %.1f MiB on %.1f min; whole "
                     "run %.1f MiB\n",
             loopPeakShort, loopPeakLong, minutes, wholePeak);
+        if (!measureShares)
+            continue;
         // What a row's progress weighs each step by; the queue's pauses are left out.
         const double steps = tDecode + (tLoop + tEncode) + tLevel + tExport;
         std::printf("  step shares: extraction %.3f, denoise and WAV %.3f, levelling %.3f, "

@@ -1,0 +1,218 @@
+// Voice denoising of a long recording in segments on several threads, against the same
+// recording denoised by one thread.
+#include "jobs/DenoiseCores.h"
+#include "jobs/PcmDenoise.h"
+#include "jobs/RnnoiseSegments.h"
+
+#include "tests/support/MediaFactory.h"
+#include "tests/support/NoisySpeech.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+using testsupport::MediaFactory;
+using testsupport::NoisySpeech;
+
+namespace {
+
+constexpr int Rate = 48000;
+constexpr int Frame = 480;
+constexpr int Seconds = 150;
+constexpr int Workers = 4;
+
+double rms(const QVector<qint16> &s, int from, int to)
+{
+    double sum = 0;
+    for (int i = from; i < to; ++i)
+        sum += double(s[i]) * s[i];
+    return to > from ? std::sqrt(sum / (to - from)) : 0;
+}
+
+double rmsOfDifference(const QVector<qint16> &a, const QVector<qint16> &b, int from, int to)
+{
+    double sum = 0;
+    for (int i = from; i < to; ++i) {
+        const double d = double(a[i]) - b[i];
+        sum += d * d;
+    }
+    return to > from ? std::sqrt(sum / (to - from)) : 0;
+}
+
+double db(double ratio)
+{
+    return ratio > 0 ? 20.0 * std::log10(ratio) : -200.0;
+}
+
+// The largest step from one sample to the next in [from, to).
+int largestStep(const QVector<qint16> &s, int from, int to)
+{
+    int step = 0;
+    for (int i = from + 1; i < to; ++i)
+        step = qMax(step, std::abs(int(s[i]) - int(s[i - 1])));
+    return step;
+}
+
+int threadCount()
+{
+    return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+} // namespace
+
+class tst_RnnoiseSegments : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_input;
+    QVector<qint16> m_oneThread;
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+private slots:
+    // Real speech (the alsa-utils announcements, one after another, looped) with some noise.
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QStringList args;
+        QString inputs;
+        int n = 0;
+        for (const char *name : { "Front_Center", "Front_Left", "Front_Right", "Rear_Center",
+                 "Rear_Left", "Rear_Right", "Side_Left", "Side_Right" }) {
+            const QString file = QString("/usr/share/sounds/alsa/%1.wav").arg(name);
+            if (!QFileInfo::exists(file))
+                QSKIP("the alsa-utils recordings are not installed");
+            args << "-i" << file;
+            inputs += QString("[%1:a]").arg(n++);
+        }
+        const QString speech = path("speech.wav");
+        QVERIFY(MediaFactory::runFfmpeg(args
+            + QStringList { "-filter_complex",
+                QString("%1concat=n=%2:v=0:a=1,aresample=%3").arg(inputs).arg(n).arg(Rate), "-ac",
+                "1", speech }));
+        m_input = path("long.pcm");
+        QVERIFY(MediaFactory::runFfmpeg({ "-stream_loop", "-1", "-i", speech, "-filter_complex",
+            QString("[0:a]aresample=%1[s];anoisesrc=c=pink:r=%1:a=0.02:s=3[n];"
+                    "[s][n]amix=inputs=2:duration=first")
+                .arg(Rate),
+            "-t", QString::number(Seconds), "-ac", "1", "-ar", QString::number(Rate), "-f", "s16le",
+            "-c:a", "pcm_s16le", m_input }));
+        QVERIFY(rnnoiseDenoisePcm(m_input, path("one-thread.pcm")));
+        m_oneThread = NoisySpeech::readPcm(path("one-thread.pcm"));
+        QCOMPARE(m_oneThread.size(), (Seconds * Rate / Frame - 1) * Frame);
+    }
+
+    void segmentCount_data()
+    {
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<int>("workers");
+        QTest::addColumn<int>("segments");
+        QTest::newRow("under a minute stays whole") << qint64(59) << 8 << 1;
+        QTest::newRow("a minute in two") << qint64(60) << 8 << 2;
+        QTest::newRow("an hour on eight") << qint64(3600) << 8 << 8;
+        QTest::newRow("an hour on one") << qint64(3600) << 1 << 1;
+        QTest::newRow("empty") << qint64(0) << 8 << 1;
+    }
+    void segmentCount()
+    {
+        QFETCH(qint64, seconds);
+        QFETCH(int, workers);
+        QFETCH(int, segments);
+        QCOMPARE(rnnoisesegments::segmentCount(seconds * Rate, workers), segments);
+    }
+
+    // The same recording as one thread makes: the same length, the difference 40 dB or more
+    // below the speech after the first second, around every seam too, and no click there.
+    void segmentsJoinIntoTheOneThreadRecording()
+    {
+        const QString output = path("segments.pcm");
+        QVector<double> reports;
+        QVERIFY(rnnoisesegments::denoisePcm(m_input, output, Workers, [&](double done) {
+            reports << done;
+            return true;
+        }));
+        const QVector<qint16> out = NoisySpeech::readPcm(output);
+        QCOMPARE(out.size(), m_oneThread.size());
+
+        const double signal = rms(m_oneThread, Rate, out.size());
+        const double overall = db(rmsOfDifference(out, m_oneThread, Rate, out.size()) / signal);
+        qInfo("difference %.1f dB below the speech", -overall);
+        QVERIFY2(overall <= -40.0, qPrintable(QString::number(overall)));
+
+        const int frames = Seconds * Rate / Frame;
+        for (int k = 1; k < Workers; ++k) {
+            // Where the k-th segment's first frame lands in the output.
+            const int seam = int(qint64(frames) * k / Workers - 1) * Frame;
+            const double near = db(rmsOfDifference(out, m_oneThread, seam, seam + Rate) / signal);
+            qInfo("seam %d: difference %.1f dB below the speech over the next second", k, -near);
+            QVERIFY2(near <= -40.0, qPrintable(QString("seam %1: %2 dB").arg(k).arg(near)));
+            const int step = largestStep(out, seam - Frame, seam + Frame);
+            const int oneThreadStep = largestStep(m_oneThread, seam - Frame, seam + Frame);
+            QVERIFY2(step <= oneThreadStep + 100,
+                qPrintable(QString("seam %1: a step of %2 against %3")
+                               .arg(k)
+                               .arg(step)
+                               .arg(oneThreadStep)));
+        }
+
+        // The share of frames done rises to the end and never goes back.
+        QVERIFY(reports.size() >= 2);
+        for (int i = 1; i < reports.size(); ++i)
+            QVERIFY2(reports[i] >= reports[i - 1], qPrintable(QString::number(i)));
+        QCOMPARE(reports.last(), 1.0);
+        QVERIFY(
+            std::any_of(reports.begin(), reports.end(), [](double d) { return d > 0 && d < 1; }));
+    }
+
+    void cancelLeavesNoThreadAndNoFile()
+    {
+        const QString output = path("cancelled.pcm");
+        const int threadsBefore = threadCount();
+        int maxThreads = 0;
+        QVERIFY(!rnnoisesegments::denoisePcm(m_input, output, Workers, [&](double done) {
+            maxThreads = qMax(maxThreads, threadCount());
+            return done < 0.2;
+        }));
+        QCOMPARE(maxThreads, threadsBefore + Workers);
+        QCOMPARE(threadCount(), threadsBefore);
+        QVERIFY(!QFile::exists(output));
+    }
+
+    void unusableFilesLeaveNothing_data()
+    {
+        QTest::addColumn<bool>("inputExists");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("missing input") << false << "x.out.pcm";
+        QTest::newRow("output folder missing") << true << "no/such/dir/x.out.pcm";
+    }
+    void unusableFilesLeaveNothing()
+    {
+        QFETCH(bool, inputExists);
+        QFETCH(QString, output);
+        const QString input = inputExists ? m_input : path("missing.pcm");
+        QVERIFY(!rnnoisesegments::denoisePcm(input, path(output), Workers));
+        QVERIFY(!QFile::exists(path(output)));
+    }
+
+    // However many runs ask, no more cores are handed out than there are.
+    void coresAreNeverOverbooked()
+    {
+        const int total = DenoiseCores::total();
+        QVERIFY(DenoiseCores::acquireOne({}));
+        const int more = DenoiseCores::tryAcquire(total * 3);
+        QCOMPARE(more, total - 1);
+        QCOMPARE(DenoiseCores::tryAcquire(1), 0);
+        QVERIFY(!DenoiseCores::acquireOne([] { return true; }));
+        DenoiseCores::release(1 + more);
+        QCOMPARE(DenoiseCores::tryAcquire(total), total);
+        DenoiseCores::release(total);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_RnnoiseSegments)
+#include "tst_RnnoiseSegments.moc"
