@@ -6,6 +6,13 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QResizeEvent>
+
+namespace {
+// The title starts right of the icon; the tail icon sits in the last stretch on the right.
+constexpr int kTitleLeft = 40;
+constexpr int kTailRoom = 24;
+} // namespace
 
 MenuButton::MenuButton(QWidget *parent)
     : QPushButton(parent)
@@ -49,7 +56,25 @@ void MenuButton::setTitle(const QString &title)
 {
     m_title = title;
     m_ui->title->setText(title);
-    m_ui->title->setGeometry(40, 0, width() - 40, height());
+    m_ui->title->setGeometry(kTitleLeft, 0, width() - kTitleLeft, height());
+    updateGeometry();
+}
+
+QSize MenuButton::sizeHint() const
+{
+    const int titleWidth = m_ui->title->fontMetrics().horizontalAdvance(m_ui->title->text());
+    return QSize(kTitleLeft + titleWidth + kTailRoom, QPushButton::sizeHint().height());
+}
+
+QSize MenuButton::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void MenuButton::resizeEvent(QResizeEvent *event)
+{
+    m_ui->title->setGeometry(kTitleLeft, 0, width() - kTitleLeft, height());
+    QPushButton::resizeEvent(event);
 }
 
 void MenuButton::setIcons(const QPixmap &normal, const QPixmap &highlight)
@@ -140,4 +165,5 @@ void MenuButton::changeEvent(QEvent *event)
     else
         m_ui->title->setText(
             QCoreApplication::translate(context.constData(), m_title.toUtf8().constData()));
+    updateGeometry();
 }

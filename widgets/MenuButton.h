@@ -34,6 +34,11 @@ public:
     QLabel *tailLabel() const;
     QLabel *numberLabel() const;
 
+    // Wide enough for the icon, the whole title in its font and the tail icon, so a column of
+    // these buttons can follow its longest title.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 public slots:
     void onToggled(bool checked);
 
@@ -41,6 +46,7 @@ protected:
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void showHighlight();
