@@ -139,6 +139,7 @@ protected:
     // Ends a parse: the progress dialog goes, refused files are listed.
     void endParse(QObject *worker, const QStringList &unsupported, const QStringList &cantParse,
         const QList<QPointer<QWidget>> &rows = {});
+    void showFinishedBadge(bool show);
     // Opens the one output-format chooser above the page's format button, for the whole list.
     void popUpOutputFormatChooser(QWidget *button);
     // Hears the one output-format chooser, which is made on the first pass of the event loop,
@@ -155,7 +156,6 @@ private:
         QList<QPointer<QWidget>> *rowsOfAdd);
     void showAddPanel(bool show);
     void showOutputFolder(const QString &folder);
-    void showFinishedBadge(bool show);
     void onBtnChangeFolderClicked();
     void clearProcessingList();
     void clearFinishedList();

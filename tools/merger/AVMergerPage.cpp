@@ -37,9 +37,6 @@
 
 namespace {
 
-const char *const kBadgeColour = "#FF5555";
-const QRect kBadgeRect(19, 4, 8, 8);
-
 bool hasLineBreak(const QString &path)
 {
     return path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r'));
@@ -48,19 +45,25 @@ bool hasLineBreak(const QString &path)
 } // namespace
 
 AVMergerPage::AVMergerPage(QWidget *parent)
-    : QWidget(parent)
+    : ToolPage(parent)
     , m_ui(new Ui::AVMergerPage)
 {
     qRegisterMetaType<AVMergerListItemWidget *>();
-    initUI();
-    initConnections();
-    m_ui->page_finished->loadConvertHistory(Database::Merge);
+    Ui::AVMergerPage &ui = *m_ui;
+    ui.setupUi(this);
+    setUpSkeleton(formOf(ui, ui.avconverterListWidget, ui.page_processing_stackWidget),
+        { Database::Merge, ":/image/add_file_merger@2x.png", QString(), tr("Joiner"),
+            QT_TR_NOOP("Merge All"), supportedVideoFormats(), videoFileFilter(), true,
+            &IMainWindow::onBtnMergerClicked });
+    ui.btnSelectOutputFormat->setText(AVOutputFormat().displayText());
+
+    connect(ui.btnSelectOutputFormat, &QPushButton::clicked, this,
+        &AVMergerPage::onBtnSelectOutputFormatClicked);
+    followOutputFormatChooser([this](const AVOutputFormat &fmt) { onOutputFormatChanged(fmt); });
     connect(JobManager::instance(), &JobManager::jobStateChanged, this,
         &AVMergerPage::onMergeStateChanged);
     connect(JobManager::instance(), &JobManager::jobProgressUpdated, this,
         &AVMergerPage::onMergeProgressUpdated);
-    // The page has no parent yet when the main window builds it, so this is the page itself.
-    addFileDialog = new AddFileDialog(window());
 }
 
 AVMergerPage::~AVMergerPage()
@@ -68,160 +71,8 @@ AVMergerPage::~AVMergerPage()
     removeListFile();
 }
 
-void AVMergerPage::initUI()
+QWidget *AVMergerPage::addRow(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
-    m_ui->setupUi(this);
-    m_ui->btnConvertAll->setText(tr("Merge All"));
-    m_ui->btnConvertAll->setEnabled(false);
-    m_ui->page_processing_stackWidget->setCurrentWidget(m_ui->page_processing_add_file);
-    m_ui->page_processing->show();
-    m_ui->page_finished->hide();
-
-    const QPixmap addFileImage(QStringLiteral(":/image/add_file_merger@2x.png"));
-    m_ui->page_processing_add_file->setImage(addFileImage);
-    m_ui->page_processing_add_file->setTitle(tr("Joiner"));
-    m_ui->page_finished->setAddFileIcon(addFileImage);
-    m_ui->page_finished->setAddFileTitle(tr("Joiner"));
-
-    m_tabGroup = new QButtonGroup(this);
-    m_tabGroup->setExclusive(true);
-    m_tabGroup->addButton(m_ui->btnProcessing);
-    m_tabGroup->addButton(m_ui->btnFinished);
-    m_ui->btnProcessing->setCheckable(true);
-    m_ui->btnFinished->setCheckable(true);
-    m_ui->btnProcessing->setChecked(true);
-
-    m_ui->btnSelectOutputFormat->setText(AVOutputFormat().displayText());
-    m_ui->btnChangeFolder->installEventFilter(this);
-    m_ui->btnOpenFolder->installEventFilter(this);
-    m_ui->btnClearList->installEventFilter(this);
-    showOutputFolder(StoragePath::outputDir());
-    m_ui->btnChangeFolder->setToolTip(toolTipRichText(tr("Change Folder")));
-    m_ui->btnOpenFolder->setToolTip(toolTipRichText(tr("Open Folder")));
-    m_ui->btnChangeFolder->setStyleSheet(borderlessButtonStyleSheet());
-    m_ui->btnOpenFolder->setStyleSheet(borderlessButtonStyleSheet());
-}
-
-void AVMergerPage::initConnections()
-{
-    Ui::AVMergerPage &ui = *m_ui;
-    connect(ui.btnAddFiles, &QPushButton::clicked, this, &AVMergerPage::onBtnAddFilesClicked);
-    connect(ui.btnAddFilesMore, &QPushButton::clicked, this, &AVMergerPage::onPopupMenuAddFile);
-    connect(ui.btnClearList, &QPushButton::clicked, this, &AVMergerPage::onBtnClearListClicked);
-    connect(ui.btnConvertAll, &QPushButton::clicked, this, &AVMergerPage::onBtnConvertAllClicked);
-    connect(ui.btnSelectOutputFormat, &QPushButton::clicked, this,
-        &AVMergerPage::onBtnSelectOutputFormatClicked);
-    connect(ui.btnProcessing, &QPushButton::clicked, this, &AVMergerPage::onBtnProcessingClicked);
-    connect(ui.btnFinished, &QPushButton::clicked, this, &AVMergerPage::onBtnFinishedClicked);
-    connect(ui.page_processing_add_file, &AddFileWd::sAddFileClicked, this,
-        &AVMergerPage::onBtnAddFilesClicked);
-    connect(
-        ui.page_processing_add_file, &AddFileWd::sFileDropped, this, &AVMergerPage::onFileDropped);
-    connect(
-        ui.page_finished, &FinishedWd::sAddFileClicked, this, &AVMergerPage::onBtnAddFilesClicked);
-    connect(ui.page_finished, &FinishedWd::sFileDropped, this, &AVMergerPage::onFileDropped);
-    connect(ui.avconverterListWidget, &AVConverterListWidget::sFileDropped, this,
-        &AVMergerPage::onFileDropped);
-    connect(ui.avconverterListWidget, &AVConverterListWidget::sItemRemoved, this,
-        &AVMergerPage::updateUI);
-    // The shared chooser is made on the first pass of the event loop, not while the main
-    // window builds its pages.
-    QTimer::singleShot(0, this, [this] {
-        connect(OutputFormatDialog::instance(), &OutputFormatDialog::outputFormatChanged, this,
-            &AVMergerPage::onOutputFormatChanged);
-    });
-    connect(StoragePath::instance(), &StoragePath::sStoragePathChanged, this,
-        &AVMergerPage::showOutputFolder);
-    connect(Database::instance(), &Database::sConvertHistoryItemAdded, this,
-        [this](const Database::ConvertHistoryItem &item) {
-            if (item.convert_type == m_ui->page_finished->convertType())
-                showFinishedBadge(true);
-        });
-    connect(ui.btnFinished, &QPushButton::clicked, this, [this] { showFinishedBadge(false); });
-    connect(
-        ui.btnChangeFolder, &QPushButton::clicked, this, &AVMergerPage::onBtnChangeFolderClicked);
-    connect(ui.btnOpenFolder, &QPushButton::clicked, this,
-        [] { openFolder(StoragePath::outputDir()); });
-}
-
-void AVMergerPage::showOutputFolder(const QString &folder)
-{
-    m_ui->path_edit->setText(folder);
-    m_ui->path_edit->setCursorPosition(0);
-}
-
-void AVMergerPage::showFinishedBadge(bool show)
-{
-    if (show)
-        m_ui->btnFinished->setBadgeRightMargin(20);
-    m_ui->btnFinished->showBadge(show, QLatin1String(kBadgeColour), kBadgeRect);
-}
-
-void AVMergerPage::onBtnAddFilesClicked()
-{
-    const QStringList files
-        = MediaAddRoad::chooseFiles(this, tr("Select files"), videoFileFilter());
-    if (!files.isEmpty())
-        doAddFileAsync(files);
-}
-
-void AVMergerPage::onBtnAddFolderClicked()
-{
-    const QString folder
-        = MediaAddRoad::chooseFolder(this, tr("This folder has no supported audio or video."));
-    if (!folder.isEmpty())
-        doAddFileAsync({ folder });
-}
-
-void AVMergerPage::onPopupMenuAddFile()
-{
-    MediaAddRoad::popUpMenu(
-        this, m_ui->btnAddFiles, [this] { onBtnAddFilesClicked(); },
-        [this] { onBtnAddFolderClicked(); });
-}
-
-void AVMergerPage::onFileDropped(QDropEvent *event)
-{
-    doAddFileAsync(MediaAddRoad::droppedFiles(event));
-}
-
-void AVMergerPage::doAddFileAsync(const QStringList &fileOrFolderList)
-{
-    MediaAddRoad::Parse parse;
-    parse.fileOrFolderList = fileOrFolderList;
-    parse.supportedFormats = supportedVideoFormats();
-    parse.videoRequired = true;
-    parse.finished
-        = [this](AVFileParseWorker *worker, const QStringList &unsupported,
-              const QStringList &cantParse) { onParseFinished(worker, unsupported, cantParse); };
-    AVFileParseWorker *worker = MediaAddRoad::prepareParse(this, addFileDialog, parse);
-    connect(worker, &AVFileParseWorker::sFileAdded, this, &AVMergerPage::onFileAdded);
-    MediaAddRoad::startParse(worker);
-}
-
-void AVMergerPage::onParseFinished(AVFileParseWorker *worker,
-    const QStringList &unsupportedFileList, const QStringList &cantParseFileList)
-{
-    addFileDialog->hide();
-    worker->deleteLater();
-    if (unsupportedFileList.isEmpty() && cantParseFileList.isEmpty())
-        return;
-    // Shown without a nested event loop: this runs inside the delivery of queued parse results,
-    // and results of another add may still arrive.
-    auto *failed = new AddFileFailedDialog(window());
-    failed->setAttribute(Qt::WA_DeleteOnClose);
-    failed->setWindowModality(Qt::ApplicationModal);
-    failed->setTitle(tr("Add file"));
-    failed->setFailedFiles(unsupportedFileList, cantParseFileList);
-    failed->show();
-}
-
-void AVMergerPage::onFileAdded(AVFileParseWorker::AVFileInfo avFileInfo)
-{
-    if (IMainWindow *window = IMainWindow::instance())
-        window->onBtnMergerClicked();
-    m_ui->btnProcessing->click();
-
     auto *item = new AVConverterListWidgetItem(Database::Merge);
     item->setSizeHint(QSize(600, 116));
     item->setFilePath(avFileInfo.filePath);
@@ -230,10 +81,29 @@ void AVMergerPage::onFileAdded(AVFileParseWorker::AVFileInfo avFileInfo)
     item->setOutputFormat(outputFormat);
     m_ui->avconverterListWidget->addItem(item);
     connectRowSignals(item);
-    m_ui->avconverterListWidget->scrollToBottom();
-    updateUI();
-    // Lets the new row paint while parsing goes on; further rows may be added in here.
-    QCoreApplication::processEvents();
+    return m_ui->avconverterListWidget->itemWidget(item);
+}
+
+void AVMergerPage::retranslate()
+{
+    m_ui->retranslateUi(this);
+}
+
+void AVMergerPage::updateButtons(bool)
+{
+    const int count = m_ui->avconverterListWidget->count();
+    m_ui->btnConvertAll->setEnabled(count >= 2);
+    m_ui->btnConvertAll->setText(merging ? tr("Cancel") : tr("Start All"));
+    m_ui->btnSelectOutputFormat->setEnabled(!merging);
+    m_ui->btnAddFiles->setEnabled(!merging);
+    m_ui->btnAddFilesMore->setEnabled(!merging);
+    m_ui->btnChangeFolder->setEnabled(!merging);
+}
+
+void AVMergerPage::beforeClearingList()
+{
+    if (merging)
+        cancelMerge();
 }
 
 void AVMergerPage::connectRowSignals(AVConverterListWidgetItem *item)
@@ -345,57 +215,9 @@ void AVMergerPage::updateMoveButtons()
     all.last()->setMoveDownVisible(false);
 }
 
-void AVMergerPage::onBtnClearListClicked()
-{
-    if (m_ui->btnProcessing->isChecked())
-        clearProcessingList();
-    else
-        clearFinishedList();
-}
-
-void AVMergerPage::clearProcessingList()
-{
-    if (m_ui->avconverterListWidget->count() == 0)
-        return;
-    QuestionDialog question(tr("Do you really want to delete the list?"), window());
-    if (question.exec() != QDialog::Accepted)
-        return;
-    if (merging)
-        cancelMerge();
-    m_ui->avconverterListWidget->removeAll();
-    updateUI();
-}
-
-void AVMergerPage::clearFinishedList()
-{
-    if (!m_ui->page_finished->clearHistory(tr("Do you really want to delete the list?")))
-        return;
-    updateUI();
-}
-
-void AVMergerPage::onBtnProcessingClicked()
-{
-    m_ui->page_processing->show();
-    m_ui->page_finished->hide();
-}
-
-void AVMergerPage::onBtnFinishedClicked()
-{
-    m_ui->page_processing->hide();
-    m_ui->page_finished->show();
-    m_ui->page_finished->clearSearch();
-}
-
 void AVMergerPage::onBtnSelectOutputFormatClicked()
 {
-    OutputFormatDialog *chooser = OutputFormatDialog::instance();
-    QPushButton *button = m_ui->btnSelectOutputFormat;
-    QPoint at = button->mapToGlobal(button->pos());
-    at.rx() -= 120;
-    at.setY(at.y() - chooser->height() - 10);
-    chooser->move(at);
-    chooser->setOutputFormatChangable(nullptr);
-    chooser->show();
+    popUpOutputFormatChooser(m_ui->btnSelectOutputFormat);
 }
 
 void AVMergerPage::onOutputFormatChanged(AVOutputFormat fmt)
@@ -406,61 +228,6 @@ void AVMergerPage::onOutputFormatChanged(AVOutputFormat fmt)
     m_ui->avconverterListWidget->setOutputFormatForAll(fmt);
     m_ui->btnSelectOutputFormat->setText(fmt.displayText());
     outputFormat = fmt;
-}
-
-void AVMergerPage::onBtnChangeFolderClicked()
-{
-    const QString folder = chooseDirectory(this, QString(), StoragePath::outputDir());
-    if (folder.isEmpty())
-        return;
-    if (warnIfNotWritable(folder, this, QCoreApplication::applicationName()))
-        return;
-    StoragePath::setOutputDir(folder);
-}
-
-void AVMergerPage::updateUI()
-{
-    const int count = m_ui->avconverterListWidget->count();
-    m_ui->page_processing_stackWidget->setCurrentWidget(
-        count == 0 ? m_ui->page_processing_add_file : m_ui->page_processing_list);
-    m_ui->btnConvertAll->setEnabled(count >= 2);
-    m_ui->btnConvertAll->setText(merging ? tr("Cancel") : tr("Start All"));
-    m_ui->btnSelectOutputFormat->setEnabled(!merging);
-    m_ui->btnAddFiles->setEnabled(!merging);
-    m_ui->btnAddFilesMore->setEnabled(!merging);
-    m_ui->btnChangeFolder->setEnabled(!merging);
-}
-
-bool AVMergerPage::eventFilter(QObject *watched, QEvent *event)
-{
-    const QEvent::Type type = event->type();
-    if (type != QEvent::Enter && type != QEvent::Leave)
-        return QWidget::eventFilter(watched, event);
-    const bool enter = type == QEvent::Enter;
-    if (watched == m_ui->btnOpenFolder) {
-        m_ui->btnOpenFolder->setIcon(
-            QIcon(enter ? QStringLiteral(":/image/center.bottom.selectfolder.hover.png")
-                        : QStringLiteral(":/image/center.bottom.selectfolder.png")));
-    } else if (watched == m_ui->btnChangeFolder) {
-        m_ui->btnChangeFolder->setIcon(
-            QIcon(enter ? QStringLiteral(":/image/change_folder_hover.png")
-                        : QStringLiteral(":/image/change_folder.png")));
-    } else if (watched == m_ui->btnClearList && m_ui->btnClearList->isEnabled()) {
-        m_ui->btnClearList->setIcon(
-            QIcon(enter ? QStringLiteral(":/image/center.top.clearlist.hover.png")
-                        : QStringLiteral(":/image/center.top.clearlist.png")));
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void AVMergerPage::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange) {
-        m_ui->retranslateUi(this);
-        updateUI();
-        return;
-    }
-    QWidget::changeEvent(event);
 }
 
 void AVMergerPage::onBtnConvertAllClicked()

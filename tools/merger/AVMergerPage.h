@@ -2,20 +2,15 @@
 
 #include "formats/AVOutputFormat.h"
 #include "jobs/AbstractJob.h"
-#include "media/intake/AVFileParseWorker.h"
+#include "tools/common/ToolPage.h"
 
 #include <QList>
 #include <QPointer>
-#include <QStringList>
-#include <QWidget>
 
 #include <memory>
 
-class AddFileDialog;
 class AVConverterListWidgetItem;
 class AVMergerListItemWidget;
-class QButtonGroup;
-class QDropEvent;
 
 namespace Ui {
 class AVMergerPage;
@@ -23,7 +18,7 @@ class AVMergerPage;
 
 // The merger tool's page: the list of files to join, in order, and one button that joins the
 // whole list into one file with one ffmpeg job. Its Finished tab shows the merge history.
-class AVMergerPage : public QWidget
+class AVMergerPage : public ToolPage
 {
     Q_OBJECT
 
@@ -31,46 +26,28 @@ public:
     explicit AVMergerPage(QWidget *parent = nullptr);
     ~AVMergerPage() override;
 
-    // Parses files and folders on a worker thread; each accepted video becomes a row.
-    void doAddFileAsync(const QStringList &fileOrFolderList);
     void connectRowSignals(AVConverterListWidgetItem *item);
     void updateMoveButtons();
     void swapRows(AVMergerListItemWidget *first, AVMergerListItemWidget *second);
     void cancelMerge();
 
 public slots:
-    void updateUI();
     void onMergeStateChanged(int jobId, AbstractJob::JobState jobState);
     void onMergeProgressUpdated(int jobId, double progess);
     void onItemRemove(QWidget *itemWidget);
     void onItemMoveUp(AVMergerListItemWidget *itemWidget);
     void onItemMoveDown(AVMergerListItemWidget *itemWidget);
-    void onBtnAddFilesClicked();
-    void onBtnAddFolderClicked();
-    void onPopupMenuAddFile();
-    void onBtnClearListClicked();
-    void onBtnProcessingClicked();
-    void onBtnFinishedClicked();
     void onBtnSelectOutputFormatClicked();
-    void onFileDropped(QDropEvent *event);
     void onOutputFormatChanged(AVOutputFormat fmt);
-    void onBtnConvertAllClicked();
-    void onFileAdded(AVFileParseWorker::AVFileInfo avFileInfo);
+    void onBtnConvertAllClicked() override;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    void retranslate() override;
+    QWidget *addRow(const AVFileParseWorker::AVFileInfo &fileInfo) override;
+    void updateButtons(bool empty) override;
+    void beforeClearingList() override;
 
 private:
-    void initUI();
-    void initConnections();
-    void onParseFinished(AVFileParseWorker *worker, const QStringList &unsupportedFileList,
-        const QStringList &cantParseFileList);
-    void clearFinishedList();
-    void clearProcessingList();
-    void showFinishedBadge(bool show);
-    void onBtnChangeFolderClicked();
-    void showOutputFolder(const QString &folder);
     void startMerge();
     void showMergeFailure();
     void removeListFile();
@@ -85,8 +62,6 @@ private:
     bool merging = false;
     int mergeJobId = -1;
     AVOutputFormat outputFormat;
-    AddFileDialog *addFileDialog = nullptr;
-    QButtonGroup *m_tabGroup = nullptr;
     QList<QPointer<AVMergerListItemWidget>> m_mergedRows;
     QString m_listFile;
     QString m_outputPath;
