@@ -5,6 +5,7 @@
 #include "app/InterfaceLanguage.h"
 #include "app/OptionMenu.h"
 #include "app/ProductsBridge.h"
+#include "app/ProductsPage.h"
 #include "app/TitleBar.h"
 #include "core/FennetTranslatorManage.h"
 #include "core/FileUtils.h"
@@ -17,7 +18,6 @@
 #include "jobs/ui/QuitQuestion.h"
 #include "platform/DesktopServices.h"
 #include "player/web/CefViewWidget.h"
-#include "player/web/QCefSetting.h"
 #include "tools/compressor/AVCompressorPage.h"
 #include "tools/converter/AVConverterPage.h"
 #include "tools/enhancer/AVEnhancerPage.h"
@@ -39,7 +39,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -52,7 +51,6 @@ namespace {
 const char *const kEdition = "melvaro";
 const char *const kUpdateDate = "2025/12/22";
 const char *const kNoMaskProperty = "DontEffectMaskLayer";
-const int kProductsViewId = 32769;
 
 } // namespace
 
@@ -131,8 +129,13 @@ void MainWindow::createPages()
     // The downloader is the companion program; its page stays empty.
     m_downloaderPage = addPage(new QWidget, "downloaderPage");
     m_imageConverterPage = addPage(new ImageConverterPage, "imageConverterPage");
-    // The Products view is put on this page once the deferred set-up knows its address.
-    m_productPage = addPage(new QWidget, "productPage");
+    // The Products view is made on this page when the user first opens it.
+    m_productPage = addPage(new ProductsPage, "productPage");
+    connect(m_productPage, &ProductsPage::sViewCreated, this, [this](CefViewWidget *view) {
+        m_productsView = view;
+        connect(view, &CefViewWidget::sLoadFinished, this, &MainWindow::onProductsPageLoaded);
+        connect(view, &CefViewWidget::sWebCall, this, &MainWindow::onProductsPageInvoke);
+    });
     m_enhancerPage = addPage(new AVEnhancerPage, "audioEnhancerPage");
 }
 
@@ -551,21 +554,12 @@ bool MainWindow::initProductsPage()
         return true;
     }
     m_ui->btnProduct->show();
-    auto *layout = new QHBoxLayout(m_productPage);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    QCefSetting setting;
-    setting.setWindowlessFrameRate(60);
-    m_productsView = new CefViewWidget(address, &setting, kProductsViewId, m_productPage);
-    connect(m_productsView, &CefViewWidget::sLoadFinished, this, &MainWindow::onProductsPageLoaded);
-    connect(m_productsView, &CefViewWidget::sWebCall, this, &MainWindow::onProductsPageInvoke);
-    layout->addWidget(m_productsView);
+    m_productPage->setAddress(address);
     return true;
 }
 
 void MainWindow::onProductsPageLoaded(bool)
 {
-    m_productsView->show();
     m_productsView->executeJavascript(
         ProductsBridge::languageScript(StoragePath::persistedLanguage()));
 }

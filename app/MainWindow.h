@@ -15,6 +15,7 @@ class CefViewWidget;
 class CompanionLink;
 class HomePage;
 class MenuButton;
+class ProductsPage;
 class QLabel;
 
 namespace Ui {
@@ -119,6 +120,6 @@ private:
     AVMergerPage *m_mergerPage = nullptr;
     QWidget *m_downloaderPage = nullptr;
     QWidget *m_imageConverterPage = nullptr;
-    QWidget *m_productPage = nullptr;
+    ProductsPage *m_productPage = nullptr;
     QWidget *m_enhancerPage = nullptr;
 };

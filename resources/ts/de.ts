@@ -1052,6 +1052,13 @@ Versuchen Sie es mit einem anderen Ordner erneut.</translation>
     </message>
 </context>
 <context>
+    <name>ProductsPage</name>
+    <message>
+        <source>The Products page could not be loaded. Please check your internet connection.</source>
+        <translation>Die Seite „Produkte“ konnte nicht geladen werden. Bitte prüfen Sie Ihre Internetverbindung.</translation>
+    </message>
+</context>
+<context>
     <name>QuestionDialog</name>
     <message>
         <source>Question Content</source>

@@ -1052,6 +1052,13 @@ Inténtalo de nuevo con otra carpeta.</translation>
     </message>
 </context>
 <context>
+    <name>ProductsPage</name>
+    <message>
+        <source>The Products page could not be loaded. Please check your internet connection.</source>
+        <translation>No se pudo cargar la página de Productos. Compruebe su conexión a Internet.</translation>
+    </message>
+</context>
+<context>
     <name>QuestionDialog</name>
     <message>
         <source>Question Content</source>

@@ -1052,6 +1052,13 @@ Réessayez avec un autre dossier.</translation>
     </message>
 </context>
 <context>
+    <name>ProductsPage</name>
+    <message>
+        <source>The Products page could not be loaded. Please check your internet connection.</source>
+        <translation>Impossible de charger la page Produits. Veuillez vérifier votre connexion Internet.</translation>
+    </message>
+</context>
+<context>
     <name>QuestionDialog</name>
     <message>
         <source>Question Content</source>

@@ -1052,6 +1052,13 @@ Riprova con un&apos;altra cartella.</translation>
     </message>
 </context>
 <context>
+    <name>ProductsPage</name>
+    <message>
+        <source>The Products page could not be loaded. Please check your internet connection.</source>
+        <translation>Impossibile caricare la pagina Prodotti. Controlla la connessione a Internet.</translation>
+    </message>
+</context>
+<context>
     <name>QuestionDialog</name>
     <message>
         <source>Question Content</source>

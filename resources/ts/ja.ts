@@ -1052,6 +1052,13 @@ Try again with a different folder.</source>
     </message>
 </context>
 <context>
+    <name>ProductsPage</name>
+    <message>
+        <source>The Products page could not be loaded. Please check your internet connection.</source>
+        <translation>製品ページを読み込めませんでした。インターネット接続を確認してください。</translation>
+    </message>
+</context>
+<context>
     <name>QuestionDialog</name>
     <message>
         <source>Question Content</source>

@@ -1052,6 +1052,13 @@ Try again with a different folder.</source>
     </message>
 </context>
 <context>
+    <name>ProductsPage</name>
+    <message>
+        <source>The Products page could not be loaded. Please check your internet connection.</source>
+        <translation>제품 페이지를 불러올 수 없습니다. 인터넷 연결을 확인해 주세요.</translation>
+    </message>
+</context>
+<context>
     <name>QuestionDialog</name>
     <message>
         <source>Question Content</source>

@@ -1052,6 +1052,13 @@ Probeer het opnieuw met een andere map.</translation>
     </message>
 </context>
 <context>
+    <name>ProductsPage</name>
+    <message>
+        <source>The Products page could not be loaded. Please check your internet connection.</source>
+        <translation>De pagina Producten kon niet worden geladen. Controleer uw internetverbinding.</translation>
+    </message>
+</context>
+<context>
     <name>QuestionDialog</name>
     <message>
         <source>Question Content</source>

@@ -1052,6 +1052,13 @@ Spróbuj ponownie z innym folderem.</translation>
     </message>
 </context>
 <context>
+    <name>ProductsPage</name>
+    <message>
+        <source>The Products page could not be loaded. Please check your internet connection.</source>
+        <translation>Nie udało się wczytać strony Produkty. Sprawdź połączenie z internetem.</translation>
+    </message>
+</context>
+<context>
     <name>QuestionDialog</name>
     <message>
         <source>Question Content</source>

@@ -1052,6 +1052,13 @@ Tente novamente com outra pasta.</translation>
     </message>
 </context>
 <context>
+    <name>ProductsPage</name>
+    <message>
+        <source>The Products page could not be loaded. Please check your internet connection.</source>
+        <translation>Não foi possível carregar a página Produtos. Verifique sua conexão com a Internet.</translation>
+    </message>
+</context>
+<context>
     <name>QuestionDialog</name>
     <message>
         <source>Question Content</source>

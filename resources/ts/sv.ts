@@ -1052,6 +1052,13 @@ Försök igen med en annan mapp.</translation>
     </message>
 </context>
 <context>
+    <name>ProductsPage</name>
+    <message>
+        <source>The Products page could not be loaded. Please check your internet connection.</source>
+        <translation>Sidan Produkter kunde inte läsas in. Kontrollera din internetanslutning.</translation>
+    </message>
+</context>
+<context>
     <name>QuestionDialog</name>
     <message>
         <source>Question Content</source>

@@ -1052,6 +1052,13 @@ Try again with a different folder.</source>
     </message>
 </context>
 <context>
+    <name>ProductsPage</name>
+    <message>
+        <source>The Products page could not be loaded. Please check your internet connection.</source>
+        <translation>無法載入產品頁面。請檢查您的網路連線。</translation>
+    </message>
+</context>
+<context>
     <name>QuestionDialog</name>
     <message>
         <source>Question Content</source>

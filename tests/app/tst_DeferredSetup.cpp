@@ -1,12 +1,14 @@
 #include "app/IPCServer.h"
 #include "app/MainWindow.h"
 #include "app/ProductsBridge.h"
+#include "app/ProductsPage.h"
 #include "core/StoragePath.h"
 #include "core/UrlConfig.h"
 #include "core/ui/IUpgradeClient.h"
 #include "player/web/CefViewWidget.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/RemoteConfigService.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/WebTestMain.h"
 #include "widgets/MenuButton.h"
 
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPointer>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QWebEngineView>
 #include <QtTest>
@@ -150,7 +153,11 @@ private slots:
             expectedClientCalls(defaults.getUpgradeJsonWin(), defaults.getDownloadFileUrlWin(),
                 defaults.getDownloadPageWin()));
         QVERIFY(child("btnProduct")->isVisible());
-        QVERIFY(m_window->productsView());
+        // Nothing of the web engine is made before the user opens Products.
+        QVERIFY(!m_window->productsView());
+        QVERIFY(m_window->findChildren<QWebEngineView *>().isEmpty());
+        QTest::qWait(200);
+        QVERIFY(m_window->findChildren<QWebEngineView *>().isEmpty());
     }
 
     void productsPageLoadsAndHearsTheLanguage()
@@ -170,8 +177,11 @@ private slots:
         QVERIFY(badge && badge->isVisible());
         QCOMPARE(badge->geometry(), QRect(106, 3, 36, 24));
 
+        QVERIFY(!m_window->productsView());
+        static_cast<MenuButton *>(child("btnProduct"))->click();
         CefViewWidget *view = m_window->productsView();
         QVERIFY(view);
+        QCOMPARE(m_window->findChildren<QWebEngineView *>().size(), 1);
         QCOMPARE(view->parentWidget(), child("productPage"));
         QCOMPARE(view->viewId(), 32769);
         connect(
@@ -184,6 +194,42 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_titles.contains("lan:fr"), 30000);
         m_window->changeLanguage("en");
         QTRY_COMPARE_WITH_TIMEOUT(m_titles.last(), QString("lan:en"), 30000);
+    }
+
+    // An address nobody answers at: our own words in the interface language stand in for the
+    // engine's error page.
+    void unreachableProductsPageShowsOurMessage()
+    {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const QString address = QString("http://127.0.0.1:%1/products/").arg(closed.serverPort());
+        closed.close();
+        QVERIFY(QDir().mkpath(StoragePath::defaultOutputDir()));
+        QVERIFY(!StoragePath::persistedLanguage("de").isEmpty());
+        serveConfig(configWith(address));
+        openWindow();
+        m_window->changeLanguage("de");
+        QTRY_VERIFY_WITH_TIMEOUT(setUpDone(), 30000);
+        static_cast<MenuButton *>(child("btnProduct"))->click();
+        auto *page = m_window->findChild<ProductsPage *>("productPage");
+        QVERIFY(page && page->view());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            page->failureMessage() && page->failureMessage()->isVisible(), 60000);
+        QVERIFY(!page->view()->isVisible());
+        const QString german = page->failureMessage()->text();
+        QVERIFY(!german.isEmpty());
+        QCOMPARE(german, ProductsPage::failureText());
+        QVERIFY(german.contains(QString::fromUtf8("Produkte")));
+        testsupport::saveScreenshot(m_window, "products-unreachable-de");
+        // It follows a later language switch.
+        m_window->changeLanguage("en");
+        QTRY_COMPARE(page->failureMessage()->text(),
+            QString(
+                "The Products page could not be loaded. Please check your internet connection."));
+        // The engine's own page never comes forward behind it.
+        QTest::qWait(1000);
+        QVERIFY(page->failureMessage()->isVisible());
+        QVERIFY(!page->view()->isVisible());
     }
 
     void emptyProductAddressHidesTheEntry()
