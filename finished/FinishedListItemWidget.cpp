@@ -89,6 +89,11 @@ void FinishedListItemWidget::setHistoryItem(const Database::ConvertHistoryItem &
     m_ui->lblFormat->setText(info.suffix().toUpper());
     m_ui->lblFileSize->setText(formatFileSize(info.exists() ? info.size() : 0));
 
+    const FactPictures pictures
+        = factPictures(Database::ConvertType(m_convertType), info.suffix(), item.resolution);
+    m_ui->label_2->setPixmap(QPixmap(pictures.format));
+    m_ui->label_6->setPixmap(QPixmap(pictures.secondFact));
+
     if (isPictureType())
         m_ui->videoDuration->hide();
     // A GIF goes nowhere else, but its empty column keeps the row's buttons in line.
@@ -111,6 +116,23 @@ bool FinishedListItemWidget::isVideoSuffix(const QString &suffix)
     static const QStringList videoSuffixes { "mp4", "avi", "mkv", "mov", "wmv", "webm", "mpeg",
         "mpg", "ts", "rmvb", "3gp", "m4v", "vob", "ogv", "f4v" };
     return videoSuffixes.contains(suffix.toLower());
+}
+
+FinishedListItemWidget::FactPictures FinishedListItemWidget::factPictures(
+    Database::ConvertType type, const QString &suffix, const QString &secondFact)
+{
+    FactPictures pictures;
+    if (type == Database::ToGif || type == Database::ImageConverter)
+        pictures.format = QStringLiteral(":/image/center.list.image.png");
+    else if (isVideoSuffix(suffix))
+        pictures.format = QStringLiteral(":/image/center.list.video.png");
+    else
+        pictures.format = QStringLiteral(":/image/center.list.audio.png");
+    // A file without a picture keeps its audio bit rate there ("128kbps").
+    pictures.secondFact = secondFact.endsWith(QLatin1String("kbps"))
+        ? QStringLiteral(":/image/center.list.bitrate.png")
+        : QStringLiteral(":/image/center.list.resolution.png");
+    return pictures;
 }
 
 bool FinishedListItemWidget::isVideoFile() const

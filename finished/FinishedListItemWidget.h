@@ -35,6 +35,15 @@ public:
 
     // The suffixes of the files the joiner accepts from here.
     static bool isVideoSuffix(const QString &suffix);
+    // The pictures beside a finished file's format and beside its second fact: a picture, a
+    // video or a music note by the kind of file; a picture size, or a bit rate for sound.
+    struct FactPictures
+    {
+        QString format;
+        QString secondFact;
+    };
+    static FactPictures factPictures(
+        Database::ConvertType type, const QString &suffix, const QString &secondFact);
 
 signals:
     void sRemoveItem(FinishedListItemWidget *item);

@@ -92,6 +92,32 @@ QStringList formatCodecArguments(const QString &suffix)
     return codecTable().value(suffix.toLower());
 }
 
+namespace {
+
+QString valueAfter(const QStringList &arguments, const QString &option)
+{
+    const int at = arguments.lastIndexOf(option);
+    return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
+}
+
+} // namespace
+
+QString outputAudioEncoder(const AVOutputFormat &format)
+{
+    const AudioPreset &audio = format.audioPreset;
+    if (audio.customAudio && !audio.codec.isEmpty())
+        return audio.codec;
+    return valueAfter(formatCodecArguments(format.suffix), QStringLiteral("-c:a"));
+}
+
+int outputAudioSampleRate(const AVOutputFormat &format)
+{
+    const AudioPreset &audio = format.audioPreset;
+    if (audio.customAudio && audio.sampleRate.toInt() > 0)
+        return audio.sampleRate.toInt();
+    return valueAfter(formatCodecArguments(format.suffix), QStringLiteral("-ar")).toInt();
+}
+
 QStringList customAudioArguments(const AVOutputFormat &format, QStringList &arguments)
 {
     const AudioPreset &audio = format.audioPreset;

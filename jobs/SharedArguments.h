@@ -17,6 +17,14 @@ QStringList formatCodecArguments(const QString &suffix);
 // container's default one.
 QStringList customAudioArguments(const AVOutputFormat &format, QStringList &arguments);
 
+// The encoder the output's audio is written with: the row's own choice, else the one the
+// container's codec arguments name; empty when they name none.
+QString outputAudioEncoder(const AVOutputFormat &format);
+
+// The sample rate in Hz the output's audio is written at, as the arguments set it; 0 when it
+// keeps the source's.
+int outputAudioSampleRate(const AVOutputFormat &format);
+
 // "-ab" with the bit rate of the preset's quality (1, 2, 3), or empty for "same as source".
 QStringList qualityBitrateArguments(const AudioPreset &preset);
 

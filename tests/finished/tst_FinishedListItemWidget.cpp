@@ -109,6 +109,8 @@ private slots:
     void showsTheRecord();
     void partsByType_data();
     void partsByType();
+    void factPicturesFollowTheOutput_data();
+    void factPicturesFollowTheOutput();
     void nameStaysWholeInItsTip();
     void hoverShowsPlayOrHand_data();
     void hoverShowsPlayOrHand();
@@ -211,6 +213,56 @@ void tst_FinishedListItemWidget::showsTheRecord()
     QTEST(child<QLabel>(row, "lblFileSize")->text(), "sizeText");
     QTEST(child<QLabel>(row, "videoDuration")->text(), "durationText");
     QCOMPARE(child<QLabel>(row, "lblResolution")->text(), QStringLiteral("1280*720"));
+}
+
+void tst_FinishedListItemWidget::factPicturesFollowTheOutput_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("secondFact");
+    QTest::addColumn<QString>("formatPicture");
+    QTest::addColumn<QString>("secondPicture");
+    const QString video = ":/image/center.list.video.png";
+    const QString music = ":/image/center.list.audio.png";
+    const QString image = ":/image/center.list.image.png";
+    const QString size = ":/image/center.list.resolution.png";
+    const QString bitrate = ":/image/center.list.bitrate.png";
+    QTest::newRow("enhanced MP3") << int(Database::Enhancer) << "talk.mp3"
+                                  << "128kbps" << music << bitrate;
+    QTest::newRow("converted WAV") << int(Database::Convert) << "tone.wav"
+                                   << "1411kbps" << music << bitrate;
+    QTest::newRow("sound in MP4") << int(Database::Enhancer) << "talk.mp4"
+                                  << "128kbps" << video << bitrate;
+    QTest::newRow("converted MP4") << int(Database::Convert) << "clip.mp4"
+                                   << "1280*720" << video << size;
+    QTest::newRow("compressed MKV") << int(Database::Compressor) << "clip.mkv"
+                                    << "640*360" << video << size;
+    QTest::newRow("GIF") << int(Database::ToGif) << "clip.gif"
+                         << "320*240" << image << size;
+    QTest::newRow("image") << int(Database::ImageConverter) << "photo.png"
+                           << "800*600" << image << size;
+}
+
+void tst_FinishedListItemWidget::factPicturesFollowTheOutput()
+{
+    QFETCH(int, type);
+    QFETCH(QString, name);
+    QFETCH(QString, secondFact);
+    QFETCH(QString, formatPicture);
+    QFETCH(QString, secondPicture);
+    const auto convertType = static_cast<Database::ConvertType>(type);
+    Database::ConvertHistoryItem item = record(makeFile(m_dir, name), convertType, 10, secondFact);
+    FinishedListItemWidget row;
+    row.setHistoryItem(item);
+    QCOMPARE(child<QLabel>(row, "lblResolution")->text(), secondFact);
+    const auto shows = [&row](const char *label, const QString &picture) {
+        const QPixmap *shown = child<QLabel>(row, label)->pixmap();
+        return shown && shown->toImage() == QPixmap(picture).toImage();
+    };
+    QVERIFY(!QPixmap(formatPicture).isNull());
+    QVERIFY(!QPixmap(secondPicture).isNull());
+    QVERIFY(shows("label_2", formatPicture));
+    QVERIFY(shows("label_6", secondPicture));
 }
 
 void tst_FinishedListItemWidget::partsByType_data()

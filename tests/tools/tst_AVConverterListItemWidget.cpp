@@ -302,11 +302,37 @@ private slots:
         QCOMPARE(label(row, "lblOutputFormat")->styleSheet(), QString("color: #7419E3;"));
     }
 
-    void audioOutputShowsItsQuality()
+    // A working row's cancel button is its one "x", also under a resting pointer.
+    void workingRowShowsOneCross_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("removeShown");
+        QTest::newRow("idle") << 0 << true;
+        QTest::newRow("waiting") << 1 << false;
+        QTest::newRow("running") << 2 << false;
+        QTest::newRow("completed") << 3 << true;
+    }
+    void workingRowShowsOneCross()
+    {
+        QFETCH(int, state);
+        AVConverterListItemWidget *row = addRow(*m_list, m_video, mediaOf(320, 240));
+        m_list->show();
+        row->setAttribute(Qt::WA_UnderMouse, true);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(row, &enter);
+        if (state)
+            reportState(-1, AbstractJob::JobState(state));
+        QTEST(row->findChild<QWidget *>("btnRemoveItem")->isVisible(), "removeShown");
+        QCOMPARE(
+            row->findChild<QWidget *>("btnCancelConvert")->isVisible(), state == 1 || state == 2);
+        QVERIFY(row->findChild<QWidget *>("btnPlayVideo")->isVisible());
+    }
+
+    void audioOutputHasNoPictureSize()
     {
         AVConverterListItemWidget *row = addRow(*m_list, m_video, mediaOf(320, 240));
         row->onOutputFormatChanged(formatOf("MP3", 0));
-        QCOMPARE(label(row, "lblOutputResolution")->text(), QString("auto"));
+        QCOMPARE(label(row, "lblOutputResolution")->text(), QString("None"));
         AVOutputFormat odd = formatOf("XYZ", 7);
         row->onOutputFormatChanged(odd);
         // No quality text: the source's resolution stands in.
@@ -472,7 +498,8 @@ private slots:
         menu->actions().at(0)->trigger();
         menu->close();
         QVERIFY(!item->outputFormat().noAudio);
-        QCOMPARE(button(row, "btnAudio")->toolTip(), QString("aac 192kbps 44100Hz"));
+        // The output's encoder at the source's rate; the source's bit rate is not the output's.
+        QCOMPARE(button(row, "btnAudio")->toolTip(), QString("aac 44100Hz"));
     }
 
     void cancelledSettingsEndNoAudioOnly()
@@ -501,13 +528,13 @@ private slots:
         QTest::newRow("the source's own") << "MP3"
                                           << "44100"
                                           << "Stereo"
-                                          << "mp3 192kbps 44100Hz"
+                                          << "mp3 44100Hz"
                                           << "libmp3lame"
                                           << "2" << false;
         QTest::newRow("mono at 22050") << "MP3"
                                        << "22050"
                                        << "Mono"
-                                       << "mp3 192kbps 22050Hz"
+                                       << "mp3 22050Hz"
                                        << "libmp3lame"
                                        << "1" << true;
     }
@@ -588,7 +615,7 @@ private slots:
         QFETCH(bool, taken);
         if (taken) {
             QCOMPARE(audio.codec, QString("libopus"));
-            QCOMPARE(button(row, "btnAudio")->toolTip(), QString("opus 192kbps 48000Hz"));
+            QCOMPARE(button(row, "btnAudio")->toolTip(), QString("opus 48000Hz"));
         }
     }
 

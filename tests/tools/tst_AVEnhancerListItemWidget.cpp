@@ -57,7 +57,9 @@ private:
     QTemporaryDir m_dir;
     QString m_audio;
     QString m_video;
+    QString m_wav;
     MediaInfo m_audioInfo;
+    MediaInfo m_wavInfo;
     MediaInfo m_videoInfo;
     QListWidget *m_list = nullptr;
     AVEnhancerListWidgetItem *m_item = nullptr;
@@ -109,6 +111,12 @@ private slots:
         FFProbe videoProbe;
         QVERIFY(videoProbe.probe(m_video, 10000));
         m_videoInfo = videoProbe.getMediaInfo();
+        m_wav = m_dir.filePath("interview.wav");
+        QVERIFY(MediaFactory::makeAudio(m_wav, 2.0, 48000, 1));
+        FFProbe wavProbe;
+        QVERIFY(wavProbe.probe(m_wav, 10000));
+        m_wavInfo = wavProbe.getMediaInfo();
+        QCOMPARE(m_wavInfo.audio.codecName, QString("pcm_s16le"));
     }
 
     void init()
@@ -305,7 +313,57 @@ private slots:
         QCOMPARE(m_item->outputFormat().suffix, QString("WAV"));
         QCOMPARE(child<QLabel>("lblOutputFormat")->text(), QString("WAV"));
         QCOMPARE(child<QLabel>("lblOutputFormat")->styleSheet(), QString("color: #7419E3;"));
-        QCOMPARE(child<QLabel>("lblOutputResolution")->text(), wav.qualityText());
+        QCOMPARE(child<QLabel>("lblOutputResolution")->text(), QString("None"));
+        QCOMPARE(child<QPushButton>("btnAudio")->toolTip(), QString("pcm_s16le 44100Hz"));
+    }
+
+    // The output column tells what will be written, whatever the source holds.
+    void outputColumnDescribesTheOutput_data()
+    {
+        QTest::addColumn<bool>("wavSource");
+        QTest::addColumn<int>("mediaType");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<QString>("audio");
+        QTest::addColumn<QString>("resolution");
+        QTest::newRow("PCM to MP3") << true << 0 << "MP3" << 0 << "mp3 48000Hz"
+                                    << "None";
+        QTest::newRow("PCM to MP3 128k") << true << 0 << "MP3" << 3 << "mp3 128kbps 48000Hz"
+                                         << "None";
+        QTest::newRow("PCM to M4A 256k") << true << 0 << "M4A" << 2 << "aac 256kbps 48000Hz"
+                                         << "None";
+        QTest::newRow("MP3 to WAV") << false << 0 << "WAV" << 0 << "pcm_s16le 44100Hz"
+                                    << "None";
+        QTest::newRow("MP3 to OGG 320k") << false << 0 << "OGG" << 1 << "vorbis 320kbps 44100Hz"
+                                         << "None";
+        QTest::newRow("PCM to MP4") << true << 1 << "MP4" << 3 << "aac 48000Hz"
+                                    << "Auto";
+    }
+    void outputColumnDescribesTheOutput()
+    {
+        QFETCH(bool, wavSource);
+        QFETCH(int, mediaType);
+        QFETCH(QString, suffix);
+        QFETCH(int, quality);
+        delete m_list->takeItem(0);
+        makeRow(wavSource ? m_wav : m_audio, wavSource ? m_wavInfo : m_audioInfo);
+        AVOutputFormat format;
+        format.mediaType = mediaType;
+        format.suffix = suffix;
+        format.audioPreset = AudioPreset(quality, "preset");
+        m_row->onOutputFormatChanged(format);
+        QTEST(child<QPushButton>("btnAudio")->toolTip(), "audio");
+        QTEST(child<QLabel>("lblOutputResolution")->text(), "resolution");
+        // The source column keeps the source's facts.
+        QCOMPARE(child<QLabel>("lblResolution")->text(), QString("None"));
+        // Choosing the source's track in the menu keeps describing the output.
+        child<QPushButton>("btnAudio")->click();
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QVERIFY(menu->actions().first()->text().startsWith(wavSource ? "pcm_s16le " : "mp3 "));
+        menu->actions().first()->trigger();
+        menu->close();
+        QTEST(child<QPushButton>("btnAudio")->toolTip(), "audio");
     }
 
     void audioMenuOffersNoAudioOnlyForVideo_data()
@@ -476,6 +534,48 @@ private slots:
         m_row->onBtnConvertClicked();
         m_row->onOutputFormatChanged(AVOutputFormat());
         QCOMPARE(m_row->jobId(), -1);
+    }
+
+    // A working row offers its cancel button as its one "x"; the remove button comes back with
+    // the end of the work.
+    void workingRowShowsOneCross_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("removeShown");
+        QTest::addColumn<bool>("cancelShown");
+        QTest::newRow("idle") << 0 << true << false;
+        QTest::newRow("enhancing") << -1 << false << true;
+        QTest::newRow("waiting") << 1 << false << true;
+        QTest::newRow("running") << 2 << false << true;
+        QTest::newRow("completed") << 3 << true << false;
+        QTest::newRow("failed") << 4 << true << false;
+        QTest::newRow("stopped") << 5 << true << false;
+    }
+    void workingRowShowsOneCross()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, removeShown);
+        QFETCH(bool, cancelShown);
+        // The pointer rests on the row while the work starts (as the application marks a
+        // widget it has entered).
+        m_row->setAttribute(Qt::WA_UnderMouse, true);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(m_row, &enter);
+        if (state == -1)
+            m_row->onBtnConvertClicked();
+        else if (state > 0)
+            m_row->onJobStateChanged(-1, AbstractJob::JobState(state));
+        QCOMPARE(child<QWidget>("btnRemoveItem")->isVisible(), removeShown);
+        QCOMPARE(child<QWidget>("btnCancelConvert")->isVisible(), cancelShown);
+        QVERIFY(child<QWidget>("btnPlayVideo")->isVisible());
+        // And when it comes back later.
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(m_row, &leave);
+        QApplication::sendEvent(m_row, &enter);
+        QCOMPARE(child<QWidget>("btnRemoveItem")->isVisible(), removeShown);
+        QCOMPARE(child<QWidget>("btnCancelConvert")->isVisible(), cancelShown);
+        if (state == -1)
+            m_row->onBtnCancelConvertClicked();
     }
 
     void hoverShowsPlayAndRemove()

@@ -132,12 +132,6 @@ private slots:
         QFETCH(QString, codec);
         QTEST(containerTakesAudioCodec(suffix, codec), "takes");
     }
-
-    void settingsLabel()
-    {
-        QCOMPARE(audioSettingsLabel("MP3", 192000, "44100"), QString("mp3 192kbps 44100Hz"));
-        QCOMPARE(audioSettingsLabel("aac", 127999, "48000"), QString("aac 127kbps 48000Hz"));
-    }
 };
 
 QTEST_MAIN(tst_ConverterRowRules)

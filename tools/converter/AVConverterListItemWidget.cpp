@@ -123,8 +123,8 @@ void AVConverterListItemWidget::setListWidgetItem(AVConverterListWidgetItem *ite
     item->setCutInfo(cut);
 
     m_ui->lblResolution->setText(item->sourceResolutionText());
-    m_ui->lblOutputResolution->setText(item->outputFormat().qualityText());
-    setAudioButtonText(item->audioParamsText());
+    m_ui->lblOutputResolution->setText(item->outputQualityText());
+    showOutputAudioText();
     if (!m_audioArrow) {
         m_audioArrow = new QLabel(m_ui->btnAudio);
         m_audioArrow->setStyleSheet(
@@ -161,6 +161,7 @@ void AVConverterListItemWidget::updateStateView()
     ui.widget_convert->setVisible(editable);
     ui.widget_converting->setVisible(busy);
     ui.widget_finished->setVisible(ended);
+    showHoverButtons(underMouse());
 
     switch (m_state) {
     case AbstractJob::Waiting:
@@ -313,9 +314,10 @@ void AVConverterListItemWidget::onOutputFormatChanged(const AVOutputFormat &form
     m_ui->lblOutputResolution->setStyleSheet(QLatin1String(kPurple));
     const AVOutputFormat capped = m_item->outputFormat();
     m_ui->lblOutputFormat->setText(capped.suffix.toUpper());
-    const QString quality = capped.qualityText();
+    const QString quality = m_item->outputQualityText();
     m_ui->lblOutputResolution->setText(quality.isEmpty() ? m_ui->lblResolution->text() : quality);
     showMediaPictures();
+    showOutputAudioText();
 }
 
 void AVConverterListItemWidget::onBtnOutputFormatClicked()
@@ -441,6 +443,16 @@ void AVConverterListItemWidget::setAudioButtonText(const QString &text)
     button->setToolTip(text);
 }
 
+void AVConverterListItemWidget::showOutputAudioText()
+{
+    if (m_item && m_item->outputFormat().noAudio) {
+        m_ui->btnAudio->setText(tr("No Audio"));
+        m_ui->btnAudio->setToolTip(QString());
+    } else if (m_item) {
+        setAudioButtonText(m_item->outputAudioText());
+    }
+}
+
 void AVConverterListItemWidget::onBtnAudioClicked()
 {
     if (!m_item)
@@ -469,7 +481,7 @@ void AVConverterListItemWidget::keepSourceAudioTrack()
     AVOutputFormat format = m_item->outputFormat();
     format.noAudio = false;
     m_item->setOutputFormat(format);
-    setAudioButtonText(m_item->audioParamsText());
+    showOutputAudioText();
 }
 
 void AVConverterListItemWidget::dropAudioTrack()
@@ -480,8 +492,7 @@ void AVConverterListItemWidget::dropAudioTrack()
     AVOutputFormat format = m_item->outputFormat();
     format.noAudio = true;
     m_item->setOutputFormat(format);
-    m_ui->btnAudio->setText(tr("No Audio"));
-    m_ui->btnAudio->setToolTip(QString());
+    showOutputAudioText();
 }
 
 void AVConverterListItemWidget::openAudioSetting()
@@ -538,7 +549,6 @@ void AVConverterListItemWidget::setAudioParams(AVOutputFormat fmt, const QString
     m_codec = codec;
     m_sampleRate = sampleRate;
     m_channel = channel == QLatin1String("1") ? QStringLiteral("Mono") : QStringLiteral("Stereo");
-    setAudioButtonText(audioSettingsLabel(codec, m_item->audioBitrate(), sampleRate));
     AudioPreset &audio = fmt.audioPreset;
     audio.channel = channel;
     audio.codec = audioEncoderName(codec);
@@ -546,6 +556,7 @@ void AVConverterListItemWidget::setAudioParams(AVOutputFormat fmt, const QString
     audio.resetCodec = bResetCodec;
     audio.customAudio = true;
     m_item->setOutputFormat(fmt);
+    showOutputAudioText();
 }
 
 bool AVConverterListItemWidget::eventFilter(QObject *watched, QEvent *event)
@@ -561,16 +572,21 @@ bool AVConverterListItemWidget::eventFilter(QObject *watched, QEvent *event)
 
 void AVConverterListItemWidget::enterEvent(QEvent *event)
 {
-    m_ui->btnPlayVideo->show();
-    m_ui->btnRemoveItem->show();
+    showHoverButtons(true);
     QWidget::enterEvent(event);
 }
 
 void AVConverterListItemWidget::leaveEvent(QEvent *event)
 {
-    m_ui->btnPlayVideo->hide();
-    m_ui->btnRemoveItem->hide();
+    showHoverButtons(false);
     QWidget::leaveEvent(event);
+}
+
+void AVConverterListItemWidget::showHoverButtons(bool hovered)
+{
+    m_ui->btnPlayVideo->setVisible(hovered);
+    // A working row's cancel button is its one "x".
+    m_ui->btnRemoveItem->setVisible(hovered && m_ui->widget_converting->isHidden());
 }
 
 void AVConverterListItemWidget::changeEvent(QEvent *event)
@@ -579,7 +595,7 @@ void AVConverterListItemWidget::changeEvent(QEvent *event)
         m_ui->retranslateUi(this);
         if (m_item) {
             m_ui->lblResolution->setText(m_item->sourceResolutionText());
-            m_ui->lblOutputResolution->setText(m_item->outputFormat().qualityText());
+            m_ui->lblOutputResolution->setText(m_item->outputQualityText());
         }
         return;
     }

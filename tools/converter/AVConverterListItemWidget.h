@@ -81,6 +81,9 @@ private:
     void onAudioTrimInfoChanged(const AVCutInfo &trimInfo);
     void showTrimResult(const AVCutInfo &trimInfo, const QString &durationText);
     void setAudioButtonText(const QString &text);
+    // What the output's audio will be, or "No Audio" when the output drops it.
+    void showOutputAudioText();
+    void showHoverButtons(bool hovered);
     void showMediaPictures();
     void sendFinishedEvents();
     void keepSourceAudioTrack();

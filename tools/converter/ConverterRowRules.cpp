@@ -59,11 +59,3 @@ bool containerTakesAudioCodec(const QString &suffix, const QString &codec)
 {
     return audioCodecMap.value(suffix.toUpper()).contains(codec.toUpper());
 }
-
-QString audioSettingsLabel(const QString &codec, int sourceBitrate, const QString &sampleRate)
-{
-    return QStringLiteral("%1 %2kbps %3Hz")
-        .arg(codec.toLower())
-        .arg(sourceBitrate / 1000)
-        .arg(sampleRate);
-}

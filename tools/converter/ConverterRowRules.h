@@ -25,7 +25,3 @@ QString audioEncoderName(const QString &codec);
 
 // Whether a list-wide audio codec fits a row's output container.
 bool containerTakesAudioCodec(const QString &suffix, const QString &codec);
-
-// The audio button's text after a settings choice: "mp3 192kbps 44100Hz" (the source's bit
-// rate, the chosen sample rate).
-QString audioSettingsLabel(const QString &codec, int sourceBitrate, const QString &sampleRate);

@@ -121,8 +121,8 @@ void AVEnhancerListItemWidget::setListWidgetItem(AVEnhancerListWidgetItem *item)
     cut.sourceVideoHeight = item->videoHeight();
     item->setCutInfo(cut);
     m_ui->lblResolution->setText(item->sourceResolutionText());
-    m_ui->lblOutputResolution->setText(item->outputFormat().qualityText());
-    showAudioText(item->audioParamsText(), item->audioParamsText());
+    m_ui->lblOutputResolution->setText(item->outputQualityText());
+    showOutputAudioText();
     if (!m_arrow) {
         m_arrow = new QLabel(m_ui->btnAudio);
         m_arrow->setGeometry(78, 3, 12, 12);
@@ -204,6 +204,7 @@ void AVEnhancerListItemWidget::updateStateView()
     m_ui->widget_convert->setVisible(idle);
     m_ui->widget_converting->setVisible(busy);
     m_ui->widget_finished->setVisible(ended);
+    showHoverButtons(underMouse());
     if (m_rowState == AbstractJob::Completed)
         m_ui->iconFinished->show();
     if (m_rowState == AbstractJob::Failed) {
@@ -270,6 +271,7 @@ void AVEnhancerListItemWidget::showExportStarted()
     m_ui->widget_converting->show();
     m_ui->widget_convert->hide();
     m_ui->widget_finished->hide();
+    showHoverButtons(underMouse());
     m_enhancing = true;
     emit sExportStarted();
 }
@@ -371,9 +373,10 @@ void AVEnhancerListItemWidget::onOutputFormatChanged(const AVOutputFormat &forma
     m_ui->lblOutputFormat->setStyleSheet(marked);
     m_ui->lblOutputResolution->setStyleSheet(marked);
     m_ui->lblOutputFormat->setText(format.suffix.toUpper());
-    const QString quality = m_item->outputFormat().qualityText();
+    const QString quality = m_item->outputQualityText();
     m_ui->lblOutputResolution->setText(quality.isEmpty() ? m_ui->lblResolution->text() : quality);
     setFileTypePicture(m_ui->label_3, format.mediaType == 1);
+    showOutputAudioText();
 }
 
 void AVEnhancerListItemWidget::onBtnAudioClicked()
@@ -391,7 +394,7 @@ void AVEnhancerListItemWidget::onBtnAudioClicked()
         AVOutputFormat format = m_item->outputFormat();
         format.noAudio = false;
         m_item->setOutputFormat(format);
-        showAudioText(params, params);
+        showOutputAudioText();
     });
     if (m_item->outputFormat().mediaType == 1 && m_item->mediaInfo().video.hasVideo) {
         connect(menu->addAction(tr("No Audio")), &QAction::triggered, this, [this] {
@@ -449,11 +452,6 @@ void AVEnhancerListItemWidget::setAudioParams(AVOutputFormat format, const QStri
     m_sampleRate = sampleRate;
     m_channelLabel
         = channel == QLatin1String("1") ? QStringLiteral("Mono") : QStringLiteral("Stereo");
-    const QString text
-        = QStringLiteral("%1 %2 %3Hz")
-              .arg(codec.toLower(), AVEnhancerListWidgetItem::bitrateText(m_item->audioBitrate()),
-                  sampleRate);
-    showAudioText(text, text);
     static const QHash<QString, QString> encoders { { "mp3", "libmp3lame" }, { "opus", "libopus" },
         { "vorbis", "libvorbis" }, { "wma", "wmav2" }, { "pcm", "pcm_s16be" },
         { "wav", "pcm_s16le" } };
@@ -464,6 +462,7 @@ void AVEnhancerListItemWidget::setAudioParams(AVOutputFormat format, const QStri
     audio.customAudio = differs;
     audio.resetCodec = true;
     m_item->setOutputFormat(format);
+    showOutputAudioText();
 }
 
 void AVEnhancerListItemWidget::applyAudioCodec(
@@ -598,20 +597,6 @@ bool AVEnhancerListItemWidget::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void AVEnhancerListItemWidget::enterEvent(QEvent *event)
-{
-    m_ui->btnPlayVideo->show();
-    m_ui->btnRemoveItem->show();
-    QWidget::enterEvent(event);
-}
-
-void AVEnhancerListItemWidget::leaveEvent(QEvent *event)
-{
-    m_ui->btnPlayVideo->hide();
-    m_ui->btnRemoveItem->hide();
-    QWidget::leaveEvent(event);
-}
-
 void AVEnhancerListItemWidget::changeEvent(QEvent *event)
 {
     if (event->type() != QEvent::LanguageChange) {
@@ -622,7 +607,7 @@ void AVEnhancerListItemWidget::changeEvent(QEvent *event)
     if (!m_item)
         return;
     m_ui->lblResolution->setText(m_item->sourceResolutionText());
-    m_ui->lblOutputResolution->setText(m_item->outputFormat().qualityText());
+    m_ui->lblOutputResolution->setText(m_item->outputQualityText());
     // Relabelling puts the form's placeholders back; the row's own texts return over them.
     showAudioText(m_audioText, m_ui->btnAudio->toolTip());
     m_ui->progressText->setText(m_progressText);

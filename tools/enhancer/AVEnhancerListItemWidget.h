@@ -104,6 +104,9 @@ private:
     void setAudioParams(AVOutputFormat format, const QString &codec, const QString &sampleRate,
         const QString &channel, bool differs);
     void showAudioText(const QString &text, const QString &toolTip);
+    // What the output's audio will be, or "No Audio" when the output drops it.
+    void showOutputAudioText();
+    void showHoverButtons(bool hovered);
     void setProgressText(const QString &text);
     void setFileTypePicture(QLabel *label, bool video);
     void sendJobEndEvents(int jobId);

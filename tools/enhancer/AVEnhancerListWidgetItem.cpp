@@ -2,6 +2,7 @@
 
 #include "media/SupportedFormats.h"
 #include "tools/converter/item/AVConverterListWidgetItem.h"
+#include "tools/converter/item/OutputFacts.h"
 #include "tools/enhancer/AVEnhancerListItemWidget.h"
 
 #include <QCoreApplication>
@@ -67,6 +68,16 @@ QString AVEnhancerListWidgetItem::audioParamsText() const
     return QStringLiteral("%1 %2 %3")
         .arg(audioCodecName(), bitrateText(audioBitrate()),
             QStringLiteral("%1Hz").arg(audioSampleRate()));
+}
+
+QString AVEnhancerListWidgetItem::outputQualityText() const
+{
+    return OutputFacts::qualityText(m_outputFormat, "QObject");
+}
+
+QString AVEnhancerListWidgetItem::outputAudioText() const
+{
+    return OutputFacts::audioText(m_outputFormat, m_mediaInfo);
 }
 
 bool AVEnhancerListWidgetItem::canCopyVideoStream() const

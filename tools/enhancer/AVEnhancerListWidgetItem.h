@@ -52,6 +52,10 @@ public:
     QString resolutionText() const override;
     // "codec 128kbps 44100Hz" of the source's audio.
     QString audioParamsText() const;
+    // The output column's texts: the picture size ("None" for audio) and what the output's
+    // audio will be (OutputFacts).
+    QString outputQualityText() const;
+    QString outputAudioText() const;
     // Whether the final conversion may copy the video stream instead of encoding it.
     bool canCopyVideoStream() const;
 

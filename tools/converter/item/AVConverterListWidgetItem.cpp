@@ -2,6 +2,7 @@
 
 #include "jobs/SharedArguments.h"
 #include "media/SupportedFormats.h"
+#include "tools/converter/item/OutputFacts.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -107,6 +108,16 @@ QString AVConverterListWidgetItem::audioParamsText() const
     return QStringLiteral("%1 %2 %3")
         .arg(audioCodecName(), bitrateText(audioBitrate()),
             QStringLiteral("%1Hz").arg(audioSampleRate()));
+}
+
+QString AVConverterListWidgetItem::outputQualityText() const
+{
+    return OutputFacts::qualityText(m_outputFormat, kContext);
+}
+
+QString AVConverterListWidgetItem::outputAudioText() const
+{
+    return OutputFacts::audioText(m_outputFormat, m_mediaInfo);
 }
 
 bool AVConverterListWidgetItem::canUseUltrafastConversion() const

@@ -60,6 +60,10 @@ public:
     // The source's audio as "codec 128kbps 44100Hz", whatever the output will be.
     QString audioParamsText() const;
     QString audioBitrateText() const { return bitrateText(audioBitrate()); }
+    // The output column's texts: the picture size ("None" for audio) and what the output's
+    // audio will be (OutputFacts).
+    QString outputQualityText() const;
+    QString outputAudioText() const;
 
     // Whether the stream-copy list may be tried first: the output keeps the source's picture
     // (size, no crop) in a container that can take the source's streams.

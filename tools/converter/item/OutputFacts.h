@@ -1,0 +1,20 @@
+#pragma once
+
+#include "formats/AVOutputFormat.h"
+#include "media/MediaInfo.h"
+
+#include <QString>
+
+// What the output column of an audio or video row says about the file a conversion will write,
+// as the argument builders will write it, not as the source is.
+namespace OutputFacts {
+
+// "codec [bit rate] rateHz" of the output's audio: its encoder as a codec name, the bit rate when
+// the preset fixes one, and the sample rate the arguments set or the source's.
+QString audioText(const AVOutputFormat &format, const MediaInfo &source);
+
+// The output's picture size text; an audio output has none, and says "None" (translated in
+// context) as the source column does for a file without video.
+QString qualityText(const AVOutputFormat &format, const char *context);
+
+} // namespace OutputFacts

@@ -1,0 +1,34 @@
+// What the row shows of its output's audio, and the buttons a pointer over it brings up.
+#include "tools/enhancer/AVEnhancerListItemWidget.h"
+#include "ui_AVEnhancerListItemWidget.h"
+
+#include "tools/enhancer/AVEnhancerListWidgetItem.h"
+
+void AVEnhancerListItemWidget::showOutputAudioText()
+{
+    if (!m_item)
+        return;
+    if (m_item->outputFormat().noAudio)
+        showAudioText(tr("No Audio"), QString());
+    else
+        showAudioText(m_item->outputAudioText(), m_item->outputAudioText());
+}
+
+void AVEnhancerListItemWidget::enterEvent(QEvent *event)
+{
+    showHoverButtons(true);
+    QWidget::enterEvent(event);
+}
+
+void AVEnhancerListItemWidget::leaveEvent(QEvent *event)
+{
+    showHoverButtons(false);
+    QWidget::leaveEvent(event);
+}
+
+void AVEnhancerListItemWidget::showHoverButtons(bool hovered)
+{
+    m_ui->btnPlayVideo->setVisible(hovered);
+    // While the row works, its cancel button is the one way to stop it: one "x", not two.
+    m_ui->btnRemoveItem->setVisible(hovered && m_ui->widget_converting->isHidden());
+}
