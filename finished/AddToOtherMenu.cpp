@@ -16,6 +16,9 @@ AddToOtherMenu::AddToOtherMenu(const QString &filePath, QWidget *parent)
     , m_ui(new Ui::AddToOtherMenu)
     , m_filePath(QFileInfo(filePath).absoluteFilePath())
 {
+    setCloseOnPressElsewhere(true);
+    // These menus stay open on Esc.
+    setEscapeCloseEnabled(false);
     setTitleHeight(0);
     setTitleVisible(false);
     m_ui->setupUi(contentFrame());

@@ -6,6 +6,9 @@ FinishedMenu::FinishedMenu(QWidget *parent)
     : BaseDialog(parent, true)
     , m_ui(new Ui::FinishedMenu)
 {
+    setCloseOnPressElsewhere(true);
+    // These menus stay open on Esc.
+    setEscapeCloseEnabled(false);
     setTitleHeight(0);
     setTitleVisible(false);
     m_ui->setupUi(contentFrame());

@@ -26,6 +26,7 @@ FramelessDialogCore::Look exLook()
 BaseDialogEx::BaseDialogEx(QWidget *parent, bool shadow)
     : FramelessDialogCore(parent, shadow, exLook())
 {
+    setEscapeCloseEnabled(false);
 }
 
 BaseDialogEx::~BaseDialogEx() = default;

@@ -4,6 +4,7 @@
 #include "widgets/DialogScreens.h"
 #include "widgets/FramelessDialogTree.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
@@ -157,6 +158,25 @@ void FramelessDialogCore::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (m_growOnShow)
         growToContent();
+    if (m_closeOnPressElsewhere)
+        qApp->installEventFilter(this);
+}
+
+void FramelessDialogCore::hideEvent(QHideEvent *event)
+{
+    qApp->removeEventFilter(this);
+    QDialog::hideEvent(event);
+}
+
+bool FramelessDialogCore::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_closeOnPressElsewhere && event->type() == QEvent::MouseButtonPress && isVisible()) {
+        const auto *widget = qobject_cast<QWidget *>(watched);
+        // Closed once the press has been delivered, so the press still reaches what it hit.
+        if (widget && widget->window() != this)
+            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void FramelessDialogCore::moveToCenter(bool onScreen)
@@ -374,6 +394,14 @@ void FramelessDialogCore::mouseDoubleClickEvent(QMouseEvent *event)
 
 void FramelessDialogCore::keyPressEvent(QKeyEvent *event)
 {
+    // Without key closing, Esc still closes (through close(), so a pop-up that deletes itself
+    // on close goes too); Return and Enter do nothing.
+    if (event->key() == Qt::Key_Escape && (!m_keyClose || !m_escapeClose)) {
+        event->accept();
+        if (m_escapeClose)
+            close();
+        return;
+    }
     if (!m_keyClose && isClosingKey(event->key())) {
         event->accept();
         return;

@@ -52,6 +52,11 @@ public:
     void moveToCenter(bool onScreen = false);
     void setCloseOnClickOutside(bool close);
     void setKeyCloseEnabled(bool enabled);
+    // Esc closes the dialog (on by default, whatever key closing says); off, Esc does nothing.
+    void setEscapeCloseEnabled(bool enabled) { m_escapeClose = enabled; }
+    // For pop-ups and menus: a press in any other window of the program closes it. Without a
+    // window manager such a press moves no focus, so losing the focus alone would not.
+    void setCloseOnPressElsewhere(bool close) { m_closeOnPressElsewhere = close; }
     void setResizable(bool resizable);
     void setMaximizeOnDoubleClick(bool enabled);
     void setTitle(const QString &title);
@@ -80,6 +85,8 @@ protected:
     virtual void maximizedStateChanged(bool maximized);
 
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -112,6 +119,8 @@ private:
     int m_titleHeight = 30;
     bool m_titleVisible = true;
     bool m_keyClose = false;
+    bool m_escapeClose = true;
+    bool m_closeOnPressElsewhere = false;
     bool m_closeOnClickOutside = false;
     bool m_growOnShow = false;
     QString m_titleStartColor;

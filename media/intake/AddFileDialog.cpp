@@ -17,6 +17,8 @@ AddFileDialog::AddFileDialog(QWidget *parent)
 {
     // Keeps the main window from dimming itself behind this dialog.
     setProperty("DontEffectMaskLayer", true);
+    // The progress of an intake: only its Cancel ends it.
+    setEscapeCloseEnabled(false);
     m_ui->setupUi(contentFrame());
     // Without this a plain QWidget ignores the background of its style sheet.
     m_ui->title->setAttribute(Qt::WA_StyledBackground, true);

@@ -10,6 +10,7 @@ AddFileMenu::AddFileMenu(QWidget *parent)
     : BaseDialog(parent, true)
     , m_ui(std::make_unique<Ui::AddFileMenu>())
 {
+    setCloseOnPressElsewhere(true);
     setTitleHeight(0);
     setTitleVisible(false);
     // The rounded white form sits inside the dialog's content frame, edge to edge.

@@ -46,6 +46,7 @@ private slots:
     void pressInShadowBand();
     void escapeKeepsMenuOpen();
     void focusLossCloses();
+    void pressElsewhereCloses();
 };
 
 void tst_FinishedMenus::forms_data()
@@ -208,6 +209,29 @@ void tst_FinishedMenus::escapeKeepsMenuOpen()
     QTest::keyClick(&menu, Qt::Key_Escape);
     QTest::keyClick(&menu, Qt::Key_Return);
     QVERIFY(menu.isVisible());
+}
+
+// No window manager moves the focus under the test's X server: the press itself closes a menu.
+void tst_FinishedMenus::pressElsewhereCloses()
+{
+    QWidget other;
+    other.resize(300, 300);
+    other.move(700, 0);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QPointer<AddToOtherMenu> addToOther = new AddToOtherMenu(QStringLiteral("/tmp/a.mp4"));
+    open(addToOther.data());
+    QVERIFY(QTest::qWaitForWindowExposed(addToOther));
+    QTest::mouseClick(other.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 150));
+    QTRY_VERIFY(addToOther.isNull());
+
+    QPointer<FinishedMenu> finished = new FinishedMenu;
+    QSignalSpy deleted(finished.data(), &FinishedMenu::sDelete);
+    open(finished.data());
+    QVERIFY(QTest::qWaitForWindowExposed(finished));
+    QTest::mouseClick(other.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 150));
+    QTRY_VERIFY(finished.isNull());
+    QCOMPARE(deleted.count(), 0);
 }
 
 void tst_FinishedMenus::focusLossCloses()

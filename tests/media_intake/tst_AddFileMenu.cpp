@@ -14,6 +14,8 @@ private slots:
     void choosingEmitsAfterHidingAndCloses_data();
     void choosingEmitsAfterHidingAndCloses();
     void losingFocusClosesWithoutSignal();
+    void escapeOrAPressElsewhereCloses_data();
+    void escapeOrAPressElsewhereCloses();
 };
 
 void tst_AddFileMenu::twoEntries()
@@ -100,6 +102,41 @@ void tst_AddFileMenu::losingFocusClosesWithoutSignal()
     QTRY_VERIFY(menu->hasFocus());
 
     QApplication::setActiveWindow(&page);
+    QTRY_VERIFY(menu.isNull());
+    QCOMPARE(files.count(), 0);
+    QCOMPARE(folders.count(), 0);
+}
+
+void tst_AddFileMenu::escapeOrAPressElsewhereCloses_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Esc") << true;
+    QTest::newRow("press on the page") << false;
+}
+
+// Nothing here moves the keyboard focus on a click, as no window manager runs under the test's
+// X server: the menu itself must see the key and the press elsewhere.
+void tst_AddFileMenu::escapeOrAPressElsewhereCloses()
+{
+    QFETCH(bool, escape);
+    QWidget page;
+    page.resize(800, 500);
+    page.move(0, 0);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+    QPointer<AddFileMenu> menu = new AddFileMenu(&page);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QSignalSpy files(menu.data(), &AddFileMenu::sMenuAddFile);
+    QSignalSpy folders(menu.data(), &AddFileMenu::sMenuAddFolder);
+    menu->move(page.mapToGlobal(QPoint(60, 60)));
+    menu->show();
+    menu->setFocus();
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    if (escape)
+        QTest::keyClick(menu.data(), Qt::Key_Escape);
+    else
+        QTest::mouseClick(page.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(600, 400));
     QTRY_VERIFY(menu.isNull());
     QCOMPARE(files.count(), 0);
     QCOMPARE(folders.count(), 0);

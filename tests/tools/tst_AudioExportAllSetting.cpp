@@ -107,6 +107,32 @@ private slots:
         QVERIFY(!autoVolume);
     }
 
+    // Esc leaves like Cancel; nothing else (a press outside it) ends the dialog.
+    void escapeClosesLikeCancel()
+    {
+        Config::instance()->setEnhancerSetting(false, false);
+        QWidget other;
+        other.resize(300, 300);
+        other.move(700, 0);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        AudioExportAllSetting dialog(nullptr);
+        dialog.findChild<QRadioButton *>("music_btn")->click();
+        int finished = -1;
+        connect(&dialog, &QDialog::finished, this, [&finished](int r) { finished = r; });
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::mouseClick(other.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 150));
+        QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        QVERIFY(dialog.isVisible());
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QCOMPARE(finished, int(QDialog::Rejected));
+        QVERIFY(!dialog.isVisible());
+        bool music = true, autoVolume = true;
+        Config::instance()->getEnhancerSetting(music, autoVolume);
+        QVERIFY(!music);
+    }
+
     void rowsPickUpTheSetting()
     {
         EnhancerStandIn::install();

@@ -219,24 +219,31 @@ private slots:
     void keys_data()
     {
         QTest::addColumn<bool>("keyClose");
+        QTest::addColumn<bool>("escapeClose");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("result"); // -1: still open
-        QTest::newRow("on, Esc rejects") << true << int(Qt::Key_Escape) << int(QDialog::Rejected);
+        QTest::newRow("on, Esc rejects")
+            << true << true << int(Qt::Key_Escape) << int(QDialog::Rejected);
         QTest::newRow("on, Return presses the default")
-            << true << int(Qt::Key_Return) << int(QDialog::Accepted);
+            << true << true << int(Qt::Key_Return) << int(QDialog::Accepted);
         QTest::newRow("on, Enter presses the default")
-            << true << int(Qt::Key_Enter) << int(QDialog::Accepted);
-        QTest::newRow("off, Esc swallowed") << false << int(Qt::Key_Escape) << -1;
-        QTest::newRow("off, Return swallowed") << false << int(Qt::Key_Return) << -1;
-        QTest::newRow("off, Enter swallowed") << false << int(Qt::Key_Enter) << -1;
+            << true << true << int(Qt::Key_Enter) << int(QDialog::Accepted);
+        QTest::newRow("off, Esc still closes")
+            << false << true << int(Qt::Key_Escape) << int(QDialog::Rejected);
+        QTest::newRow("off, Return swallowed") << false << true << int(Qt::Key_Return) << -1;
+        QTest::newRow("off, Enter swallowed") << false << true << int(Qt::Key_Enter) << -1;
+        QTest::newRow("Esc kept off") << false << false << int(Qt::Key_Escape) << -1;
+        QTest::newRow("Esc kept off, key closing on") << true << false << int(Qt::Key_Escape) << -1;
     }
     void keys()
     {
         QFETCH(bool, keyClose);
+        QFETCH(bool, escapeClose);
         QFETCH(int, key);
         QFETCH(int, result);
         auto dialog = makeDialog(false);
         dialog->setKeyCloseEnabled(keyClose);
+        dialog->setEscapeCloseEnabled(escapeClose);
         int finished = -1;
         connect(dialog.get(), &QDialog::finished, this, [&](int r) { finished = r; });
         dialog->show();
