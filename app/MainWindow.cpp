@@ -29,6 +29,7 @@
 #include "tools/trimmer/dialogs/VideoCutDialogLink.h"
 #include "ui_MainWindow.h"
 #include "widgets/AboutDialog.h"
+#include "widgets/DesktopOpen.h"
 #include "widgets/MenuButton.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/QFramelessHelper.h"
@@ -474,12 +475,13 @@ void MainWindow::onBtnOptionClicked(QPoint menuPos)
 
 void MainWindow::onOptionOpenHelpCenter()
 {
-    platform::openUrl(QUrl(UrlConfig::instance()->getHelpUrl(), QUrl::TolerantMode));
+    DesktopOpen::openWebPage(QUrl(UrlConfig::instance()->getHelpUrl(), QUrl::TolerantMode), this);
 }
 
 void MainWindow::onBtnFeedbackClicked()
 {
-    platform::openUrl(QUrl(UrlConfig::instance()->getEmailClientUrl(), QUrl::TolerantMode));
+    DesktopOpen::openMail(
+        QUrl(UrlConfig::instance()->getEmailClientUrl(), QUrl::TolerantMode), this);
 }
 
 void MainWindow::onOptionAbout()

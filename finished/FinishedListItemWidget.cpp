@@ -6,6 +6,7 @@
 #include "finished/FinishedMenu.h"
 #include "finished/RenameOutput.h"
 #include "ui_FinishedListItemWidget.h"
+#include "widgets/DesktopOpen.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/StdDeleteFileQuestionDialog.h"
 
@@ -170,7 +171,7 @@ void FinishedListItemWidget::onBtnPlayClicked()
         showFileMissing();
         return;
     }
-    openFile(QFileInfo(m_destPath).absoluteFilePath());
+    DesktopOpen::openFile(QFileInfo(m_destPath).absoluteFilePath(), window());
 }
 
 void FinishedListItemWidget::onOpenOutputFile()

@@ -1059,6 +1059,21 @@ Versuchen Sie es mit einem anderen Ordner erneut.</translation>
     </message>
 </context>
 <context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>No web browser could be opened. Please open this address in your browser: %1</source>
+        <translation>Es konnte kein Webbrowser geöffnet werden. Bitte öffnen Sie diese Adresse in Ihrem Browser: %1</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened. Please write to %1 from your mail account.</source>
+        <translation>Es konnte kein E-Mail-Programm geöffnet werden. Bitte schreiben Sie von Ihrem E-Mail-Konto an %1.</translation>
+    </message>
+    <message>
+        <source>No program could be found to open this file. You can find it at: %1</source>
+        <translation>Es wurde kein Programm zum Öffnen dieser Datei gefunden. Sie finden sie hier: %1</translation>
+    </message>
+</context>
+<context>
     <name>QuestionDialog</name>
     <message>
         <source>Question Content</source>

@@ -1059,6 +1059,21 @@ Inténtalo de nuevo con otra carpeta.</translation>
     </message>
 </context>
 <context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>No web browser could be opened. Please open this address in your browser: %1</source>
+        <translation>No se pudo abrir ningún navegador web. Abra esta dirección en su navegador: %1</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened. Please write to %1 from your mail account.</source>
+        <translation>No se pudo abrir ningún programa de correo. Escriba a %1 desde su cuenta de correo.</translation>
+    </message>
+    <message>
+        <source>No program could be found to open this file. You can find it at: %1</source>
+        <translation>No se encontró ningún programa para abrir este archivo. Puede encontrarlo en: %1</translation>
+    </message>
+</context>
+<context>
     <name>QuestionDialog</name>
     <message>
         <source>Question Content</source>

@@ -1059,6 +1059,21 @@ Réessayez avec un autre dossier.</translation>
     </message>
 </context>
 <context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>No web browser could be opened. Please open this address in your browser: %1</source>
+        <translation>Aucun navigateur web n’a pu être ouvert. Veuillez ouvrir cette adresse dans votre navigateur : %1</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened. Please write to %1 from your mail account.</source>
+        <translation>Aucun logiciel de messagerie n’a pu être ouvert. Veuillez écrire à %1 depuis votre compte de messagerie.</translation>
+    </message>
+    <message>
+        <source>No program could be found to open this file. You can find it at: %1</source>
+        <translation>Aucun programme n’a été trouvé pour ouvrir ce fichier. Vous le trouverez ici : %1</translation>
+    </message>
+</context>
+<context>
     <name>QuestionDialog</name>
     <message>
         <source>Question Content</source>

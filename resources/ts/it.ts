@@ -1059,6 +1059,21 @@ Riprova con un&apos;altra cartella.</translation>
     </message>
 </context>
 <context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>No web browser could be opened. Please open this address in your browser: %1</source>
+        <translation>Impossibile aprire un browser web. Apri questo indirizzo nel tuo browser: %1</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened. Please write to %1 from your mail account.</source>
+        <translation>Impossibile aprire un programma di posta. Scrivi a %1 dal tuo account di posta.</translation>
+    </message>
+    <message>
+        <source>No program could be found to open this file. You can find it at: %1</source>
+        <translation>Nessun programma trovato per aprire questo file. Lo trovi qui: %1</translation>
+    </message>
+</context>
+<context>
     <name>QuestionDialog</name>
     <message>
         <source>Question Content</source>

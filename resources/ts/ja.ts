@@ -1059,6 +1059,21 @@ Try again with a different folder.</source>
     </message>
 </context>
 <context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>No web browser could be opened. Please open this address in your browser: %1</source>
+        <translation>Web ブラウザーを開けませんでした。次のアドレスをブラウザーで開いてください: %1</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened. Please write to %1 from your mail account.</source>
+        <translation>メールソフトを開けませんでした。お使いのメールアカウントから %1 宛てにお送りください。</translation>
+    </message>
+    <message>
+        <source>No program could be found to open this file. You can find it at: %1</source>
+        <translation>このファイルを開くプログラムが見つかりませんでした。ファイルの場所: %1</translation>
+    </message>
+</context>
+<context>
     <name>QuestionDialog</name>
     <message>
         <source>Question Content</source>

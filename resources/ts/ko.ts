@@ -1059,6 +1059,21 @@ Try again with a different folder.</source>
     </message>
 </context>
 <context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>No web browser could be opened. Please open this address in your browser: %1</source>
+        <translation>웹 브라우저를 열 수 없습니다. 브라우저에서 다음 주소를 열어 주세요: %1</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened. Please write to %1 from your mail account.</source>
+        <translation>메일 프로그램을 열 수 없습니다. 사용 중인 메일 계정에서 %1(으)로 보내 주세요.</translation>
+    </message>
+    <message>
+        <source>No program could be found to open this file. You can find it at: %1</source>
+        <translation>이 파일을 열 프로그램을 찾을 수 없습니다. 파일 위치: %1</translation>
+    </message>
+</context>
+<context>
     <name>QuestionDialog</name>
     <message>
         <source>Question Content</source>

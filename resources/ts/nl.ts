@@ -1059,6 +1059,21 @@ Probeer het opnieuw met een andere map.</translation>
     </message>
 </context>
 <context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>No web browser could be opened. Please open this address in your browser: %1</source>
+        <translation>Er kon geen webbrowser worden geopend. Open dit adres in uw browser: %1</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened. Please write to %1 from your mail account.</source>
+        <translation>Er kon geen e-mailprogramma worden geopend. Schrijf vanuit uw e-mailaccount naar %1.</translation>
+    </message>
+    <message>
+        <source>No program could be found to open this file. You can find it at: %1</source>
+        <translation>Er is geen programma gevonden om dit bestand te openen. U vindt het hier: %1</translation>
+    </message>
+</context>
+<context>
     <name>QuestionDialog</name>
     <message>
         <source>Question Content</source>

@@ -1059,6 +1059,21 @@ Spróbuj ponownie z innym folderem.</translation>
     </message>
 </context>
 <context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>No web browser could be opened. Please open this address in your browser: %1</source>
+        <translation>Nie udało się otworzyć przeglądarki internetowej. Otwórz ten adres w przeglądarce: %1</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened. Please write to %1 from your mail account.</source>
+        <translation>Nie udało się otworzyć programu pocztowego. Napisz na adres %1 ze swojego konta pocztowego.</translation>
+    </message>
+    <message>
+        <source>No program could be found to open this file. You can find it at: %1</source>
+        <translation>Nie znaleziono programu do otwarcia tego pliku. Plik znajduje się tutaj: %1</translation>
+    </message>
+</context>
+<context>
     <name>QuestionDialog</name>
     <message>
         <source>Question Content</source>

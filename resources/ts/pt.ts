@@ -1059,6 +1059,21 @@ Tente novamente com outra pasta.</translation>
     </message>
 </context>
 <context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>No web browser could be opened. Please open this address in your browser: %1</source>
+        <translation>Não foi possível abrir um navegador. Abra este endereço no seu navegador: %1</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened. Please write to %1 from your mail account.</source>
+        <translation>Não foi possível abrir um programa de e-mail. Escreva para %1 a partir da sua conta de e-mail.</translation>
+    </message>
+    <message>
+        <source>No program could be found to open this file. You can find it at: %1</source>
+        <translation>Nenhum programa foi encontrado para abrir este arquivo. Você pode encontrá-lo em: %1</translation>
+    </message>
+</context>
+<context>
     <name>QuestionDialog</name>
     <message>
         <source>Question Content</source>

@@ -1059,6 +1059,21 @@ Försök igen med en annan mapp.</translation>
     </message>
 </context>
 <context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>No web browser could be opened. Please open this address in your browser: %1</source>
+        <translation>Ingen webbläsare kunde öppnas. Öppna den här adressen i din webbläsare: %1</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened. Please write to %1 from your mail account.</source>
+        <translation>Inget e-postprogram kunde öppnas. Skriv till %1 från ditt e-postkonto.</translation>
+    </message>
+    <message>
+        <source>No program could be found to open this file. You can find it at: %1</source>
+        <translation>Inget program hittades för att öppna den här filen. Du hittar den här: %1</translation>
+    </message>
+</context>
+<context>
     <name>QuestionDialog</name>
     <message>
         <source>Question Content</source>

@@ -1059,6 +1059,21 @@ Try again with a different folder.</source>
     </message>
 </context>
 <context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>No web browser could be opened. Please open this address in your browser: %1</source>
+        <translation>无法打开网页浏览器。请在浏览器中打开此地址：%1</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened. Please write to %1 from your mail account.</source>
+        <translation>无法打开邮件程序。请使用您的邮箱账户发送邮件至 %1。</translation>
+    </message>
+    <message>
+        <source>No program could be found to open this file. You can find it at: %1</source>
+        <translation>找不到可打开此文件的程序。文件位置：%1</translation>
+    </message>
+</context>
+<context>
     <name>QuestionDialog</name>
     <message>
         <source>Question Content</source>

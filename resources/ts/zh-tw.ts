@@ -1059,6 +1059,21 @@ Try again with a different folder.</source>
     </message>
 </context>
 <context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>No web browser could be opened. Please open this address in your browser: %1</source>
+        <translation>無法開啟網頁瀏覽器。請在瀏覽器中開啟此網址：%1</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened. Please write to %1 from your mail account.</source>
+        <translation>無法開啟郵件程式。請使用您的電子郵件帳戶寄信至 %1。</translation>
+    </message>
+    <message>
+        <source>No program could be found to open this file. You can find it at: %1</source>
+        <translation>找不到可開啟此檔案的程式。檔案位置：%1</translation>
+    </message>
+</context>
+<context>
     <name>QuestionDialog</name>
     <message>
         <source>Question Content</source>

@@ -5,6 +5,7 @@
 #include "core/GAnalytics.h"
 #include "core/GAnalyticsWorker.h"
 #include "core/StoragePath.h"
+#include "core/UrlConfig.h"
 #include "core/ui/FileDialogs.h"
 #include "core/ui/IUpgradeClient.h"
 #include "home/HomePage.h"
@@ -15,11 +16,14 @@
 #include "tests/support/FakeTools.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/MediaFactory.h"
+#include "tests/support/RefusingDesktop.h"
 #include "tests/support/RemoteConfigService.h"
 #include "tests/support/Screenshot.h"
 #include "update/StdUpgradeManager.h"
 #include "update/UpgradeBaseDialog.h"
+#include "widgets/DesktopOpen.h"
 #include "widgets/MenuButton.h"
+#include "widgets/MessageDialog.h"
 #include "widgets/QFramelessHelper.h"
 #include "widgets/QuestionDialog.h"
 
@@ -629,6 +633,27 @@ private slots:
         QCOMPARE(m_catcher.urls.size(), 2);
         QCOMPARE(m_catcher.urls.at(0).scheme(), QString("https"));
         QCOMPARE(m_catcher.urls.at(1).scheme(), QString("mailto"));
+    }
+
+    // No browser and no mail program: the user reads where to go instead.
+    void helpCenterAndFeedbackWithoutProgramsSaySo()
+    {
+        {
+            testsupport::RefusingDesktop desktop;
+            MessageDialog::setNextAnswer(QDialog::Accepted);
+            MessageDialog::setNextAnswer(QDialog::Accepted);
+            m_window->onOptionOpenHelpCenter();
+            m_window->onBtnFeedbackClicked();
+        }
+        QDesktopServices::setUrlHandler("https", &m_catcher, "open");
+        QDesktopServices::setUrlHandler("mailto", &m_catcher, "open");
+        const QUrl help(UrlConfig::instance()->getHelpUrl(), QUrl::TolerantMode);
+        const QUrl mail(UrlConfig::instance()->getEmailClientUrl(), QUrl::TolerantMode);
+        QCOMPARE(MessageDialog::answeredTexts(),
+            QStringList(
+                { DesktopOpen::noBrowserText(help), DesktopOpen::noMailProgramText(mail) }));
+        QVERIFY(MessageDialog::answeredTexts().at(1).contains(mail.path()));
+        MessageDialog::clearAnswers();
     }
 
     void checkForUpdatesAsksTheUpdateClient()

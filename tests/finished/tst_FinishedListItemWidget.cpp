@@ -7,6 +7,8 @@
 #include "finished/FinishedMenu.h"
 #include "tests/finished/FinishedTesting.h"
 #include "tests/support/RecordingMainWindow.h"
+#include "tests/support/RefusingDesktop.h"
+#include "widgets/DesktopOpen.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/StdDeleteFileQuestionDialog.h"
 #include "widgets/StdLabel.h"
@@ -109,6 +111,7 @@ private slots:
     void showsTheRecord();
     void partsByType_data();
     void partsByType();
+    void playWithoutAPlayerNamesTheFile();
     void factPicturesFollowTheOutput_data();
     void factPicturesFollowTheOutput();
     void nameStaysWholeInItsTip();
@@ -213,6 +216,22 @@ void tst_FinishedListItemWidget::showsTheRecord()
     QTEST(child<QLabel>(row, "lblFileSize")->text(), "sizeText");
     QTEST(child<QLabel>(row, "videoDuration")->text(), "durationText");
     QCOMPARE(child<QLabel>(row, "lblResolution")->text(), QStringLiteral("1280*720"));
+}
+
+void tst_FinishedListItemWidget::playWithoutAPlayerNamesTheFile()
+{
+    const QString path = makeFile(m_dir, "talk show.mp3");
+    auto row = makeRow(path, Database::Enhancer);
+    {
+        testsupport::RefusingDesktop desktop;
+        MessageDialog::setNextAnswer(QDialog::Accepted);
+        row->onBtnPlayClicked();
+    }
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_catcher, "open");
+    QCOMPARE(MessageDialog::answeredTexts(),
+        QStringList { DesktopOpen::noPlayerText(QFileInfo(path).absoluteFilePath()) });
+    QVERIFY(MessageDialog::answeredTexts().first().contains(path));
+    MessageDialog::clearAnswers();
 }
 
 void tst_FinishedListItemWidget::factPicturesFollowTheOutput_data()

@@ -1,0 +1,63 @@
+#include "widgets/DesktopOpen.h"
+
+#include "platform/DesktopServices.h"
+#include "widgets/MessageDialog.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+
+namespace DesktopOpen {
+
+namespace {
+
+const char *const kContext = "DesktopOpen";
+
+} // namespace
+
+QString noBrowserText(const QUrl &url)
+{
+    return QCoreApplication::translate(
+        kContext, "No web browser could be opened. Please open this address in your browser: %1")
+        .arg(url.toDisplayString());
+}
+
+QString noMailProgramText(const QUrl &mailto)
+{
+    return QCoreApplication::translate(
+        kContext, "No mail program could be opened. Please write to %1 from your mail account.")
+        .arg(mailto.path());
+}
+
+QString noPlayerText(const QString &path)
+{
+    return QCoreApplication::translate(
+        kContext, "No program could be found to open this file. You can find it at: %1")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+void openWebPage(const QUrl &url, QWidget *parent)
+{
+    if (platform::openUrl(url))
+        return;
+    qWarning() << "no browser took" << url.toDisplayString();
+    MessageDialog::showMessage(noBrowserText(url), parent);
+}
+
+void openMail(const QUrl &mailto, QWidget *parent)
+{
+    if (platform::openUrl(mailto))
+        return;
+    qWarning() << "no mail program took" << mailto.path();
+    MessageDialog::showMessage(noMailProgramText(mailto), parent);
+}
+
+void openFile(const QString &path, QWidget *parent)
+{
+    if (platform::openLocalPath(path))
+        return;
+    qWarning() << "no program took" << path;
+    MessageDialog::showMessage(noPlayerText(path), parent);
+}
+
+} // namespace DesktopOpen
