@@ -93,9 +93,9 @@ private slots:
         // place.
         QTRY_COMPARE(onScreen(margin), Backdrop);
         QVERIFY(!dialog.mask().isEmpty());
+        // The border is painted after the cut.
+        QTRY_VERIFY(!dark(onScreen(edge)) && onScreen(edge) != QColor(Qt::white));
         keep(&dialog, QStringLiteral("frame_without_compositor"));
-        QVERIFY(!dark(onScreen(edge)));
-        QVERIFY(onScreen(edge) != QColor(Qt::white));
 
         // A compositor starts: the shadow is back, drawn over what lies behind.
         QProcess compositor;
@@ -130,7 +130,7 @@ private slots:
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QTRY_COMPARE(onScreen(dialog.mapToGlobal(QPoint(0, 0))), Backdrop);
-        QVERIFY(!dark(onScreen(dialog.mapToGlobal(QPoint(dialog.width() / 2, 1)))));
+        QTRY_VERIFY(!dark(onScreen(dialog.mapToGlobal(QPoint(dialog.width() / 2, 1)))));
         keep(&dialog, QStringLiteral("about_without_compositor"));
     }
 };
