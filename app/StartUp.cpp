@@ -7,6 +7,7 @@
 #include "core/ui/IMainWindow.h"
 #include "core/ui/IUpgradeClient.h"
 #include "platform/SingleInstance.h"
+#include "player/PageAudio.h"
 #include "player/PreviewCopy.h"
 #include "update/StdUpgradeManager.h"
 
@@ -70,6 +71,7 @@ void removeLeftovers()
     if (removed > 0)
         qDebug() << "removed" << removed << "leftovers of an earlier run from" << folder.path();
     PreviewCopy::removeUnfinished();
+    PageAudio::removeLightCopies();
 }
 
 CommandLine processCommandLine(const QStringList &arguments)

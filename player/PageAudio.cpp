@@ -7,10 +7,12 @@
 #include "player/PreviewCopy.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
 #include <QtConcurrent>
@@ -210,7 +212,8 @@ bool isLong(double seconds, int channels)
 
 int lightRate(double seconds, int sourceRate)
 {
-    int rate = seconds > 0 ? int(kSampleBudget / seconds) / 100 * 100 : kHighestRate;
+    // To the nearest 100 Hz: a probed length is a hair off the whole seconds.
+    int rate = seconds > 0 ? qRound(kSampleBudget / seconds / 100) * 100 : kHighestRate;
     if (sourceRate > 0)
         rate = qMin(rate, sourceRate);
     return qBound(kLowestRate, rate, kHighestRate);
@@ -219,6 +222,16 @@ int lightRate(double seconds, int sourceRate)
 QString lightCopyPath(const QString &sourcePath, int rate)
 {
     return PreviewCopy::cachedName(sourcePath, QStringLiteral("_mono%1.wav").arg(rate));
+}
+
+void removeLightCopies()
+{
+    QDir folder(PreviewCopy::folder());
+    const QRegularExpression light(QStringLiteral("_[0-9a-f]{16}_mono[0-9]+\\.wav$"));
+    for (const QString &name : folder.entryList({ QStringLiteral("*_mono*.wav") }, QDir::Files)) {
+        if (light.match(name).hasMatch() && !folder.remove(name))
+            qWarning() << "could not remove the light copy" << folder.filePath(name);
+    }
 }
 
 double longLimit()

@@ -28,6 +28,9 @@ bool isLong(double seconds, int channels);
 int lightRate(double seconds, int sourceRate);
 // Where the light copy of this source at this rate lives, beside the other preview copies.
 QString lightCopyPath(const QString &sourcePath, int rate);
+// Removes every light copy: each is as large as a tenth of its recording, and the recordings
+// the dialogs show are often results in the temporary folder that the next run will not have.
+void removeLightCopies();
 // The length, in channel-seconds (a stereo second counts twice), from which a recording is
 // long; tests lower it to try the light copy on short files.
 double longLimit();

@@ -44,6 +44,11 @@ QString copyPath(const QString &sourcePath)
     return cachedName(sourcePath, QStringLiteral(".mp3"));
 }
 
+QString folder()
+{
+    return cacheFolder();
+}
+
 QString partSuffix()
 {
     return QLatin1String(kPartSuffix);

@@ -19,6 +19,8 @@ QString copyPath(const QString &sourcePath);
 // in tail; a file being written ends in partSuffix() until it is whole.
 QString cachedName(const QString &sourcePath, const QString &tail);
 QString partSuffix();
+// The cache folder that holds the copies, created when missing.
+QString folder();
 // Finds or makes the copy with the program's ffmpeg and calls done on context's thread with its
 // path, or with an empty path when it could not be made; never from inside this call, never
 // after context is gone. The copy is written under a temporary name and takes its own name only

@@ -5,6 +5,7 @@
 // the rate and channels the page is given, in the same run.
 //
 // usage: xvfb-run -a bench_waveform_long [recording, default: a generated one] [minutes=120]
+//        [screenshot.png: what the screen shows of the dialog after the second opening]
 #include "bench/support/BenchSupport.h"
 #include "media/FFProbe.h"
 #include "platform/ToolLocator.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -97,7 +99,7 @@ struct Opening
 };
 
 // Opens a dialog on the recording's original side and waits until the page has drawn it.
-Opening open(const QString &recording)
+Opening open(const QString &recording, const QString &screenshot = QString())
 {
     Opening result;
     QElapsedTimer clock;
@@ -124,6 +126,13 @@ Opening open(const QString &recording)
     sampler.stop();
     result.peakRssMb = qMax(result.peakRssMb, rendererRssMb());
     result.duration = dialog->duration();
+    if (!screenshot.isEmpty()) {
+        // What the screen shows: a grab of the view would render the page afresh.
+        const QPoint corner = dialog->mapToGlobal(QPoint(0, 0));
+        dialog->screen()
+            ->grabWindow(0, corner.x(), corner.y(), dialog->width(), dialog->height())
+            .save(screenshot);
+    }
     dialog->close();
     dialog.reset();
     waitUntil([] { return false; }, 1000);
@@ -204,6 +213,7 @@ int main(int argc, char **argv)
     std::fflush(stdout);
 
     print("dialog, first opening", open(recording));
-    print("dialog, second opening", open(recording));
+    print("dialog, second opening",
+        open(recording, argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString()));
     return 0;
 }

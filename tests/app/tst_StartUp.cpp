@@ -4,6 +4,7 @@
 #include "core/GAnalytics.h"
 #include "core/GAnalyticsWorker.h"
 #include "core/StoragePath.h"
+#include "player/PageAudio.h"
 #include "player/PreviewCopy.h"
 #include "tests/support/RecordingMainWindow.h"
 
@@ -82,6 +83,9 @@ private slots:
         const QString copy = PreviewCopy::copyPath(outside.filePath("song.wma"));
         QVERIFY(write(copy));
         QVERIFY(write(copy + ".part"));
+        // A light copy of a long recording is as large as a tenth of it: none is kept.
+        const QString light = PageAudio::lightCopyPath(outside.filePath("talk.wav"), 8000);
+        QVERIFY(write(light));
 
         StartUp::removeLeftovers();
         QCOMPARE(QDir(temp).entryList(
@@ -91,6 +95,7 @@ private slots:
         QVERIFY(QFileInfo::exists(outside.filePath("folder/kept.mp4")));
         QVERIFY(QFileInfo::exists(copy));
         QVERIFY(!QFileInfo::exists(copy + ".part"));
+        QVERIFY(!QFileInfo::exists(light));
     }
 
     void styleSheetComesFromTheBundle()

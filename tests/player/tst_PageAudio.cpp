@@ -36,6 +36,7 @@ private slots:
         QTest::newRow("ten minutes at 22.05 kHz") << 600.0 << 22050 << 22050;
         QTest::newRow("an hour") << 3600.0 << 48000 << 16000;
         QTest::newRow("two hours") << 7200.0 << 48000 << 8000;
+        QTest::newRow("two hours as probed") << 7200.052 << 48000 << 8000;
         QTest::newRow("three hours") << 10800.0 << 44100 << 5300;
         QTest::newRow("a day") << 86400.0 << 48000 << 3000;
         QTest::newRow("unknown rate") << 7200.0 << 0 << 8000;
