@@ -57,6 +57,11 @@ void FinishedWd::setAddFileIcon(const QPixmap &pixmap)
     m_ui->addFileWd->setImage(pixmap);
 }
 
+void FinishedWd::setAddFilePicture(const QString &picture)
+{
+    m_ui->addFileWd->setPicture(picture);
+}
+
 void FinishedWd::setAddFileTitle(const QString &title)
 {
     m_ui->addFileWd->setTitle(title);

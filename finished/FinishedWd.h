@@ -27,6 +27,8 @@ public:
     // The first call fixes the panel's type and reads its history; later calls do nothing.
     void loadConvertHistory(Database::ConvertType convertType);
     void setAddFileIcon(const QPixmap &pixmap);
+    // The empty-list guide's picture by name, drawn at its shown size (AddFileWd::setPicture).
+    void setAddFilePicture(const QString &picture);
     void setAddFileTitle(const QString &title);
     // True when no row exists, counting the rows the search hides.
     bool isEmpty() const;

@@ -46,7 +46,13 @@ void AddFileWd::setTitle(const QString &title)
 
 void AddFileWd::setImage(const QPixmap &image)
 {
+    m_ui->lblAddFilesImage->setPicture(QString());
     m_ui->lblAddFilesImage->setPixmap(image);
+}
+
+void AddFileWd::setPicture(const QString &picture)
+{
+    m_ui->lblAddFilesImage->setPicture(picture);
 }
 
 void AddFileWd::dragEnterEvent(QDragEnterEvent *event)

@@ -22,6 +22,9 @@ public:
     // Keeps the English text in the "txt" property so a language switch can translate it again.
     void setTitle(const QString &title);
     void setImage(const QPixmap &image);
+    // Shows one of the interface pictures (core/ui/Picture.h), drawn at the size and scale it is
+    // shown.
+    void setPicture(const QString &picture);
 
     static const char *restingStyleSheet();
     static const char *dragOverStyleSheet();

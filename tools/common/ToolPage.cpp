@@ -52,10 +52,10 @@ void ToolPage::setUpSkeleton(const Form &form, const Setup &setup)
     showAddPanel(true);
     onBtnProcessingClicked();
 
-    const QPixmap image(QString::fromLatin1(setup.addFileImage));
-    ui.page_processing_add_file->setImage(image);
+    const QString picture = QString::fromLatin1(setup.addFileImage);
+    ui.page_processing_add_file->setPicture(picture);
     ui.page_processing_add_file->setTitle(setup.toolTitle);
-    ui.page_finished->setAddFileIcon(image);
+    ui.page_finished->setAddFilePicture(picture);
     ui.page_finished->setAddFileTitle(setup.toolTitle);
 
     for (QWidget *watched : { ui.btnChangeFolder, ui.btnOpenFolder, ui.btnClearList })

@@ -127,7 +127,7 @@ void AVCompressorListItemWidget::setListWidgetItem(AVConverterListWidgetItem *it
     m_ui->label_3->setScaledContents(true);
     const MediaInfo media = item->mediaInfo();
     const bool audioOnly = media.audio.hasAudio && !media.video.hasVideo;
-    m_ui->label_7->setPixmap(QPixmap(QLatin1String(audioOnly ? kMusicPicture : kVideoPicture)));
+    m_ui->label_7->setPicture(QLatin1String(audioOnly ? kMusicPicture : kVideoPicture));
     const bool videoOutput = item->outputFormat().mediaType == 1;
     m_ui->label_3->setPixmap(QPixmap(QLatin1String(videoOutput ? kVideoPicture : kMusicPicture)));
 }

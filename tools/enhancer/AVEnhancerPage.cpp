@@ -76,10 +76,10 @@ void AVEnhancerPage::initUI()
     m_ui->page_processing_list->hide();
     onBtnProcessingClicked();
 
-    const QPixmap picture(QStringLiteral(":/image/audio_enhancer/add_file_enhancer@2x.png"));
-    m_ui->page_processing_add_file->setImage(picture);
+    const QString picture(QStringLiteral(":/image/audio_enhancer/add_file_enhancer@2x.png"));
+    m_ui->page_processing_add_file->setPicture(picture);
     m_ui->page_processing_add_file->setTitle(tr("Audio Enhancer"));
-    m_ui->page_finished->setAddFileIcon(picture);
+    m_ui->page_finished->setAddFilePicture(picture);
     m_ui->page_finished->setAddFileTitle(tr("Audio Enhancer"));
 
     m_ui->btnSelectOutputFormat->setText(AVOutputFormat().displayText());
