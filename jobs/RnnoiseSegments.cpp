@@ -56,6 +56,7 @@ struct Segment
 struct Shared
 {
     std::atomic<qint64> framesDone { 0 };
+    std::atomic<size_t> next { 0 };
     std::atomic_bool stop { false };
     std::atomic_bool failed { false };
     std::mutex mutex;
@@ -103,6 +104,14 @@ bool runSegment(
     return true;
 }
 
+// Each thread takes the next segment when it is done with one, so a thread slowed down by other
+// work on the machine does less of the recording instead of holding up the end.
+int segmentCountFor(qint64 frames, int threads)
+{
+    const qint64 minimum = qint64(MinimumSegmentSeconds) * SampleRate / Frame;
+    return int(qBound<qint64>(1, frames / minimum, qint64(threads) * SegmentsPerThread));
+}
+
 std::vector<Segment> segmentsOf(qint64 frames, int count)
 {
     const qint64 warm = qint64(WarmUpSeconds) * SampleRate / Frame;
@@ -114,7 +123,7 @@ std::vector<Segment> segmentsOf(qint64 frames, int count)
     return segments;
 }
 
-bool runSegments(const QString &inputPath, const QString &outputPath, qint64 frames, int count,
+bool runSegments(const QString &inputPath, const QString &outputPath, qint64 frames, int threads,
     const DenoiseProgress &progress)
 {
     // The whole output at its final length, so each worker can write into its own stretch.
@@ -126,23 +135,25 @@ bool runSegments(const QString &inputPath, const QString &outputPath, qint64 fra
             return false;
         }
     }
-    const std::vector<Segment> segments = segmentsOf(frames, count);
+    const std::vector<Segment> segments = segmentsOf(frames, segmentCountFor(frames, threads));
     qint64 totalFrames = 0;
     for (const Segment &s : segments)
         totalFrames += s.end - s.warmFrom;
 
     Shared shared;
     std::vector<std::thread> workers;
-    for (const Segment &segment : segments) {
+    for (int t = 0; t < threads; ++t) {
         {
             std::lock_guard<std::mutex> lock(shared.mutex);
             ++shared.running;
         }
-        const auto work = [&, segment] {
-            if (!runSegment(inputPath, outputPath, segment, shared)) {
-                // A worker that fails stops the others: the output is lost anyway.
-                if (!shared.stop.exchange(true))
-                    shared.failed = true;
+        const auto work = [&] {
+            for (size_t k; (k = shared.next++) < segments.size() && !shared.stop;) {
+                if (!runSegment(inputPath, outputPath, segments[k], shared)) {
+                    // A worker that fails stops the others: the output is lost anyway.
+                    if (!shared.stop.exchange(true))
+                        shared.failed = true;
+                }
             }
             std::lock_guard<std::mutex> lock(shared.mutex);
             --shared.running;
@@ -181,19 +192,30 @@ bool runSegments(const QString &inputPath, const QString &outputPath, qint64 fra
 
 } // namespace
 
-int segmentCount(qint64 samples, int workers)
+int threadCount(qint64 samples, int workers)
 {
     const qint64 minimum = qint64(MinimumSegmentSeconds) * SampleRate;
     return int(qBound<qint64>(1, samples / minimum, qMax(1, workers)));
+}
+
+QVector<qint64> segmentStarts(qint64 samples, int workers)
+{
+    const qint64 frames = samples / Frame;
+    QVector<qint64> starts;
+    for (const Segment &s :
+        segmentsOf(frames, segmentCountFor(frames, threadCount(samples, workers))))
+        starts << s.begin;
+    return starts;
 }
 
 bool denoisePcm(const QString &inputPath, const QString &outputPath, int workers,
     const DenoiseProgress &progress)
 {
     const qint64 samples = QFileInfo(inputPath).size() / qint64(sizeof(int16_t));
-    const int count = segmentCount(samples, workers);
-    const bool ok = count > 1 ? runSegments(inputPath, outputPath, samples / Frame, count, progress)
-                              : rnnoiseDenoisePcm(inputPath, outputPath, progress);
+    const int threads = threadCount(samples, workers);
+    const bool ok = threads > 1
+        ? runSegments(inputPath, outputPath, samples / Frame, threads, progress)
+        : rnnoiseDenoisePcm(inputPath, outputPath, progress);
     if (!ok)
         QFile::remove(outputPath);
     return ok;

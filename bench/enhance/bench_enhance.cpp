@@ -5,7 +5,7 @@
 // of the denoise loop on a short and a long file. The voice mode's loop runs both on one thread
 // and in segments on the cores a lone run gets. Run it under `taskset -c 0,1` for two cores.
 //
-// usage: bench_enhance [minutes] [voice|music]
+// usage: bench_enhance [minutes] [voice|music] [no-one-thread]
 #include "bench/support/BenchSupport.h"
 #include "jobs/DenoiseCores.h"
 #include "jobs/IConvertRecord.h"
@@ -28,6 +28,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <sys/resource.h>
 
 namespace {
 
@@ -103,6 +104,15 @@ double peakMiB()
     return -1;
 }
 
+// CPU time of this process's threads (child processes not included).
+double cpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 // The alsa-utils announcements one after another, looped to the length, with pink noise.
 bool makeSource(const QString &dir, double minutes, const QString &out)
 {
@@ -138,13 +148,21 @@ int main(int argc, char **argv)
     const double minutes = argc > 1 ? QString(argv[1]).toDouble() : 10.0;
     const QString only = argc > 2 ? QString(argv[2]) : QString();
     const bool wantMusic = only != "voice";
+    const bool oneThread = QString(argc > 3 ? argv[3] : "") != "no-one-thread";
     QTemporaryDir dir(QDir::tempPath() + "/bench_enhance-XXXXXX");
     const QString source = dir.filePath("source.wav");
     const QString shortSource = dir.filePath("short.wav");
     const QString stereoSource = dir.filePath("source-stereo.wav");
     const QString shortStereoSource = dir.filePath("short-stereo.wav");
+    // The short recording's voice loop runs on as many threads as the long one's, so their peak
+    // memory differs only by the length.
+    const int threads
+        = rnnoisesegments::threadCount(qint64(minutes * 60 * 48000), DenoiseCores::fairShare());
+    const double shortMinutes
+        = qMin(minutes, qMax(1.0, threads * rnnoisesegments::MinimumSegmentSeconds / 60.0));
     std::printf("making a %.1f-minute 48 kHz recording...\n", minutes);
-    if (!makeSource(dir.path(), minutes, source) || !makeSource(dir.path(), 1.0, shortSource)
+    if (!makeSource(dir.path(), minutes, source)
+        || !makeSource(dir.path(), shortMinutes, shortSource)
         || (wantMusic
             && (!ffmpeg({ "-i", source, "-ac", "2", stereoSource })
                 || !ffmpeg({ "-i", shortSource, "-ac", "2", shortStereoSource })))) {
@@ -152,8 +170,8 @@ int main(int argc, char **argv)
         return 1;
     }
     const double audioSeconds = minutes * 60.0;
-    std::printf("%d core(s); a lone voice run denoises on %d thread(s)\n", DenoiseCores::total(),
-        rnnoisesegments::segmentCount(qint64(audioSeconds * 48000), DenoiseCores::fairShare()));
+    std::printf(
+        "%d core(s); a lone voice run denoises on %d thread(s)\n", DenoiseCores::total(), threads);
 
     struct Mode
     {
@@ -185,7 +203,9 @@ int main(int argc, char **argv)
         bool ok1 = false, ok2 = false, ok3 = false;
         const double tDecode = seconds([&] { return decode(mode.source, pcm); }, &ok1);
         resetPeak();
+        const double cpuBefore = cpuSeconds();
         const double tLoop = seconds([&] { return denoise(pcm, denoised); }, &ok2);
+        const double cpuLoop = cpuSeconds() - cpuBefore;
         const double loopPeakLong = peakMiB();
         const double tEncode = seconds(
             [&] {
@@ -199,9 +219,11 @@ int main(int argc, char **argv)
             &ok3);
         const double parts = tDecode + tLoop + tEncode;
         // The voice loop on one thread, as every run had it before the segments.
-        const double tOneThread = mode.voice
+        const double cpuOneBefore = cpuSeconds();
+        const double tOneThread = mode.voice && oneThread
             ? seconds([&] { return rnnoiseDenoisePcm(pcm, denoised + ".one"); })
             : tLoop;
+        const double cpuOneThread = mode.voice && oneThread ? cpuSeconds() - cpuOneBefore : cpuLoop;
         QFile::remove(denoised + ".one");
 
         // The steps after the enhancement, bare: the loudness pass and an export to MP3. On a
@@ -260,8 +282,9 @@ int main(int argc, char **argv)
                         "%.2f s (%.0fx real time; loop %.1fx)\n",
                 tDecode, tOneThread, tEncode, oneThreadRun, audioSeconds / oneThreadRun,
                 audioSeconds / tOneThread);
-            std::printf("  segments:     denoise loop %.1fx real time, %.2fx the one thread's\n",
-                audioSeconds / tLoop, tOneThread / tLoop);
+            std::printf("  segments:     denoise loop %.1fx real time, %.2fx the one thread's; CPU "
+                        "time %.1f s against %.1f s on one thread\n",
+                audioSeconds / tLoop, tOneThread / tLoop, cpuLoop, cpuOneThread);
         }
         std::printf(
             "  whole run:    %.2f s (%.2f s without the queue's 1 s pause)\n", whole, wholeNoPause);
@@ -269,9 +292,9 @@ int main(int argc, char **argv)
             whole / parts, wholeNoPause / parts);
         std::printf("  real-time factor: whole run %.4f (%.0fx real time), loop alone %.4f\n",
             whole / audioSeconds, audioSeconds / whole, tLoop / audioSeconds);
-        std::printf("  peak memory of the loop: %.1f MiB on 1 min, %.1f MiB on %.1f min; whole "
+        std::printf("  peak memory of the loop: %.1f MiB on %.1f min, %.1f MiB on %.1f min; whole "
                     "run %.1f MiB\n",
-            loopPeakShort, loopPeakLong, minutes, wholePeak);
+            loopPeakShort, shortMinutes, loopPeakLong, minutes, wholePeak);
         if (!measureShares)
             continue;
         // What a row's progress weighs each step by; the queue's pauses are left out.

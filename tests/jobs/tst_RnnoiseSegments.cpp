@@ -107,23 +107,23 @@ private slots:
         QCOMPARE(m_oneThread.size(), (Seconds * Rate / Frame - 1) * Frame);
     }
 
-    void segmentCount_data()
+    void threadCount_data()
     {
         QTest::addColumn<qint64>("seconds");
         QTest::addColumn<int>("workers");
-        QTest::addColumn<int>("segments");
+        QTest::addColumn<int>("threads");
         QTest::newRow("under a minute stays whole") << qint64(59) << 8 << 1;
         QTest::newRow("a minute in two") << qint64(60) << 8 << 2;
         QTest::newRow("an hour on eight") << qint64(3600) << 8 << 8;
         QTest::newRow("an hour on one") << qint64(3600) << 1 << 1;
         QTest::newRow("empty") << qint64(0) << 8 << 1;
     }
-    void segmentCount()
+    void threadCount()
     {
         QFETCH(qint64, seconds);
         QFETCH(int, workers);
-        QFETCH(int, segments);
-        QCOMPARE(rnnoisesegments::segmentCount(seconds * Rate, workers), segments);
+        QFETCH(int, threads);
+        QCOMPARE(rnnoisesegments::threadCount(seconds * Rate, workers), threads);
     }
 
     // The same recording as one thread makes: the same length, the difference 40 dB or more
@@ -144,10 +144,12 @@ private slots:
         qInfo("difference %.1f dB below the speech", -overall);
         QVERIFY2(overall <= -40.0, qPrintable(QString::number(overall)));
 
-        const int frames = Seconds * Rate / Frame;
-        for (int k = 1; k < Workers; ++k) {
+        const QVector<qint64> starts
+            = rnnoisesegments::segmentStarts(qint64(Seconds) * Rate, Workers);
+        QVERIFY(starts.size() > Workers);
+        for (int k = 1; k < starts.size(); ++k) {
             // Where the k-th segment's first frame lands in the output.
-            const int seam = int(qint64(frames) * k / Workers - 1) * Frame;
+            const int seam = int(starts[k] - 1) * Frame;
             const double near = db(rmsOfDifference(out, m_oneThread, seam, seam + Rate) / signal);
             qInfo("seam %d: difference %.1f dB below the speech over the next second", k, -near);
             QVERIFY2(near <= -40.0, qPrintable(QString("seam %1: %2 dB").arg(k).arg(near)));
@@ -172,14 +174,14 @@ private slots:
     void cancelLeavesNoThreadAndNoFile()
     {
         const QString output = path("cancelled.pcm");
-        const int threadsBefore = threadCount();
+        const int threadsBefore = ::threadCount();
         int maxThreads = 0;
         QVERIFY(!rnnoisesegments::denoisePcm(m_input, output, Workers, [&](double done) {
-            maxThreads = qMax(maxThreads, threadCount());
+            maxThreads = qMax(maxThreads, ::threadCount());
             return done < 0.2;
         }));
         QCOMPARE(maxThreads, threadsBefore + Workers);
-        QCOMPARE(threadCount(), threadsBefore);
+        QCOMPARE(::threadCount(), threadsBefore);
         QVERIFY(!QFile::exists(output));
     }
 
