@@ -1,3 +1,4 @@
+#include "jobs/DenoiseCores.h"
 #include "jobs/EnhancerMode.h"
 #include "jobs/IConvertRecord.h"
 #include "jobs/JobManager.h"
@@ -9,6 +10,7 @@
 #include "tests/support/NoisyPassage.h"
 #include "tests/support/NoisySpeech.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QSignalSpy>
@@ -93,6 +95,11 @@ private:
     QString m_output;
     qint64 m_seconds;
 };
+
+int threadCount()
+{
+    return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
 
 bool isFinal(AbstractJob::JobState s)
 {
@@ -370,6 +377,57 @@ private slots:
         QVERIFY(!expected.isEmpty());
         QVERIFY(b.readAll() == expected);
         QVERIFY(c.readAll() == expected);
+    }
+
+    // A voice recording long enough to be denoised in segments on several threads: the run's
+    // progress still rises to the end, and a cancel in the middle leaves no thread and no file.
+    void longVoiceRunOnSeveralThreads_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("to the end") << false;
+        QTest::newRow("cancelled") << true;
+    }
+    void longVoiceRunOnSeveralThreads()
+    {
+        QFETCH(bool, cancel);
+        if (DenoiseCores::total() < 2)
+            QSKIP("one core: long recordings are denoised on one thread");
+        const QString source = path("long-voice.wav");
+        if (!QFile::exists(source)) {
+            QVERIFY(MediaFactory::runFfmpeg({ "-stream_loop", "-1", "-i", m_voiceSource, "-t", "70",
+                "-c:a", "pcm_s16le", source }));
+        }
+        const QString output = newOutput();
+        const int threadsBefore = threadCount();
+        QVector<double> reports;
+        int mostThreads = 0;
+        QString denoised;
+        const QList<int> results = runMode(true, source, output, [&](DenoiseThread *thread) {
+            connect(thread, &DenoiseThread::sDenoiseProgress, this, [&, thread](double done) {
+                reports << done;
+                mostThreads = qMax(mostThreads, threadCount());
+                denoised = thread->driver()->denoisedPcmFilePath();
+                if (cancel && done >= 0.2 && reports.size() >= 2)
+                    thread->cancel();
+            });
+        });
+        // The run's own thread and at least two denoising threads.
+        QVERIFY2(mostThreads >= threadsBefore + 3, qPrintable(QString::number(mostThreads)));
+        QVERIFY(reports.size() >= 2);
+        for (int i = 1; i < reports.size(); ++i)
+            QVERIFY(reports[i] >= reports[i - 1]);
+        QTRY_COMPARE(threadCount(), threadsBefore);
+        QVERIFY(!denoised.isEmpty());
+        if (cancel) {
+            QCOMPARE(results, QList<int>());
+            QVERIFY(reports.last() < 1.0);
+            QVERIFY(!QFile::exists(denoised));
+            QVERIFY(!QFile::exists(output));
+        } else {
+            QCOMPARE(results, QList<int> { 1 });
+            QCOMPARE(reports.last(), 1.0);
+            QCOMPARE(readWave(output).left.size(), (70 * 48000 / 480 - 1) * 480);
+        }
     }
 
     void abandonedDriverLetsItsExtractionGo_data()
