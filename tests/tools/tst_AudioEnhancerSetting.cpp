@@ -300,8 +300,15 @@ private slots:
                       .absoluteFilePath());
     }
 
+    void playReportsItsPosition_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("Esc") << true;
+    }
     void playReportsItsPosition()
     {
+        QFETCH(bool, escape);
         Config::instance()->setEnhancerSetting(false, false);
         open(m_source, m_sourceInfo);
         m_dialog->show();
@@ -311,8 +318,11 @@ private slots:
         QVERIFY(m_dialog->isPlaying());
         QTRY_VERIFY_WITH_TIMEOUT(m_dialog->position() >= 1, 20000);
         QVERIFY(child<QLabel>("lab_time")->text().startsWith("00:00:0"));
-        // Cancel pauses the page before the dialog closes.
-        child<QPushButton>("cancel_btn")->click();
+        // Cancel and Esc pause the page as the dialog closes.
+        if (escape)
+            QTest::keyClick(m_dialog.get(), Qt::Key_Escape);
+        else
+            child<QPushButton>("cancel_btn")->click();
         QVERIFY(!m_dialog->isVisible());
         QVERIFY(!m_dialog->isPlaying());
         QTRY_COMPARE(received().last(), QJsonObject({ { "type", "play" }, { "value", false } }));

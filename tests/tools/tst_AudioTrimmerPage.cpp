@@ -423,6 +423,7 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::newRow("Cancel") << "cancel_btn";
         QTest::newRow("title bar close") << "close_btn";
+        QTest::newRow("Esc") << QString();
     }
     void cancelAndCloseStoreNothing()
     {
@@ -434,7 +435,10 @@ private slots:
         QSignalSpy saved(m_dialog.get(), &AudioTrimmerPage::videoCutInfoChanged);
         m_dialog->show();
         sent();
-        m_dialog->findChild<QPushButton *>(button)->click();
+        if (button.isEmpty())
+            QTest::keyClick(m_dialog.get(), Qt::Key_Escape);
+        else
+            m_dialog->findChild<QPushButton *>(button)->click();
         QCOMPARE(sent(), QStringList(R"({"type":"play","value":false})"));
         QVERIFY(!m_dialog->isPlaying());
         QVERIFY(!m_dialog->isVisible());

@@ -265,6 +265,14 @@ void AudioEnhancerSetting::pauseAndClose()
     close();
 }
 
+void AudioEnhancerSetting::closeEvent(QCloseEvent *event)
+{
+    // However the dialog goes (Esc as well as its buttons), the preview stops with it.
+    if (m_playing)
+        togglePlay();
+    AudioEnhancerSettingBase::closeEvent(event);
+}
+
 void AudioEnhancerSetting::setEnhancedView(bool enhanced)
 {
     QPushButton *selected = enhanced ? m_ui->openEnhanced : m_ui->closeEnhanced;

@@ -161,6 +161,14 @@ void AudioTrimmerPage::pauseAndClose()
     close();
 }
 
+void AudioTrimmerPage::closeEvent(QCloseEvent *event)
+{
+    // However the dialog goes (Esc as well as its buttons), the preview stops with it.
+    if (m_playing)
+        togglePlay();
+    BaseDialog::closeEvent(event);
+}
+
 void AudioTrimmerPage::onFadeInSliderValueChanged(int value)
 {
     m_ui->fadein_lab->setText(QString::number(value) + QLatin1Char('s'));
