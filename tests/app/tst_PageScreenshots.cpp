@@ -167,6 +167,13 @@ private:
         return base + QStringLiteral("/lumtrel-screenshots/pages");
     }
 
+    // English and German, or the languages LUMTREL_PAGE_SHOT_LANGUAGES names ("en,de,ja").
+    static QStringList languages()
+    {
+        const QString named = qEnvironmentVariable("LUMTREL_PAGE_SHOT_LANGUAGES");
+        return named.isEmpty() ? QStringList { "en", "de" } : named.split(QLatin1Char(','));
+    }
+
     QWidget *page(const PageShot &shot) const
     {
         return m_window->findChild<QWidget *>(QLatin1String(shot.page));
@@ -322,9 +329,13 @@ private slots:
 
     void emptyPages()
     {
-        shootEmpty("en");
-        m_window->changeLanguage("de");
-        shootEmpty("de");
+        const QStringList all = languages();
+        for (int i = 0; i < all.size(); ++i) {
+            // The window starts in English.
+            if (i > 0 || all.at(i) != QLatin1String("en"))
+                m_window->changeLanguage(all.at(i));
+            shootEmpty(all.at(i));
+        }
         m_window->changeLanguage("en");
     }
 
@@ -343,7 +354,7 @@ private slots:
                 && QByteArray(shot.page) != "audioEnhancerPage")
                 putRowsInTheirStates(page(shot), shot.list);
         }
-        for (const QString &language : { QStringLiteral("en"), QStringLiteral("de") }) {
+        for (const QString &language : languages()) {
             m_window->changeLanguage(language);
             for (const PageShot &shot : pages()) {
                 bringForward(shot);
@@ -360,7 +371,7 @@ private slots:
                                      ->findChild<QWidget *>("progressText")
                                      ->isVisible(),
             10000);
-        shoot("videoMergerPage-merging-de");
+        shoot(QStringLiteral("videoMergerPage-merging-%1").arg(languages().last()));
         m_window->changeLanguage("en");
         shoot("videoMergerPage-merging-en");
         platform::ToolLocator::setSearchDirectory(QString());
