@@ -304,12 +304,17 @@ private slots:
         QCOMPARE(finished.size(), finishedSignal ? 1 : 0);
     }
 
-    void outputFormatFromChooser()
+    // A list-wide choice comes through the enhancer page's own list, never straight from the
+    // chooser, which every page shares.
+    void outputFormatFromItsList()
     {
         AVOutputFormat wav;
         wav.mediaType = 0;
         wav.suffix = "WAV";
         emit OutputFormatDialog::instance()->outputFormatChanged(wav);
+        QCOMPARE(m_item->outputFormat().suffix, QString("MP3"));
+        QCOMPARE(child<QLabel>("lblOutputFormat")->text(), QString("MP3"));
+        m_row->onOutputFormatChanged(wav);
         QCOMPARE(m_item->outputFormat().suffix, QString("WAV"));
         QCOMPARE(child<QLabel>("lblOutputFormat")->text(), QString("WAV"));
         QCOMPARE(child<QLabel>("lblOutputFormat")->styleSheet(), QString("color: #7419E3;"));

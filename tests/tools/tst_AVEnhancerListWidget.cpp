@@ -11,6 +11,7 @@
 #include "tools/enhancer/AVEnhancerListItemWidget.h"
 #include "tools/enhancer/AVEnhancerListWidget.h"
 
+#include <QLabel>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -176,6 +177,10 @@ private slots:
         }
         m_list->setOutputFormatForAll(format("WAV"));
         QCOMPARE(model(0)->outputFormat().suffix, takes ? QString("WAV") : QString("MP3"));
+        // The row shows what it took: the list hands the format to it.
+        if (state == -1) {
+            QCOMPARE(row->findChild<QLabel *>("lblOutputFormat")->text(), QString("WAV"));
+        }
         platform::ToolLocator::setSearchDirectory(QString());
     }
 

@@ -10,7 +10,6 @@
 #include "core/ui/IMainWindow.h"
 #include "formats/AudioCapabilities.h"
 #include "formats/ui/AudioSettingDlg.h"
-#include "formats/ui/OutputFormatDialog.h"
 #include "jobs/FfmpegJob.h"
 #include "jobs/JobManager.h"
 #include "jobs/PostJobActions.h"
@@ -89,8 +88,6 @@ AVEnhancerListItemWidget::AVEnhancerListItemWidget(QWidget *parent)
         &AVEnhancerListItemWidget::onProgressUpdated);
     connect(
         manager, &JobManager::jobStateChanged, this, &AVEnhancerListItemWidget::onJobStateChanged);
-    connect(OutputFormatDialog::instance(), &OutputFormatDialog::outputFormatChanged, this,
-        [this](const AVOutputFormat &format) { onOutputFormatChanged(format); });
     m_ui->btnRename->installEventFilter(this);
 }
 

@@ -80,6 +80,8 @@ void AVEnhancerListWidget::setOutputFormatForAll(const AVOutputFormat &format)
         }
         if (auto *entry = dynamic_cast<AVEnhancerListWidgetItem *>(item(i)))
             entry->setOutputFormat(format);
+        if (AVEnhancerListItemWidget *row = rowAt(i))
+            row->onOutputFormatChanged(format);
     }
 }
 

@@ -21,7 +21,8 @@ public:
     void cancelAll();
     // Stops every row's job without its success action, then empties the list.
     void removeAll();
-    // Skips rows whose job waits, runs or has completed.
+    // The list-wide choice of the enhancer page, handed to each row; skips rows whose job waits,
+    // runs or has completed.
     void setOutputFormatForAll(const AVOutputFormat &format);
     // A row counts from the start of its enhancement until its final job has ended.
     bool hasRunningItem() const;
