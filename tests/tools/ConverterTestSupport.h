@@ -5,14 +5,17 @@
 
 #include "core/GAnalytics.h"
 #include "core/GAnalyticsWorker.h"
+#include "formats/ui/OutputFormatDialog.h"
 #include "tools/converter/AVConverterListItemWidget.h"
 #include "tools/converter/item/AVConverterListWidgetItem.h"
 #include "tools/trimmer/dialogs/IAudioTrimmerPage.h"
 #include "tools/trimmer/dialogs/IVideoCutDialog.h"
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QListWidget>
+#include <QMenu>
 #include <QStringList>
 
 namespace convertertest {
@@ -117,6 +120,37 @@ inline AVConverterListItemWidget *addRow(QListWidget &list, const QString &path,
     list.setItemWidget(item, row);
     row->onOutputFormatChanged(format);
     return row;
+}
+
+// Opens the one output-format chooser with the row's format button and picks the first preset
+// of suffix, on the video tab or, for an audio output, on the audio tab.
+inline void pickWithFormatButton(AVConverterListItemWidget *row, const QString &suffix, bool audio)
+{
+    OutputFormatDialog *chooser = OutputFormatDialog::instance();
+    row->onBtnOutputFormatClicked();
+    auto *list = chooser->findChild<QListWidget *>(audio ? "listAudio" : "listVideo");
+    list->setCurrentItem(list->findItems(suffix, Qt::MatchExactly).value(0));
+    if (audio)
+        chooser->onSelectAudioFormat(0, 0);
+    else
+        chooser->onSelectVideoFormat(0, 0);
+}
+
+// Pops the row's audio-track menu and triggers the entry with that text; false without one.
+inline bool chooseAudioEntry(AVConverterListItemWidget *row, const QString &text)
+{
+    row->onBtnAudioClicked();
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu)
+        return false;
+    QAction *chosen = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->text() == text)
+            chosen = action;
+    if (chosen)
+        chosen->trigger();
+    menu->close();
+    return chosen != nullptr;
 }
 
 } // namespace convertertest

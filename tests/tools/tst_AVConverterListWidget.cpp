@@ -12,7 +12,9 @@
 #include "tools/converter/AVConverterListWidget.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -197,6 +199,21 @@ private slots:
         QVERIFY(m_list->isAllFinishedOrFailed());
     }
 
+    // The list-wide format keeps each row's audio choice where the format can carry it.
+    void listWideFormatKeepsNoAudio()
+    {
+        AVConverterListItemWidget *row = addConverter("a.mkv");
+        m_list->show();
+        QVERIFY(chooseAudioEntry(row, "No Audio"));
+        AVOutputFormat mkv;
+        mkv.suffix = "MKV";
+        m_list->setOutputFormatForAll(mkv);
+        QCOMPARE(row->listWidgetItem()->outputFormat().suffix, QString("MKV"));
+        QVERIFY(row->listWidgetItem()->outputFormat().noAudio);
+        QCOMPARE(row->findChild<QLabel *>("lblOutputFormat")->text(), QString("MKV"));
+        QCOMPARE(row->findChild<QPushButton *>("btnAudio")->text(), QString("No Audio"));
+    }
+
     void convertersInEveryJobState()
     {
         AVConverterListItemWidget *done = addConverter("ok.mkv");
@@ -213,7 +230,8 @@ private slots:
         QVERIFY(m_list->hasRunningItem());
         QVERIFY(!m_list->isAllFinishedOrFailed());
 
-        // The page-wide format skips only the completed and the running row.
+        // The page-wide format skips only the completed and the running row; the failed row,
+        // which takes no more formats itself, has its entry set.
         AVOutputFormat avi;
         avi.suffix = "AVI";
         m_list->setOutputFormatForAll(avi);

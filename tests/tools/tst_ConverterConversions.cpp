@@ -11,6 +11,7 @@
 #include "widgets/MessageDialog.h"
 
 #include <QDir>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -187,6 +188,60 @@ private slots:
         QVERIFY(logOf(row).contains("duration set to: 30000 ms"));
         const double seconds = probe(row->listWidgetItem()->outputFilePath()).format.duration;
         QVERIFY2(qAbs(seconds - 10.0) <= tolerance, qPrintable(QString::number(seconds)));
+    }
+
+    // The row's audio choice, then another format with the row's own format button: what the
+    // button names is what the output carries.
+    void audioChoiceAcrossTheFormatButton_data()
+    {
+        QTest::addColumn<QString>("choice"); // "No Audio" or a list-wide opus setting
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("audioOutput");
+        QTest::addColumn<QString>("audioCodec"); // empty: no audio stream
+        QTest::newRow("no audio into MKV") << "No Audio"
+                                           << "MKV" << false << QString();
+        QTest::newRow("no audio into MP3, which has only sound") << "No Audio"
+                                                                 << "MP3" << true << "mp3";
+        QTest::newRow("opus into WEBM") << "opus"
+                                        << "WEBM" << false << "opus";
+        QTest::newRow("opus into MP4, which cannot carry it") << "opus"
+                                                              << "MP4" << false << "aac";
+    }
+    void audioChoiceAcrossTheFormatButton()
+    {
+        QFETCH(QString, choice);
+        QFETCH(QString, suffix);
+        QFETCH(bool, audioOutput);
+        QFETCH(QString, audioCodec);
+        AVConverterListItemWidget *row = rowFor(m_mkv, format("MKV"));
+        QVERIFY(row);
+        m_list->show();
+        QPushButton *audioButton = row->findChild<QPushButton *>("btnAudio");
+        if (choice == "No Audio") {
+            QVERIFY(chooseAudioEntry(row, "No Audio"));
+        } else {
+            row->applyAudioCodec(choice, "48000", "1", true);
+            QVERIFY(row->listWidgetItem()->outputFormat().audioPreset.customAudio);
+        }
+
+        pickWithFormatButton(row, suffix, audioOutput);
+        QCOMPARE(row->listWidgetItem()->outputFormat().suffix, suffix);
+        // "No Audio" has no tool tip; the other texts are elided, with the whole as tool tip,
+        // and begin with the codec the output will carry.
+        const QString shown
+            = audioButton->toolTip().isEmpty() ? audioButton->text() : audioButton->toolTip();
+        if (audioCodec.isEmpty())
+            QCOMPARE(shown, QString("No Audio"));
+        else
+            QCOMPARE(shown.section(' ', 0, 0), audioCodec);
+
+        QCOMPARE(convert(row), AbstractJob::Completed);
+        const MediaInfo output = probe(row->listWidgetItem()->outputFilePath());
+        QCOMPARE(output.audio.hasAudio, !audioCodec.isEmpty());
+        if (!audioCodec.isEmpty())
+            QCOMPARE(output.audio.codecName, audioCodec);
+        if (audioCodec == "opus")
+            QCOMPARE(output.audio.channels, 1);
     }
 
     void ringtoneLandsAsM4r()

@@ -132,6 +132,63 @@ private slots:
         QFETCH(QString, codec);
         QTEST(containerTakesAudioCodec(suffix, codec), "takes");
     }
+
+    void audioChoiceAcrossAFormatChange_data()
+    {
+        QTest::addColumn<bool>("noAudio");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<int>("mediaType");
+        QTest::addColumn<bool>("sourceHasVideo");
+        QTest::addColumn<bool>("noAudioKept");
+        QTest::addColumn<bool>("settingsKept");
+        QTest::newRow("no audio into MKV") << true << "MKV" << 1 << true << true << true;
+        QTest::newRow("no audio into MP3") << true << "MP3" << 0 << true << false << false;
+        QTest::newRow("no audio without a picture")
+            << true << "MP4" << 1 << false << false << false;
+        QTest::newRow("opus settings into WEBM") << false << "WEBM" << 1 << true << false << true;
+        QTest::newRow("opus settings into audio OGG")
+            << false << "OGG" << 0 << true << false << true;
+        QTest::newRow("opus settings into MP4") << false << "MP4" << 1 << true << false << false;
+    }
+    void audioChoiceAcrossAFormatChange()
+    {
+        QFETCH(bool, noAudio);
+        QFETCH(QString, suffix);
+        QFETCH(int, mediaType);
+        QFETCH(bool, sourceHasVideo);
+        QFETCH(bool, noAudioKept);
+        QFETCH(bool, settingsKept);
+
+        // A row that converted to MKV with opus settings, with or without sound.
+        AVOutputFormat previous;
+        previous.suffix = "MKV";
+        previous.noAudio = noAudio;
+        AudioPreset &kept = previous.audioPreset;
+        kept.customAudio = true;
+        kept.resetCodec = true;
+        kept.codec = "libopus";
+        kept.sampleRate = "48000";
+        kept.channel = "1";
+
+        AVOutputFormat next;
+        next.suffix = suffix;
+        next.mediaType = mediaType;
+        next.videoPreset = VideoFormat(1280, 720, "720P");
+        next.audioPreset = AudioPreset(2, "256kbps");
+        const AVOutputFormat chosen = next;
+        carryAudioChoice(previous, next, sourceHasVideo, "opus");
+
+        // The new format stays as chosen, but for the choice carried into it.
+        QCOMPARE(next, chosen);
+        QCOMPARE(next.videoPreset.width, 1280);
+        QCOMPARE(next.audioPreset.quality, 2);
+        QCOMPARE(next.noAudio, noAudioKept);
+        QCOMPARE(next.audioPreset.customAudio, settingsKept);
+        QCOMPARE(next.audioPreset.resetCodec, settingsKept);
+        QCOMPARE(next.audioPreset.codec, settingsKept ? QString("libopus") : QString());
+        QCOMPARE(next.audioPreset.sampleRate, settingsKept ? QString("48000") : QString());
+        QCOMPARE(next.audioPreset.channel, settingsKept ? QString("1") : QString());
+    }
 };
 
 QTEST_MAIN(tst_ConverterRowRules)

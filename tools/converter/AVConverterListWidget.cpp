@@ -20,8 +20,17 @@ void AVConverterListWidget::setOutputFormatForAll(const AVOutputFormat &format)
     const int count = this->count();
     for (int i = 0; i < count; ++i) {
         QWidget *row = rowWidgetAt(i);
-        if (qobject_cast<AVConverterListItemWidget *>(row) && jobSettlesOutput(row))
-            continue;
+        if (auto *converterRow = qobject_cast<AVConverterListItemWidget *>(row)) {
+            if (jobSettlesOutput(row))
+                continue;
+            const AbstractJob *job = jobOf(row);
+            // A row takes the format itself, keeping its audio choice and showing both; a row
+            // whose job failed no longer takes formats, so only its entry does.
+            if (!job || job->jobState() != AbstractJob::Failed) {
+                converterRow->onOutputFormatChanged(format);
+                continue;
+            }
+        }
         if (auto *entry = dynamic_cast<AVConverterListWidgetItem *>(item(i)))
             entry->setOutputFormat(format);
     }

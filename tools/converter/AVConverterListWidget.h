@@ -17,7 +17,8 @@ class AVConverterListWidget : public ToolListWidget
 public:
     explicit AVConverterListWidget(QWidget *parent = nullptr);
 
-    // Skips converter rows whose job waits, runs or has completed.
+    // The list-wide choice of the list's own page: converter rows take it as a format picked on
+    // the row (one whose job waits, runs or has ended keeps its own); other entries are set.
     void setOutputFormatForAll(const AVOutputFormat &format);
     // Opens the trim dialog of the last row.
     void cutLastItem();

@@ -59,3 +59,19 @@ bool containerTakesAudioCodec(const QString &suffix, const QString &codec)
 {
     return audioCodecMap.value(suffix.toUpper()).contains(codec.toUpper());
 }
+
+void carryAudioChoice(const AVOutputFormat &previous, AVOutputFormat &next, bool sourceHasVideo,
+    const QString &settingsCodec)
+{
+    if (previous.noAudio && next.mediaType == 1 && sourceHasVideo)
+        next.noAudio = true;
+    const AudioPreset &kept = previous.audioPreset;
+    if (kept.customAudio && containerTakesAudioCodec(next.suffix, settingsCodec)) {
+        AudioPreset &audio = next.audioPreset;
+        audio.customAudio = true;
+        audio.resetCodec = kept.resetCodec;
+        audio.codec = kept.codec;
+        audio.sampleRate = kept.sampleRate;
+        audio.channel = kept.channel;
+    }
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formats/AVOutputFormat.h"
+
 #include <QRect>
 #include <QString>
 
@@ -25,3 +27,10 @@ QString audioEncoderName(const QString &codec);
 
 // Whether a list-wide audio codec fits a row's output container.
 bool containerTakesAudioCodec(const QString &suffix, const QString &codec);
+
+// Carries a row's audio choice from its previous output format into a newly chosen one: "No
+// Audio" while the new format is a video output of a source with a picture, the audio settings
+// while the new container takes their codec (named as the settings dialog names it). What the
+// new format cannot carry is left as the new format has it.
+void carryAudioChoice(const AVOutputFormat &previous, AVOutputFormat &next, bool sourceHasVideo,
+    const QString &settingsCodec);
