@@ -40,7 +40,12 @@ ToolPage::ToolPage(QWidget *parent)
 {
 }
 
-ToolPage::~ToolPage() = default;
+// The rows go with the page's children, after this; their jobs' last state changes must not
+// reach a page that is no longer whole.
+ToolPage::~ToolPage()
+{
+    disconnect(JobManager::instance(), nullptr, this, nullptr);
+}
 
 void ToolPage::setUpSkeleton(const Form &form, const Setup &setup)
 {
@@ -194,15 +199,20 @@ void ToolPage::endParse(QObject *worker, const QStringList &unsupported,
         addEnded(nullptr, rows);
         return;
     }
-    // Shown without a nested event loop: this runs inside the delivery of queued parse results,
-    // and further results of another add may still arrive.
+    addEnded(showAddFailure(unsupported, cantParse), rows);
+}
+
+AddFileFailedDialog *ToolPage::showAddFailure(
+    const QStringList &unsupported, const QStringList &cantParse)
+{
+    // This runs inside the delivery of queued parse results.
     auto *failed = new AddFileFailedDialog(window());
     failed->setAttribute(Qt::WA_DeleteOnClose);
     failed->setWindowModality(Qt::ApplicationModal);
     failed->setTitle(pageText("Add file"));
     failed->setFailedFiles(unsupported, cantParse);
     failed->show();
-    addEnded(failed, rows);
+    return failed;
 }
 
 void ToolPage::onFileAdded(AVFileParseWorker::AVFileInfo avFileInfo)

@@ -125,6 +125,10 @@ protected:
     virtual void openRowSetting(QWidget *row);
     // Whether a picked folder holds anything the page takes, beyond not being empty.
     virtual bool folderHoldsFiles(const QString &folder) const;
+    // Lists the files an add refused; by default without a nested event loop, returning the
+    // dialog, as further results of another add may still arrive.
+    virtual AddFileFailedDialog *showAddFailure(
+        const QStringList &unsupported, const QStringList &cantParse);
     // An add has ended, with the failure dialog when some files were refused, and the rows that
     // add made (each add keeps its own, as adds may run at the same time).
     virtual void addEnded(AddFileFailedDialog *failed, const QList<QPointer<QWidget>> &rows);
