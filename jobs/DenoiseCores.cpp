@@ -1,6 +1,7 @@
 #include "jobs/DenoiseCores.h"
 
 #include "jobs/JobManager.h"
+#include "platform/Cores.h"
 
 #include <QSemaphore>
 #include <QThread>
@@ -24,7 +25,7 @@ std::atomic_int s_runs { 0 };
 
 int DenoiseCores::total()
 {
-    return qMax(1, QThread::idealThreadCount());
+    return platform::usableCores();
 }
 
 bool DenoiseCores::acquireOne(const std::function<bool()> &stopped)

@@ -9,7 +9,7 @@
 class DenoiseCores
 {
 public:
-    // The whole budget: QThread::idealThreadCount().
+    // The whole budget: the cores this process may run on (its affinity mask).
     static int total();
 
     // Takes one core, waiting while all are taken. stopped is asked now and then while waiting;

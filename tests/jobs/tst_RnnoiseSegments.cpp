@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <sched.h>
 
 using testsupport::MediaFactory;
 using testsupport::NoisySpeech;
@@ -75,6 +76,29 @@ private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
 private slots:
+    // A process pinned to fewer cores (taskset, a container) plans its threads for those.
+    void coreBudgetFollowsTheAffinityMask()
+    {
+        cpu_set_t original;
+        CPU_ZERO(&original);
+        QCOMPARE(sched_getaffinity(0, sizeof original, &original), 0);
+        QCOMPARE(DenoiseCores::total(), CPU_COUNT(&original));
+        if (CPU_COUNT(&original) < 2)
+            QSKIP("one core only: nothing to narrow");
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (CPU_ISSET(cpu, &original)) {
+                CPU_SET(cpu, &one);
+                break;
+            }
+        }
+        QCOMPARE(sched_setaffinity(0, sizeof one, &one), 0);
+        const int pinned = DenoiseCores::total();
+        QCOMPARE(sched_setaffinity(0, sizeof original, &original), 0);
+        QCOMPARE(pinned, 1);
+    }
+
     // Real speech (the alsa-utils announcements, one after another, looped) with some noise.
     void initTestCase()
     {
