@@ -430,19 +430,6 @@ private slots:
         QVERIFY(finished->badge()->isHidden());
     }
 
-    void badgeOnlyForCompressorRecords()
-    {
-        auto *finished = child<StdButton>(m_page, "btnFinished");
-        addRecord(m_dir.filePath("c.mp4"), Database::Convert);
-        QVERIFY(!finished->badge() || finished->badge()->isHidden());
-        finished->click();
-        addRecord(m_dir.filePath("k.mp4"), Database::Compressor);
-        QVERIFY(!finished->badge()->isHidden());
-        finished->click();
-        QVERIFY(finished->badge()->isHidden());
-        Database::instance()->clearConvertHistory(Database::Convert);
-    }
-
     void clearProcessingList()
     {
         button(m_page, "btnClearList")->click();

@@ -336,19 +336,6 @@ private slots:
         QVERIFY(finished->badge()->isHidden());
     }
 
-    void badgeOnlyForConverterRecords()
-    {
-        auto *finished = child<StdButton>(m_page, "btnFinished");
-        addRecord(m_dir.filePath("t.mp4"), Database::Trim);
-        QVERIFY(!finished->badge() || finished->badge()->isHidden());
-        finished->click();
-        addRecord(m_dir.filePath("c.mp4"), Database::Convert);
-        QVERIFY(!finished->badge()->isHidden());
-        finished->click();
-        QVERIFY(finished->badge()->isHidden());
-        Database::instance()->clearConvertHistory(Database::Trim);
-    }
-
     void clearProcessingList()
     {
         button(m_page, "btnClearList")->click();

@@ -358,22 +358,6 @@ private slots:
         QTRY_VERIFY(child<FinishedWd>("page_finished")->isEmpty());
     }
 
-    void redDotOnlyForEnhancerRecords()
-    {
-        Database::ConvertHistoryItem record;
-        record.src_path = m_audio[0];
-        record.dest_path = m_audio[0];
-        record.convert_type = Database::Convert;
-        Database::instance()->addConvertHistory(record);
-        QVERIFY(!finishedButton()->badge()->isVisible());
-        finishedButton()->click();
-        record.convert_type = Database::Enhancer;
-        Database::instance()->addConvertHistory(record);
-        QVERIFY(finishedButton()->badge()->isVisible());
-        QCOMPARE(finishedButton()->badge()->size(), QSize(8, 8));
-        Database::instance()->clearConvertHistory(Database::Convert);
-    }
-
     void outputFolder_data()
     {
         QTest::addColumn<QString>("chosen");

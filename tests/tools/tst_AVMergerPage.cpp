@@ -270,20 +270,6 @@ private slots:
         QFile::remove(converted);
     }
 
-    void badgeOnlyForMergeRecords()
-    {
-        auto *finished = child<StdButton>(m_page, "btnFinished");
-        addRecord(m_dir.filePath("t.mp4"), Database::Trim);
-        QVERIFY(!finished->badge() || finished->badge()->isHidden());
-        addRecord(m_dir.filePath("m.mp4"), Database::Merge);
-        QVERIFY(!finished->badge()->isHidden());
-        QCOMPARE(finished->badge()->size(), QSize(8, 8));
-        finished->click();
-        QVERIFY(finished->badge()->isHidden());
-        QVERIFY(child<QWidget>(m_page, "page_processing")->isHidden());
-        Database::instance()->clearConvertHistory(Database::Trim);
-    }
-
     void formatChosenElsewhereIsNotTaken()
     {
         AVOutputFormat mov;

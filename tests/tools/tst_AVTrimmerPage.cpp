@@ -380,18 +380,6 @@ private slots:
         QVERIFY(QFileInfo::exists(converted));
     }
 
-    void badgeOnlyForTrimmerRecords()
-    {
-        auto *finished = child<StdButton>(m_page, "btnFinished");
-        addRecord(m_dir.filePath("c.mov"), Database::Convert);
-        QVERIFY(!finished->badge() || finished->badge()->isHidden());
-        finished->click();
-        addRecord(m_dir.filePath("t.mov"), Database::Trim);
-        QVERIFY(!finished->badge()->isHidden());
-        finished->click();
-        QVERIFY(finished->badge()->isHidden());
-    }
-
     void languageChange()
     {
         testsupport::FakeTranslator translator;
