@@ -166,26 +166,13 @@ private slots:
             delete dialog;
     }
 
-    void startsEmpty()
+    // The empty page as all tool pages have it is checked in tst_ToolPages.
+    void startsWithTheDefaultRatio()
     {
-        QVERIFY(!child<QWidget>(m_page, "page_processing_add_file")->isHidden());
-        QVERIFY(child<QWidget>(m_page, "page_processing_list")->isHidden());
-        QVERIFY(child<QWidget>(m_page, "page_finished")->isHidden());
-        QPushButton *convertAll = button(m_page, "btnConvertAll");
-        QVERIFY(!convertAll->isEnabled());
-        QCOMPARE(convertAll->text(), QString("Compress All"));
-        QCOMPARE(button(m_page, "btnProcessing")->text(), QString("Compressing"));
-        QVERIFY(button(m_page, "btnProcessing")->isChecked());
         QCOMPARE(child<QSlider>(m_page, "sliderCompressPercent")->value(), 70);
         QCOMPARE(child<QSlider>(m_page, "sliderCompressPercent")->minimum(), 10);
         QCOMPARE(child<QSlider>(m_page, "sliderCompressPercent")->maximum(), 100);
         QCOMPARE(child<QWidget>(m_page, "page_processing_bottom")->height(), 92);
-        auto *path = child<QLineEdit>(m_page, "path_edit");
-        QCOMPARE(path->text(), StoragePath::outputDir());
-        QCOMPARE(path->cursorPosition(), 0);
-        QVERIFY(button(m_page, "btnOpenFolder")->toolTip().contains("Open Folder"));
-        QVERIFY(button(m_page, "btnOpenFolder")->toolTip() != "Open Folder");
-        QCOMPARE(m_page->objectName(), QString("AVCompressorPage"));
     }
 
     void filesFromTheDialogBecomeRows()
@@ -447,38 +434,7 @@ private slots:
         QVERIFY(!button(m_page, "btnConvertAll")->isEnabled());
     }
 
-    void clearFinishedList_data()
-    {
-        QTest::addColumn<bool>("deleteFiles");
-        QTest::newRow("history only") << false;
-        QTest::newRow("with the files") << true;
-    }
-    void clearFinishedList()
-    {
-        QFETCH(bool, deleteFiles);
-        button(m_page, "btnFinished")->click();
-        button(m_page, "btnClearList")->click();
-        QVERIFY(StdDeleteFileQuestionDialog::answeredTexts().isEmpty());
-
-        const QString output = m_dir.filePath("compressed.mp4");
-        const QString converted = m_dir.filePath("converted.mp4");
-        QVERIFY(QFile::copy(m_video, output));
-        QVERIFY(QFile::copy(m_video, converted));
-        addRecord(output, Database::Compressor);
-        addRecord(converted, Database::Convert);
-        QTRY_VERIFY(!child<FinishedWd>(m_page, "page_finished")->isEmpty());
-        StdDeleteFileQuestionDialog::setNextAnswer(QDialog::Accepted, deleteFiles);
-        button(m_page, "btnClearList")->click();
-        QCOMPARE(StdDeleteFileQuestionDialog::answeredTexts(),
-            QStringList("Do you really want to delete the list?"));
-        QVERIFY(Database::instance()->convertHistory(Database::Compressor).isEmpty());
-        QCOMPARE(Database::instance()->convertHistory(Database::Convert).size(), 1);
-        QCOMPARE(QFileInfo::exists(output), !deleteFiles);
-        QVERIFY(QFileInfo::exists(converted));
-        Database::instance()->clearConvertHistory(Database::Convert);
-        QFile::remove(output);
-        QFile::remove(converted);
-    }
+    // Clear List on the finished tab is checked with the other pages in tst_ToolPages.
 
     void outputFolder()
     {

@@ -169,24 +169,7 @@ private slots:
             delete dialog;
     }
 
-    void startsEmpty()
-    {
-        QVERIFY(!child<QWidget>(m_page, "page_processing_add_file")->isHidden());
-        QVERIFY(child<QWidget>(m_page, "page_processing_list")->isHidden());
-        QVERIFY(child<QWidget>(m_page, "page_finished")->isHidden());
-        QPushButton *convertAll = button(m_page, "btnConvertAll");
-        QVERIFY(!convertAll->isEnabled());
-        QCOMPARE(convertAll->text(), QString("Convert All"));
-        QCOMPARE(button(m_page, "btnProcessing")->text(), QString("Converting"));
-        QVERIFY(button(m_page, "btnProcessing")->isChecked());
-        QCOMPARE(button(m_page, "btnSelectOutputFormat")->text(), QString("MP4"));
-        auto *path = child<QLineEdit>(m_page, "path_edit");
-        QCOMPARE(path->text(), StoragePath::outputDir());
-        QCOMPARE(path->cursorPosition(), 0);
-        QVERIFY(button(m_page, "btnOpenFolder")->toolTip().contains("Open Folder"));
-        QVERIFY(button(m_page, "btnOpenFolder")->toolTip() != "Open Folder");
-        QCOMPARE(m_page->objectName(), QString("AVConverterPage"));
-    }
+    // The empty page is checked with the other tool pages in tst_ToolPages.
 
     void filesFromTheDialogBecomeRows()
     {
@@ -353,38 +336,7 @@ private slots:
         QVERIFY(!button(m_page, "btnConvertAll")->isEnabled());
     }
 
-    void clearFinishedList_data()
-    {
-        QTest::addColumn<bool>("deleteFiles");
-        QTest::newRow("history only") << false;
-        QTest::newRow("with the files") << true;
-    }
-    void clearFinishedList()
-    {
-        QFETCH(bool, deleteFiles);
-        button(m_page, "btnFinished")->click();
-        button(m_page, "btnClearList")->click();
-        QVERIFY(StdDeleteFileQuestionDialog::answeredTexts().isEmpty());
-
-        const QString output = m_dir.filePath("converted.mp4");
-        const QString trimmed = m_dir.filePath("trimmed.mp4");
-        QVERIFY(QFile::copy(m_video, output));
-        QVERIFY(QFile::copy(m_video, trimmed));
-        addRecord(output, Database::Convert);
-        addRecord(trimmed, Database::Trim);
-        QTRY_VERIFY(!child<FinishedWd>(m_page, "page_finished")->isEmpty());
-        StdDeleteFileQuestionDialog::setNextAnswer(QDialog::Accepted, deleteFiles);
-        button(m_page, "btnClearList")->click();
-        QCOMPARE(StdDeleteFileQuestionDialog::answeredTexts(),
-            QStringList("Do you really want to delete the list?"));
-        QVERIFY(Database::instance()->convertHistory(Database::Convert).isEmpty());
-        QCOMPARE(Database::instance()->convertHistory(Database::Trim).size(), 1);
-        QCOMPARE(QFileInfo::exists(output), !deleteFiles);
-        QVERIFY(QFileInfo::exists(trimmed));
-        Database::instance()->clearConvertHistory(Database::Trim);
-        QFile::remove(output);
-        QFile::remove(trimmed);
-    }
+    // Clear List on the finished tab is checked with the other pages in tst_ToolPages.
 
     void pageWideFormatOnlyWhileVisible()
     {

@@ -128,16 +128,10 @@ private slots:
             QFile::remove(QDir(m_out).filePath(name));
     }
 
+    // What all tool pages show when empty is checked in tst_ToolPages.
     void startsEmpty()
     {
-        QVERIFY(child<AddFileWd>("page_processing_add_file")->isVisible());
-        QVERIFY(!child<QWidget>("page_processing_list")->isVisible());
-        QVERIFY(!child<QWidget>("page_finished")->isVisible());
-        QVERIFY(!exportButton()->isEnabled());
-        QCOMPARE(exportButton()->text(), QString("Export All"));
-        QCOMPARE(child<QPushButton>("btnProcessing")->text(), QString("Processing"));
-        QVERIFY(child<QPushButton>("btnProcessing")->isChecked());
-        QVERIFY(child<QPushButton>("btnSelectOutputFormat")->isHidden());
+        QVERIFY(child<AddFileWd>("page_processing_add_file"));
         QVERIFY(child<QPushButton>("btnHighSpeed")->isHidden());
         auto *formats = child<StdIconDropdown>("outputformat_cBox");
         QCOMPARE(formats->count(), 3);
@@ -145,7 +139,6 @@ private slots:
         QCOMPARE(formats->currentText(), QString("MP3"));
         QCOMPARE(m_page->outputFormat().suffix, QString("MP3"));
         QCOMPARE(m_page->outputFormat().mediaType, 0);
-        QCOMPARE(child<QLineEdit>("path_edit")->text(), StoragePath::outputDir());
         // Clear List on an empty list asks nothing.
         child<QPushButton>("btnClearList")->click();
         QVERIFY(QuestionDialog::answeredTexts().isEmpty());

@@ -147,14 +147,9 @@ private slots:
             delete dialog;
     }
 
-    void startsWithTheGuide()
+    // The empty page as all tool pages have it is checked in tst_ToolPages.
+    void screenshotOfTheGuide()
     {
-        QCOMPARE(currentView(), child<QWidget>(m_page, "page_processing_add_file"));
-        QVERIFY(child<QWidget>(m_page, "page_finished")->isHidden());
-        QCOMPARE(button(m_page, "btnConvertAll")->text(), QString("Merge All"));
-        QVERIFY(!button(m_page, "btnConvertAll")->isEnabled());
-        QCOMPARE(button(m_page, "btnSelectOutputFormat")->text(), QString("MP4"));
-        QCOMPARE(m_page->objectName(), QString("AVMergerPage"));
         testsupport::saveScreenshot(m_page, "AVMergerPage-empty");
     }
 
@@ -238,37 +233,7 @@ private slots:
         QCOMPARE(currentView(), child<QWidget>(m_page, "page_processing_add_file"));
     }
 
-    void clearFinishedList_data()
-    {
-        QTest::addColumn<bool>("deleteFiles");
-        QTest::newRow("history only") << false;
-        QTest::newRow("with the files") << true;
-    }
-    void clearFinishedList()
-    {
-        QFETCH(bool, deleteFiles);
-        button(m_page, "btnFinished")->click();
-        button(m_page, "btnClearList")->click();
-        QVERIFY(StdDeleteFileQuestionDialog::answeredTexts().isEmpty());
-        const QString merged = m_dir.filePath("merged.mp4");
-        const QString converted = m_dir.filePath("converted.mp4");
-        QVERIFY(QFile::copy(m_a, merged));
-        QVERIFY(QFile::copy(m_a, converted));
-        addRecord(merged, Database::Merge);
-        addRecord(converted, Database::Convert);
-        QTRY_VERIFY(!child<FinishedWd>(m_page, "page_finished")->isEmpty());
-        StdDeleteFileQuestionDialog::setNextAnswer(QDialog::Accepted, deleteFiles);
-        button(m_page, "btnClearList")->click();
-        QCOMPARE(StdDeleteFileQuestionDialog::answeredTexts(),
-            QStringList("Do you really want to delete the list?"));
-        QVERIFY(Database::instance()->convertHistory(Database::Merge).isEmpty());
-        QCOMPARE(Database::instance()->convertHistory(Database::Convert).size(), 1);
-        QCOMPARE(QFileInfo::exists(merged), !deleteFiles);
-        QVERIFY(QFileInfo::exists(converted));
-        Database::instance()->clearConvertHistory(Database::Convert);
-        QFile::remove(merged);
-        QFile::remove(converted);
-    }
+    // Clear List on the finished tab is checked with the other pages in tst_ToolPages.
 
     void formatChosenElsewhereIsNotTaken()
     {

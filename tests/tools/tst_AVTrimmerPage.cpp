@@ -179,16 +179,9 @@ private slots:
             delete dialog;
     }
 
-    void startsEmpty()
+    // The empty page as all tool pages have it is checked in tst_ToolPages.
+    void finishedTabShowsTrims()
     {
-        auto *stack = child<QStackedWidget>(m_page, "page_processing_stackWidget");
-        QCOMPARE(stack->currentWidget(), child<QWidget>(m_page, "page_processing_add_file"));
-        QVERIFY(child<QWidget>(m_page, "page_finished")->isHidden());
-        QVERIFY(!button(m_page, "btnConvertAll")->isEnabled());
-        QCOMPARE(button(m_page, "btnConvertAll")->text(), QString("Convert All"));
-        QCOMPARE(button(m_page, "btnProcessing")->text(), QString("Trimming"));
-        QCOMPARE(button(m_page, "btnSelectOutputFormat")->text(), QString("MP4"));
-        QCOMPARE(m_page->objectName(), QString("AVTrimmerPage"));
         QCOMPARE(child<FinishedWd>(m_page, "page_finished")->convertType(), Database::Trim);
     }
 

@@ -111,15 +111,9 @@ private slots:
         Config::instance()->setImageConvertLastSuffix(QString());
     }
 
-    void emptyPage()
+    // The empty page as all tool pages have it is checked in tst_ToolPages.
+    void screenshotOfTheEmptyPage()
     {
-        auto *stack = child<QStackedWidget>(m_page, "page_processing_stackWidget");
-        QCOMPARE(stack->currentWidget()->objectName(), QString("page_processing_add_file"));
-        QVERIFY(!convertAllButton()->isEnabled());
-        QCOMPARE(convertAllButton()->text(), QString("Convert All"));
-        QCOMPARE(child<QPushButton>(m_page, "btnProcessing")->text(), QString("Converting"));
-        QVERIFY(!child<QWidget>(m_page, "btnSelectOutputFormat")->isVisible());
-        QCOMPARE(child<QLineEdit>(m_page, "path_edit")->text(), StoragePath::outputDir());
         testsupport::saveScreenshot(m_window->widget(), "image-page-empty");
     }
 

@@ -152,13 +152,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(pendingFiles(), QStringList(), 30000);
     }
 
-    void startsEmpty()
+    // The empty page as all tool pages have it is checked in tst_ToolPages.
+    void screenshotOfTheEmptyPage()
     {
-        QCOMPARE(child<QStackedWidget>(m_page, "page_processing_stackWidget")->currentWidget(),
-            child<QWidget>(m_page, "page_processing_add_file"));
-        QCOMPARE(button("btnProcessing")->text(), QString("Video to GIF"));
-        QCOMPARE(button("btnConvertAll")->text(), QString("Convert All"));
-        QVERIFY(!button("btnConvertAll")->isEnabled());
         testsupport::saveScreenshot(m_page, "VideoToGifPage-empty");
     }
 
