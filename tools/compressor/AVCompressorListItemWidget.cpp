@@ -70,13 +70,8 @@ AVCompressorListItemWidget::AVCompressorListItemWidget(QWidget *parent)
         &AVCompressorListItemWidget::onBtnCompressSettingsClicked);
     connect(m_ui->contactSupportTeam, &StdLabel::sClicked, this,
         &AVCompressorListItemWidget::onContactSupportTeamClicked);
-    // Every row hears every job and keeps to its own.
-    JobManager *jobs = JobManager::instance();
-    connect(jobs, &JobManager::jobProgressUpdated, this,
-        &AVCompressorListItemWidget::onProgressUpdated);
-    connect(
-        jobs, &JobManager::jobStateChanged, this, &AVCompressorListItemWidget::onJobStateChanged);
-    m_ui->btnRename->installEventFilter(this);
+    followJobReports();
+    watchRenameButton(m_ui->btnRename);
 }
 
 AVCompressorListItemWidget::~AVCompressorListItemWidget()
@@ -240,10 +235,7 @@ void AVCompressorListItemWidget::setHoverButtonsVisible(bool visible)
 
 void AVCompressorListItemWidget::setOutputNameText(const QString &name)
 {
-    m_outputName = name;
-    QLabel *label = m_ui->fileName;
-    label->setText(elideTextRight(name, label->font(), label->width()));
-    label->setToolTip(name);
+    showOutputName(m_ui->fileName, name);
 }
 
 void AVCompressorListItemWidget::onProgressUpdated(int jobId, double progress)
@@ -251,20 +243,15 @@ void AVCompressorListItemWidget::onProgressUpdated(int jobId, double progress)
     if (jobId != m_jobId)
         return;
     m_ui->progressText->setText(progressPercentText(progress));
-    if (progress > 0) {
-        const QRect thumbnail = m_ui->thumbnail->geometry();
-        m_progressOverlay->setGeometry(progressBandGeometry(
-            thumbnail.topRight().x(), thumbnail.width(), width(), height(), progress));
-    }
+    if (progress > 0)
+        stretchProgressBand(m_progressOverlay, m_ui->thumbnail, progress);
     update();
 }
 
 void AVCompressorListItemWidget::onJobStateChanged(int jobId, AbstractJob::JobState jobState)
 {
-    if (jobId != m_jobId || jobState == m_state)
+    if (!takeJobState(jobId, jobState))
         return;
-    m_state = jobState;
-    updateStateView();
     if (jobState == AbstractJob::Completed) {
         sendEvent("Compress_success");
         sendEndEvents();
@@ -333,18 +320,12 @@ void AVCompressorListItemWidget::onBtnCancelConvertClicked()
     if (m_state == AbstractJob::Failed || m_state == AbstractJob::Completed)
         return;
     sendEvent("Compress_cancel");
-    m_state = AbstractJob::Stopped;
-    updateStateView();
-    // Paint the stopped view before the process is asked to end.
-    QCoreApplication::processEvents();
-    JobManager::instance()->cancelJob(m_jobId);
-    JobManager::instance()->scheduleNext();
+    stopOwnJob();
 }
 
 void AVCompressorListItemWidget::onBtnRemoveItemClicked()
 {
-    JobManager::instance()->cancelJob(m_jobId);
-    JobManager::instance()->scheduleNext();
+    dropOwnJob();
     sendEvent("Compress_cancel");
     emit sRemoveItem(this);
 }
@@ -400,29 +381,6 @@ void AVCompressorListItemWidget::onBtnRenameClicked()
     m_ui->lineEditRename->setText(m_outputName);
     m_ui->lineEditRename->show();
     m_ui->lineEditRename->setFocus();
-}
-
-bool AVCompressorListItemWidget::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_ui->btnRename) {
-        if (event->type() == QEvent::Enter)
-            m_ui->btnRename->setIcon(QIcon(QStringLiteral(":/image/rename.hover@2x.png")));
-        else if (event->type() == QEvent::Leave)
-            m_ui->btnRename->setIcon(QIcon(QStringLiteral(":/image/rename@2x.png")));
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void AVCompressorListItemWidget::enterEvent(QEvent *event)
-{
-    setHoverButtonsVisible(true);
-    QWidget::enterEvent(event);
-}
-
-void AVCompressorListItemWidget::leaveEvent(QEvent *event)
-{
-    setHoverButtonsVisible(false);
-    QWidget::leaveEvent(event);
 }
 
 void AVCompressorListItemWidget::changeEvent(QEvent *event)

@@ -33,8 +33,8 @@ public:
     {
         return m_compressSetting;
     }
-    void updateStateView();
-    void setHoverButtonsVisible(bool visible);
+    void updateStateView() override;
+    void setHoverButtonsVisible(bool visible) override;
     void setOutputNameText(const QString &name);
     QString outputNameText() const { return m_outputName; }
 
@@ -44,8 +44,8 @@ signals:
     void sListCompressSettingChanged(AVCompressorItemSettingsDialog::CompressSetting setting);
 
 public slots:
-    void onProgressUpdated(int jobId, double progress);
-    void onJobStateChanged(int jobId, AbstractJob::JobState jobState);
+    void onProgressUpdated(int jobId, double progress) override;
+    void onJobStateChanged(int jobId, AbstractJob::JobState jobState) override;
     void onBtnCancelConvertClicked() override;
     void onBtnConvertClicked() override;
     void onBtnCompressSettingsClicked();
@@ -56,9 +56,6 @@ public slots:
     void onBtnRenameClicked();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void enterEvent(QEvent *event) override;
-    void leaveEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -69,7 +66,6 @@ private:
 
     std::unique_ptr<Ui::AVCompressorListItemWidget> m_ui;
     AVConverterListWidgetItem *m_item = nullptr;
-    QString m_outputName;
     QWidget *m_progressOverlay = nullptr;
     AVCompressorItemSettingsDialog::CompressSetting m_compressSetting;
 };

@@ -83,13 +83,8 @@ AVConverterListItemWidget::AVConverterListItemWidget(QWidget *parent)
     connect(m_ui->contactSupportTeam, &StdLabel::sClicked, this,
         &AVConverterListItemWidget::onContactSupportTeamClicked);
 
-    // Every row hears every job and keeps to its own.
-    JobManager *jobs = JobManager::instance();
-    connect(
-        jobs, &JobManager::jobProgressUpdated, this, &AVConverterListItemWidget::onProgressUpdated);
-    connect(
-        jobs, &JobManager::jobStateChanged, this, &AVConverterListItemWidget::onJobStateChanged);
-    m_ui->btnRename->installEventFilter(this);
+    followJobReports();
+    watchRenameButton(m_ui->btnRename);
     if (IVideoCutDialog *cut = IVideoCutDialog::instance())
         connect(cut, &IVideoCutDialog::videoCutInfoChanged, this,
             &AVConverterListItemWidget::onVideoCutInfoChanged);
@@ -158,7 +153,7 @@ void AVConverterListItemWidget::updateStateView()
     ui.widget_convert->setVisible(editable);
     ui.widget_converting->setVisible(busy);
     ui.widget_finished->setVisible(ended);
-    showHoverButtons(underMouse());
+    setHoverButtonsVisible(underMouse());
 
     switch (m_state) {
     case AbstractJob::Waiting:
@@ -198,10 +193,7 @@ void AVConverterListItemWidget::setCutButtonToolTip(const QString &toolTip)
 
 void AVConverterListItemWidget::setOutputNameText(const QString &name)
 {
-    m_outputName = name;
-    QLabel *label = m_ui->fileName;
-    label->setText(elideTextRight(name, label->font(), label->width()));
-    label->setToolTip(name);
+    showOutputName(m_ui->fileName, name);
 }
 
 void AVConverterListItemWidget::onProgressUpdated(int jobId, double progress)
@@ -209,20 +201,15 @@ void AVConverterListItemWidget::onProgressUpdated(int jobId, double progress)
     if (jobId != m_jobId)
         return;
     m_ui->progressText->setText(progressPercentText(progress));
-    if (progress > 0) {
-        const QRect thumbnail = m_ui->thumbnail->geometry();
-        m_progressOverlay->setGeometry(progressBandGeometry(
-            thumbnail.topRight().x(), thumbnail.width(), width(), height(), progress));
-    }
+    if (progress > 0)
+        stretchProgressBand(m_progressOverlay, m_ui->thumbnail, progress);
     update();
 }
 
 void AVConverterListItemWidget::onJobStateChanged(int jobId, AbstractJob::JobState jobState)
 {
-    if (jobId != m_jobId || jobState == m_state)
+    if (!takeJobState(jobId, jobState))
         return;
-    m_state = jobState;
-    updateStateView();
     if (jobState == AbstractJob::Completed) {
         sendEvent("Converter_success");
         sendFinishedEvents();
@@ -246,12 +233,7 @@ void AVConverterListItemWidget::onBtnCancelConvertClicked()
 {
     if (m_state == AbstractJob::Failed || m_state == AbstractJob::Completed)
         return;
-    m_state = AbstractJob::Stopped;
-    updateStateView();
-    // Paint the stopped view before the process is asked to end.
-    QCoreApplication::processEvents();
-    JobManager::instance()->cancelJob(m_jobId);
-    JobManager::instance()->scheduleNext();
+    stopOwnJob();
 }
 
 void AVConverterListItemWidget::onBtnConvertClicked()
@@ -286,8 +268,7 @@ void AVConverterListItemWidget::onBtnConvertClicked()
 
 void AVConverterListItemWidget::onBtnRemoveItemClicked()
 {
-    JobManager::instance()->cancelJob(m_jobId);
-    JobManager::instance()->scheduleNext();
+    dropOwnJob();
     sendEvent("Convert_cancel");
     emit sRemoveItem(this);
 }
@@ -436,30 +417,7 @@ void AVConverterListItemWidget::onOpenOutputFile()
         MessageDialog::showMessage(tr("File does not exist"), window());
 }
 
-bool AVConverterListItemWidget::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_ui->btnRename) {
-        if (event->type() == QEvent::Enter)
-            m_ui->btnRename->setIcon(QIcon(QStringLiteral(":/image/rename.hover@2x.png")));
-        else if (event->type() == QEvent::Leave)
-            m_ui->btnRename->setIcon(QIcon(QStringLiteral(":/image/rename@2x.png")));
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void AVConverterListItemWidget::enterEvent(QEvent *event)
-{
-    showHoverButtons(true);
-    QWidget::enterEvent(event);
-}
-
-void AVConverterListItemWidget::leaveEvent(QEvent *event)
-{
-    showHoverButtons(false);
-    QWidget::leaveEvent(event);
-}
-
-void AVConverterListItemWidget::showHoverButtons(bool hovered)
+void AVConverterListItemWidget::setHoverButtonsVisible(bool hovered)
 {
     m_ui->btnPlayVideo->setVisible(hovered);
     // A working row's cancel button is its one "x".

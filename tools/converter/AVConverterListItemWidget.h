@@ -56,8 +56,8 @@ signals:
     void sApplyAllAudioCodec(QString codec, QString sampleRate, QString channel, bool bResetCodec);
 
 public slots:
-    void onProgressUpdated(int jobId, double progress);
-    void onJobStateChanged(int jobId, AbstractJob::JobState jobState);
+    void onProgressUpdated(int jobId, double progress) override;
+    void onJobStateChanged(int jobId, AbstractJob::JobState jobState) override;
     void onBtnCancelConvertClicked() override;
     void onBtnConvertClicked() override;
     void onBtnOutputFormatClicked();
@@ -72,9 +72,6 @@ public slots:
     void onOpenOutputFile();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void enterEvent(QEvent *event) override;
-    void leaveEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -83,7 +80,7 @@ private:
     void setAudioButtonText(const QString &text);
     // What the output's audio will be, or "No Audio" when the output drops it.
     void showOutputAudioText();
-    void showHoverButtons(bool hovered);
+    void setHoverButtonsVisible(bool hovered) override;
     void showMediaPictures();
     void sendFinishedEvents();
     void keepSourceAudioTrack();
@@ -91,7 +88,6 @@ private:
 
     std::unique_ptr<Ui::AVConverterListItemWidget> m_ui;
     AVConverterListWidgetItem *m_item = nullptr;
-    QString m_outputName;
     // Why the last conversion could not run, as the argument builder said; empty otherwise.
     QString m_failureReason;
     QWidget *m_progressOverlay = nullptr;

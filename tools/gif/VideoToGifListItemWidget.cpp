@@ -70,13 +70,9 @@ VideoToGifListItemWidget::VideoToGifListItemWidget(QListWidgetItem *item, QWidge
         m_ui->btnVideoCut, &QPushButton::clicked, this, &VideoToGifListItemWidget::onBtnCutClicked);
     connect(m_ui->contactSupportTeam, &StdLabel::sClicked, this,
         &VideoToGifListItemWidget::onContactSupportTeamClicked);
-    // Every row hears every job and keeps to its own.
-    JobManager *jobs = JobManager::instance();
-    connect(
-        jobs, &JobManager::jobProgressUpdated, this, &VideoToGifListItemWidget::onProgressUpdated);
-    connect(jobs, &JobManager::jobStateChanged, this, &VideoToGifListItemWidget::onJobStateChanged);
+    followJobReports();
 
-    m_ui->btnRename->installEventFilter(this);
+    watchRenameButton(m_ui->btnRename);
     m_ui->btnConvert->setText(tr("Convert to GIF"));
     auto *entry = static_cast<AVConverterListWidgetItem *>(item);
     setListWidgetItem(entry);
@@ -183,9 +179,7 @@ void VideoToGifListItemWidget::onProgressUpdated(int jobId, double progress)
         m_progressOverlay->hide();
         return;
     }
-    const QRect thumbnail = m_ui->thumbnail->geometry();
-    m_progressOverlay->setGeometry(progressBandGeometry(
-        thumbnail.topRight().x(), thumbnail.width(), width(), height(), progress));
+    stretchProgressBand(m_progressOverlay, m_ui->thumbnail, progress);
     m_progressOverlay->show();
 }
 
@@ -230,8 +224,7 @@ void VideoToGifListItemWidget::onBtnConvertClicked(bool)
 
 void VideoToGifListItemWidget::onBtnRemoveItemClicked()
 {
-    JobManager::instance()->cancelJob(m_jobId);
-    JobManager::instance()->scheduleNext();
+    dropOwnJob();
     emit removeClicked(this);
 }
 
@@ -244,8 +237,7 @@ void VideoToGifListItemWidget::onBtnCancelConvertClicked()
     QCoreApplication::processEvents();
     // A report that arrived meanwhile is overruled by the cancel.
     m_state = AbstractJob::Stopped;
-    JobManager::instance()->cancelJob(m_jobId);
-    JobManager::instance()->scheduleNext();
+    dropOwnJob();
     updateStateView();
     emit cancelConvert();
 }
@@ -326,18 +318,10 @@ void VideoToGifListItemWidget::onContactSupportTeamClicked()
         text, QUrl(UrlConfig::instance()->getEmailClientUrl()), window());
 }
 
-void VideoToGifListItemWidget::enterEvent(QEvent *event)
+void VideoToGifListItemWidget::setHoverButtonsVisible(bool visible)
 {
-    m_ui->btnPlayVideo->show();
-    m_ui->btnRemoveItem->show();
-    QWidget::enterEvent(event);
-}
-
-void VideoToGifListItemWidget::leaveEvent(QEvent *event)
-{
-    m_ui->btnPlayVideo->hide();
-    m_ui->btnRemoveItem->hide();
-    QWidget::leaveEvent(event);
+    m_ui->btnPlayVideo->setVisible(visible);
+    m_ui->btnRemoveItem->setVisible(visible);
 }
 
 void VideoToGifListItemWidget::changeEvent(QEvent *event)
@@ -347,13 +331,4 @@ void VideoToGifListItemWidget::changeEvent(QEvent *event)
         return;
     }
     QWidget::changeEvent(event);
-}
-
-bool VideoToGifListItemWidget::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_ui->btnRename && event->type() == QEvent::Enter)
-        m_ui->btnRename->setIcon(QIcon(QStringLiteral(":/image/rename.hover@2x.png")));
-    else if (watched == m_ui->btnRename && event->type() == QEvent::Leave)
-        m_ui->btnRename->setIcon(QIcon(QStringLiteral(":/image/rename@2x.png")));
-    return QWidget::eventFilter(watched, event);
 }

@@ -25,7 +25,8 @@ public:
     ~VideoToGifListItemWidget() override;
 
     void setListWidgetItem(AVConverterListWidgetItem *item);
-    void updateStateView();
+    void updateStateView() override;
+    void setHoverButtonsVisible(bool visible) override;
 
     // The end of a stretch that starts at start, cut to at most ten seconds after it, written
     // as 00:00:00.000.
@@ -41,8 +42,8 @@ signals:
     void cancelConvert();
 
 public slots:
-    void onProgressUpdated(int jobId, double progress);
-    void onJobStateChanged(int jobId, AbstractJob::JobState jobState);
+    void onProgressUpdated(int jobId, double progress) override;
+    void onJobStateChanged(int jobId, AbstractJob::JobState jobState) override;
     void onBtnConvertClicked(bool checked);
     void onBtnConvertClicked() override;
     void onBtnRemoveItemClicked() override;
@@ -56,10 +57,7 @@ public slots:
     void onContactSupportTeamClicked();
 
 protected:
-    void enterEvent(QEvent *event) override;
-    void leaveEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void resetProgress();

@@ -80,12 +80,7 @@ ImageConverterListItemWidget::ImageConverterListItemWidget(int jobId, QWidget *p
     connect(m_ui->button_open, &QPushButton::clicked, this,
         &ImageConverterListItemWidget::onOpenOutputFile);
 
-    // Every row hears every job and keeps to its own.
-    JobManager *jobs = JobManager::instance();
-    connect(jobs, &JobManager::jobProgressUpdated, this,
-        &ImageConverterListItemWidget::onProgressUpdated);
-    connect(
-        jobs, &JobManager::jobStateChanged, this, &ImageConverterListItemWidget::onJobStateChanged);
+    followJobReports();
     connect(ImageOutputFormatDialog::instance(), &ImageOutputFormatDialog::outputFormatChanged,
         this, [this](const ImageOutputFormat &format) { onImageOutputFormatChanged(format); });
     m_ui->thumbnail->setCursor(Qt::PointingHandCursor);
@@ -100,7 +95,7 @@ ImageConverterListItemWidget::ImageConverterListItemWidget(int jobId, QWidget *p
     connect(m_ui->comboBox_outputformat, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
         &ImageConverterListItemWidget::onOutputFormatSelected);
 
-    m_ui->button_rename->installEventFilter(this);
+    watchRenameButton(m_ui->button_rename);
 }
 
 // A row can go while its job still runs (the list or the page is destroyed): the job must not
@@ -133,10 +128,7 @@ void ImageConverterListItemWidget::showSuffixInCombo(const QString &suffix)
 
 void ImageConverterListItemWidget::setFileName(const QString &text)
 {
-    QLabel *label = m_ui->label_filename;
-    label->setText(elideTextRight(text, label->font(), label->width()));
-    label->setToolTip(text);
-    m_name = text;
+    showOutputName(m_ui->label_filename, text);
 }
 
 void ImageConverterListItemWidget::onImageOutputFormatChanged(const ImageOutputFormat &format)
@@ -211,8 +203,7 @@ void ImageConverterListItemWidget::onBtnCancelConvertClicked()
 
 void ImageConverterListItemWidget::onBtnRemoveItemClicked()
 {
-    JobManager::instance()->cancelJob(m_jobId);
-    JobManager::instance()->scheduleNext();
+    dropOwnJob();
     emit sRemoveItem(this);
 }
 
@@ -277,7 +268,7 @@ void ImageConverterListItemWidget::updateStateView()
 void ImageConverterListItemWidget::onBtnRenameClicked()
 {
     m_ui->label_filename->hide();
-    m_ui->lineEdit_rename->setText(m_name);
+    m_ui->lineEdit_rename->setText(m_outputName);
     m_ui->lineEdit_rename->show();
     m_ui->lineEdit_rename->setFocus();
 }
@@ -309,29 +300,10 @@ void ImageConverterListItemWidget::onContactSupportTeamClicked()
 
 void ImageConverterListItemWidget::onOpenOutputFile() { }
 
-bool ImageConverterListItemWidget::eventFilter(QObject *watched, QEvent *event)
+void ImageConverterListItemWidget::setHoverButtonsVisible(bool visible)
 {
-    if (watched == m_ui->button_rename) {
-        if (event->type() == QEvent::Enter)
-            m_ui->button_rename->setIcon(QIcon(QStringLiteral(":/image/rename.hover@2x.png")));
-        else if (event->type() == QEvent::Leave)
-            m_ui->button_rename->setIcon(QIcon(QStringLiteral(":/image/rename@2x.png")));
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void ImageConverterListItemWidget::enterEvent(QEvent *event)
-{
-    m_ui->button_remove_item->show();
-    m_ui->button_remove_item1->show();
-    QWidget::enterEvent(event);
-}
-
-void ImageConverterListItemWidget::leaveEvent(QEvent *event)
-{
-    m_ui->button_remove_item->hide();
-    m_ui->button_remove_item1->hide();
-    QWidget::leaveEvent(event);
+    m_ui->button_remove_item->setVisible(visible);
+    m_ui->button_remove_item1->setVisible(visible);
 }
 
 void ImageConverterListItemWidget::changeEvent(QEvent *event)

@@ -27,11 +27,12 @@ public:
 
     void setListWidgetItem(ImageConverterListWidgetItem *item);
     ImageConverterListWidgetItem *listWidgetItem() const { return m_item; }
-    void updateStateView();
+    void updateStateView() override;
+    void setHoverButtonsVisible(bool visible) override;
     int rowState() const { return m_state; }
     void onImageOutputFormatChanged(const ImageOutputFormat &format) override;
     void setFileName(const QString &text);
-    QString fileName() const { return m_name; }
+    QString fileName() const { return m_outputName; }
     QWidget *progressOverlay() { return &m_progressOverlay; }
 
 signals:
@@ -39,8 +40,8 @@ signals:
     void sItemFinished(ImageConverterListItemWidget *item);
 
 public slots:
-    void onProgressUpdated(int jobId, double progress);
-    void onJobStateChanged(int jobId, AbstractJob::JobState jobState);
+    void onProgressUpdated(int jobId, double progress) override;
+    void onJobStateChanged(int jobId, AbstractJob::JobState jobState) override;
     void onBtnCancelConvertClicked() override;
     void onBtnConvertClicked() override;
     void onBtnOutputFormatClicked();
@@ -53,9 +54,6 @@ public slots:
     void onOutputFormatSelected(int index);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void enterEvent(QEvent *event) override;
-    void leaveEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -66,7 +64,6 @@ private:
     QWidget m_progressOverlay;
     std::unique_ptr<Ui::ImageConverterListItemWidget> m_ui;
     ImageConverterListWidgetItem *m_item = nullptr;
-    QString m_name;
 };
 
 Q_DECLARE_METATYPE(ImageConverterListItemWidget *)

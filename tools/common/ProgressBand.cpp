@@ -1,0 +1,8 @@
+#include "tools/common/ProgressBand.h"
+
+QRect progressBandGeometry(
+    int thumbnailRightX, int thumbnailWidth, int rowWidth, int rowHeight, double percent)
+{
+    const int width = int((rowWidth - 32 - thumbnailWidth) * percent / 100.0);
+    return QRect(thumbnailRightX + 2, 14, width, rowHeight - 28);
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QRect>
+
+// Where the running band covers the row: from just right of the thumbnail, as wide as the
+// percentage of the room right of it, inset 14 pixels from top and bottom.
+QRect progressBandGeometry(
+    int thumbnailRightX, int thumbnailWidth, int rowWidth, int rowHeight, double percent);
