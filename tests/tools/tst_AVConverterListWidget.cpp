@@ -32,7 +32,11 @@ class VideoToGifListItemWidget : public ToolRowWidget
 public:
     QStringList calls;
     void setJob(int id) { m_jobId = id; }
+    void updateStateView() override { }
+    void setHoverButtonsVisible(bool) override { }
 public slots:
+    void onProgressUpdated(int, double) override { }
+    void onJobStateChanged(int, AbstractJob::JobState) override { }
     void onBtnConvertClicked() override { calls << "convert"; }
     void onBtnCancelConvertClicked() override { calls << "cancel"; }
     void onBtnRemoveItemClicked() override
