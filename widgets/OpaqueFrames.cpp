@@ -100,7 +100,11 @@ QRegion OpaqueFrames::opaqueRegion(QWidget *window)
     for (QWidget *strip : strips)
         strip->setAttribute(Qt::WA_WState_Hidden, true);
     // Without the window background: a translucent window's own paint says what is opaque.
-    window->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    // A window already cut paints only its mask, placed at the target offset: put it back where
+    // it lies in the window.
+    const QRegion mask = window->mask();
+    const QPoint offset = mask.isEmpty() ? QPoint() : mask.boundingRect().topLeft();
+    window->render(&image, offset, QRegion(), QWidget::DrawChildren);
     for (QWidget *strip : strips)
         strip->setAttribute(Qt::WA_WState_Hidden, false);
     return QRegion(QBitmap::fromImage(image.createAlphaMask(Qt::ThresholdAlphaDither)));

@@ -83,18 +83,19 @@ private slots:
         dialog.adjustToContent();
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        const QRect frame = OpaqueFrames::opaqueRegion(&dialog).boundingRect();
-        QVERIFY2(frame.left() > 5 && frame.top() > 5, qPrintable(QStringLiteral("%1,%2 %3x%4 of %5x%6").arg(frame.left()).arg(frame.top()).arg(frame.width()).arg(frame.height()).arg(dialog.width()).arg(dialog.height())));
+        // No compositor: the window is cut to its drawn part.
+        QTRY_VERIFY(!dialog.mask().isEmpty());
+        const QRect frame = dialog.mask().boundingRect();
+        QVERIFY(frame.left() > 5 && frame.top() > 5);
+        QCOMPARE(frame, OpaqueFrames::opaqueRegion(&dialog).boundingRect());
         // In the shadow margin, halfway out, and at the middle of the content's top edge.
         const QPoint margin = dialog.mapToGlobal(QPoint(frame.center().x(), frame.top() / 2));
         const QPoint edge = dialog.mapToGlobal(QPoint(frame.center().x(), frame.top()));
 
-        // No compositor: the margin is not part of the window, a thin border takes the shadow's
-        // place.
+        // The margin is not part of the window, and a thin border takes the shadow's place.
         QTRY_COMPARE(onScreen(margin), Backdrop);
-        QVERIFY(!dialog.mask().isEmpty());
-        // The border is painted after the cut.
-        QTRY_VERIFY(!dark(onScreen(edge)) && onScreen(edge) != QColor(Qt::white));
+        QTRY_VERIFY2(!dark(onScreen(edge)) && onScreen(edge) != QColor(Qt::white),
+            qPrintable(onScreen(edge).name()));
         keep(&dialog, QStringLiteral("frame_without_compositor"));
 
         // A compositor starts: the shadow is back, drawn over what lies behind.
