@@ -1,4 +1,5 @@
 #include "CompressorTestSupport.h"
+#include "ToolPageTestSupport.h"
 
 #include "core/Database.h"
 #include "core/StoragePath.h"
@@ -37,6 +38,9 @@ using namespace compressortest;
 using convertertest::queuedEventNames;
 using Setting = AVCompressorItemSettingsDialog::CompressSetting;
 
+using toolpagetest::failedFiles;
+using toolpagetest::failureDialog;
+
 namespace {
 
 template <typename T> T *child(QWidget *page, const char *name)
@@ -65,24 +69,6 @@ QStringList pathsOf(AVCompressorListWidget *list)
     return paths;
 }
 
-AddFileFailedDialog *failureDialog()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *dialog = qobject_cast<AddFileFailedDialog *>(w))
-            if (dialog->isVisible())
-                return dialog;
-    return nullptr;
-}
-
-QStringList failedFiles(AddFileFailedDialog *dialog)
-{
-    QStringList files;
-    auto *view = dialog->findChild<QAbstractItemView *>("listView");
-    for (int i = 0; view && i < view->model()->rowCount(); ++i)
-        files << view->model()->index(i, 0).data().toString();
-    return files;
-}
-
 } // namespace
 
 class tst_AVCompressorPage : public QObject
@@ -103,29 +89,11 @@ private:
     }
 
     // Waits until the page's add-file dialog is gone, i.e. parsing has ended.
-    bool waitForParsing(int rows)
-    {
-        return QTest::qWaitFor([&] { return list()->count() >= rows; }, 60000)
-            && QTest::qWaitFor(
-                [&] {
-                    for (QWidget *w : QApplication::topLevelWidgets())
-                        if (w->inherits("AddFileDialog") && w->isVisible())
-                            return false;
-                    return true;
-                },
-                60000);
-    }
+    bool waitForParsing(int rows) { return toolpagetest::waitForRows(list(), rows); }
 
     void addRecord(const QString &dest, Database::ConvertType type)
     {
-        Database::ConvertHistoryItem record;
-        record.date = "2026-12-14";
-        record.src_path = m_video;
-        record.dest_path = dest;
-        record.convert_type = type;
-        record.resolution = "320*240";
-        record.duration = 2;
-        Database::instance()->addConvertHistory(record);
+        toolpagetest::addRecord(m_video, dest, type);
     }
 
 private slots:

@@ -1,4 +1,5 @@
 #include "MergerTestSupport.h"
+#include "ToolPageTestSupport.h"
 
 #include "core/Database.h"
 #include "core/GAnalytics.h"
@@ -28,20 +29,13 @@
 
 using namespace mergertest;
 
+using toolpagetest::failureDialog;
+
 namespace {
 
 QPushButton *button(QWidget *page, const char *name)
 {
     return child<QPushButton>(page, name);
-}
-
-AddFileFailedDialog *failureDialog()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *dialog = qobject_cast<AddFileFailedDialog *>(w))
-            if (dialog->isVisible())
-                return dialog;
-    return nullptr;
 }
 
 QString shownName(AVMergerListItemWidget *row)
@@ -88,14 +82,7 @@ private:
     }
     void addRecord(const QString &dest, Database::ConvertType type)
     {
-        Database::ConvertHistoryItem record;
-        record.date = "2026-12-14";
-        record.src_path = m_a;
-        record.dest_path = dest;
-        record.convert_type = type;
-        record.resolution = "320*240";
-        record.duration = 2;
-        Database::instance()->addConvertHistory(record);
+        toolpagetest::addRecord(m_a, dest, type);
     }
 
 private slots:
@@ -148,10 +135,7 @@ private slots:
     }
 
     // The empty page as all tool pages have it is checked in tst_ToolPages.
-    void screenshotOfTheGuide()
-    {
-        testsupport::saveScreenshot(m_page, "AVMergerPage-empty");
-    }
+    void screenshotOfTheGuide() { testsupport::saveScreenshot(m_page, "AVMergerPage-empty"); }
 
     void filesComeInFromEveryWay()
     {

@@ -1,4 +1,5 @@
 #include "ConverterTestSupport.h"
+#include "ToolPageTestSupport.h"
 
 #include "core/Config.h"
 #include "core/Database.h"
@@ -29,6 +30,8 @@
 using testsupport::MediaFactory;
 using namespace convertertest;
 
+using toolpagetest::failureDialog;
+
 namespace {
 
 template <typename T> T *child(QWidget *page, const char *name)
@@ -39,15 +42,6 @@ template <typename T> T *child(QWidget *page, const char *name)
 QPushButton *button(QWidget *page, const char *name)
 {
     return child<QPushButton>(page, name);
-}
-
-AddFileFailedDialog *failureDialog()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *dialog = qobject_cast<AddFileFailedDialog *>(w))
-            if (dialog->isVisible())
-                return dialog;
-    return nullptr;
 }
 
 double durationOf(const QString &path)
@@ -85,18 +79,7 @@ private:
         return qobject_cast<AVConverterListItemWidget *>(list()->itemWidget(list()->item(i)));
     }
 
-    bool waitForParsing(int rows)
-    {
-        return QTest::qWaitFor([&] { return list()->count() >= rows; }, 60000)
-            && QTest::qWaitFor(
-                [&] {
-                    for (QWidget *w : QApplication::topLevelWidgets())
-                        if (w->inherits("AddFileDialog") && w->isVisible())
-                            return false;
-                    return true;
-                },
-                60000);
-    }
+    bool waitForParsing(int rows) { return toolpagetest::waitForRows(list(), rows); }
 
     int audioTrimsOpened() const
     {
@@ -110,14 +93,7 @@ private:
 
     void addRecord(const QString &dest, Database::ConvertType type)
     {
-        Database::ConvertHistoryItem record;
-        record.date = "2026-12-14";
-        record.src_path = m_mov;
-        record.dest_path = dest;
-        record.convert_type = type;
-        record.resolution = "160*120";
-        record.duration = 2;
-        Database::instance()->addConvertHistory(record);
+        toolpagetest::addRecord(m_mov, dest, type, "160*120");
     }
 
 private slots:

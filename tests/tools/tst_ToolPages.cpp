@@ -1,3 +1,5 @@
+#include "ToolPageTestSupport.h"
+
 #include "core/Config.h"
 #include "core/Database.h"
 #include "core/FennetTranslatorManage.h"
@@ -45,14 +47,7 @@ private:
 
     void addRecord(const QString &dest, Database::ConvertType type)
     {
-        Database::ConvertHistoryItem record;
-        record.date = "2026-12-14";
-        record.src_path = m_video;
-        record.dest_path = dest;
-        record.convert_type = type;
-        record.resolution = "320*240";
-        record.duration = 2;
-        Database::instance()->addConvertHistory(record);
+        toolpagetest::addRecord(m_video, dest, type);
     }
 
     void showPage(const PageMaker &make)

@@ -1,5 +1,6 @@
 #include "ConverterTestSupport.h"
 #include "GifTestSupport.h"
+#include "ToolPageTestSupport.h"
 
 #include "core/Database.h"
 #include "core/StoragePath.h"
@@ -28,29 +29,13 @@
 using namespace giftest;
 using testsupport::MediaFactory;
 
+using toolpagetest::failureDialog;
+
 namespace {
 
 template <typename T> T *child(QWidget *page, const char *name)
 {
     return page->findChild<T *>(QString::fromLatin1(name));
-}
-
-AddFileFailedDialog *failureDialog()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *dialog = qobject_cast<AddFileFailedDialog *>(w))
-            if (dialog->isVisible())
-                return dialog;
-    return nullptr;
-}
-
-bool addFileDialogShown()
-{
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->inherits("AddFileDialog") && w->isVisible())
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -86,8 +71,7 @@ private:
     bool add(const QStringList &paths, int rowsAfter)
     {
         m_page->doAddFileAsync(paths);
-        return QTest::qWaitFor([&] { return list()->count() >= rowsAfter; }, 60000)
-            && QTest::qWaitFor([] { return !addFileDialogShown(); }, 60000);
+        return toolpagetest::waitForRows(list(), rowsAfter);
     }
     QStringList pendingFiles()
     {
@@ -153,10 +137,7 @@ private slots:
     }
 
     // The empty page as all tool pages have it is checked in tst_ToolPages.
-    void screenshotOfTheEmptyPage()
-    {
-        testsupport::saveScreenshot(m_page, "VideoToGifPage-empty");
-    }
+    void screenshotOfTheEmptyPage() { testsupport::saveScreenshot(m_page, "VideoToGifPage-empty"); }
 
     void oneFileOpensTheTrimDialogAfterTheRefusals()
     {
