@@ -385,24 +385,7 @@ private slots:
         QVERIFY(finished->badge()->isHidden());
     }
 
-    void clearProcessingList()
-    {
-        button(m_page, "btnClearList")->click();
-        QVERIFY(QuestionDialog::answeredTexts().isEmpty());
-        m_page->doAddFileAsync({ m_video });
-        QVERIFY(waitForParsing(1));
-        QuestionDialog::setNextAnswer(QDialog::Rejected);
-        button(m_page, "btnClearList")->click();
-        QCOMPARE(list()->count(), 1);
-        QuestionDialog::setNextAnswer(QDialog::Accepted);
-        button(m_page, "btnClearList")->click();
-        QCOMPARE(QuestionDialog::answeredTexts().last(),
-            QString("Do you really want to delete the list?"));
-        QCOMPARE(list()->count(), 0);
-        QVERIFY(!button(m_page, "btnConvertAll")->isEnabled());
-    }
-
-    // Clear List on the finished tab is checked with the other pages in tst_ToolPages.
+    // Clear List on both tabs is checked with the other pages in tst_ToolPages.
 
     void outputFolder()
     {

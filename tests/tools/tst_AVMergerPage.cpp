@@ -201,23 +201,7 @@ private slots:
         QVERIFY(!shows(rowsOf(m_page).at(1), "btnMoveDown"));
     }
 
-    void clearProcessingList()
-    {
-        button(m_page, "btnClearList")->click();
-        QVERIFY(QuestionDialog::answeredTexts().isEmpty());
-        QVERIFY(addFiles(m_page, { m_a, m_c }, 2));
-        QuestionDialog::setNextAnswer(QDialog::Rejected);
-        button(m_page, "btnClearList")->click();
-        QCOMPARE(list()->count(), 2);
-        QuestionDialog::setNextAnswer(QDialog::Accepted);
-        button(m_page, "btnClearList")->click();
-        QCOMPARE(QuestionDialog::answeredTexts().last(),
-            QString("Do you really want to delete the list?"));
-        QCOMPARE(list()->count(), 0);
-        QCOMPARE(currentView(), child<QWidget>(m_page, "page_processing_add_file"));
-    }
-
-    // Clear List on the finished tab is checked with the other pages in tst_ToolPages.
+    // Clear List on both tabs is checked with the other pages in tst_ToolPages.
 
     void formatChosenElsewhereIsNotTaken()
     {

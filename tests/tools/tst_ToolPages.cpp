@@ -9,6 +9,7 @@
 #include "tests/support/MediaFactory.h"
 #include "tests/support/RecordingMainWindow.h"
 #include "tests/support/Screenshot.h"
+#include "tools/common/ToolPage.h"
 #include "tools/compressor/AVCompressorPage.h"
 #include "tools/converter/AVConverterPage.h"
 #include "tools/enhancer/AVEnhancerPage.h"
@@ -16,6 +17,7 @@
 #include "tools/image/ImageConverterPage.h"
 #include "tools/merger/AVMergerPage.h"
 #include "tools/trimmer/AVTrimmerPage.h"
+#include "widgets/QuestionDialog.h"
 #include "widgets/StdButton.h"
 #include "widgets/StdDeleteFileQuestionDialog.h"
 
@@ -42,6 +44,7 @@ class tst_ToolPages : public QObject
 private:
     QTemporaryDir m_dir;
     QString m_video;
+    QString m_secondVideo;
     QWidget *m_page = nullptr;
     testsupport::RecordingMainWindow *m_window = nullptr;
 
@@ -70,13 +73,19 @@ private slots:
         FennetTranslatorManage::instance()->setLanguage(QString());
         m_video = m_dir.filePath("clip.mkv");
         QVERIFY(testsupport::MediaFactory::makeVideo(m_video));
+        m_secondVideo = m_dir.filePath("second.mkv");
+        QVERIFY(testsupport::MediaFactory::makeVideo(m_secondVideo));
         const QString out = m_dir.filePath("out");
         QVERIFY(QDir().mkpath(out));
         StoragePath::setOutputDir(out);
         Config::instance()->setEnhancerSetting(false, false);
     }
 
-    void init() { StdDeleteFileQuestionDialog::clearAnswers(); }
+    void init()
+    {
+        QuestionDialog::clearAnswers();
+        StdDeleteFileQuestionDialog::clearAnswers();
+    }
 
     void cleanup()
     {
@@ -249,6 +258,59 @@ private slots:
         if (processingHides)
             QVERIFY(m_page->findChild<QWidget *>("page_processing")->isHidden());
     }
+    void clearProcessingList_data()
+    {
+        QTest::addColumn<PageMaker>("make");
+        QTest::addColumn<QString>("listName");
+        // How many files go in; a merge wants two.
+        QTest::addColumn<int>("files");
+        // After the list is cleared: Convert All is off, and the add panel is back.
+        QTest::addColumn<bool>("convertAllOff");
+        QTest::addColumn<bool>("addPanelBack");
+
+        QTest::newRow("converter") << PageMaker([] { return new AVConverterPage; })
+                                   << "avconverterListWidget" << 1 << true << false;
+        QTest::newRow("compressor") << PageMaker([] { return new AVCompressorPage; })
+                                    << "listwidget_compressor" << 1 << true << false;
+        QTest::newRow("merger") << PageMaker([] { return new AVMergerPage; })
+                                << "avconverterListWidget" << 2 << false << true;
+    }
+
+    void clearProcessingList()
+    {
+        QFETCH(PageMaker, make);
+        QFETCH(QString, listName);
+        QFETCH(int, files);
+        QFETCH(bool, convertAllOff);
+        QFETCH(bool, addPanelBack);
+        showPage(make);
+        auto *page = qobject_cast<ToolPage *>(m_page);
+        auto *list = m_page->findChild<QListWidget *>(listName);
+        auto *clearList = m_page->findChild<QPushButton *>("btnClearList");
+        QVERIFY(page && list && clearList);
+
+        clearList->click();
+        QVERIFY(QuestionDialog::answeredTexts().isEmpty());
+        page->doAddFileAsync(QStringList({ m_video, m_secondVideo }).mid(0, files));
+        QVERIFY(toolpagetest::waitForRows(list, files));
+        QuestionDialog::setNextAnswer(QDialog::Rejected);
+        clearList->click();
+        QCOMPARE(list->count(), files);
+        QuestionDialog::setNextAnswer(QDialog::Accepted);
+        clearList->click();
+        QCOMPARE(QuestionDialog::answeredTexts().last(),
+            QString("Do you really want to delete the list?"));
+        QCOMPARE(list->count(), 0);
+        if (convertAllOff)
+            QVERIFY(!m_page->findChild<QPushButton *>("btnConvertAll")->isEnabled());
+        if (addPanelBack) {
+            auto *stack = m_page->findChild<QStackedWidget *>("page_processing_stackWidget");
+            QVERIFY(stack);
+            QCOMPARE(
+                stack->currentWidget(), m_page->findChild<QWidget *>("page_processing_add_file"));
+        }
+    }
+
     void clearFinishedList_data()
     {
         QTest::addColumn<PageMaker>("make");
