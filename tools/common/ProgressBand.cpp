@@ -1,5 +1,12 @@
 #include "tools/common/ProgressBand.h"
 
+QString progressPercentText(double percent)
+{
+    if (percent <= 0)
+        return QStringLiteral("0%");
+    return QStringLiteral("%1%").arg(percent, 0, 'f', 2);
+}
+
 QRect progressBandGeometry(
     int thumbnailRightX, int thumbnailWidth, int rowWidth, int rowHeight, double percent)
 {

@@ -61,6 +61,17 @@ void ToolRowWidget::stretchProgressBand(QWidget *band, const QWidget *thumbnail,
         picture.topRight().x(), picture.width(), width(), height(), progress));
 }
 
+void ToolRowWidget::showJobProgress(
+    int jobId, double progress, QLabel *text, QWidget *band, const QWidget *thumbnail)
+{
+    if (jobId != m_jobId)
+        return;
+    text->setText(progressPercentText(progress));
+    if (progress > 0)
+        stretchProgressBand(band, thumbnail, progress);
+    update();
+}
+
 void ToolRowWidget::showOutputName(QLabel *label, const QString &name)
 {
     m_outputName = name;

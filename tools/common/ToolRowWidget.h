@@ -48,6 +48,15 @@ protected:
     void dropOwnJob();
     // Stretches the band from the thumbnail's right edge by the share of the work done.
     void stretchProgressBand(QWidget *band, const QWidget *thumbnail, double progress);
+    // Shows the percentage of the row's own job in the text and grows the band to it; other
+    // jobs' reports are passed over.
+    void showJobProgress(
+        int jobId, double progress, QLabel *text, QWidget *band, const QWidget *thumbnail);
+    // Whether the row's job has ended, well or not.
+    bool jobEnded() const
+    {
+        return m_state == AbstractJob::Completed || m_state == AbstractJob::Failed;
+    }
     // Shows the output name cut to the label's width, whole in its tool tip.
     void showOutputName(QLabel *label, const QString &name);
 

@@ -233,33 +233,20 @@ void AVCompressorListItemWidget::setHoverButtonsVisible(bool visible)
     m_ui->btnPlayVideo->setVisible(visible);
 }
 
-void AVCompressorListItemWidget::setOutputNameText(const QString &name)
-{
-    showOutputName(m_ui->fileName, name);
-}
-
 void AVCompressorListItemWidget::onProgressUpdated(int jobId, double progress)
 {
-    if (jobId != m_jobId)
-        return;
-    m_ui->progressText->setText(progressPercentText(progress));
-    if (progress > 0)
-        stretchProgressBand(m_progressOverlay, m_ui->thumbnail, progress);
-    update();
+    showJobProgress(jobId, progress, m_ui->progressText, m_progressOverlay, m_ui->thumbnail);
 }
 
 void AVCompressorListItemWidget::onJobStateChanged(int jobId, AbstractJob::JobState jobState)
 {
-    if (!takeJobState(jobId, jobState))
+    if (!takeJobState(jobId, jobState) || !jobEnded())
         return;
-    if (jobState == AbstractJob::Completed) {
-        sendEvent("Compress_success");
-        sendEndEvents();
+    const bool done = jobState == AbstractJob::Completed;
+    sendEvent(done ? "Compress_success" : "Compress_failed");
+    sendEndEvents();
+    if (done)
         emit sItemFinished(this);
-    } else if (jobState == AbstractJob::Failed) {
-        sendEvent("Compress_failed");
-        sendEndEvents();
-    }
 }
 
 void AVCompressorListItemWidget::sendEndEvents()
@@ -381,6 +368,11 @@ void AVCompressorListItemWidget::onBtnRenameClicked()
     m_ui->lineEditRename->setText(m_outputName);
     m_ui->lineEditRename->show();
     m_ui->lineEditRename->setFocus();
+}
+
+void AVCompressorListItemWidget::setOutputNameText(const QString &name)
+{
+    showOutputName(m_ui->fileName, name);
 }
 
 void AVCompressorListItemWidget::changeEvent(QEvent *event)

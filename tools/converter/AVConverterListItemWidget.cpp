@@ -198,26 +198,18 @@ void AVConverterListItemWidget::setOutputNameText(const QString &name)
 
 void AVConverterListItemWidget::onProgressUpdated(int jobId, double progress)
 {
-    if (jobId != m_jobId)
-        return;
-    m_ui->progressText->setText(progressPercentText(progress));
-    if (progress > 0)
-        stretchProgressBand(m_progressOverlay, m_ui->thumbnail, progress);
-    update();
+    showJobProgress(jobId, progress, m_ui->progressText, m_progressOverlay, m_ui->thumbnail);
 }
 
 void AVConverterListItemWidget::onJobStateChanged(int jobId, AbstractJob::JobState jobState)
 {
-    if (!takeJobState(jobId, jobState))
+    if (!takeJobState(jobId, jobState) || !jobEnded())
         return;
-    if (jobState == AbstractJob::Completed) {
-        sendEvent("Converter_success");
-        sendFinishedEvents();
+    const bool done = jobState == AbstractJob::Completed;
+    sendEvent(done ? "Converter_success" : "Converter_failed");
+    sendFinishedEvents();
+    if (done)
         emit sItemFinished(this);
-    } else if (jobState == AbstractJob::Failed) {
-        sendEvent("Converter_failed");
-        sendFinishedEvents();
-    }
 }
 
 void AVConverterListItemWidget::sendFinishedEvents()

@@ -4,13 +4,6 @@
 
 #include <QMap>
 
-QString progressPercentText(double percent)
-{
-    if (percent <= 0)
-        return QStringLiteral("0%");
-    return QStringLiteral("%1%").arg(percent, 0, 'f', 2);
-}
-
 QString converterCountEvent(qint64 elapsedSeconds)
 {
     if (elapsedSeconds <= 4)

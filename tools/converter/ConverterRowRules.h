@@ -9,9 +9,6 @@
 // The arithmetic and texts of a converter row, kept apart from the widget so they can be checked
 // as tables.
 
-// "42.50%" for a positive percentage, "0%" for anything else.
-QString progressPercentText(double percent);
-
 // Analytics names of a finished job's run time (whole seconds) and of its source's size (whole
 // MiB).
 QString converterCountEvent(qint64 elapsedSeconds);
