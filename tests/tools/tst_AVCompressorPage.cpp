@@ -422,16 +422,7 @@ private slots:
             menu->close();
     }
 
-    void languageChange()
-    {
-        testsupport::FakeTranslator translator;
-        translator.add("AVCompressorPage", "Compress All", "Alle komprimieren");
-        qApp->installTranslator(&translator);
-        QTRY_COMPARE(button(m_page, "btnConvertAll")->text(), QString("Alle komprimieren"));
-        QCOMPARE(button(m_page, "btnProcessing")->text(), QString("Processing"));
-        QCOMPARE(button(m_page, "btnOpenFolder")->toolTip(), QString("Open Folder"));
-        qApp->removeTranslator(&translator);
-    }
+    // The language change is checked with the other pages in tst_ToolPages.
 
     void screenshots()
     {

@@ -390,18 +390,7 @@ private slots:
         dialog->close();
     }
 
-    void languageChange()
-    {
-        button(m_page, "btnSelectOutputFormat")->setText("AVI");
-        testsupport::FakeTranslator translator;
-        translator.add("AVConverterPage", "Convert All", "Alle konvertieren");
-        qApp->installTranslator(&translator);
-        QTRY_COMPARE(button(m_page, "btnConvertAll")->text(), QString("Alle konvertieren"));
-        QCOMPARE(button(m_page, "btnProcessing")->text(), QString("Processing"));
-        QCOMPARE(button(m_page, "btnOpenFolder")->toolTip(), QString("Open Folder"));
-        QCOMPARE(button(m_page, "btnSelectOutputFormat")->text(), QString("AVI"));
-        qApp->removeTranslator(&translator);
-    }
+    // The language change is checked with the other pages in tst_ToolPages.
 
     void screenshots()
     {

@@ -349,15 +349,7 @@ private slots:
         QVERIFY(QFileInfo::exists(converted));
     }
 
-    void languageChange()
-    {
-        testsupport::FakeTranslator translator;
-        translator.add("AVTrimmerPage", "Convert All", "Alle konvertieren");
-        qApp->installTranslator(&translator);
-        QTRY_COMPARE(button(m_page, "btnConvertAll")->text(), QString("Alle konvertieren"));
-        QCOMPARE(button(m_page, "btnProcessing")->text(), QString("Processing"));
-        qApp->removeTranslator(&translator);
-    }
+    // The language change is checked with the other pages in tst_ToolPages.
 
     void screenshots()
     {

@@ -6,6 +6,7 @@
 #include "core/GAnalytics.h"
 #include "core/StoragePath.h"
 #include "finished/FinishedWd.h"
+#include "tests/support/FakeTranslator.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/RecordingMainWindow.h"
 #include "tests/support/Screenshot.h"
@@ -309,6 +310,56 @@ private slots:
             QCOMPARE(
                 stack->currentWidget(), m_page->findChild<QWidget *>("page_processing_add_file"));
         }
+    }
+
+    void languageChange_data()
+    {
+        QTest::addColumn<PageMaker>("make");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("convertAll");
+        QTest::addColumn<QString>("translated");
+        // A format chosen before the change stays on the output-format button.
+        QTest::addColumn<bool>("keepsFormat");
+
+        QTest::newRow("converter")
+            << PageMaker([] { return new AVConverterPage; }) << "AVConverterPage"
+            << "Convert All"
+            << "Alle konvertieren" << true;
+        QTest::newRow("compressor")
+            << PageMaker([] { return new AVCompressorPage; }) << "AVCompressorPage"
+            << "Compress All"
+            << "Alle komprimieren" << false;
+        QTest::newRow("trimmer") << PageMaker([] { return new AVTrimmerPage; }) << "AVTrimmerPage"
+                                 << "Convert All"
+                                 << "Alle konvertieren" << false;
+    }
+
+    void languageChange()
+    {
+        QFETCH(PageMaker, make);
+        QFETCH(QString, context);
+        QFETCH(QString, convertAll);
+        QFETCH(QString, translated);
+        QFETCH(bool, keepsFormat);
+        showPage(make);
+        auto button = [this](const char *name) {
+            return m_page->findChild<QPushButton *>(QString::fromLatin1(name));
+        };
+        QVERIFY(button("btnConvertAll") && button("btnProcessing") && button("btnOpenFolder"));
+        if (keepsFormat)
+            button("btnSelectOutputFormat")->setText("AVI");
+
+        testsupport::FakeTranslator translator;
+        const QByteArray contextName = context.toLatin1();
+        const QByteArray source = convertAll.toLatin1();
+        translator.add(contextName.constData(), source.constData(), translated);
+        qApp->installTranslator(&translator);
+        QTRY_COMPARE(button("btnConvertAll")->text(), translated);
+        QCOMPARE(button("btnProcessing")->text(), QString("Processing"));
+        QCOMPARE(button("btnOpenFolder")->toolTip(), QString("Open Folder"));
+        if (keepsFormat)
+            QCOMPARE(button("btnSelectOutputFormat")->text(), QString("AVI"));
+        qApp->removeTranslator(&translator);
     }
 
     void clearFinishedList_data()
