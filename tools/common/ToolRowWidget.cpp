@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 
 ToolRowWidget::ToolRowWidget(QWidget *parent)
     : QWidget(parent)
@@ -70,6 +71,20 @@ void ToolRowWidget::showJobProgress(
     if (progress > 0)
         stretchProgressBand(band, thumbnail, progress);
     update();
+}
+
+void ToolRowWidget::startRename(QLabel *name, QLineEdit *edit)
+{
+    name->hide();
+    edit->setText(m_outputName);
+    edit->show();
+    edit->setFocus();
+}
+
+void ToolRowWidget::endRename(QLabel *name, QLineEdit *edit)
+{
+    name->show();
+    edit->hide();
 }
 
 void ToolRowWidget::showOutputName(QLabel *label, const QString &name)

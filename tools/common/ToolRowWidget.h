@@ -6,6 +6,7 @@
 
 class QAbstractButton;
 class QLabel;
+class QLineEdit;
 
 // One file of a tool page's list: it converts its file through a job of the job manager and
 // follows that job by its id. The list drives it through these slots; the row never removes
@@ -57,6 +58,9 @@ protected:
     {
         return m_state == AbstractJob::Completed || m_state == AbstractJob::Failed;
     }
+    // Swaps the name label for the box that edits it, and back.
+    void startRename(QLabel *name, QLineEdit *edit);
+    void endRename(QLabel *name, QLineEdit *edit);
     // Shows the output name cut to the label's width, whole in its tool tip.
     void showOutputName(QLabel *label, const QString &name);
 

@@ -388,16 +388,12 @@ void AVConverterListItemWidget::onRenameOutputFile()
         m_item->setOutputFileName(typed);
         setOutputNameText(typed);
     }
-    m_ui->fileName->show();
-    m_ui->lineEditRename->hide();
+    endRename(m_ui->fileName, m_ui->lineEditRename);
 }
 
 void AVConverterListItemWidget::onBtnRenameClicked()
 {
-    m_ui->fileName->hide();
-    m_ui->lineEditRename->setText(m_outputName);
-    m_ui->lineEditRename->show();
-    m_ui->lineEditRename->setFocus();
+    startRename(m_ui->fileName, m_ui->lineEditRename);
 }
 
 void AVConverterListItemWidget::onOpenOutputFile()

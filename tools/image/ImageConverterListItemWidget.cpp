@@ -267,10 +267,7 @@ void ImageConverterListItemWidget::updateStateView()
 
 void ImageConverterListItemWidget::onBtnRenameClicked()
 {
-    m_ui->label_filename->hide();
-    m_ui->lineEdit_rename->setText(m_outputName);
-    m_ui->lineEdit_rename->show();
-    m_ui->lineEdit_rename->setFocus();
+    startRename(m_ui->label_filename, m_ui->lineEdit_rename);
 }
 
 void ImageConverterListItemWidget::onRenameOutputFile()
@@ -280,8 +277,7 @@ void ImageConverterListItemWidget::onRenameOutputFile()
         m_item->setOutputFilePath(text);
         setFileName(text);
     }
-    m_ui->label_filename->show();
-    m_ui->lineEdit_rename->hide();
+    endRename(m_ui->label_filename, m_ui->lineEdit_rename);
 }
 
 void ImageConverterListItemWidget::onBtnPlayClicked()
