@@ -57,7 +57,7 @@ void MenuButton::setTitle(const QString &title)
     m_title = title;
     m_ui->title->setText(title);
     m_ui->title->setGeometry(kTitleLeft, 0, width() - kTitleLeft, height());
-    updateGeometry();
+    followTitleWidth();
 }
 
 QSize MenuButton::sizeHint() const
@@ -165,5 +165,35 @@ void MenuButton::changeEvent(QEvent *event)
     else
         m_ui->title->setText(
             QCoreApplication::translate(context.constData(), m_title.toUtf8().constData()));
+    followTitleWidth();
+}
+
+bool MenuButton::event(QEvent *event)
+{
+    const bool handled = QPushButton::event(event);
+    // An entry shown or hidden changes the widest title of the column, seen or not yet.
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+        followTitleWidth();
+    return handled;
+}
+
+void MenuButton::followTitleWidth()
+{
     updateGeometry();
+    // The column holding the entries keeps at least its own width and grows to the widest
+    // title shown: a window too narrow for all its hints would otherwise squeeze the column
+    // back to its minimum and cut a long translated title.
+    QWidget *column = parentWidget();
+    if (!column)
+        return;
+    const char baseProperty[] = "_menuColumnBaseWidth";
+    if (!column->property(baseProperty).isValid())
+        column->setProperty(baseProperty, column->minimumWidth());
+    int need = column->property(baseProperty).toInt();
+    for (MenuButton *entry :
+        column->findChildren<MenuButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!entry->isHidden())
+            need = qMax(need, entry->sizeHint().width());
+    }
+    column->setMinimumWidth(need);
 }

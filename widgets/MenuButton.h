@@ -46,6 +46,12 @@ protected:
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    void followTitleWidth();
+
+protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:

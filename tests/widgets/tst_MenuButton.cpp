@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -56,6 +58,37 @@ public:
     static void initMain() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
 
 private slots:
+    // A window too narrow for every hint squeezes a column to its minimum: the column of
+    // entries must keep room for its widest title, as a German one at the window's first size.
+    void columnKeepsRoomForItsWidestTitle()
+    {
+        QWidget window;
+        auto *row = new QHBoxLayout(&window);
+        row->setContentsMargins(0, 0, 0, 0);
+        auto *column = new QWidget;
+        column->setMinimumWidth(171);
+        column->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        auto *entries = new QVBoxLayout(column);
+        entries->setContentsMargins(0, 0, 0, 0);
+        auto *wide = new MenuButton(column);
+        auto *gone = new MenuButton(column);
+        entries->addWidget(wide);
+        entries->addWidget(gone);
+        auto *page = new QWidget;
+        page->setMinimumWidth(300);
+        row->addWidget(column);
+        row->addWidget(page);
+        wide->setTitle(QStringLiteral("Audio-Verbesserer mit langem Titel"));
+        gone->setTitle(QStringLiteral("Ein noch viel längerer Titel, der nicht gezeigt wird"));
+        gone->hide();
+        window.resize(171 + 300, 120);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(wide->width() >= wide->sizeHint().width());
+        // A hidden entry takes no room.
+        QVERIFY(column->width() < gone->sizeHint().width());
+    }
+
     void initTestCase();
     void hoverAndCheck();
     void columnIsExclusive();
