@@ -50,13 +50,7 @@ bool LoudnorMmode::waitStopped(int ms)
 {
     // The job's own timers would end a tool that ignores the request, but the program may not
     // get back to its event loop: the same steps, here and bounded.
-    if (!m_job || m_job->state() == QProcess::NotRunning)
-        return true;
-    m_job->terminate();
-    if (m_job->waitForFinished(ms))
-        return true;
-    m_job->kill();
-    return m_job->waitForFinished(AbstractJob::kKillAfterMs);
+    return !m_job || m_job->endWithin(ms, AbstractJob::kKillAfterMs);
 }
 
 void LoudnorMmode::onJobStateChanged(int jobId, AbstractJob::JobState state)

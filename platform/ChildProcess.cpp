@@ -42,4 +42,15 @@ void ChildProcess::setupChildProcess()
         setpriority(PRIO_PROCESS, 0, niceValue(m_priority));
 }
 
+bool ChildProcess::endWithin(int askMs, int killMs)
+{
+    if (state() == QProcess::NotRunning)
+        return true;
+    terminate();
+    if (waitForFinished(askMs))
+        return true;
+    kill();
+    return waitForFinished(killMs);
+}
+
 } // namespace platform
