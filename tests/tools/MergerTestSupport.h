@@ -3,6 +3,8 @@
 // Shared by the merger tests: real clips made for the test, and the merger page driven as the
 // user drives it.
 
+#include "ToolPageTestSupport.h"
+
 #include "tests/support/MediaFactory.h"
 #include "tools/converter/AVConverterListWidget.h"
 #include "tools/merger/AVMergerListItemWidget.h"
@@ -38,10 +40,7 @@ inline bool makeClip(
     return testsupport::MediaFactory::runFfmpeg(args);
 }
 
-template <typename T> T *child(QWidget *page, const char *name)
-{
-    return page->findChild<T *>(QString::fromLatin1(name));
-}
+using toolpagetest::child;
 
 inline AVConverterListWidget *listOf(QWidget *page)
 {
@@ -57,21 +56,11 @@ inline QList<AVMergerListItemWidget *> rowsOf(QWidget *page)
     return rows;
 }
 
-inline bool addFileDialogShown()
-{
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->inherits("AddFileDialog") && w->isVisible())
-            return true;
-    }
-    return false;
-}
-
 // Adds files the way a drop or a hand-over does and waits until parsing has ended.
 inline bool addFiles(AVMergerPage *page, const QStringList &paths, int rowsAfter)
 {
     page->doAddFileAsync(paths);
-    return QTest::qWaitFor([&] { return listOf(page)->count() >= rowsAfter; }, 60000)
-        && QTest::qWaitFor([] { return !addFileDialogShown(); }, 60000);
+    return toolpagetest::waitForRows(listOf(page), rowsAfter);
 }
 
 // Drops local files on a widget as a file manager does: the drag enters, then drops.

@@ -1,7 +1,7 @@
 #pragma once
 
-// Shared by the tool-page tests: the add-file dialogs a page opens, and finished records put
-// straight into the history.
+// Shared by the tool-page tests: finding a page's parts and rows, the add-file dialogs a page
+// opens, and finished records put straight into the history.
 
 #include "core/Database.h"
 #include "media/intake/AddFileFailedDialog.h"
@@ -9,9 +9,38 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QListWidget>
+#include <QPushButton>
 #include <QtTest>
 
 namespace toolpagetest {
+
+template <typename T> T *child(QWidget *parent, const char *name)
+{
+    return parent->findChild<T *>(QString::fromLatin1(name));
+}
+
+inline QPushButton *button(QWidget *parent, const char *name)
+{
+    return child<QPushButton>(parent, name);
+}
+
+// The row widgets of a list, in list order.
+template <class Row> QList<Row *> rowsOf(QListWidget *list)
+{
+    QList<Row *> rows;
+    for (int i = 0; i < list->count(); ++i)
+        rows << qobject_cast<Row *>(list->itemWidget(list->item(i)));
+    return rows;
+}
+
+// The files of a list's rows, in list order.
+template <class Row> QStringList pathsOf(QListWidget *list)
+{
+    QStringList paths;
+    for (Row *row : rowsOf<Row>(list))
+        paths << row->listWidgetItem()->filePath();
+    return paths;
+}
 
 // The add-failure dialog on screen, if any.
 inline AddFileFailedDialog *failureDialog()

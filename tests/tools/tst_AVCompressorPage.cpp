@@ -1,5 +1,5 @@
 #include "CompressorTestSupport.h"
-#include "ToolPageTestSupport.h"
+#include "ToolPageFixture.h"
 
 #include "core/Database.h"
 #include "core/StoragePath.h"
@@ -38,101 +38,40 @@ using namespace compressortest;
 using convertertest::queuedEventNames;
 using Setting = AVCompressorItemSettingsDialog::CompressSetting;
 
-using toolpagetest::failedFiles;
-using toolpagetest::failureDialog;
+using namespace toolpagetest;
 
-namespace {
-
-template <typename T> T *child(QWidget *page, const char *name)
-{
-    return page->findChild<T *>(QString::fromLatin1(name));
-}
-
-QPushButton *button(QWidget *page, const char *name)
-{
-    return child<QPushButton>(page, name);
-}
-
-QList<AVCompressorListItemWidget *> rowsOf(AVCompressorListWidget *list)
-{
-    QList<AVCompressorListItemWidget *> rows;
-    for (int i = 0; i < list->count(); ++i)
-        rows << qobject_cast<AVCompressorListItemWidget *>(list->itemWidget(list->item(i)));
-    return rows;
-}
-
-QStringList pathsOf(AVCompressorListWidget *list)
-{
-    QStringList paths;
-    for (AVCompressorListItemWidget *row : rowsOf(list))
-        paths << row->listWidgetItem()->filePath();
-    return paths;
-}
-
-} // namespace
-
-class tst_AVCompressorPage : public QObject
+class tst_AVCompressorPage : public QObject,
+                             private PageFixture<AVCompressorPage, AVCompressorListWidget>
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
     QString m_video;
     QString m_song;
-    QString m_out;
-    AVCompressorPage *m_page = nullptr;
-    testsupport::RecordingMainWindow *m_window = nullptr;
 
-    AVCompressorListWidget *list()
+    QList<AVCompressorListItemWidget *> rowWidgets()
     {
-        return child<AVCompressorListWidget>(m_page, "listwidget_compressor");
+        return rowsOf<AVCompressorListItemWidget>(list());
     }
-
-    // Waits until the page's add-file dialog is gone, i.e. parsing has ended.
-    bool waitForParsing(int rows) { return toolpagetest::waitForRows(list(), rows); }
-
-    void addRecord(const QString &dest, Database::ConvertType type)
-    {
-        toolpagetest::addRecord(m_video, dest, type);
-    }
+    QStringList paths() { return pathsOf<AVCompressorListItemWidget>(list()); }
 
 private slots:
     void initTestCase()
     {
-        GAnalytics::instance()->setEnabled(false);
+        QVERIFY(setUpCase());
         m_video = m_dir.filePath("clip.mkv");
         m_song = m_dir.filePath("song.mp3");
         QVERIFY(MediaFactory::makeVideo(m_video));
         QVERIFY(MediaFactory::makeAudio(m_song));
-        m_out = m_dir.filePath("out");
-        QDir().mkpath(m_out);
-        StoragePath::setOutputDir(m_out);
     }
 
     void init()
     {
-        FileDialogs::clearAnswers();
-        QuestionDialog::clearAnswers();
-        MessageDialog::clearAnswers();
-        StdDeleteFileQuestionDialog::clearAnswers();
         AVCompressorItemSettingsDialog::clearAnswers();
-        platform::ToolLocator::setSearchDirectory(QString());
-        Database::instance()->clearConvertHistory(Database::Compressor);
-        m_window = new testsupport::RecordingMainWindow;
-        m_page = new AVCompressorPage;
-        m_page->resize(1000, 600);
-        m_page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_page));
+        QVERIFY(openPage(QSize(1000, 600)));
     }
 
-    void cleanup()
-    {
-        list()->removeAll();
-        delete m_page;
-        delete m_window;
-        if (AddFileFailedDialog *dialog = failureDialog())
-            delete dialog;
-    }
+    void cleanup() { closePage(); }
 
     // The empty page as all tool pages have it is checked in tst_ToolPages.
     void startsWithTheDefaultRatio()
@@ -157,7 +96,7 @@ private slots:
         FileDialogs::setNextOpenFiles({ m_video, m_song, m_video });
         button(m_page, "btnAddFiles")->click();
         QVERIFY(waitForParsing(3));
-        QCOMPARE(pathsOf(list()), QStringList({ m_video, m_song, m_video }));
+        QCOMPARE(paths(), QStringList({ m_video, m_song, m_video }));
         QCOMPARE(StoragePath::lastAddFileDir(), m_dir.path());
         QCOMPARE(m_window->callsOf("onBtnCompressorClicked").size(), 3);
         QVERIFY(button(m_page, "btnProcessing")->isChecked());
@@ -165,7 +104,7 @@ private slots:
         QVERIFY(child<QWidget>(m_page, "page_processing_add_file")->isHidden());
         QVERIFY(button(m_page, "btnConvertAll")->isEnabled());
         QCOMPARE(button(m_page, "btnConvertAll")->text(), QString("Compress All"));
-        const QList<AVCompressorListItemWidget *> rows = rowsOf(list());
+        const QList<AVCompressorListItemWidget *> rows = rowWidgets();
         for (AVCompressorListItemWidget *row : rows)
             QCOMPARE(row->compressSetting().sizeRatio, 0.5);
         QCOMPARE(rows.at(0)->listWidgetItem()->outputFormat().suffix, QString("MKV"));
@@ -242,7 +181,7 @@ private slots:
                 QApplication::sendEvent(panel, &drop);
         }
         QVERIFY(waitForParsing(before + 2));
-        QCOMPARE(pathsOf(list()).mid(before), QStringList({ m_song, m_video }));
+        QCOMPARE(paths().mid(before), QStringList({ m_song, m_video }));
     }
 
     void compressAllAndCancelAll()
@@ -254,7 +193,7 @@ private slots:
         QPushButton *convertAll = button(m_page, "btnConvertAll");
         convertAll->click();
         QCOMPARE(convertAll->text(), QString("Cancel All"));
-        const QList<AVCompressorListItemWidget *> rows = rowsOf(list());
+        const QList<AVCompressorListItemWidget *> rows = rowWidgets();
         QTRY_COMPARE_WITH_TIMEOUT(JobManager::instance()->job(rows.at(1)->jobId())->jobState(),
             AbstractJob::Running, 10000);
 
@@ -281,7 +220,7 @@ private slots:
     {
         m_page->doAddFileAsync({ m_video });
         QVERIFY(waitForParsing(1));
-        AVCompressorListItemWidget *row = rowsOf(list()).at(0);
+        AVCompressorListItemWidget *row = rowWidgets().at(0);
         Setting own;
         own.quality = 26;
         own.format = "MKV";
@@ -326,7 +265,7 @@ private slots:
         QCOMPARE(offered.contains("MP4"), kind != 1);
         QCOMPARE(offered.contains("MP3"), kind != 0);
         QCOMPARE(child<QSlider>(m_page, "sliderCompressPercent")->value(), 29);
-        for (AVCompressorListItemWidget *row : rowsOf(list()))
+        for (AVCompressorListItemWidget *row : rowWidgets())
             QCOMPARE(row->compressSetting().sizeRatio, 0.29);
 
         AVCompressorItemSettingsDialog::setNextAnswer([](AVCompressorItemSettingsDialog &dialog) {
@@ -343,7 +282,7 @@ private slots:
         QFile::copy(m_video, failing);
         m_page->doAddFileAsync({ m_video, failing, m_video });
         QVERIFY(waitForParsing(3));
-        const QList<AVCompressorListItemWidget *> rows = rowsOf(list());
+        const QList<AVCompressorListItemWidget *> rows = rowWidgets();
         QVERIFY(testsupport::FakeTools::write(m_dir.filePath("tools"), "ffmpeg",
             "case \"$*\" in *fail.mkv*) exit 1 ;; esac\nexec sleep 60"));
         platform::ToolLocator::setSearchDirectory(m_dir.filePath("tools"));
@@ -442,7 +381,7 @@ private slots:
         QVERIFY(testsupport::FakeTools::write(m_dir.filePath("tools"), "ffmpeg", "exec sleep 60"));
         platform::ToolLocator::setSearchDirectory(m_dir.filePath("tools"));
         m_page->resize(1000, 900);
-        const QList<AVCompressorListItemWidget *> rows = rowsOf(list());
+        const QList<AVCompressorListItemWidget *> rows = rowWidgets();
         // Reported by hand, so the picture does not depend on timing; the finished row would
         // otherwise leave the list.
         disconnect(rows.at(3), nullptr, m_page, nullptr);

@@ -1,5 +1,5 @@
 #include "ConverterTestSupport.h"
-#include "ToolPageTestSupport.h"
+#include "ToolPageFixture.h"
 
 #include "core/Config.h"
 #include "core/Database.h"
@@ -37,105 +37,42 @@
 using testsupport::MediaFactory;
 using namespace convertertest;
 
-using toolpagetest::failedFiles;
-using toolpagetest::failureDialog;
+using namespace toolpagetest;
 
-namespace {
-
-template <typename T> T *child(QWidget *page, const char *name)
-{
-    return page->findChild<T *>(QString::fromLatin1(name));
-}
-
-QPushButton *button(QWidget *page, const char *name)
-{
-    return child<QPushButton>(page, name);
-}
-
-QList<AVConverterListItemWidget *> rowsOf(AVConverterListWidget *list)
-{
-    QList<AVConverterListItemWidget *> rows;
-    for (int i = 0; i < list->count(); ++i)
-        rows << qobject_cast<AVConverterListItemWidget *>(list->itemWidget(list->item(i)));
-    return rows;
-}
-
-QStringList pathsOf(AVConverterListWidget *list)
-{
-    QStringList paths;
-    for (AVConverterListItemWidget *row : rowsOf(list))
-        paths << row->listWidgetItem()->filePath();
-    return paths;
-}
-
-} // namespace
-
-class tst_AVConverterPage : public QObject
+class tst_AVConverterPage : public QObject,
+                            private PageFixture<AVConverterPage, AVConverterListWidget>
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
     QString m_video;
     QString m_song;
-    QString m_out;
-    AVConverterPage *m_page = nullptr;
-    testsupport::RecordingMainWindow *m_window = nullptr;
 
-    AVConverterListWidget *list()
+    QList<AVConverterListItemWidget *> rowWidgets()
     {
-        return child<AVConverterListWidget>(m_page, "avconverterListWidget");
+        return rowsOf<AVConverterListItemWidget>(list());
     }
-
-    // Waits until the page's add-file dialog is gone, i.e. parsing has ended.
-    bool waitForParsing(int rows) { return toolpagetest::waitForRows(list(), rows); }
-
-    void addRecord(const QString &dest, Database::ConvertType type)
-    {
-        toolpagetest::addRecord(m_video, dest, type);
-    }
+    QStringList paths() { return pathsOf<AVConverterListItemWidget>(list()); }
 
 private slots:
     void initTestCase()
     {
-        GAnalytics::instance()->setEnabled(false);
+        QVERIFY(setUpCase());
         Config::instance()->setHardwareAcceleration(false);
         Config::instance()->setUltrafastConversion(false);
         m_video = m_dir.filePath("clip.mkv");
         m_song = m_dir.filePath("song.mp3");
         QVERIFY(MediaFactory::makeVideo(m_video));
         QVERIFY(MediaFactory::makeAudio(m_song));
-        m_out = m_dir.filePath("out");
-        QDir().mkpath(m_out);
-        StoragePath::setOutputDir(m_out);
     }
 
     void init()
     {
-        FileDialogs::clearAnswers();
-        QuestionDialog::clearAnswers();
-        MessageDialog::clearAnswers();
-        StdDeleteFileQuestionDialog::clearAnswers();
         AudioSettingDlg::clearAnswers();
-        platform::ToolLocator::setSearchDirectory(QString());
-        Database::instance()->clearConvertHistory(Database::Convert);
-        m_window = new testsupport::RecordingMainWindow;
-        m_page = new AVConverterPage;
-        m_page->resize(1000, 600);
-        m_page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_page));
-        // The chooser connection is made on the first pass of the event loop.
-        QCoreApplication::processEvents();
+        QVERIFY(openPage(QSize(1000, 600)));
     }
 
-    void cleanup()
-    {
-        list()->removeAll();
-        delete m_page;
-        delete m_window;
-        if (AddFileFailedDialog *dialog = failureDialog())
-            delete dialog;
-    }
+    void cleanup() { closePage(); }
 
     // The empty page is checked with the other tool pages in tst_ToolPages.
 
@@ -145,14 +82,14 @@ private slots:
         FileDialogs::setNextOpenFiles({ m_video, m_song });
         button(m_page, "btnAddFiles")->click();
         QVERIFY(waitForParsing(2));
-        QCOMPARE(pathsOf(list()), QStringList({ m_video, m_song }));
+        QCOMPARE(paths(), QStringList({ m_video, m_song }));
         QCOMPARE(StoragePath::lastAddFileDir(), m_dir.path());
         QCOMPARE(m_window->callsOf("onBtnConverterClicked").size(), 2);
         QVERIFY(button(m_page, "btnProcessing")->isChecked());
         QVERIFY(!child<QWidget>(m_page, "page_processing")->isHidden());
         QVERIFY(child<QWidget>(m_page, "page_processing_add_file")->isHidden());
         QVERIFY(button(m_page, "btnConvertAll")->isEnabled());
-        const QList<AVConverterListItemWidget *> rows = rowsOf(list());
+        const QList<AVConverterListItemWidget *> rows = rowWidgets();
         QCOMPARE(child<QPushButton>(rows.at(0), "btnVideoCut")->toolTip(), QString("Trim Video"));
         QCOMPARE(child<QPushButton>(rows.at(1), "btnVideoCut")->toolTip(), QString("Trim Audio"));
         QCOMPARE(rows.at(1)->listWidgetItem()->sizeHint(), QSize(600, 116));
@@ -220,7 +157,7 @@ private slots:
         QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(panel, &drop);
         QVERIFY(waitForParsing(3));
-        QCOMPARE(pathsOf(list()), QStringList({ m_song, m_video, m_song }));
+        QCOMPARE(paths(), QStringList({ m_song, m_video, m_song }));
     }
 
     void handOverAndAudioSettings()
@@ -232,7 +169,7 @@ private slots:
         AudioSettingDlg::setNextAnswer(QDialog::Rejected);
         m_page->selectFileForAudioSetting();
         QVERIFY(waitForParsing(2));
-        const QList<AVConverterListItemWidget *> rows = rowsOf(list());
+        const QList<AVConverterListItemWidget *> rows = rowWidgets();
         QTRY_VERIFY(rows.at(1)->findChild<AudioSettingDlg *>());
         QVERIFY(!rows.at(0)->findChild<AudioSettingDlg *>());
         // Not a folder choice: the last folder stays.
@@ -249,7 +186,7 @@ private slots:
         QPushButton *convertAll = button(m_page, "btnConvertAll");
         convertAll->click();
         QCOMPARE(convertAll->text(), QString("Cancel All"));
-        const QList<AVConverterListItemWidget *> rows = rowsOf(list());
+        const QList<AVConverterListItemWidget *> rows = rowWidgets();
         QTRY_COMPARE_WITH_TIMEOUT(JobManager::instance()->job(rows.at(1)->jobId())->jobState(),
             AbstractJob::Running, 10000);
 
@@ -299,14 +236,14 @@ private slots:
         m_page->show();
         m_page->doAddFileAsync({ m_video });
         QVERIFY(waitForParsing(1));
-        QCOMPARE(rowsOf(list()).at(0)->listWidgetItem()->outputFormat().suffix, QString("MP4"));
+        QCOMPARE(rowWidgets().at(0)->listWidgetItem()->outputFormat().suffix, QString("MP4"));
 
         emit OutputFormatDialog::instance()->outputFormatChanged(avi);
         QCOMPARE(button(m_page, "btnSelectOutputFormat")->text(), QString("AVI"));
-        QCOMPARE(rowsOf(list()).at(0)->listWidgetItem()->outputFormat().suffix, QString("AVI"));
+        QCOMPARE(rowWidgets().at(0)->listWidgetItem()->outputFormat().suffix, QString("AVI"));
         m_page->doAddFileAsync({ m_song });
         QVERIFY(waitForParsing(2));
-        QCOMPARE(rowsOf(list()).at(1)->listWidgetItem()->outputFormat().suffix, QString("AVI"));
+        QCOMPARE(rowWidgets().at(1)->listWidgetItem()->outputFormat().suffix, QString("AVI"));
     }
 
     void applyAllReachesEveryRow()
@@ -315,12 +252,12 @@ private slots:
         QVERIFY(waitForParsing(2));
         AVOutputFormat mkv;
         mkv.suffix = "MKV";
-        rowsOf(list()).at(0)->onOutputFormatChanged(mkv);
-        emit rowsOf(list()).at(1)->sApplyAllAudioCodec("opus", "48000", "2", true);
-        QCOMPARE(rowsOf(list()).at(0)->listWidgetItem()->outputFormat().audioPreset.codec,
+        rowWidgets().at(0)->onOutputFormatChanged(mkv);
+        emit rowWidgets().at(1)->sApplyAllAudioCodec("opus", "48000", "2", true);
+        QCOMPARE(rowWidgets().at(0)->listWidgetItem()->outputFormat().audioPreset.codec,
             QString("libopus"));
         // MP4 carries no Opus.
-        QVERIFY(!rowsOf(list()).at(1)->listWidgetItem()->outputFormat().audioPreset.customAudio);
+        QVERIFY(!rowWidgets().at(1)->listWidgetItem()->outputFormat().audioPreset.customAudio);
     }
 
     void outputFolder()
@@ -406,7 +343,7 @@ private slots:
         m_page->doAddFileAsync(files);
         QVERIFY(waitForParsing(5));
         m_page->resize(1000, 800);
-        const QList<AVConverterListItemWidget *> rows = rowsOf(list());
+        const QList<AVConverterListItemWidget *> rows = rowWidgets();
         // Reported by hand, so the picture does not depend on timing; the finished row would
         // otherwise leave the list.
         disconnect(rows.at(3), nullptr, m_page, nullptr);

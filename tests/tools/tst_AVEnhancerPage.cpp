@@ -3,6 +3,7 @@
 // dialogs are the stand-in over the real engine), the output format and folder, Clear List on
 // both tabs, the red dot and the export settings.
 #include "EnhancerStandIn.h"
+#include "ToolPageFixture.h"
 
 #include "core/Database.h"
 #include "core/FennetTranslatorManage.h"
@@ -32,30 +33,21 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
-
 using testsupport::MediaFactory;
 
-class tst_AVEnhancerPage : public QObject
+class tst_AVEnhancerPage : public QObject,
+                           private toolpagetest::PageFixture<AVEnhancerPage, AVEnhancerListWidget>
 {
     Q_OBJECT
 
 private:
     static constexpr int ExportTimeoutMs = 180000;
 
-    QTemporaryDir m_dir;
-    QString m_out;
     QStringList m_audio;
-    std::unique_ptr<testsupport::RecordingMainWindow> m_window;
-    std::unique_ptr<AVEnhancerPage> m_page;
 
     template <typename T> T *child(const char *name) const
     {
-        return m_page->findChild<T *>(QLatin1String(name));
-    }
-    AVEnhancerListWidget *list() const
-    {
-        return child<AVEnhancerListWidget>("avconverterListWidget");
+        return toolpagetest::child<T>(m_page, name);
     }
     QPushButton *exportButton() const { return child<QPushButton>("btnConvertAll"); }
     StdButton *finishedButton() const { return child<StdButton>("btnFinished"); }
@@ -76,13 +68,13 @@ private:
     void shoot(const QString &name)
     {
         QTest::qWait(200);
-        testsupport::saveScreenshot(m_page.get(), name);
+        testsupport::saveScreenshot(m_page, name);
     }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
+        QVERIFY(setUpCase());
         QVERIFY(testsupport::applyGlobalStyleSheet());
         // The program starts with the English catalogue loaded, as here.
         FennetTranslatorManage::instance()->setLanguage(QString());
@@ -95,35 +87,22 @@ private slots:
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write("not media\n");
         text.close();
-        m_out = m_dir.filePath("out");
-        QVERIFY(QDir().mkpath(m_out));
     }
 
     void init()
     {
         Config::instance()->setEnhancerSetting(false, false);
         StoragePath::setOutputDir(m_out);
-        Database::instance()->clearConvertHistory(Database::Enhancer);
         EnhancerStandIn::install();
-        m_window = std::make_unique<testsupport::RecordingMainWindow>();
-        m_page = std::make_unique<AVEnhancerPage>();
-        m_page->resize(1100, 640);
-        m_page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        QVERIFY(openPage(QSize(1100, 640)));
     }
 
     void cleanup()
     {
-        m_page.reset();
+        closePage();
         QTRY_VERIFY_WITH_TIMEOUT(EnhancerStandIn::threadsGone(), 60000);
         EnhancerStandIn::uninstall();
         JobManager::instance()->stopAll();
-        m_window.reset();
-        QuestionDialog::clearAnswers();
-        MessageDialog::clearAnswers();
-        StdDeleteFileQuestionDialog::clearAnswers();
-        AddFileFailedDialog::clearAnswers();
-        FileDialogs::clearAnswers();
         for (const QString &name : outputs())
             QFile::remove(QDir(m_out).filePath(name));
     }

@@ -1,5 +1,5 @@
 #include "MergerTestSupport.h"
-#include "ToolPageTestSupport.h"
+#include "ToolPageFixture.h"
 
 #include "core/Database.h"
 #include "core/GAnalytics.h"
@@ -29,14 +29,10 @@
 
 using namespace mergertest;
 
+using toolpagetest::button;
 using toolpagetest::failureDialog;
 
 namespace {
-
-QPushButton *button(QWidget *page, const char *name)
-{
-    return child<QPushButton>(page, name);
-}
 
 QString shownName(AVMergerListItemWidget *row)
 {
@@ -53,22 +49,19 @@ bool shows(AVMergerListItemWidget *row, const char *name)
 // The merger page alone: how files come in and are refused, ordering and removing rows, the
 // two Clear List questions, the badge, the output format, and the list during and after a merge
 // run by stand-in tools.
-class tst_AVMergerPage : public QObject
+class tst_AVMergerPage : public QObject,
+                         private toolpagetest::PageFixture<AVMergerPage, AVConverterListWidget>
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
     QString m_a;
     QString m_b;
     QString m_c;
     QString m_song;
     QString m_voice;
     QString m_tools;
-    AVMergerPage *m_page = nullptr;
-    testsupport::RecordingMainWindow *m_window = nullptr;
 
-    AVConverterListWidget *list() { return listOf(m_page); }
     QStringList names()
     {
         QStringList shown;
@@ -80,15 +73,11 @@ private:
     {
         return child<QStackedWidget>(m_page, "page_processing_stackWidget")->currentWidget();
     }
-    void addRecord(const QString &dest, Database::ConvertType type)
-    {
-        toolpagetest::addRecord(m_a, dest, type);
-    }
 
 private slots:
     void initTestCase()
     {
-        GAnalytics::instance()->setEnabled(false);
+        QVERIFY(setUpCase());
         QVERIFY(testsupport::applyGlobalStyleSheet());
         m_a = m_dir.filePath("a.mp4");
         m_b = m_dir.filePath("b clip.mp4");
@@ -100,38 +89,16 @@ private slots:
         QVERIFY(makeClip(m_c, 2, 320, 240, 25, true));
         QVERIFY(testsupport::MediaFactory::makeAudio(m_song));
         QVERIFY(testsupport::MediaFactory::makeAudio(m_voice));
-        const QString out = m_dir.filePath("out");
-        QDir().mkpath(out);
-        StoragePath::setOutputDir(out);
         m_tools = m_dir.filePath("tools");
     }
 
-    void init()
-    {
-        FileDialogs::clearAnswers();
-        QuestionDialog::clearAnswers();
-        MessageDialog::clearAnswers();
-        StdDeleteFileQuestionDialog::clearAnswers();
-        platform::ToolLocator::setSearchDirectory(QString());
-        Database::instance()->clearConvertHistory(Database::Merge);
-        m_window = new testsupport::RecordingMainWindow;
-        m_page = new AVMergerPage;
-        m_page->resize(1055, 600);
-        m_page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_page));
-        // The chooser connection is made on the first pass of the event loop.
-        QCoreApplication::processEvents();
-    }
+    void init() { QVERIFY(openPage(QSize(1055, 600))); }
 
     void cleanup()
     {
         if (JobManager::instance()->hasActiveJobs())
             m_page->cancelMerge();
-        list()->removeAll();
-        delete m_page;
-        delete m_window;
-        if (AddFileFailedDialog *dialog = failureDialog())
-            delete dialog;
+        closePage();
     }
 
     // The empty page as all tool pages have it is checked in tst_ToolPages.

@@ -1,5 +1,5 @@
 #include "ConverterTestSupport.h"
-#include "ToolPageTestSupport.h"
+#include "ToolPageFixture.h"
 
 #include "core/Config.h"
 #include "core/Database.h"
@@ -30,19 +30,9 @@
 using testsupport::MediaFactory;
 using namespace convertertest;
 
-using toolpagetest::failureDialog;
+using namespace toolpagetest;
 
 namespace {
-
-template <typename T> T *child(QWidget *page, const char *name)
-{
-    return page->findChild<T *>(QString::fromLatin1(name));
-}
-
-QPushButton *button(QWidget *page, const char *name)
-{
-    return child<QPushButton>(page, name);
-}
 
 double durationOf(const QString &path)
 {
@@ -54,32 +44,21 @@ double durationOf(const QString &path)
 
 // The trimmer page on its own, with real parsing and real conversions; the trim dialogs are
 // stand-ins that record their opening.
-class tst_AVTrimmerPage : public QObject
+class tst_AVTrimmerPage : public QObject, private PageFixture<AVTrimmerPage, AVConverterListWidget>
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
     QString m_mov;
     QString m_m4a;
     QString m_long;
-    QString m_out;
-    AVTrimmerPage *m_page = nullptr;
-    testsupport::RecordingMainWindow *m_window = nullptr;
     FakeVideoCutDialog *m_videoCut = nullptr;
     QList<QPointer<FakeAudioTrimmerPage>> m_audioTrims;
-
-    AVConverterListWidget *list()
-    {
-        return child<AVConverterListWidget>(m_page, "avconverterListWidget");
-    }
 
     AVConverterListItemWidget *row(int i)
     {
         return qobject_cast<AVConverterListItemWidget *>(list()->itemWidget(list()->item(i)));
     }
-
-    bool waitForParsing(int rows) { return toolpagetest::waitForRows(list(), rows); }
 
     int audioTrimsOpened() const
     {
@@ -99,7 +78,7 @@ private:
 private slots:
     void initTestCase()
     {
-        GAnalytics::instance()->setEnabled(false);
+        QVERIFY(setUpCase());
         Config::instance()->setHardwareAcceleration(false);
         m_mov = m_dir.filePath("clip.mov");
         m_m4a = m_dir.filePath("song.m4a");
@@ -113,9 +92,6 @@ private slots:
                 "25", "-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac", "-ac", "2",
                 "-shortest", m_long },
             120000));
-        m_out = m_dir.filePath("out");
-        QDir().mkpath(m_out);
-        StoragePath::setOutputDir(m_out);
         IVideoCutDialog::setFactory([this] {
             m_videoCut = new FakeVideoCutDialog;
             return m_videoCut;
@@ -130,30 +106,13 @@ private slots:
 
     void init()
     {
-        FileDialogs::clearAnswers();
-        QuestionDialog::clearAnswers();
-        StdDeleteFileQuestionDialog::clearAnswers();
         Config::instance()->setUltrafastConversion(false);
-        Database::instance()->clearConvertHistory(Database::Trim);
-        Database::instance()->clearConvertHistory(Database::Convert);
         m_videoCut->calls.clear();
         m_audioTrims.clear();
-        m_window = new testsupport::RecordingMainWindow;
-        m_page = new AVTrimmerPage;
-        m_page->resize(1055, 600);
-        m_page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_page));
-        QCoreApplication::processEvents();
+        QVERIFY(openPage(QSize(1055, 600)));
     }
 
-    void cleanup()
-    {
-        list()->removeAll();
-        delete m_page;
-        delete m_window;
-        if (AddFileFailedDialog *dialog = failureDialog())
-            delete dialog;
-    }
+    void cleanup() { closePage(); }
 
     // The empty page as all tool pages have it is checked in tst_ToolPages.
     void finishedTabShowsTrims()

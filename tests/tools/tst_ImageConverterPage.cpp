@@ -1,4 +1,5 @@
 #include "ImageTestSupport.h"
+#include "ToolPageFixture.h"
 
 #include "ConverterTestSupport.h"
 #include "core/Config.h"
@@ -25,12 +26,9 @@
 
 using namespace imagetest;
 
-namespace {
+using toolpagetest::child;
 
-template <typename T> T *child(QWidget *page, const char *name)
-{
-    return page->findChild<T *>(QString::fromLatin1(name));
-}
+namespace {
 
 QStringList outputFiles()
 {
@@ -44,20 +42,13 @@ QStringList pendingFiles()
 
 } // namespace
 
-class tst_ImageConverterPage : public QObject
+class tst_ImageConverterPage
+    : public QObject,
+      private toolpagetest::PageFixture<ImageConverterPage, ImageConverterListWidget>
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    testsupport::RecordingMainWindow *m_window = nullptr;
-    ImageConverterPage *m_page = nullptr;
-
-    ImageConverterListWidget *list() const
-    {
-        return child<ImageConverterListWidget>(m_page, "page_processing_list");
-    }
-
     ImageConverterListItemWidget *rowAt(int i) const
     {
         return qobject_cast<ImageConverterListItemWidget *>(list()->itemWidget(list()->item(i)));
@@ -75,39 +66,25 @@ private:
         QTRY_COMPARE_WITH_TIMEOUT(list()->count(), before + accepted, 120000);
     }
 
-    void clearHistory()
-    {
-        Database::instance()->clearConvertHistory(Database::ImageConverter);
-        for (const QString &name : outputFiles())
-            QFile::remove(StoragePath::outputDir() + name);
-    }
-
     QPushButton *convertAllButton() const { return child<QPushButton>(m_page, "btnConvertAll"); }
 
 private slots:
     void initTestCase()
     {
-        GAnalytics::instance()->setEnabled(false);
+        QVERIFY(setUpCase());
         testsupport::applyGlobalStyleSheet();
     }
 
     void init()
     {
-        m_window = new testsupport::RecordingMainWindow;
-        m_page = new ImageConverterPage(m_window->widget());
-        m_window->widget()->resize(1055, 640);
-        m_page->resize(1055, 640);
-        m_window->widget()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window->widget()));
-        clearHistory();
+        QVERIFY(openPage(QSize(1055, 640), true));
+        for (const QString &name : outputFiles())
+            QFile::remove(StoragePath::outputDir() + name);
     }
 
     void cleanup()
     {
-        delete m_page;
-        delete m_window;
-        FileDialogs::clearAnswers();
-        QuestionDialog::clearAnswers();
+        closePage();
         Config::instance()->setImageConvertLastSuffix(QString());
     }
 

@@ -1,6 +1,6 @@
 #include "ConverterTestSupport.h"
 #include "GifTestSupport.h"
-#include "ToolPageTestSupport.h"
+#include "ToolPageFixture.h"
 
 #include "core/Database.h"
 #include "core/StoragePath.h"
@@ -29,49 +29,32 @@
 using namespace giftest;
 using testsupport::MediaFactory;
 
+using toolpagetest::child;
 using toolpagetest::failureDialog;
-
-namespace {
-
-template <typename T> T *child(QWidget *page, const char *name)
-{
-    return page->findChild<T *>(QString::fromLatin1(name));
-}
-
-} // namespace
 
 // The video-to-GIF page alone: files in and refused, the trim dialog for a single file, Convert
 // All and Cancel All with at most three jobs at once, temporary files after cancel, remove and
 // Clear List, a failed row, and a finished GIF leaving the list for the Finished tab.
-class tst_VideoToGifPage : public QObject
+class tst_VideoToGifPage : public QObject,
+                           private toolpagetest::PageFixture<VideoToGifPage, AVConverterListWidget>
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
     QString m_clip;
     QString m_song;
     QString m_tools;
-    VideoToGifPage *m_page = nullptr;
-    testsupport::RecordingMainWindow *m_window = nullptr;
     convertertest::FakeVideoCutDialog *m_cutDialog = nullptr;
 
-    AVConverterListWidget *list()
-    {
-        return child<AVConverterListWidget>(m_page, "avconverterListWidget");
-    }
     QPushButton *button(const char *name) { return child<QPushButton>(m_page, name); }
     QList<VideoToGifListItemWidget *> rows()
     {
-        QList<VideoToGifListItemWidget *> found;
-        for (int i = 0; i < list()->count(); ++i)
-            found << qobject_cast<VideoToGifListItemWidget *>(list()->itemWidget(list()->item(i)));
-        return found;
+        return toolpagetest::rowsOf<VideoToGifListItemWidget>(list());
     }
     bool add(const QStringList &paths, int rowsAfter)
     {
         m_page->doAddFileAsync(paths);
-        return toolpagetest::waitForRows(list(), rowsAfter);
+        return waitForParsing(rowsAfter);
     }
     QStringList pendingFiles()
     {
@@ -95,15 +78,12 @@ private:
 private slots:
     void initTestCase()
     {
-        GAnalytics::instance()->setEnabled(false);
+        QVERIFY(setUpCase());
         QVERIFY(testsupport::applyGlobalStyleSheet());
         m_clip = m_dir.filePath("clip 'one' #1.mp4");
         m_song = m_dir.filePath("song.mp3");
         QVERIFY(MediaFactory::makeVideo(m_clip, 2.0, 320, 240, true));
         QVERIFY(MediaFactory::makeAudio(m_song));
-        const QString out = m_dir.filePath("out");
-        QDir().mkpath(out);
-        StoragePath::setOutputDir(out);
         m_tools = m_dir.filePath("tools");
         m_cutDialog = new convertertest::FakeVideoCutDialog;
         IVideoCutDialog::setFactory([this] { return m_cutDialog; });
@@ -111,28 +91,13 @@ private slots:
 
     void init()
     {
-        FileDialogs::clearAnswers();
-        QuestionDialog::clearAnswers();
-        MessageDialog::clearAnswers();
-        StdDeleteFileQuestionDialog::clearAnswers();
-        platform::ToolLocator::setSearchDirectory(QString());
-        Database::instance()->clearConvertHistory(Database::ToGif);
         m_cutDialog->calls.clear();
-        m_window = new testsupport::RecordingMainWindow;
-        m_page = new VideoToGifPage;
-        m_page->resize(1055, 600);
-        m_page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_page));
-        QCoreApplication::processEvents();
+        QVERIFY(openPage(QSize(1055, 600)));
     }
 
     void cleanup()
     {
-        list()->removeAll();
-        delete m_page;
-        delete m_window;
-        while (AddFileFailedDialog *dialog = failureDialog())
-            delete dialog;
+        closePage();
         QTRY_COMPARE_WITH_TIMEOUT(pendingFiles(), QStringList(), 30000);
     }
 
