@@ -11,24 +11,14 @@
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/RemoteConfigService.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/TextsFit.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
-#include <QDir>
-#include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStackedWidget>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QTextDocument>
-#include <QToolButton>
 #include <QtTest>
 
 namespace {
-
-const QChar kEllipsis(0x2026);
 
 struct Page
 {
@@ -46,114 +36,6 @@ const QList<Page> kPages {
     { "videoToGifPage", "onBtnVideoToGifClicked" },
     { "imageConverterPage", "onBtnImageConverterClicked" },
 };
-
-QStringList languages()
-{
-    QStringList codes;
-    for (const QString &file : QDir(QStringLiteral(":/ts")).entryList({ QStringLiteral("*.ts") }))
-        codes << file.chopped(3);
-    return codes;
-}
-
-QString plain(const QString &text)
-{
-    if (!Qt::mightBeRichText(text))
-        return text;
-    QTextDocument document;
-    document.setHtml(text);
-    return document.toPlainText();
-}
-
-// The part of rect (in widget's coordinates) that its parents leave on screen.
-QRect visiblePart(const QWidget *widget, QRect rect)
-{
-    for (const QWidget *p = widget->parentWidget(); p; p = p->parentWidget()) {
-        rect &= QRect(widget->mapFrom(p, QPoint(0, 0)), p->size());
-        if (p->isWindow())
-            break;
-    }
-    return rect;
-}
-
-// The room a widget leaves for its text, and the text as it is drawn; an empty text when the
-// widget draws none this test can measure.
-struct Shown
-{
-    QString text;
-    int room = 0;
-};
-
-Shown shownBy(QWidget *widget)
-{
-    Shown shown;
-    if (auto *label = qobject_cast<QLabel *>(widget)) {
-        if (label->wordWrap() || label->textFormat() == Qt::RichText
-            || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
-            return shown;
-        QRect room = label->contentsRect();
-        const int margin = label->margin();
-        room.adjust(margin, 0, -margin, 0);
-        if (label->indent() > 0)
-            room.adjust(label->indent(), 0, 0, 0);
-        shown.text = label->text();
-        shown.room = visiblePart(label, room).width();
-        return shown;
-    }
-    auto *button = qobject_cast<QAbstractButton *>(widget);
-    if (!button || button->text().isEmpty())
-        return shown;
-    if (auto *tool = qobject_cast<QToolButton *>(button)) {
-        if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
-            return shown;
-    }
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    option.icon = button->icon();
-    option.iconSize = button->iconSize();
-    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
-    int iconRoom = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
-    if (qobject_cast<QCheckBox *>(button)) {
-        contents = QStyle::SE_CheckBoxContents;
-    } else if (qobject_cast<QRadioButton *>(button)) {
-        contents = QStyle::SE_RadioButtonContents;
-    } else if (auto *push = qobject_cast<QPushButton *>(button)) {
-        if (push->isFlat())
-            option.features |= QStyleOptionButton::Flat;
-        if (push->autoDefault())
-            option.features |= QStyleOptionButton::AutoDefaultButton;
-    }
-    const QRect room = button->style()->subElementRect(contents, &option, button);
-    shown.text = button->text();
-    shown.text.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
-        .remove('&')
-        .replace('\x01', '&');
-    shown.room = visiblePart(button, room).width() - iconRoom;
-    return shown;
-}
-
-// A text cut with an ellipsis whose tool tip holds the whole of it: the parts either side of the
-// ellipsis begin and end the tool tip.
-bool elidedWithWholeTip(const QString &text, const QString &toolTip)
-{
-    const int cut = text.indexOf(kEllipsis);
-    if (cut < 0)
-        return false;
-    const QString tip = plain(toolTip).trimmed();
-    const QString head = text.left(cut);
-    const QString tail = text.mid(cut + 1);
-    return tip.size() > head.size() + tail.size() && tip.startsWith(head) && tip.endsWith(tail);
-}
-
-QString describe(QWidget *widget)
-{
-    QStringList path;
-    for (QWidget *w = widget; w && !w->isWindow(); w = w->parentWidget()) {
-        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
-            path.prepend(w->objectName());
-    }
-    return QStringLiteral("%1 (%2)").arg(path.join('/'), widget->metaObject()->className());
-}
 
 } // namespace
 
@@ -176,33 +58,6 @@ private:
             QCoreApplication::processEvents();
             QTest::qWait(10);
         }
-    }
-
-    // The texts on screen that neither fit nor are shortened with their whole text as tip.
-    QStringList clippedTexts() const
-    {
-        QStringList clipped;
-        const QList<QWidget *> widgets = m_window->findChildren<QWidget *>();
-        for (QWidget *widget : widgets) {
-            if (!widget->isVisible())
-                continue;
-            const Shown shown = shownBy(widget);
-            if (shown.text.trimmed().isEmpty())
-                continue;
-            const int needed = widget->fontMetrics().horizontalAdvance(shown.text);
-            if (needed <= shown.room && !shown.text.contains(kEllipsis))
-                continue;
-            if (needed <= shown.room && elidedWithWholeTip(shown.text, widget->toolTip()))
-                continue;
-            clipped << QStringLiteral("%1: \"%2\" needs %3 px, has %4 px%5")
-                           .arg(describe(widget), shown.text)
-                           .arg(needed)
-                           .arg(shown.room)
-                           .arg(shown.text.contains(kEllipsis)
-                                   ? QStringLiteral(", tool tip \"%1\"").arg(widget->toolTip())
-                                   : QString());
-        }
-        return clipped;
     }
 
 private slots:
@@ -237,7 +92,7 @@ private slots:
     void everyTextFitsOrIsShortenedWithItsTip_data()
     {
         QTest::addColumn<QString>("language");
-        const QStringList codes = languages();
+        const QStringList codes = testsupport::programLanguages();
         QCOMPARE(codes.size(), 13);
         for (const QString &code : codes)
             QTest::newRow(qPrintable(code)) << code;
@@ -256,7 +111,7 @@ private slots:
             for (const char *tab : { "btnProcessing", "btnFinished" }) {
                 page(shown)->findChild<QPushButton *>(QLatin1String(tab))->click();
                 settle();
-                for (const QString &text : clippedTexts()) {
+                for (const QString &text : testsupport::clippedTexts(m_window)) {
                     if (!clipped.contains(text))
                         clipped << text;
                 }

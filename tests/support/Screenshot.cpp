@@ -10,7 +10,7 @@
 
 namespace testsupport {
 
-QString saveScreenshot(QWidget *widget, const QString &name)
+QString saveScreenshotIn(QWidget *widget, const QString &folder, const QString &name)
 {
     const QPixmap shot = widget->grab();
     QImage canvas(shot.size(), QImage::Format_ARGB32_Premultiplied);
@@ -20,15 +20,20 @@ QString saveScreenshot(QWidget *widget, const QString &name)
         QPainter painter(&canvas);
         painter.drawPixmap(0, 0, shot);
     }
-    // Under CTest the build folder keeps them apart from other checkouts' runs.
-    const QString base = qEnvironmentVariableIsSet("LUMTREL_TEST_BINARY_DIR")
-        ? qEnvironmentVariable("LUMTREL_TEST_BINARY_DIR")
-        : QDir::tempPath();
-    const QDir dir(base + QStringLiteral("/lumtrel-screenshots"));
+    const QDir dir(folder);
     if (!dir.mkpath(QStringLiteral(".")))
         return QString();
     const QString path = dir.filePath(name + QStringLiteral(".png"));
     return canvas.save(path) ? path : QString();
+}
+
+QString saveScreenshot(QWidget *widget, const QString &name)
+{
+    // Under CTest the build folder keeps them apart from other checkouts' runs.
+    const QString base = qEnvironmentVariableIsSet("LUMTREL_TEST_BINARY_DIR")
+        ? qEnvironmentVariable("LUMTREL_TEST_BINARY_DIR")
+        : QDir::tempPath();
+    return saveScreenshotIn(widget, base + QStringLiteral("/lumtrel-screenshots"), name);
 }
 
 bool applyGlobalStyleSheet()

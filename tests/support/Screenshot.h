@@ -12,6 +12,9 @@ namespace testsupport {
 // could not be written.
 QString saveScreenshot(QWidget *widget, const QString &name);
 
+// The same picture as <folder>/<name>.png, the folder made when missing.
+QString saveScreenshotIn(QWidget *widget, const QString &folder, const QString &name);
+
 // Applies the program's global style sheet from the resource bundle, as start-up does, so
 // screenshots show the buttons styled by object name. False when the bundle has none.
 bool applyGlobalStyleSheet();

@@ -1,0 +1,248 @@
+// Every dialog, menu and pop-up of the program shows its texts whole in every language it carries:
+// each visible label and button text fits the room its style leaves, or is shortened with an
+// ellipsis and carries the whole text as its tool tip. Each is opened as the program opens it,
+// after the language is installed. With LUMTREL_DIALOG_SHOTS naming a folder, a picture of each
+// is saved there as <dialog>-<language>.png, for the languages LUMTREL_DIALOG_SHOT_LANGUAGES
+// lists (comma-separated codes; all of them when unset).
+#include "app/ReportAnIssue.h"
+#include "app/StartUp.h"
+#include "core/FennetTranslatorManage.h"
+#include "core/GAnalytics.h"
+#include "finished/AddToOtherMenu.h"
+#include "finished/FinishedMenu.h"
+#include "formats/ui/AudioSettingDlg.h"
+#include "formats/ui/OutputFormatDialog.h"
+#include "jobs/ui/HardwareAccelerationDialog.h"
+#include "media/intake/AddFileDialog.h"
+#include "media/intake/AddFileFailedDialog.h"
+#include "media/intake/AddFileMenu.h"
+#include "player/VideoPreviewDialog.h"
+#include "tests/support/MediaFactory.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/TextsFit.h"
+#include "update/StdUpgradeManager.h"
+#include "update/UpgradeDlg.h"
+#include "update/UpgradeForceDlg.h"
+#include "update/UpgradeLatestVersion.h"
+#include "update/UpgradeNetFailDlg.h"
+#include "update/UpgradeProgressForceCloseDlg.h"
+#include "widgets/AboutDialog.h"
+#include "widgets/MessageDialog.h"
+#include "widgets/OpenFolderOrFileDialog.h"
+#include "widgets/QuestionDialog.h"
+#include "widgets/StdDeleteFileQuestionDialog.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Builds a dialog in the state it is pictured and checked in, not yet shown.
+using Open = std::function<QWidget *()>;
+
+struct Dialog
+{
+    QString name;
+    Open open;
+};
+
+QString translate(const char *context, const char *text)
+{
+    return QCoreApplication::translate(context, text);
+}
+
+template <typename T> T *clicked(T *dialog, const char *button)
+{
+    dialog->template findChild<QPushButton *>(QLatin1String(button))->click();
+    return dialog;
+}
+
+} // namespace
+
+class tst_DialogTexts : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_video;
+    QList<Dialog> m_dialogs;
+
+    void settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            QTest::qWait(10);
+        }
+    }
+
+    static bool pictured(const QString &language)
+    {
+        if (!qEnvironmentVariableIsSet("LUMTREL_DIALOG_SHOTS"))
+            return false;
+        const QString wanted = qEnvironmentVariable("LUMTREL_DIALOG_SHOT_LANGUAGES");
+        return wanted.isEmpty() || wanted.split(',', Qt::SkipEmptyParts).contains(language);
+    }
+
+    QList<Dialog> dialogs()
+    {
+        QList<Dialog> all {
+            { "MessageDialog",
+                [] {
+                    return new MessageDialog(
+                        translate("FinishedListItemWidget", "File does not exist"));
+                } },
+            { "QuestionDialog",
+                [] {
+                    return new QuestionDialog(translate("MainWindow",
+                        "Converting processing will be canceled after quit. Sure to quit?"));
+                } },
+            { "StdDeleteFileQuestionDialog",
+                [] {
+                    auto *question = new StdDeleteFileQuestionDialog;
+                    question->setText(
+                        translate("AVConverterPage", "Do you really want to delete the list?"));
+                    return question;
+                } },
+            { "OpenFolderOrFileDialog", [this] { return new OpenFolderOrFileDialog(m_video); } },
+            { "AboutDialog",
+                [] {
+                    auto *about = new AboutDialog;
+                    about->setLogo(QPixmap(QStringLiteral(":/image/logo_melvaro_72x72.png")));
+                    about->setAppName(QStringLiteral("Lumtrel"));
+                    about->setVersion(QStringLiteral("3.0.0"));
+                    about->setUpdateDate(QStringLiteral("2024-05-20"));
+                    return about;
+                } },
+            { "ReportAnIssue",
+                [] {
+                    auto *report = new ReportAnIssue;
+                    report->setProductInfo(QStringLiteral("Lumtrel"), QStringLiteral("3.0.0"),
+                        QStringLiteral("linux"));
+                    return report;
+                } },
+            { "HardwareAccelerationDialog", [] { return new HardwareAccelerationDialog; } },
+            { "AddFileMenu", [] { return new AddFileMenu; } },
+            { "AddFileDialog",
+                [this] {
+                    auto *adding = new AddFileDialog;
+                    adding->setFileNameAndProgress(m_video, 3, 10);
+                    return adding;
+                } },
+            { "AddFileFailedDialog",
+                [this] {
+                    auto *failed = new AddFileFailedDialog;
+                    failed->setTitle(translate("AVConverterPage", "Add file"));
+                    failed->setFailedFiles({ m_dir.filePath("notes.txt") }, { m_video });
+                    return failed;
+                } },
+            { "FinishedMenu", [] { return new FinishedMenu; } },
+            { "AddToOtherMenu", [this] { return new AddToOtherMenu(m_video); } },
+            { "AudioSettingDlg",
+                [this] {
+                    auto *audio = new AudioSettingDlg;
+                    AVOutputFormat format;
+                    format.suffix = QStringLiteral("MP4");
+                    audio->setOutputFormat(format, m_video);
+                    return audio;
+                } },
+            { "VideoPreviewDialog",
+                [this] {
+                    auto *preview = new VideoPreviewDialog;
+                    preview->setTitle(QFileInfo(m_video).fileName());
+                    return preview;
+                } },
+            { "UpgradeDlg",
+                [] {
+                    auto *offer = new UpgradeDlg(nullptr);
+                    offer->setVersion(QStringLiteral("3.1.0"));
+                    offer->setRemark(QStringLiteral("<ul><li>Faster merging</li></ul>"));
+                    return offer;
+                } },
+            { "UpgradeForceDlg",
+                [] {
+                    auto *offer = new UpgradeForceDlg(nullptr);
+                    offer->setVersion(QStringLiteral("3.1.0"));
+                    offer->setContent(QStringLiteral("<ul><li>Faster merging</li></ul>"));
+                    return offer;
+                } },
+            { "UpgradeLatestVersion",
+                [] {
+                    auto *latest = new UpgradeLatestVersion(nullptr);
+                    latest->setVersion(QStringLiteral("3.0.0"));
+                    return latest;
+                } },
+            { "UpgradeNetFailDlg", [] { return new UpgradeNetFailDlg(nullptr); } },
+            { "UpgradeProgressForceCloseDlg",
+                [] { return new UpgradeProgressForceCloseDlg(nullptr); } },
+        };
+        for (const char *tab :
+            { "btnVideo", "btnAudio", "btnDevice", "btnWebVideo", "btnRecent" }) {
+            all << Dialog { QStringLiteral("OutputFormatDialog-%1").arg(QLatin1String(tab + 3)),
+                [tab] { return clicked(new OutputFormatDialog, tab); } };
+        }
+        return all;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setApplicationName("Lumtrel");
+        QApplication::setApplicationVersion("3.0.0");
+        GAnalytics::instance()->setEnabled(false);
+        QVERIFY(testsupport::applyGlobalStyleSheet());
+        QVERIFY(StartUp::registerFonts() > 0);
+        QApplication::setFont(StartUp::applicationFont());
+        FennetTranslatorManage::instance()->loadContextMap(":/ts/en.ts");
+        StdUpgradeManager::instance()->setAppVersion(QStringLiteral("3.0.0"));
+        QVERIFY(m_dir.isValid());
+        m_video = m_dir.filePath("holiday clip.mp4");
+        QVERIFY(testsupport::MediaFactory::makeVideo(m_video));
+        m_dialogs = dialogs();
+    }
+
+    void cleanupTestCase() { FennetTranslatorManage::instance()->setLanguage(QString()); }
+
+    void everyTextFitsOrIsShortenedWithItsTip_data()
+    {
+        QTest::addColumn<int>("dialog");
+        QTest::addColumn<QString>("language");
+        const QStringList languages = testsupport::programLanguages();
+        QCOMPARE(languages.size(), 13);
+        const QList<Dialog> all = dialogs();
+        for (int i = 0; i < all.size(); ++i) {
+            for (const QString &language : languages) {
+                QTest::addRow("%s %s", qPrintable(all.at(i).name), qPrintable(language))
+                    << i << language;
+            }
+        }
+    }
+
+    void everyTextFitsOrIsShortenedWithItsTip()
+    {
+        QFETCH(int, dialog);
+        QFETCH(QString, language);
+        FennetTranslatorManage::instance()->setLanguage(language);
+        const Dialog &opened = m_dialogs.at(dialog);
+        std::unique_ptr<QWidget> shown(opened.open());
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        settle();
+        if (pictured(language)) {
+            QVERIFY(!testsupport::saveScreenshotIn(shown.get(),
+                qEnvironmentVariable("LUMTREL_DIALOG_SHOTS"),
+                QStringLiteral("%1-%2").arg(opened.name, language))
+                         .isEmpty());
+        }
+        const QStringList clipped = testsupport::clippedTexts(shown.get());
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
+    }
+};
+
+QTEST_MAIN(tst_DialogTexts)
+#include "tst_DialogTexts.moc"

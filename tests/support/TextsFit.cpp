@@ -1,0 +1,165 @@
+#include "TextsFit.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextDocument>
+#include <QToolButton>
+
+namespace testsupport {
+
+namespace {
+
+const QChar kEllipsis(0x2026);
+
+QString plain(const QString &text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
+}
+
+// The part of rect (in widget's coordinates) that its parents leave on screen.
+QRect visiblePart(const QWidget *widget, QRect rect)
+{
+    for (const QWidget *p = widget->parentWidget(); p; p = p->parentWidget()) {
+        rect &= QRect(widget->mapFrom(p, QPoint(0, 0)), p->size());
+        if (p->isWindow())
+            break;
+    }
+    return rect;
+}
+
+// The room a widget leaves for its text, and the text as it is drawn; an empty text when the
+// widget draws none this walk can measure.
+struct Shown
+{
+    QString text;
+    int room = 0;
+};
+
+Shown shownBy(QWidget *widget)
+{
+    Shown shown;
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        if (label->wordWrap() || label->textFormat() == Qt::RichText
+            || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+            return shown;
+        QRect room = label->contentsRect();
+        const int margin = label->margin();
+        room.adjust(margin, 0, -margin, 0);
+        if (label->indent() > 0)
+            room.adjust(label->indent(), 0, 0, 0);
+        shown.text = label->text();
+        shown.room = visiblePart(label, room).width();
+        return shown;
+    }
+    auto *button = qobject_cast<QAbstractButton *>(widget);
+    if (!button || button->text().isEmpty())
+        return shown;
+    if (auto *tool = qobject_cast<QToolButton *>(button)) {
+        if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+            return shown;
+    }
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    int iconRoom = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+    if (qobject_cast<QCheckBox *>(button)) {
+        contents = QStyle::SE_CheckBoxContents;
+    } else if (qobject_cast<QRadioButton *>(button)) {
+        contents = QStyle::SE_RadioButtonContents;
+    } else if (auto *push = qobject_cast<QPushButton *>(button)) {
+        if (push->isFlat())
+            option.features |= QStyleOptionButton::Flat;
+        if (push->autoDefault())
+            option.features |= QStyleOptionButton::AutoDefaultButton;
+    }
+    const QRect room = button->style()->subElementRect(contents, &option, button);
+    shown.text = button->text();
+    shown.text.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+        .remove('&')
+        .replace('\x01', '&');
+    shown.room = visiblePart(button, room).width() - iconRoom;
+    return shown;
+}
+
+// A text cut with an ellipsis whose tool tip holds the whole of it: the parts either side of the
+// ellipsis begin and end the tool tip.
+bool elidedWithWholeTip(const QString &text, const QString &toolTip)
+{
+    const int cut = text.indexOf(kEllipsis);
+    if (cut < 0)
+        return false;
+    const QString tip = plain(toolTip).trimmed();
+    const QString head = text.left(cut);
+    const QString tail = text.mid(cut + 1);
+    return tip.size() > head.size() + tail.size() && tip.startsWith(head) && tip.endsWith(tail);
+}
+
+// A label breaks its text at line feeds only: the widest line is what must fit.
+int widestLine(const QFontMetrics &metrics, const QString &text)
+{
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+QString describe(QWidget *widget)
+{
+    QStringList path;
+    for (QWidget *w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            path.prepend(w->objectName());
+    }
+    return QStringLiteral("%1 (%2)").arg(path.join('/'), widget->metaObject()->className());
+}
+
+} // namespace
+
+QStringList programLanguages()
+{
+    QStringList codes;
+    for (const QString &file : QDir(QStringLiteral(":/ts")).entryList({ QStringLiteral("*.ts") }))
+        codes << file.chopped(3);
+    return codes;
+}
+
+QStringList clippedTexts(const QWidget *root)
+{
+    QStringList clipped;
+    const QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (!widget->isVisible())
+            continue;
+        const Shown shown = shownBy(widget);
+        if (shown.text.trimmed().isEmpty())
+            continue;
+        const int needed = widestLine(widget->fontMetrics(), shown.text);
+        if (needed <= shown.room && !shown.text.contains(kEllipsis))
+            continue;
+        if (needed <= shown.room && elidedWithWholeTip(shown.text, widget->toolTip()))
+            continue;
+        clipped << QStringLiteral("%1: \"%2\" needs %3 px, has %4 px%5")
+                       .arg(describe(widget), shown.text)
+                       .arg(needed)
+                       .arg(shown.room)
+                       .arg(shown.text.contains(kEllipsis)
+                               ? QStringLiteral(", tool tip \"%1\"").arg(widget->toolTip())
+                               : QString());
+    }
+    return clipped;
+}
+
+} // namespace testsupport

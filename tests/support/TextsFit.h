@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+namespace testsupport {
+
+// The codes of the languages the program carries a catalogue for (":/ts/<code>.ts").
+QStringList programLanguages();
+
+// The texts shown by the visible labels and buttons under root that do not fit the room their
+// style leaves them, clipped by the widgets around them, and are not shortened with an ellipsis
+// whose tool tip holds the whole text. One line per text, naming the widget and both widths.
+QStringList clippedTexts(const QWidget *root);
+
+} // namespace testsupport
