@@ -1,15 +1,22 @@
 #include "tools/common/ToolRowWidget.h"
 
 #include "core/TextUtils.h"
+#include "core/UrlConfig.h"
+#include "jobs/IConvertRecord.h"
 #include "jobs/JobManager.h"
+#include "platform/DesktopServices.h"
 #include "tools/common/ProgressBand.h"
+#include "widgets/MessageDialog.h"
+#include "widgets/StdLabel.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QUrl>
 
 ToolRowWidget::ToolRowWidget(QWidget *parent)
     : QWidget(parent)
@@ -25,10 +32,46 @@ void ToolRowWidget::followJobReports()
     connect(jobs, &JobManager::jobStateChanged, this, &ToolRowWidget::onJobStateChanged);
 }
 
-void ToolRowWidget::watchRenameButton(QAbstractButton *button)
+void ToolRowWidget::wireControls(const Controls &controls)
 {
-    m_renameButton = button;
-    button->installEventFilter(this);
+    m_controls = controls;
+    const auto click = &QAbstractButton::clicked;
+    if (controls.convert)
+        connect(controls.convert, click, this, &ToolRowWidget::onBtnConvertClicked);
+    if (controls.cancel)
+        connect(controls.cancel, click, this, &ToolRowWidget::onBtnCancelConvertClicked);
+    for (QAbstractButton *remove : controls.remove)
+        connect(remove, click, this, &ToolRowWidget::onBtnRemoveItemClicked);
+    if (controls.play)
+        connect(controls.play, click, this, &ToolRowWidget::onBtnPlayVideoClicked);
+    if (controls.rename) {
+        connect(controls.rename, click, this, &ToolRowWidget::onBtnRenameClicked);
+        controls.rename->installEventFilter(this);
+    }
+    if (controls.renameBox)
+        connect(controls.renameBox, &QLineEdit::editingFinished, this,
+            &ToolRowWidget::onRenameOutputFile);
+    if (controls.contactSupport)
+        connect(controls.contactSupport, &StdLabel::sClicked, this,
+            &ToolRowWidget::onContactSupportTeamClicked);
+}
+
+void ToolRowWidget::onBtnPlayVideoClicked()
+{
+    const IConvertRecord *record = convertRecord();
+    if (!record)
+        return;
+    const QFileInfo source(record->filePath());
+    if (source.exists())
+        platform::openLocalPath(source.absoluteFilePath());
+}
+
+void ToolRowWidget::showSupportAddress(const QString &lead)
+{
+    UrlConfig *urls = UrlConfig::instance();
+    const QString address = urls->getSupportEmail().toHtmlEscaped();
+    MessageDialog::showMessageWithLink(
+        lead + QStringLiteral("<u>%1</u>").arg(address), QUrl(urls->getEmailClientUrl()), window());
 }
 
 bool ToolRowWidget::takeJobState(int jobId, AbstractJob::JobState jobState)
@@ -58,8 +101,8 @@ void ToolRowWidget::dropOwnJob()
 void ToolRowWidget::stretchProgressBand(QWidget *band, const QWidget *thumbnail, double progress)
 {
     const QRect picture = thumbnail->geometry();
-    band->setGeometry(progressBandGeometry(
-        picture.topRight().x(), picture.width(), width(), height(), progress));
+    band->setGeometry(
+        progressBandGeometry(picture.topRight().x(), picture.width(), width(), height(), progress));
 }
 
 void ToolRowWidget::showJobProgress(
@@ -73,34 +116,44 @@ void ToolRowWidget::showJobProgress(
     update();
 }
 
-void ToolRowWidget::startRename(QLabel *name, QLineEdit *edit)
+void ToolRowWidget::onBtnRenameClicked()
 {
-    name->hide();
+    QLineEdit *edit = m_controls.renameBox;
+    m_controls.name->hide();
     edit->setText(m_outputName);
     edit->show();
     edit->setFocus();
 }
 
-void ToolRowWidget::endRename(QLabel *name, QLineEdit *edit)
+void ToolRowWidget::onRenameOutputFile()
 {
-    name->show();
-    edit->hide();
+    const QString typed = m_controls.renameBox->text();
+    const bool blank = m_controls.takeBlankName ? typed.isEmpty() : typed.simplified().isEmpty();
+    if (!blank && convertRecord()) {
+        keepOutputName(typed);
+        showOutputName(typed);
+    }
+    m_controls.name->show();
+    m_controls.renameBox->hide();
 }
 
-void ToolRowWidget::showOutputName(QLabel *label, const QString &name)
+void ToolRowWidget::showOutputName(const QString &name)
 {
+    QLabel *label = m_controls.name;
     m_outputName = name;
-    label->setText(elideTextRight(name, label->font(), label->width()));
+    label->setText(
+        m_controls.elideName ? elideTextRight(name, label->font(), label->width()) : name);
     label->setToolTip(name);
 }
 
 bool ToolRowWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_renameButton && m_renameButton) {
+    QAbstractButton *rename = m_controls.rename;
+    if (watched == rename && rename) {
         if (event->type() == QEvent::Enter)
-            m_renameButton->setIcon(QIcon(QStringLiteral(":/image/rename.hover@2x.png")));
+            rename->setIcon(QIcon(QStringLiteral(":/image/rename.hover@2x.png")));
         else if (event->type() == QEvent::Leave)
-            m_renameButton->setIcon(QIcon(QStringLiteral(":/image/rename@2x.png")));
+            rename->setIcon(QIcon(QStringLiteral(":/image/rename@2x.png")));
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -2,11 +2,14 @@
 
 #include "jobs/AbstractJob.h"
 
+#include <QList>
 #include <QWidget>
 
+class IConvertRecord;
 class QAbstractButton;
 class QLabel;
 class QLineEdit;
+class StdLabel;
 
 // One file of a tool page's list: it converts its file through a job of the job manager and
 // follows that job by its id. The list drives it through these slots; the row never removes
@@ -34,12 +37,44 @@ public slots:
     virtual void onBtnRemoveItemClicked() = 0;
     virtual void onProgressUpdated(int jobId, double progress) = 0;
     virtual void onJobStateChanged(int jobId, AbstractJob::JobState jobState) = 0;
+    // Opens the source file with the desktop's program for it.
+    void onBtnPlayVideoClicked();
+    // Swaps the name label for the box that edits it; the box's editing end keeps the name when
+    // the row takes it and swaps back.
+    void onBtnRenameClicked();
+    void onRenameOutputFile();
+    virtual void onContactSupportTeamClicked() { }
 
 protected:
+    // The parts of the row's form the base drives, in the order a row lists them. Those given
+    // are connected to the slots above (the play button to onBtnPlayVideoClicked).
+    struct Controls
+    {
+        QAbstractButton *convert = nullptr;
+        QAbstractButton *cancel = nullptr;
+        QList<QAbstractButton *> remove;
+        QAbstractButton *play = nullptr;
+        QAbstractButton *rename = nullptr;
+        QLineEdit *renameBox = nullptr;
+        QLabel *name = nullptr;
+        StdLabel *contactSupport = nullptr;
+        // Whether the name is cut to the label's width; otherwise the label clips it.
+        bool elideName = true;
+        // Whether a typed name of spaces alone is taken; an empty one never is.
+        bool takeBlankName = false;
+    };
+    // Connects the controls and lights the rename button's icon under the mouse.
+    void wireControls(const Controls &controls);
+    // The record of the row's file; nullptr while the row has none.
+    virtual IConvertRecord *convertRecord() const { return nullptr; }
+    // Stores the name the user typed for the output in the row's record.
+    virtual void keepOutputName(const QString &name) { Q_UNUSED(name) }
+    // Tells the user that the row's job failed and how to write to support: lead is the row's
+    // own sentence, followed by the support address as a link to the mail program.
+    void showSupportAddress(const QString &lead);
+
     // Every row hears every job and keeps to its own.
     void followJobReports();
-    // The rename button's icon lights up while the mouse is over it.
-    void watchRenameButton(QAbstractButton *button);
     // Takes a report of the row's own job that changes its state and shows it; false for
     // another job's report or one that changes nothing.
     bool takeJobState(int jobId, AbstractJob::JobState jobState);
@@ -58,11 +93,8 @@ protected:
     {
         return m_state == AbstractJob::Completed || m_state == AbstractJob::Failed;
     }
-    // Swaps the name label for the box that edits it, and back.
-    void startRename(QLabel *name, QLineEdit *edit);
-    void endRename(QLabel *name, QLineEdit *edit);
-    // Shows the output name cut to the label's width, whole in its tool tip.
-    void showOutputName(QLabel *label, const QString &name);
+    // Shows the output name in the name label, whole in its tool tip.
+    void showOutputName(const QString &name);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void enterEvent(QEvent *event) override;
@@ -73,5 +105,5 @@ protected:
     QString m_outputName;
 
 private:
-    QAbstractButton *m_renameButton = nullptr;
+    Controls m_controls;
 };

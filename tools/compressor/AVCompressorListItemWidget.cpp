@@ -5,22 +5,18 @@
 #include "core/GAnalytics.h"
 #include "core/StoragePath.h"
 #include "core/TextUtils.h"
-#include "core/UrlConfig.h"
 #include "jobs/ConvertArguments.h"
 #include "jobs/FfmpegJob.h"
 #include "jobs/JobManager.h"
 #include "jobs/PostJobActions.h"
-#include "platform/DesktopServices.h"
 #include "tools/compressor/CompressorRowRules.h"
 #include "tools/converter/ConverterRowRules.h"
 #include "tools/converter/item/AVConverterListWidgetItem.h"
 #include "tools/converter/item/KeptOutputFormat.h"
-#include "widgets/MessageDialog.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
-#include <QUrl>
 
 namespace {
 
@@ -54,24 +50,12 @@ AVCompressorListItemWidget::AVCompressorListItemWidget(QWidget *parent)
     m_ui->contactSupportTeam->hide();
     m_ui->widget_right->setFixedWidth(106);
 
-    connect(m_ui->btnConvert, &QPushButton::clicked, this,
-        &AVCompressorListItemWidget::onBtnConvertClicked);
-    connect(m_ui->btnPlayVideo, &QPushButton::clicked, this,
-        &AVCompressorListItemWidget::onBtnPlayVideoClicked);
-    connect(m_ui->btnRename, &QPushButton::clicked, this,
-        &AVCompressorListItemWidget::onBtnRenameClicked);
-    connect(m_ui->lineEditRename, &QLineEdit::editingFinished, this,
-        &AVCompressorListItemWidget::onRenameOutputFile);
-    connect(m_ui->btnRemoveItem, &QPushButton::clicked, this,
-        &AVCompressorListItemWidget::onBtnRemoveItemClicked);
-    connect(m_ui->btnCancelConvert, &QPushButton::clicked, this,
-        &AVCompressorListItemWidget::onBtnCancelConvertClicked);
+    wireControls(
+        { m_ui->btnConvert, m_ui->btnCancelConvert, { m_ui->btnRemoveItem }, m_ui->btnPlayVideo,
+            m_ui->btnRename, m_ui->lineEditRename, m_ui->fileName, m_ui->contactSupportTeam });
     connect(m_ui->btnSettings, &QPushButton::clicked, this,
         &AVCompressorListItemWidget::onBtnCompressSettingsClicked);
-    connect(m_ui->contactSupportTeam, &StdLabel::sClicked, this,
-        &AVCompressorListItemWidget::onContactSupportTeamClicked);
     followJobReports();
-    watchRenameButton(m_ui->btnRename);
 }
 
 AVCompressorListItemWidget::~AVCompressorListItemWidget()
@@ -335,40 +319,22 @@ void AVCompressorListItemWidget::onBtnCompressSettingsClicked()
 
 void AVCompressorListItemWidget::onContactSupportTeamClicked()
 {
-    const QString address = UrlConfig::instance()->getSupportEmail().toHtmlEscaped();
-    const QString text = tr("Failed to compress. Please contact us via email ")
-        + QStringLiteral("<u>%1</u>").arg(address);
-    MessageDialog::showMessageWithLink(
-        text, QUrl(UrlConfig::instance()->getEmailClientUrl()), window());
-}
-
-void AVCompressorListItemWidget::onBtnPlayVideoClicked()
-{
-    if (!m_item)
-        return;
-    const QFileInfo source(m_item->filePath());
-    if (source.exists())
-        platform::openLocalPath(source.absoluteFilePath());
-}
-
-void AVCompressorListItemWidget::onRenameOutputFile()
-{
-    const QString typed = m_ui->lineEditRename->text();
-    if (!typed.simplified().isEmpty() && m_item) {
-        m_item->setOutputFileName(typed);
-        setOutputNameText(typed);
-    }
-    endRename(m_ui->fileName, m_ui->lineEditRename);
-}
-
-void AVCompressorListItemWidget::onBtnRenameClicked()
-{
-    startRename(m_ui->fileName, m_ui->lineEditRename);
+    showSupportAddress(tr("Failed to compress. Please contact us via email "));
 }
 
 void AVCompressorListItemWidget::setOutputNameText(const QString &name)
 {
-    showOutputName(m_ui->fileName, name);
+    showOutputName(name);
+}
+
+IConvertRecord *AVCompressorListItemWidget::convertRecord() const
+{
+    return m_item;
+}
+
+void AVCompressorListItemWidget::keepOutputName(const QString &name)
+{
+    m_item->setOutputFileName(name);
 }
 
 void AVCompressorListItemWidget::changeEvent(QEvent *event)

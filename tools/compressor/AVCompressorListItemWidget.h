@@ -48,14 +48,13 @@ public slots:
     void onJobStateChanged(int jobId, AbstractJob::JobState jobState) override;
     void onBtnCancelConvertClicked() override;
     void onBtnConvertClicked() override;
-    void onBtnCompressSettingsClicked();
     void onBtnRemoveItemClicked() override;
-    void onContactSupportTeamClicked();
-    void onBtnPlayVideoClicked();
-    void onRenameOutputFile();
-    void onBtnRenameClicked();
+    void onContactSupportTeamClicked() override;
+    void onBtnCompressSettingsClicked();
 
 protected:
+    IConvertRecord *convertRecord() const override;
+    void keepOutputName(const QString &name) override;
     void changeEvent(QEvent *event) override;
 
 private:

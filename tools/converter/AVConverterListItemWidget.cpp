@@ -5,7 +5,6 @@
 #include "core/Config.h"
 #include "core/GAnalytics.h"
 #include "core/StoragePath.h"
-#include "core/UrlConfig.h"
 #include "core/Utils.h"
 #include "core/ui/IMainWindow.h"
 #include "formats/ui/AudioSettingDlg.h"
@@ -13,7 +12,6 @@
 #include "jobs/FfmpegJob.h"
 #include "jobs/JobManager.h"
 #include "jobs/PostJobActions.h"
-#include "platform/DesktopServices.h"
 #include "tools/converter/ConverterJobPlan.h"
 #include "tools/converter/ConverterRowRules.h"
 #include "tools/converter/item/AVConverterListWidgetItem.h"
@@ -24,7 +22,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
-#include <QUrl>
 
 namespace {
 
@@ -60,31 +57,18 @@ AVConverterListItemWidget::AVConverterListItemWidget(QWidget *parent)
     m_ui->btnRemoveItem->setStyleSheet(borderlessButtonStyleSheet());
     m_ui->widget_right->setFixedWidth(106);
 
+    wireControls(
+        { m_ui->btnConvert, m_ui->btnCancelConvert, { m_ui->btnRemoveItem }, m_ui->btnPlayVideo,
+            m_ui->btnRename, m_ui->lineEditRename, m_ui->fileName, m_ui->contactSupportTeam });
     connect(
         m_ui->btnAudio, &QPushButton::clicked, this, &AVConverterListItemWidget::onBtnAudioClicked);
-    connect(m_ui->btnConvert, &QPushButton::clicked, this,
-        &AVConverterListItemWidget::onBtnConvertClicked);
-    connect(m_ui->btnPlayVideo, &QPushButton::clicked, this,
-        &AVConverterListItemWidget::onBtnPlayVideoClicked);
-    connect(m_ui->btnRename, &QPushButton::clicked, this,
-        &AVConverterListItemWidget::onBtnRenameClicked);
-    connect(m_ui->lineEditRename, &QLineEdit::editingFinished, this,
-        &AVConverterListItemWidget::onRenameOutputFile);
-    connect(m_ui->btnRemoveItem, &QPushButton::clicked, this,
-        &AVConverterListItemWidget::onBtnRemoveItemClicked);
-    connect(m_ui->btnCancelConvert, &QPushButton::clicked, this,
-        &AVConverterListItemWidget::onBtnCancelConvertClicked);
     connect(
         m_ui->btnOpen, &QPushButton::clicked, this, &AVConverterListItemWidget::onOpenOutputFile);
     connect(m_ui->btnVideoCut, &QPushButton::clicked, this,
         &AVConverterListItemWidget::onBtnCutClicked);
     connect(m_ui->btnOutputFormat, &QPushButton::clicked, this,
         &AVConverterListItemWidget::onBtnOutputFormatClicked);
-    connect(m_ui->contactSupportTeam, &StdLabel::sClicked, this,
-        &AVConverterListItemWidget::onContactSupportTeamClicked);
-
     followJobReports();
-    watchRenameButton(m_ui->btnRename);
     if (IVideoCutDialog *cut = IVideoCutDialog::instance())
         connect(cut, &IVideoCutDialog::videoCutInfoChanged, this,
             &AVConverterListItemWidget::onVideoCutInfoChanged);
@@ -193,7 +177,7 @@ void AVConverterListItemWidget::setCutButtonToolTip(const QString &toolTip)
 
 void AVConverterListItemWidget::setOutputNameText(const QString &name)
 {
-    showOutputName(m_ui->fileName, name);
+    showOutputName(name);
 }
 
 void AVConverterListItemWidget::onProgressUpdated(int jobId, double progress)
@@ -363,37 +347,20 @@ void AVConverterListItemWidget::showTrimResult(
 
 void AVConverterListItemWidget::onContactSupportTeamClicked()
 {
-    const QString address = UrlConfig::instance()->getSupportEmail().toHtmlEscaped();
-    QString text = tr("Failed to convert. Please contact us via email")
-        + QStringLiteral(" <u>%1</u>").arg(address);
+    QString lead = tr("Failed to convert. Please contact us via email") + QLatin1Char(' ');
     if (!m_failureReason.isEmpty())
-        text.prepend(m_failureReason.toHtmlEscaped() + QStringLiteral("<br><br>"));
-    MessageDialog::showMessageWithLink(
-        text, QUrl(UrlConfig::instance()->getEmailClientUrl()), window());
+        lead.prepend(m_failureReason.toHtmlEscaped() + QStringLiteral("<br><br>"));
+    showSupportAddress(lead);
 }
 
-void AVConverterListItemWidget::onBtnPlayVideoClicked()
+IConvertRecord *AVConverterListItemWidget::convertRecord() const
 {
-    if (!m_item)
-        return;
-    const QFileInfo source(m_item->filePath());
-    if (source.exists())
-        platform::openLocalPath(source.absoluteFilePath());
+    return m_item;
 }
 
-void AVConverterListItemWidget::onRenameOutputFile()
+void AVConverterListItemWidget::keepOutputName(const QString &name)
 {
-    const QString typed = m_ui->lineEditRename->text();
-    if (!typed.simplified().isEmpty() && m_item) {
-        m_item->setOutputFileName(typed);
-        setOutputNameText(typed);
-    }
-    endRename(m_ui->fileName, m_ui->lineEditRename);
-}
-
-void AVConverterListItemWidget::onBtnRenameClicked()
-{
-    startRename(m_ui->fileName, m_ui->lineEditRename);
+    m_item->setOutputFileName(name);
 }
 
 void AVConverterListItemWidget::onOpenOutputFile()

@@ -60,18 +60,17 @@ public slots:
     void onJobStateChanged(int jobId, AbstractJob::JobState jobState) override;
     void onBtnCancelConvertClicked() override;
     void onBtnConvertClicked() override;
-    void onBtnOutputFormatClicked();
     void onBtnRemoveItemClicked() override;
+    void onContactSupportTeamClicked() override;
+    void onBtnOutputFormatClicked();
     void onBtnCutClicked();
     void onVideoCutInfoChanged(AVCutInfo trimInfo);
-    void onContactSupportTeamClicked();
-    void onBtnPlayVideoClicked();
-    void onRenameOutputFile();
-    void onBtnRenameClicked();
     void onBtnAudioClicked();
     void onOpenOutputFile();
 
 protected:
+    IConvertRecord *convertRecord() const override;
+    void keepOutputName(const QString &name) override;
     void changeEvent(QEvent *event) override;
 
 private:

@@ -6,12 +6,10 @@
 #include "core/GAnalytics.h"
 #include "core/StoragePath.h"
 #include "core/TextUtils.h"
-#include "core/UrlConfig.h"
 #include "jobs/FfmpegJob.h"
 #include "jobs/GifArguments.h"
 #include "jobs/JobManager.h"
 #include "jobs/PostJobActions.h"
-#include "platform/DesktopServices.h"
 #include "tools/converter/ConverterRowRules.h"
 #include "tools/converter/item/AVConverterListWidgetItem.h"
 #include "tools/trimmer/dialogs/IVideoCutDialog.h"
@@ -20,7 +18,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
-#include <QUrl>
 
 namespace {
 
@@ -54,25 +51,16 @@ VideoToGifListItemWidget::VideoToGifListItemWidget(QListWidgetItem *item, QWidge
     m_ui->btnConvert->setCheckable(true);
     m_ui->btnConvert->setChecked(false);
 
-    connect(m_ui->btnConvert, &QPushButton::clicked, this,
-        qOverload<bool>(&VideoToGifListItemWidget::onBtnConvertClicked));
-    connect(m_ui->btnPlayVideo, &QPushButton::clicked, this,
-        &VideoToGifListItemWidget::onBtnPlayVideoClicked);
-    connect(m_ui->btnRename, &QPushButton::clicked, this,
-        &VideoToGifListItemWidget::onBtnRenameClicked);
-    connect(m_ui->lineEditRename, &QLineEdit::editingFinished, this,
-        &VideoToGifListItemWidget::onRenameOutputFile);
-    connect(m_ui->btnRemoveItem, &QPushButton::clicked, this,
-        &VideoToGifListItemWidget::onBtnRemoveItemClicked);
-    connect(m_ui->btnCancelConvert, &QPushButton::clicked, this,
-        &VideoToGifListItemWidget::onBtnCancelConvertClicked);
+    Controls controls { m_ui->btnConvert, m_ui->btnCancelConvert, { m_ui->btnRemoveItem },
+        m_ui->btnPlayVideo, m_ui->btnRename, m_ui->lineEditRename, m_ui->fileName,
+        m_ui->contactSupportTeam };
+    // The label's fixed width clips a long name rather than ending it in an ellipsis.
+    controls.elideName = false;
+    wireControls(controls);
     connect(
         m_ui->btnVideoCut, &QPushButton::clicked, this, &VideoToGifListItemWidget::onBtnCutClicked);
-    connect(m_ui->contactSupportTeam, &StdLabel::sClicked, this,
-        &VideoToGifListItemWidget::onContactSupportTeamClicked);
     followJobReports();
 
-    watchRenameButton(m_ui->btnRename);
     m_ui->btnConvert->setText(tr("Convert to GIF"));
     auto *entry = static_cast<AVConverterListWidgetItem *>(item);
     setListWidgetItem(entry);
@@ -117,10 +105,8 @@ void VideoToGifListItemWidget::setListWidgetItem(AVConverterListWidgetItem *item
     m_ui->duration->setText(formatHms(item->duration()));
     m_ui->outputDuration->setText(formatHms(qMin<qint64>(item->duration(), 10)));
     m_ui->lblFileSize->setText(formatFileSize(source.exists() ? source.size() : 0));
-    const QString name
-        = item->outputFileName().isEmpty() ? source.completeBaseName() : item->outputFileName();
-    m_ui->fileName->setText(name);
-    m_ui->fileName->setToolTip(name);
+    showOutputName(
+        item->outputFileName().isEmpty() ? source.completeBaseName() : item->outputFileName());
     m_ui->lblFormat->setText(source.suffix().toUpper());
     m_ui->thumbnail->setPixmap(item->thumbnail());
     AVCutInfo cut = item->cutInfo();
@@ -195,11 +181,6 @@ void VideoToGifListItemWidget::onJobStateChanged(int jobId, AbstractJob::JobStat
 
 void VideoToGifListItemWidget::onBtnConvertClicked()
 {
-    onBtnConvertClicked(false);
-}
-
-void VideoToGifListItemWidget::onBtnConvertClicked(bool)
-{
     m_ui->btnConvert->setChecked(false);
     if (m_state == AbstractJob::Completed || m_state == AbstractJob::Failed || !m_item)
         return;
@@ -271,35 +252,6 @@ void VideoToGifListItemWidget::onVideoCutInfoChanged(AVCutInfo trimInfo)
     m_ui->lblOutputResolution->setText(sizeText(trimInfo.outputSize));
 }
 
-void VideoToGifListItemWidget::onBtnPlayVideoClicked()
-{
-    if (!m_item)
-        return;
-    const QFileInfo source(m_item->filePath());
-    if (source.exists())
-        platform::openLocalPath(source.absoluteFilePath());
-}
-
-void VideoToGifListItemWidget::onRenameOutputFile()
-{
-    const QString typed = m_ui->lineEditRename->text();
-    if (!typed.simplified().isEmpty() && m_item) {
-        m_ui->fileName->setText(typed);
-        m_ui->fileName->setToolTip(typed);
-        m_item->setOutputFileName(typed);
-    }
-    m_ui->fileName->show();
-    m_ui->lineEditRename->hide();
-}
-
-void VideoToGifListItemWidget::onBtnRenameClicked()
-{
-    m_ui->fileName->hide();
-    m_ui->lineEditRename->setText(m_ui->fileName->text());
-    m_ui->lineEditRename->show();
-    m_ui->lineEditRename->setFocus();
-}
-
 void VideoToGifListItemWidget::onOpenOutputFile()
 {
     const QString output = m_item ? m_item->outputFilePath() : QString();
@@ -311,11 +263,17 @@ void VideoToGifListItemWidget::onOpenOutputFile()
 
 void VideoToGifListItemWidget::onContactSupportTeamClicked()
 {
-    const QString address = UrlConfig::instance()->getSupportEmail().toHtmlEscaped();
-    const QString text = tr("Failed to convert. Please contact us via email ")
-        + QStringLiteral("<u>%1</u>").arg(address);
-    MessageDialog::showMessageWithLink(
-        text, QUrl(UrlConfig::instance()->getEmailClientUrl()), window());
+    showSupportAddress(tr("Failed to convert. Please contact us via email "));
+}
+
+IConvertRecord *VideoToGifListItemWidget::convertRecord() const
+{
+    return m_item;
+}
+
+void VideoToGifListItemWidget::keepOutputName(const QString &name)
+{
+    m_item->setOutputFileName(name);
 }
 
 void VideoToGifListItemWidget::setHoverButtonsVisible(bool visible)

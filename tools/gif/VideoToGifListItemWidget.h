@@ -44,19 +44,17 @@ signals:
 public slots:
     void onProgressUpdated(int jobId, double progress) override;
     void onJobStateChanged(int jobId, AbstractJob::JobState jobState) override;
-    void onBtnConvertClicked(bool checked);
     void onBtnConvertClicked() override;
     void onBtnRemoveItemClicked() override;
     void onBtnCancelConvertClicked() override;
+    void onContactSupportTeamClicked() override;
     void onBtnCutClicked();
     void onVideoCutInfoChanged(AVCutInfo trimInfo);
-    void onBtnPlayVideoClicked();
-    void onRenameOutputFile();
-    void onBtnRenameClicked();
     void onOpenOutputFile();
-    void onContactSupportTeamClicked();
 
 protected:
+    IConvertRecord *convertRecord() const override;
+    void keepOutputName(const QString &name) override;
     void changeEvent(QEvent *event) override;
 
 private:

@@ -59,22 +59,15 @@ ImageConverterListItemWidget::ImageConverterListItemWidget(int jobId, QWidget *p
     m_ui->label_contact_support_team->hide();
     m_ui->button_output_format->hide();
 
-    connect(m_ui->button_convert, &QPushButton::clicked, this,
-        &ImageConverterListItemWidget::onBtnConvertClicked);
-    connect(m_ui->btnCancelConvert, &QPushButton::clicked, this,
-        &ImageConverterListItemWidget::onBtnCancelConvertClicked);
-    for (QPushButton *remove :
-        { m_ui->button_remove_item, m_ui->button_remove_item1, m_ui->button_remove_item2 })
-        connect(remove, &QPushButton::clicked, this,
-            &ImageConverterListItemWidget::onBtnRemoveItemClicked);
-    connect(m_ui->button_rename, &QPushButton::clicked, this,
-        &ImageConverterListItemWidget::onBtnRenameClicked);
-    connect(m_ui->lineEdit_rename, &QLineEdit::editingFinished, this,
-        &ImageConverterListItemWidget::onRenameOutputFile);
+    Controls controls { m_ui->button_convert, m_ui->btnCancelConvert,
+        { m_ui->button_remove_item, m_ui->button_remove_item1, m_ui->button_remove_item2 }, nullptr,
+        m_ui->button_rename, m_ui->lineEdit_rename, m_ui->label_filename,
+        m_ui->label_contact_support_team };
+    controls.takeBlankName = true;
+    wireControls(controls);
+    // The thumbnail opens the source.
     connect(m_ui->thumbnail, &StdLabel::sClicked, this,
-        &ImageConverterListItemWidget::onBtnPlayClicked);
-    connect(m_ui->label_contact_support_team, &StdLabel::sClicked, this,
-        &ImageConverterListItemWidget::onContactSupportTeamClicked);
+        &ImageConverterListItemWidget::onBtnPlayVideoClicked);
     connect(m_ui->button_output_format, &QPushButton::clicked, this,
         &ImageConverterListItemWidget::onBtnOutputFormatClicked);
     connect(m_ui->button_open, &QPushButton::clicked, this,
@@ -94,8 +87,6 @@ ImageConverterListItemWidget::ImageConverterListItemWidget(int jobId, QWidget *p
         QStringLiteral("background: #FFFFFF;\nborder: 1px solid #C5C5C5;\nborder-radius: 12px;"));
     connect(m_ui->comboBox_outputformat, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
         &ImageConverterListItemWidget::onOutputFormatSelected);
-
-    watchRenameButton(m_ui->button_rename);
 }
 
 // A row can go while its job still runs (the list or the page is destroyed): the job must not
@@ -128,7 +119,7 @@ void ImageConverterListItemWidget::showSuffixInCombo(const QString &suffix)
 
 void ImageConverterListItemWidget::setFileName(const QString &text)
 {
-    showOutputName(m_ui->label_filename, text);
+    showOutputName(text);
 }
 
 void ImageConverterListItemWidget::onImageOutputFormatChanged(const ImageOutputFormat &format)
@@ -265,28 +256,14 @@ void ImageConverterListItemWidget::updateStateView()
     }
 }
 
-void ImageConverterListItemWidget::onBtnRenameClicked()
+IConvertRecord *ImageConverterListItemWidget::convertRecord() const
 {
-    startRename(m_ui->label_filename, m_ui->lineEdit_rename);
+    return m_item;
 }
 
-void ImageConverterListItemWidget::onRenameOutputFile()
+void ImageConverterListItemWidget::keepOutputName(const QString &name)
 {
-    const QString text = m_ui->lineEdit_rename->text();
-    if (!text.isEmpty() && m_item) {
-        m_item->setOutputFilePath(text);
-        setFileName(text);
-    }
-    endRename(m_ui->label_filename, m_ui->lineEdit_rename);
-}
-
-void ImageConverterListItemWidget::onBtnPlayClicked()
-{
-    if (!m_item)
-        return;
-    const QFileInfo source(m_item->filePath());
-    if (source.exists())
-        platform::openLocalPath(source.absoluteFilePath());
+    m_item->setOutputFilePath(name);
 }
 
 void ImageConverterListItemWidget::onContactSupportTeamClicked()

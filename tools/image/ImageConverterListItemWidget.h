@@ -44,16 +44,15 @@ public slots:
     void onJobStateChanged(int jobId, AbstractJob::JobState jobState) override;
     void onBtnCancelConvertClicked() override;
     void onBtnConvertClicked() override;
-    void onBtnOutputFormatClicked();
     void onBtnRemoveItemClicked() override;
-    void onContactSupportTeamClicked();
-    void onBtnPlayClicked();
-    void onRenameOutputFile();
-    void onBtnRenameClicked();
+    void onContactSupportTeamClicked() override;
+    void onBtnOutputFormatClicked();
     void onOpenOutputFile();
     void onOutputFormatSelected(int index);
 
 protected:
+    IConvertRecord *convertRecord() const override;
+    void keepOutputName(const QString &name) override;
     void changeEvent(QEvent *event) override;
 
 private:
