@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QImage>
 #include <QUuid>
+#include <QVector>
 #include <QtMath>
 
 #include <cmath>
@@ -102,20 +103,83 @@ QString valueAfter(const QStringList &arguments, const QString &option)
 
 } // namespace
 
+namespace {
+
+// A ringtone is written by the audio extraction list, which takes only the preset's quality, so
+// the row's own audio settings never reach it.
+bool customAudioApplies(const AVOutputFormat &format)
+{
+    const AudioPreset &audio = format.audioPreset;
+    return audio.customAudio
+        && format.suffix.compare(QLatin1String("m4r"), Qt::CaseInsensitive) != 0;
+}
+
+// "-target ntsc-dvd" names no audio codec; it writes AC-3 at 48 kHz.
+constexpr int kDvdSampleRate = 48000;
+
+// The sample rates an encoder accepts; ffmpeg resamples any other rate to the nearest of them,
+// the first listed winning a tie. Encoders missing here take every rate.
+const QHash<QString, QVector<int>> &acceptedSampleRates()
+{
+    static const QHash<QString, QVector<int>> rates = [] {
+        QHash<QString, QVector<int>> t;
+        const QVector<int> mp3 { 44100, 48000, 32000, 22050, 24000, 16000, 11025, 12000, 8000 };
+        t.insert(QStringLiteral("mp3"), mp3);
+        t.insert(QStringLiteral("libmp3lame"), mp3);
+        t.insert(QStringLiteral("mp2"), { 44100, 48000, 32000, 22050, 24000, 16000 });
+        t.insert(QStringLiteral("ac3"), { 48000, 44100, 32000 });
+        t.insert(QStringLiteral("aac"),
+            { 96000, 88200, 64000, 48000, 44100, 32000, 24000, 22050, 16000, 12000, 11025, 8000,
+                7350 });
+        t.insert(QStringLiteral("amr_nb"), { 8000 });
+        return t;
+    }();
+    return rates;
+}
+
+} // namespace
+
 QString outputAudioEncoder(const AVOutputFormat &format)
 {
     const AudioPreset &audio = format.audioPreset;
-    if (audio.customAudio && !audio.codec.isEmpty())
+    if (customAudioApplies(format) && !audio.codec.isEmpty())
         return audio.codec;
+    if (format.suffix.compare(QLatin1String("vob"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("ac3");
     return valueAfter(formatCodecArguments(format.suffix), QStringLiteral("-c:a"));
 }
 
-int outputAudioSampleRate(const AVOutputFormat &format)
+int outputAudioSampleRate(const AVOutputFormat &format, int sourceRate)
 {
+    const QString encoder = outputAudioEncoder(format);
+    // An Opus stream is always decoded at 48 kHz, whatever rate it was encoded at.
+    if (encoder == QLatin1String("libopus") || encoder == QLatin1String("opus"))
+        return 48000;
     const AudioPreset &audio = format.audioPreset;
-    if (audio.customAudio && audio.sampleRate.toInt() > 0)
-        return audio.sampleRate.toInt();
-    return valueAfter(formatCodecArguments(format.suffix), QStringLiteral("-ar")).toInt();
+    int rate = 0;
+    if (customAudioApplies(format))
+        rate = audio.sampleRate.toInt();
+    if (rate <= 0)
+        rate = valueAfter(formatCodecArguments(format.suffix), QStringLiteral("-ar")).toInt();
+    if (rate <= 0 && format.suffix.compare(QLatin1String("vob"), Qt::CaseInsensitive) == 0)
+        rate = kDvdSampleRate;
+    if (rate <= 0)
+        rate = sourceRate;
+    const QVector<int> accepted = acceptedSampleRates().value(encoder);
+    if (rate <= 0 || accepted.isEmpty())
+        return rate;
+    int nearest = accepted.first();
+    for (int candidate : accepted) {
+        if (qAbs(candidate - rate) < qAbs(nearest - rate))
+            nearest = candidate;
+    }
+    return nearest;
+}
+
+bool outputAudioTakesBitRate(const AVOutputFormat &format)
+{
+    const QString encoder = outputAudioEncoder(format);
+    return !encoder.startsWith(QLatin1String("pcm_")) && encoder != QLatin1String("flac");
 }
 
 QStringList customAudioArguments(const AVOutputFormat &format, QStringList &arguments)

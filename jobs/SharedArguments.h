@@ -17,13 +17,19 @@ QStringList formatCodecArguments(const QString &suffix);
 // container's default one.
 QStringList customAudioArguments(const AVOutputFormat &format, QStringList &arguments);
 
-// The encoder the output's audio is written with: the row's own choice, else the one the
-// container's codec arguments name; empty when they name none.
+// The encoder the output's audio is written with: the row's own choice where the output's
+// arguments take it, else the one the container's codec arguments name or imply; empty when they
+// name none (the default encoder of the container).
 QString outputAudioEncoder(const AVOutputFormat &format);
 
-// The sample rate in Hz the output's audio is written at, as the arguments set it; 0 when it
-// keeps the source's.
-int outputAudioSampleRate(const AVOutputFormat &format);
+// The sample rate in Hz a probe of the written file reports: the one the arguments set, else the
+// source's, in either case as the encoder takes it (the nearest rate it accepts; 48 kHz for
+// Opus). 0 when neither is known.
+int outputAudioSampleRate(const AVOutputFormat &format, int sourceRate);
+
+// Whether the audio preset's bit rate shapes the output's audio; lossless and PCM encoders
+// ignore it.
+bool outputAudioTakesBitRate(const AVOutputFormat &format);
 
 // "-ab" with the bit rate of the preset's quality (1, 2, 3), or empty for "same as source".
 QStringList qualityBitrateArguments(const AudioPreset &preset);

@@ -32,6 +32,8 @@ FfprobeReport FfprobeReport::of(const QString &path)
             report.frameCount = stream.value("nb_read_frames").toString("-1").toInt();
         } else if (type == "audio" && !report.hasAudio) {
             report.hasAudio = true;
+            report.audioCodec = stream.value("codec_name").toString();
+            report.audioBitRate = stream.value("bit_rate").toString().toLongLong();
             report.sampleRate = stream.value("sample_rate").toString().toInt();
             report.channels = stream.value("channels").toInt();
         }

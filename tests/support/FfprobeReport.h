@@ -19,8 +19,11 @@ struct FfprobeReport
     // Counted by decoding the stream.
     int frameCount = -1;
     bool hasAudio = false;
+    QString audioCodec;
     int sampleRate = 0;
     int channels = 0;
+    // The stream's nominal bit rate in bit/s; 0 when the stream names none.
+    qint64 audioBitRate = 0;
 
     static FfprobeReport of(const QString &path);
 };

@@ -15,14 +15,18 @@ QString audioText(const AVOutputFormat &format, const MediaInfo &source)
         { "libvorbis", "vorbis" }, { "libopus", "opus" } };
     QString codec = outputAudioEncoder(format);
     codec = codecOfEncoder.value(codec, codec);
+    // The DVD muxer stores big-endian PCM in its own framing, which a probe names apart.
+    if (codec == QLatin1String("pcm_s16be")
+        && format.suffix.compare(QLatin1String("vob"), Qt::CaseInsensitive) == 0)
+        codec = QStringLiteral("pcm_dvd");
     if (codec.isEmpty())
         codec = source.audio.codecName;
     QStringList parts { codec };
     const AudioPreset &preset = format.audioPreset;
-    if (format.mediaType == 0 && preset.quality >= 1 && preset.quality <= 3)
+    if (format.mediaType == 0 && preset.quality >= 1 && preset.quality <= 3
+        && outputAudioTakesBitRate(format))
         parts << preset.bitrateText();
-    const int rate = outputAudioSampleRate(format);
-    parts << QStringLiteral("%1Hz").arg(rate > 0 ? rate : source.audio.sampleRate);
+    parts << QStringLiteral("%1Hz").arg(outputAudioSampleRate(format, source.audio.sampleRate));
     return parts.join(QLatin1Char(' '));
 }
 

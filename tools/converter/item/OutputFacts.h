@@ -9,8 +9,9 @@
 // as the argument builders will write it, not as the source is.
 namespace OutputFacts {
 
-// "codec [bit rate] rateHz" of the output's audio: its encoder as a codec name, the bit rate when
-// the preset fixes one, and the sample rate the arguments set or the source's.
+// "codec [bit rate] rateHz" of the output's audio as a probe of the written file names it: its
+// encoder as a codec name, the bit rate when the preset fixes one the encoder follows, and the
+// sample rate the encoder writes (see outputAudioSampleRate).
 QString audioText(const AVOutputFormat &format, const MediaInfo &source);
 
 // The output's picture size text; an audio output has none, and says "None" (translated in
