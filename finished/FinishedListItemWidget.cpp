@@ -29,6 +29,12 @@ const int kPopupOffset = 9;
 const int kMaximizedMenuShift = 186;
 const QSize kThumbnailSize(130, 84);
 
+// A file without a picture keeps its audio bit rate as second fact ("128kbps").
+bool isBitRateFact(const QString &fact)
+{
+    return fact.endsWith(QLatin1String("kbps"));
+}
+
 void setPictures(StdButton *button, const char *normal, const char *hover)
 {
     const QPixmap normalPixmap(QString::fromLatin1(normal));
@@ -94,6 +100,7 @@ void FinishedListItemWidget::setHistoryItem(const Database::ConvertHistoryItem &
         = factPictures(Database::ConvertType(m_convertType), info.suffix(), item.resolution);
     m_ui->label_2->setPixmap(QPixmap(pictures.format));
     m_ui->label_6->setPixmap(QPixmap(pictures.secondFact));
+    showSecondFactTip();
 
     if (isPictureType())
         m_ui->videoDuration->hide();
@@ -129,8 +136,7 @@ FinishedListItemWidget::FactPictures FinishedListItemWidget::factPictures(
         pictures.format = QStringLiteral(":/image/center.list.video.png");
     else
         pictures.format = QStringLiteral(":/image/center.list.audio.png");
-    // A file without a picture keeps its audio bit rate there ("128kbps").
-    pictures.secondFact = secondFact.endsWith(QLatin1String("kbps"))
+    pictures.secondFact = isBitRateFact(secondFact)
         ? QStringLiteral(":/image/center.list.bitrate.png")
         : QStringLiteral(":/image/center.list.resolution.png");
     return pictures;
@@ -148,6 +154,12 @@ void FinishedListItemWidget::setDestPath(const QString &path)
         elideTextRight(baseName, m_ui->lblFileName->font(), width() - kNameReservedWidth));
     m_ui->lblFileName->setToolTip(baseName);
     m_destPath = path;
+}
+
+void FinishedListItemWidget::showSecondFactTip()
+{
+    m_ui->label_6->setToolTip(
+        isBitRateFact(m_ui->lblResolution->text()) ? tr("Bit Rate") : tr("Resolution"));
 }
 
 bool FinishedListItemWidget::isPictureType() const
@@ -350,6 +362,7 @@ void FinishedListItemWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
+        showSecondFactTip();
         return;
     }
     QWidget::changeEvent(event);

@@ -70,6 +70,8 @@ protected:
 private:
     bool isPictureType() const;
     void showFileMissing();
+    // Names the second fact beside its picture: a picture size, or a bit rate for sound.
+    void showSecondFactTip();
     void openPopup(QDialog *menu, QPoint anchor);
     // Where a pop-up of this size goes when asked for at anchor: 9 pixels up and left of it,
     // pulled back inside the primary screen's available area.

@@ -648,6 +648,10 @@
         <translation>Resolución</translation>
     </message>
     <message>
+        <source>Bit Rate</source>
+        <translation>Tasa de bits</translation>
+    </message>
+    <message>
         <source>File Size</source>
         <translation>Tamaño del archivo</translation>
     </message>

@@ -648,6 +648,10 @@
         <translation>Résolution</translation>
     </message>
     <message>
+        <source>Bit Rate</source>
+        <translation>Débit binaire</translation>
+    </message>
+    <message>
         <source>File Size</source>
         <translation>Taille du fichier</translation>
     </message>

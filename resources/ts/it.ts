@@ -648,6 +648,10 @@
         <translation>Risoluzione</translation>
     </message>
     <message>
+        <source>Bit Rate</source>
+        <translation>Bitrate</translation>
+    </message>
+    <message>
         <source>File Size</source>
         <translation>Dimensione file</translation>
     </message>

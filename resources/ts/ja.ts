@@ -648,6 +648,10 @@
         <translation>解像度</translation>
     </message>
     <message>
+        <source>Bit Rate</source>
+        <translation>ビットレート</translation>
+    </message>
+    <message>
         <source>File Size</source>
         <translation>ファイルサイズ</translation>
     </message>

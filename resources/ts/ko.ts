@@ -648,6 +648,10 @@
         <translation>해상도</translation>
     </message>
     <message>
+        <source>Bit Rate</source>
+        <translation>비트 전송률</translation>
+    </message>
+    <message>
         <source>File Size</source>
         <translation>파일 크기</translation>
     </message>

@@ -648,6 +648,10 @@
         <translation>Resolutie</translation>
     </message>
     <message>
+        <source>Bit Rate</source>
+        <translation>Bitsnelheid</translation>
+    </message>
+    <message>
         <source>File Size</source>
         <translation>Bestandsgrootte</translation>
     </message>

@@ -648,6 +648,10 @@
         <translation>Rozdzielczość</translation>
     </message>
     <message>
+        <source>Bit Rate</source>
+        <translation>Szybkość transmisji</translation>
+    </message>
+    <message>
         <source>File Size</source>
         <translation>Rozmiar pliku</translation>
     </message>

@@ -648,6 +648,10 @@
         <translation>Resolução</translation>
     </message>
     <message>
+        <source>Bit Rate</source>
+        <translation>Taxa de bits</translation>
+    </message>
+    <message>
         <source>File Size</source>
         <translation>Tamanho do arquivo</translation>
     </message>

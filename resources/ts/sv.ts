@@ -648,6 +648,10 @@
         <translation>Upplösning</translation>
     </message>
     <message>
+        <source>Bit Rate</source>
+        <translation>Bithastighet</translation>
+    </message>
+    <message>
         <source>File Size</source>
         <translation>Filstorlek</translation>
     </message>

@@ -648,6 +648,10 @@
         <translation>分辨率</translation>
     </message>
     <message>
+        <source>Bit Rate</source>
+        <translation>比特率</translation>
+    </message>
+    <message>
         <source>File Size</source>
         <translation>文件大小</translation>
     </message>

@@ -648,6 +648,10 @@
         <translation>解析度</translation>
     </message>
     <message>
+        <source>Bit Rate</source>
+        <translation>位元速率</translation>
+    </message>
+    <message>
         <source>File Size</source>
         <translation>檔案大小</translation>
     </message>

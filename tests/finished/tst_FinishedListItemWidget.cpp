@@ -6,6 +6,7 @@
 #include "finished/FinishedListWidget.h"
 #include "finished/FinishedMenu.h"
 #include "tests/finished/FinishedTesting.h"
+#include "tests/support/FakeTranslator.h"
 #include "tests/support/RecordingMainWindow.h"
 #include "tests/support/RefusingDesktop.h"
 #include "widgets/DesktopOpen.h"
@@ -241,25 +242,26 @@ void tst_FinishedListItemWidget::factPicturesFollowTheOutput_data()
     QTest::addColumn<QString>("secondFact");
     QTest::addColumn<QString>("formatPicture");
     QTest::addColumn<QString>("secondPicture");
+    QTest::addColumn<QString>("secondTip");
     const QString video = ":/image/center.list.video.png";
     const QString music = ":/image/center.list.audio.png";
     const QString image = ":/image/center.list.image.png";
     const QString size = ":/image/center.list.resolution.png";
     const QString bitrate = ":/image/center.list.bitrate.png";
     QTest::newRow("enhanced MP3") << int(Database::Enhancer) << "talk.mp3"
-                                  << "128kbps" << music << bitrate;
+                                  << "128kbps" << music << bitrate << "Bit Rate";
     QTest::newRow("converted WAV") << int(Database::Convert) << "tone.wav"
-                                   << "1411kbps" << music << bitrate;
+                                   << "1411kbps" << music << bitrate << "Bit Rate";
     QTest::newRow("sound in MP4") << int(Database::Enhancer) << "talk.mp4"
-                                  << "128kbps" << video << bitrate;
+                                  << "128kbps" << video << bitrate << "Bit Rate";
     QTest::newRow("converted MP4") << int(Database::Convert) << "clip.mp4"
-                                   << "1280*720" << video << size;
+                                   << "1280*720" << video << size << "Resolution";
     QTest::newRow("compressed MKV") << int(Database::Compressor) << "clip.mkv"
-                                    << "640*360" << video << size;
+                                    << "640*360" << video << size << "Resolution";
     QTest::newRow("GIF") << int(Database::ToGif) << "clip.gif"
-                         << "320*240" << image << size;
+                         << "320*240" << image << size << "Resolution";
     QTest::newRow("image") << int(Database::ImageConverter) << "photo.png"
-                           << "800*600" << image << size;
+                           << "800*600" << image << size << "Resolution";
 }
 
 void tst_FinishedListItemWidget::factPicturesFollowTheOutput()
@@ -269,6 +271,7 @@ void tst_FinishedListItemWidget::factPicturesFollowTheOutput()
     QFETCH(QString, secondFact);
     QFETCH(QString, formatPicture);
     QFETCH(QString, secondPicture);
+    QFETCH(QString, secondTip);
     const auto convertType = static_cast<Database::ConvertType>(type);
     Database::ConvertHistoryItem item = record(makeFile(m_dir, name), convertType, 10, secondFact);
     FinishedListItemWidget row;
@@ -282,6 +285,16 @@ void tst_FinishedListItemWidget::factPicturesFollowTheOutput()
     QVERIFY(!QPixmap(secondPicture).isNull());
     QVERIFY(shows("label_2", formatPicture));
     QVERIFY(shows("label_6", secondPicture));
+    QCOMPARE(child<QLabel>(row, "label_6")->toolTip(), secondTip);
+
+    // The form's own texts come back on a language change; the tip keeps naming the fact.
+    testsupport::FakeTranslator translator;
+    translator.add("FinishedListItemWidget", qPrintable(secondTip), "<" + secondTip + ">");
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::processEvents();
+    QCOMPARE(child<QLabel>(row, "label_6")->toolTip(), "<" + secondTip + ">");
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::processEvents();
 }
 
 void tst_FinishedListItemWidget::partsByType_data()
