@@ -20,6 +20,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace toolpagetest {
 
 template <class Page, class List> class PageFixture
@@ -49,6 +51,14 @@ protected:
     // main window's widget.
     bool openPage(const QSize &size, bool inWindow = false)
     {
+        return openPage(
+            [this, inWindow] { return inWindow ? new Page(m_window->widget()) : new Page; }, size,
+            inWindow);
+    }
+
+    // The same with a page that make() builds once the main window is there.
+    bool openPage(const std::function<Page *()> &make, const QSize &size, bool inWindow = false)
+    {
         FileDialogs::clearAnswers();
         QuestionDialog::clearAnswers();
         MessageDialog::clearAnswers();
@@ -60,7 +70,8 @@ protected:
                 Database::ImageConverter, Database::Compressor, Database::Enhancer })
             Database::instance()->clearConvertHistory(type);
         m_window = new testsupport::RecordingMainWindow;
-        QWidget *shown = m_page = inWindow ? new Page(m_window->widget()) : new Page;
+        m_page = make();
+        QWidget *shown = m_page;
         if (inWindow) {
             shown = m_window->widget();
             shown->resize(size);

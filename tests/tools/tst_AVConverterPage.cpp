@@ -224,7 +224,7 @@ private slots:
         QVERIFY(finished->badge()->isHidden());
     }
 
-    // Clear List on both tabs is checked with the other pages in tst_ToolPages.
+    // Clear List on both tabs is checked with the other pages in tst_ToolPagesClearList.
 
     void pageWideFormatOnlyWhileVisible()
     {

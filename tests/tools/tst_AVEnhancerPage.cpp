@@ -1,7 +1,7 @@
 // The audio enhancer page on its own, reaching the window through the recording stand-in: adding
 // files, folders and drops, Export All and Cancel All over real exports (the rows' enhancement
-// dialogs are the stand-in over the real engine), the output format and folder, Clear List on
-// both tabs, the red dot and the export settings.
+// dialogs are the stand-in over the real engine), the output format and folder, the red dot and
+// the export settings.
 #include "EnhancerStandIn.h"
 #include "ToolPageFixture.h"
 
@@ -118,9 +118,6 @@ private slots:
         QCOMPARE(formats->currentText(), QString("MP3"));
         QCOMPARE(m_page->outputFormat().suffix, QString("MP3"));
         QCOMPARE(m_page->outputFormat().mediaType, 0);
-        // Clear List on an empty list asks nothing.
-        child<QPushButton>("btnClearList")->click();
-        QVERIFY(QuestionDialog::answeredTexts().isEmpty());
         shoot("enhancer_page_empty");
     }
 
@@ -285,50 +282,7 @@ private slots:
         QCOMPARE(list()->rowAt(0)->rowState(), int(AbstractJob::Idle));
     }
 
-    void clearListOnTheProcessingTab()
-    {
-        addFiles(m_audio.mid(0, 2), 2);
-        QuestionDialog::setNextAnswer(QDialog::Rejected);
-        child<QPushButton>("btnClearList")->click();
-        QCOMPARE(list()->count(), 2);
-        QuestionDialog::setNextAnswer(QDialog::Accepted);
-        child<QPushButton>("btnClearList")->click();
-        QCOMPARE(list()->count(), 0);
-        QVERIFY(child<AddFileWd>("page_processing_add_file")->isVisible());
-        QCOMPARE(QuestionDialog::answeredTexts().size(), 2);
-    }
-
-    void clearListOnTheFinishedTab_data()
-    {
-        QTest::addColumn<bool>("deleteFiles");
-        QTest::newRow("history only") << false;
-        QTest::newRow("with the files") << true;
-    }
-    void clearListOnTheFinishedTab()
-    {
-        QFETCH(bool, deleteFiles);
-        finishedButton()->click();
-        child<QPushButton>("btnClearList")->click();
-        QVERIFY(StdDeleteFileQuestionDialog::answeredTexts().isEmpty());
-
-        const QString output = QDir(m_out).filePath("done.mp3");
-        QVERIFY(QFile::copy(m_audio[1], output));
-        Database::ConvertHistoryItem record;
-        record.src_path = m_audio[1];
-        record.dest_path = output;
-        record.convert_type = Database::Enhancer;
-        Database::instance()->addConvertHistory(record);
-        QTRY_VERIFY(!child<FinishedWd>("page_finished")->isEmpty());
-
-        StdDeleteFileQuestionDialog::setNextAnswer(QDialog::Rejected, deleteFiles);
-        child<QPushButton>("btnClearList")->click();
-        QCOMPARE(Database::instance()->convertHistory(Database::Enhancer).size(), 1);
-        StdDeleteFileQuestionDialog::setNextAnswer(QDialog::Accepted, deleteFiles);
-        child<QPushButton>("btnClearList")->click();
-        QVERIFY(Database::instance()->convertHistory(Database::Enhancer).isEmpty());
-        QCOMPARE(QFileInfo::exists(output), !deleteFiles);
-        QTRY_VERIFY(child<FinishedWd>("page_finished")->isEmpty());
-    }
+    // Clear List on both tabs is checked with the other pages in tst_ToolPagesClearList.
 
     void outputFolder_data()
     {

@@ -47,8 +47,8 @@ bool shows(AVMergerListItemWidget *row, const char *name)
 } // namespace
 
 // The merger page alone: how files come in and are refused, ordering and removing rows, the
-// two Clear List questions, the badge, the output format, and the list during and after a merge
-// run by stand-in tools.
+// badge, the output format, and the list during and after a merge run by stand-in tools. Clear
+// List and the language change are checked with the other pages in the tst_ToolPages tables.
 class tst_AVMergerPage : public QObject,
                          private toolpagetest::PageFixture<AVMergerPage, AVConverterListWidget>
 {
@@ -168,8 +168,6 @@ private slots:
         QVERIFY(!shows(rowsOf(m_page).at(1), "btnMoveDown"));
     }
 
-    // Clear List on both tabs is checked with the other pages in tst_ToolPages.
-
     void formatChosenElsewhereIsNotTaken()
     {
         AVOutputFormat mov;
@@ -237,24 +235,6 @@ private slots:
         QVERIFY(!child<StdButton>(m_page, "btnFinished")->badge()->isHidden());
         QVERIFY(QFileInfo::exists(StoragePath::outputDir() + "a.MP4"));
         QFile::remove(StoragePath::outputDir() + "a.MP4");
-    }
-
-    void languageChangeKeepsTheButtonInStep()
-    {
-        QVERIFY(addFiles(m_page, { m_a, m_c }, 2));
-        testsupport::FakeTranslator translator;
-        translator.add("AVMergerPage", "Start All", "Alle starten");
-        translator.add("AVMergerPage", "Cancel", "Abbrechen");
-        QApplication::installTranslator(&translator);
-        // The language change reaches widgets through the event loop.
-        QTRY_COMPARE(button(m_page, "btnConvertAll")->text(), QString("Alle starten"));
-        QVERIFY(testsupport::FakeTools::write(m_tools, "ffmpeg", "exec sleep 60"));
-        platform::ToolLocator::setSearchDirectory(m_tools);
-        button(m_page, "btnConvertAll")->click();
-        QCOMPARE(button(m_page, "btnConvertAll")->text(), QString("Abbrechen"));
-        QApplication::removeTranslator(&translator);
-        QTRY_COMPARE(button(m_page, "btnConvertAll")->text(), QString("Cancel"));
-        QApplication::removeTranslator(&translator);
     }
 };
 

@@ -70,11 +70,6 @@ private:
 
     int videoCutsShown() const { return m_videoCut->calls.count("show"); }
 
-    void addRecord(const QString &dest, Database::ConvertType type)
-    {
-        toolpagetest::addRecord(m_mov, dest, type, "160*120");
-    }
-
 private slots:
     void initTestCase()
     {
@@ -279,36 +274,8 @@ private slots:
         QCOMPARE(row(2)->listWidgetItem()->outputFormat().suffix, QString("MKV"));
     }
 
-    void clearListTouchesOnlyTheTrimmer()
-    {
-        button(m_page, "btnClearList")->click();
-        QVERIFY(QuestionDialog::answeredTexts().isEmpty());
-        m_page->doAddFileAsync({ m_mov, m_m4a });
-        QVERIFY(waitForParsing(2));
-        QuestionDialog::setNextAnswer(QDialog::Accepted);
-        button(m_page, "btnClearList")->click();
-        QCOMPARE(list()->count(), 0);
-        QVERIFY(!button(m_page, "btnConvertAll")->isEnabled());
-
-        button(m_page, "btnFinished")->click();
-        button(m_page, "btnClearList")->click();
-        QVERIFY(StdDeleteFileQuestionDialog::answeredTexts().isEmpty());
-        const QString trimmed = m_dir.filePath("trimmed.mov");
-        const QString converted = m_dir.filePath("converted.mov");
-        QVERIFY(QFile::copy(m_mov, trimmed));
-        QVERIFY(QFile::copy(m_mov, converted));
-        addRecord(trimmed, Database::Trim);
-        addRecord(converted, Database::Convert);
-        QTRY_VERIFY(!child<FinishedWd>(m_page, "page_finished")->isEmpty());
-        StdDeleteFileQuestionDialog::setNextAnswer(QDialog::Accepted, true);
-        button(m_page, "btnClearList")->click();
-        QVERIFY(Database::instance()->convertHistory(Database::Trim).isEmpty());
-        QCOMPARE(Database::instance()->convertHistory(Database::Convert).size(), 1);
-        QVERIFY(!QFileInfo::exists(trimmed));
-        QVERIFY(QFileInfo::exists(converted));
-    }
-
-    // The language change is checked with the other pages in tst_ToolPages.
+    // Clear List and the language change are checked with the other pages in the tst_ToolPages
+    // tables.
 
     void screenshots()
     {

@@ -283,40 +283,7 @@ private slots:
         QCOMPARE(identifyFirstFrame(history.first().dest_path), QString("PNG 64x48"));
     }
 
-    void clearListOnBothTabs()
-    {
-        const QString path = m_dir.filePath("clear.jpg");
-        QVERIFY(makeSource(Source::PhotoJpeg, path));
-        addFiles({ path, path });
-        QList<int> ids { rowAt(0)->jobId(), rowAt(1)->jobId() };
-        QTest::mouseClick(convertAllButton(), Qt::LeftButton);
-        QuestionDialog::setNextAnswer(QDialog::Accepted);
-        QTest::mouseClick(child<QPushButton>(m_page, "btnClearList"), Qt::LeftButton);
-        QCOMPARE(list()->count(), 0);
-        for (int id : ids)
-            QVERIFY(!JobManager::instance()->job(id));
-        auto *stack = child<QStackedWidget>(m_page, "page_processing_stackWidget");
-        QCOMPARE(stack->currentWidget()->objectName(), QString("page_processing_add_file"));
-        QVERIFY(!convertAllButton()->isEnabled());
-
-        // Finished tab: nothing to ask while empty; then the history and the files go.
-        QTest::mouseClick(child<QPushButton>(m_page, "btnFinished"), Qt::LeftButton);
-        QTest::mouseClick(child<QPushButton>(m_page, "btnClearList"), Qt::LeftButton);
-        QVERIFY(StdDeleteFileQuestionDialog::answeredTexts().isEmpty());
-        QTest::mouseClick(child<QPushButton>(m_page, "btnProcessing"), Qt::LeftButton);
-        addFiles({ path });
-        QCOMPARE(child<QWidget>(m_page, "page_processing")->isVisible(), true);
-        QTest::mouseClick(convertAllButton(), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(list()->count(), 0, 60000);
-        const QString output
-            = Database::instance()->convertHistory(Database::ImageConverter).first().dest_path;
-        QTest::mouseClick(child<QPushButton>(m_page, "btnFinished"), Qt::LeftButton);
-        StdDeleteFileQuestionDialog::setNextAnswer(QDialog::Accepted, true);
-        QTest::mouseClick(child<QPushButton>(m_page, "btnClearList"), Qt::LeftButton);
-        QVERIFY(Database::instance()->convertHistory(Database::ImageConverter).isEmpty());
-        QVERIFY(!QFile::exists(output));
-        StdDeleteFileQuestionDialog::clearAnswers();
-    }
+    // Clear List on both tabs is checked with the other pages in tst_ToolPagesClearList.
 
     void folderLineFollowsTheSetting()
     {

@@ -1,16 +1,12 @@
-#include "ToolPageTestSupport.h"
+#include "ToolPageTable.h"
 
 #include "core/Config.h"
-#include "core/Database.h"
 #include "core/FennetTranslatorManage.h"
-#include "core/GAnalytics.h"
-#include "core/StoragePath.h"
-#include "finished/FinishedWd.h"
+#include "jobs/JobManager.h"
+#include "tests/support/FakeTools.h"
 #include "tests/support/FakeTranslator.h"
 #include "tests/support/MediaFactory.h"
-#include "tests/support/RecordingMainWindow.h"
 #include "tests/support/Screenshot.h"
-#include "tools/common/ToolPage.h"
 #include "tools/compressor/AVCompressorPage.h"
 #include "tools/converter/AVConverterPage.h"
 #include "tools/enhancer/AVEnhancerPage.h"
@@ -18,57 +14,35 @@
 #include "tools/image/ImageConverterPage.h"
 #include "tools/merger/AVMergerPage.h"
 #include "tools/trimmer/AVTrimmerPage.h"
-#include "widgets/QuestionDialog.h"
 #include "widgets/StdButton.h"
-#include "widgets/StdDeleteFileQuestionDialog.h"
 
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include <functional>
+using namespace toolpagetest;
 
-// What the tool pages share through their common skeleton, run once per page.
-// Each row says how to build its page and where that page differs.
-
-using PageMaker = std::function<QWidget *()>;
-Q_DECLARE_METATYPE(PageMaker)
-Q_DECLARE_METATYPE(Database::ConvertType)
-
-class tst_ToolPages : public QObject
+// What the tool pages share through their common skeleton, run once per page: the empty page,
+// the finished badge and the language change. Each row says how to build its page and where
+// that page differs.
+class tst_ToolPages : public QObject, private PageTableFixture
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
     QString m_video;
     QString m_secondVideo;
-    QWidget *m_page = nullptr;
-    testsupport::RecordingMainWindow *m_window = nullptr;
 
     void addRecord(const QString &dest, Database::ConvertType type)
     {
         toolpagetest::addRecord(m_video, dest, type);
     }
 
-    void showPage(const PageMaker &make)
-    {
-        m_window = new testsupport::RecordingMainWindow;
-        m_page = make();
-        m_page->resize(1055, 600);
-        m_page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_page));
-        QCoreApplication::processEvents();
-    }
-
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        GAnalytics::instance()->setEnabled(false);
+        QVERIFY(setUpCase());
         QVERIFY(testsupport::applyGlobalStyleSheet());
         // The program starts with the English catalogue loaded, as here.
         FennetTranslatorManage::instance()->setLanguage(QString());
@@ -76,27 +50,16 @@ private slots:
         QVERIFY(testsupport::MediaFactory::makeVideo(m_video));
         m_secondVideo = m_dir.filePath("second.mkv");
         QVERIFY(testsupport::MediaFactory::makeVideo(m_secondVideo));
-        const QString out = m_dir.filePath("out");
-        QVERIFY(QDir().mkpath(out));
-        StoragePath::setOutputDir(out);
         Config::instance()->setEnhancerSetting(false, false);
-    }
-
-    void init()
-    {
-        QuestionDialog::clearAnswers();
-        StdDeleteFileQuestionDialog::clearAnswers();
     }
 
     void cleanup()
     {
-        delete m_page;
-        m_page = nullptr;
-        delete m_window;
-        m_window = nullptr;
-        for (Database::ConvertType type : { Database::Convert, Database::Compressor, Database::Trim,
-                 Database::Merge, Database::Enhancer, Database::ToGif, Database::ImageConverter })
-            Database::instance()->clearConvertHistory(type);
+        // A merge cancelled by its page leaves no stand-in running after the page.
+        if (auto *merger = qobject_cast<AVMergerPage *>(m_page))
+            if (JobManager::instance()->hasActiveJobs())
+                merger->cancelMerge();
+        closePage();
     }
 
     void startsOnTheAddPanel_data()
@@ -152,7 +115,7 @@ private slots:
         QFETCH(QString, processing);
         QFETCH(QString, format);
         QFETCH(bool, stacked);
-        showPage(make);
+        QVERIFY(showPage(make));
         auto *stack = m_page->findChild<QStackedWidget *>("page_processing_stackWidget");
         auto *addPanel = m_page->findChild<QWidget *>("page_processing_add_file");
         auto *list = m_page->findChild<QWidget *>("page_processing_list");
@@ -234,7 +197,7 @@ private slots:
         QFETCH(bool, badgeUpFront);
         QFETCH(bool, eightByEight);
         QFETCH(bool, processingHides);
-        showPage(make);
+        QVERIFY(showPage(make));
         auto *finished = m_page->findChild<StdButton *>("btnFinished");
         QVERIFY(finished);
 
@@ -259,59 +222,6 @@ private slots:
         if (processingHides)
             QVERIFY(m_page->findChild<QWidget *>("page_processing")->isHidden());
     }
-    void clearProcessingList_data()
-    {
-        QTest::addColumn<PageMaker>("make");
-        QTest::addColumn<QString>("listName");
-        // How many files go in; a merge wants two.
-        QTest::addColumn<int>("files");
-        // After the list is cleared: Convert All is off, and the add panel is back.
-        QTest::addColumn<bool>("convertAllOff");
-        QTest::addColumn<bool>("addPanelBack");
-
-        QTest::newRow("converter") << PageMaker([] { return new AVConverterPage; })
-                                   << "avconverterListWidget" << 1 << true << false;
-        QTest::newRow("compressor") << PageMaker([] { return new AVCompressorPage; })
-                                    << "listwidget_compressor" << 1 << true << false;
-        QTest::newRow("merger") << PageMaker([] { return new AVMergerPage; })
-                                << "avconverterListWidget" << 2 << false << true;
-    }
-
-    void clearProcessingList()
-    {
-        QFETCH(PageMaker, make);
-        QFETCH(QString, listName);
-        QFETCH(int, files);
-        QFETCH(bool, convertAllOff);
-        QFETCH(bool, addPanelBack);
-        showPage(make);
-        auto *page = qobject_cast<ToolPage *>(m_page);
-        auto *list = m_page->findChild<QListWidget *>(listName);
-        auto *clearList = m_page->findChild<QPushButton *>("btnClearList");
-        QVERIFY(page && list && clearList);
-
-        clearList->click();
-        QVERIFY(QuestionDialog::answeredTexts().isEmpty());
-        page->doAddFileAsync(QStringList({ m_video, m_secondVideo }).mid(0, files));
-        QVERIFY(toolpagetest::waitForRows(list, files));
-        QuestionDialog::setNextAnswer(QDialog::Rejected);
-        clearList->click();
-        QCOMPARE(list->count(), files);
-        QuestionDialog::setNextAnswer(QDialog::Accepted);
-        clearList->click();
-        QCOMPARE(QuestionDialog::answeredTexts().last(),
-            QString("Do you really want to delete the list?"));
-        QCOMPARE(list->count(), 0);
-        if (convertAllOff)
-            QVERIFY(!m_page->findChild<QPushButton *>("btnConvertAll")->isEnabled());
-        if (addPanelBack) {
-            auto *stack = m_page->findChild<QStackedWidget *>("page_processing_stackWidget");
-            QVERIFY(stack);
-            QCOMPARE(
-                stack->currentWidget(), m_page->findChild<QWidget *>("page_processing_add_file"));
-        }
-    }
-
     void languageChange_data()
     {
         QTest::addColumn<PageMaker>("make");
@@ -320,18 +230,24 @@ private slots:
         QTest::addColumn<QString>("translated");
         // A format chosen before the change stays on the output-format button.
         QTest::addColumn<bool>("keepsFormat");
+        // Where the page's run has a button text of its own, the run is started over files
+        // with a stand-in tool and the text followed into the language and back out.
+        QTest::addColumn<QString>("running");
+        QTest::addColumn<QString>("runningTranslated");
 
-        QTest::newRow("converter")
-            << PageMaker([] { return new AVConverterPage; }) << "AVConverterPage"
-            << "Convert All"
-            << "Alle konvertieren" << true;
-        QTest::newRow("compressor")
-            << PageMaker([] { return new AVCompressorPage; }) << "AVCompressorPage"
-            << "Compress All"
-            << "Alle komprimieren" << false;
-        QTest::newRow("trimmer") << PageMaker([] { return new AVTrimmerPage; }) << "AVTrimmerPage"
+        QTest::newRow("converter") << maker<AVConverterPage>() << "AVConverterPage"
+                                   << "Convert All"
+                                   << "Alle konvertieren" << true << QString() << QString();
+        QTest::newRow("compressor") << maker<AVCompressorPage>() << "AVCompressorPage"
+                                    << "Compress All"
+                                    << "Alle komprimieren" << false << QString() << QString();
+        QTest::newRow("trimmer") << maker<AVTrimmerPage>() << "AVTrimmerPage"
                                  << "Convert All"
-                                 << "Alle konvertieren" << false;
+                                 << "Alle konvertieren" << false << QString() << QString();
+        QTest::newRow("merger") << maker<AVMergerPage>() << "AVMergerPage"
+                                << "Start All"
+                                << "Alle starten" << false << "Cancel"
+                                << "Abbrechen";
     }
 
     void languageChange()
@@ -341,87 +257,42 @@ private slots:
         QFETCH(QString, convertAll);
         QFETCH(QString, translated);
         QFETCH(bool, keepsFormat);
-        showPage(make);
-        auto button = [this](const char *name) {
-            return m_page->findChild<QPushButton *>(QString::fromLatin1(name));
-        };
+        QFETCH(QString, running);
+        QFETCH(QString, runningTranslated);
+        QVERIFY(showPage(make));
+        auto button = [this](const char *name) { return toolpagetest::button(m_page, name); };
         QVERIFY(button("btnConvertAll") && button("btnProcessing") && button("btnOpenFolder"));
         if (keepsFormat)
             button("btnSelectOutputFormat")->setText("AVI");
+        if (!running.isNull()) {
+            m_page->doAddFileAsync({ m_video, m_secondVideo });
+            QVERIFY(waitForParsing(2));
+        }
 
         testsupport::FakeTranslator translator;
         const QByteArray contextName = context.toLatin1();
         const QByteArray source = convertAll.toLatin1();
+        const QByteArray runningSource = running.toLatin1();
         translator.add(contextName.constData(), source.constData(), translated);
+        if (!running.isNull())
+            translator.add(contextName.constData(), runningSource.constData(), runningTranslated);
         qApp->installTranslator(&translator);
+        // The language change reaches widgets through the event loop.
         QTRY_COMPARE(button("btnConvertAll")->text(), translated);
         QCOMPARE(button("btnProcessing")->text(), QString("Processing"));
         QCOMPARE(button("btnOpenFolder")->toolTip(), QString("Open Folder"));
         if (keepsFormat)
             QCOMPARE(button("btnSelectOutputFormat")->text(), QString("AVI"));
-        qApp->removeTranslator(&translator);
-    }
-
-    void clearFinishedList_data()
-    {
-        QTest::addColumn<PageMaker>("make");
-        QTest::addColumn<Database::ConvertType>("own");
-        QTest::addColumn<Database::ConvertType>("other");
-        QTest::addColumn<bool>("deleteFiles");
-
-        const struct
-        {
-            const char *name;
-            PageMaker make;
-            Database::ConvertType own;
-            Database::ConvertType other;
-        } pages[] = {
-            { "converter", [] { return new AVConverterPage; }, Database::Convert, Database::Trim },
-            { "compressor", [] { return new AVCompressorPage; }, Database::Compressor,
-                Database::Convert },
-            { "merger", [] { return new AVMergerPage; }, Database::Merge, Database::Convert },
-        };
-        for (const auto &page : pages) {
-            QTest::addRow("%s, history only", page.name)
-                << page.make << page.own << page.other << false;
-            QTest::addRow("%s, with the files", page.name)
-                << page.make << page.own << page.other << true;
+        if (!running.isNull()) {
+            QVERIFY(
+                testsupport::FakeTools::write(m_dir.filePath("tools"), "ffmpeg", "exec sleep 60"));
+            platform::ToolLocator::setSearchDirectory(m_dir.filePath("tools"));
+            button("btnConvertAll")->click();
+            QCOMPARE(button("btnConvertAll")->text(), runningTranslated);
         }
-    }
-
-    void clearFinishedList()
-    {
-        QFETCH(PageMaker, make);
-        QFETCH(Database::ConvertType, own);
-        QFETCH(Database::ConvertType, other);
-        QFETCH(bool, deleteFiles);
-        showPage(make);
-        auto *finishedButton = m_page->findChild<QPushButton *>("btnFinished");
-        auto *clearList = m_page->findChild<QPushButton *>("btnClearList");
-        auto *finished = m_page->findChild<FinishedWd *>("page_finished");
-        QVERIFY(finishedButton && clearList && finished);
-
-        finishedButton->click();
-        clearList->click();
-        QVERIFY(StdDeleteFileQuestionDialog::answeredTexts().isEmpty());
-
-        const QString output = m_dir.filePath("own.mp4");
-        const QString others = m_dir.filePath("other.mp4");
-        QVERIFY(QFile::copy(m_video, output));
-        QVERIFY(QFile::copy(m_video, others));
-        addRecord(output, own);
-        addRecord(others, other);
-        QTRY_VERIFY(!finished->isEmpty());
-        StdDeleteFileQuestionDialog::setNextAnswer(QDialog::Accepted, deleteFiles);
-        clearList->click();
-        QCOMPARE(StdDeleteFileQuestionDialog::answeredTexts(),
-            QStringList("Do you really want to delete the list?"));
-        QVERIFY(Database::instance()->convertHistory(own).isEmpty());
-        QCOMPARE(Database::instance()->convertHistory(other).size(), 1);
-        QCOMPARE(QFileInfo::exists(output), !deleteFiles);
-        QVERIFY(QFileInfo::exists(others));
-        QFile::remove(output);
-        QFile::remove(others);
+        qApp->removeTranslator(&translator);
+        if (!running.isNull())
+            QTRY_COMPARE(button("btnConvertAll")->text(), running);
     }
 };
 

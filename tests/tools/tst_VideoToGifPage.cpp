@@ -33,8 +33,8 @@ using toolpagetest::child;
 using toolpagetest::failureDialog;
 
 // The video-to-GIF page alone: files in and refused, the trim dialog for a single file, Convert
-// All and Cancel All with at most three jobs at once, temporary files after cancel, remove and
-// Clear List, a failed row, and a finished GIF leaving the list for the Finished tab.
+// All and Cancel All with at most three jobs at once, temporary files after cancel and remove,
+// a failed row, and a finished GIF leaving the list for the Finished tab.
 class tst_VideoToGifPage : public QObject,
                            private toolpagetest::PageFixture<VideoToGifPage, AVConverterListWidget>
 {
@@ -151,7 +151,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(pendingFiles(), QStringList(), 30000);
     }
 
-    void removeAndClearListLeaveNoTemporaryFile()
+    // Clear List while rows run is checked with the other pages in tst_ToolPagesClearList.
+    void removeLeavesNoTemporaryFile()
     {
         QVERIFY(add({ m_clip, m_clip }, 2));
         useHangingTool();
@@ -160,10 +161,6 @@ private slots:
         rows().at(0)->onBtnRemoveItemClicked();
         QCOMPARE(list()->count(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(pendingFiles().size(), 1, 30000);
-        QuestionDialog::setNextAnswer(QDialog::Accepted);
-        button("btnClearList")->click();
-        QCOMPARE(list()->count(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(pendingFiles(), QStringList(), 30000);
     }
 
     void aFailedRowStaysFinal()
