@@ -308,6 +308,11 @@ void ToolPage::onBtnConvertAllClicked()
     updateUI();
 }
 
+void ToolPage::onItemConvertFinished(QWidget *row)
+{
+    removeItemFromList(row);
+}
+
 void ToolPage::removeItemFromList(QWidget *itemWidget)
 {
     m_form.list->removeItemByWidget(itemWidget);
@@ -354,10 +359,12 @@ void ToolPage::onBtnFinishedClicked()
     m_form.page_finished->clearSearch();
 }
 
-void ToolPage::popUpOutputFormatChooser(QWidget *button)
+void ToolPage::onBtnSelectOutputFormatClicked()
 {
+    if (!m_outputFormatButton)
+        return;
     OutputFormatDialog *chooser = OutputFormatDialog::instance();
-    QPoint at = button->mapToGlobal(button->pos());
+    QPoint at = m_outputFormatButton->mapToGlobal(m_outputFormatButton->pos());
     at.rx() -= 120;
     at.setY(at.y() - chooser->height() - 10);
     chooser->move(at);
@@ -366,12 +373,29 @@ void ToolPage::popUpOutputFormatChooser(QWidget *button)
 }
 
 void ToolPage::followOutputFormatChooser(
-    const std::function<void(const AVOutputFormat &)> &onChosen)
+    const std::function<void(const AVOutputFormat &)> &forAll, QPushButton *button)
 {
-    QTimer::singleShot(0, this, [this, onChosen] {
+    m_outputFormatForAll = forAll;
+    m_outputFormatButton = button;
+    if (button) {
+        button->setText(AVOutputFormat().displayText());
+        connect(button, &QPushButton::clicked, this, &ToolPage::onBtnSelectOutputFormatClicked);
+    }
+    QTimer::singleShot(0, this, [this] {
         connect(OutputFormatDialog::instance(), &OutputFormatDialog::outputFormatChanged, this,
-            onChosen);
+            &ToolPage::onOutputFormatChanged);
     });
+}
+
+void ToolPage::onOutputFormatChanged(AVOutputFormat fmt)
+{
+    // Every page hears the one chooser; only the page on screen chose.
+    if (!isVisible() || !m_outputFormatForAll)
+        return;
+    m_outputFormatForAll(fmt);
+    if (m_outputFormatButton)
+        m_outputFormatButton->setText(fmt.displayText());
+    m_outputFormat = fmt;
 }
 
 void ToolPage::onBtnChangeFolderClicked()
@@ -409,7 +433,7 @@ bool ToolPage::eventFilter(QObject *watched, QEvent *event)
 void ToolPage::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        retranslate();
+        m_retranslate(this);
         updateUI();
         return;
     }

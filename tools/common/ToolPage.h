@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class AddFileDialog;
 class AddFileFailedDialog;
@@ -38,10 +39,19 @@ public:
     explicit ToolPage(QWidget *parent = nullptr);
     ~ToolPage() override;
 
+    // The format chosen for the whole list, which new rows take.
+    AVOutputFormat outputFormat() const { return m_outputFormat; }
+
 public slots:
     void updateUI();
     void removeItemFromList(QWidget *itemWidget);
     virtual void onBtnConvertAllClicked();
+    // The page's format button: the one output-format chooser opens above it, for the whole list.
+    virtual void onBtnSelectOutputFormatClicked();
+    // A format from the one chooser for the whole list; only the page on screen takes it.
+    void onOutputFormatChanged(AVOutputFormat fmt);
+    // A row whose job has finished leaves the list.
+    void onItemConvertFinished(QWidget *row);
     void onBtnAddFilesClicked();
     void onBtnAddFolderClicked();
     void onPopupMenuAddFile();
@@ -78,6 +88,17 @@ protected:
         ToolListWidget *list = nullptr;
     };
 
+    // Builds the page's designer form on the page and keeps it as long as the page lives; on a
+    // language change the form relabels itself (its retranslateUi).
+    template <class PageForm> PageForm *buildForm()
+    {
+        auto *form = new PageForm;
+        m_pageForm = { form, [](void *kept) { delete static_cast<PageForm *>(kept); } };
+        form->setupUi(this);
+        m_retranslate = [form](QWidget *page) { form->retranslateUi(page); };
+        return form;
+    }
+
     // The parts of a page form whose object names are the ones every page form uses.
     template <class PageForm>
     static Form formOf(PageForm &ui, ToolListWidget *list, QStackedWidget *stack = nullptr)
@@ -87,6 +108,33 @@ protected:
             ui.btnAddFilesMore, ui.btnClearList, ui.btnConvertAll, ui.btnChangeFolder,
             ui.btnOpenFolder, ui.path_edit, list };
     }
+
+    // The list entry of a parsed file, sized as every row is; the page puts it into its list.
+    template <class Entry>
+    static Entry *entryOf(Entry *entry, const AVFileParseWorker::AVFileInfo &fileInfo)
+    {
+        entry->setSizeHint(QSize(600, 116));
+        entry->setFilePath(fileInfo.filePath);
+        entry->setThumbnail(fileInfo.thumbnail);
+        entry->setMediaInfo(fileInfo.mediaInfo);
+        return entry;
+    }
+
+    // Follows what every row reports the same way: its remove button and the end of its job.
+    template <class Row> void followRow(Row *row)
+    {
+        connect(row, &Row::sRemoveItem, this, &ToolPage::removeItemFromList);
+        connect(row, &Row::sItemFinished, this, &ToolPage::onItemConvertFinished);
+    }
+
+    // The page takes a format for its whole list from the one output-format chooser, which its
+    // format button (where the form shows one) opens and names.
+    template <class List> void followOutputFormat(List *list, QPushButton *button = nullptr)
+    {
+        followOutputFormatChooser(
+            [list](const AVOutputFormat &fmt) { list->setOutputFormatForAll(fmt); }, button);
+    }
+    void setOutputFormat(const AVOutputFormat &fmt) { m_outputFormat = fmt; }
 
     // What makes the skeleton this page's. The processing text and the title are the page's
     // tr() texts; convertAll is its QT_TR_NOOP source, translated anew in the page's context
@@ -117,8 +165,6 @@ protected:
     // each page's catalogue entry for it stays in use.
     QString pageText(const char *source) const;
 
-    // The form's own retranslateUi.
-    virtual void retranslate() = 0;
     // Makes the row of a parsed file and puts it into the list; returns the row widget.
     virtual QWidget *addRow(const AVFileParseWorker::AVFileInfo &fileInfo) = 0;
     // A row added for the home page's settings card, once it has painted.
@@ -144,11 +190,6 @@ protected:
     void endParse(QObject *worker, const QStringList &unsupported, const QStringList &cantParse,
         const QList<QPointer<QWidget>> &rows = {});
     void showFinishedBadge(bool show);
-    // Opens the one output-format chooser above the page's format button, for the whole list.
-    void popUpOutputFormatChooser(QWidget *button);
-    // Hears the one output-format chooser, which is made on the first pass of the event loop,
-    // not while the main window builds its pages.
-    void followOutputFormatChooser(const std::function<void(const AVOutputFormat &)> &onChosen);
     // Parses with the shared road; openSetting marks the rows for openRowSetting.
     void addFiles(const QStringList &fileOrFolderList, bool openSetting);
 
@@ -156,6 +197,10 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Hears the one output-format chooser, which is made on the first pass of the event loop,
+    // not while the main window builds its pages.
+    void followOutputFormatChooser(
+        const std::function<void(const AVOutputFormat &)> &forAll, QPushButton *button);
     void placeParsedFile(const AVFileParseWorker::AVFileInfo &fileInfo, bool openSetting,
         QList<QPointer<QWidget>> *rowsOfAdd);
     void showAddPanel(bool show);
@@ -168,4 +213,9 @@ private:
     Setup m_setup {};
     AddFileDialog *m_addFileDialog = nullptr;
     QButtonGroup *m_tabGroup = nullptr;
+    std::function<void(const AVOutputFormat &)> m_outputFormatForAll;
+    QPushButton *m_outputFormatButton = nullptr;
+    AVOutputFormat m_outputFormat;
+    std::unique_ptr<void, void (*)(void *)> m_pageForm { nullptr, nullptr };
+    std::function<void(QWidget *page)> m_retranslate;
 };

@@ -12,10 +12,9 @@
 
 AVCompressorPage::AVCompressorPage(QWidget *parent)
     : ToolPage(parent)
-    , m_ui(new Ui::AVCompressorPage)
+    , m_ui(buildForm<Ui::AVCompressorPage>())
 {
     Ui::AVCompressorPage &ui = *m_ui;
-    ui.setupUi(this);
     setUpSkeleton(formOf(ui, ui.listwidget_compressor),
         { Database::Compressor, ":/image/add_file_compressor@2x.png", tr("Compressing"),
             tr("Compressor"), QT_TR_NOOP("Compress All"), supportedMediaFormats(),
@@ -34,20 +33,9 @@ AVCompressorPage::AVCompressorPage(QWidget *parent)
         &AVCompressorPage::onSliderValueChanged);
 }
 
-AVCompressorPage::~AVCompressorPage() = default;
-
-void AVCompressorPage::retranslate()
-{
-    m_ui->retranslateUi(this);
-}
-
 QWidget *AVCompressorPage::addRow(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
-    auto *item = new AVConverterListWidgetItem(Database::Compressor);
-    item->setSizeHint(QSize(600, 116));
-    item->setFilePath(avFileInfo.filePath);
-    item->setThumbnail(avFileInfo.thumbnail);
-    item->setMediaInfo(avFileInfo.mediaInfo);
+    auto *item = entryOf(new AVConverterListWidgetItem(Database::Compressor), avFileInfo);
     AVOutputFormat format = item->outputFormat();
     if (!item->isVideo())
         format.mediaType = 0;
@@ -62,18 +50,10 @@ QWidget *AVCompressorPage::addRow(const AVFileParseWorker::AVFileInfo &avFileInf
     row->setCompressSetting(m_compressSetting);
     row->updateStateView();
     list->setItemWidget(item, row);
-    connect(
-        row, &AVCompressorListItemWidget::sRemoveItem, this, &AVCompressorPage::removeItemFromList);
-    connect(row, &AVCompressorListItemWidget::sItemFinished, this,
-        &AVCompressorPage::onItemConvertFinished);
+    followRow(row);
     connect(row, &AVCompressorListItemWidget::sListCompressSettingChanged, this,
         &AVCompressorPage::applyCompressSetting);
     return row;
-}
-
-void AVCompressorPage::onItemConvertFinished(AVCompressorListItemWidget *item)
-{
-    removeItemFromList(item);
 }
 
 void AVCompressorPage::onBtnCompressSettingClicked()

@@ -3,10 +3,6 @@
 #include "tools/common/ToolPage.h"
 #include "tools/compressor/AVCompressorItemSettingsDialog.h"
 
-#include <memory>
-
-class AVCompressorListItemWidget;
-
 namespace Ui {
 class AVCompressorPage;
 }
@@ -21,7 +17,6 @@ class AVCompressorPage : public ToolPage
 
 public:
     explicit AVCompressorPage(QWidget *parent = nullptr);
-    ~AVCompressorPage() override;
 
     AVCompressorItemSettingsDialog::CompressSetting compressSetting() const
     {
@@ -29,17 +24,15 @@ public:
     }
 
 public slots:
-    void onItemConvertFinished(AVCompressorListItemWidget *item);
     void onBtnCompressSettingClicked();
 
 protected:
-    void retranslate() override;
     QWidget *addRow(const AVFileParseWorker::AVFileInfo &fileInfo) override;
 
 private:
     void applyCompressSetting(const AVCompressorItemSettingsDialog::CompressSetting &setting);
     void onSliderValueChanged(int value);
 
-    std::unique_ptr<Ui::AVCompressorPage> m_ui;
+    Ui::AVCompressorPage *const m_ui;
     AVCompressorItemSettingsDialog::CompressSetting m_compressSetting;
 };

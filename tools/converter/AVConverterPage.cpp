@@ -15,28 +15,16 @@
 
 AVConverterPage::AVConverterPage(QWidget *parent)
     : ToolPage(parent)
-    , m_ui(new Ui::AVConverterPage)
+    , m_ui(buildForm<Ui::AVConverterPage>())
 {
     Ui::AVConverterPage &ui = *m_ui;
-    ui.setupUi(this);
     setUpSkeleton(formOf(ui, ui.avconverterListWidget),
         { Database::Convert, ":/image/add_file_converter@2x.png", tr("Converting"), tr("Converter"),
             QT_TR_NOOP("Convert All"), supportedMediaFormats(), mediaFileFilter(), false,
             &IMainWindow::onBtnConverterClicked });
-    ui.btnSelectOutputFormat->setText(AVOutputFormat().displayText());
+    followOutputFormat(ui.avconverterListWidget, ui.btnSelectOutputFormat);
     onUpdateHighSpeedButtonIcon();
-
-    connect(ui.btnSelectOutputFormat, &QPushButton::clicked, this,
-        &AVConverterPage::onBtnSelectOutputFormatClicked);
-    followOutputFormatChooser([this](const AVOutputFormat &fmt) { onOutputFormatChanged(fmt); });
     connect(ui.btnHighSpeed, &QPushButton::clicked, this, &AVConverterPage::onBtnHighSpeedClicked);
-}
-
-AVConverterPage::~AVConverterPage() = default;
-
-void AVConverterPage::retranslate()
-{
-    m_ui->retranslateUi(this);
 }
 
 void AVConverterPage::selectFileForAudioSetting()
@@ -54,11 +42,7 @@ void AVConverterPage::doAddFileAsync(const QStringList &fileOrFolderList, bool o
 
 QWidget *AVConverterPage::addRow(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
-    auto *item = new AVConverterListWidgetItem(Database::Convert);
-    item->setSizeHint(QSize(600, 116));
-    item->setFilePath(avFileInfo.filePath);
-    item->setThumbnail(avFileInfo.thumbnail);
-    item->setMediaInfo(avFileInfo.mediaInfo);
+    auto *item = entryOf(new AVConverterListWidgetItem(Database::Convert), avFileInfo);
     AVConverterListWidget *list = m_ui->avconverterListWidget;
     list->addItem(item);
 
@@ -69,11 +53,8 @@ QWidget *AVConverterPage::addRow(const AVFileParseWorker::AVFileInfo &avFileInfo
     row->setListWidgetItem(item);
     row->updateStateView();
     list->setItemWidget(item, row);
-    static_cast<IOutputFormatChangable *>(row)->onOutputFormatChanged(m_outputFormat);
-    connect(
-        row, &AVConverterListItemWidget::sRemoveItem, this, &AVConverterPage::removeItemFromList);
-    connect(row, &AVConverterListItemWidget::sItemFinished, this,
-        &AVConverterPage::onItemConvertFinished);
+    static_cast<IOutputFormatChangable *>(row)->onOutputFormatChanged(outputFormat());
+    followRow(row);
     connect(row, &AVConverterListItemWidget::sApplyAllAudioCodec, this,
         &AVConverterPage::onApplyAllAudioCodec);
     return row;
@@ -84,30 +65,10 @@ void AVConverterPage::openRowSetting(QWidget *row)
     static_cast<AVConverterListItemWidget *>(row)->openAudioSetting();
 }
 
-void AVConverterPage::onItemConvertFinished(AVConverterListItemWidget *item)
-{
-    removeItemFromList(item);
-}
-
 void AVConverterPage::onApplyAllAudioCodec(
     const QString &codec, const QString &sampleRate, const QString &channel, bool bResetCodec)
 {
     m_ui->avconverterListWidget->applyAudioCodecToAll(codec, sampleRate, channel, bResetCodec);
-}
-
-void AVConverterPage::onBtnSelectOutputFormatClicked()
-{
-    popUpOutputFormatChooser(m_ui->btnSelectOutputFormat);
-}
-
-void AVConverterPage::onOutputFormatChanged(AVOutputFormat fmt)
-{
-    // Every page hears the one chooser; only the page on screen chose.
-    if (!isVisible())
-        return;
-    m_ui->avconverterListWidget->setOutputFormatForAll(fmt);
-    m_ui->btnSelectOutputFormat->setText(fmt.displayText());
-    m_outputFormat = fmt;
 }
 
 void AVConverterPage::onUpdateHighSpeedButtonIcon()

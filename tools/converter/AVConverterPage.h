@@ -1,11 +1,6 @@
 #pragma once
 
-#include "formats/AVOutputFormat.h"
 #include "tools/common/ToolPage.h"
-
-#include <memory>
-
-class AVConverterListItemWidget;
 
 namespace Ui {
 class AVConverterPage;
@@ -20,7 +15,6 @@ class AVConverterPage : public ToolPage
 
 public:
     explicit AVConverterPage(QWidget *parent = nullptr);
-    ~AVConverterPage() override;
 
     // The home page's converter card: one file, whose row opens its audio settings once it
     // exists.
@@ -28,21 +22,16 @@ public:
 
 public slots:
     void doAddFileAsync(const QStringList &fileOrFolderList, bool openAudioSetting = false);
-    void onItemConvertFinished(AVConverterListItemWidget *item);
     void onApplyAllAudioCodec(
         const QString &codec, const QString &sampleRate, const QString &channel, bool bResetCodec);
-    void onBtnSelectOutputFormatClicked();
-    void onOutputFormatChanged(AVOutputFormat fmt);
     void onUpdateHighSpeedButtonIcon();
 
 protected:
-    void retranslate() override;
     QWidget *addRow(const AVFileParseWorker::AVFileInfo &fileInfo) override;
     void openRowSetting(QWidget *row) override;
 
 private:
     void onBtnHighSpeedClicked();
 
-    std::unique_ptr<Ui::AVConverterPage> m_ui;
-    AVOutputFormat m_outputFormat;
+    Ui::AVConverterPage *const m_ui;
 };

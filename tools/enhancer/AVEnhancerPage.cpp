@@ -50,15 +50,14 @@ bool holdsSupportedAudio(const QString &folder)
 
 AVEnhancerPage::AVEnhancerPage(QWidget *parent)
     : ToolPage(parent)
-    , m_ui(new Ui::AVEnhancerPage)
+    , m_ui(buildForm<Ui::AVEnhancerPage>())
 {
     Ui::AVEnhancerPage &ui = *m_ui;
-    ui.setupUi(this);
     setUpSkeleton(formOf(ui, ui.avconverterListWidget),
         { Database::Enhancer, ":/image/audio_enhancer/add_file_enhancer@2x.png", tr("Processsing"),
             tr("Audio Enhancer"), QT_TR_NOOP("Export All"), supportedAudioFormats(),
             audioFileFilter(), false, &IMainWindow::onBtnEnhancerClicked });
-    ui.btnSelectOutputFormat->setText(AVOutputFormat().displayText());
+    followOutputFormat(ui.avconverterListWidget, ui.btnSelectOutputFormat);
     ui.btnSelectOutputFormat->hide();
     onUpdateHighSpeedButtonIcon();
     ui.btnHighSpeed->hide();
@@ -67,22 +66,14 @@ AVEnhancerPage::AVEnhancerPage(QWidget *parent)
         ui.outputformat_cBox->addItem(suffix.toUpper());
     ui.outputformat_cBox->setCurrentIndex(2);
 
-    connect(ui.btnSelectOutputFormat, &QPushButton::clicked, this,
-        &AVEnhancerPage::onBtnSelectOutputFormatClicked);
-    followOutputFormatChooser([this](const AVOutputFormat &fmt) { onOutputFormatChanged(fmt); });
     connect(ui.btnHighSpeed, &QPushButton::clicked, this, &AVEnhancerPage::onBtnHighSpeedClicked);
     connect(ui.outputformat_cBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
         &AVEnhancerPage::onOutputFormatSelected);
     connect(ui.allSettingBtn, &QPushButton::clicked, this, &AVEnhancerPage::onExportSetting);
-    m_outputFormat.mediaType = 0;
-    m_outputFormat.suffix = QStringLiteral("MP3");
-}
-
-AVEnhancerPage::~AVEnhancerPage() = default;
-
-void AVEnhancerPage::retranslate()
-{
-    m_ui->retranslateUi(this);
+    AVOutputFormat format;
+    format.mediaType = 0;
+    format.suffix = QStringLiteral("MP3");
+    setOutputFormat(format);
 }
 
 bool AVEnhancerPage::folderHoldsFiles(const QString &folder) const
@@ -105,11 +96,6 @@ void AVEnhancerPage::updateButtons(bool empty)
 {
     ToolPage::updateButtons(empty);
     m_ui->allSettingBtn->setEnabled(!hasRunningItem());
-}
-
-void AVEnhancerPage::onBtnSelectOutputFormatClicked()
-{
-    popUpOutputFormatChooser(m_ui->btnSelectOutputFormat);
 }
 
 void AVEnhancerPage::onBtnConvertAllClicked()
@@ -136,11 +122,7 @@ void AVEnhancerPage::doAddFileAsync(QStringList fileOrFolderList, bool openAudio
 
 QWidget *AVEnhancerPage::addRow(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
-    auto *item = new AVEnhancerListWidgetItem(Database::Enhancer);
-    item->setSizeHint(QSize(600, 116));
-    item->setFilePath(avFileInfo.filePath);
-    item->setThumbnail(avFileInfo.thumbnail);
-    item->setMediaInfo(avFileInfo.mediaInfo);
+    auto *item = entryOf(new AVEnhancerListWidgetItem(Database::Enhancer), avFileInfo);
     AVEnhancerListWidget *list = m_ui->avconverterListWidget;
     list->addItem(item);
 
@@ -153,13 +135,10 @@ QWidget *AVEnhancerPage::addRow(const AVFileParseWorker::AVFileInfo &avFileInfo)
     row->setListWidgetItem(item);
     row->updateStateView();
     list->setItemWidget(item, row);
-    row->onOutputFormatChanged(m_outputFormat);
+    row->onOutputFormatChanged(outputFormat());
     connect(this, &AVEnhancerPage::sOutputFormatChanged, row,
         [row](const AVOutputFormat &format) { row->onOutputFormatChanged(format); });
-    connect(row, &AVEnhancerListItemWidget::sRemoveItem, this,
-        [this](AVEnhancerListItemWidget *widget) { removeItemFromList(widget); });
-    connect(row, &AVEnhancerListItemWidget::sItemFinished, this,
-        &AVEnhancerPage::onItemConvertFinished);
+    followRow(row);
     connect(row, &AVEnhancerListItemWidget::sApplyAllAudioCodec, this,
         &AVEnhancerPage::onApplyAllAudioCodec);
     // An enhancement that fails ends a row's busy time without any job to report it.
@@ -172,12 +151,6 @@ QWidget *AVEnhancerPage::addRow(const AVFileParseWorker::AVFileInfo &avFileInfo)
 void AVEnhancerPage::openRowSetting(QWidget *row)
 {
     static_cast<AVEnhancerListItemWidget *>(row)->openAudioSetting();
-}
-
-void AVEnhancerPage::onItemConvertFinished(AVEnhancerListItemWidget *item)
-{
-    removeItemFromList(item);
-    updateUI();
 }
 
 void AVEnhancerPage::onApplyAllAudioCodec(
@@ -197,17 +170,8 @@ void AVEnhancerPage::onOutputFormatSelected(int index)
     format.mediaType = 0;
     format.suffix = m_ui->outputformat_cBox->currentText();
     format.audioPreset = AudioPreset(0, tr("Same as source"));
-    m_outputFormat = format;
-    emit sOutputFormatChanged(m_outputFormat);
-}
-
-void AVEnhancerPage::onOutputFormatChanged(AVOutputFormat fmt)
-{
-    if (!isVisible())
-        return;
-    m_ui->avconverterListWidget->setOutputFormatForAll(fmt);
-    m_ui->btnSelectOutputFormat->setText(fmt.displayText());
-    m_outputFormat = fmt;
+    setOutputFormat(format);
+    emit sOutputFormatChanged(format);
 }
 
 void AVEnhancerPage::onExportSetting()

@@ -4,9 +4,6 @@
 #include "formats/AVOutputFormat.h"
 #include "tools/common/ToolPage.h"
 
-#include <memory>
-
-class AVEnhancerListItemWidget;
 namespace Ui {
 class AVEnhancerPage;
 }
@@ -20,9 +17,6 @@ class AVEnhancerPage : public ToolPage
 
 public:
     explicit AVEnhancerPage(QWidget *parent = nullptr);
-    ~AVEnhancerPage() override;
-
-    AVOutputFormat outputFormat() const { return m_outputFormat; }
 
 signals:
     void sOutputFormatChanged(AVOutputFormat fmt);
@@ -30,17 +24,13 @@ signals:
 public slots:
     void onBtnConvertAllClicked() override;
     void doAddFileAsync(QStringList fileOrFolderList, bool openAudioSetting = false);
-    void onItemConvertFinished(AVEnhancerListItemWidget *item);
     void onApplyAllAudioCodec(QString codec, QString sampleRate, QString channel, bool bResetCodec);
     void onOutputFormatSelected(int index);
-    void onBtnSelectOutputFormatClicked();
-    void onOutputFormatChanged(AVOutputFormat fmt);
     void onUpdateHighSpeedButtonIcon();
     void onExportSetting();
     void selectFileForAudioSetting();
 
 protected:
-    void retranslate() override;
     QWidget *addRow(const AVFileParseWorker::AVFileInfo &fileInfo) override;
     void openRowSetting(QWidget *row) override;
     bool folderHoldsFiles(const QString &folder) const override;
@@ -51,6 +41,5 @@ protected:
 private:
     void onBtnHighSpeedClicked();
 
-    std::unique_ptr<Ui::AVEnhancerPage> m_ui;
-    AVOutputFormat m_outputFormat;
+    Ui::AVEnhancerPage *const m_ui;
 };

@@ -13,21 +13,13 @@
 
 VideoToGifPage::VideoToGifPage(QWidget *parent)
     : ToolPage(parent)
-    , ui(new Ui::VideoToGifPage)
+    , ui(buildForm<Ui::VideoToGifPage>())
 {
-    ui->setupUi(this);
     setUpSkeleton(formOf(*ui, ui->avconverterListWidget, ui->page_processing_stackWidget),
         { Database::ToGif, ":/image/add_file_togif@2x.png", tr("Video to GIF"), tr("Video to GIF"),
             QT_TR_NOOP("Convert All"), supportedVideoFormats(), videoFileFilter(), true,
             &IMainWindow::onBtnVideoToGifClicked });
-    followOutputFormatChooser([this](const AVOutputFormat &fmt) { onOutputFormatChanged(fmt); });
-}
-
-VideoToGifPage::~VideoToGifPage() = default;
-
-void VideoToGifPage::retranslate()
-{
-    ui->retranslateUi(this);
+    followOutputFormat(ui->avconverterListWidget);
 }
 
 void VideoToGifPage::addEnded(AddFileFailedDialog *failed, const QList<QPointer<QWidget>> &)
@@ -52,11 +44,7 @@ void VideoToGifPage::addEnded(AddFileFailedDialog *failed, const QList<QPointer<
 QWidget *VideoToGifPage::addRow(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
     ++addedFileCount;
-    auto *item = new AVConverterListWidgetItem(Database::ToGif);
-    item->setSizeHint(QSize(600, 116));
-    item->setFilePath(avFileInfo.filePath);
-    item->setThumbnail(avFileInfo.thumbnail);
-    item->setMediaInfo(avFileInfo.mediaInfo);
+    auto *item = entryOf(new AVConverterListWidgetItem(Database::ToGif), avFileInfo);
     ui->avconverterListWidget->addItem(item);
     addListItem(item);
     return ui->avconverterListWidget->itemWidget(item);
@@ -71,12 +59,4 @@ void VideoToGifPage::addListItem(AVConverterListWidgetItem *item)
         row, &VideoToGifListItemWidget::removeClicked, this, &VideoToGifPage::removeItemFromList);
     connect(row, &VideoToGifListItemWidget::finished, this,
         [this](VideoToGifListItemWidget *done) { removeItemFromList(done); });
-}
-
-void VideoToGifPage::onOutputFormatChanged(AVOutputFormat fmt)
-{
-    // Every page hears the one chooser; only the page on screen chose.
-    if (!isVisible())
-        return;
-    ui->avconverterListWidget->setOutputFormatForAll(fmt);
 }

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "formats/AVOutputFormat.h"
 #include "tools/common/ToolPage.h"
-
-#include <memory>
 
 class AVConverterListWidgetItem;
 
@@ -20,19 +17,14 @@ class VideoToGifPage : public ToolPage
 
 public:
     explicit VideoToGifPage(QWidget *parent = nullptr);
-    ~VideoToGifPage() override;
 
     void addListItem(AVConverterListWidgetItem *item);
 
-public slots:
-    void onOutputFormatChanged(AVOutputFormat fmt);
-
 protected:
-    void retranslate() override;
     QWidget *addRow(const AVFileParseWorker::AVFileInfo &fileInfo) override;
     void addEnded(AddFileFailedDialog *failed, const QList<QPointer<QWidget>> &rows) override;
 
 private:
-    std::unique_ptr<Ui::VideoToGifPage> ui;
+    Ui::VideoToGifPage *const ui;
     int addedFileCount = 0;
 };

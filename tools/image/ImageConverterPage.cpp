@@ -32,10 +32,9 @@
 
 ImageConverterPage::ImageConverterPage(QWidget *parent)
     : ToolPage(parent)
-    , m_ui(new Ui::ImageConverterPage)
+    , m_ui(buildForm<Ui::ImageConverterPage>())
 {
     Ui::ImageConverterPage &ui = *m_ui;
-    ui.setupUi(this);
     for (const QString &suffix : supportedImageFormats()) {
         const QString text = suffix.toUpper();
         if (text != QLatin1String("JPEG") && text != QLatin1String("PSD"))
@@ -115,10 +114,7 @@ void ImageConverterPage::onFileAdded(ImageFileParseWorker::ImageFileInfo fileInf
     row->updateStateView();
     m_ui->page_processing_list->setItemWidget(item, row);
     static_cast<IImageOutputFormatChangable *>(row)->onImageOutputFormatChanged(m_outputFormat);
-    connect(row, &ImageConverterListItemWidget::sRemoveItem, this,
-        &ImageConverterPage::removeItemFromList);
-    connect(row, &ImageConverterListItemWidget::sItemFinished, this,
-        &ImageConverterPage::onItemConvertFinished);
+    followRow(row);
     endAddedRow(row, false);
 }
 
@@ -128,19 +124,9 @@ QWidget *ImageConverterPage::addRow(const AVFileParseWorker::AVFileInfo &)
     return nullptr;
 }
 
-void ImageConverterPage::retranslate()
-{
-    m_ui->retranslateUi(this);
-}
-
 QString ImageConverterPage::emptyFolderText() const
 {
     return tr("This folder has no supported image.");
-}
-
-void ImageConverterPage::onItemConvertFinished(ImageConverterListItemWidget *item)
-{
-    removeItemFromList(item);
 }
 
 void ImageConverterPage::onOutputFormatSelected(int)

@@ -5,10 +5,6 @@
 
 #include "tools/common/ToolPage.h"
 
-#include <memory>
-
-class ImageConverterListItemWidget;
-
 namespace Ui {
 class ImageConverterPage;
 }
@@ -29,18 +25,16 @@ public:
     ImageOutputFormat currentOutputFormat() const { return m_outputFormat; }
 
 public slots:
-    void onItemConvertFinished(ImageConverterListItemWidget *item);
-    void onBtnSelectOutputFormatClicked();
+    void onBtnSelectOutputFormatClicked() override;
     void onImageOutputFormatChanged(ImageOutputFormat fmt);
     void onOutputFormatSelected(int index);
     void onFileAdded(ImageFileParseWorker::ImageFileInfo fileInfo);
 
 protected:
-    void retranslate() override;
     QWidget *addRow(const AVFileParseWorker::AVFileInfo &fileInfo) override;
     QString emptyFolderText() const override;
 
 private:
-    std::unique_ptr<Ui::ImageConverterPage> m_ui;
+    Ui::ImageConverterPage *const m_ui;
     ImageOutputFormat m_outputFormat;
 };

@@ -46,20 +46,15 @@ bool hasLineBreak(const QString &path)
 
 AVMergerPage::AVMergerPage(QWidget *parent)
     : ToolPage(parent)
-    , m_ui(new Ui::AVMergerPage)
+    , m_ui(buildForm<Ui::AVMergerPage>())
 {
     qRegisterMetaType<AVMergerListItemWidget *>();
     Ui::AVMergerPage &ui = *m_ui;
-    ui.setupUi(this);
     setUpSkeleton(formOf(ui, ui.avconverterListWidget, ui.page_processing_stackWidget),
         { Database::Merge, ":/image/add_file_merger@2x.png", QString(), tr("Joiner"),
             QT_TR_NOOP("Merge All"), supportedVideoFormats(), videoFileFilter(), true,
             &IMainWindow::onBtnMergerClicked });
-    ui.btnSelectOutputFormat->setText(AVOutputFormat().displayText());
-
-    connect(ui.btnSelectOutputFormat, &QPushButton::clicked, this,
-        &AVMergerPage::onBtnSelectOutputFormatClicked);
-    followOutputFormatChooser([this](const AVOutputFormat &fmt) { onOutputFormatChanged(fmt); });
+    followOutputFormat(ui.avconverterListWidget, ui.btnSelectOutputFormat);
     connect(JobManager::instance(), &JobManager::jobStateChanged, this,
         &AVMergerPage::onMergeStateChanged);
     connect(JobManager::instance(), &JobManager::jobProgressUpdated, this,
@@ -73,20 +68,11 @@ AVMergerPage::~AVMergerPage()
 
 QWidget *AVMergerPage::addRow(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
-    auto *item = new AVConverterListWidgetItem(Database::Merge);
-    item->setSizeHint(QSize(600, 116));
-    item->setFilePath(avFileInfo.filePath);
-    item->setThumbnail(avFileInfo.thumbnail);
-    item->setMediaInfo(avFileInfo.mediaInfo);
-    item->setOutputFormat(outputFormat);
+    auto *item = entryOf(new AVConverterListWidgetItem(Database::Merge), avFileInfo);
+    item->setOutputFormat(outputFormat());
     m_ui->avconverterListWidget->addItem(item);
     connectRowSignals(item);
     return m_ui->avconverterListWidget->itemWidget(item);
-}
-
-void AVMergerPage::retranslate()
-{
-    m_ui->retranslateUi(this);
 }
 
 void AVMergerPage::updateButtons(bool)
@@ -215,21 +201,6 @@ void AVMergerPage::updateMoveButtons()
     all.last()->setMoveDownVisible(false);
 }
 
-void AVMergerPage::onBtnSelectOutputFormatClicked()
-{
-    popUpOutputFormatChooser(m_ui->btnSelectOutputFormat);
-}
-
-void AVMergerPage::onOutputFormatChanged(AVOutputFormat fmt)
-{
-    // Every page hears the one chooser; only the page on screen chose.
-    if (!isVisible())
-        return;
-    m_ui->avconverterListWidget->setOutputFormatForAll(fmt);
-    m_ui->btnSelectOutputFormat->setText(fmt.displayText());
-    outputFormat = fmt;
-}
-
 void AVMergerPage::onBtnConvertAllClicked()
 {
     cancelledByUser = false;
@@ -246,6 +217,7 @@ void AVMergerPage::onBtnConvertAllClicked()
 
 void AVMergerPage::startMerge()
 {
+    const AVOutputFormat format = outputFormat();
     const QList<AVMergerListItemWidget *> all = rows();
     QList<MergeInput> inputs;
     QStringList paths;
@@ -274,7 +246,7 @@ void AVMergerPage::startMerge()
         if (hasLineBreak(path))
             listable = false;
     }
-    suffixes.insert(outputFormat.suffix.toLower());
+    suffixes.insert(format.suffix.toLower());
 
     QString listFile;
     if (compatible && listable) {
@@ -293,19 +265,19 @@ void AVMergerPage::startMerge()
 
     AVConverterListWidgetItem *first = itemOf(all.first());
     QString output = uniqueFilePath(StoragePath::outputDir() + tr("merged") + QStringLiteral("__")
-        + QFileInfo(first->filePath()).completeBaseName() + QLatin1Char('.') + outputFormat.suffix);
-    if (outputFormat.suffix.toLower() == QLatin1String("m4r")) {
+        + QFileInfo(first->filePath()).completeBaseName() + QLatin1Char('.') + format.suffix);
+    if (format.suffix.toLower() == QLatin1String("m4r")) {
         output = StoragePath::tempDir() + job->getPendingName() + QStringLiteral(".m4a");
         job->setPostJobAction(new AVConverterPostJobAction(output, first, QStringLiteral("m4r")));
     } else {
-        job->setPostJobAction(new AVConverterPostJobAction(output, first, outputFormat.suffix));
+        job->setPostJobAction(new AVConverterPostJobAction(output, first, format.suffix));
     }
     job->setPostJobFailedAction(new ConvertPostJobFailedAction(output));
     job->setDuration(totalMs);
 
     const QStringList arguments = compatible && listable
-        ? concatMergeArguments(listFile, output, suffixes.size() == 1, outputFormat)
-        : filterMergeArguments(inputs, output, outputFormat);
+        ? concatMergeArguments(listFile, output, suffixes.size() == 1, format)
+        : filterMergeArguments(inputs, output, format);
     job->setArguments(arguments);
     m_listFile = listFile;
     m_outputPath = output;

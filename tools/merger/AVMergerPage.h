@@ -1,13 +1,10 @@
 #pragma once
 
-#include "formats/AVOutputFormat.h"
 #include "jobs/AbstractJob.h"
 #include "tools/common/ToolPage.h"
 
 #include <QList>
 #include <QPointer>
-
-#include <memory>
 
 class AVConverterListWidgetItem;
 class AVMergerListItemWidget;
@@ -37,12 +34,9 @@ public slots:
     void onItemRemove(QWidget *itemWidget);
     void onItemMoveUp(AVMergerListItemWidget *itemWidget);
     void onItemMoveDown(AVMergerListItemWidget *itemWidget);
-    void onBtnSelectOutputFormatClicked();
-    void onOutputFormatChanged(AVOutputFormat fmt);
     void onBtnConvertAllClicked() override;
 
 protected:
-    void retranslate() override;
     QWidget *addRow(const AVFileParseWorker::AVFileInfo &fileInfo) override;
     void updateButtons(bool empty) override;
     void beforeClearingList() override;
@@ -57,11 +51,10 @@ private:
     AVConverterListWidgetItem *itemOf(const QWidget *row) const;
     int indexOf(const QWidget *row) const;
 
-    std::unique_ptr<Ui::AVMergerPage> m_ui;
+    Ui::AVMergerPage *const m_ui;
     bool cancelledByUser = false;
     bool merging = false;
     int mergeJobId = -1;
-    AVOutputFormat outputFormat;
     QList<QPointer<AVMergerListItemWidget>> m_mergedRows;
     QString m_listFile;
     QString m_outputPath;

@@ -17,26 +17,14 @@
 
 AVTrimmerPage::AVTrimmerPage(QWidget *parent)
     : ToolPage(parent)
-    , m_ui(new Ui::AVTrimmerPage)
+    , m_ui(buildForm<Ui::AVTrimmerPage>())
 {
     Ui::AVTrimmerPage &ui = *m_ui;
-    ui.setupUi(this);
     setUpSkeleton(formOf(ui, ui.avconverterListWidget, ui.page_processing_stackWidget),
         { Database::Trim, ":/image/add_file_trimmer@2x.png", tr("Trimming"), tr("Trimmer"),
             QT_TR_NOOP("Convert All"), supportedMediaFormats(), mediaFileFilter(), false,
             &IMainWindow::onBtnTrimmerClicked });
-    ui.btnSelectOutputFormat->setText(AVOutputFormat().displayText());
-
-    connect(ui.btnSelectOutputFormat, &QPushButton::clicked, this,
-        &AVTrimmerPage::onBtnSelectOutputFormatClicked);
-    followOutputFormatChooser([this](const AVOutputFormat &fmt) { onOutputFormatChanged(fmt); });
-}
-
-AVTrimmerPage::~AVTrimmerPage() = default;
-
-void AVTrimmerPage::retranslate()
-{
-    m_ui->retranslateUi(this);
+    followOutputFormat(ui.avconverterListWidget, ui.btnSelectOutputFormat);
 }
 
 void AVTrimmerPage::addEnded(AddFileFailedDialog *failed, const QList<QPointer<QWidget>> &rows)
@@ -68,11 +56,7 @@ void AVTrimmerPage::openTrimDialog(AVConverterListItemWidget *row)
 
 QWidget *AVTrimmerPage::addRow(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
-    auto *item = new AVConverterListWidgetItem(Database::Trim);
-    item->setSizeHint(QSize(600, 116));
-    item->setFilePath(avFileInfo.filePath);
-    item->setThumbnail(avFileInfo.thumbnail);
-    item->setMediaInfo(avFileInfo.mediaInfo);
+    auto *item = entryOf(new AVConverterListWidgetItem(Database::Trim), avFileInfo);
     m_ui->avconverterListWidget->addItem(item);
     createItemWidget(item);
     return m_ui->avconverterListWidget->itemWidget(item);
@@ -91,34 +75,13 @@ void AVTrimmerPage::createItemWidget(QListWidgetItem *listItem)
         keptOutputFormat(item->filePath(), hasVideo));
     row->setCutButtonToolTip(hasVideo ? tr("Trim Video") : tr("Trim Audio"));
 
-    connect(row, &AVConverterListItemWidget::sRemoveItem, this, &AVTrimmerPage::removeItemFromList);
-    connect(row, &AVConverterListItemWidget::sItemFinished, this,
-        &AVTrimmerPage::onItemConvertFinished);
+    followRow(row);
     connect(row, &AVConverterListItemWidget::sApplyAllAudioCodec, this,
         &AVTrimmerPage::onApplyAllAudioCodec);
-}
-
-void AVTrimmerPage::onItemConvertFinished(AVConverterListItemWidget *item)
-{
-    removeItemFromList(item);
 }
 
 void AVTrimmerPage::onApplyAllAudioCodec(
     const QString &codec, const QString &sampleRate, const QString &channel, bool bResetCodec)
 {
     m_ui->avconverterListWidget->applyAudioCodecToAll(codec, sampleRate, channel, bResetCodec);
-}
-
-void AVTrimmerPage::onBtnSelectOutputFormatClicked()
-{
-    popUpOutputFormatChooser(m_ui->btnSelectOutputFormat);
-}
-
-void AVTrimmerPage::onOutputFormatChanged(AVOutputFormat fmt)
-{
-    // Every page hears the one chooser; only the page on screen chose.
-    if (!isVisible())
-        return;
-    m_ui->avconverterListWidget->setOutputFormatForAll(fmt);
-    m_ui->btnSelectOutputFormat->setText(fmt.displayText());
 }

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "formats/AVOutputFormat.h"
 #include "tools/common/ToolPage.h"
-
-#include <memory>
 
 class AVConverterListItemWidget;
 class QListWidgetItem;
@@ -23,24 +20,19 @@ class AVTrimmerPage : public ToolPage
 
 public:
     explicit AVTrimmerPage(QWidget *parent = nullptr);
-    ~AVTrimmerPage() override;
 
     void createItemWidget(QListWidgetItem *item);
 
 public slots:
-    void onBtnSelectOutputFormatClicked();
-    void onOutputFormatChanged(AVOutputFormat fmt);
-    void onItemConvertFinished(AVConverterListItemWidget *item);
     void onApplyAllAudioCodec(
         const QString &codec, const QString &sampleRate, const QString &channel, bool bResetCodec);
 
 protected:
-    void retranslate() override;
     QWidget *addRow(const AVFileParseWorker::AVFileInfo &fileInfo) override;
     void addEnded(AddFileFailedDialog *failed, const QList<QPointer<QWidget>> &rows) override;
 
 private:
     void openTrimDialog(AVConverterListItemWidget *row);
 
-    std::unique_ptr<Ui::AVTrimmerPage> m_ui;
+    Ui::AVTrimmerPage *const m_ui;
 };
