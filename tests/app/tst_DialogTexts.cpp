@@ -11,6 +11,7 @@
 #include "finished/AddToOtherMenu.h"
 #include "finished/FinishedMenu.h"
 #include "formats/ui/AudioSettingDlg.h"
+#include "formats/ui/CustomOutputSettingsDialog.h"
 #include "formats/ui/OutputFormatDialog.h"
 #include "jobs/ui/HardwareAccelerationDialog.h"
 #include "media/intake/AddFileDialog.h"
@@ -143,6 +144,12 @@ private:
                 } },
             { "FinishedMenu", [] { return new FinishedMenu; } },
             { "AddToOtherMenu", [this] { return new AddToOtherMenu(m_video); } },
+            { "CustomOutputSettingsDialog",
+                [] {
+                    auto *custom = new CustomOutputSettingsDialog;
+                    custom->setFormatText(QStringLiteral("MP4"));
+                    return custom;
+                } },
             { "AudioSettingDlg",
                 [this] {
                     auto *audio = new AudioSettingDlg;
