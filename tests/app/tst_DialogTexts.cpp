@@ -21,6 +21,8 @@
 #include "tests/support/MediaFactory.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TextsFit.h"
+#include "tests/tools/CompressorTestSupport.h"
+#include "tools/compressor/AVCompressorItemSettingsDialog.h"
 #include "update/StdUpgradeManager.h"
 #include "update/UpgradeDlg.h"
 #include "update/UpgradeForceDlg.h"
@@ -72,6 +74,7 @@ class tst_DialogTexts : public QObject
 private:
     QTemporaryDir m_dir;
     QString m_video;
+    std::unique_ptr<AVConverterListWidgetItem> m_compressorItem;
     QList<Dialog> m_dialogs;
 
     void settle()
@@ -157,6 +160,20 @@ private:
                     format.suffix = QStringLiteral("MP4");
                     audio->setOutputFormat(format, m_video);
                     return audio;
+                } },
+            { "AVCompressorItemSettingsDialog-file",
+                [this] {
+                    auto *compress = new AVCompressorItemSettingsDialog;
+                    m_compressorItem.reset(
+                        compressortest::makeItem(m_video, compressortest::videoMedia()));
+                    compress->setListWidgetItem(m_compressorItem.get());
+                    return compress;
+                } },
+            { "AVCompressorItemSettingsDialog-all",
+                [] {
+                    auto *compress = new AVCompressorItemSettingsDialog;
+                    compress->setMediaKind(2);
+                    return compress;
                 } },
             { "VideoPreviewDialog",
                 [this] {
