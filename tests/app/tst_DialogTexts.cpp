@@ -23,6 +23,7 @@
 #include "tests/support/TextsFit.h"
 #include "tests/tools/CompressorTestSupport.h"
 #include "tools/compressor/AVCompressorItemSettingsDialog.h"
+#include "tools/image/ImageOutputFormatDialog.h"
 #include "update/StdUpgradeManager.h"
 #include "update/UpgradeDlg.h"
 #include "update/UpgradeForceDlg.h"
@@ -37,6 +38,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -174,6 +176,13 @@ private:
                     auto *compress = new AVCompressorItemSettingsDialog;
                     compress->setMediaKind(2);
                     return compress;
+                } },
+            { "ImageOutputFormatDialog-image", [] { return new ImageOutputFormatDialog; } },
+            { "ImageOutputFormatDialog-recent",
+                [] {
+                    auto *formats = new ImageOutputFormatDialog;
+                    formats->findChild<QTabWidget *>()->setCurrentIndex(0);
+                    return formats;
                 } },
             { "VideoPreviewDialog",
                 [this] {
