@@ -30,6 +30,7 @@
 #include "ui_MainWindow.h"
 #include "widgets/AboutDialog.h"
 #include "widgets/DesktopOpen.h"
+#include "widgets/LayoutWidthFloor.h"
 #include "widgets/MenuButton.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/QFramelessHelper.h"
@@ -70,6 +71,8 @@ MainWindow::MainWindow(QWidget *parent)
 {
     m_ui->setupUi(this);
     createPages();
+    // A wide translated title or a page's rows may need more than the form's minimum width.
+    new LayoutWidthFloor(this);
 
     framelessHelper()->setTitleBar(m_ui->titleWd);
     connect(framelessHelper(), &QFramelessHelper::maximizedChanged, m_ui->titleWd,

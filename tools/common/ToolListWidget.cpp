@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QWheelEvent>
 
 ToolListWidget::ToolListWidget(QWidget *parent)
@@ -21,6 +22,9 @@ ToolListWidget::ToolListWidget(QWidget *parent)
     updateGeometry();
     setSelectionMode(QAbstractItemView::SingleSelection);
     setFocusPolicy(Qt::StrongFocus);
+    // A list out of sight lays out nothing: the rows that left must still give their room back.
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, &ToolListWidget::followRowWidths);
+    connect(model(), &QAbstractItemModel::modelReset, this, &ToolListWidget::followRowWidths);
 }
 
 QWidget *ToolListWidget::rowWidgetAt(int index) const
@@ -226,4 +230,54 @@ void ToolListWidget::dragMoveEvent(QDragMoveEvent *event)
 void ToolListWidget::dropEvent(QDropEvent *event)
 {
     emit sFileDropped(event);
+}
+
+QSize ToolListWidget::minimumSizeHint() const
+{
+    QSize hint = QListWidget::minimumSizeHint();
+    hint.setWidth(qMax(hint.width(), m_roomForRows));
+    return hint;
+}
+
+void ToolListWidget::updateEditorGeometries()
+{
+    QListWidget::updateEditorGeometries();
+    followRowWidths();
+}
+
+bool ToolListWidget::viewportEvent(QEvent *event)
+{
+    // A row whose own needs changed (new texts, a button shown) asks the viewport to lay out.
+    if (event->type() == QEvent::LayoutRequest)
+        followRowWidths();
+    return QListWidget::viewportEvent(event);
+}
+
+void ToolListWidget::changeEvent(QEvent *event)
+{
+    QListWidget::changeEvent(event);
+    // The rows take the new language in their own handlers, after or before this one.
+    if (event->type() == QEvent::LanguageChange)
+        QTimer::singleShot(0, this, &ToolListWidget::followRowWidths);
+}
+
+void ToolListWidget::followRowWidths()
+{
+    int room = 0;
+    for (int i = 0; i < count(); ++i) {
+        const QWidget *row = rowWidgetAt(i);
+        // A row not placed yet is measured once the view places it.
+        if (!row || row->isHidden() || row->width() <= 0)
+            continue;
+        // What the list keeps around a row: its frame, the entry's margins and spacing, and the
+        // scroll bar even while it is hidden, as more rows bring it.
+        int around = width() - row->width();
+        if (!verticalScrollBar()->isVisible())
+            around += verticalScrollBar()->sizeHint().width();
+        room = qMax(room, row->minimumSizeHint().width() + around);
+    }
+    if (room == m_roomForRows)
+        return;
+    m_roomForRows = room;
+    updateGeometry();
 }

@@ -11,7 +11,8 @@ class QDropEvent;
 // tests), hands file drops to the page, scrolls by a step of its own, removes the selected row
 // on Delete and shows the selected row's job log on Ctrl+Alt+Shift+O. Rows that are
 // ToolRowWidgets are driven without more ado; a list whose rows differ says how through the
-// protected hooks. Every operation walks the rows in list order.
+// protected hooks. Every operation walks the rows in list order. The list asks for the width its
+// widest row needs, so that a narrow window does not lay a row's buttons over its texts.
 class ToolListWidget : public QListWidget
 {
     Q_OBJECT
@@ -29,6 +30,8 @@ public:
     // The row widget itself is released later by the view, once control is back in the event
     // loop, since the removal usually comes from inside one of its own slots.
     void removeItemByWidget(QWidget *itemWidget);
+
+    QSize minimumSizeHint() const override;
 
 signals:
     void sFileDropped(QDropEvent *event);
@@ -67,7 +70,14 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void updateEditorGeometries() override;
+    bool viewportEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void openJobLog();
+    // Measures again the room the rows need and tells the layout above when it changed.
+    void followRowWidths();
+
+    int m_roomForRows = 0;
 };
