@@ -99,12 +99,10 @@ QRegion OpaqueFrames::opaqueRegion(QWidget *window)
     QList<QWidget *> strips = borderOf(window);
     for (QWidget *strip : strips)
         strip->setAttribute(Qt::WA_WState_Hidden, true);
-    // Without the window background: a translucent window's own paint says what is opaque.
-    // A window already cut paints only its mask, placed at the target offset: put it back where
-    // it lies in the window.
-    const QRegion mask = window->mask();
-    const QPoint offset = mask.isEmpty() ? QPoint() : mask.boundingRect().topLeft();
-    window->render(&image, offset, QRegion(), QWidget::DrawChildren);
+    // Without the window background: a translucent window's own paint says what is opaque. The
+    // whole window, not only the part an earlier cut left: a window that grew (maximised, or
+    // widened by its content) would otherwise stay cut to its old outline.
+    window->render(&image, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::IgnoreMask);
     for (QWidget *strip : strips)
         strip->setAttribute(Qt::WA_WState_Hidden, false);
     return QRegion(QBitmap::fromImage(image.createAlphaMask(Qt::ThresholdAlphaDither)));

@@ -47,6 +47,20 @@ private:
 
     static bool dark(const QColor &c) { return c.red() + c.green() + c.blue() < 3 * 60; }
 
+    // A white form laid into the content frame, as every dialog of the program does.
+    static void layForm(BaseDialog &dialog)
+    {
+        auto *form = new QWidget(dialog.contentFrame());
+        form->setObjectName(QStringLiteral("form"));
+        form->setStyleSheet(QStringLiteral("QWidget#form { background: white; }"));
+        form->setAttribute(Qt::WA_StyledBackground);
+        auto *layout = new QVBoxLayout(dialog.contentFrame());
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(form);
+        form->setMinimumSize(320, 200);
+        dialog.adjustToContent();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -70,17 +84,8 @@ private slots:
         platform::Compositor::instance()->refresh();
         QVERIFY(!platform::Compositor::instance()->isActive());
 
-        // A form laid into the content frame, as every dialog of the program does.
         BaseDialog dialog(&m_backdrop, true);
-        auto *form = new QWidget(dialog.contentFrame());
-        form->setObjectName(QStringLiteral("form"));
-        form->setStyleSheet(QStringLiteral("QWidget#form { background: white; }"));
-        form->setAttribute(Qt::WA_StyledBackground);
-        auto *layout = new QVBoxLayout(dialog.contentFrame());
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(form);
-        form->setMinimumSize(320, 200);
-        dialog.adjustToContent();
+        layForm(dialog);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         // No compositor: the window is cut to its drawn part.
@@ -102,9 +107,8 @@ private slots:
         QProcess compositor;
         compositor.start(QStringLiteral("xcompmgr"), QStringList());
         QVERIFY(compositor.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (platform::Compositor::instance()->refresh(),
-                platform::Compositor::instance()->isActive()),
+        QTRY_VERIFY_WITH_TIMEOUT((platform::Compositor::instance()->refresh(),
+                                     platform::Compositor::instance()->isActive()),
             5000);
         QVERIFY(dialog.mask().isEmpty());
         QTRY_VERIFY(onScreen(margin) != Backdrop);
@@ -115,11 +119,29 @@ private slots:
         // And it stops again.
         compositor.terminate();
         QVERIFY(compositor.waitForFinished());
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (platform::Compositor::instance()->refresh(),
-                !platform::Compositor::instance()->isActive()),
+        QTRY_VERIFY_WITH_TIMEOUT((platform::Compositor::instance()->refresh(),
+                                     !platform::Compositor::instance()->isActive()),
             5000);
         QTRY_COMPARE(onScreen(margin), Backdrop);
+    }
+
+    // A cut window that grows, as one maximised or widened by its content does, is cut again to
+    // its new outline: what lies beyond the old one must not stay hidden.
+    void grownWindowIsCutToItsNewOutline()
+    {
+        platform::Compositor::instance()->refresh();
+        QVERIFY(!platform::Compositor::instance()->isActive());
+        BaseDialog dialog(&m_backdrop, true);
+        layForm(dialog);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTRY_VERIFY(!dialog.mask().isEmpty());
+        const QRect before = dialog.mask().boundingRect();
+
+        dialog.resize(dialog.size() + QSize(200, 100));
+        QTRY_COMPARE(dialog.mask().boundingRect().size(), before.size() + QSize(200, 100));
+        const QPoint grown = dialog.mapToGlobal(before.bottomRight() + QPoint(100, 50));
+        QTRY_COMPARE(onScreen(grown), QColor(Qt::white));
     }
 
     // A window without a margin still rounds its corners: they show what lies behind it.
