@@ -38,6 +38,8 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -274,6 +276,43 @@ private slots:
         }
         const QStringList clipped = testsupport::clippedTexts(shown.get());
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
+    }
+    // The format pop-up's tabs draw the checked one's title in bold, which the walk above cannot
+    // see: each checked tab must hold its title in that face.
+    void checkedTabsHoldTheirTitleInBold_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : testsupport::programLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    void checkedTabsHoldTheirTitleInBold()
+    {
+        QFETCH(QString, language);
+        FennetTranslatorManage::instance()->setLanguage(language);
+        OutputFormatDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (const char *name :
+            { "btnRecent", "btnVideo", "btnAudio", "btnDevice", "btnWebVideo" }) {
+            auto *tab = dialog.findChild<QPushButton *>(QLatin1String(name));
+            tab->click();
+            settle();
+            QVERIFY(tab->isChecked());
+            QFont bold = tab->font();
+            bold.setBold(true);
+            QStyleOptionButton option;
+            option.initFrom(tab);
+            option.text = tab->text();
+            const int room
+                = tab->style()->subElementRect(QStyle::SE_PushButtonContents, &option, tab).width();
+            const int needed = QFontMetrics(bold).horizontalAdvance(tab->text());
+            QVERIFY2(needed <= room,
+                qPrintable(QStringLiteral("%1 \"%2\" needs %3 px, has %4 px")
+                               .arg(QLatin1String(name), tab->text())
+                               .arg(needed)
+                               .arg(room)));
+        }
     }
 };
 
