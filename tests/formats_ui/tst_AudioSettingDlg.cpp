@@ -72,6 +72,7 @@ private slots:
     void probeReportWithCarriageReturns();
     void failedProbeKeepsThePreviousSource();
     void switchingContainerRebuildsTheLists();
+    void dropDownArrowsSitMidHeight();
     void screenshot();
 
 private:
@@ -315,6 +316,39 @@ void tst_AudioSettingDlg::switchingContainerRebuildsTheLists()
     QCOMPARE(combo(&dialog, "com_codex")->currentText(), QString("OPUS"));
     dialog.setCurrentSettings("aac", "44100", "2");
     QCOMPARE(combo(&dialog, "com_codex")->currentText(), QString("OPUS"));
+}
+
+// The arrow of each drop-down is drawn halfway down its rounded box, not towards its bottom edge.
+void tst_AudioSettingDlg::dropDownArrowsSitMidHeight()
+{
+    AudioSettingDlg dialog;
+    dialog.setOutputFormat(formatFor("MP4"), media("stereo44.mp3"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    for (const char *name : { "com_codex", "com_sample_rate", "com_channels" }) {
+        QComboBox *box = combo(&dialog, name);
+        const QImage shot = box->grab().toImage();
+        const int fill = qGray(shot.pixel(shot.width() / 2, 1));
+        const int arrowRoom = qRound(24 * shot.devicePixelRatio());
+        int top = shot.height();
+        int bottom = -1;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = shot.width() - arrowRoom; x < shot.width(); ++x) {
+                if (qGray(shot.pixel(x, y)) < fill - 40) {
+                    top = qMin(top, y);
+                    bottom = qMax(bottom, y);
+                }
+            }
+        }
+        QVERIFY2(bottom >= top, name);
+        const qreal offset = (top + bottom) / 2.0 - (shot.height() - 1) / 2.0;
+        QVERIFY2(qAbs(offset) <= 1.5 * shot.devicePixelRatio(),
+            qPrintable(QStringLiteral("%1: arrow rows %2 to %3 of %4")
+                           .arg(QLatin1String(name))
+                           .arg(top)
+                           .arg(bottom)
+                           .arg(shot.height())));
+    }
 }
 
 void tst_AudioSettingDlg::screenshot()
