@@ -82,9 +82,9 @@ private slots:
         QCOMPARE(child<QWidget>(m_page, "page_processing_bottom")->height(), 92);
     }
 
-    void filesFromTheDialogBecomeRows()
+    // The ways files come in are checked with the other pages in tst_ToolPagesAddRoad.
+    void rowsFromTheDialogTakeThePagesSetting()
     {
-        button(m_page, "btnFinished")->click();
         Setting setting;
         setting.sizeRatio = 0.5;
         setting.format = "MKV";
@@ -97,12 +97,6 @@ private slots:
         button(m_page, "btnAddFiles")->click();
         QVERIFY(waitForParsing(3));
         QCOMPARE(paths(), QStringList({ m_video, m_song, m_video }));
-        QCOMPARE(StoragePath::lastAddFileDir(), m_dir.path());
-        QCOMPARE(m_window->callsOf("onBtnCompressorClicked").size(), 3);
-        QVERIFY(button(m_page, "btnProcessing")->isChecked());
-        QVERIFY(!child<QWidget>(m_page, "page_processing")->isHidden());
-        QVERIFY(child<QWidget>(m_page, "page_processing_add_file")->isHidden());
-        QVERIFY(button(m_page, "btnConvertAll")->isEnabled());
         QCOMPARE(button(m_page, "btnConvertAll")->text(), QString("Compress All"));
         const QList<AVCompressorListItemWidget *> rows = rowWidgets();
         for (AVCompressorListItemWidget *row : rows)
@@ -113,75 +107,6 @@ private slots:
         QCOMPARE(rows.at(1)->listWidgetItem()->outputFormat().mediaType, 0);
         QCOMPARE(rows.at(1)->listWidgetItem()->sizeHint(), QSize(600, 116));
         QCOMPARE(list()->verticalScrollBar()->value(), list()->verticalScrollBar()->maximum());
-
-        FileDialogs::setNextOpenFiles({});
-        button(m_page, "btnAddFiles")->click();
-        QCOMPARE(list()->count(), 3);
-    }
-
-    void folders()
-    {
-        const QString empty = m_dir.filePath("empty");
-        QDir().mkpath(empty);
-        FileDialogs::setNextDirectory(empty);
-        MessageDialog::setNextAnswer();
-        m_page->onBtnAddFolderClicked();
-        QCOMPARE(MessageDialog::answeredTexts(),
-            QStringList("This folder has no supported audio or video."));
-        QVERIFY(!m_window->callsOf("onBtnCompressorClicked").size());
-
-        const QString notes = m_dir.filePath("notes");
-        QDir().mkpath(notes);
-        QFile text(notes + "/readme.txt");
-        QVERIFY(text.open(QIODevice::WriteOnly));
-        text.write("hello");
-        text.close();
-        FileDialogs::setNextDirectory(notes);
-        m_page->onBtnAddFolderClicked();
-        QTRY_VERIFY_WITH_TIMEOUT(failureDialog(), 30000);
-        QCOMPARE(StoragePath::lastAddFileDir(), notes);
-        QCOMPARE(list()->count(), 0);
-        QVERIFY(failedFiles(failureDialog()).join(' ').contains("readme.txt"));
-    }
-
-    void drops_data()
-    {
-        QTest::addColumn<QString>("target");
-        QTest::newRow("empty panel") << "page_processing_add_file";
-        QTest::newRow("list") << "listwidget_compressor";
-        QTest::newRow("finished guide") << "page_finished";
-    }
-    void drops()
-    {
-        QFETCH(QString, target);
-        if (target == "page_finished")
-            button(m_page, "btnFinished")->click();
-        if (target == "listwidget_compressor") {
-            m_page->doAddFileAsync({ m_video });
-            QVERIFY(waitForParsing(1));
-        }
-        const int before = list()->count();
-        QMimeData files;
-        files.setUrls({ QUrl::fromLocalFile(m_song), QUrl::fromLocalFile(m_video) });
-        if (target == "listwidget_compressor") {
-            QDragEnterEvent enter(
-                QPoint(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(list()->viewport(), &enter);
-            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(list()->viewport(), &drop);
-        } else {
-            QWidget *panel = child<QWidget>(m_page, qPrintable(target));
-            QDragEnterEvent enter(
-                QPoint(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(panel, &enter);
-            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
-            if (auto *finished = qobject_cast<FinishedWd *>(panel))
-                emit finished->sFileDropped(&drop);
-            else
-                QApplication::sendEvent(panel, &drop);
-        }
-        QVERIFY(waitForParsing(before + 2));
-        QCOMPARE(paths().mid(before), QStringList({ m_song, m_video }));
     }
 
     void compressAllAndCancelAll()
@@ -325,41 +250,6 @@ private slots:
     }
 
     // Clear List on both tabs is checked with the other pages in tst_ToolPagesClearList.
-
-    void outputFolder()
-    {
-        const QString other = m_dir.filePath("other");
-        QDir().mkpath(other);
-        FileDialogs::setNextDirectory(other);
-        button(m_page, "btnChangeFolder")->click();
-        QCOMPARE(child<QLineEdit>(m_page, "path_edit")->text(), other);
-        FileDialogs::setNextDirectory("/proc/1");
-        FileDialogs::setNextWarningSuppressed();
-        button(m_page, "btnChangeFolder")->click();
-        QCOMPARE(FileDialogs::suppressedWarnings().size(), 1);
-        QCOMPARE(child<QLineEdit>(m_page, "path_edit")->text(), other);
-        StoragePath::setOutputDir(m_out);
-        QCOMPARE(child<QLineEdit>(m_page, "path_edit")->text(), m_out);
-    }
-
-    void addMenuLeadsToTheDialogs()
-    {
-        button(m_page, "btnAddFilesMore")->click();
-        QPointer<AddFileMenu> menu = m_page->findChild<AddFileMenu *>();
-        QVERIFY(menu && menu->isVisible());
-        QVERIFY(menu->testAttribute(Qt::WA_DeleteOnClose));
-        FileDialogs::setNextOpenFiles({ m_song });
-        emit menu->sMenuAddFile();
-        QVERIFY(waitForParsing(1));
-        const QString empty = m_dir.filePath("nothing");
-        QDir().mkpath(empty);
-        FileDialogs::setNextDirectory(empty);
-        MessageDialog::setNextAnswer();
-        emit menu->sMenuAddFolder();
-        QCOMPARE(MessageDialog::answeredTexts().size(), 1);
-        if (menu)
-            menu->close();
-    }
 
     // The language change is checked with the other pages in tst_ToolPages.
 

@@ -76,54 +76,16 @@ private slots:
 
     // The empty page is checked with the other tool pages in tst_ToolPages.
 
-    void filesFromTheDialogBecomeRows()
+    // The ways files come in are checked with the other pages in tst_ToolPagesAddRoad.
+    void rowsShowTheirKind()
     {
-        button(m_page, "btnFinished")->click();
-        FileDialogs::setNextOpenFiles({ m_video, m_song });
-        button(m_page, "btnAddFiles")->click();
+        m_page->doAddFileAsync({ m_video, m_song });
         QVERIFY(waitForParsing(2));
-        QCOMPARE(paths(), QStringList({ m_video, m_song }));
-        QCOMPARE(StoragePath::lastAddFileDir(), m_dir.path());
-        QCOMPARE(m_window->callsOf("onBtnConverterClicked").size(), 2);
-        QVERIFY(button(m_page, "btnProcessing")->isChecked());
-        QVERIFY(!child<QWidget>(m_page, "page_processing")->isHidden());
-        QVERIFY(child<QWidget>(m_page, "page_processing_add_file")->isHidden());
-        QVERIFY(button(m_page, "btnConvertAll")->isEnabled());
         const QList<AVConverterListItemWidget *> rows = rowWidgets();
         QCOMPARE(child<QPushButton>(rows.at(0), "btnVideoCut")->toolTip(), QString("Trim Video"));
         QCOMPARE(child<QPushButton>(rows.at(1), "btnVideoCut")->toolTip(), QString("Trim Audio"));
         QCOMPARE(rows.at(1)->listWidgetItem()->sizeHint(), QSize(600, 116));
         QVERIFY(!rows.at(0)->findChild<AudioSettingDlg *>());
-
-        FileDialogs::setNextOpenFiles({});
-        button(m_page, "btnAddFiles")->click();
-        QCOMPARE(list()->count(), 2);
-    }
-
-    void folders()
-    {
-        const QString empty = m_dir.filePath("empty");
-        QDir().mkpath(empty);
-        FileDialogs::setNextDirectory(empty);
-        MessageDialog::setNextAnswer();
-        m_page->onBtnAddFolderClicked();
-        QCOMPARE(MessageDialog::answeredTexts(),
-            QStringList("This folder has no supported audio or video."));
-        QVERIFY(!m_window->callsOf("onBtnConverterClicked").size());
-
-        // Entries but nothing playable: the worker runs and the failure dialog lists them.
-        const QString notes = m_dir.filePath("notes");
-        QDir().mkpath(notes);
-        QFile text(notes + "/readme.txt");
-        QVERIFY(text.open(QIODevice::WriteOnly));
-        text.write("hello");
-        text.close();
-        FileDialogs::setNextDirectory(notes);
-        m_page->onBtnAddFolderClicked();
-        QTRY_VERIFY_WITH_TIMEOUT(failureDialog(), 30000);
-        QCOMPARE(StoragePath::lastAddFileDir(), notes);
-        QCOMPARE(list()->count(), 0);
-        QVERIFY(failedFiles(failureDialog()).join(' ').contains("readme.txt"));
     }
 
     void badFilesEndInTheFailureDialog()
@@ -144,20 +106,6 @@ private slots:
         for (const QString &path : { corrupt, empty, text })
             QVERIFY2(listed.contains(QFileInfo(path).fileName()), qPrintable(listed));
         QVERIFY(failureDialog()->testAttribute(Qt::WA_DeleteOnClose));
-    }
-
-    void dropsKeepTheirOrder()
-    {
-        QMimeData files;
-        files.setUrls({ QUrl::fromLocalFile(m_song), QUrl::fromLocalFile(m_video),
-            QUrl::fromLocalFile(m_song) });
-        QWidget *panel = child<QWidget>(m_page, "page_processing_add_file");
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(panel, &enter);
-        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(panel, &drop);
-        QVERIFY(waitForParsing(3));
-        QCOMPARE(paths(), QStringList({ m_song, m_video, m_song }));
     }
 
     void handOverAndAudioSettings()
@@ -258,50 +206,6 @@ private slots:
             QString("libopus"));
         // MP4 carries no Opus.
         QVERIFY(!rowWidgets().at(1)->listWidgetItem()->outputFormat().audioPreset.customAudio);
-    }
-
-    void outputFolder()
-    {
-        const QString other = m_dir.filePath("other");
-        QDir().mkpath(other);
-        FileDialogs::setNextDirectory(other);
-        button(m_page, "btnChangeFolder")->click();
-        QCOMPARE(child<QLineEdit>(m_page, "path_edit")->text(), other);
-        FileDialogs::setNextDirectory("/proc/1");
-        FileDialogs::setNextWarningSuppressed();
-        button(m_page, "btnChangeFolder")->click();
-        QCOMPARE(FileDialogs::suppressedWarnings().size(), 1);
-        QCOMPARE(child<QLineEdit>(m_page, "path_edit")->text(), other);
-        StoragePath::setOutputDir(m_out);
-        QCOMPARE(child<QLineEdit>(m_page, "path_edit")->text(), m_out);
-    }
-
-    void addMenuLeadsToTheDialogs()
-    {
-        const auto openMenu = [this] {
-            button(m_page, "btnAddFilesMore")->click();
-            return QPointer<AddFileMenu>(m_page->findChild<AddFileMenu *>());
-        };
-        QPointer<AddFileMenu> menu = openMenu();
-        QVERIFY(menu && menu->isVisible());
-        QVERIFY(menu->testAttribute(Qt::WA_DeleteOnClose));
-        FileDialogs::setNextOpenFiles({ m_song });
-        emit menu->sMenuAddFile();
-        QVERIFY(waitForParsing(1));
-        if (menu)
-            menu->close();
-        QTRY_VERIFY(!menu);
-
-        const QString empty = m_dir.filePath("nothing");
-        QDir().mkpath(empty);
-        menu = openMenu();
-        QVERIFY(menu);
-        FileDialogs::setNextDirectory(empty);
-        MessageDialog::setNextAnswer();
-        emit menu->sMenuAddFolder();
-        QCOMPARE(MessageDialog::answeredTexts().size(), 1);
-        if (menu)
-            menu->close();
     }
 
     void highSpeedButton()

@@ -1,7 +1,6 @@
-// The audio enhancer page on its own, reaching the window through the recording stand-in: adding
-// files, folders and drops, Export All and Cancel All over real exports (the rows' enhancement
-// dialogs are the stand-in over the real engine), the output format and folder, the red dot and
-// the export settings.
+// The audio enhancer page on its own, reaching the window through the recording stand-in: what
+// it refuses, Export All and Cancel All over real exports (the rows' enhancement dialogs are the
+// stand-in over the real engine), the output format, the red dot and the export settings.
 #include "EnhancerStandIn.h"
 #include "ToolPageFixture.h"
 
@@ -121,7 +120,8 @@ private slots:
         shoot("enhancer_page_empty");
     }
 
-    void addsAudioAndListsTheRest()
+    // The ways files come in are checked with the other pages in tst_ToolPagesAddRoad.
+    void takesOnlyAudio()
     {
         AddFileFailedDialog::setNextAnswer();
         addFiles(
@@ -131,82 +131,23 @@ private slots:
         QVERIFY(failed.contains("clip.mp4"));
         QVERIFY(failed.contains("notes.txt"));
         QVERIFY(!failed.contains("one.wav"));
-        QCOMPARE(list()->rowAt(0)->listWidgetItem()->filePath(), m_audio[0]);
-        QCOMPARE(list()->rowAt(1)->listWidgetItem()->filePath(), m_audio[1]);
-        QCOMPARE(m_window->callsOf("onBtnEnhancerClicked").size(), 2);
-        QCOMPARE(StoragePath::lastAddFileDir(), m_dir.path());
-        QVERIFY(!child<AddFileWd>("page_processing_add_file")->isVisible());
-        QVERIFY(list()->isVisible());
-        QVERIFY(exportButton()->isEnabled());
         QCOMPARE(list()->rowAt(0)->listWidgetItem()->outputFormat().suffix, QString("MP3"));
         shoot("enhancer_page_rows");
     }
 
-    void addsAFolder_data()
+    // A folder of films holds nothing for the enhancer: it is refused before any parse.
+    void aFolderWithoutAudioIsRefused()
     {
-        QTest::addColumn<QStringList>("files");
-        QTest::addColumn<int>("rows");
-        QTest::newRow("empty") << QStringList() << 0;
-        QTest::newRow("nothing supported") << QStringList { "notes.txt", "clip.mp4" } << 0;
-        QTest::newRow("audio among the rest")
-            << QStringList { "one.wav", "notes.txt", "sub/two.mp3" } << 2;
-    }
-    void addsAFolder()
-    {
-        QFETCH(QStringList, files);
-        QFETCH(int, rows);
-        const QString folder = m_dir.filePath(QString("folder_%1").arg(QTest::currentDataTag()));
+        const QString folder = m_dir.filePath("films");
         QVERIFY(QDir().mkpath(folder));
-        for (const QString &name : files) {
-            const QString target = QDir(folder).filePath(name);
-            QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
-            QVERIFY(QFile::copy(m_dir.filePath(QFileInfo(name).fileName()), target));
-        }
+        QVERIFY(QFile::copy(m_dir.filePath("clip.mp4"), folder + "/clip.mp4"));
         MessageDialog::setNextAnswer();
-        AddFileFailedDialog::setNextAnswer();
         FileDialogs::setNextDirectory(folder);
         m_page->onBtnAddFolderClicked();
-        if (rows == 0) {
-            QCOMPARE(MessageDialog::answeredTexts(),
-                QStringList { "This folder has no supported audio or video." });
-            QTest::qWait(300);
-            QCOMPARE(list()->count(), 0);
-            return;
-        }
-        QTRY_COMPARE_WITH_TIMEOUT(list()->count(), rows, 60000);
-        QVERIFY(MessageDialog::answeredTexts().isEmpty());
-        QCOMPARE(StoragePath::lastAddFileDir(), folder);
-        QTRY_COMPARE_WITH_TIMEOUT(AddFileFailedDialog::answeredTexts().size(), 1, 30000);
-    }
-
-    // A drag is entered before it can be dropped, as the desktop does it.
-    static void dropOn(QWidget *target, const QStringList &files)
-    {
-        QMimeData data;
-        QList<QUrl> urls;
-        for (const QString &file : files)
-            urls << QUrl::fromLocalFile(file);
-        data.setUrls(urls);
-        QDragEnterEvent enter(
-            QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &enter);
-        QVERIFY(enter.isAccepted());
-        QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &drop);
-    }
-
-    void dropsAddFiles()
-    {
-        AddFileFailedDialog::setNextAnswer();
-        dropOn(child<AddFileWd>("page_processing_add_file"),
-            { m_audio[2], m_dir.filePath("notes.txt") });
-        QTRY_COMPARE_WITH_TIMEOUT(list()->count(), 1, 60000);
-        QTRY_COMPARE_WITH_TIMEOUT(AddFileFailedDialog::answeredTexts().size(), 1, 30000);
-        // A drop of nothing supported onto the list adds no row.
-        AddFileFailedDialog::setNextAnswer();
-        dropOn(list()->viewport(), { m_dir.filePath("clip.mp4") });
-        QTRY_COMPARE_WITH_TIMEOUT(AddFileFailedDialog::answeredTexts().size(), 2, 30000);
-        QCOMPARE(list()->count(), 1);
+        QCOMPARE(MessageDialog::answeredTexts(),
+            QStringList { "This folder has no supported audio or video." });
+        QTest::qWait(300);
+        QCOMPARE(list()->count(), 0);
     }
 
     void exportAllIntoTheChosenFormat()
@@ -283,32 +224,6 @@ private slots:
     }
 
     // Clear List on both tabs is checked with the other pages in tst_ToolPagesClearList.
-
-    void outputFolder_data()
-    {
-        QTest::addColumn<QString>("chosen");
-        QTest::addColumn<bool>("taken");
-        QTest::newRow("writable") << "other" << true;
-        QTest::newRow("not writable") << "/proc/1" << false;
-        QTest::newRow("cancelled") << "" << false;
-    }
-    void outputFolder()
-    {
-        QFETCH(QString, chosen);
-        QFETCH(bool, taken);
-        if (chosen == "other") {
-            chosen = m_dir.filePath("other");
-            QVERIFY(QDir().mkpath(chosen));
-        }
-        FileDialogs::setNextDirectory(chosen);
-        FileDialogs::setNextWarningSuppressed();
-        child<QPushButton>("btnChangeFolder")->click();
-        const QString expected = taken ? chosen : m_out;
-        QCOMPARE(QDir(StoragePath::outputDir()).absolutePath(), QDir(expected).absolutePath());
-        QCOMPARE(QDir(child<QLineEdit>("path_edit")->text()).absolutePath(),
-            QDir(expected).absolutePath());
-        QCOMPARE(FileDialogs::suppressedWarnings().size(), chosen == "/proc/1" ? 1 : 0);
-    }
 
     void exportSettingsReloadTheRows_data()
     {

@@ -104,14 +104,12 @@ private slots:
     // The empty page as all tool pages have it is checked in tst_ToolPages.
     void screenshotOfTheGuide() { testsupport::saveScreenshot(m_page, "AVMergerPage-empty"); }
 
-    void filesComeInFromEveryWay()
+    // The ways files come in are checked with the other pages in tst_ToolPagesAddRoad.
+    void aMergeWantsTwoFilesAndKeepsTheirOrder()
     {
-        button(m_page, "btnFinished")->click();
         FileDialogs::setNextOpenFiles({ m_a });
         button(m_page, "btnAddFiles")->click();
         QTRY_COMPARE_WITH_TIMEOUT(list()->count(), 1, 60000);
-        QCOMPARE(StoragePath::lastAddFileDir(), m_dir.path());
-        QVERIFY(button(m_page, "btnProcessing")->isChecked());
         QCOMPARE(currentView(), child<QWidget>(m_page, "page_processing_list"));
         QCOMPARE(button(m_page, "btnConvertAll")->text(), QString("Start All"));
         QVERIFY(!button(m_page, "btnConvertAll")->isEnabled());
@@ -121,7 +119,6 @@ private slots:
         dropFiles(list()->viewport(), { m_b, m_c });
         QTRY_COMPARE_WITH_TIMEOUT(list()->count(), 3, 60000);
         QCOMPARE(names(), QStringList({ "a", "b clip", "c" }));
-        QCOMPARE(m_window->callsOf("onBtnMergerClicked").size(), 3);
         QVERIFY(button(m_page, "btnConvertAll")->isEnabled());
         const QList<AVMergerListItemWidget *> rows = rowsOf(m_page);
         QVERIFY(!shows(rows.at(0), "btnMoveUp") && shows(rows.at(0), "btnMoveDown"));

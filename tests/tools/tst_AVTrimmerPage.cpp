@@ -115,19 +115,12 @@ private slots:
         QCOMPARE(child<FinishedWd>(m_page, "page_finished")->convertType(), Database::Trim);
     }
 
+    // The ways files come in are checked with the other pages in tst_ToolPagesAddRoad.
     void rowsKeepTheirContainer()
     {
-        button(m_page, "btnFinished")->click();
         FileDialogs::setNextOpenFiles({ m_mov, m_m4a });
         button(m_page, "btnAddFiles")->click();
         QVERIFY(waitForParsing(2));
-        QVERIFY(button(m_page, "btnProcessing")->isChecked());
-        QVERIFY(!child<QWidget>(m_page, "page_processing")->isHidden());
-        QCOMPARE(m_window->callsOf("onBtnTrimmerClicked").size(), 2);
-        auto *stack = child<QStackedWidget>(m_page, "page_processing_stackWidget");
-        QCOMPARE(stack->currentWidget(), child<QWidget>(m_page, "page_processing_list"));
-        QVERIFY(button(m_page, "btnConvertAll")->isEnabled());
-
         const AVConverterListWidgetItem *video = row(0)->listWidgetItem();
         const AVConverterListWidgetItem *audio = row(1)->listWidgetItem();
         QCOMPARE(video->convertType(), Database::Trim);

@@ -283,19 +283,8 @@ private slots:
         QCOMPARE(identifyFirstFrame(history.first().dest_path), QString("PNG 64x48"));
     }
 
-    // Clear List on both tabs is checked with the other pages in tst_ToolPagesClearList.
-
-    void folderLineFollowsTheSetting()
-    {
-        const QString folder = m_dir.filePath("out");
-        QVERIFY(QDir().mkpath(folder));
-        const QString before = StoragePath::outputDir();
-        FileDialogs::setNextDirectory(folder);
-        QTest::mouseClick(child<QPushButton>(m_page, "btnChangeFolder"), Qt::LeftButton);
-        QVERIFY(child<QLineEdit>(m_page, "path_edit")->text().startsWith(folder));
-        StoragePath::setOutputDir(before);
-        QCOMPARE(child<QLineEdit>(m_page, "path_edit")->text(), before);
-    }
+    // Clear List on both tabs is checked with the other pages in tst_ToolPagesClearList, the
+    // ways files come in and the output folder in tst_ToolPagesAddRoad.
 };
 
 QTEST_MAIN(tst_ImageConverterPage)

@@ -1,0 +1,388 @@
+#include "EnhancerStandIn.h"
+#include "ImageTestSupport.h"
+#include "ToolPageTable.h"
+
+#include "core/Config.h"
+#include "core/FennetTranslatorManage.h"
+#include "finished/FinishedWd.h"
+#include "jobs/IConvertRecord.h"
+#include "media/intake/AddFileMenu.h"
+#include "tests/support/MediaFactory.h"
+#include "tests/support/Screenshot.h"
+#include "tools/compressor/AVCompressorPage.h"
+#include "tools/converter/AVConverterPage.h"
+#include "tools/enhancer/AVEnhancerPage.h"
+#include "tools/gif/VideoToGifPage.h"
+#include "tools/image/ImageConverterPage.h"
+#include "tools/merger/AVMergerPage.h"
+#include "tools/trimmer/AVTrimmerPage.h"
+
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QtTest>
+
+using namespace toolpagetest;
+
+// The ways files come into every tool page, run once per page: the file dialog, a folder, drops
+// on the empty panel, the list and the finished guide, the add menu, and the output-folder
+// chooser beside them. Each page takes two files of its own kind; a text file is refused by all.
+class tst_ToolPagesAddRoad : public QObject, private PageTableFixture
+{
+    Q_OBJECT
+
+private:
+    QString m_video;
+    QString m_secondVideo;
+    QString m_song;
+    QString m_voice;
+    QString m_photo;
+    QString m_picture;
+    QString m_text;
+
+    struct Page
+    {
+        const char *name;
+        PageMaker make;
+        // What the page asks of the main window when a file arrives.
+        const char *windowCall;
+        // Two files the page takes, two where one alone would open a trim dialog.
+        QStringList files;
+        // What the page says of a folder without anything it takes.
+        QString emptyFolder;
+        // A file of another tool's kind, which the page refuses.
+        QString foreign;
+    };
+
+    QList<Page> pages() const
+    {
+        const QString media = "This folder has no supported audio or video.";
+        return {
+            { "converter", maker<AVConverterPage>(), "onBtnConverterClicked", { m_video, m_song },
+                media, m_text },
+            { "compressor", maker<AVCompressorPage>(), "onBtnCompressorClicked",
+                { m_video, m_song }, media, m_text },
+            { "trimmer", maker<AVTrimmerPage>(), "onBtnTrimmerClicked", { m_video, m_song }, media,
+                m_text },
+            { "merger", maker<AVMergerPage>(), "onBtnMergerClicked", { m_video, m_secondVideo },
+                media, m_song },
+            { "video to gif", maker<VideoToGifPage>(), "onBtnVideoToGifClicked",
+                { m_video, m_secondVideo }, media, m_song },
+            { "image converter", maker<ImageConverterPage>(), "onBtnImageConverterClicked",
+                { m_photo, m_picture }, "This folder has no supported image.", m_video },
+            { "enhancer", maker<AVEnhancerPage>(), "onBtnEnhancerClicked", { m_song, m_voice },
+                media, m_video },
+        };
+    }
+
+    // The files the list's rows stand for, in list order.
+    QStringList listed() const
+    {
+        QStringList files;
+        for (int i = 0; i < list()->count(); ++i) {
+            auto *record = dynamic_cast<IConvertRecord *>(list()->item(i));
+            files << (record ? record->filePath() : QString());
+        }
+        return files;
+    }
+
+    // The files the page's failure dialog lists: the enhancer's is modal and answered at once,
+    // the others stay on screen.
+    static QString refused()
+    {
+        if (AddFileFailedDialog *dialog = failureDialog())
+            return failedFiles(dialog).join('\n');
+        return AddFileFailedDialog::answeredTexts().join('\n');
+    }
+
+    static void dismissRefusals()
+    {
+        while (AddFileFailedDialog *dialog = failureDialog())
+            delete dialog;
+        AddFileFailedDialog::clearAnswers();
+        AddFileFailedDialog::setNextAnswer();
+    }
+
+    // A drag is entered before it can be dropped, as the desktop does it; the finished guide
+    // hands its drops on by a signal.
+    static void dropOn(QWidget *target, const QStringList &files)
+    {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString &file : files)
+            urls << QUrl::fromLocalFile(file);
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        if (auto *finished = qobject_cast<FinishedWd *>(target)) {
+            emit finished->sFileDropped(&drop);
+            return;
+        }
+        QVERIFY(enter.isAccepted());
+        QApplication::sendEvent(target, &drop);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(setUpCase());
+        QVERIFY(testsupport::applyGlobalStyleSheet());
+        FennetTranslatorManage::instance()->setLanguage(QString());
+        m_video = m_dir.filePath("clip.mkv");
+        m_secondVideo = m_dir.filePath("second.mp4");
+        m_song = m_dir.filePath("song.mp3");
+        m_voice = m_dir.filePath("voice.wav");
+        m_photo = m_dir.filePath("photo.jpg");
+        m_picture = m_dir.filePath("picture.png");
+        m_text = m_dir.filePath("readme.txt");
+        QVERIFY(testsupport::MediaFactory::makeVideo(m_video));
+        QVERIFY(testsupport::MediaFactory::makeVideo(m_secondVideo));
+        QVERIFY(testsupport::MediaFactory::makeAudio(m_song));
+        QVERIFY(testsupport::MediaFactory::makeAudio(m_voice));
+        QVERIFY(imagetest::makeSource(imagetest::Source::PhotoJpeg, m_photo));
+        QVERIFY(imagetest::makeSource(imagetest::Source::TransparentPng, m_picture));
+        QFile text(m_text);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("hello");
+        text.close();
+        Config::instance()->setEnhancerSetting(false, false);
+        EnhancerStandIn::install();
+    }
+
+    void cleanup()
+    {
+        closePage();
+        QTRY_VERIFY_WITH_TIMEOUT(EnhancerStandIn::threadsGone(), 60000);
+        StoragePath::setOutputDir(m_out);
+    }
+
+    void cleanupTestCase() { EnhancerStandIn::uninstall(); }
+
+    void filesFromTheDialog_data()
+    {
+        QTest::addColumn<PageMaker>("make");
+        QTest::addColumn<QString>("windowCall");
+        QTest::addColumn<QStringList>("files");
+        for (const Page &page : pages())
+            QTest::newRow(page.name) << page.make << page.windowCall << page.files;
+    }
+
+    // Files picked on the finished tab bring the processing tab back with their rows.
+    void filesFromTheDialog()
+    {
+        QFETCH(PageMaker, make);
+        QFETCH(QString, windowCall);
+        QFETCH(QStringList, files);
+        QVERIFY(showPage(make));
+        button(m_page, "btnFinished")->click();
+        FileDialogs::setNextOpenFiles(files);
+        button(m_page, "btnAddFiles")->click();
+        QVERIFY(waitForParsing(files.size()));
+        QCOMPARE(listed(), files);
+        QCOMPARE(StoragePath::lastAddFileDir(), m_dir.path());
+        QCOMPARE(m_window->callsOf(windowCall).size(), files.size());
+        QVERIFY(button(m_page, "btnProcessing")->isChecked());
+        QVERIFY(!child<QWidget>(m_page, "page_processing")->isHidden());
+        QVERIFY(child<QWidget>(m_page, "page_processing_add_file")->isHidden());
+        if (auto *stack = child<QStackedWidget>(m_page, "page_processing_stackWidget"))
+            QCOMPARE(stack->currentWidget(), child<QWidget>(m_page, "page_processing_list"));
+        QVERIFY(button(m_page, "btnConvertAll")->isEnabled());
+
+        // A cancelled pick adds nothing.
+        FileDialogs::setNextOpenFiles({});
+        button(m_page, "btnAddFiles")->click();
+        QCOMPARE(list()->count(), files.size());
+    }
+
+    void folders_data()
+    {
+        QTest::addColumn<PageMaker>("make");
+        QTest::addColumn<QString>("windowCall");
+        QTest::addColumn<QString>("emptyFolder");
+        // What goes into the folder, the first of the page's files in a folder below it.
+        QTest::addColumn<QStringList>("files");
+        // How many rows the folder gives; none means the folder is refused with emptyFolder
+        // when nothing in it is the page's, else its parse lists what it refused.
+        QTest::addColumn<int>("rows");
+        // The page looks into a folder for its kind of file before taking it.
+        QTest::addColumn<bool>("looksInside");
+        for (const Page &page : pages()) {
+            const bool looksInside = QByteArray(page.name) == "enhancer";
+            QTest::addRow("%s, empty", page.name)
+                << page.make << page.windowCall << page.emptyFolder << QStringList() << 0
+                << looksInside;
+            QTest::addRow("%s, nothing it takes", page.name)
+                << page.make << page.windowCall << page.emptyFolder << QStringList { m_text } << 0
+                << looksInside;
+            QTest::addRow("%s, its files among the rest", page.name)
+                << page.make << page.windowCall << page.emptyFolder
+                << QStringList { page.files.at(0), m_text, page.files.at(1) } << 2 << looksInside;
+        }
+    }
+
+    void folders()
+    {
+        QFETCH(PageMaker, make);
+        QFETCH(QString, windowCall);
+        QFETCH(QString, emptyFolder);
+        QFETCH(QStringList, files);
+        QFETCH(int, rows);
+        QFETCH(bool, looksInside);
+        QVERIFY(showPage(make));
+        const QString folder = m_dir.filePath(QString("folder %1").arg(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(folder));
+        for (int i = 0; i < files.size(); ++i) {
+            const QString target = QDir(folder).filePath(
+                (i == 0 && rows ? "sub/" : "") + QFileInfo(files.at(i)).fileName());
+            QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+            QVERIFY(QFile::copy(files.at(i), target));
+        }
+        MessageDialog::setNextAnswer();
+        AddFileFailedDialog::setNextAnswer();
+        FileDialogs::setNextDirectory(folder);
+        m_page->onBtnAddFolderClicked();
+        if (files.isEmpty() || (looksInside && rows == 0)) {
+            QCOMPARE(MessageDialog::answeredTexts(), QStringList(emptyFolder));
+            QTest::qWait(300);
+            QCOMPARE(list()->count(), 0);
+            QVERIFY(m_window->callsOf(windowCall).isEmpty());
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(refused().contains("readme.txt"), 60000);
+        QVERIFY(MessageDialog::answeredTexts().isEmpty());
+        QCOMPARE(StoragePath::lastAddFileDir(), folder);
+        QVERIFY(waitForParsing(rows));
+        QCOMPARE(list()->count(), rows);
+        QCOMPARE(m_window->callsOf(windowCall).size(), rows);
+    }
+
+    void drops_data()
+    {
+        QTest::addColumn<PageMaker>("make");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("foreign");
+        QTest::addColumn<QString>("target");
+        for (const Page &page : pages()) {
+            for (const char *target :
+                { "page_processing_add_file", "page_processing_list", "page_finished" })
+                QTest::addRow("%s, on %s", page.name, target)
+                    << page.make << page.files << page.foreign << QString(target);
+        }
+    }
+
+    // Dropped files come in in the order they were dropped, a file twice as two rows; a text
+    // file among them is refused, and a drop of only another tool's file adds no row.
+    void drops()
+    {
+        QFETCH(PageMaker, make);
+        QFETCH(QStringList, files);
+        QFETCH(QString, foreign);
+        QFETCH(QString, target);
+        QVERIFY(showPage(make));
+        AddFileFailedDialog::setNextAnswer();
+        if (target == "page_finished")
+            button(m_page, "btnFinished")->click();
+        QWidget *on = child<QWidget>(m_page, qPrintable(target));
+        if (target == "page_processing_list") {
+            m_page->doAddFileAsync(files);
+            QVERIFY(waitForParsing(files.size()));
+            on = list()->viewport();
+        }
+        QVERIFY(on);
+        const int before = list()->count();
+        const QStringList dropped { files.at(1), files.at(0), m_text, files.at(1) };
+        dropOn(on, dropped);
+        QVERIFY(waitForParsing(before + 3));
+        QCOMPARE(listed().mid(before), QStringList({ files.at(1), files.at(0), files.at(1) }));
+        QTRY_VERIFY_WITH_TIMEOUT(refused().contains("readme.txt"), 30000);
+
+        dismissRefusals();
+        QWidget *again = target == "page_processing_add_file" ? list()->viewport() : on;
+        dropOn(again, { foreign });
+        QTRY_VERIFY_WITH_TIMEOUT(refused().contains(QFileInfo(foreign).fileName()), 30000);
+        QCOMPARE(list()->count(), before + 3);
+    }
+
+    void addMenuLeadsToTheDialogs_data()
+    {
+        QTest::addColumn<PageMaker>("make");
+        QTest::addColumn<QStringList>("files");
+        for (const Page &page : pages())
+            QTest::newRow(page.name) << page.make << page.files;
+    }
+
+    void addMenuLeadsToTheDialogs()
+    {
+        QFETCH(PageMaker, make);
+        QFETCH(QStringList, files);
+        QVERIFY(showPage(make));
+        const auto openMenu = [this] {
+            button(m_page, "btnAddFilesMore")->click();
+            return QPointer<AddFileMenu>(m_page->findChild<AddFileMenu *>());
+        };
+        QPointer<AddFileMenu> menu = openMenu();
+        QVERIFY(menu && menu->isVisible());
+        QVERIFY(menu->testAttribute(Qt::WA_DeleteOnClose));
+        FileDialogs::setNextOpenFiles(files);
+        emit menu->sMenuAddFile();
+        QVERIFY(waitForParsing(files.size()));
+        if (menu)
+            menu->close();
+        QTRY_VERIFY(!menu);
+
+        const QString empty = m_dir.filePath("nothing");
+        QVERIFY(QDir().mkpath(empty));
+        menu = openMenu();
+        QVERIFY(menu);
+        FileDialogs::setNextDirectory(empty);
+        MessageDialog::setNextAnswer();
+        emit menu->sMenuAddFolder();
+        QCOMPARE(MessageDialog::answeredTexts().size(), 1);
+        if (menu)
+            menu->close();
+    }
+
+    void outputFolder_data()
+    {
+        QTest::addColumn<PageMaker>("make");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("taken");
+        for (const Page &page : pages()) {
+            QTest::addRow("%s, writable", page.name) << page.make << "other" << true;
+            QTest::addRow("%s, not writable", page.name) << page.make << "/proc/1" << false;
+            QTest::addRow("%s, cancelled", page.name) << page.make << "" << false;
+        }
+    }
+
+    // The chooser takes a writable folder only; the line follows the setting, wherever it
+    // changes.
+    void outputFolder()
+    {
+        QFETCH(PageMaker, make);
+        QFETCH(QString, chosen);
+        QFETCH(bool, taken);
+        QVERIFY(showPage(make));
+        if (chosen == "other") {
+            chosen = m_dir.filePath("other");
+            QVERIFY(QDir().mkpath(chosen));
+        }
+        auto *line = child<QLineEdit>(m_page, "path_edit");
+        FileDialogs::setNextDirectory(chosen);
+        FileDialogs::setNextWarningSuppressed();
+        button(m_page, "btnChangeFolder")->click();
+        const QString expected = taken ? chosen : m_out;
+        QCOMPARE(QDir(StoragePath::outputDir()).absolutePath(), QDir(expected).absolutePath());
+        QCOMPARE(QDir(line->text()).absolutePath(), QDir(expected).absolutePath());
+        if (taken)
+            QCOMPARE(line->text(), chosen);
+        QCOMPARE(FileDialogs::suppressedWarnings().size(), chosen == "/proc/1" ? 1 : 0);
+
+        StoragePath::setOutputDir(m_dir.path());
+        QCOMPARE(line->text(), m_dir.path());
+    }
+};
+
+QTEST_MAIN(tst_ToolPagesAddRoad)
+#include "tst_ToolPagesAddRoad.moc"
