@@ -162,7 +162,8 @@ protected:
     // The message for a picked folder with nothing the page takes.
     virtual QString emptyFolderText() const;
     // A text every page shows, translated in the page's own context (the class of the page), so
-    // each page's catalogue entry for it stays in use.
+    // each page's catalogue entry for it stays in use. lupdate cannot follow this lookup: each
+    // page lists the texts it shows this way (its kSkeletonTexts) for the extraction.
     QString pageText(const char *source) const;
 
     // Makes the row of a parsed file and puts it into the list; returns the row widget.

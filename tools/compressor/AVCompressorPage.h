@@ -34,5 +34,7 @@ private:
     void onSliderValueChanged(int value);
 
     Ui::AVCompressorPage *const m_ui;
+    // The skeleton's texts as this page shows them, marked for extraction into its context.
+    static const char *const kSkeletonTexts[];
     AVCompressorItemSettingsDialog::CompressSetting m_compressSetting;
 };

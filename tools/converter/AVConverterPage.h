@@ -34,4 +34,6 @@ private:
     void onBtnHighSpeedClicked();
 
     Ui::AVConverterPage *const m_ui;
+    // The skeleton's texts as this page shows them, marked for extraction into its context.
+    static const char *const kSkeletonTexts[];
 };

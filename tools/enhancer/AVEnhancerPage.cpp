@@ -202,3 +202,11 @@ void AVEnhancerPage::onBtnHighSpeedClicked()
         mapToGlobal(QPoint(area.right() - dialog->width(), area.top() + m_ui->top->height() - 26)));
     dialog->show();
 }
+
+// The skeleton translates these in this page's context at run time (ToolPage::pageText),
+// where lupdate cannot follow them; listed here, they are extracted into it.
+const char *const AVEnhancerPage::kSkeletonTexts[]
+    = { QT_TR_NOOP("Change Folder"), QT_TR_NOOP("Open Folder"), QT_TR_NOOP("Select files"),
+          QT_TR_NOOP("This folder has no supported audio or video."), QT_TR_NOOP("Cancel All"),
+          QT_TR_NOOP("Are you sure you want to cancel conversion?"), QT_TR_NOOP("No"),
+          QT_TR_NOOP("Do you really want to delete the list?") };

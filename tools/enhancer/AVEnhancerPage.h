@@ -42,4 +42,6 @@ private:
     void onBtnHighSpeedClicked();
 
     Ui::AVEnhancerPage *const m_ui;
+    // The skeleton's texts as this page shows them, marked for extraction into its context.
+    static const char *const kSkeletonTexts[];
 };

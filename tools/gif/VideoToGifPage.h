@@ -26,5 +26,7 @@ protected:
 
 private:
     Ui::VideoToGifPage *const ui;
+    // The skeleton's texts as this page shows them, marked for extraction into its context.
+    static const char *const kSkeletonTexts[];
     int addedFileCount = 0;
 };

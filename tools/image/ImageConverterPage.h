@@ -36,5 +36,7 @@ protected:
 
 private:
     Ui::ImageConverterPage *const m_ui;
+    // The skeleton's texts as this page shows them, marked for extraction into its context.
+    static const char *const kSkeletonTexts[];
     ImageOutputFormat m_outputFormat;
 };

@@ -358,3 +358,10 @@ void AVMergerPage::removeListFile()
         QFile::remove(m_listFile);
     m_listFile.clear();
 }
+
+// The skeleton translates these in this page's context at run time (ToolPage::pageText),
+// where lupdate cannot follow them; listed here, they are extracted into it.
+const char *const AVMergerPage::kSkeletonTexts[]
+    = { QT_TR_NOOP("Change Folder"), QT_TR_NOOP("Open Folder"), QT_TR_NOOP("Select files"),
+          QT_TR_NOOP("This folder has no supported audio or video."), QT_TR_NOOP("Add file"),
+          QT_TR_NOOP("Do you really want to delete the list?") };

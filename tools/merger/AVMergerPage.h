@@ -52,6 +52,8 @@ private:
     int indexOf(const QWidget *row) const;
 
     Ui::AVMergerPage *const m_ui;
+    // The skeleton's texts as this page shows them, marked for extraction into its context.
+    static const char *const kSkeletonTexts[];
     bool cancelledByUser = false;
     bool merging = false;
     int mergeJobId = -1;

@@ -85,3 +85,11 @@ void AVTrimmerPage::onApplyAllAudioCodec(
 {
     m_ui->avconverterListWidget->applyAudioCodecToAll(codec, sampleRate, channel, bResetCodec);
 }
+
+// The skeleton translates these in this page's context at run time (ToolPage::pageText),
+// where lupdate cannot follow them; listed here, they are extracted into it.
+const char *const AVTrimmerPage::kSkeletonTexts[]
+    = { QT_TR_NOOP("Change Folder"), QT_TR_NOOP("Open Folder"), QT_TR_NOOP("Select files"),
+          QT_TR_NOOP("This folder has no supported audio or video."), QT_TR_NOOP("Add file"),
+          QT_TR_NOOP("Cancel All"), QT_TR_NOOP("Are you sure you want to cancel conversion?"),
+          QT_TR_NOOP("No"), QT_TR_NOOP("Do you really want to delete the list?") };

@@ -35,4 +35,6 @@ private:
     void openTrimDialog(AVConverterListItemWidget *row);
 
     Ui::AVTrimmerPage *const m_ui;
+    // The skeleton's texts as this page shows them, marked for extraction into its context.
+    static const char *const kSkeletonTexts[];
 };
