@@ -54,7 +54,10 @@ void StdDeleteFileQuestionDialog::showQuestion(const QString &text)
     // A question of one line fits the form as it is. A longer one raises the title row's
     // own minimum, which would otherwise cap the label at the form's height.
     QLabel *label = m_ui->lblTitle;
-    const bool oneLine = label->minimumHeight() < 2 * QFontMetrics(label->font()).lineSpacing();
+    // Two lines take a line's height and one line spacing: less than two spacings in a font
+    // with leading.
+    const QFontMetrics metrics(label->font());
+    const bool oneLine = label->minimumHeight() < metrics.lineSpacing() + metrics.height();
     m_ui->widget_title->setMinimumHeight(
         oneLine ? 32 : m_ui->horizontalLayout_4->contentsMargins().top() + label->minimumHeight());
     if (isVisible())
