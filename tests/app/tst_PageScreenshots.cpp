@@ -12,138 +12,31 @@
 #include "jobs/JobManager.h"
 #include "media/intake/AddFileWd.h"
 #include "platform/ToolLocator.h"
+#include "tests/app/PageRows.h"
 #include "tests/support/FakeTools.h"
 #include "tests/support/LocalHttpServer.h"
-#include "tests/support/MediaFactory.h"
 #include "tests/support/RemoteConfigService.h"
 #include "tests/support/Screenshot.h"
-#include "tools/compressor/AVCompressorListItemWidget.h"
-#include "tools/converter/AVConverterListItemWidget.h"
-#include "tools/gif/VideoToGifListItemWidget.h"
-#include "tools/image/ImageConverterListItemWidget.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
-#include <QListWidget>
-#include <QMimeData>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QtTest>
 
-using testsupport::MediaFactory;
+using pagerows::RowsPage;
 
 namespace {
-
-struct PageShot
-{
-    const char *page;
-    // The main window's slot that brings the page forward.
-    const char *show;
-    const char *list;
-    // Files dropped on the page to give it rows.
-    QStringList files;
-};
 
 QString mediaDir()
 {
     return QDir::tempPath() + QStringLiteral("/lumtrel-page-shots-media");
 }
 
-QString media(const QString &name)
+QList<RowsPage> pages()
 {
-    return mediaDir() + QLatin1Char('/') + name;
-}
-
-QStringList media(const QStringList &names)
-{
-    QStringList paths;
-    for (const QString &name : names)
-        paths << media(name);
-    return paths;
-}
-
-const QStringList kClips { "idle.mkv", "waiting.mkv", "running.mkv", "finished.mkv", "failed.mkv" };
-
-QList<PageShot> pages()
-{
-    return {
-        { "videoConvertPage", "onBtnConverterClicked", "avconverterListWidget", media(kClips) },
-        { "avCompressorPage", "onBtnCompressorClicked", "listwidget_compressor", media(kClips) },
-        { "videoTrimmerPage", "onBtnTrimmerClicked", "avconverterListWidget", media(kClips) },
-        { "videoMergerPage", "onBtnMergerClicked", "avconverterListWidget",
-            media({ "first.mkv", "second.mkv" }) },
-        { "videoToGifPage", "onBtnVideoToGifClicked", "avconverterListWidget", media(kClips) },
-        { "imageConverterPage", "onBtnImageConverterClicked", "page_processing_list",
-            media({ "idle.png", "waiting.png", "running.png", "failed.jpg" }) },
-        { "audioEnhancerPage", "onBtnEnhancerClicked", "avconverterListWidget",
-            media({ "voice.wav", "song.mp3" }) },
-    };
-}
-
-bool makeMedia()
-{
-    if (!QDir().mkpath(mediaDir()))
-        return false;
-    // Made once and kept, so every run shows the same sizes and thumbnails.
-    const auto make = [](const QString &name, const std::function<bool(const QString &)> &how) {
-        const QString path = media(name);
-        return QFileInfo(path).size() > 0 || how(path);
-    };
-    for (const QString &name : kClips + QStringList { "first.mkv", "second.mkv" }) {
-        if (!make(name, [](const QString &path) { return MediaFactory::makeVideo(path); }))
-            return false;
-    }
-    for (const char *name : { "idle.png", "waiting.png", "running.png", "failed.jpg" }) {
-        if (!make(name, [](const QString &path) { return MediaFactory::makeImage(path); }))
-            return false;
-    }
-    for (const char *name : { "voice.wav", "song.mp3" }) {
-        if (!make(name, [](const QString &path) { return MediaFactory::makeAudio(path); }))
-            return false;
-    }
-    return true;
-}
-
-QList<QWidget *> rowsOf(QWidget *page, const char *listName)
-{
-    QList<QWidget *> rows;
-    auto *list = page->findChild<QListWidget *>(QLatin1String(listName));
-    for (int i = 0; list && i < list->count(); ++i)
-        rows << list->itemWidget(list->item(i));
-    return rows;
-}
-
-bool parsing()
-{
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->inherits("AddFileDialog") && w->isVisible())
-            return true;
-    }
-    return false;
-}
-
-int jobIdOf(QWidget *row)
-{
-    if (auto *converter = qobject_cast<AVConverterListItemWidget *>(row))
-        return converter->jobId();
-    if (auto *compressor = qobject_cast<AVCompressorListItemWidget *>(row))
-        return compressor->jobId();
-    if (auto *gif = qobject_cast<VideoToGifListItemWidget *>(row))
-        return gif->jobId();
-    if (auto *image = qobject_cast<ImageConverterListItemWidget *>(row))
-        return image->jobId();
-    return -1;
-}
-
-// Tells a row its job reached the state, as the job manager would.
-void report(QWidget *row, AbstractJob::JobState state, double progress = -1)
-{
-    QMetaObject::invokeMethod(row, "onJobStateChanged", Qt::DirectConnection,
-        Q_ARG(int, jobIdOf(row)), Q_ARG(AbstractJob::JobState, state));
-    if (progress >= 0)
-        QMetaObject::invokeMethod(row, "onProgressUpdated", Qt::DirectConnection,
-            Q_ARG(int, jobIdOf(row)), Q_ARG(double, progress));
+    return pagerows::rowsPages(mediaDir());
 }
 
 } // namespace
@@ -174,12 +67,12 @@ private:
         return named.isEmpty() ? QStringList { "en", "de" } : named.split(QLatin1Char(','));
     }
 
-    QWidget *page(const PageShot &shot) const
+    QWidget *page(const RowsPage &shot) const
     {
         return m_window->findChild<QWidget *>(QLatin1String(shot.page));
     }
 
-    void bringForward(const PageShot &shot)
+    void bringForward(const RowsPage &shot)
     {
         QVERIFY(QMetaObject::invokeMethod(m_window, shot.show));
         settle();
@@ -212,53 +105,12 @@ private:
 
     void shootEmpty(const QString &language)
     {
-        for (const PageShot &shot : pages()) {
+        for (const RowsPage &shot : pages()) {
             bringForward(shot);
             shoot(QStringLiteral("%1-empty-%2").arg(shot.page, language));
             tab(page(shot), "btnFinished");
             shoot(QStringLiteral("%1-finished-%2").arg(shot.page, language));
             tab(page(shot), "btnProcessing");
-        }
-    }
-
-    void addRows(const PageShot &shot)
-    {
-        QWidget *panel = page(shot)->findChild<AddFileWd *>("page_processing_add_file");
-        QMimeData files;
-        QList<QUrl> urls;
-        for (const QString &file : shot.files)
-            urls << QUrl::fromLocalFile(file);
-        files.setUrls(urls);
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(panel, &enter);
-        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(panel, &drop);
-        QTRY_COMPARE_WITH_TIMEOUT(rowsOf(page(shot), shot.list).size(), shot.files.size(), 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(!parsing(), 60000);
-    }
-
-    // Rows named after a state are put in it by hand, so the picture does not hang on timing;
-    // from here on the rows hear no job of their own.
-    void putRowsInTheirStates(QWidget *page, const char *listName)
-    {
-        for (QWidget *row : rowsOf(page, listName)) {
-            disconnect(JobManager::instance(), nullptr, row, nullptr);
-            // A finished row would leave the list.
-            disconnect(row, nullptr, page, nullptr);
-        }
-        const QList<QWidget *> rows = rowsOf(page, listName);
-        for (int i = 1; i < rows.size(); ++i)
-            QVERIFY(QMetaObject::invokeMethod(rows.at(i), "onBtnConvertClicked"));
-        const QList<AbstractJob::JobState> states { AbstractJob::Waiting, AbstractJob::Running,
-            AbstractJob::Completed, AbstractJob::Failed };
-        const bool image = qobject_cast<ImageConverterListItemWidget *>(rows.first());
-        for (int i = 1; i < rows.size(); ++i) {
-            // The image list has no finished row: its third row fails.
-            const AbstractJob::JobState state
-                = image && i == 3 ? AbstractJob::Failed : states.at(i - 1);
-            if (state != AbstractJob::Waiting)
-                report(rows.at(i), AbstractJob::Running);
-            report(rows.at(i), state, state == AbstractJob::Running ? 63.0 : -1);
         }
     }
 
@@ -272,7 +124,7 @@ private slots:
         Config::instance()->setUltrafastConversion(false);
         QVERIFY(testsupport::applyGlobalStyleSheet());
         FennetTranslatorManage::instance()->loadContextMap(":/ts/en.ts");
-        QVERIFY(makeMedia());
+        QVERIFY(pagerows::makeRowsMedia(mediaDir()));
         const QString out = QDir::tempPath() + QStringLiteral("/lumtrel-page-shots-out");
         QVERIFY(QDir().mkpath(out));
         StoragePath::setOutputDir(out);
@@ -303,21 +155,22 @@ private slots:
     // that sets a sheet on the panel replaces it and leaves the button as plain text.
     void addButtonLooksTheSameOnEveryPage()
     {
-        const auto buttonOf = [this](const PageShot &shot) {
-            auto *panel = page(shot)->findChild<AddFileWd *>(QStringLiteral("page_processing_add_file"));
+        const auto buttonOf = [this](const RowsPage &shot) {
+            auto *panel
+                = page(shot)->findChild<AddFileWd *>(QStringLiteral("page_processing_add_file"));
             return panel ? panel->findChild<QPushButton *>(QStringLiteral("btnAddFile")) : nullptr;
         };
         const auto middleColour = [](QPushButton *button) {
             const QImage image = button->grab().toImage();
             return image.pixelColor(image.width() / 2, 3);
         };
-        const PageShot first = pages().first();
+        const RowsPage first = pages().first();
         bringForward(first);
         QPushButton *reference = buttonOf(first);
         QVERIFY(reference);
         const QColor brand = middleColour(reference);
         QCOMPARE(brand, QColor(0x74, 0x19, 0xE3));
-        for (const PageShot &shot : pages()) {
+        for (const RowsPage &shot : pages()) {
             bringForward(shot);
             QPushButton *button = buttonOf(shot);
             QVERIFY2(button, shot.page);
@@ -342,31 +195,34 @@ private slots:
     void pagesWithRows()
     {
         // Parsed with the real tools; the conversions then start stand-ins that never end.
-        for (const PageShot &shot : pages())
-            addRows(shot);
+        for (const RowsPage &shot : pages()) {
+            pagerows::addRows(page(shot), shot);
+            if (QTest::currentTestFailed())
+                return;
+        }
         QVERIFY(testsupport::FakeTools::write(m_tools.path(), "ffmpeg", "exec sleep 600"));
         QVERIFY(testsupport::FakeTools::write(
             m_tools.path(), platform::ToolLocator::Convert, "exec sleep 600"));
         platform::ToolLocator::setSearchDirectory(m_tools.path());
-        for (const PageShot &shot : pages()) {
+        for (const RowsPage &shot : pages()) {
             // The merger's rows follow its one job for the whole list; the enhancer's stay idle.
             if (QByteArray(shot.page) != "videoMergerPage"
                 && QByteArray(shot.page) != "audioEnhancerPage")
-                putRowsInTheirStates(page(shot), shot.list);
+                pagerows::putRowsInTheirStates(page(shot), shot.list);
         }
         for (const QString &language : languages()) {
             m_window->changeLanguage(language);
-            for (const PageShot &shot : pages()) {
+            for (const RowsPage &shot : pages()) {
                 bringForward(shot);
                 shoot(QStringLiteral("%1-rows-%2").arg(shot.page, language));
             }
         }
 
         // The merger's one job for the whole list, running.
-        const PageShot merger = pages().at(3);
+        const RowsPage merger = pages().at(3);
         bringForward(merger);
         page(merger)->findChild<QPushButton *>("btnConvertAll")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(rowsOf(page(merger), merger.list)
+        QTRY_VERIFY_WITH_TIMEOUT(pagerows::rowsOf(page(merger), merger.list)
                                      .first()
                                      ->findChild<QWidget *>("progressText")
                                      ->isVisible(),

@@ -37,6 +37,22 @@ QRect visiblePart(const QWidget *widget, QRect rect)
     return rect;
 }
 
+// Whether the widget lies wholly above or below what its parents show, as the rows of a list
+// scrolled past do: it shows nothing, so nothing of it is clipped.
+bool scrolledOutOfView(const QWidget *widget)
+{
+    int top = 0;
+    int bottom = widget->height();
+    for (const QWidget *p = widget->parentWidget(); p; p = p->parentWidget()) {
+        const int y = widget->mapFrom(p, QPoint(0, 0)).y();
+        top = qMax(top, y);
+        bottom = qMin(bottom, y + p->height());
+        if (p->isWindow())
+            break;
+    }
+    return bottom <= top;
+}
+
 // The room a widget leaves for its text, and the text as it is drawn; an empty text when the
 // widget draws none this walk can measure.
 struct Shown
@@ -141,7 +157,7 @@ QStringList clippedTexts(const QWidget *root)
     QStringList clipped;
     const QList<QWidget *> widgets = root->findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
-        if (!widget->isVisible())
+        if (!widget->isVisible() || scrolledOutOfView(widget))
             continue;
         const Shown shown = shownBy(widget);
         if (shown.text.trimmed().isEmpty())

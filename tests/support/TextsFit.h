@@ -11,7 +11,8 @@ QStringList programLanguages();
 
 // The texts shown by the visible labels and buttons under root that do not fit the room their
 // style leaves them, clipped by the widgets around them, and are not shortened with an ellipsis
-// whose tool tip holds the whole text. One line per text, naming the widget and both widths.
+// whose tool tip holds the whole text. Widgets scrolled wholly out of view are left out. One line
+// per text, naming the widget and both widths.
 QStringList clippedTexts(const QWidget *root);
 
 } // namespace testsupport
