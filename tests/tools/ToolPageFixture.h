@@ -24,7 +24,8 @@
 
 namespace toolpagetest {
 
-template <class Page, class List> class PageFixture
+// Row is the class of the list's row widgets, for a test that looks into them.
+template <class Page, class List, class Row = QWidget> class PageFixture
 {
 protected:
     QTemporaryDir m_dir;
@@ -33,6 +34,8 @@ protected:
     testsupport::RecordingMainWindow *m_window = nullptr;
 
     List *list() const { return m_page->template findChild<List *>(); }
+    QList<Row *> rowWidgets() const { return rowsOf<Row>(list()); }
+    QStringList paths() const { return pathsOf<Row>(list()); }
     // Waits until the list has the rows and the page's add-file dialog is gone.
     bool waitForParsing(int rows) const { return waitForRows(list(), rows); }
 

@@ -40,20 +40,15 @@ using Setting = AVCompressorItemSettingsDialog::CompressSetting;
 
 using namespace toolpagetest;
 
-class tst_AVCompressorPage : public QObject,
-                             private PageFixture<AVCompressorPage, AVCompressorListWidget>
+class tst_AVCompressorPage
+    : public QObject,
+      private PageFixture<AVCompressorPage, AVCompressorListWidget, AVCompressorListItemWidget>
 {
     Q_OBJECT
 
 private:
     QString m_video;
     QString m_song;
-
-    QList<AVCompressorListItemWidget *> rowWidgets()
-    {
-        return rowsOf<AVCompressorListItemWidget>(list());
-    }
-    QStringList paths() { return pathsOf<AVCompressorListItemWidget>(list()); }
 
 private slots:
     void initTestCase()
@@ -109,36 +104,18 @@ private slots:
         QCOMPARE(list()->verticalScrollBar()->value(), list()->verticalScrollBar()->maximum());
     }
 
-    void compressAllAndCancelAll()
+    // Cancel All is checked with the other pages in tst_ToolPagesRuns.
+    void sliderPassesBusyRows()
     {
         m_page->doAddFileAsync({ m_video, m_song });
         QVERIFY(waitForParsing(2));
         QVERIFY(testsupport::FakeTools::write(m_dir.filePath("tools"), "ffmpeg", "exec sleep 60"));
         platform::ToolLocator::setSearchDirectory(m_dir.filePath("tools"));
-        QPushButton *convertAll = button(m_page, "btnConvertAll");
-        convertAll->click();
-        QCOMPARE(convertAll->text(), QString("Cancel All"));
+        button(m_page, "btnConvertAll")->click();
         const QList<AVCompressorListItemWidget *> rows = rowWidgets();
-        QTRY_COMPARE_WITH_TIMEOUT(JobManager::instance()->job(rows.at(1)->jobId())->jobState(),
-            AbstractJob::Running, 10000);
-
-        // Moving the slider reaches no busy row.
+        QTRY_COMPARE_WITH_TIMEOUT(rows.at(1)->state(), AbstractJob::Running, 10000);
         child<QSlider>(m_page, "sliderCompressPercent")->setValue(45);
         QCOMPARE(rows.at(0)->compressSetting().sizeRatio, 0.7);
-
-        QuestionDialog::setNextAnswer(QDialog::Rejected);
-        convertAll->click();
-        QCOMPARE(QuestionDialog::answeredTexts(),
-            QStringList("Are you sure you want to cancel conversion?"));
-        QCOMPARE(convertAll->text(), QString("Cancel All"));
-        QVERIFY(JobManager::instance()->job(rows.at(0)->jobId()));
-
-        QuestionDialog::setNextAnswer(QDialog::Accepted);
-        convertAll->click();
-        QCOMPARE(convertAll->text(), QString("Compress All"));
-        QVERIFY(!JobManager::instance()->job(rows.at(0)->jobId()));
-        QVERIFY(!JobManager::instance()->job(rows.at(1)->jobId()));
-        QCOMPARE(list()->count(), 2);
     }
 
     void sliderReachesIdleRows()
@@ -230,60 +207,11 @@ private slots:
         QCOMPARE(list()->count(), 0);
     }
 
-    void successLeavesTheListAndLightsTheBadge()
-    {
-        m_page->doAddFileAsync({ m_video });
-        QVERIFY(waitForParsing(1));
-        auto *finished = child<StdButton>(m_page, "btnFinished");
-        button(m_page, "btnConvertAll")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(list()->count(), 0, 60000);
-        QVERIFY(!child<QWidget>(m_page, "page_processing_add_file")->isHidden());
-        QVERIFY(!button(m_page, "btnConvertAll")->isEnabled());
-        const QList<Database::ConvertHistoryItem> history
-            = Database::instance()->convertHistory(Database::Compressor);
-        QCOMPARE(history.size(), 1);
-        QVERIFY(QFileInfo(history.first().dest_path).isFile());
-        QVERIFY(finished->badge() && !finished->badge()->isHidden());
-        QCOMPARE(finished->badge()->size(), QSize(8, 8));
-        finished->click();
-        QVERIFY(finished->badge()->isHidden());
-    }
-
     // Clear List on both tabs is checked with the other pages in tst_ToolPagesClearList.
 
     // The language change is checked with the other pages in tst_ToolPages.
 
-    void screenshots()
-    {
-        testsupport::applyGlobalStyleSheet();
-        QVERIFY(!testsupport::saveScreenshot(m_page, "AVCompressorPage-empty").isEmpty());
-        const QStringList names { "idle.mkv", "waiting.mkv", "running.mkv", "finished.mkv",
-            "failed.mkv", "song.mp3" };
-        QStringList files;
-        for (const QString &name : names) {
-            files << m_dir.filePath("shots/" + name);
-            QDir().mkpath(m_dir.filePath("shots"));
-            QFile::copy(name.endsWith("mp3") ? m_song : m_video, files.last());
-        }
-        m_page->doAddFileAsync(files);
-        QVERIFY(waitForParsing(6));
-        // Stand-in compressions that run until cancelled; set once the thumbnails are made.
-        QVERIFY(testsupport::FakeTools::write(m_dir.filePath("tools"), "ffmpeg", "exec sleep 60"));
-        platform::ToolLocator::setSearchDirectory(m_dir.filePath("tools"));
-        m_page->resize(1000, 900);
-        const QList<AVCompressorListItemWidget *> rows = rowWidgets();
-        // Reported by hand, so the picture does not depend on timing; the finished row would
-        // otherwise leave the list.
-        disconnect(rows.at(3), nullptr, m_page, nullptr);
-        for (int i = 1; i < 5; ++i)
-            rows.at(i)->onBtnConvertClicked();
-        for (int i = 2; i < 5; ++i)
-            emit JobManager::instance()->jobStateChanged(rows.at(i)->jobId(), AbstractJob::Running);
-        emit JobManager::instance()->jobProgressUpdated(rows.at(2)->jobId(), 63.0);
-        emit JobManager::instance()->jobStateChanged(rows.at(3)->jobId(), AbstractJob::Completed);
-        emit JobManager::instance()->jobStateChanged(rows.at(4)->jobId(), AbstractJob::Failed);
-        QVERIFY(!testsupport::saveScreenshot(m_page, "AVCompressorPage-rows").isEmpty());
-    }
+    // A finished row and the screenshots are checked with the converter's in tst_ToolPagesRuns.
 };
 
 QTEST_MAIN(tst_AVCompressorPage)

@@ -39,20 +39,15 @@ using namespace convertertest;
 
 using namespace toolpagetest;
 
-class tst_AVConverterPage : public QObject,
-                            private PageFixture<AVConverterPage, AVConverterListWidget>
+class tst_AVConverterPage
+    : public QObject,
+      private PageFixture<AVConverterPage, AVConverterListWidget, AVConverterListItemWidget>
 {
     Q_OBJECT
 
 private:
     QString m_video;
     QString m_song;
-
-    QList<AVConverterListItemWidget *> rowWidgets()
-    {
-        return rowsOf<AVConverterListItemWidget>(list());
-    }
-    QStringList paths() { return pathsOf<AVConverterListItemWidget>(list()); }
 
 private slots:
     void initTestCase()
@@ -124,53 +119,8 @@ private slots:
         QVERIFY(StoragePath::lastAddFileDir() != m_dir.filePath("elsewhere"));
     }
 
-    void convertAllAndCancelAll()
-    {
-        m_page->doAddFileAsync({ m_video, m_song });
-        QVERIFY(waitForParsing(2));
-        // Stand-in conversions that run until cancelled.
-        QVERIFY(testsupport::FakeTools::write(m_dir.filePath("tools"), "ffmpeg", "exec sleep 60"));
-        platform::ToolLocator::setSearchDirectory(m_dir.filePath("tools"));
-        QPushButton *convertAll = button(m_page, "btnConvertAll");
-        convertAll->click();
-        QCOMPARE(convertAll->text(), QString("Cancel All"));
-        const QList<AVConverterListItemWidget *> rows = rowWidgets();
-        QTRY_COMPARE_WITH_TIMEOUT(JobManager::instance()->job(rows.at(1)->jobId())->jobState(),
-            AbstractJob::Running, 10000);
-
-        QuestionDialog::setNextAnswer(QDialog::Rejected);
-        convertAll->click();
-        QCOMPARE(QuestionDialog::answeredTexts(),
-            QStringList("Are you sure you want to cancel conversion?"));
-        QCOMPARE(convertAll->text(), QString("Cancel All"));
-        QVERIFY(JobManager::instance()->job(rows.at(0)->jobId()));
-
-        QuestionDialog::setNextAnswer(QDialog::Accepted);
-        convertAll->click();
-        QCOMPARE(convertAll->text(), QString("Convert All"));
-        QVERIFY(!JobManager::instance()->job(rows.at(0)->jobId()));
-        QVERIFY(!JobManager::instance()->job(rows.at(1)->jobId()));
-        QCOMPARE(list()->count(), 2);
-    }
-
-    void successLeavesTheListAndLightsTheBadge()
-    {
-        m_page->doAddFileAsync({ m_video });
-        QVERIFY(waitForParsing(1));
-        auto *finished = child<StdButton>(m_page, "btnFinished");
-        button(m_page, "btnConvertAll")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(list()->count(), 0, 60000);
-        QVERIFY(!child<QWidget>(m_page, "page_processing_add_file")->isHidden());
-        QCOMPARE(button(m_page, "btnConvertAll")->text(), QString("Convert All"));
-        const QList<Database::ConvertHistoryItem> history
-            = Database::instance()->convertHistory(Database::Convert);
-        QCOMPARE(history.size(), 1);
-        QVERIFY(QFileInfo(history.first().dest_path).isFile());
-        QVERIFY(finished->badge() && !finished->badge()->isHidden());
-        QCOMPARE(finished->badge()->size(), QSize(8, 8));
-        finished->click();
-        QVERIFY(finished->badge()->isHidden());
-    }
+    // Cancel All, a finished row and the screenshots are checked with the compressor's in
+    // tst_ToolPagesRuns.
 
     // Clear List on both tabs is checked with the other pages in tst_ToolPagesClearList.
 
@@ -232,36 +182,6 @@ private slots:
     }
 
     // The language change is checked with the other pages in tst_ToolPages.
-
-    void screenshots()
-    {
-        testsupport::applyGlobalStyleSheet();
-        QVERIFY(!testsupport::saveScreenshot(m_page, "AVConverterPage-empty").isEmpty());
-        const QStringList names { "idle.mkv", "waiting.mkv", "running.mkv", "finished.mkv",
-            "failed.mkv" };
-        QStringList files;
-        for (const QString &name : names) {
-            files << m_dir.filePath(name);
-            QFile::copy(m_video, files.last());
-        }
-        m_page->doAddFileAsync(files);
-        QVERIFY(waitForParsing(5));
-        m_page->resize(1000, 800);
-        const QList<AVConverterListItemWidget *> rows = rowWidgets();
-        // Reported by hand, so the picture does not depend on timing; the finished row would
-        // otherwise leave the list.
-        disconnect(rows.at(3), nullptr, m_page, nullptr);
-        for (int i = 1; i < 5; ++i)
-            rows.at(i)->onBtnConvertClicked();
-        for (int i = 2; i < 5; ++i)
-            emit JobManager::instance()->jobStateChanged(rows.at(i)->jobId(), AbstractJob::Running);
-        emit JobManager::instance()->jobProgressUpdated(rows.at(2)->jobId(), 63.0);
-        emit JobManager::instance()->jobStateChanged(rows.at(3)->jobId(), AbstractJob::Completed);
-        emit JobManager::instance()->jobStateChanged(rows.at(4)->jobId(), AbstractJob::Failed);
-        QVERIFY(!testsupport::saveScreenshot(m_page, "AVConverterPage-rows").isEmpty());
-        for (const QString &file : files)
-            QFile::remove(file);
-    }
 };
 
 QTEST_MAIN(tst_AVConverterPage)

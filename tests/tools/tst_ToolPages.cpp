@@ -31,27 +31,13 @@ class tst_ToolPages : public QObject, private PageTableFixture
     Q_OBJECT
 
 private:
-    QString m_video;
-    QString m_secondVideo;
-
     void addRecord(const QString &dest, Database::ConvertType type)
     {
         toolpagetest::addRecord(m_video, dest, type);
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(setUpCase());
-        QVERIFY(testsupport::applyGlobalStyleSheet());
-        // The program starts with the English catalogue loaded, as here.
-        FennetTranslatorManage::instance()->setLanguage(QString());
-        m_video = m_dir.filePath("clip.mkv");
-        QVERIFY(testsupport::MediaFactory::makeVideo(m_video));
-        m_secondVideo = m_dir.filePath("second.mkv");
-        QVERIFY(testsupport::MediaFactory::makeVideo(m_secondVideo));
-        Config::instance()->setEnhancerSetting(false, false);
-    }
+    void initTestCase() { QVERIFY(setUpTable()); }
 
     void cleanup()
     {

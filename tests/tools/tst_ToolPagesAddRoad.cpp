@@ -33,14 +33,6 @@ class tst_ToolPagesAddRoad : public QObject, private PageTableFixture
     Q_OBJECT
 
 private:
-    QString m_video;
-    QString m_secondVideo;
-    QString m_song;
-    QString m_voice;
-    QString m_photo;
-    QString m_picture;
-    QString m_text;
-
     struct Page
     {
         const char *name;
@@ -127,27 +119,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(setUpCase());
-        QVERIFY(testsupport::applyGlobalStyleSheet());
-        FennetTranslatorManage::instance()->setLanguage(QString());
-        m_video = m_dir.filePath("clip.mkv");
-        m_secondVideo = m_dir.filePath("second.mp4");
-        m_song = m_dir.filePath("song.mp3");
-        m_voice = m_dir.filePath("voice.wav");
-        m_photo = m_dir.filePath("photo.jpg");
-        m_picture = m_dir.filePath("picture.png");
-        m_text = m_dir.filePath("readme.txt");
-        QVERIFY(testsupport::MediaFactory::makeVideo(m_video));
-        QVERIFY(testsupport::MediaFactory::makeVideo(m_secondVideo));
-        QVERIFY(testsupport::MediaFactory::makeAudio(m_song));
-        QVERIFY(testsupport::MediaFactory::makeAudio(m_voice));
-        QVERIFY(imagetest::makeSource(imagetest::Source::PhotoJpeg, m_photo));
-        QVERIFY(imagetest::makeSource(imagetest::Source::TransparentPng, m_picture));
-        QFile text(m_text);
-        QVERIFY(text.open(QIODevice::WriteOnly));
-        text.write("hello");
-        text.close();
-        Config::instance()->setEnhancerSetting(false, false);
+        QVERIFY(setUpTable());
         EnhancerStandIn::install();
     }
 

@@ -33,12 +33,6 @@ class tst_ToolPagesClearList : public QObject, private PageTableFixture
     Q_OBJECT
 
 private:
-    QString m_video;
-    QString m_secondVideo;
-    QString m_song;
-    QString m_voice;
-    QString m_photo;
-
     const QString asked = QStringLiteral("Do you really want to delete the list?");
 
     QStringList pendingFiles() const
@@ -59,20 +53,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(setUpCase());
-        QVERIFY(testsupport::applyGlobalStyleSheet());
-        FennetTranslatorManage::instance()->setLanguage(QString());
-        m_video = m_dir.filePath("clip.mkv");
-        m_secondVideo = m_dir.filePath("second.mkv");
-        m_song = m_dir.filePath("song.mp3");
-        m_voice = m_dir.filePath("voice.wav");
-        m_photo = m_dir.filePath("photo.jpg");
-        QVERIFY(testsupport::MediaFactory::makeVideo(m_video));
-        QVERIFY(testsupport::MediaFactory::makeVideo(m_secondVideo));
-        QVERIFY(testsupport::MediaFactory::makeAudio(m_song));
-        QVERIFY(testsupport::MediaFactory::makeAudio(m_voice));
-        QVERIFY(imagetest::makeSource(imagetest::Source::PhotoJpeg, m_photo));
-        Config::instance()->setEnhancerSetting(false, false);
+        QVERIFY(setUpTable());
         EnhancerStandIn::install();
     }
 
@@ -109,7 +90,7 @@ private slots:
         QTest::newRow("video to gif, running")
             << maker<VideoToGifPage>() << QStringList { m_video, m_secondVideo } << true;
         QTest::newRow("image converter, running")
-            << maker<ImageConverterPage>() << QStringList { m_photo, m_photo } << true;
+            << maker<ImageConverterPage>() << QStringList { m_photo, m_picture } << true;
     }
 
     void processingTab()
