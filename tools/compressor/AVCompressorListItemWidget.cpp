@@ -88,10 +88,7 @@ void AVCompressorListItemWidget::setListWidgetItem(AVConverterListWidgetItem *it
     m_ui->lblOutputFormat->setText(suffix);
     m_ui->thumbnail->setPixmap(item->thumbnail());
 
-    AVCutInfo cut = item->cutInfo();
-    cut.sourceVideoWidth = item->videoWidth();
-    cut.sourceVideoHeight = item->videoHeight();
-    item->setCutInfo(cut);
+    item->keepSourcePictureSize();
 
     if (item->videoWidth() < 1) {
         m_ui->lblResolution->setText(item->audioBitrateText());

@@ -14,6 +14,7 @@
 #include "jobs/PostJobActions.h"
 #include "tools/converter/ConverterJobPlan.h"
 #include "tools/converter/ConverterRowRules.h"
+#include "tools/converter/EntryFacts.h"
 #include "tools/converter/item/AVConverterListWidgetItem.h"
 #include "tools/trimmer/dialogs/IAudioTrimmerPage.h"
 #include "tools/trimmer/dialogs/IVideoCutDialog.h"
@@ -82,24 +83,9 @@ AVConverterListItemWidget::~AVConverterListItemWidget()
 void AVConverterListItemWidget::setListWidgetItem(AVConverterListWidgetItem *item)
 {
     m_item = item;
-    item->limitOutputResolution();
-    const QString duration = formatHms(item->duration());
-    m_ui->duration->setText(duration);
-    m_ui->outputDuration->setText(duration);
-    const QFileInfo source(item->filePath());
-    m_ui->lblFileSize->setText(formatFileSize(source.size()));
-    setOutputNameText(
-        item->outputFileName().isEmpty() ? source.completeBaseName() : item->outputFileName());
-    m_ui->lblFormat->setText(source.suffix().toUpper());
-    m_ui->thumbnail->setPixmap(item->thumbnail());
-
-    AVCutInfo cut = item->cutInfo();
-    cut.sourceVideoWidth = item->videoWidth();
-    cut.sourceVideoHeight = item->videoHeight();
-    item->setCutInfo(cut);
-
-    m_ui->lblResolution->setText(item->sourceResolutionText());
-    m_ui->lblOutputResolution->setText(item->outputQualityText());
+    setOutputNameText(showEntryFacts(*item,
+        { m_ui->duration, m_ui->outputDuration, m_ui->lblFileSize, m_ui->lblFormat, m_ui->thumbnail,
+            m_ui->lblResolution, m_ui->lblOutputResolution }));
     showOutputAudioText();
     if (!m_audioArrow) {
         m_audioArrow = new QLabel(m_ui->btnAudio);

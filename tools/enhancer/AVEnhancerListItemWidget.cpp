@@ -13,6 +13,7 @@
 #include "jobs/FfmpegJob.h"
 #include "jobs/JobManager.h"
 #include "jobs/PostJobActions.h"
+#include "tools/converter/EntryFacts.h"
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
 #include "tools/enhancer/AudioEnhancerSettingBase.h"
 #include "tools/enhancer/EnhancerExportPlan.h"
@@ -103,22 +104,9 @@ void AVEnhancerListItemWidget::setListWidgetItem(AVEnhancerListWidgetItem *item)
 {
     m_item = item;
     item->setRowWidget(this);
-    item->limitOutputResolution();
-    const QString duration = formatHms(item->duration());
-    m_ui->duration->setText(duration);
-    m_ui->outputDuration->setText(duration);
-    const QFileInfo source(item->filePath());
-    m_ui->lblFileSize->setText(formatFileSize(source.size()));
-    setOutputNameText(
-        item->outputFileName().isEmpty() ? source.completeBaseName() : item->outputFileName());
-    m_ui->lblFormat->setText(source.suffix().toUpper());
-    m_ui->thumbnail->setPixmap(item->thumbnail());
-    AVCutInfo cut = item->cutInfo();
-    cut.sourceVideoWidth = item->videoWidth();
-    cut.sourceVideoHeight = item->videoHeight();
-    item->setCutInfo(cut);
-    m_ui->lblResolution->setText(item->sourceResolutionText());
-    m_ui->lblOutputResolution->setText(item->outputQualityText());
+    setOutputNameText(showEntryFacts(*item,
+        { m_ui->duration, m_ui->outputDuration, m_ui->lblFileSize, m_ui->lblFormat, m_ui->thumbnail,
+            m_ui->lblResolution, m_ui->lblOutputResolution }));
     showOutputAudioText();
     if (!m_arrow) {
         m_arrow = new QLabel(m_ui->btnAudio);

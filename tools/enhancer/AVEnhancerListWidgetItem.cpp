@@ -1,15 +1,10 @@
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
 
 #include "media/SupportedFormats.h"
-#include "tools/converter/item/AVConverterListWidgetItem.h"
-#include "tools/converter/item/OutputFacts.h"
 #include "tools/enhancer/AVEnhancerListItemWidget.h"
 
-#include <QCoreApplication>
-
 AVEnhancerListWidgetItem::AVEnhancerListWidgetItem(Database::ConvertType convertType)
-    : QListWidgetItem(nullptr, QListWidgetItem::Type)
-    , m_convertType(convertType)
+    : AVListEntry(convertType, "QObject")
 {
 }
 
@@ -36,48 +31,6 @@ void AVEnhancerListWidgetItem::limitOutputResolution()
             height = 1080;
     }
     m_outputFormat = format;
-}
-
-void AVEnhancerListWidgetItem::setMediaInfo(const MediaInfo &mediaInfo)
-{
-    m_mediaInfo = mediaInfo;
-    m_cutInfo = AVCutInfo();
-    m_cutInfo.sourceVideoWidth = mediaInfo.video.width;
-    m_cutInfo.sourceVideoHeight = mediaInfo.video.height;
-}
-
-qint64 AVEnhancerListWidgetItem::duration() const
-{
-    return qint64(m_mediaInfo.format.duration);
-}
-
-QString AVEnhancerListWidgetItem::sourceResolutionText() const
-{
-    if (videoWidth() != 0 && videoHeight() != 0)
-        return QStringLiteral("%1*%2").arg(videoWidth()).arg(videoHeight());
-    return QCoreApplication::translate("QObject", "None");
-}
-
-QString AVEnhancerListWidgetItem::resolutionText() const
-{
-    return AVConverterListWidgetItem::resolutionText(m_outputFormat, m_mediaInfo, "QObject");
-}
-
-QString AVEnhancerListWidgetItem::audioParamsText() const
-{
-    return QStringLiteral("%1 %2 %3")
-        .arg(audioCodecName(), bitrateText(audioBitrate()),
-            QStringLiteral("%1Hz").arg(audioSampleRate()));
-}
-
-QString AVEnhancerListWidgetItem::outputQualityText() const
-{
-    return OutputFacts::qualityText(m_outputFormat, "QObject");
-}
-
-QString AVEnhancerListWidgetItem::outputAudioText() const
-{
-    return OutputFacts::audioText(m_outputFormat, m_mediaInfo);
 }
 
 bool AVEnhancerListWidgetItem::canCopyVideoStream() const

@@ -109,12 +109,9 @@ void VideoToGifListItemWidget::setListWidgetItem(AVConverterListWidgetItem *item
         item->outputFileName().isEmpty() ? source.completeBaseName() : item->outputFileName());
     m_ui->lblFormat->setText(source.suffix().toUpper());
     m_ui->thumbnail->setPixmap(item->thumbnail());
-    AVCutInfo cut = item->cutInfo();
-    cut.sourceVideoWidth = item->videoWidth();
-    cut.sourceVideoHeight = item->videoHeight();
-    item->setCutInfo(cut);
+    item->keepSourcePictureSize();
     m_ui->lblResolution->setText(item->sourceResolutionText());
-    m_ui->lblOutputResolution->setText(sizeText(cut.outputSize));
+    m_ui->lblOutputResolution->setText(sizeText(item->cutInfo().outputSize));
 }
 
 void VideoToGifListItemWidget::resetProgress()

@@ -2,9 +2,7 @@
 
 #include "jobs/SharedArguments.h"
 #include "media/SupportedFormats.h"
-#include "tools/converter/item/OutputFacts.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -19,28 +17,11 @@ QString lowerSuffix(const QString &path)
 } // namespace
 
 AVConverterListWidgetItem::AVConverterListWidgetItem(Database::ConvertType convertType)
-    : m_convertType(convertType)
+    : AVListEntry(convertType, kContext)
 {
 }
 
 AVConverterListWidgetItem::~AVConverterListWidgetItem() = default;
-
-AVConverterListWidgetItem &AVConverterListWidgetItem::operator=(
-    const AVConverterListWidgetItem &other)
-{
-    if (this == &other)
-        return *this;
-    QListWidgetItem::operator=(other);
-    m_convertType = other.m_convertType;
-    m_thumbnail = other.m_thumbnail;
-    m_filePath = other.m_filePath;
-    m_outputFileName = other.m_outputFileName;
-    m_outputFilePath = other.m_outputFilePath;
-    m_outputFormat = other.m_outputFormat;
-    m_cutInfo = other.m_cutInfo;
-    m_mediaInfo = other.m_mediaInfo;
-    return *this;
-}
 
 void AVConverterListWidgetItem::limitOutputResolution()
 {
@@ -66,15 +47,6 @@ void AVConverterListWidgetItem::limitOutputResolution()
     m_outputFormat = format;
 }
 
-void AVConverterListWidgetItem::setMediaInfo(const MediaInfo &mediaInfo)
-{
-    m_mediaInfo = mediaInfo;
-    AVCutInfo cut;
-    cut.sourceVideoWidth = mediaInfo.video.width;
-    cut.sourceVideoHeight = mediaInfo.video.height;
-    m_cutInfo = cut;
-}
-
 qint64 AVConverterListWidgetItem::cutOrMediaDuration() const
 {
     const qint64 cut = m_cutInfo.durationSeconds();
@@ -89,35 +61,6 @@ bool AVConverterListWidgetItem::isVideo() const
 bool AVConverterListWidgetItem::isAudio() const
 {
     return m_mediaInfo.audio.hasAudio && supportedAudioFormats().contains(lowerSuffix(m_filePath));
-}
-
-QString AVConverterListWidgetItem::sourceResolutionText() const
-{
-    if (videoWidth() != 0 && videoHeight() != 0)
-        return QStringLiteral("%1*%2").arg(videoWidth()).arg(videoHeight());
-    return QCoreApplication::translate(kContext, "None");
-}
-
-QString AVConverterListWidgetItem::resolutionText() const
-{
-    return resolutionText(m_outputFormat, m_mediaInfo, kContext);
-}
-
-QString AVConverterListWidgetItem::audioParamsText() const
-{
-    return QStringLiteral("%1 %2 %3")
-        .arg(audioCodecName(), bitrateText(audioBitrate()),
-            QStringLiteral("%1Hz").arg(audioSampleRate()));
-}
-
-QString AVConverterListWidgetItem::outputQualityText() const
-{
-    return OutputFacts::qualityText(m_outputFormat, kContext);
-}
-
-QString AVConverterListWidgetItem::outputAudioText() const
-{
-    return OutputFacts::audioText(m_outputFormat, m_mediaInfo);
 }
 
 bool AVConverterListWidgetItem::canUseUltrafastConversion() const
@@ -153,20 +96,6 @@ void AVConverterListWidgetItem::swapItems(
     temporary = *a;
     *a = *b;
     *b = temporary;
-}
-
-QString AVConverterListWidgetItem::resolutionText(
-    const AVOutputFormat &format, const MediaInfo &source, const char *context)
-{
-    if (format.mediaType == 0)
-        return QCoreApplication::translate(context, "None");
-    int width = format.videoPreset.width;
-    int height = format.videoPreset.height;
-    if (width == 0 || height == 0) {
-        width = source.video.width;
-        height = source.video.height;
-    }
-    return QStringLiteral("%1*%2").arg(width).arg(height);
 }
 
 QSize get3gpFrameSize()

@@ -1,0 +1,23 @@
+#include "tools/converter/EntryFacts.h"
+
+#include "core/TextUtils.h"
+#include "tools/converter/item/AVListEntry.h"
+
+#include <QFileInfo>
+#include <QLabel>
+
+QString showEntryFacts(AVListEntry &entry, const EntryFactLabels &labels)
+{
+    entry.limitOutputResolution();
+    const QString duration = formatHms(entry.duration());
+    labels.duration->setText(duration);
+    labels.outputDuration->setText(duration);
+    const QFileInfo source(entry.filePath());
+    labels.fileSize->setText(formatFileSize(source.size()));
+    labels.format->setText(source.suffix().toUpper());
+    labels.thumbnail->setPixmap(entry.thumbnail());
+    entry.keepSourcePictureSize();
+    labels.resolution->setText(entry.sourceResolutionText());
+    labels.outputResolution->setText(entry.outputQualityText());
+    return entry.outputFileName().isEmpty() ? source.completeBaseName() : entry.outputFileName();
+}

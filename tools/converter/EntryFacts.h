@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class AVListEntry;
+class QLabel;
+
+// The labels of an audio or video row that show its entry's facts alike on the converter and
+// the enhancer rows.
+struct EntryFactLabels
+{
+    QLabel *duration = nullptr;
+    QLabel *outputDuration = nullptr;
+    QLabel *fileSize = nullptr;
+    QLabel *format = nullptr;
+    QLabel *thumbnail = nullptr;
+    QLabel *resolution = nullptr;
+    QLabel *outputResolution = nullptr;
+};
+
+// Caps the entry's output size and shows its facts: the duration on both sides, the source's
+// size, format, picture and resolution, and the output's quality. Returns the name the output is
+// to have, which the row shows in its own way.
+QString showEntryFacts(AVListEntry &entry, const EntryFactLabels &labels);

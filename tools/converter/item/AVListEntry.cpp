@@ -1,0 +1,63 @@
+#include "tools/converter/item/AVListEntry.h"
+
+#include "tools/converter/item/OutputFacts.h"
+
+#include <QCoreApplication>
+
+AVListEntry::AVListEntry(Database::ConvertType convertType, const char *textContext)
+    : m_convertType(convertType)
+    , m_textContext(textContext)
+{
+}
+
+void AVListEntry::setMediaInfo(const MediaInfo &mediaInfo)
+{
+    m_mediaInfo = mediaInfo;
+    AVCutInfo cut;
+    cut.sourceVideoWidth = mediaInfo.video.width;
+    cut.sourceVideoHeight = mediaInfo.video.height;
+    m_cutInfo = cut;
+}
+
+void AVListEntry::keepSourcePictureSize()
+{
+    m_cutInfo.sourceVideoWidth = videoWidth();
+    m_cutInfo.sourceVideoHeight = videoHeight();
+}
+
+QString AVListEntry::sourceResolutionText() const
+{
+    if (videoWidth() != 0 && videoHeight() != 0)
+        return QStringLiteral("%1*%2").arg(videoWidth()).arg(videoHeight());
+    return QCoreApplication::translate(m_textContext, "None");
+}
+
+QString AVListEntry::resolutionText() const
+{
+    if (m_outputFormat.mediaType == 0)
+        return QCoreApplication::translate(m_textContext, "None");
+    int width = m_outputFormat.videoPreset.width;
+    int height = m_outputFormat.videoPreset.height;
+    if (width == 0 || height == 0) {
+        width = videoWidth();
+        height = videoHeight();
+    }
+    return QStringLiteral("%1*%2").arg(width).arg(height);
+}
+
+QString AVListEntry::audioParamsText() const
+{
+    return QStringLiteral("%1 %2 %3")
+        .arg(audioCodecName(), bitrateText(audioBitrate()),
+            QStringLiteral("%1Hz").arg(audioSampleRate()));
+}
+
+QString AVListEntry::outputQualityText() const
+{
+    return OutputFacts::qualityText(m_outputFormat, m_textContext);
+}
+
+QString AVListEntry::outputAudioText() const
+{
+    return OutputFacts::audioText(m_outputFormat, m_mediaInfo);
+}
