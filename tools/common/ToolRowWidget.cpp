@@ -23,13 +23,23 @@ ToolRowWidget::ToolRowWidget(QWidget *parent)
 {
 }
 
+// The reports reach the row's own slots through the base's; once the row's class is gone, a job
+// that ends while the row's children go (a dialog stopping its runs) must not reach them.
+ToolRowWidget::~ToolRowWidget()
+{
+    disconnect(m_progressReports);
+    disconnect(m_stateReports);
+}
+
 void ToolRowWidget::releaseListWidgetItem() { }
 
 void ToolRowWidget::followJobReports()
 {
     JobManager *jobs = JobManager::instance();
-    connect(jobs, &JobManager::jobProgressUpdated, this, &ToolRowWidget::onProgressUpdated);
-    connect(jobs, &JobManager::jobStateChanged, this, &ToolRowWidget::onJobStateChanged);
+    m_progressReports
+        = connect(jobs, &JobManager::jobProgressUpdated, this, &ToolRowWidget::onProgressUpdated);
+    m_stateReports
+        = connect(jobs, &JobManager::jobStateChanged, this, &ToolRowWidget::onJobStateChanged);
 }
 
 void ToolRowWidget::wireControls(const Controls &controls)

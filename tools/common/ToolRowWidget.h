@@ -20,6 +20,7 @@ class ToolRowWidget : public QWidget
 
 public:
     explicit ToolRowWidget(QWidget *parent = nullptr);
+    ~ToolRowWidget() override;
 
     int jobId() const { return m_jobId; }
     AbstractJob::JobState state() const { return m_state; }
@@ -38,7 +39,7 @@ public slots:
     virtual void onProgressUpdated(int jobId, double progress) = 0;
     virtual void onJobStateChanged(int jobId, AbstractJob::JobState jobState) = 0;
     // Opens the source file with the desktop's program for it.
-    void onBtnPlayVideoClicked();
+    virtual void onBtnPlayVideoClicked();
     // Swaps the name label for the box that edits it; the box's editing end keeps the name when
     // the row takes it and swaps back.
     void onBtnRenameClicked();
@@ -106,4 +107,6 @@ protected:
 
 private:
     Controls m_controls;
+    QMetaObject::Connection m_progressReports;
+    QMetaObject::Connection m_stateReports;
 };

@@ -31,7 +31,7 @@ void sendEvent(const char *name)
 } // namespace
 
 AVCompressorListItemWidget::AVCompressorListItemWidget(QWidget *parent)
-    : ToolRowWidget(parent)
+    : AVToolRowWidget(parent)
     , m_ui(new Ui::AVCompressorListItemWidget)
 {
     AVCompressorItemSettingsDialog::registerMetaTypes();
@@ -322,16 +322,6 @@ void AVCompressorListItemWidget::onContactSupportTeamClicked()
 void AVCompressorListItemWidget::setOutputNameText(const QString &name)
 {
     showOutputName(name);
-}
-
-IConvertRecord *AVCompressorListItemWidget::convertRecord() const
-{
-    return m_item;
-}
-
-void AVCompressorListItemWidget::keepOutputName(const QString &name)
-{
-    m_item->setOutputFileName(name);
 }
 
 void AVCompressorListItemWidget::changeEvent(QEvent *event)

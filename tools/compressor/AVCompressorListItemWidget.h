@@ -1,8 +1,8 @@
 #pragma once
 
 #include "jobs/AbstractJob.h"
-#include "tools/common/ToolRowWidget.h"
 #include "tools/compressor/AVCompressorItemSettingsDialog.h"
+#include "tools/converter/AVToolRowWidget.h"
 
 #include <memory>
 
@@ -15,7 +15,7 @@ class AVCompressorListItemWidget;
 // One file of the compressor list: the source beside its expected result, its own compression
 // settings, and the compression job it queues and follows. It never removes itself: it asks
 // its page by signal.
-class AVCompressorListItemWidget : public ToolRowWidget
+class AVCompressorListItemWidget : public AVToolRowWidget
 {
     Q_OBJECT
 
@@ -24,10 +24,6 @@ public:
     ~AVCompressorListItemWidget() override;
 
     void setListWidgetItem(AVConverterListWidgetItem *item);
-    AVConverterListWidgetItem *listWidgetItem() const { return m_item; }
-    // The list deletes the entry at once but the row only later; from here on the row must not
-    // touch the entry.
-    void releaseListWidgetItem() override { m_item = nullptr; }
     void setCompressSetting(const AVCompressorItemSettingsDialog::CompressSetting &setting);
     AVCompressorItemSettingsDialog::CompressSetting compressSetting() const
     {
@@ -53,8 +49,6 @@ public slots:
     void onBtnCompressSettingsClicked();
 
 protected:
-    IConvertRecord *convertRecord() const override;
-    void keepOutputName(const QString &name) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -64,7 +58,6 @@ private:
     qint64 sourceSize() const;
 
     std::unique_ptr<Ui::AVCompressorListItemWidget> m_ui;
-    AVConverterListWidgetItem *m_item = nullptr;
     QWidget *m_progressOverlay = nullptr;
     AVCompressorItemSettingsDialog::CompressSetting m_compressSetting;
 };

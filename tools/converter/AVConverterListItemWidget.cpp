@@ -38,7 +38,7 @@ void sendEvent(const char *name)
 } // namespace
 
 AVConverterListItemWidget::AVConverterListItemWidget(QWidget *parent)
-    : ToolRowWidget(parent)
+    : AVToolRowWidget(parent)
     , m_ui(new Ui::AVConverterListItemWidget)
 {
     m_ui->setupUi(this);
@@ -337,16 +337,6 @@ void AVConverterListItemWidget::onContactSupportTeamClicked()
     if (!m_failureReason.isEmpty())
         lead.prepend(m_failureReason.toHtmlEscaped() + QStringLiteral("<br><br>"));
     showSupportAddress(lead);
-}
-
-IConvertRecord *AVConverterListItemWidget::convertRecord() const
-{
-    return m_item;
-}
-
-void AVConverterListItemWidget::keepOutputName(const QString &name)
-{
-    m_item->setOutputFileName(name);
 }
 
 void AVConverterListItemWidget::onOpenOutputFile()

@@ -3,7 +3,7 @@
 #include "formats/IOutputFormatChangable.h"
 #include "jobs/AVCutInfo.h"
 #include "jobs/AbstractJob.h"
-#include "tools/common/ToolRowWidget.h"
+#include "tools/converter/AVToolRowWidget.h"
 
 #include <QPointer>
 
@@ -21,7 +21,7 @@ class AVConverterListItemWidget;
 // One file of the converter and trimmer lists: shows its list item, converts it through the job
 // manager and follows that job, and hands the file to the format chooser, the trim dialogs and
 // the audio settings. It never removes itself: it asks its page by signal.
-class AVConverterListItemWidget : public ToolRowWidget, public IOutputFormatChangable
+class AVConverterListItemWidget : public AVToolRowWidget, public IOutputFormatChangable
 {
     Q_OBJECT
     Q_INTERFACES(IOutputFormatChangable)
@@ -31,10 +31,6 @@ public:
     ~AVConverterListItemWidget() override;
 
     void setListWidgetItem(AVConverterListWidgetItem *item);
-    AVConverterListWidgetItem *listWidgetItem() const { return m_item; }
-    // The list deletes the entry at once but the row only later; from here on the row must not
-    // touch the entry.
-    void releaseListWidgetItem() override { m_item = nullptr; }
     void updateStateView();
     void setCutButtonToolTip(const QString &toolTip);
     void setOutputNameText(const QString &name);
@@ -69,8 +65,6 @@ public slots:
     void onOpenOutputFile();
 
 protected:
-    IConvertRecord *convertRecord() const override;
-    void keepOutputName(const QString &name) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -86,7 +80,6 @@ private:
     void dropAudioTrack();
 
     std::unique_ptr<Ui::AVConverterListItemWidget> m_ui;
-    AVConverterListWidgetItem *m_item = nullptr;
     // Why the last conversion could not run, as the argument builder said; empty otherwise.
     QString m_failureReason;
     QWidget *m_progressOverlay = nullptr;

@@ -102,8 +102,8 @@ void AVEnhancerListItemWidget::setAudioParams(AVOutputFormat format, const QStri
 void AVEnhancerListItemWidget::applyAudioCodec(
     const QString &codec, const QString &sampleRate, const QString &channel, bool bResetCodec)
 {
-    if (!m_item || m_rowState == AbstractJob::Waiting || m_rowState == AbstractJob::Running
-        || m_rowState == AbstractJob::Completed || m_rowState == AbstractJob::Failed)
+    if (!m_item || m_state == AbstractJob::Waiting || m_state == AbstractJob::Running
+        || m_state == AbstractJob::Completed || m_state == AbstractJob::Failed)
         return;
     const QString container = m_item->outputFormat().suffix.toUpper();
     if (!audioCodecMap.contains(container)

@@ -14,19 +14,7 @@ void AVEnhancerListItemWidget::showOutputAudioText()
         showAudioText(m_item->outputAudioText(), m_item->outputAudioText());
 }
 
-void AVEnhancerListItemWidget::enterEvent(QEvent *event)
-{
-    showHoverButtons(true);
-    QWidget::enterEvent(event);
-}
-
-void AVEnhancerListItemWidget::leaveEvent(QEvent *event)
-{
-    showHoverButtons(false);
-    QWidget::leaveEvent(event);
-}
-
-void AVEnhancerListItemWidget::showHoverButtons(bool hovered)
+void AVEnhancerListItemWidget::setHoverButtonsVisible(bool hovered)
 {
     m_ui->btnPlayVideo->setVisible(hovered);
     // While the row works, its cancel button is the one way to stop it: one "x", not two.

@@ -42,7 +42,7 @@ void sendEvent(const QString &name)
 } // namespace
 
 AVEnhancerListItemWidget::AVEnhancerListItemWidget(QWidget *parent)
-    : QWidget(parent)
+    : ToolRowWidget(parent)
     , m_ui(new Ui::AVEnhancerListItemWidget)
 {
     Q_UNUSED(registeredTypes)
@@ -63,33 +63,18 @@ AVEnhancerListItemWidget::AVEnhancerListItemWidget(QWidget *parent)
     m_ui->widget_right->setFixedWidth(106);
     m_ui->btnRemoveItem->setStyleSheet(borderlessButtonStyleSheet());
 
+    wireControls(
+        { m_ui->btnConvert, m_ui->btnCancelConvert, { m_ui->btnRemoveItem }, m_ui->btnPlayVideo,
+            m_ui->btnRename, m_ui->lineEditRename, m_ui->fileName, m_ui->contactSupportTeam });
     connect(
         m_ui->btnAudio, &QPushButton::clicked, this, &AVEnhancerListItemWidget::onBtnAudioClicked);
-    connect(m_ui->btnConvert, &QPushButton::clicked, this, [this] { onBtnConvertClicked(); });
-    connect(m_ui->btnPlayVideo, &QPushButton::clicked, this,
-        &AVEnhancerListItemWidget::onBtnPlayVideoClicked);
-    connect(m_ui->btnRename, &QPushButton::clicked, this,
-        &AVEnhancerListItemWidget::onBtnRenameClicked);
-    connect(m_ui->lineEditRename, &QLineEdit::editingFinished, this,
-        &AVEnhancerListItemWidget::onRenameOutputFile);
-    connect(m_ui->btnRemoveItem, &QPushButton::clicked, this,
-        &AVEnhancerListItemWidget::onBtnRemoveItemClicked);
-    connect(m_ui->btnCancelConvert, &QPushButton::clicked, this,
-        &AVEnhancerListItemWidget::onBtnCancelConvertClicked);
     connect(
         m_ui->btnOpen, &QPushButton::clicked, this, &AVEnhancerListItemWidget::onOpenOutputFile);
     connect(
         m_ui->btnVideoCut, &QPushButton::clicked, this, &AVEnhancerListItemWidget::onBtnCutClicked);
     connect(m_ui->btnOutputFormat, &QPushButton::clicked, this,
         &AVEnhancerListItemWidget::onBtnOutputFormatClicked);
-    connect(m_ui->contactSupportTeam, &StdLabel::sClicked, this,
-        &AVEnhancerListItemWidget::onContactSupportTeamClicked);
-    JobManager *manager = JobManager::instance();
-    connect(manager, &JobManager::jobProgressUpdated, this,
-        &AVEnhancerListItemWidget::onProgressUpdated);
-    connect(
-        manager, &JobManager::jobStateChanged, this, &AVEnhancerListItemWidget::onJobStateChanged);
-    m_ui->btnRename->installEventFilter(this);
+    followJobReports();
 }
 
 AVEnhancerListItemWidget::~AVEnhancerListItemWidget()
@@ -124,7 +109,7 @@ AudioEnhancerSettingBase *AVEnhancerListItemWidget::enhancerSetting()
     if (!m_item)
         return nullptr;
     if (!m_enhancerSetting) {
-        m_rowState = AbstractJob::Idle;
+        m_state = AbstractJob::Idle;
         m_enhancerSetting = AudioEnhancerSettingBase::create(m_item->filePath(), this);
         if (!m_enhancerSetting)
             return nullptr;
@@ -174,11 +159,11 @@ void AVEnhancerListItemWidget::updateStateView()
     m_ui->btnRename->show();
     m_ui->btnOpen->setEnabled(true);
     m_ui->iconFinished->hide();
-    const bool idle = m_rowState == AbstractJob::Idle || m_rowState == AbstractJob::Stopped;
-    const bool busy = m_rowState == AbstractJob::Waiting || m_rowState == AbstractJob::Running;
-    const bool ended = m_rowState == AbstractJob::Completed || m_rowState == AbstractJob::Failed;
+    const bool idle = m_state == AbstractJob::Idle || m_state == AbstractJob::Stopped;
+    const bool busy = m_state == AbstractJob::Waiting || m_state == AbstractJob::Running;
+    const bool ended = m_state == AbstractJob::Completed || m_state == AbstractJob::Failed;
     m_progressOverlay->hide();
-    if (m_rowState == AbstractJob::Running)
+    if (m_state == AbstractJob::Running)
         m_progress.update(EnhancementProgress::Encode, 0);
     if (busy)
         showProgress();
@@ -189,24 +174,24 @@ void AVEnhancerListItemWidget::updateStateView()
     m_ui->widget_convert->setVisible(idle);
     m_ui->widget_converting->setVisible(busy);
     m_ui->widget_finished->setVisible(ended);
-    showHoverButtons(underMouse());
-    if (m_rowState == AbstractJob::Completed)
+    setHoverButtonsVisible(underMouse());
+    if (m_state == AbstractJob::Completed)
         m_ui->iconFinished->show();
-    if (m_rowState == AbstractJob::Failed) {
+    if (m_state == AbstractJob::Failed) {
         m_ui->btnOpen->hide();
         m_ui->contactSupportTeam->show();
     } else {
         m_ui->btnOpen->show();
     }
     m_ui->contactSupportTeam->setToolTip(
-        m_rowState == AbstractJob::Failed ? m_failureReason : QString());
+        m_state == AbstractJob::Failed ? m_failureReason : QString());
 }
 
 void AVEnhancerListItemWidget::onJobStateChanged(int jobId, AbstractJob::JobState jobState)
 {
-    if (jobId != m_jobId || int(jobState) == m_rowState)
+    if (jobId != m_jobId || int(jobState) == m_state)
         return;
-    m_rowState = jobState;
+    m_state = jobState;
     if (jobState == AbstractJob::Failed) {
         const QString detail = jobFailureText(JobManager::instance()->job(jobId));
         m_failureReason
@@ -221,6 +206,11 @@ void AVEnhancerListItemWidget::onJobStateChanged(int jobId, AbstractJob::JobStat
         sendEvent(QStringLiteral("Converter_failed"));
         sendJobEndEvents(jobId);
     }
+}
+
+void AVEnhancerListItemWidget::onBtnConvertClicked()
+{
+    onBtnConvertClicked(false);
 }
 
 void AVEnhancerListItemWidget::onBtnConvertClicked(bool converAll)
@@ -246,7 +236,7 @@ void AVEnhancerListItemWidget::onExportStarted()
 
 void AVEnhancerListItemWidget::showExportStarted()
 {
-    m_rowState = AbstractJob::Idle;
+    m_state = AbstractJob::Idle;
     m_failureReason.clear();
     m_progressOverlay->hide();
     m_progress = EnhancementProgress();
@@ -256,7 +246,7 @@ void AVEnhancerListItemWidget::showExportStarted()
     m_ui->widget_converting->show();
     m_ui->widget_convert->hide();
     m_ui->widget_finished->hide();
-    showHoverButtons(underMouse());
+    setHoverButtonsVisible(underMouse());
     m_enhancing = true;
     emit sExportStarted();
 }
@@ -267,7 +257,7 @@ void AVEnhancerListItemWidget::onCommitConverter(QString path)
     if (!m_enhancing)
         m_progress = EnhancementProgress();
     m_enhancing = false;
-    if (!m_item || m_rowState == AbstractJob::Stopped)
+    if (!m_item || m_state == AbstractJob::Stopped)
         return;
     m_item->setEnhancedFilePath(path);
     startConversion();
@@ -277,16 +267,16 @@ void AVEnhancerListItemWidget::onExportFailed(const QString &reason)
 {
     m_enhancing = false;
     // A final job under way (from the dialog's own Export) or a cancel decides the look.
-    if (!m_item || m_rowState == AbstractJob::Stopped || isBusy())
+    if (!m_item || m_state == AbstractJob::Stopped || isBusy())
         return;
     m_failureReason = reason;
-    m_rowState = AbstractJob::Failed;
+    m_state = AbstractJob::Failed;
     updateStateView();
 }
 
 void AVEnhancerListItemWidget::startConversion()
 {
-    if (!m_item || m_rowState == AbstractJob::Completed || m_rowState == AbstractJob::Failed)
+    if (!m_item || m_state == AbstractJob::Completed || m_state == AbstractJob::Failed)
         return;
     sendEvent(QStringLiteral("Converterting"));
     JobManager *manager = JobManager::instance();
@@ -315,9 +305,9 @@ void AVEnhancerListItemWidget::startConversion()
 
 void AVEnhancerListItemWidget::onBtnCancelConvertClicked()
 {
-    if (m_rowState == AbstractJob::Failed || m_rowState == AbstractJob::Completed)
+    if (m_state == AbstractJob::Failed || m_state == AbstractJob::Completed)
         return;
-    m_rowState = AbstractJob::Stopped;
+    m_state = AbstractJob::Stopped;
     m_enhancing = false;
     updateStateView();
     const QPointer<AVEnhancerListItemWidget> alive(this);
@@ -431,36 +421,22 @@ void AVEnhancerListItemWidget::onVideoCutInfoChanged(AVCutInfo trimInfo)
 
 void AVEnhancerListItemWidget::onContactSupportTeamClicked()
 {
-    UrlConfig *urls = UrlConfig::instance();
-    const QString text = tr("Failed to convert. Please contact us via email ")
-        + QStringLiteral("<u>%1</u>").arg(urls->getSupportEmail().toHtmlEscaped());
-    MessageDialog::showMessageWithLink(text, QUrl(urls->getEmailClientUrl()), window());
+    showSupportAddress(tr("Failed to convert. Please contact us via email "));
 }
 
-void AVEnhancerListItemWidget::onBtnRenameClicked()
+IConvertRecord *AVEnhancerListItemWidget::convertRecord() const
 {
-    m_ui->fileName->hide();
-    m_ui->lineEditRename->setText(m_outputName);
-    m_ui->lineEditRename->show();
-    m_ui->lineEditRename->setFocus();
+    return m_item;
 }
 
-void AVEnhancerListItemWidget::onRenameOutputFile()
+void AVEnhancerListItemWidget::keepOutputName(const QString &name)
 {
-    const QString name = m_ui->lineEditRename->text();
-    if (m_item && !name.simplified().isEmpty()) {
-        m_item->setOutputFileName(name);
-        setOutputNameText(name);
-    }
-    m_ui->fileName->show();
-    m_ui->lineEditRename->hide();
+    m_item->setOutputFileName(name);
 }
 
 void AVEnhancerListItemWidget::setOutputNameText(const QString &name)
 {
-    m_ui->fileName->setText(elideTextRight(name, m_ui->fileName->font(), m_ui->fileName->width()));
-    m_ui->fileName->setToolTip(name);
-    m_outputName = name;
+    showOutputName(name);
 }
 
 void AVEnhancerListItemWidget::onOpenOutputFile()
@@ -470,17 +446,6 @@ void AVEnhancerListItemWidget::onOpenOutputFile()
         showFileInExplorer(output);
     else
         MessageDialog::showMessage(tr("File does not exist"), window());
-}
-
-bool AVEnhancerListItemWidget::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_ui->btnRename) {
-        if (event->type() == QEvent::Enter)
-            m_ui->btnRename->setIcon(QIcon(QStringLiteral(":/image/rename.hover@2x.png")));
-        else if (event->type() == QEvent::Leave)
-            m_ui->btnRename->setIcon(QIcon(QStringLiteral(":/image/rename@2x.png")));
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void AVEnhancerListItemWidget::changeEvent(QEvent *event)

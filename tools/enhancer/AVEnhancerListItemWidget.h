@@ -3,10 +3,10 @@
 #include "formats/IOutputFormatChangable.h"
 #include "jobs/AVCutInfo.h"
 #include "jobs/AbstractJob.h"
+#include "tools/common/ToolRowWidget.h"
 #include "tools/enhancer/EnhancementProgress.h"
 
 #include <QPointer>
-#include <QWidget>
 
 class AVEnhancerListWidgetItem;
 class AudioEnhancerSettingBase;
@@ -22,7 +22,7 @@ class AVEnhancerListItemWidget;
 //
 // An export runs in two steps: the enhancement dialog denoises the file and hands the WAV back
 // (sCommitConverter), then the row queues one ffmpeg job into the output format.
-class AVEnhancerListItemWidget : public QWidget, public IOutputFormatChangable
+class AVEnhancerListItemWidget : public ToolRowWidget, public IOutputFormatChangable
 {
     Q_OBJECT
     Q_INTERFACES(IOutputFormatChangable)
@@ -33,15 +33,14 @@ public:
 
     void setListWidgetItem(AVEnhancerListWidgetItem *item);
     AVEnhancerListWidgetItem *listWidgetItem() const { return m_item; }
-    void updateStateView();
+    void updateStateView() override;
     void setCutButtonToolTip(const QString &toolTip);
     void onOutputFormatChanged(const AVOutputFormat &format) override;
     void applyAudioCodec(
         const QString &codec, const QString &sampleRate, const QString &channel, bool bResetCodec);
     void openAudioSetting();
     void reloadEnhancerSetting();
-    int jobId() const { return m_jobId; }
-    int rowState() const { return m_rowState; }
+    int rowState() const { return m_state; }
     // From the start of an export until it commits its file, fails or is cancelled, and while
     // its final job waits or runs.
     bool isBusy() const;
@@ -69,26 +68,27 @@ signals:
     void sExportStarted();
 
 public slots:
-    void onProgressUpdated(int jobId, double progress);
-    void onJobStateChanged(int jobId, AbstractJob::JobState jobState);
-    void onBtnCancelConvertClicked();
-    void onBtnConvertClicked(bool converAll = false);
+    void onProgressUpdated(int jobId, double progress) override;
+    void onJobStateChanged(int jobId, AbstractJob::JobState jobState) override;
+    void onBtnCancelConvertClicked() override;
+    // An export of this row alone.
+    void onBtnConvertClicked() override;
+    // converAll: the export is one of a Convert All.
+    void onBtnConvertClicked(bool converAll);
+    void onBtnRemoveItemClicked() override;
+    void onContactSupportTeamClicked() override;
+    // Opens the enhancement dialog on the source.
+    void onBtnPlayVideoClicked() override;
     void onBtnOutputFormatClicked();
-    void onBtnRemoveItemClicked();
     void onBtnCutClicked();
     void onVideoCutInfoChanged(AVCutInfo trimInfo);
-    void onContactSupportTeamClicked();
     void onCommitConverter(QString path);
-    void onBtnPlayVideoClicked();
-    void onRenameOutputFile();
-    void onBtnRenameClicked();
     void onBtnAudioClicked();
     void onOpenOutputFile();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void enterEvent(QEvent *event) override;
-    void leaveEvent(QEvent *event) override;
+    IConvertRecord *convertRecord() const override;
+    void keepOutputName(const QString &name) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -106,17 +106,14 @@ private:
     void showAudioText(const QString &text, const QString &toolTip);
     // What the output's audio will be, or "No Audio" when the output drops it.
     void showOutputAudioText();
-    void showHoverButtons(bool hovered);
+    void setHoverButtonsVisible(bool hovered) override;
     void setProgressText(const QString &text);
     void setFileTypePicture(QLabel *label, bool video);
     void sendJobEndEvents(int jobId);
 
     Ui::AVEnhancerListItemWidget *m_ui;
     AVEnhancerListWidgetItem *m_item = nullptr;
-    QString m_outputName;
     QWidget *m_progressOverlay = nullptr;
-    int m_jobId = -1;
-    int m_rowState = AbstractJob::Idle;
     AudioSettingDlg *m_audioSettingDlg = nullptr;
     QPointer<AudioEnhancerSettingBase> m_enhancerSetting;
     QLabel *m_arrow = nullptr;

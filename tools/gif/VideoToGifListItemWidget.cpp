@@ -32,7 +32,7 @@ QString sizeText(const QSize &size)
 } // namespace
 
 VideoToGifListItemWidget::VideoToGifListItemWidget(QListWidgetItem *item, QWidget *parent)
-    : ToolRowWidget(parent)
+    : AVToolRowWidget(parent)
     , m_ui(new Ui::VideoToGifFileListItem)
 {
     // Made before the form so that every widget of the form lies above the band.
@@ -261,16 +261,6 @@ void VideoToGifListItemWidget::onOpenOutputFile()
 void VideoToGifListItemWidget::onContactSupportTeamClicked()
 {
     showSupportAddress(tr("Failed to convert. Please contact us via email "));
-}
-
-IConvertRecord *VideoToGifListItemWidget::convertRecord() const
-{
-    return m_item;
-}
-
-void VideoToGifListItemWidget::keepOutputName(const QString &name)
-{
-    m_item->setOutputFileName(name);
 }
 
 void VideoToGifListItemWidget::setHoverButtonsVisible(bool visible)

@@ -2,7 +2,7 @@
 
 #include "jobs/AVCutInfo.h"
 #include "jobs/AbstractJob.h"
-#include "tools/common/ToolRowWidget.h"
+#include "tools/converter/AVToolRowWidget.h"
 
 #include <memory>
 
@@ -16,7 +16,7 @@ class VideoToGifFileListItem;
 // One video of the GIF page's list: it turns its video into a looping GIF of at most ten
 // seconds through its own job, and opens the shared trim-and-crop dialog for the stretch, crop
 // and GIF size.
-class VideoToGifListItemWidget : public ToolRowWidget
+class VideoToGifListItemWidget : public AVToolRowWidget
 {
     Q_OBJECT
 
@@ -53,8 +53,6 @@ public slots:
     void onOpenOutputFile();
 
 protected:
-    IConvertRecord *convertRecord() const override;
-    void keepOutputName(const QString &name) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -62,5 +60,4 @@ private:
 
     std::unique_ptr<Ui::VideoToGifFileListItem> m_ui;
     QWidget *m_progressOverlay = nullptr;
-    AVConverterListWidgetItem *m_item = nullptr;
 };
