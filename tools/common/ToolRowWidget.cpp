@@ -1,5 +1,6 @@
 #include "tools/common/ToolRowWidget.h"
 
+#include "core/GAnalytics.h"
 #include "core/TextUtils.h"
 #include "core/UrlConfig.h"
 #include "jobs/IConvertRecord.h"
@@ -115,15 +116,40 @@ void ToolRowWidget::stretchProgressBand(QWidget *band, const QWidget *thumbnail,
         progressBandGeometry(picture.topRight().x(), picture.width(), width(), height(), progress));
 }
 
-void ToolRowWidget::showJobProgress(
-    int jobId, double progress, QLabel *text, QWidget *band, const QWidget *thumbnail)
+QWidget *ToolRowWidget::addProgressBand()
 {
-    if (jobId != m_jobId)
+    auto *band = new QWidget(this);
+    band->setStyleSheet(QStringLiteral("background-color: #F2E5FF"));
+    band->hide();
+    return band;
+}
+
+void ToolRowWidget::showProgressIn(QLabel *text, QWidget *band, const QWidget *thumbnail)
+{
+    m_progressText = text;
+    m_progressBand = band;
+    m_thumbnail = thumbnail;
+}
+
+void ToolRowWidget::onProgressUpdated(int jobId, double progress)
+{
+    if (jobId != m_jobId || !m_progressText)
         return;
-    text->setText(progressPercentText(progress));
+    m_progressText->setText(progressPercentText(progress));
     if (progress > 0)
-        stretchProgressBand(band, thumbnail, progress);
+        stretchProgressBand(m_progressBand, m_thumbnail, progress);
     update();
+}
+
+void ToolRowWidget::sendJobEndEvents(const JobEndEvents &events, const QString &sizeBucket)
+{
+    GAnalytics *analytics = GAnalytics::instance();
+    const bool done = m_state == AbstractJob::Completed;
+    analytics->sendEvent(QString::fromLatin1(done ? events.success : events.failure));
+    if (AbstractJob *job = JobManager::instance()->job(m_jobId))
+        analytics->sendEvent(events.runTimeBucket(job->elapsedTimer().elapsed() / 1000));
+    if (!sizeBucket.isEmpty())
+        analytics->sendEvent(sizeBucket);
 }
 
 void ToolRowWidget::onBtnRenameClicked()

@@ -36,7 +36,8 @@ public slots:
     virtual void onBtnConvertClicked() = 0;
     virtual void onBtnCancelConvertClicked() = 0;
     virtual void onBtnRemoveItemClicked() = 0;
-    virtual void onProgressUpdated(int jobId, double progress) = 0;
+    // Shows the progress of the row's own job in the parts given to showProgressIn.
+    virtual void onProgressUpdated(int jobId, double progress);
     virtual void onJobStateChanged(int jobId, AbstractJob::JobState jobState) = 0;
     // Opens the source file with the desktop's program for it.
     virtual void onBtnPlayVideoClicked();
@@ -85,10 +86,21 @@ protected:
     void dropOwnJob();
     // Stretches the band from the thumbnail's right edge by the share of the work done.
     void stretchProgressBand(QWidget *band, const QWidget *thumbnail, double progress);
-    // Shows the percentage of the row's own job in the text and grows the band to it; other
-    // jobs' reports are passed over.
-    void showJobProgress(
-        int jobId, double progress, QLabel *text, QWidget *band, const QWidget *thumbnail);
+    // A band of the row's background colour that grows with the job's progress, hidden until
+    // then. Made before the form, it lies beneath the form's widgets.
+    QWidget *addProgressBand();
+    // Where onProgressUpdated shows the percentage, and the band it grows from the thumbnail.
+    void showProgressIn(QLabel *text, QWidget *band, const QWidget *thumbnail);
+    // The analytics of the end of the row's job: the row's event for a success or a failure,
+    // then the job's run time as the row's bucket of it.
+    struct JobEndEvents
+    {
+        const char *success;
+        const char *failure;
+        QString (*runTimeBucket)(qint64 seconds);
+    };
+    // Sends them, then the bucket of the source's size unless it is empty.
+    void sendJobEndEvents(const JobEndEvents &events, const QString &sizeBucket);
     // Whether the row's job has ended, well or not.
     bool jobEnded() const
     {
@@ -107,6 +119,9 @@ protected:
 
 private:
     Controls m_controls;
+    QLabel *m_progressText = nullptr;
+    QWidget *m_progressBand = nullptr;
+    const QWidget *m_thumbnail = nullptr;
     QMetaObject::Connection m_progressReports;
     QMetaObject::Connection m_stateReports;
 };

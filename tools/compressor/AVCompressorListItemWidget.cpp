@@ -35,11 +35,9 @@ AVCompressorListItemWidget::AVCompressorListItemWidget(QWidget *parent)
     , m_ui(new Ui::AVCompressorListItemWidget)
 {
     AVCompressorItemSettingsDialog::registerMetaTypes();
-    // Made before the form's widgets, so it lies beneath their transparent backgrounds.
-    m_progressOverlay = new QWidget(this);
+    m_progressOverlay = addProgressBand();
     m_ui->setupUi(this);
-    m_progressOverlay->setStyleSheet(QStringLiteral("background-color: #F2E5FF"));
-    m_progressOverlay->hide();
+    showProgressIn(m_ui->progressText, m_progressOverlay, m_ui->thumbnail);
 
     m_ui->lineEditRename->hide();
     m_ui->btnPlayVideo->hide();
@@ -214,28 +212,14 @@ void AVCompressorListItemWidget::setHoverButtonsVisible(bool visible)
     m_ui->btnPlayVideo->setVisible(visible);
 }
 
-void AVCompressorListItemWidget::onProgressUpdated(int jobId, double progress)
-{
-    showJobProgress(jobId, progress, m_ui->progressText, m_progressOverlay, m_ui->thumbnail);
-}
-
 void AVCompressorListItemWidget::onJobStateChanged(int jobId, AbstractJob::JobState jobState)
 {
     if (!takeJobState(jobId, jobState) || !jobEnded())
         return;
-    const bool done = jobState == AbstractJob::Completed;
-    sendEvent(done ? "Compress_success" : "Compress_failed");
-    sendEndEvents();
-    if (done)
+    sendJobEndEvents({ "Compress_success", "Compress_failed", compressorCountEvent },
+        compressorSizeEvent(sourceSize() / 1024 / 1024));
+    if (jobState == AbstractJob::Completed)
         emit sItemFinished(this);
-}
-
-void AVCompressorListItemWidget::sendEndEvents()
-{
-    GAnalytics *analytics = GAnalytics::instance();
-    if (AbstractJob *job = JobManager::instance()->job(m_jobId))
-        analytics->sendEvent(compressorCountEvent(job->elapsedTimer().elapsed() / 1000));
-    analytics->sendEvent(compressorSizeEvent(sourceSize() / 1024 / 1024));
 }
 
 void AVCompressorListItemWidget::onBtnConvertClicked()

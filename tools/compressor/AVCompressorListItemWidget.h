@@ -40,7 +40,6 @@ signals:
     void sListCompressSettingChanged(AVCompressorItemSettingsDialog::CompressSetting setting);
 
 public slots:
-    void onProgressUpdated(int jobId, double progress) override;
     void onJobStateChanged(int jobId, AbstractJob::JobState jobState) override;
     void onBtnCancelConvertClicked() override;
     void onBtnConvertClicked() override;
@@ -54,7 +53,6 @@ protected:
 private:
     void takeSourceBitRates();
     void updateEstimatedSize();
-    void sendEndEvents();
     qint64 sourceSize() const;
 
     std::unique_ptr<Ui::AVCompressorListItemWidget> m_ui;

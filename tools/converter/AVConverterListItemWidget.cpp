@@ -42,11 +42,10 @@ AVConverterListItemWidget::AVConverterListItemWidget(QWidget *parent)
     , m_ui(new Ui::AVConverterListItemWidget)
 {
     m_ui->setupUi(this);
-    m_progressOverlay = new QWidget(this);
-    m_progressOverlay->setStyleSheet(QStringLiteral("background-color: #F2E5FF"));
+    m_progressOverlay = addProgressBand();
     // Behind the row's transparent widgets, so the texts stay readable on the band.
     m_progressOverlay->lower();
-    m_progressOverlay->hide();
+    showProgressIn(m_ui->progressText, m_progressOverlay, m_ui->thumbnail);
 
     m_ui->lineEditRename->hide();
     m_ui->btnPlayVideo->hide();
@@ -166,29 +165,16 @@ void AVConverterListItemWidget::setOutputNameText(const QString &name)
     showOutputName(name);
 }
 
-void AVConverterListItemWidget::onProgressUpdated(int jobId, double progress)
-{
-    showJobProgress(jobId, progress, m_ui->progressText, m_progressOverlay, m_ui->thumbnail);
-}
-
 void AVConverterListItemWidget::onJobStateChanged(int jobId, AbstractJob::JobState jobState)
 {
     if (!takeJobState(jobId, jobState) || !jobEnded())
         return;
-    const bool done = jobState == AbstractJob::Completed;
-    sendEvent(done ? "Converter_success" : "Converter_failed");
-    sendFinishedEvents();
-    if (done)
+    // A row that has let go of its entry has no size to tell.
+    const QString size
+        = m_item ? converterSizeEvent(QFileInfo(m_item->filePath()).size() / 1048576) : QString();
+    sendJobEndEvents({ "Converter_success", "Converter_failed", converterCountEvent }, size);
+    if (jobState == AbstractJob::Completed)
         emit sItemFinished(this);
-}
-
-void AVConverterListItemWidget::sendFinishedEvents()
-{
-    GAnalytics *analytics = GAnalytics::instance();
-    if (AbstractJob *job = JobManager::instance()->job(m_jobId))
-        analytics->sendEvent(converterCountEvent(job->elapsedTimer().elapsed() / 1000));
-    if (m_item)
-        analytics->sendEvent(converterSizeEvent(QFileInfo(m_item->filePath()).size() / 1048576));
 }
 
 void AVConverterListItemWidget::onBtnCancelConvertClicked()

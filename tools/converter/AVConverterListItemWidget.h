@@ -52,7 +52,6 @@ signals:
     void sApplyAllAudioCodec(QString codec, QString sampleRate, QString channel, bool bResetCodec);
 
 public slots:
-    void onProgressUpdated(int jobId, double progress) override;
     void onJobStateChanged(int jobId, AbstractJob::JobState jobState) override;
     void onBtnCancelConvertClicked() override;
     void onBtnConvertClicked() override;
@@ -75,7 +74,6 @@ private:
     void showOutputAudioText();
     void setHoverButtonsVisible(bool hovered) override;
     void showMediaPictures();
-    void sendFinishedEvents();
     void keepSourceAudioTrack();
     void dropAudioTrack();
 

@@ -46,10 +46,7 @@ AVEnhancerListItemWidget::AVEnhancerListItemWidget(QWidget *parent)
     , m_ui(new Ui::AVEnhancerListItemWidget)
 {
     Q_UNUSED(registeredTypes)
-    // Made before the form, so every widget of the form paints over it.
-    m_progressOverlay = new QWidget(this);
-    m_progressOverlay->setStyleSheet(QStringLiteral("background-color: #F2E5FF"));
-    m_progressOverlay->hide();
+    m_progressOverlay = addProgressBand();
     m_ui->setupUi(this);
 
     m_ui->btnPlayVideo->hide();

@@ -35,10 +35,7 @@ VideoToGifListItemWidget::VideoToGifListItemWidget(QListWidgetItem *item, QWidge
     : AVToolRowWidget(parent)
     , m_ui(new Ui::VideoToGifFileListItem)
 {
-    // Made before the form so that every widget of the form lies above the band.
-    m_progressOverlay = new QWidget(this);
-    m_progressOverlay->setStyleSheet(QStringLiteral("background-color: #F2E5FF"));
-    m_progressOverlay->hide();
+    m_progressOverlay = addProgressBand();
     m_ui->setupUi(this);
 
     m_ui->lineEditRename->hide();
