@@ -146,9 +146,12 @@ QPoint centredPosition(const QSize &available, const QSize &window)
 void setUpAnalyticsIdentity(Config *config, GAnalytics *analytics, const QDateTime &now)
 {
     QString clientId = config->getGaClientId();
+    // An identity that could not be read is not replaced: this run goes by one of its own.
+    const bool known = config->settingsKnown();
     if (clientId.isEmpty()) {
         clientId = QUuid::createUuid().toString(QUuid::WithBraces);
-        config->setGaClientId(clientId);
+        if (known)
+            config->setGaClientId(clientId);
     }
     analytics->setClientId(clientId);
     analytics->setMeasurementId(GAnalytics::configuredMeasurementId());
@@ -157,7 +160,7 @@ void setUpAnalyticsIdentity(Config *config, GAnalytics *analytics, const QDateTi
     analytics->setLogLevel(GAnalytics::Debug);
     analytics->setSendInterval(3000);
 
-    if (config->getFirstInstallTime().isEmpty()) {
+    if (known && config->getFirstInstallTime().isEmpty()) {
         config->setFirstInstallTime(now.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
         analytics->sendEvent(QStringLiteral("G_new_user"));
     }

@@ -36,6 +36,11 @@ Config::Config(Database *database, QObject *parent)
 {
 }
 
+bool Config::settingsKnown() const
+{
+    return m_database->knowsConfig();
+}
+
 QString Config::text(const QString &key)
 {
     return m_database->configValue(key);

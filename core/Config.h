@@ -16,6 +16,11 @@ public:
 
     explicit Config(Database *database, QObject *parent = nullptr);
 
+    // Whether a setting that reads empty is really unset. Not so while another process holds
+    // the store and its settings could not be read yet: a default written then would replace
+    // a stored value once the store is free.
+    bool settingsKnown() const;
+
     QString getGaClientId();
     void setGaClientId(const QString &id);
     QString getFirstInstallTime();

@@ -1,5 +1,6 @@
 #include "core/Database.h"
 
+#include "core/DatabaseFile.h"
 #include "core/FileUtils.h"
 
 #include <QAtomicPointer>
@@ -38,6 +39,10 @@ const char *const kUpgradeToVersion2[] = {
 };
 const int kSchemaVersion = 2;
 const int kCleanerIntervalMs = 1000;
+// How long a statement waits for a file another process holds before the store takes it as
+// held. Another copy's write takes milliseconds; a longer hold is someone else's long write,
+// which start-up does not wait out.
+const int kBusyWaitMs = 1000;
 
 QAtomicPointer<Database> g_instance;
 
@@ -51,62 +56,6 @@ QString text(const QString &value)
 QString typeName(Database::ConvertType type)
 {
     return QString::fromLatin1(QMetaEnum::fromType<Database::ConvertType>().valueToKey(type));
-}
-
-// SQLite's primary result codes that tell a file which is no database, or a damaged one, from
-// one that only could not be read this time (busy, locked, read-only, out of memory ...).
-constexpr int kSqliteCorrupt = 11;
-constexpr int kSqliteNotADatabase = 26;
-
-bool isNoDatabaseOrDamaged(const QSqlError &error)
-{
-    bool ok = false;
-    // The low byte is the primary code, should the driver ever pass an extended one.
-    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
-    return ok && (code == kSqliteCorrupt || code == kSqliteNotADatabase);
-}
-
-enum class FileCheck { Usable, Unusable };
-
-// Reads the file on a connection of its own. The connection may write, so a journal that a
-// killed writer left is played back by the first read, as SQLite does on every normal open;
-// the check then judges the recovered file. An empty file becomes a fresh database and is
-// fine; a folder, something that is not a database, or one whose pages are damaged is not.
-// A file that cannot be read for any other reason (held by another running copy, no rights)
-// is left where it is: it is not known to be bad.
-FileCheck checkFile(const QString &filePath)
-{
-    const QFileInfo info(filePath);
-    if (info.isDir())
-        return FileCheck::Unusable;
-    if (info.isFile() && info.size() == 0)
-        return FileCheck::Usable;
-    const QString name = QStringLiteral("check-") + QUuid::createUuid().toString();
-    FileCheck result = FileCheck::Usable;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
-        db.setDatabaseName(filePath);
-        if (db.open()) {
-            QSqlQuery query(db);
-            if (query.exec(QStringLiteral("PRAGMA quick_check"))) {
-                if (!query.next() || query.value(0).toString() != QLatin1String("ok")) {
-                    qWarning() << "Database: damaged file" << filePath << query.value(0);
-                    result = FileCheck::Unusable;
-                }
-            } else if (isNoDatabaseOrDamaged(query.lastError())) {
-                qWarning() << "Database: unreadable file" << filePath << query.lastError();
-                result = FileCheck::Unusable;
-            } else {
-                qWarning() << "Database: could not check" << filePath << query.lastError();
-            }
-        } else {
-            qWarning() << "Database: cannot open" << filePath << db.lastError();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return result;
 }
 
 } // namespace
@@ -156,17 +105,27 @@ Database::~Database()
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
-bool Database::setAsideIfUnusable(const QString &filePath)
+void Database::setAsideIfUnusable(const QString &filePath)
 {
-    if (!QFileInfo::exists(filePath) || checkFile(filePath) == FileCheck::Usable)
-        return false;
+    if (!QFileInfo::exists(filePath))
+        return;
+    const DatabaseFile::Check check = DatabaseFile::check(filePath, kBusyWaitMs);
+    if (check == DatabaseFile::Check::Busy) {
+        // The check has had the one wait; the connection is not open yet to be told.
+        m_held = true;
+        qWarning() << "Database:" << filePath
+                   << "is held by another process; keeping writes until it is free";
+        return;
+    }
+    if (check == DatabaseFile::Check::Usable)
+        return;
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString aside = filePath + QStringLiteral(".unreadable-") + stamp;
     for (int n = 1; QFileInfo::exists(aside); ++n)
         aside = filePath + QStringLiteral(".unreadable-%1-%2").arg(stamp).arg(n);
     if (!QDir().rename(filePath, aside)) {
         qWarning() << "Database: cannot move the unusable file" << filePath << "aside";
-        return false;
+        return;
     }
     // A journal left beside the old file belongs to it; next to a fresh file SQLite would try
     // to play it back.
@@ -177,7 +136,6 @@ bool Database::setAsideIfUnusable(const QString &filePath)
     }
     qWarning() << "Database: moved the unusable file" << filePath << "to" << aside;
     m_setAsideFile = aside;
-    return true;
 }
 
 void Database::open(const QString &filePath)
@@ -199,46 +157,125 @@ void Database::open(const QString &filePath)
     // The SQLite driver has no notion of users, so no user name or password is set.
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     m_db.setDatabaseName(filePath);
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyWaitMs));
     if (!m_db.open())
         qWarning() << "Open DataBase Failed:" << filePath << m_db.lastError();
 
-    execSql(QLatin1String(kCreateConfig));
-    execSql(QLatin1String(kCreateConvertHistory));
+    if (m_held)
+        setBusyTimeout(0);
+    else
+        m_upToDate = bringUpToDate();
+}
 
-    if (existed) {
-        if (configValue(QStringLiteral("dbversion")).toInt(nullptr, 10) < kSchemaVersion) {
-            for (const char *statement : kUpgradeToVersion2)
-                execSql(QLatin1String(statement));
-            setConfigValue(QStringLiteral("dbversion"), QString::number(kSchemaVersion));
-        }
-    } else {
-        setConfigValue(QStringLiteral("dbversion"), QString::number(kSchemaVersion));
-        for (const char *statement : kUpgradeToVersion2)
-            execSql(QLatin1String(statement));
+bool Database::bringUpToDate()
+{
+    QSqlQuery query(m_db);
+    if (run(query, QLatin1String(kCreateConfig)) == Outcome::Busy
+        || run(query, QLatin1String(kCreateConvertHistory)) == Outcome::Busy)
+        return false;
+
+    query.setForwardOnly(true);
+    const Outcome read = run(query, QStringLiteral("SELECT param, value FROM config"));
+    if (read == Outcome::Busy)
+        return false;
+    QHash<QString, QString> values;
+    while (read == Outcome::Done && query.next()) {
+        // With a key stored twice, a single read gives the first.
+        if (!values.contains(query.value(0).toString()))
+            values.insert(query.value(0).toString(), query.value(1).toString());
     }
+    query.finish();
+    if (read == Outcome::Done)
+        m_memory.rememberAll(values);
+
+    // Only a version that was read decides: an upgrade run on a read that failed would try to
+    // add columns a newer file has.
+    if (read == Outcome::Done
+        && values.value(QStringLiteral("dbversion")).toInt(nullptr, 10) < kSchemaVersion) {
+        for (const char *statement : kUpgradeToVersion2) {
+            // A column added before an interrupted upgrade fails as a duplicate; that is fine.
+            if (run(query, QLatin1String(statement)) == Outcome::Busy)
+                return false;
+        }
+        const QString version = QString::number(kSchemaVersion);
+        if (storeConfig(QStringLiteral("dbversion"), version) == Outcome::Busy)
+            return false;
+        m_memory.remember(QStringLiteral("dbversion"), version);
+    }
+    return true;
 }
 
-bool Database::prepare(QSqlQuery &query, const QString &statement)
+Database::Outcome Database::run(
+    QSqlQuery &query, const QString &statement, const QVariantMap &values)
 {
-    const bool ok = query.prepare(statement);
-    if (!ok)
-        qWarning() << "Database::prepare failed: " << statement
-                   << "LastError:" << query.lastError();
-    return ok;
+    bool ok = query.prepare(statement);
+    if (ok) {
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            query.bindValue(it.key(), it.value());
+        ok = query.exec();
+    }
+    if (ok)
+        return Outcome::Done;
+    if (DatabaseFile::isBusy(query.lastError())) {
+        hold(statement);
+        return Outcome::Busy;
+    }
+    qWarning() << "Database: statement failed:" << statement << "lastError:" << query.lastError();
+    return Outcome::Failed;
 }
 
-bool Database::exec(QSqlQuery &query)
+void Database::hold(const QString &what)
 {
-    const bool ok = query.exec();
-    if (!ok)
-        qWarning() << "Database::exec sql Error: " << query.lastQuery()
-                   << "lastError:" << query.lastError();
-    return ok;
+    if (m_held)
+        return;
+    m_held = true;
+    qWarning() << "Database:" << m_db.databaseName()
+               << "is held by another process; keeping writes until it is free. Waited on:" << what;
+    // Waited once; until the file is free, statements fail at once instead of waiting each.
+    setBusyTimeout(0);
+}
+
+void Database::setBusyTimeout(int ms)
+{
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(ms)))
+        qWarning() << "Database: cannot set the busy timeout" << query.lastError();
+}
+
+bool Database::write(const DatabaseMemory::Write &write)
+{
+    if (!m_held && write() != Outcome::Busy)
+        return true;
+    m_memory.keep(write);
+    return false;
+}
+
+bool Database::release()
+{
+    QMutexLocker lock(&m_mutex);
+    QSqlQuery query(m_db);
+    // A lock of our own is only had when nobody else holds one. The kept writes go in under
+    // it at once and all together; no reader can then keep their commit out.
+    const Outcome locked = run(query, QStringLiteral("BEGIN EXCLUSIVE"));
+    if (locked == Outcome::Busy)
+        return false;
+    bool done = m_upToDate || (m_upToDate = bringUpToDate());
+    done = done && m_memory.flush() != Outcome::Busy;
+    // Without the lock (a transaction of the caller's was open) a part may have found the file
+    // busy again; the rest stays kept.
+    if (locked == Outcome::Done && run(query, QStringLiteral("COMMIT")) != Outcome::Done)
+        run(query, QStringLiteral("ROLLBACK"));
+    if (!done)
+        return false;
+    m_held = false;
+    setBusyTimeout(kBusyWaitMs);
+    qInfo() << "Database:" << m_db.databaseName() << "is free again; kept writes are in it";
+    return true;
 }
 
 void Database::addConvertHistory(const ConvertHistoryItem &item)
 {
-    int newId = 0;
+    ConvertHistoryItem stored = item;
     {
         QMutexLocker lock(&m_mutex);
         QByteArray png;
@@ -247,24 +284,32 @@ void Database::addConvertHistory(const ConvertHistoryItem &item)
             buffer.open(QIODevice::WriteOnly);
             item.thumbnail.save(&buffer, "PNG");
         }
-        QSqlQuery query(m_db);
-        prepare(query,
-            QStringLiteral("INSERT INTO convert_history(date, src_path, dest_path, "
-                           "convert_type, resolution, duration, thumbnail) VALUES (:date, "
-                           ":src_path, :dest_path, :convert_type, :resolution, :duration, "
-                           ":thumbnail)"));
-        query.bindValue(QStringLiteral(":date"), text(item.date));
-        query.bindValue(QStringLiteral(":src_path"), text(item.src_path));
-        query.bindValue(QStringLiteral(":dest_path"), text(item.dest_path));
-        query.bindValue(QStringLiteral(":convert_type"), typeName(item.convert_type));
-        query.bindValue(QStringLiteral(":resolution"), text(item.resolution));
-        query.bindValue(QStringLiteral(":duration"), item.duration);
-        query.bindValue(QStringLiteral(":thumbnail"), png);
-        exec(query);
-        newId = query.lastInsertId().toInt();
+        const QVariantMap values {
+            { QStringLiteral(":date"), text(item.date) },
+            { QStringLiteral(":src_path"), text(item.src_path) },
+            { QStringLiteral(":dest_path"), text(item.dest_path) },
+            { QStringLiteral(":convert_type"), typeName(item.convert_type) },
+            { QStringLiteral(":resolution"), text(item.resolution) },
+            { QStringLiteral(":duration"), item.duration },
+            { QStringLiteral(":thumbnail"), png },
+        };
+        // Until it is written the record goes by a provisional number, which later changes
+        // to it are made with.
+        const int provisional = m_memory.provisionalId();
+        const bool written = write([this, values, provisional] {
+            QSqlQuery query(m_db);
+            const Outcome done = run(query,
+                QStringLiteral("INSERT INTO convert_history(date, src_path, dest_path, "
+                               "convert_type, resolution, duration, thumbnail) VALUES (:date, "
+                               ":src_path, :dest_path, :convert_type, :resolution, :duration, "
+                               ":thumbnail)"),
+                values);
+            if (done == Outcome::Done)
+                m_memory.setStoredId(provisional, query.lastInsertId().toInt());
+            return done;
+        });
+        stored.id = written ? m_memory.storedId(provisional) : provisional;
     }
-    ConvertHistoryItem stored = item;
-    stored.id = newId;
     emit sConvertHistoryItemAdded(stored);
 }
 
@@ -272,10 +317,11 @@ void Database::deleteConvertHistory(int id)
 {
     {
         QMutexLocker lock(&m_mutex);
-        QSqlQuery query(m_db);
-        prepare(query, QStringLiteral("Delete from convert_history WHERE id = :id"));
-        query.bindValue(QStringLiteral(":id"), id);
-        exec(query);
+        write([this, id] {
+            QSqlQuery query(m_db);
+            return run(query, QStringLiteral("Delete from convert_history WHERE id = :id"),
+                { { QStringLiteral(":id"), m_memory.storedId(id) } });
+        });
     }
     emit sConvertHistoryItemDeleted(id);
 }
@@ -283,12 +329,13 @@ void Database::deleteConvertHistory(int id)
 void Database::updateDestPath(int id, const QString &destPath)
 {
     QMutexLocker lock(&m_mutex);
-    QSqlQuery query(m_db);
-    prepare(
-        query, QStringLiteral("UPDATE convert_history SET dest_path = :dest_path WHERE id = :id"));
-    query.bindValue(QStringLiteral(":dest_path"), text(destPath));
-    query.bindValue(QStringLiteral(":id"), id);
-    exec(query);
+    write([this, id, destPath] {
+        QSqlQuery query(m_db);
+        return run(query,
+            QStringLiteral("UPDATE convert_history SET dest_path = :dest_path WHERE id = :id"),
+            { { QStringLiteral(":dest_path"), text(destPath) },
+                { QStringLiteral(":id"), m_memory.storedId(id) } });
+    });
 }
 
 QList<Database::ConvertHistoryItem> Database::convertHistory(
@@ -298,15 +345,13 @@ QList<Database::ConvertHistoryItem> Database::convertHistory(
     QSqlQuery query(m_db);
     // Read once, front to back: a scrollable result would keep a second copy of every row.
     query.setForwardOnly(true);
-    prepare(query,
-        thumbnails == WithThumbnails
-            ? QStringLiteral("SELECT * FROM convert_history WHERE convert_type = :convert_type "
-                             "ORDER BY id DESC")
-            : QStringLiteral(
-                "SELECT id, date, src_path, dest_path, resolution, duration FROM "
-                "convert_history WHERE convert_type = :convert_type ORDER BY id DESC"));
-    query.bindValue(QStringLiteral(":convert_type"), typeName(type));
-    if (!exec(query))
+    const QString statement = thumbnails == WithThumbnails
+        ? QStringLiteral("SELECT * FROM convert_history WHERE convert_type = :convert_type "
+                         "ORDER BY id DESC")
+        : QStringLiteral("SELECT id, date, src_path, dest_path, resolution, duration FROM "
+                         "convert_history WHERE convert_type = :convert_type ORDER BY id DESC");
+    if (run(query, statement, { { QStringLiteral(":convert_type"), typeName(type) } })
+        != Outcome::Done)
         return items;
     // Columns are looked up by name once, not on every row of a long history.
     const QSqlRecord columns = query.record();
@@ -342,9 +387,10 @@ QPixmap Database::convertHistoryThumbnail(int id)
     QPixmap thumbnail;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    prepare(query, QStringLiteral("SELECT thumbnail FROM convert_history WHERE id = :id"));
-    query.bindValue(QStringLiteral(":id"), id);
-    if (exec(query) && query.next()) {
+    if (run(query, QStringLiteral("SELECT thumbnail FROM convert_history WHERE id = :id"),
+            { { QStringLiteral(":id"), m_memory.storedId(id) } })
+            == Outcome::Done
+        && query.next()) {
         const QByteArray png = query.value(0).toByteArray();
         if (!png.isEmpty())
             thumbnail.loadFromData(png);
@@ -356,11 +402,12 @@ void Database::clearConvertHistory(ConvertType type)
 {
     {
         QMutexLocker lock(&m_mutex);
-        QSqlQuery query(m_db);
-        prepare(query,
-            QStringLiteral("DELETE FROM convert_history where convert_type = :convert_type;"));
-        query.bindValue(QStringLiteral(":convert_type"), typeName(type));
-        exec(query);
+        write([this, type] {
+            QSqlQuery query(m_db);
+            return run(query,
+                QStringLiteral("DELETE FROM convert_history where convert_type = :convert_type;"),
+                { { QStringLiteral(":convert_type"), typeName(type) } });
+        });
     }
     emit sConvertHistoryItemCleared(type);
 }
@@ -369,8 +416,7 @@ QList<Database::ConvertHistoryItem> Database::allDestPaths()
 {
     QList<ConvertHistoryItem> items;
     QSqlQuery query(m_db);
-    prepare(query, QStringLiteral("SELECT id, dest_path FROM convert_history"));
-    if (!exec(query))
+    if (run(query, QStringLiteral("SELECT id, dest_path FROM convert_history")) != Outcome::Done)
         return items;
     while (query.next()) {
         ConvertHistoryItem item;
@@ -384,40 +430,68 @@ QList<Database::ConvertHistoryItem> Database::allDestPaths()
 void Database::setConfigValue(const QString &key, const QString &value)
 {
     QMutexLocker lock(&m_mutex);
+    m_memory.remember(key, text(value));
+    write([this, key, value] { return storeConfig(key, value); });
+}
+
+Database::Outcome Database::storeConfig(const QString &key, const QString &value)
+{
     QSqlQuery query(m_db);
-    if (hasConfigKey(key))
-        prepare(query, QStringLiteral("UPDATE config SET value = :value WHERE param = :key"));
-    else
-        prepare(query, QStringLiteral("INSERT INTO config(param, value) VALUES (:key, :value)"));
-    query.bindValue(QStringLiteral(":key"), text(key));
-    query.bindValue(QStringLiteral(":value"), text(value));
-    exec(query);
+    const QVariantMap values { { QStringLiteral(":key"), text(key) },
+        { QStringLiteral(":value"), text(value) } };
+    const Outcome updated
+        = run(query, QStringLiteral("UPDATE config SET value = :value WHERE param = :key"), values);
+    if (updated != Outcome::Done || query.numRowsAffected() > 0)
+        return updated;
+    return run(
+        query, QStringLiteral("INSERT INTO config(param, value) VALUES (:key, :value)"), values);
+}
+
+bool Database::readConfig(const QString &key, QString *value)
+{
+    // While writes are kept, the file may not have the latest value yet.
+    if (!m_held || !m_memory.knows(key)) {
+        QSqlQuery query(m_db);
+        const Outcome read
+            = run(query, QStringLiteral("SELECT value FROM config WHERE param = :key;"),
+                { { QStringLiteral(":key"), key } });
+        if (read == Outcome::Failed)
+            return false;
+        if (read == Outcome::Done) {
+            if (!query.next()) {
+                m_memory.rememberUnset(key);
+                return false;
+            }
+            *value = query.value(0).toString();
+            m_memory.remember(key, *value);
+            return true;
+        }
+    }
+    // Held: the value as last read or written, if there is one.
+    if (!m_memory.has(key))
+        return false;
+    *value = m_memory.value(key);
+    return true;
 }
 
 bool Database::hasConfigKey(const QString &key)
 {
-    QSqlQuery query(m_db);
-    prepare(query, QStringLiteral("SELECT value FROM config WHERE param = :key;"));
-    query.bindValue(QStringLiteral(":key"), key);
-    return exec(query) && query.next();
+    QString value;
+    return readConfig(key, &value);
 }
 
 QString Database::configValue(const QString &key)
 {
-    QSqlQuery query(m_db);
-    prepare(query, QStringLiteral("SELECT value FROM config WHERE param = :key;"));
-    query.bindValue(QStringLiteral(":key"), key);
-    if (exec(query) && query.next())
-        return query.value(0).toString();
-    return QString();
+    QString value;
+    readConfig(key, &value);
+    return value;
 }
 
 bool Database::execSql(const QString &statement)
 {
     QMutexLocker lock(&m_mutex);
     QSqlQuery query(m_db);
-    prepare(query, statement);
-    return exec(query);
+    return run(query, statement) == Outcome::Done;
 }
 
 bool Database::transaction()
@@ -437,6 +511,9 @@ int Database::dbVersion()
 
 void Database::onCleanDeletedFilesTimeout()
 {
+    // Nothing is cleaned from a history that cannot be read.
+    if (m_held && !release())
+        return;
     const QList<ConvertHistoryItem> rows = allDestPaths();
     for (const ConvertHistoryItem &row : rows) {
         if (QFile::exists(row.dest_path))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DatabaseMemory.h"
+
 #include <QList>
 #include <QMetaType>
 #include <QMutex>
@@ -8,12 +10,19 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QTimer>
+#include <QVariantMap>
 
 class QSqlQuery;
 
 // The program's SQLite store: the "config" key-value table and the "convert_history" table of
 // finished conversions. One process-wide object (instance()) lives on the GUI thread; writes are
 // serialised by a mutex and every history change is announced after it has been released.
+//
+// Another process may hold the file for a while: an sqlite3 shell inside a write, a backup, an
+// earlier copy still finishing a write. The first statement that finds it so waits a moment;
+// after that nothing waits until the file is free again. Meanwhile reads answer from the file
+// when it lets them, else from the settings as last read (nothing for a history), and writes
+// are kept in memory, in order, and reach the file once it is free.
 class Database : public QObject
 {
     Q_OBJECT
@@ -76,6 +85,7 @@ public:
     bool hasConfigKey(const QString &key);
     QString configValue(const QString &key);
 
+    // Runs statement now; false when it fails, a file held elsewhere included (it is not kept).
     bool execSql(const QString &statement);
 
     bool transaction();
@@ -89,6 +99,11 @@ public:
     // old file is.
     static QString resetMessage(const QString &setAsideFile);
 
+    bool isHeldElsewhere() const { return m_held; }
+    // Whether an empty setting is really unset: not so while the file is held and its settings
+    // were never read, when every setting reads empty.
+    bool knowsConfig() const { return !m_held || m_memory.knowsAll(); }
+
 signals:
     void sConvertHistoryItemAdded(Database::ConvertHistoryItem item);
     void sConvertHistoryItemDeleted(int fileId);
@@ -98,17 +113,34 @@ private slots:
     void onCleanDeletedFilesTimeout();
 
 private:
+    using Outcome = DatabaseMemory::Outcome;
+
     void open(const QString &filePath);
-    // Moves an existing file that is no usable database aside; true when it did.
-    bool setAsideIfUnusable(const QString &filePath);
-    bool prepare(QSqlQuery &query, const QString &statement);
-    bool exec(QSqlQuery &query);
+    // Moves an existing file that is no usable database aside. A file held elsewhere stays
+    // and the store starts out held.
+    void setAsideIfUnusable(const QString &filePath);
+    // Creates the tables, upgrades older ones and reads the settings; false when the file was
+    // held and this is still to do.
+    bool bringUpToDate();
+    Outcome run(QSqlQuery &query, const QString &statement, const QVariantMap &values = {});
+    bool readConfig(const QString &key, QString *value);
+    // Updates the key's row, or adds one when there is none.
+    Outcome storeConfig(const QString &key, const QString &value);
+    // Runs write at once, or keeps it while the file is held; true when it ran.
+    bool write(const DatabaseMemory::Write &write);
+    void hold(const QString &what);
+    // Brings the file up to date and runs the kept writes once nobody else holds it.
+    bool release();
+    void setBusyTimeout(int ms);
 
     QSqlDatabase m_db;
     QString m_connectionName;
     QMutex m_mutex;
     QTimer m_cleaner;
     QString m_setAsideFile;
+    DatabaseMemory m_memory;
+    bool m_held = false;
+    bool m_upToDate = false;
 };
 
 Q_DECLARE_METATYPE(Database::ConvertHistoryItem)

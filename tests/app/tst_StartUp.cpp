@@ -1,6 +1,7 @@
 #include "app/InterfaceLanguage.h"
 #include "app/StartUp.h"
 #include "core/Config.h"
+#include "core/Database.h"
 #include "core/GAnalytics.h"
 #include "core/GAnalyticsWorker.h"
 #include "core/StoragePath.h"
@@ -16,6 +17,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -175,6 +178,42 @@ private slots:
         QCOMPARE(config->getGaClientId(), id);
         QCOMPARE(config->getFirstInstallTime(), QString("2025-03-04 05:06:07"));
         QCOMPARE(eventNames(later), QStringList { "G_total_user" });
+    }
+
+    // Another process holds the store at start, so the identity cannot be read: the run goes
+    // by an identity of its own and stores none, and no new user is counted. Once the store is
+    // free, the stored identity and first start are still the ones there.
+    void analyticsIdentityOfAHeldStoreIsLeftAlone()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("held.db");
+        const QString id = "{0c7d2b9e-1f3a-4c5d-9e8f-7a6b5c4d3e2f}";
+        {
+            Database stored(path, "stored");
+            stored.setConfigValue("gaClientID", id);
+            stored.setConfigValue("firstIntallTime", "2024-01-02 03:04:05");
+        }
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
+            other.setDatabaseName(path);
+            QVERIFY(other.open());
+            QVERIFY(QSqlQuery(other).exec("BEGIN EXCLUSIVE"));
+
+            Database database(path, "held");
+            Config config(&database);
+            GAnalytics analytics;
+            StartUp::setUpAnalyticsIdentity(&config, &analytics, QDateTime::currentDateTime());
+            analytics.setEnabled(false);
+            QVERIFY(!analytics.clientId().isEmpty());
+            QCOMPARE(eventNames(analytics), QStringList { "G_total_user" });
+
+            QVERIFY(QSqlQuery(other).exec("COMMIT"));
+            QTRY_VERIFY_WITH_TIMEOUT(!database.isHeldElsewhere(), 30000);
+            QCOMPARE(config.getGaClientId(), id);
+            QCOMPARE(config.getFirstInstallTime(), QString("2024-01-02 03:04:05"));
+            other.close();
+        }
+        QSqlDatabase::removeDatabase("other");
     }
 
     void raiseRestoresAMinimisedWindow()

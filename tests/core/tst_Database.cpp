@@ -126,6 +126,7 @@ public:
         return last;
     }
     QString output() const { return QString::fromUtf8(m_output); }
+    bool waitUntilEnded() { return m_process.waitForFinished(60000); }
     void kill()
     {
         if (m_process.state() == QProcess::NotRunning)
@@ -530,6 +531,8 @@ private slots:
         QVERIFY2(writer.waitUntilInsideTransaction(), qPrintable(writer.output()));
         auto db = open(path);
         QCOMPARE(db->setAsideFile(), QString());
+        QVERIFY(writer.waitUntilEnded());
+        QTRY_VERIFY_WITH_TIMEOUT(!db->isHeldElsewhere(), 30000);
         QCOMPARE(db->configValue("key0"), QString("value0"));
         QVERIFY(!db->hasConfigKey("key1"));
     }

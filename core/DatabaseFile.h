@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class QSqlError;
+
+// What the store's file is before the store opens it, and how SQLite's errors tell a file that
+// is bad from one that only could not be used this time.
+namespace DatabaseFile {
+
+enum class Check {
+    Usable,
+    Unusable, // not a database, damaged, or a folder: to be set aside
+    Busy, // held by another process longer than the check waits; not known to be bad
+};
+
+// Reads the file on a connection of its own, waiting up to busyWaitMs for another's lock.
+Check check(const QString &filePath, int busyWaitMs);
+
+// Another connection holds a lock that the statement needed.
+bool isBusy(const QSqlError &error);
+
+} // namespace DatabaseFile

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+
+// What the store keeps in memory for the times another process holds its file: the settings as
+// last read or written, the writes that wait for the file in the order they were made, and the
+// numbers given to history records that are not in the file yet.
+class DatabaseMemory
+{
+public:
+    enum class Outcome {
+        Done,
+        Busy, // the file is held elsewhere; nothing was changed
+        Failed,
+    };
+    using Write = std::function<Outcome()>;
+
+    void remember(const QString &key, const QString &value);
+    void rememberUnset(const QString &key);
+    // The whole settings table was read: a key not in it is unset.
+    void rememberAll(const QHash<QString, QString> &values);
+    bool knowsAll() const { return m_knowsAll; }
+    bool knows(const QString &key) const;
+    // The value last read or written; a null string for an unset or unknown key.
+    QString value(const QString &key) const { return m_values.value(key); }
+    bool has(const QString &key) const { return m_values.contains(key); }
+
+    void keep(const Write &write) { m_writes.append(write); }
+    bool hasWrites() const { return !m_writes.isEmpty(); }
+    // Runs the kept writes in order. One that finds the file busy stays, with all after it;
+    // one that fails for good is dropped, as a write made at once would have been.
+    Outcome flush();
+
+    // A number for a history record whose write is kept; the record's own once it is written.
+    int provisionalId();
+    void setStoredId(int provisionalId, int storedId);
+    // The record's number in the file: id itself unless it is provisional; 0 while that
+    // record is not written.
+    int storedId(int id) const;
+
+private:
+    QHash<QString, QString> m_values;
+    QSet<QString> m_unset;
+    bool m_knowsAll = false;
+    QList<Write> m_writes;
+    int m_lastProvisionalId = 0;
+    QHash<int, int> m_storedIds;
+};

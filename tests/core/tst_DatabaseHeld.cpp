@@ -1,0 +1,288 @@
+#include "core/Database.h"
+#include "tests/support/MessageCapture.h"
+
+#include <QGuiApplication>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QString uniqueName()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+// Another user of the store's file on a connection of its own: a backup that reads it, a shell
+// inside a write, a copy of the program committing one. Each holds the lock such a user holds
+// until it lets go.
+class Holder
+{
+public:
+    enum Kind {
+        Reader, // shared: others may read, nobody may commit
+        Writer, // reserved: others may read, nobody else may write
+        Committer, // exclusive: nobody else may even read
+    };
+
+    explicit Holder(const QString &path)
+        : m_name(uniqueName())
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(path);
+        db.open();
+    }
+    ~Holder()
+    {
+        letGo();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+
+    bool hold(Kind kind)
+    {
+        switch (kind) {
+        case Reader:
+            return exec("BEGIN") && exec("SELECT count(*) FROM config");
+        case Writer:
+            return exec("BEGIN IMMEDIATE")
+                && exec("INSERT INTO config(param, value) VALUES ('holder', 'committed')");
+        case Committer:
+            return exec("BEGIN EXCLUSIVE")
+                && exec("INSERT INTO config(param, value) VALUES ('holder', 'committed')");
+        }
+        return false;
+    }
+    void letGo() { exec("COMMIT"); }
+
+    QVariantList column(const QString &sql)
+    {
+        QVariantList values;
+        QSqlQuery query(QSqlDatabase::database(m_name));
+        if (!query.exec(sql))
+            qWarning() << sql << query.lastError();
+        while (query.next())
+            values << query.value(0);
+        return values;
+    }
+    bool exec(const QString &sql)
+    {
+        QSqlQuery query(QSqlDatabase::database(m_name));
+        return query.exec(sql);
+    }
+
+private:
+    QString m_name;
+};
+
+// What the store holds before another process takes its file.
+const QString kClientId = QStringLiteral("{5f1d2c3b-0a9e-4e7d-8c6b-1a2b3c4d5e6f}");
+const QString kFolder = QStringLiteral("/home/someone/Videos");
+
+Database::ConvertHistoryItem record(Database::ConvertType type, const QString &dest)
+{
+    Database::ConvertHistoryItem item;
+    item.date = QStringLiteral("2026-12-14");
+    item.src_path = QStringLiteral("/src/clip.mp4");
+    item.dest_path = dest;
+    item.convert_type = type;
+    return item;
+}
+
+// How long a statement on the connection waits for a lock.
+int busyTimeout(const QString &connection)
+{
+    QSqlQuery query(QSqlDatabase::database(connection));
+    return query.exec("PRAGMA busy_timeout") && query.next() ? query.value(0).toInt() : -1;
+}
+
+int countOf(const QStringList &messages, const QString &part)
+{
+    int count = 0;
+    for (const QString &message : messages)
+        count += message.contains(part) ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Holder::Kind)
+
+// Another process holds the store's file while the program starts or runs. The program waits
+// for it once, reads what it can, answers the rest from what it read before, keeps its writes
+// and puts them into the file when the other lets go, leaving everything stored as it was.
+class tst_DatabaseHeld : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString newPath() { return m_dir.filePath(uniqueName() + QLatin1String(".db")); }
+    // An output that exists, so that the store keeps the records of it.
+    QString output(const QString &name)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        return path;
+    }
+    QString m_connection;
+
+    std::unique_ptr<Database> open(const QString &path)
+    {
+        m_connection = uniqueName();
+        return std::make_unique<Database>(path, m_connection);
+    }
+
+private slots:
+    void heldStore_data()
+    {
+        QTest::addColumn<Holder::Kind>("kind");
+        QTest::addColumn<bool>("openBeforehand");
+        // Whether the settings read back as stored while the file is held.
+        QTest::addColumn<bool>("settingsRead");
+        QTest::addColumn<bool>("historyRead");
+        QTest::newRow("backup reading, at start") << Holder::Reader << false << true << true;
+        QTest::newRow("shell writing, at start") << Holder::Writer << false << true << true;
+        QTest::newRow("copy committing, at start") << Holder::Committer << false << false << false;
+        QTest::newRow("backup reading, while open") << Holder::Reader << true << true << true;
+        QTest::newRow("shell writing, while open") << Holder::Writer << true << true << true;
+        QTest::newRow("copy committing, while open") << Holder::Committer << true << true << false;
+    }
+    void heldStore()
+    {
+        QFETCH(Holder::Kind, kind);
+        QFETCH(bool, openBeforehand);
+        QFETCH(bool, settingsRead);
+        QFETCH(bool, historyRead);
+
+        const QString path = newPath();
+        int gone = 0;
+        {
+            auto db = open(path);
+            db->setConfigValue("gaClientID", kClientId);
+            db->setConfigValue("lastAddFileDir", kFolder);
+            db->setConfigValue("language", "de");
+            db->addConvertHistory(record(Database::Convert, output("a.mp4")));
+            db->addConvertHistory(record(Database::Convert, output("b.mp4")));
+            db->addConvertHistory(record(Database::Trim, output("c.mp4")));
+            gone = db->convertHistory(Database::Convert).first().id;
+        }
+
+        std::unique_ptr<Database> db;
+        if (openBeforehand) {
+            db = open(path);
+            QCOMPARE(db->configValue("language"), QString("de"));
+        }
+        Holder holder(path);
+        QVERIFY(holder.hold(kind));
+        testsupport::MessageCapture capture;
+        if (!db)
+            db = open(path);
+
+        // What start-up and the pages read.
+        QCOMPARE(db->configValue("gaClientID"), settingsRead ? kClientId : QString());
+        QCOMPARE(db->configValue("lastAddFileDir"), settingsRead ? kFolder : QString());
+        QCOMPARE(db->hasConfigKey("language"), settingsRead);
+        QVERIFY(!db->hasConfigKey("never set"));
+        QCOMPARE(db->knowsConfig(), settingsRead);
+        QCOMPARE(db->convertHistory(Database::Convert).size(), historyRead ? 2 : 0);
+        QCOMPARE(db->convertHistory(Database::Trim, Database::WithoutThumbnails).size(),
+            historyRead ? 1 : 0);
+        QCOMPARE(db->allDestPaths().size(), historyRead ? 3 : 0);
+
+        // What the user does meanwhile, read back at once.
+        QSignalSpy added(db.get(), &Database::sConvertHistoryItemAdded);
+        db->setConfigValue("language", "fr");
+        db->setConfigValue("settings_language", "fr");
+        QCOMPARE(db->configValue("language"), QString("fr"));
+        QCOMPARE(db->configValue("settings_language"), QString("fr"));
+        db->addConvertHistory(record(Database::Merge, output("merged.mp4")));
+        QCOMPARE(added.size(), 1);
+        const int newId = added.first().first().value<Database::ConvertHistoryItem>().id;
+        QVERIFY(newId != 0);
+        db->updateDestPath(newId, output("merged (1).mp4"));
+        db->deleteConvertHistory(gone);
+        db->setConfigValue("lastAddFileDir", "/home/someone/Music");
+        QCOMPARE(db->configValue("lastAddFileDir"), QString("/home/someone/Music"));
+
+        // One wait for the whole run of reads and writes, not one per statement: once the
+        // file was found held, statements fail at once until it is free.
+        const QStringList warnings = capture.messages(QtWarningMsg);
+        QCOMPARE(countOf(warnings, "is held by another process"), 1);
+        QVERIFY(db->isHeldElsewhere());
+        QCOMPARE(busyTimeout(m_connection), 0);
+
+        holder.letGo();
+        QTRY_VERIFY_WITH_TIMEOUT(!db->isHeldElsewhere(), 30000);
+        QVERIFY(busyTimeout(m_connection) > 0);
+
+        // The file has the writes made meanwhile, once each, in their order, and everything
+        // else as it was: the other's write too.
+        const auto values = [&holder](const QString &key) {
+            return holder.column(
+                QString("SELECT value FROM config WHERE param = '%1' ORDER BY id").arg(key));
+        };
+        QCOMPARE(values("gaClientID"), QVariantList { kClientId });
+        QCOMPARE(values("language"), QVariantList { "fr" });
+        QCOMPARE(values("settings_language"), QVariantList { "fr" });
+        QCOMPARE(values("lastAddFileDir"), QVariantList { "/home/someone/Music" });
+        QCOMPARE(values("dbversion"), QVariantList { "2" });
+        QCOMPARE(values("holder"),
+            kind == Holder::Reader ? QVariantList() : QVariantList { "committed" });
+        QCOMPARE(holder.column("SELECT dest_path FROM convert_history ORDER BY id"),
+            (QVariantList { output("a.mp4"), output("c.mp4"), output("merged (1).mp4") }));
+
+        // And the store goes on from there, by the number it gave the new record.
+        QCOMPARE(db->convertHistory(Database::Merge).size(), 1);
+        db->deleteConvertHistory(newId);
+        QVERIFY(db->convertHistory(Database::Merge).isEmpty());
+        QCOMPARE(holder.column("SELECT count(*) FROM convert_history"), QVariantList { 2 });
+    }
+
+    // A file of an older version found held is upgraded once it is free, and only then: the
+    // upgrade goes by the version it reads, never by a read that could not be done.
+    void olderFileHeldAtStartIsUpgradedWhenFree()
+    {
+        const QString path = newPath();
+        Holder holder(path);
+        QVERIFY(holder.exec("CREATE TABLE config ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT "
+                            "NULL, param  TEXT NOT NULL, value  TEXT NOT NULL)"));
+        QVERIFY(holder.exec("CREATE TABLE convert_history ( id  INTEGER PRIMARY KEY "
+                            "AUTOINCREMENT NOT NULL, date TEXT NOT NULL, src_path  TEXT NOT "
+                            "NULL, dest_path  TEXT NOT NULL)"));
+        QVERIFY(holder.exec("INSERT INTO config(param, value) VALUES ('dbversion', '1')"));
+        QVERIFY(holder.exec("INSERT INTO config(param, value) VALUES ('gaClientID', 'abc')"));
+        QVERIFY(holder.hold(Holder::Committer));
+
+        testsupport::MessageCapture capture;
+        auto db = open(path);
+        db->addConvertHistory(record(Database::Compressor, output("small.mp4")));
+        QCOMPARE(db->dbVersion(), 0);
+        QCOMPARE(countOf(capture.messages(QtWarningMsg), "is held by another process"), 1);
+
+        holder.letGo();
+        QTRY_VERIFY_WITH_TIMEOUT(!db->isHeldElsewhere(), 30000);
+        QCOMPARE(db->dbVersion(), 2);
+        QCOMPARE(holder.column("SELECT value FROM config WHERE param = 'dbversion'"),
+            QVariantList { "2" });
+        QCOMPARE(holder.column("SELECT value FROM config WHERE param = 'gaClientID'"),
+            QVariantList { "abc" });
+        QCOMPARE(db->convertHistory(Database::Compressor).size(), 1);
+        QCOMPARE(db->convertHistory(Database::Compressor).first().dest_path, output("small.mp4"));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    tst_DatabaseHeld test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_DatabaseHeld.moc"
