@@ -98,8 +98,8 @@ void FinishedListItemWidget::setHistoryItem(const Database::ConvertHistoryItem &
 
     const FactPictures pictures
         = factPictures(Database::ConvertType(m_convertType), info.suffix(), item.resolution);
-    m_ui->label_2->setPixmap(QPixmap(pictures.format));
-    m_ui->label_6->setPixmap(QPixmap(pictures.secondFact));
+    m_ui->label_2->setPicture(pictures.format);
+    m_ui->label_6->setPicture(pictures.secondFact);
     showSecondFactTip();
 
     if (isPictureType())

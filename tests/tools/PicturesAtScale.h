@@ -1,14 +1,18 @@
 // Pictures are drawn for the size and scale they are shown at: the picture a label shows has the
-// label's size times the screen's pixel ratio in pixels, for the add-file panel and the icons of
-// every kind of row. Included by one test per scale, as the scale is fixed when the program
-// starts.
+// label's size times the screen's pixel ratio in pixels, for the add-file panel, the icons of
+// every kind of row and the type pictures a row chooses for what it holds. Included by one test per
+// scale, as the scale is fixed when the program starts.
 #pragma once
 
+#include "CompressorTestSupport.h"
+
+#include "core/ui/Picture.h"
 #include "finished/FinishedListItemWidget.h"
 #include "media/intake/AddFileWd.h"
 #include "tools/compressor/AVCompressorListItemWidget.h"
 #include "tools/converter/AVConverterListItemWidget.h"
 #include "tools/enhancer/AVEnhancerListItemWidget.h"
+#include "tools/enhancer/AVEnhancerListWidgetItem.h"
 #include "tools/image/ImageConverterListItemWidget.h"
 #include "tools/merger/AVMergerListItemWidget.h"
 #include "widgets/PictureLabel.h"
@@ -18,6 +22,7 @@
 #include <memory>
 
 Q_DECLARE_METATYPE(std::function<QWidget *()>)
+Q_DECLARE_METATYPE(std::function<QWidget *(QListWidget &)>)
 
 class PicturesAtScale : public QObject
 {
@@ -84,5 +89,82 @@ private slots:
             verifyDrawnAtShownSize(icon);
         }
         QVERIFY(seen > 0);
+    }
+
+    // The pictures a row picks for its file and its output (a film or a sound) and a finished
+    // row's format and second fact: "label=picture" each.
+    void typePicturesOfFilledRows_data()
+    {
+        using Fill = std::function<QWidget *(QListWidget &)>;
+        QTest::addColumn<Fill>("fill");
+        QTest::addColumn<QStringList>("pictures");
+        const QString video = "center.list.video.png";
+        const QString music = "audio_tool/music.png";
+        AVOutputFormat audioOutput;
+        audioOutput.mediaType = 0;
+        audioOutput.suffix = "MP3";
+        const MediaInfo film = convertertest::mediaOf(320, 240);
+        const MediaInfo sound = convertertest::mediaOf(0, 0);
+
+        QTest::newRow("converter, film to film") << Fill([film](QListWidget &list) {
+            return convertertest::addRow(list, "/media/clip.mkv", film);
+        }) << QStringList { "label_2=" + video, "label_3=" + video };
+        QTest::newRow("converter, sound to sound") << Fill([sound, audioOutput](QListWidget &list) {
+            return convertertest::addRow(list, "/media/talk.wav", sound, audioOutput);
+        }) << QStringList { "label_2=" + music, "label_3=" + music };
+        QTest::newRow("compressor, sound") << Fill([sound](QListWidget &list) {
+            return compressortest::addRow(list, "/media/talk.wav", sound);
+        }) << QStringList { "label_7=" + music, "label_3=" + music };
+        QTest::newRow("enhancer, film to sound") << Fill([film, audioOutput](QListWidget &list) {
+            auto *item = new AVEnhancerListWidgetItem(Database::Enhancer);
+            item->setFilePath("/media/clip.mkv");
+            item->setMediaInfo(film);
+            list.addItem(item);
+            auto *row = new AVEnhancerListItemWidget(&list);
+            row->setListWidgetItem(item);
+            row->updateStateView();
+            list.setItemWidget(item, row);
+            row->onOutputFormatChanged(audioOutput);
+            return row;
+        }) << QStringList { "label_2=" + video, "label_3=" + music };
+        for (const bool picture : { false, true }) {
+            QTest::addRow("finished %s", picture ? "film" : "sound")
+                << Fill([picture](QListWidget &list) {
+                       Database::ConvertHistoryItem record;
+                       record.dest_path = picture ? "/out/clip.mp4" : "/out/talk.mp3";
+                       record.convert_type = Database::Convert;
+                       record.resolution = picture ? "1280*720" : "128kbps";
+                       auto *item = new QListWidgetItem(&list);
+                       item->setSizeHint(QSize(600, 116));
+                       auto *row = new FinishedListItemWidget;
+                       row->setHistoryItem(record);
+                       list.setItemWidget(item, row);
+                       return row;
+                   })
+                << QStringList { picture ? "label_2=center.list.video.png"
+                                         : "label_2=center.list.audio.png",
+                       picture ? "label_6=center.list.resolution.png"
+                               : "label_6=center.list.bitrate.png" };
+        }
+    }
+
+    void typePicturesOfFilledRows()
+    {
+        QFETCH(std::function<QWidget *(QListWidget &)>, fill);
+        QFETCH(QStringList, pictures);
+        QListWidget list;
+        list.resize(1000, 300);
+        QWidget *row = fill(list);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        for (const QString &entry : pictures) {
+            auto *label = row->findChild<QLabel *>(entry.section('=', 0, 0));
+            QVERIFY2(label && label->isVisible(), qPrintable(entry));
+            verifyDrawnAtShownSize(label);
+            const QPixmap expected
+                = renderPicture(entry.section('=', 1), label->contentsRect().size(), m_scale);
+            QVERIFY2(label->pixmap(Qt::ReturnByValue).toImage() == expected.toImage(),
+                qPrintable(entry));
+        }
     }
 };

@@ -103,7 +103,7 @@ void AVCompressorListItemWidget::setListWidgetItem(AVConverterListWidgetItem *it
     const bool audioOnly = media.audio.hasAudio && !media.video.hasVideo;
     m_ui->label_7->setPicture(QLatin1String(audioOnly ? kMusicPicture : kVideoPicture));
     const bool videoOutput = item->outputFormat().mediaType == 1;
-    m_ui->label_3->setPixmap(QPixmap(QLatin1String(videoOutput ? kVideoPicture : kMusicPicture)));
+    m_ui->label_3->setPicture(QLatin1String(videoOutput ? kVideoPicture : kMusicPicture));
 }
 
 void AVCompressorListItemWidget::setCompressSetting(

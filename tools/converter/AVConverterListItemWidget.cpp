@@ -97,13 +97,11 @@ void AVConverterListItemWidget::setListWidgetItem(AVConverterListWidgetItem *ite
 
 void AVConverterListItemWidget::showMediaPictures()
 {
-    m_ui->label_2->setScaledContents(true);
-    m_ui->label_3->setScaledContents(true);
     const MediaInfo media = m_item->mediaInfo();
     const bool audioOnly = media.audio.hasAudio && !media.video.hasVideo;
-    m_ui->label_2->setPixmap(QPixmap(QLatin1String(audioOnly ? kMusicPicture : kVideoPicture)));
+    m_ui->label_2->setPicture(QLatin1String(audioOnly ? kMusicPicture : kVideoPicture));
     const bool videoOutput = m_item->outputFormat().mediaType == 1;
-    m_ui->label_3->setPixmap(QPixmap(QLatin1String(videoOutput ? kVideoPicture : kMusicPicture)));
+    m_ui->label_3->setPicture(QLatin1String(videoOutput ? kVideoPicture : kMusicPicture));
 }
 
 void AVConverterListItemWidget::updateStateView()

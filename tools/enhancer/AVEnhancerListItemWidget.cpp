@@ -359,11 +359,10 @@ void AVEnhancerListItemWidget::showAudioText(const QString &text, const QString 
     m_ui->btnAudio->setToolTip(toolTip);
 }
 
-void AVEnhancerListItemWidget::setFileTypePicture(QLabel *label, bool video)
+void AVEnhancerListItemWidget::setFileTypePicture(PictureLabel *label, bool video)
 {
-    label->setPixmap(QPixmap(video ? QStringLiteral(":/image/center.list.video.png")
-                                   : QStringLiteral(":/image/audio_tool/music.png")));
-    label->setScaledContents(true);
+    label->setPicture(
+        video ? QStringLiteral("center.list.video.png") : QStringLiteral("audio_tool/music.png"));
 }
 
 void AVEnhancerListItemWidget::reloadEnhancerSetting()

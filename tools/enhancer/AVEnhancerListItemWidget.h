@@ -11,6 +11,7 @@
 class AVEnhancerListWidgetItem;
 class AudioEnhancerSettingBase;
 class AudioSettingDlg;
+class PictureLabel;
 class QLabel;
 namespace Ui {
 class AVEnhancerListItemWidget;
@@ -108,7 +109,7 @@ private:
     void showOutputAudioText();
     void setHoverButtonsVisible(bool hovered) override;
     void setProgressText(const QString &text);
-    void setFileTypePicture(QLabel *label, bool video);
+    void setFileTypePicture(PictureLabel *label, bool video);
     void sendJobEndEvents(int jobId);
 
     Ui::AVEnhancerListItemWidget *m_ui;
