@@ -88,6 +88,15 @@ private:
         return AddFileFailedDialog::answeredTexts().join('\n');
     }
 
+    // How often the page listed refused files.
+    static int refusals()
+    {
+        int shown = AddFileFailedDialog::answeredTexts().size();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            shown += qobject_cast<AddFileFailedDialog *>(w) && w->isVisible();
+        return shown;
+    }
+
     static void dismissRefusals()
     {
         while (AddFileFailedDialog *dialog = failureDialog())
@@ -160,6 +169,7 @@ private slots:
         QVERIFY(child<QWidget>(m_page, "page_processing_add_file")->isHidden());
         if (auto *stack = child<QStackedWidget>(m_page, "page_processing_stackWidget"))
             QCOMPARE(stack->currentWidget(), child<QWidget>(m_page, "page_processing_list"));
+        QVERIFY(list()->isVisible());
         QVERIFY(button(m_page, "btnConvertAll")->isEnabled());
 
         // A cancelled pick adds nothing.
@@ -223,6 +233,7 @@ private slots:
             return;
         }
         QTRY_VERIFY_WITH_TIMEOUT(refused().contains("readme.txt"), 60000);
+        QCOMPARE(refusals(), 1);
         QVERIFY(MessageDialog::answeredTexts().isEmpty());
         QCOMPARE(StoragePath::lastAddFileDir(), folder);
         QVERIFY(waitForParsing(rows));
@@ -269,11 +280,13 @@ private slots:
         QVERIFY(waitForParsing(before + 3));
         QCOMPARE(listed().mid(before), QStringList({ files.at(1), files.at(0), files.at(1) }));
         QTRY_VERIFY_WITH_TIMEOUT(refused().contains("readme.txt"), 30000);
+        QCOMPARE(refusals(), 1);
 
         dismissRefusals();
         QWidget *again = target == "page_processing_add_file" ? list()->viewport() : on;
         dropOn(again, { foreign });
         QTRY_VERIFY_WITH_TIMEOUT(refused().contains(QFileInfo(foreign).fileName()), 30000);
+        QCOMPARE(refusals(), 1);
         QCOMPARE(list()->count(), before + 3);
     }
 
