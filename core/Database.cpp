@@ -82,8 +82,15 @@ void Database::setInstance(Database *database)
 {
     // A second store on the same connection would already have taken it over: nothing good is
     // left to do but say so.
-    if (!g_instance.testAndSetOrdered(nullptr, database))
+    if (!g_instance.testAndSetOrdered(nullptr, database)) {
         qWarning() << "The process-wide database was already open";
+        return;
+    }
+    // The process-wide store lives until the process ends; its kept writes have their last
+    // chance as the program quits.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, database,
+            [database] { database->storeKeptWrites(); });
 }
 
 Database::Database(const QString &filePath, const QString &connectionName, QObject *parent)
@@ -100,6 +107,7 @@ Database::Database(const QString &filePath, const QString &connectionName, QObje
 
 Database::~Database()
 {
+    storeKeptWrites();
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_connectionName);
@@ -271,6 +279,19 @@ bool Database::release()
     setBusyTimeout(kBusyWaitMs);
     qInfo() << "Database:" << m_db.databaseName() << "is free again; kept writes are in it";
     return true;
+}
+
+void Database::storeKeptWrites()
+{
+    if (!m_memory.hasWrites())
+        return;
+    // One more wait, as for any statement while the file is not known to be held.
+    setBusyTimeout(kBusyWaitMs);
+    if (!release()) {
+        setBusyTimeout(0);
+        qWarning() << "Database:" << m_db.databaseName() << "is still held by another process;"
+                   << m_memory.writeCount() << "writes made meanwhile could not be stored";
+    }
 }
 
 void Database::addConvertHistory(const ConvertHistoryItem &item)

@@ -131,6 +131,9 @@ private:
     void hold(const QString &what);
     // Brings the file up to date and runs the kept writes once nobody else holds it.
     bool release();
+    // The last chance of the writes kept while the file is held, before they go with the
+    // process: waits once more and says what could not be stored.
+    void storeKeptWrites();
     void setBusyTimeout(int ms);
 
     QSqlDatabase m_db;

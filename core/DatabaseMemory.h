@@ -32,6 +32,7 @@ public:
 
     void keep(const Write &write) { m_writes.append(write); }
     bool hasWrites() const { return !m_writes.isEmpty(); }
+    int writeCount() const { return m_writes.size(); }
     // Runs the kept writes in order. One that finds the file busy stays, with all after it;
     // one that fails for good is dropped, as a write made at once would have been.
     Outcome flush();

@@ -245,6 +245,36 @@ private slots:
         QCOMPARE(holder.column("SELECT count(*) FROM convert_history"), QVariantList { 2 });
     }
 
+    // The program ends while writes are kept: they go in if the file is free by then, with
+    // one more wait; if not, that is said, and the file keeps what it had.
+    void keptWritesHaveALastChanceAtTheEnd_data()
+    {
+        QTest::addColumn<bool>("letGoFirst");
+        QTest::newRow("free by the end") << true;
+        QTest::newRow("still held at the end") << false;
+    }
+    void keptWritesHaveALastChanceAtTheEnd()
+    {
+        QFETCH(bool, letGoFirst);
+        const QString path = newPath();
+        open(path)->setConfigValue("language", "de");
+        Holder holder(path);
+        QVERIFY(holder.hold(Holder::Committer));
+        auto db = open(path);
+        db->setConfigValue("language", "fr");
+        QVERIFY(db->isHeldElsewhere());
+
+        if (letGoFirst)
+            holder.letGo();
+        testsupport::MessageCapture capture;
+        db.reset();
+        QCOMPARE(
+            countOf(capture.messages(QtWarningMsg), "could not be stored"), letGoFirst ? 0 : 1);
+        holder.letGo();
+        QCOMPARE(holder.column("SELECT value FROM config WHERE param = 'language'"),
+            QVariantList { letGoFirst ? "fr" : "de" });
+    }
+
     // A file of an older version found held is upgraded once it is free, and only then: the
     // upgrade goes by the version it reads, never by a read that could not be done.
     void olderFileHeldAtStartIsUpgradedWhenFree()
