@@ -46,6 +46,13 @@ void ToolRowWidget::followJobReports()
 void ToolRowWidget::wireControls(const Controls &controls)
 {
     m_controls = controls;
+    for (QWidget *part : std::initializer_list<QWidget *> {
+             controls.renameBox, controls.play, controls.contactSupport }) {
+        if (part)
+            part->hide();
+    }
+    for (QAbstractButton *remove : controls.remove)
+        remove->hide();
     const auto click = &QAbstractButton::clicked;
     if (controls.convert)
         connect(controls.convert, click, this, &ToolRowWidget::onBtnConvertClicked);

@@ -65,7 +65,9 @@ protected:
         // Whether a typed name of spaces alone is taken; an empty one never is.
         bool takeBlankName = false;
     };
-    // Connects the controls and lights the rename button's icon under the mouse.
+    // Connects the controls and lights the rename button's icon under the mouse. The rename
+    // box, play, remove and contact-support controls start hidden: the row's state or the
+    // pointer brings them up.
     void wireControls(const Controls &controls);
     // The record of the row's file; nullptr while the row has none.
     virtual IConvertRecord *convertRecord() const { return nullptr; }
@@ -87,7 +89,7 @@ protected:
     // Stretches the band from the thumbnail's right edge by the share of the work done.
     void stretchProgressBand(QWidget *band, const QWidget *thumbnail, double progress);
     // A band of the row's background colour that grows with the job's progress, hidden until
-    // then. Made before the form, it lies beneath the form's widgets.
+    // then. Made before the row sets up its form, it lies beneath the form's widgets.
     QWidget *addProgressBand();
     // Where onProgressUpdated shows the percentage, and the band it grows from the thumbnail.
     void showProgressIn(QLabel *text, QWidget *band, const QWidget *thumbnail);

@@ -39,13 +39,9 @@ AVCompressorListItemWidget::AVCompressorListItemWidget(QWidget *parent)
     m_ui->setupUi(this);
     showProgressIn(m_ui->progressText, m_progressOverlay, m_ui->thumbnail);
 
-    m_ui->lineEditRename->hide();
-    m_ui->btnPlayVideo->hide();
     m_ui->widget_converting->hide();
     m_ui->widget_failed->hide();
     m_ui->iconFinished->hide();
-    m_ui->btnRemoveItem->hide();
-    m_ui->contactSupportTeam->hide();
     m_ui->widget_right->setFixedWidth(106);
 
     wireControls(

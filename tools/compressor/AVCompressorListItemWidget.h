@@ -23,7 +23,7 @@ public:
     explicit AVCompressorListItemWidget(QWidget *parent = nullptr);
     ~AVCompressorListItemWidget() override;
 
-    void setListWidgetItem(AVConverterListWidgetItem *item);
+    void setListWidgetItem(AVConverterListWidgetItem *item) override;
     void setCompressSetting(const AVCompressorItemSettingsDialog::CompressSetting &setting);
     AVCompressorItemSettingsDialog::CompressSetting compressSetting() const
     {

@@ -47,13 +47,9 @@ AVConverterListItemWidget::AVConverterListItemWidget(QWidget *parent)
     m_progressOverlay->lower();
     showProgressIn(m_ui->progressText, m_progressOverlay, m_ui->thumbnail);
 
-    m_ui->lineEditRename->hide();
-    m_ui->btnPlayVideo->hide();
     m_ui->widget_converting->hide();
     m_ui->widget_finished->hide();
     m_ui->iconFinished->hide();
-    m_ui->btnRemoveItem->hide();
-    m_ui->contactSupportTeam->hide();
     m_ui->btnRemoveItem->setStyleSheet(borderlessButtonStyleSheet());
     m_ui->widget_right->setFixedWidth(106);
 

@@ -30,7 +30,7 @@ public:
     explicit AVConverterListItemWidget(QWidget *parent = nullptr);
     ~AVConverterListItemWidget() override;
 
-    void setListWidgetItem(AVConverterListWidgetItem *item);
+    void setListWidgetItem(AVConverterListWidgetItem *item) override;
     void updateStateView();
     void setCutButtonToolTip(const QString &toolTip);
     void setOutputNameText(const QString &name);

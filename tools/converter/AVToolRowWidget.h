@@ -14,6 +14,8 @@ class AVToolRowWidget : public ToolRowWidget
 public:
     explicit AVToolRowWidget(QWidget *parent = nullptr);
 
+    // Shows the entry; the row keeps it until releaseListWidgetItem.
+    virtual void setListWidgetItem(AVConverterListWidgetItem *item) = 0;
     AVConverterListWidgetItem *listWidgetItem() const { return m_item; }
     void releaseListWidgetItem() override { m_item = nullptr; }
 

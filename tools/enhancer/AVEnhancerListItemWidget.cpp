@@ -49,12 +49,8 @@ AVEnhancerListItemWidget::AVEnhancerListItemWidget(QWidget *parent)
     m_progressOverlay = addProgressBand();
     m_ui->setupUi(this);
 
-    m_ui->btnPlayVideo->hide();
     m_ui->iconFinished->hide();
-    m_ui->lineEditRename->hide();
-    m_ui->btnRemoveItem->hide();
     m_ui->widget_finished->hide();
-    m_ui->contactSupportTeam->hide();
     m_ui->widget_converting->hide();
     m_ui->btnVideoCut->hide();
     m_ui->widget_right->setFixedWidth(106);

@@ -38,12 +38,9 @@ VideoToGifListItemWidget::VideoToGifListItemWidget(QListWidgetItem *item, QWidge
     m_progressOverlay = addProgressBand();
     m_ui->setupUi(this);
 
-    m_ui->lineEditRename->hide();
-    m_ui->btnPlayVideo->hide();
     m_ui->widget_converting->hide();
     m_ui->widget_finished->hide();
     m_ui->iconFinished->hide();
-    m_ui->btnRemoveItem->hide();
     m_ui->btnRemoveItem->setStyleSheet(borderlessButtonStyleSheet());
     m_ui->btnConvert->setCheckable(true);
     m_ui->btnConvert->setChecked(false);

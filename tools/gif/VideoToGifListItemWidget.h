@@ -24,7 +24,7 @@ public:
     VideoToGifListItemWidget(QListWidgetItem *item, QWidget *parent = nullptr);
     ~VideoToGifListItemWidget() override;
 
-    void setListWidgetItem(AVConverterListWidgetItem *item);
+    void setListWidgetItem(AVConverterListWidgetItem *item) override;
     void updateStateView() override;
     void setHoverButtonsVisible(bool visible) override;
 

@@ -50,13 +50,8 @@ ImageConverterListItemWidget::ImageConverterListItemWidget(int jobId, QWidget *p
     m_progressOverlay.setStyleSheet(QStringLiteral("background-color: #F2E5FF"));
     m_progressOverlay.hide();
 
-    m_ui->lineEdit_rename->hide();
     m_ui->areaConverting->hide();
     m_ui->areaFinished->hide();
-    m_ui->button_remove_item->hide();
-    m_ui->button_remove_item1->hide();
-    m_ui->button_remove_item2->hide();
-    m_ui->label_contact_support_team->hide();
     m_ui->button_output_format->hide();
 
     Controls controls { m_ui->button_convert, m_ui->btnCancelConvert,
