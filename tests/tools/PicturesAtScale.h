@@ -5,6 +5,7 @@
 #pragma once
 
 #include "CompressorTestSupport.h"
+#include "GifTestSupport.h"
 
 #include "core/ui/Picture.h"
 #include "finished/FinishedListItemWidget.h"
@@ -60,35 +61,45 @@ private slots:
     void rowIcons_data()
     {
         QTest::addColumn<std::function<QWidget *()>>("make");
+        // The labels of the kind of file the row holds, which must be among the drawn icons.
+        QTest::addColumn<QStringList>("typeIcons");
         QTest::newRow("converter")
-            << std::function<QWidget *()>([] { return new AVConverterListItemWidget; });
+            << std::function<QWidget *()>([] { return new AVConverterListItemWidget; })
+            << QStringList { "label_2", "label_3" };
         QTest::newRow("compressor")
-            << std::function<QWidget *()>([] { return new AVCompressorListItemWidget; });
-        QTest::newRow("enhancer") << std::function<QWidget *()>(
-            [] { return new AVEnhancerListItemWidget(nullptr); });
-        QTest::newRow("image") << std::function<QWidget *()>(
-            [] { return new ImageConverterListItemWidget(-1); });
-        QTest::newRow("merger") << std::function<QWidget *()>(
-            [] { return new AVMergerListItemWidget; });
-        QTest::newRow("finished") << std::function<QWidget *()>(
-            [] { return new FinishedListItemWidget; });
+            << std::function<QWidget *()>([] { return new AVCompressorListItemWidget; })
+            << QStringList { "label_2", "label_3", "label_7" };
+        QTest::newRow("enhancer") << std::function<QWidget *()>([] {
+            return new AVEnhancerListItemWidget(nullptr);
+        }) << QStringList { "label_2", "label_3" };
+        QTest::newRow("image") << std::function<QWidget *()>([] {
+            return new ImageConverterListItemWidget(-1);
+        }) << QStringList { "label_2", "label_3" };
+        QTest::newRow("merger") << std::function<QWidget *()>([] {
+            return new AVMergerListItemWidget;
+        }) << QStringList { "label_2" };
+        QTest::newRow("finished") << std::function<QWidget *()>([] {
+            return new FinishedListItemWidget;
+        }) << QStringList { "label_2", "label_6" };
     }
 
     void rowIcons()
     {
         QFETCH(std::function<QWidget *()>, make);
+        QFETCH(QStringList, typeIcons);
         std::unique_ptr<QWidget> row(make());
         row->resize(900, row->sizeHint().height());
         row->show();
         QVERIFY(QTest::qWaitForWindowExposed(row.get()));
-        int seen = 0;
+        QStringList drawn;
         for (PictureLabel *icon : row->findChildren<PictureLabel *>()) {
             if (!icon->isVisible())
                 continue;
-            ++seen;
+            drawn << icon->objectName();
             verifyDrawnAtShownSize(icon);
         }
-        QVERIFY(seen > 0);
+        for (const QString &name : typeIcons)
+            QVERIFY2(drawn.contains(name), qPrintable(name));
     }
 
     // The pictures a row picks for its file and its output (a film or a sound) and a finished
@@ -127,6 +138,9 @@ private slots:
             row->onOutputFormatChanged(audioOutput);
             return row;
         }) << QStringList { "label_2=" + video, "label_3=" + music };
+        QTest::newRow("video to GIF") << Fill([film](QListWidget &list) {
+            return giftest::addGifRow(list, "/media/clip.mkv", film);
+        }) << QStringList { "label_2=" + video, "label_3=" + video };
         for (const bool picture : { false, true }) {
             QTest::addRow("finished %s", picture ? "film" : "sound")
                 << Fill([picture](QListWidget &list) {
