@@ -153,6 +153,8 @@ void FinishedWd::changeEvent(QEvent *event)
         const QString count = m_ui->label_itemCount->text();
         m_ui->retranslateUi(this);
         m_ui->label_itemCount->setText(count);
+        // The search box's width follows its hint.
+        m_ui->finishedSearchEdit->updateGeometry();
         updateNoMatchText(m_filterText);
         return;
     }

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QStyleOptionFrame>
 #include <QTimer>
 
 StdSearchInput::StdSearchInput(QWidget *parent)
@@ -132,6 +133,21 @@ void StdSearchInput::onCleanBtnClicked()
 {
     setText(QString());
     emit sCleanIconClicked();
+}
+
+QSize StdSearchInput::sizeHint() const
+{
+    QSize hint = QLineEdit::sizeHint();
+    if (placeholderText().isEmpty())
+        return hint;
+    // Wide enough for the whole hint beside the icons' room, so a longer language does not cut it.
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect text = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    // The line edit keeps two pixels either side of its text.
+    const int around = width() - text.width() + 4;
+    hint.setWidth(qMax(hint.width(), fontMetrics().horizontalAdvance(placeholderText()) + around));
+    return hint;
 }
 
 void StdSearchInput::resizeEvent(QResizeEvent *event)

@@ -19,6 +19,7 @@ public:
     void setEnterIcon(const QString &path, int width);
     void setCleanIconVisible(bool visible);
     void setEnterIconVisible(bool visible);
+    QSize sizeHint() const override;
 
     QPushButton *cleanButton() const { return m_cleanButton; }
     QPushButton *enterButton() const { return m_enterButton; }

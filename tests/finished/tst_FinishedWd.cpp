@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -88,8 +89,44 @@ private slots:
     void clearSearchShowsAll();
     void guideSignalsReachThePage();
     void languageChange();
+    void searchBoxShowsItsWholeHint();
     void screenshots();
 };
+
+// The search box's hint is shown whole in a longer language: the box grows rather than cut it.
+void tst_FinishedWd::searchBoxShowsItsWholeHint()
+{
+    addRecord(record(file("a.mp4")));
+    FinishedWd panel;
+    panel.loadConvertHistory(Database::Convert);
+    panel.resize(900, 500);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    StdSearchInput *box = search(panel);
+    QVERIFY(box->isVisible());
+    const int designed = box->width();
+    const auto room = [box] {
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+        // QLineEdit keeps two pixels on each side of its text.
+        return box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width() - 4;
+    };
+    QVERIFY(box->fontMetrics().horizontalAdvance(box->placeholderText()) <= room());
+
+    testsupport::FakeTranslator translator;
+    translator.add(
+        "FinishedWd", "Find local files", QStringLiteral("Lokale Dateien und Ordner durchsuchen"));
+    QCoreApplication::installTranslator(&translator);
+    QTRY_COMPARE(box->placeholderText(), QStringLiteral("Lokale Dateien und Ordner durchsuchen"));
+    QTRY_VERIFY2(box->fontMetrics().horizontalAdvance(box->placeholderText()) <= room(),
+        qPrintable(QStringLiteral("%1 > %2")
+                       .arg(box->fontMetrics().horizontalAdvance(box->placeholderText()))
+                       .arg(room())));
+    QCoreApplication::removeTranslator(&translator);
+    // Back to the short hint: back to the designed width.
+    QTRY_COMPARE(box->width(), designed);
+}
 
 void tst_FinishedWd::newPanelShowsTheGuide()
 {
