@@ -14,6 +14,7 @@
 #include "formats/ui/CustomOutputSettingsDialog.h"
 #include "formats/ui/OutputFormatDialog.h"
 #include "jobs/ui/HardwareAccelerationDialog.h"
+#include "media/FFProbe.h"
 #include "media/intake/AddFileDialog.h"
 #include "media/intake/AddFileFailedDialog.h"
 #include "media/intake/AddFileMenu.h"
@@ -23,13 +24,22 @@
 #include "tests/support/TextsFit.h"
 #include "tests/tools/CompressorTestSupport.h"
 #include "tools/compressor/AVCompressorItemSettingsDialog.h"
+#include "tools/enhancer/AudioExportAllSetting.h"
 #include "tools/image/ImageOutputFormatDialog.h"
+#include "tools/trimmer/dialogs/AudioTrimmerPage.h"
+#include "tools/trimmer/dialogs/CutPreviewPlayer.h"
+#include "tools/trimmer/dialogs/VideoCutDialog.h"
+#include "tools/trimmer/dialogs/VideoCutDialogLink.h"
+#include "tools/trimmer/dialogs/WaveformView.h"
 #include "update/StdUpgradeManager.h"
+#include "update/UpgradeChecking.h"
 #include "update/UpgradeDlg.h"
 #include "update/UpgradeForceDlg.h"
 #include "update/UpgradeLatestVersion.h"
 #include "update/UpgradeNetFailDlg.h"
+#include "update/UpgradeProgressDlg.h"
 #include "update/UpgradeProgressForceCloseDlg.h"
+#include "update/UpgradeProgressForceDlg.h"
 #include "widgets/AboutDialog.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/OpenFolderOrFileDialog.h"
@@ -37,10 +47,13 @@
 #include "widgets/StdDeleteFileQuestionDialog.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabWidget>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -63,11 +76,55 @@ QString translate(const char *context, const char *text)
     return QCoreApplication::translate(context, text);
 }
 
+template <typename T> T *invoked(T *dialog, const char *slot)
+{
+    QMetaObject::invokeMethod(dialog, slot);
+    return dialog;
+}
+
 template <typename T> T *clicked(T *dialog, const char *button)
 {
     dialog->template findChild<QPushButton *>(QLatin1String(button))->click();
     return dialog;
 }
+
+// The trim dialog's preview and waveform stand in as blank widgets: the dialogs' own texts are
+// what is checked, and a picture shows where the video or the waveform would be.
+class BlankPlayer : public CutPreviewPlayer
+{
+public:
+    explicit BlankPlayer(QWidget *parent)
+        : CutPreviewPlayer(parent)
+        , m_widget(new QWidget(parent))
+    {
+    }
+    QWidget *widget() const override { return m_widget; }
+    bool setMedia(const QString &) override { return true; }
+    void setLoopFile(bool) override { }
+    void pause() override { }
+    void resume() override { }
+    void stopPlay() override { }
+    void seek(qint64) override { }
+    void setVideoAspect(double) override { }
+
+private:
+    QWidget *m_widget;
+};
+
+class BlankWaveform : public WaveformView
+{
+public:
+    explicit BlankWaveform(QWidget *parent)
+        : WaveformView(parent)
+        , m_widget(new QWidget(parent))
+    {
+    }
+    QWidget *widget() const override { return m_widget; }
+    void executeJavascript(const QString &) override { }
+
+private:
+    QWidget *m_widget;
+};
 
 } // namespace
 
@@ -78,7 +135,11 @@ class tst_DialogTexts : public QObject
 private:
     QTemporaryDir m_dir;
     QString m_video;
+    QString m_audio;
+    // Takes connections and never answers: update checks and downloads stay under way.
+    QTcpServer m_silentServer;
     std::unique_ptr<AVConverterListWidgetItem> m_compressorItem;
+    std::unique_ptr<AVConverterListWidgetItem> m_trimItem;
     QList<Dialog> m_dialogs;
 
     void settle()
@@ -212,6 +273,20 @@ private:
                     latest->setVersion(QStringLiteral("3.0.0"));
                     return latest;
                 } },
+            { "UpgradeChecking",
+                [] {
+                    // The check it starts fails once the silent server's wait runs out; the
+                    // failure's own dialog is then answered instead of shown.
+                    UpgradeBaseDialog::setNextAnswer(
+                        "UpgradeNetFailDlg", UpgradeBaseDialog::CloseButton);
+                    return new UpgradeChecking(nullptr);
+                } },
+            { "UpgradeProgressDlg-failed",
+                [] { return invoked(new UpgradeProgressDlg(nullptr), "onDownloadFailed"); } },
+            { "UpgradeProgressForceDlg-downloading",
+                [] { return new UpgradeProgressForceDlg(nullptr); } },
+            { "UpgradeProgressForceDlg-failed",
+                [] { return invoked(new UpgradeProgressForceDlg(nullptr), "onDownloadFailed"); } },
             { "UpgradeNetFailDlg", [] { return new UpgradeNetFailDlg(nullptr); } },
             { "UpgradeProgressForceCloseDlg",
                 [] { return new UpgradeProgressForceCloseDlg(nullptr); } },
@@ -238,6 +313,18 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_video = m_dir.filePath("holiday clip.mp4");
         QVERIFY(testsupport::MediaFactory::makeVideo(m_video));
+        m_audio = m_dir.filePath("interview.mp3");
+        QVERIFY(testsupport::MediaFactory::makeAudio(m_audio, 2.0, 44100, 2));
+        QVERIFY(m_silentServer.listen(QHostAddress::LocalHost));
+        const QString silent
+            = QStringLiteral("http://127.0.0.1:%1/").arg(m_silentServer.serverPort());
+        StdUpgradeManager::instance()->setUpgradeJsonUrl(silent + QStringLiteral("upgrade.json"));
+        StdUpgradeManager::instance()->setDownloadFileUrl(silent + QStringLiteral("setup.run"));
+        StdUpgradeManager::instance()->setDownloadDir(m_dir.filePath(QStringLiteral("download")));
+        CutPreviewPlayer::setFactory([](QWidget *parent) { return new BlankPlayer(parent); });
+        WaveformView::setFactory([](QWidget *parent) { return new BlankWaveform(parent); });
+        // Nothing shows a hover look: the pointer rests in a corner no dialog reaches.
+        QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
         m_dialogs = dialogs();
     }
 
