@@ -247,6 +247,14 @@ private:
                     formats->findChild<QTabWidget *>()->setCurrentIndex(0);
                     return formats;
                 } },
+            { "AudioTrimmerPage",
+                [this] {
+                    m_trimItem = std::make_unique<AVConverterListWidgetItem>(Database::Trim);
+                    m_trimItem->setFilePath(m_audio);
+                    auto *trim = new AudioTrimmerPage(m_audio, nullptr);
+                    trim->setListItem(m_trimItem.get());
+                    return trim;
+                } },
             { "VideoPreviewDialog",
                 [this] {
                     auto *preview = new VideoPreviewDialog;
