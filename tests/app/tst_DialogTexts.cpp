@@ -247,6 +247,27 @@ private:
                     formats->findChild<QTabWidget *>()->setCurrentIndex(0);
                     return formats;
                 } },
+            { "VideoCutDialog",
+                [this] {
+                    auto *cut = new VideoCutDialog;
+                    m_trimItem = std::make_unique<AVConverterListWidgetItem>(Database::Trim);
+                    m_trimItem->setFilePath(m_video);
+                    FFProbe probe;
+                    if (probe.probe(m_video, 10000))
+                        m_trimItem->setMediaInfo(probe.getMediaInfo());
+                    AVCutInfo info = m_trimItem->cutInfo();
+                    info.sourceVideoWidth = m_trimItem->videoWidth();
+                    info.sourceVideoHeight = m_trimItem->videoHeight();
+                    m_trimItem->setCutInfo(info);
+                    // The rows' opening sequence, through the interface they hold; the link
+                    // belongs to the dialog.
+                    IVideoCutDialog *link = new VideoCutDialogLink(cut);
+                    link->resetCropValues();
+                    link->setVideoFile(m_video);
+                    link->setListItem(m_trimItem.get());
+                    link->setCutInfo(m_trimItem->cutInfo());
+                    return cut;
+                } },
             { "AudioTrimmerPage",
                 [this] {
                     m_trimItem = std::make_unique<AVConverterListWidgetItem>(Database::Trim);
