@@ -276,6 +276,7 @@ private:
                     trim->setListItem(m_trimItem.get());
                     return trim;
                 } },
+            { "AudioExportAllSetting", [] { return new AudioExportAllSetting(nullptr); } },
             { "VideoPreviewDialog",
                 [this] {
                     auto *preview = new VideoPreviewDialog;

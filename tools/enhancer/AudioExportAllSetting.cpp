@@ -15,7 +15,9 @@ AudioExportAllSetting::AudioExportAllSetting(QWidget *parent)
     auto *frameLayout = new QVBoxLayout(contentFrame());
     frameLayout->setContentsMargins(0, 0, 0, 0);
     frameLayout->addWidget(form);
-    contentFrame()->setFixedSize(form->size());
+    // The form's designed size, or wider where a translation's line needs it.
+    form->ensurePolished();
+    contentFrame()->setFixedSize(form->size().expandedTo(form->minimumSizeHint()));
     adjustToContent();
     setTitleHeight(40);
     setTitleVisible(false);
