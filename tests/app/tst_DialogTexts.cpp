@@ -311,8 +311,11 @@ private:
                         "UpgradeNetFailDlg", UpgradeBaseDialog::CloseButton);
                     return new UpgradeChecking(nullptr);
                 } },
+            { "UpgradeProgressDlg-downloading", [] { return new UpgradeProgressDlg(nullptr); } },
             { "UpgradeProgressDlg-failed",
                 [] { return invoked(new UpgradeProgressDlg(nullptr), "onDownloadFailed"); } },
+            { "UpgradeProgressDlg-downloaded",
+                [] { return invoked(new UpgradeProgressDlg(nullptr), "onDownloadFinished"); } },
             { "UpgradeProgressForceDlg-downloading",
                 [] { return new UpgradeProgressForceDlg(nullptr); } },
             { "UpgradeProgressForceDlg-failed",
