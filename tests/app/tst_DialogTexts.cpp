@@ -3,7 +3,8 @@
 // ellipsis and carries the whole text as its tool tip. Each is opened as the program opens it,
 // after the language is installed. With LUMTREL_DIALOG_SHOTS naming a folder, a picture of each
 // is saved there as <dialog>-<language>.png, for the languages LUMTREL_DIALOG_SHOT_LANGUAGES
-// lists (comma-separated codes; all of them when unset).
+// lists (comma-separated codes; all of them when unset), and beside it what the screen shows
+// around it as <dialog>-<language>-screen.png.
 #include "app/ReportAnIssue.h"
 #include "app/StartUp.h"
 #include "core/FennetTranslatorManage.h"
@@ -42,6 +43,7 @@
 #include "update/UpgradeProgressForceDlg.h"
 #include "widgets/AboutDialog.h"
 #include "widgets/MessageDialog.h"
+#include "widgets/OpaqueFrames.h"
 #include "widgets/OpenFolderOrFileDialog.h"
 #include "widgets/QuestionDialog.h"
 #include "widgets/StdDeleteFileQuestionDialog.h"
@@ -341,6 +343,7 @@ private slots:
         QVERIFY(testsupport::applyGlobalStyleSheet());
         QVERIFY(StartUp::registerFonts() > 0);
         QApplication::setFont(StartUp::applicationFont());
+        OpaqueFrames::install();
         FennetTranslatorManage::instance()->loadContextMap(":/ts/en.ts");
         StdUpgradeManager::instance()->setAppVersion(QStringLiteral("3.0.0"));
         QVERIFY(m_dir.isValid());
@@ -389,10 +392,17 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
         settle();
         if (pictured(language)) {
-            QVERIFY(!testsupport::saveScreenshotIn(shown.get(),
-                qEnvironmentVariable("LUMTREL_DIALOG_SHOTS"),
-                QStringLiteral("%1-%2").arg(opened.name, language))
-                         .isEmpty());
+            const QString folder = qEnvironmentVariable("LUMTREL_DIALOG_SHOTS");
+            const QString name = QStringLiteral("%1-%2").arg(opened.name, language);
+            // Without a compositor the window is cut to its opaque part shortly after it shows.
+            QTest::qWait(100);
+            QVERIFY(!testsupport::saveScreenshotIn(shown.get(), folder, name).isEmpty());
+            // What the screen shows there as well: with a compositor its blending of the
+            // translucent edges, without one what a bare X server makes of them.
+            const QRect frame = shown->frameGeometry().adjusted(-24, -24, 24, 24);
+            QVERIFY(shown->screen()
+                        ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+                        .save(QStringLiteral("%1/%2-screen.png").arg(folder, name)));
         }
         const QStringList clipped = testsupport::clippedTexts(shown.get());
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
