@@ -51,15 +51,15 @@ void ToolRowWidget::wireControls(const Controls &controls)
         if (part)
             part->hide();
     }
-    for (QAbstractButton *remove : controls.remove)
-        remove->hide();
     const auto click = &QAbstractButton::clicked;
     if (controls.convert)
         connect(controls.convert, click, this, &ToolRowWidget::onBtnConvertClicked);
     if (controls.cancel)
         connect(controls.cancel, click, this, &ToolRowWidget::onBtnCancelConvertClicked);
-    for (QAbstractButton *remove : controls.remove)
+    for (QAbstractButton *remove : controls.remove) {
+        remove->hide();
         connect(remove, click, this, &ToolRowWidget::onBtnRemoveItemClicked);
+    }
     if (controls.play)
         connect(controls.play, click, this, &ToolRowWidget::onBtnPlayVideoClicked);
     if (controls.rename) {
