@@ -12,6 +12,7 @@
 
 #include <cmath>
 
+#include "core/Config.h"
 #include "core/FileUtils.h"
 #include "core/GAnalytics.h"
 #include "core/StoragePath.h"
@@ -117,6 +118,24 @@ bool customAudioApplies(const AVOutputFormat &format)
 // "-target ntsc-dvd" names no audio codec; it writes AC-3 at 48 kHz.
 constexpr int kDvdSampleRate = 48000;
 
+// A plain video conversion with hardware acceleration on names only the video encoder (see
+// convertVideoArguments); the container's codec arguments are left out.
+bool hardwareListApplies(const AVOutputFormat &format)
+{
+    return format.mediaType == 1 && Config::instance()->hardwareAcceleration()
+        && format.suffix.compare(QLatin1String("3gp"), Qt::CaseInsensitive) != 0;
+}
+
+// The audio encoder ffmpeg's muxer picks for a container when the arguments name none.
+QString containerDefaultAudioEncoder(const QString &suffix)
+{
+    static const QHash<QString, QString> encoders { { "mp4", "aac" }, { "mov", "aac" },
+        { "m4v", "aac" }, { "f4v", "aac" }, { "mkv", "libvorbis" }, { "flv", "libmp3lame" },
+        { "avi", "libmp3lame" }, { "webm", "libopus" }, { "wmv", "wmav2" }, { "mpg", "mp2" },
+        { "vob", "mp2" }, { "ogv", "libvorbis" } };
+    return encoders.value(suffix.toLower());
+}
+
 // The sample rates an encoder accepts; ffmpeg resamples any other rate to the nearest of them,
 // the first listed winning a tie. Encoders missing here take every rate.
 const QHash<QString, QVector<int>> &acceptedSampleRates()
@@ -144,6 +163,8 @@ QString outputAudioEncoder(const AVOutputFormat &format)
     const AudioPreset &audio = format.audioPreset;
     if (customAudioApplies(format) && !audio.codec.isEmpty())
         return audio.codec;
+    if (hardwareListApplies(format))
+        return containerDefaultAudioEncoder(format.suffix);
     if (format.suffix.compare(QLatin1String("vob"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("ac3");
     return valueAfter(formatCodecArguments(format.suffix), QStringLiteral("-c:a"));
@@ -161,7 +182,8 @@ int outputAudioSampleRate(const AVOutputFormat &format, int sourceRate)
         rate = audio.sampleRate.toInt();
     if (rate <= 0)
         rate = valueAfter(formatCodecArguments(format.suffix), QStringLiteral("-ar")).toInt();
-    if (rate <= 0 && format.suffix.compare(QLatin1String("vob"), Qt::CaseInsensitive) == 0)
+    if (rate <= 0 && !hardwareListApplies(format)
+        && format.suffix.compare(QLatin1String("vob"), Qt::CaseInsensitive) == 0)
         rate = kDvdSampleRate;
     if (rate <= 0)
         rate = sourceRate;

@@ -17,9 +17,10 @@ QStringList formatCodecArguments(const QString &suffix);
 // container's default one.
 QStringList customAudioArguments(const AVOutputFormat &format, QStringList &arguments);
 
-// The encoder the output's audio is written with: the row's own choice where the output's
-// arguments take it, else the one the container's codec arguments name or imply; empty when they
-// name none (the default encoder of the container).
+// The encoder the output's audio is written with by a plain conversion: the row's own choice
+// where the output's arguments take it, else the one the container's codec arguments name or
+// imply, or with hardware acceleration on (where a video output's list names no audio codec) the
+// container's default one; empty when none is known.
 QString outputAudioEncoder(const AVOutputFormat &format);
 
 // The sample rate in Hz a probe of the written file reports: the one the arguments set, else the

@@ -40,7 +40,65 @@ private:
         return made ? path : QString();
     }
 
+    // Converts the source of the current row's rate with the row's own list and compares the
+    // row's text with a probe of the written file.
+    void checkPromise()
+    {
+        QFETCH(int, sourceRate);
+        QFETCH(QString, suffix);
+        QFETCH(int, mediaType);
+        QFETCH(int, quality);
+        QFETCH(QString, custom);
+        QFETCH(bool, fixedBitRate);
+
+        const QString path = source(sourceRate);
+        QVERIFY(!path.isEmpty());
+        FFProbe prober;
+        QVERIFY(prober.probe(path, 10000));
+
+        AVOutputFormat format;
+        format.suffix = suffix;
+        format.mediaType = mediaType;
+        format.audioPreset = AudioPreset(quality, QStringLiteral("preset"));
+        if (!custom.isEmpty()) {
+            format.audioPreset.customAudio = true;
+            format.audioPreset.resetCodec = true;
+            format.audioPreset.codec = audioEncoderName(custom.section(' ', 0, 0));
+            format.audioPreset.sampleRate = custom.section(' ', 1, 1);
+            format.audioPreset.channel = QStringLiteral("2");
+        }
+        AVConverterListWidgetItem item(Database::Convert);
+        item.setFilePath(path);
+        item.setMediaInfo(prober.getMediaInfo());
+        item.setOutputFormat(format);
+
+        const ConverterJobPlan plan
+            = converterJobPlan(item, m_dir.path() + QLatin1Char('/'), "output", false);
+        QVERIFY(plan.refusal.isEmpty());
+        const platform::ToolResult run
+            = platform::ToolRun::run(platform::ToolLocator::ffmpeg(), plan.arguments, 120000);
+        const QString log = QString::fromUtf8(run.errorOutput);
+        const QRegularExpressionMatch missing
+            = QRegularExpression("Unknown encoder '([^']+)'").match(log);
+        if (!run.succeeded() && missing.hasMatch())
+            QSKIP(qPrintable("this ffmpeg has no encoder " + missing.captured(1)));
+        QVERIFY2(run.succeeded(), qPrintable(log.right(2000)));
+
+        const FfprobeReport written = FfprobeReport::of(plan.temporaryPath);
+        QVERIFY(written.hasAudio);
+        const QString promise = item.outputAudioText();
+        const QStringList parts = promise.split(' ');
+        QVERIFY2(parts.size() == 2 || parts.size() == 3, qPrintable(promise));
+        QCOMPARE(parts.first(), written.audioCodec);
+        QCOMPARE(parts.last(), QStringLiteral("%1Hz").arg(written.sampleRate));
+        if (parts.size() == 3 && fixedBitRate)
+            QCOMPARE(parts.at(1), QStringLiteral("%1kbps").arg(written.audioBitRate / 1000));
+        QFile::remove(plan.temporaryPath);
+    }
+
 private slots:
+    void init() { Config::instance()->setHardwareAcceleration(false); }
+
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
@@ -98,58 +156,31 @@ private slots:
             << 44100 << "M4R" << 0 << 0 << "aac 22050" << false;
     }
 
-    void promiseIsWhatTheFileHolds()
+    void promiseIsWhatTheFileHolds() { checkPromise(); }
+
+    // With hardware acceleration on, a video output's list names only the video encoder, and
+    // the container's default audio encoder writes the sound.
+    void promiseWithHardwareAcceleration_data()
     {
-        QFETCH(int, sourceRate);
-        QFETCH(QString, suffix);
-        QFETCH(int, mediaType);
-        QFETCH(int, quality);
-        QFETCH(QString, custom);
-        QFETCH(bool, fixedBitRate);
-
-        const QString path = source(sourceRate);
-        QVERIFY(!path.isEmpty());
-        FFProbe prober;
-        QVERIFY(prober.probe(path, 10000));
-
-        AVOutputFormat format;
-        format.suffix = suffix;
-        format.mediaType = mediaType;
-        format.audioPreset = AudioPreset(quality, QStringLiteral("preset"));
-        if (!custom.isEmpty()) {
-            format.audioPreset.customAudio = true;
-            format.audioPreset.resetCodec = true;
-            format.audioPreset.codec = audioEncoderName(custom.section(' ', 0, 0));
-            format.audioPreset.sampleRate = custom.section(' ', 1, 1);
-            format.audioPreset.channel = QStringLiteral("2");
+        QTest::addColumn<int>("sourceRate");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<int>("mediaType");
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<QString>("custom");
+        QTest::addColumn<bool>("fixedBitRate");
+        for (const char *suffix : { "MP4", "MKV", "MOV", "M4V", "F4V", "FLV", "AVI", "WMV", "MPG",
+                 "VOB", "WEBM", "OGV" }) {
+            QTest::addRow("%s from 44.1 kHz", suffix)
+                << 44100 << suffix << 1 << 0 << QString() << false;
         }
-        AVConverterListWidgetItem item(Database::Convert);
-        item.setFilePath(path);
-        item.setMediaInfo(prober.getMediaInfo());
-        item.setOutputFormat(format);
-
-        const ConverterJobPlan plan
-            = converterJobPlan(item, m_dir.path() + QLatin1Char('/'), "output", false);
-        QVERIFY(plan.refusal.isEmpty());
-        const platform::ToolResult run
-            = platform::ToolRun::run(platform::ToolLocator::ffmpeg(), plan.arguments, 120000);
-        const QString log = QString::fromUtf8(run.errorOutput);
-        const QRegularExpressionMatch missing
-            = QRegularExpression("Unknown encoder '([^']+)'").match(log);
-        if (!run.succeeded() && missing.hasMatch())
-            QSKIP(qPrintable("this ffmpeg has no encoder " + missing.captured(1)));
-        QVERIFY2(run.succeeded(), qPrintable(log.right(2000)));
-
-        const FfprobeReport written = FfprobeReport::of(plan.temporaryPath);
-        QVERIFY(written.hasAudio);
-        const QString promise = item.outputAudioText();
-        const QStringList parts = promise.split(' ');
-        QVERIFY2(parts.size() == 2 || parts.size() == 3, qPrintable(promise));
-        QCOMPARE(parts.first(), written.audioCodec);
-        QCOMPARE(parts.last(), QStringLiteral("%1Hz").arg(written.sampleRate));
-        if (parts.size() == 3 && fixedBitRate)
-            QCOMPARE(parts.at(1), QStringLiteral("%1kbps").arg(written.audioBitRate / 1000));
-        QFile::remove(plan.temporaryPath);
+        QTest::newRow("MKV with mp3 at 22.05 kHz")
+            << 44100 << "MKV" << 1 << 0 << "mp3 22050" << false;
+    }
+    void promiseWithHardwareAcceleration()
+    {
+        Config::instance()->setHardwareAcceleration(true);
+        checkPromise();
+        Config::instance()->setHardwareAcceleration(false);
     }
 };
 
