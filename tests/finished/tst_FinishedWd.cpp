@@ -89,13 +89,28 @@ private slots:
     void clearSearchShowsAll();
     void guideSignalsReachThePage();
     void languageChange();
+    void searchBoxShowsItsWholeHint_data();
     void searchBoxShowsItsWholeHint();
     void screenshots();
 };
 
-// The search box's hint is shown whole in a longer language: the box grows rather than cut it.
+// The search box's hint is shown whole in a longer language: the box grows rather than cut it,
+// whether the language was chosen before the panel was built or while it is on screen.
+void tst_FinishedWd::searchBoxShowsItsWholeHint_data()
+{
+    QTest::addColumn<bool>("chosenBefore");
+    QTest::newRow("language chosen before") << true;
+    QTest::newRow("language changed on screen") << false;
+}
+
 void tst_FinishedWd::searchBoxShowsItsWholeHint()
 {
+    QFETCH(bool, chosenBefore);
+    const QString hint = QStringLiteral("Lokale Dateien und Ordner durchsuchen");
+    testsupport::FakeTranslator translator;
+    translator.add("FinishedWd", "Find local files", hint);
+    if (chosenBefore)
+        QCoreApplication::installTranslator(&translator);
     addRecord(record(file("a.mp4")));
     FinishedWd panel;
     panel.loadConvertHistory(Database::Convert);
@@ -104,7 +119,6 @@ void tst_FinishedWd::searchBoxShowsItsWholeHint()
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     StdSearchInput *box = search(panel);
     QVERIFY(box->isVisible());
-    const int designed = box->width();
     const auto room = [box] {
         QStyleOptionFrame option;
         option.initFrom(box);
@@ -112,20 +126,18 @@ void tst_FinishedWd::searchBoxShowsItsWholeHint()
         // QLineEdit keeps two pixels on each side of its text.
         return box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width() - 4;
     };
-    QVERIFY(box->fontMetrics().horizontalAdvance(box->placeholderText()) <= room());
-
-    testsupport::FakeTranslator translator;
-    translator.add(
-        "FinishedWd", "Find local files", QStringLiteral("Lokale Dateien und Ordner durchsuchen"));
-    QCoreApplication::installTranslator(&translator);
-    QTRY_COMPARE(box->placeholderText(), QStringLiteral("Lokale Dateien und Ordner durchsuchen"));
-    QTRY_VERIFY2(box->fontMetrics().horizontalAdvance(box->placeholderText()) <= room(),
-        qPrintable(QStringLiteral("%1 > %2")
-                       .arg(box->fontMetrics().horizontalAdvance(box->placeholderText()))
-                       .arg(room())));
+    const auto needed
+        = [box] { return box->fontMetrics().horizontalAdvance(box->placeholderText()); };
+    if (!chosenBefore) {
+        QVERIFY(needed() <= room());
+        QCoreApplication::installTranslator(&translator);
+    }
+    QTRY_COMPARE(box->placeholderText(), hint);
+    QTRY_VERIFY2(
+        needed() <= room(), qPrintable(QStringLiteral("%1 > %2").arg(needed()).arg(room())));
     QCoreApplication::removeTranslator(&translator);
     // Back to the short hint: back to the designed width.
-    QTRY_COMPARE(box->width(), designed);
+    QTRY_COMPARE(box->width(), 190);
 }
 
 void tst_FinishedWd::newPanelShowsTheGuide()
