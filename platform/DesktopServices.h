@@ -5,9 +5,7 @@
 
 namespace platform {
 
-// Hands a URL to the user's programs (browser, mail program, file manager, viewer). False when
-// the desktop refuses it, or when it would go to xdg-open and xdg-mime names no program for its
-// scheme or file type (asked within a short limit).
+// Hands a URL to the user's programs (browser, mail program, file manager, viewer).
 bool openUrl(const QUrl &url);
 
 // Opens a local file or folder with the user's program for it. The path is turned into a URL
