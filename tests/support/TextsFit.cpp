@@ -152,13 +152,27 @@ QStringList programLanguages()
     return codes;
 }
 
-QStringList clippedTexts(const QWidget *root)
+QStringList clippedTexts(const QWidget *root, Wrapped wrapped)
 {
     QStringList clipped;
     const QList<QWidget *> widgets = root->findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
         if (!widget->isVisible() || scrolledOutOfView(widget))
             continue;
+        // A label that wraps its text has the height its lines need at its width.
+        auto *label = qobject_cast<QLabel *>(widget);
+        if (label && wrapped == Wrapped::Measured) {
+            if (label->wordWrap() && !label->text().trimmed().isEmpty()) {
+                const int needed = label->heightForWidth(label->width());
+                const int room = visiblePart(label, label->rect()).height();
+                if (needed > room)
+                    clipped << QStringLiteral("%1: \"%2\" needs %3 px height, has %4 px")
+                                   .arg(describe(widget), plain(label->text()))
+                                   .arg(needed)
+                                   .arg(room);
+                continue;
+            }
+        }
         const Shown shown = shownBy(widget);
         if (shown.text.trimmed().isEmpty())
             continue;

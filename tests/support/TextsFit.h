@@ -12,7 +12,9 @@ QStringList programLanguages();
 // The texts shown by the visible labels and buttons under root that do not fit the room their
 // style leaves them, clipped by the widgets around them, and are not shortened with an ellipsis
 // whose tool tip holds the whole text. Widgets scrolled wholly out of view are left out. One line
-// per text, naming the widget and both widths.
-QStringList clippedTexts(const QWidget *root);
+// per text, naming the widget and both widths. With Wrapped::Measured, the labels that wrap their
+// text count too when they are lower than their lines need at their width.
+enum class Wrapped { Skipped, Measured };
+QStringList clippedTexts(const QWidget *root, Wrapped wrapped = Wrapped::Skipped);
 
 } // namespace testsupport
