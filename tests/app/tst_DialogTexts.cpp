@@ -343,6 +343,8 @@ private slots:
         QVERIFY(testsupport::applyGlobalStyleSheet());
         QVERIFY(StartUp::registerFonts() > 0);
         QApplication::setFont(StartUp::applicationFont());
+        // As the program draws its pictures on a screen of more than one pixel per point.
+        QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
         OpaqueFrames::install();
         FennetTranslatorManage::instance()->loadContextMap(":/ts/en.ts");
         StdUpgradeManager::instance()->setAppVersion(QStringLiteral("3.0.0"));
@@ -404,7 +406,8 @@ private slots:
                         ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
                         .save(QStringLiteral("%1/%2-screen.png").arg(folder, name)));
         }
-        const QStringList clipped = testsupport::clippedTexts(shown.get());
+        const QStringList clipped
+            = testsupport::clippedTexts(shown.get(), testsupport::Wrapped::Measured);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
     }
     // The format pop-up's tabs draw the checked one's title in bold, which the walk above cannot
