@@ -586,6 +586,10 @@
         <translation>Dialog</translation>
     </message>
     <message>
+        <source>Conversion Settings</source>
+        <translation>Konvertierungseinstellungen</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>

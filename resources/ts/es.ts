@@ -586,6 +586,10 @@
         <translation>Cuadro de diálogo</translation>
     </message>
     <message>
+        <source>Conversion Settings</source>
+        <translation>Ajustes de conversión</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>

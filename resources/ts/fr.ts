@@ -586,6 +586,10 @@
         <translation>Boîte de dialogue</translation>
     </message>
     <message>
+        <source>Conversion Settings</source>
+        <translation>Paramètres de conversion</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>

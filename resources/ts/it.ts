@@ -586,6 +586,10 @@
         <translation>Finestra di dialogo</translation>
     </message>
     <message>
+        <source>Conversion Settings</source>
+        <translation>Impostazioni di conversione</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>

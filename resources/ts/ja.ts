@@ -586,6 +586,10 @@
         <translation>ダイアログ</translation>
     </message>
     <message>
+        <source>Conversion Settings</source>
+        <translation>変換設定</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>

@@ -586,6 +586,10 @@
         <translation>대화 상자</translation>
     </message>
     <message>
+        <source>Conversion Settings</source>
+        <translation>변환 설정</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>닫기</translation>
     </message>

@@ -586,6 +586,10 @@
         <translation>Dialoogvenster</translation>
     </message>
     <message>
+        <source>Conversion Settings</source>
+        <translation>Conversie-instellingen</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>

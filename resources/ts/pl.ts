@@ -586,6 +586,10 @@
         <translation>Okno dialogowe</translation>
     </message>
     <message>
+        <source>Conversion Settings</source>
+        <translation>Ustawienia konwersji</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>

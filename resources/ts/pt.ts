@@ -586,6 +586,10 @@
         <translation>Caixa de diálogo</translation>
     </message>
     <message>
+        <source>Conversion Settings</source>
+        <translation>Configurações de conversão</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>

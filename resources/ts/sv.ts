@@ -586,6 +586,10 @@
         <translation>Dialogruta</translation>
     </message>
     <message>
+        <source>Conversion Settings</source>
+        <translation>Konverteringsinställningar</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Stäng</translation>
     </message>

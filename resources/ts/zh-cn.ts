@@ -586,6 +586,10 @@
         <translation>对话框</translation>
     </message>
     <message>
+        <source>Conversion Settings</source>
+        <translation>转换设置</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>关闭</translation>
     </message>

@@ -586,6 +586,10 @@
         <translation>對話方塊</translation>
     </message>
     <message>
+        <source>Conversion Settings</source>
+        <translation>轉換設定</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>關閉</translation>
     </message>

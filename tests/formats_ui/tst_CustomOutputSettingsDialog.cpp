@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 
 #include "formats/ui/CustomOutputSettingsDialog.h"
 
@@ -27,6 +28,8 @@ private slots:
     void enterDoesNothingWhileEscapeAndButtonsReject_data();
     void enterDoesNothingWhileEscapeAndButtonsReject();
     void confirmAccepts();
+    void titleIsTranslated_data();
+    void titleIsTranslated();
     void screenshot();
 };
 
@@ -128,6 +131,27 @@ void tst_CustomOutputSettingsDialog::confirmAccepts()
     dialog.show();
     QTest::mouseClick(dialog.findChild<QPushButton *>("btnYes"), Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void tst_CustomOutputSettingsDialog::titleIsTranslated_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("German") << "de" << QString::fromUtf8("Konvertierungseinstellungen");
+    QTest::newRow("Japanese") << "ja" << QString::fromUtf8("変換設定");
+}
+
+// The catalogues of the resource bundle carry the title in the dialog's own context.
+void tst_CustomOutputSettingsDialog::titleIsTranslated()
+{
+    QFETCH(QString, code);
+    QTranslator translator;
+    QVERIFY(translator.load(":/ts/" + code + ".qm"));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    CustomOutputSettingsDialog dialog;
+    QCoreApplication::removeTranslator(&translator);
+    QTEST(dialog.findChild<QLabel *>("lblDialogTitle")->text(), "title");
 }
 
 void tst_CustomOutputSettingsDialog::screenshot()
