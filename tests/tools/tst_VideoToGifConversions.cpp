@@ -1,8 +1,11 @@
+#include "ConverterTestSupport.h"
 #include "GifTestSupport.h"
 
 #include "core/Database.h"
 #include "core/GAnalytics.h"
 #include "core/StoragePath.h"
+#include "core/TextUtils.h"
+#include "jobs/GifArguments.h"
 #include "tests/support/FfprobeReport.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/Screenshot.h"
@@ -42,6 +45,7 @@ private:
     QString m_out;
     QString m_long;
     QListWidget *m_list = nullptr;
+    convertertest::FakeVideoCutDialog *m_cutDialog = nullptr;
 
     QString convert(VideoToGifListItemWidget *row)
     {
@@ -62,6 +66,8 @@ private slots:
         StoragePath::setOutputDir(m_out);
         m_long = m_dir.filePath("-long 'clip' #1 %d été.mp4");
         QVERIFY(MediaFactory::makeVideo(m_long, 20, 1280, 720, false));
+        m_cutDialog = new convertertest::FakeVideoCutDialog;
+        IVideoCutDialog::setFactory([this] { return m_cutDialog; });
     }
 
     void init() { m_list = new QListWidget; }
@@ -117,6 +123,44 @@ private slots:
         QVERIFY(!gif.isEmpty());
         const double duration = FfprobeReport::of(gif).duration;
         QVERIFY2(qAbs(duration - expected) <= 0.1, qPrintable(QString::number(duration)));
+    }
+
+    // Closing the trim dialog on a whole clip leaves the first ten seconds as the stretch; a
+    // shorter clip's GIF still ends with the clip, and its row shows that length.
+    void aStretchPastTheClipEndsWithIt_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("3 s") << 3.0;
+        QTest::newRow("2.6 s") << 2.6;
+    }
+    void aStretchPastTheClipEndsWithIt()
+    {
+        QFETCH(double, seconds);
+        const QString clip = m_dir.filePath(QString("short%1.mp4").arg(seconds));
+        QVERIFY(MediaFactory::makeVideo(clip, seconds, 320, 240, false));
+        VideoToGifListItemWidget *row = addProbedGifRow(*m_list, clip);
+        QVERIFY(row);
+        AVConverterListWidgetItem *item = itemOf(*m_list, row);
+        row->onBtnCutClicked();
+        AVCutInfo cut = item->cutInfo();
+        cut.startTime = "00:00:00.000";
+        cut.endTime = "00:00:10.000";
+        m_cutDialog->save(cut);
+
+        const qint64 sourceMs = qRound64(item->mediaInfo().format.duration * 1000);
+        const QStringList args
+            = videoToGifArguments(clip, m_dir.filePath("x.gif"), item->cutInfo());
+        const int to = args.indexOf("-to");
+        QVERIFY(to > 0);
+        QVERIFY2(parseTimeToMs(args.at(to + 1)) <= sourceMs, qPrintable(args.join(' ')));
+
+        const QString shown = row->findChild<QLabel *>("outputDuration")->text();
+        QCOMPARE(shown, row->findChild<QLabel *>("duration")->text());
+        const QString gif = convert(row);
+        QVERIFY(!gif.isEmpty());
+        const double written = FfprobeReport::of(gif).duration;
+        QVERIFY2(qAbs(written - seconds) <= 0.1, qPrintable(QString::number(written)));
+        QCOMPARE(shown, formatHms(qint64(written)));
     }
 
     void aCropKeepsOnlyItsPart()

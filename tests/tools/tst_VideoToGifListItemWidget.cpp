@@ -53,25 +53,33 @@ private slots:
     {
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("end");
+        QTest::addColumn<qint64>("sourceMs");
         QTest::addColumn<QString>("capped");
+        const qint64 twoHours = 7200000;
         QTest::newRow("exactly ten") << "00:00:05.000"
-                                     << "00:00:15.000"
-                                     << "00:00:15.000";
+                                     << "00:00:15.000" << twoHours << "00:00:15.000";
         QTest::newRow("a millisecond over") << "00:00:05.000"
-                                            << "00:00:15.001"
-                                            << "00:00:15.000";
+                                            << "00:00:15.001" << twoHours << "00:00:15.000";
         QTest::newRow("one decimal") << "00:00:00.000"
-                                     << "00:00:07.5"
-                                     << "00:00:07.500";
+                                     << "00:00:07.5" << twoHours << "00:00:07.500";
         QTest::newRow("across an hour") << "00:59:55.000"
-                                        << "01:30:00.000"
-                                        << "01:00:05.000";
+                                        << "01:30:00.000" << twoHours << "01:00:05.000";
+        // The ten seconds the trim dialog falls back to, on sources shorter than that.
+        QTest::newRow("past a 3 s source") << "00:00:00.000"
+                                           << "00:00:10.000" << qint64(3000) << "00:00:03.000";
+        QTest::newRow("past a 2.6 s source") << "00:00:00.000"
+                                             << "00:00:10.000" << qint64(2600) << "00:00:02.600";
+        QTest::newRow("within a short source") << "00:00:01.000"
+                                               << "00:00:02.000" << qint64(3000) << "00:00:02.000";
+        QTest::newRow("source length unknown") << "00:00:00.000"
+                                               << "00:00:10.000" << qint64(0) << "00:00:10.000";
     }
     void capsTheStretchAtTenSeconds()
     {
         QFETCH(QString, start);
         QFETCH(QString, end);
-        QTEST(VideoToGifListItemWidget::capGifEndTime(start, end), "capped");
+        QFETCH(qint64, sourceMs);
+        QTEST(VideoToGifListItemWidget::capGifEndTime(start, end, sourceMs), "capped");
     }
 
     void startingSize_data()

@@ -82,12 +82,16 @@ QSize VideoToGifListItemWidget::initialGifSize(int videoWidth, int videoHeight)
     return QSize(240, int(videoHeight * (240.0 / videoWidth)));
 }
 
-QString VideoToGifListItemWidget::capGifEndTime(const QString &start, const QString &end)
+QString VideoToGifListItemWidget::capGifEndTime(
+    const QString &start, const QString &end, qint64 sourceMs)
 {
     const qint64 startMs = parseTimeToMs(start);
     qint64 endMs = parseTimeToMs(end);
     if (endMs - startMs > kLongestGifMs)
         endMs = startMs + kLongestGifMs;
+    // ffmpeg stops at the source's end whatever it is asked for; the stretch says so too.
+    if (sourceMs > 0 && endMs > sourceMs)
+        endMs = sourceMs;
     return formatHmsMs(endMs);
 }
 
@@ -234,7 +238,8 @@ void VideoToGifListItemWidget::onVideoCutInfoChanged(AVCutInfo trimInfo)
     if (!m_item || !dialog || dialog->listItem() != m_item)
         return;
     const AVCutInfo stored = m_item->cutInfo();
-    trimInfo.endTime = capGifEndTime(stored.startTime, stored.endTime);
+    const qint64 sourceMs = qRound64(m_item->mediaInfo().format.duration * 1000);
+    trimInfo.endTime = capGifEndTime(stored.startTime, stored.endTime, sourceMs);
     m_item->setCutInfo(trimInfo);
     m_item->limitOutputResolution();
     m_ui->outputDuration->setStyleSheet(QLatin1String(kPurple));

@@ -28,9 +28,9 @@ public:
     void updateStateView() override;
     void setHoverButtonsVisible(bool visible) override;
 
-    // The end of a stretch that starts at start, cut to at most ten seconds after it, written
-    // as 00:00:00.000.
-    static QString capGifEndTime(const QString &start, const QString &end);
+    // The end of a stretch that starts at start, cut to at most ten seconds after it and to the
+    // source's end (sourceMs, unknown when 0), written as 00:00:00.000.
+    static QString capGifEndTime(const QString &start, const QString &end, qint64 sourceMs);
     // The GIF's starting size: 240 wide, as high as the video's shape gives; an empty size when
     // the record lacks a side, since there is then no shape to keep.
     static QSize initialGifSize(int videoWidth, int videoHeight);
