@@ -1,10 +1,12 @@
 #include "widgets/StdSearchInput.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QStyleOptionFrame>
 #include <QTimer>
+#include <QtMath>
 
 StdSearchInput::StdSearchInput(QWidget *parent)
     : QLineEdit(parent)
@@ -137,6 +139,8 @@ void StdSearchInput::onCleanBtnClicked()
 
 QSize StdSearchInput::sizeHint() const
 {
+    // Style sheets give the box its font and padding while polishing it: measure with those.
+    ensurePolished();
     QSize hint = QLineEdit::sizeHint();
     if (placeholderText().isEmpty())
         return hint;
@@ -144,9 +148,12 @@ QSize StdSearchInput::sizeHint() const
     QStyleOptionFrame option;
     initStyleOption(&option);
     const QRect text = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-    // The line edit keeps two pixels either side of its text.
-    const int around = width() - text.width() + 4;
-    hint.setWidth(qMax(hint.width(), fontMetrics().horizontalAdvance(placeholderText()) + around));
+    // The line edit keeps two pixels either side of its text, inside the text margins.
+    const QMargins margins = textMargins();
+    const int around = width() - text.width() + margins.left() + margins.right() + 4;
+    // The hint is elided as soon as its exact advance passes the room, so round up, not to nearest.
+    const int advance = qCeil(QFontMetricsF(font()).horizontalAdvance(placeholderText()));
+    hint.setWidth(qMax(hint.width(), advance + around));
     return hint;
 }
 

@@ -10,10 +10,13 @@
 #include "tests/support/Screenshot.h"
 #include "widgets/StdSearchInput.h"
 
+#include <QDirIterator>
 #include <QDropEvent>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -95,18 +98,39 @@ private slots:
 };
 
 // The search box's hint is shown whole in a longer language: the box grows rather than cut it,
-// whether the language was chosen before the panel was built or while it is on screen.
+// whether the language was chosen before the panel was built or while it is on screen. The
+// German catalogue's hint sits right at the edge of the designed width in the program's font.
 void tst_FinishedWd::searchBoxShowsItsWholeHint_data()
 {
     QTest::addColumn<bool>("chosenBefore");
-    QTest::newRow("language chosen before") << true;
-    QTest::newRow("language changed on screen") << false;
+    QTest::addColumn<QString>("hint");
+    const QString edge = QStringLiteral("Lokale Dateien suchen");
+    const QString longer = QStringLiteral("Lokale Dateien und Ordner durchsuchen");
+    QTest::newRow("at the edge, chosen before") << true << edge;
+    QTest::newRow("at the edge, changed on screen") << false << edge;
+    QTest::newRow("longer, chosen before") << true << longer;
+    QTest::newRow("longer, changed on screen") << false << longer;
 }
 
 void tst_FinishedWd::searchBoxShowsItsWholeHint()
 {
     QFETCH(bool, chosenBefore);
-    const QString hint = QStringLiteral("Lokale Dateien und Ordner durchsuchen");
+    QFETCH(QString, hint);
+    // The look the program starts with: its own fonts, application font and global style sheet.
+    QDirIterator fonts(":/font");
+    while (fonts.hasNext())
+        QFontDatabase::addApplicationFont(fonts.next());
+    const QFont oldFont = QApplication::font();
+    QFont font;
+    font.setFamilies({ QStringLiteral("Poppins") });
+    font.setPixelSize(12);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QApplication::setFont(font);
+    QVERIFY(testsupport::applyGlobalStyleSheet());
+    const auto restore = qScopeGuard([oldFont] {
+        qApp->setStyleSheet(QString());
+        QApplication::setFont(oldFont);
+    });
     testsupport::FakeTranslator translator;
     translator.add("FinishedWd", "Find local files", hint);
     if (chosenBefore)
@@ -119,22 +143,22 @@ void tst_FinishedWd::searchBoxShowsItsWholeHint()
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     StdSearchInput *box = search(panel);
     QVERIFY(box->isVisible());
-    const auto room = [box] {
+    // The hint as the line edit paints it: elided to the room inside its padding, where it keeps
+    // two pixels on each side of its text.
+    const auto shown = [box] {
         QStyleOptionFrame option;
         option.initFrom(box);
         option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
-        // QLineEdit keeps two pixels on each side of its text.
-        return box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width() - 4;
+        const int room
+            = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width() - 4;
+        return box->fontMetrics().elidedText(box->placeholderText(), Qt::ElideRight, room);
     };
-    const auto needed
-        = [box] { return box->fontMetrics().horizontalAdvance(box->placeholderText()); };
     if (!chosenBefore) {
-        QVERIFY(needed() <= room());
+        QCOMPARE(shown(), QString("Find local files"));
         QCoreApplication::installTranslator(&translator);
     }
     QTRY_COMPARE(box->placeholderText(), hint);
-    QTRY_VERIFY2(
-        needed() <= room(), qPrintable(QStringLiteral("%1 > %2").arg(needed()).arg(room())));
+    QTRY_COMPARE(shown(), hint);
     QCoreApplication::removeTranslator(&translator);
     // Back to the short hint: back to the designed width.
     QTRY_COMPARE(box->width(), 190);
