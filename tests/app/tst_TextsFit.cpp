@@ -71,7 +71,7 @@ private:
 
     void collectClipped(QStringList &clipped)
     {
-        for (const QString &text : testsupport::clippedTexts(m_window)) {
+        for (const QString &text : testsupport::clippedTexts(m_window, testsupport::Wrapped::Measured)) {
             if (!clipped.contains(text))
                 clipped << text;
         }

@@ -1,6 +1,7 @@
 #include "TextsFit.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -30,6 +31,20 @@ QString plain(const QString &text)
 QRect visiblePart(const QWidget *widget, QRect rect)
 {
     for (const QWidget *p = widget->parentWidget(); p; p = p->parentWidget()) {
+        rect &= QRect(widget->mapFrom(p, QPoint(0, 0)), p->size());
+        if (p->isWindow())
+            break;
+    }
+    return rect;
+}
+
+// The part of rect (in widget's coordinates) that its parents leave, up to the content of the
+// nearest scroll area: a list row scrolled half out of view is not short of room, it is scrolled.
+QRect partLaidOut(const QWidget *widget, QRect rect)
+{
+    for (const QWidget *p = widget->parentWidget(); p; p = p->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea *>(p->parentWidget()))
+            break;
         rect &= QRect(widget->mapFrom(p, QPoint(0, 0)), p->size());
         if (p->isWindow())
             break;
@@ -164,7 +179,7 @@ QStringList clippedTexts(const QWidget *root, Wrapped wrapped)
         if (label && wrapped == Wrapped::Measured) {
             if (label->wordWrap() && !label->text().trimmed().isEmpty()) {
                 const int needed = label->heightForWidth(label->width());
-                const int room = visiblePart(label, label->rect()).height();
+                const int room = partLaidOut(label, label->rect()).height();
                 if (needed > room)
                     clipped << QStringLiteral("%1: \"%2\" needs %3 px height, has %4 px")
                                    .arg(describe(widget), plain(label->text()))
