@@ -1,6 +1,7 @@
 // The enhancement dialog with the real waveform page and real runs of the engine.
 #include "core/Config.h"
 #include "core/StoragePath.h"
+#include "core/TextUtils.h"
 #include "jobs/EnhancerMode.h"
 #include "jobs/JobManager.h"
 #include "media/FFProbe.h"
@@ -185,11 +186,36 @@ private slots:
         QVERIFY(child<QPushButton>("play_btn")->isHidden());
         m_dialog->onWebCall(R"({"type":"audioReady","duration":90000.5})", -1, -1);
         QCOMPARE(m_dialog->duration(), qint64(90000));
-        QCOMPARE(time->text(), QString("00:01:15/"));
+        QCOMPARE(time->text(), "00:01:15/" + formatHms(m_item->duration()));
         QVERIFY(!time->isHidden());
         QVERIFY(!child<QPushButton>("play_btn")->isHidden());
         m_dialog->onWebCall(R"({"type":"handleMove","leftTime":"00:00:01"})", -1, -1);
         QCOMPARE(m_dialog->position(), qint64(75));
+    }
+
+    // The total beside the position is the length the file's row shows, whatever length the
+    // page decoded; only a file without a probed length shows the decoded one.
+    void totalTimeMatchesTheRow_data()
+    {
+        QTest::addColumn<double>("probed");
+        QTest::addColumn<double>("decoded");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("3.0 s decoded a little short") << 3.0 << 2.98 << "00:00:03";
+        QTest::newRow("2.6 s") << 2.6 << 2.6 << "00:00:02";
+        QTest::newRow("2.6 s decoded a little long") << 2.6 << 3.01 << "00:00:02";
+        QTest::newRow("over a day") << 90000.5 << 90000.5 << "25:00:00";
+        QTest::newRow("no probed length") << 0.0 << 2.98 << "00:00:02";
+    }
+    void totalTimeMatchesTheRow()
+    {
+        QFETCH(double, probed);
+        QFETCH(double, decoded);
+        MediaInfo info = m_sourceInfo;
+        info.format.duration = probed;
+        open(m_source, info);
+        m_dialog->onWebCall(
+            QString(R"({"type":"audioReady","duration":%1})").arg(decoded, 0, 'f', 3), -1, -1);
+        QTEST(child<QLabel>("lab_time")->text().section('/', 1), "total");
     }
 
     void previewsBothModes_data()

@@ -3,6 +3,7 @@
 
 #include "core/Config.h"
 #include "core/GAnalytics.h"
+#include "core/TextUtils.h"
 #include "player/PageAudio.h"
 #include "player/web/CefViewWidget.h"
 #include "player/web/PageMessage.h"
@@ -224,7 +225,10 @@ void AudioEnhancerSetting::onWebCall(QString data, int viewid, int pageid)
         m_webView->show();
         m_ui->play_btn->show();
         m_ui->lab_time->show();
-        m_totalTimeText = timeText(m_duration);
+        // The length the file's row shows: the probed one, in the rows' form. The page's
+        // decoded length can fall a little short of it and would then lose a second.
+        const qint64 probed = m_item ? m_item->duration() : 0;
+        m_totalTimeText = formatHms(probed > 0 ? probed : m_duration);
         m_ui->lab_time->setText(timeText(m_position) + QLatin1Char('/') + m_totalTimeText);
     }
     qDebug().noquote() << data;
