@@ -7,6 +7,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QPointer>
+#include <QResizeEvent>
 
 #include <mpv/client.h>
 #include <mpv/render_gl.h>
@@ -305,6 +306,27 @@ void MPVPlayer::initializeGL()
         Qt::DirectConnection);
     qInfo() << "OpenGL Version:" << reinterpret_cast<const char *>(gl->glGetString(GL_VERSION));
     doneCurrent();
+}
+
+bool MPVPlayer::event(QEvent *event)
+{
+    const bool handled = QOpenGLWidget::event(event);
+    // Painting a parent window into an image (a shape mask, say) lays out and sizes the GL
+    // widgets of its hidden dialogs too, before they have a window: their framebuffer is then
+    // made at a pixel ratio of 1 and stays so, as the size does not change when the dialog
+    // shows. mpv would draw the full picture into the smaller buffer, so only a corner of it
+    // would show, enlarged. Size it again for the window it shows in.
+    if (event->type() == QEvent::Show && m_framebufferRatio > 0
+        && !qFuzzyCompare(m_framebufferRatio, devicePixelRatioF())) {
+        QResizeEvent resize(size(), size());
+        QCoreApplication::sendEvent(this, &resize);
+    }
+    return handled;
+}
+
+void MPVPlayer::resizeGL(int, int)
+{
+    m_framebufferRatio = devicePixelRatioF();
 }
 
 void MPVPlayer::paintGL()

@@ -68,7 +68,9 @@ signals:
     void muteChanged(bool value);
 
 protected:
+    bool event(QEvent *event) override;
     void initializeGL() override;
+    void resizeGL(int w, int h) override;
     void paintGL() override;
 
 private slots:
@@ -88,4 +90,6 @@ private:
     QString m_file;
     double m_lastPlaybackTime = 0.0;
     bool m_released = false;
+    // The pixel ratio the framebuffer was last sized for; 0 before it was.
+    qreal m_framebufferRatio = 0;
 };
