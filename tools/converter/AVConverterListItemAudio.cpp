@@ -65,9 +65,7 @@ void AVConverterListItemWidget::keepSourceAudioTrack()
 {
     if (!m_item)
         return;
-    AVOutputFormat format = m_item->outputFormat();
-    format.noAudio = false;
-    m_item->setOutputFormat(format);
+    m_item->setNoAudio(false);
     showOutputAudioText();
 }
 
@@ -76,9 +74,7 @@ void AVConverterListItemWidget::dropAudioTrack()
     sendAudioEvent("Converter_audio_no_track");
     if (!m_item)
         return;
-    AVOutputFormat format = m_item->outputFormat();
-    format.noAudio = true;
-    m_item->setOutputFormat(format);
+    m_item->setNoAudio(true);
     showOutputAudioText();
 }
 
@@ -87,10 +83,9 @@ void AVConverterListItemWidget::openAudioSetting()
     if (!m_item)
         return;
     // Opening the settings ends a "No Audio" choice, even when the dialog is then cancelled.
-    AVOutputFormat format = m_item->outputFormat();
-    format.noAudio = false;
-    m_item->setOutputFormat(format);
+    m_item->setNoAudio(false);
     showOutputAudioText();
+    const AVOutputFormat format = m_item->outputFormat();
     if (!m_audioSettingDlg) {
         m_audioSettingDlg = new AudioSettingDlg(this);
         m_audioSettingDlg->setOutputFormat(format, m_item->filePath());

@@ -25,9 +25,7 @@ void AVEnhancerListItemWidget::onBtnAudioClicked()
     connect(menu->addAction(params), &QAction::triggered, this, [this, params] {
         if (!m_item)
             return;
-        AVOutputFormat format = m_item->outputFormat();
-        format.noAudio = false;
-        m_item->setOutputFormat(format);
+        m_item->setNoAudio(false);
         showOutputAudioText();
     });
     if (m_item->outputFormat().mediaType == 1 && m_item->mediaInfo().video.hasVideo) {
@@ -35,9 +33,7 @@ void AVEnhancerListItemWidget::onBtnAudioClicked()
             if (!m_item)
                 return;
             GAnalytics::instance()->sendEvent(QStringLiteral("Converter_audio_no_track"));
-            AVOutputFormat format = m_item->outputFormat();
-            format.noAudio = true;
-            m_item->setOutputFormat(format);
+            m_item->setNoAudio(true);
             showAudioText(tr("No Audio"), QString());
         });
     }
@@ -53,9 +49,8 @@ void AVEnhancerListItemWidget::openAudioSetting()
 {
     if (!m_item)
         return;
-    AVOutputFormat format = m_item->outputFormat();
-    format.noAudio = false;
-    m_item->setOutputFormat(format);
+    m_item->setNoAudio(false);
+    const AVOutputFormat format = m_item->outputFormat();
     if (!m_audioSettingDlg) {
         m_audioSettingDlg = new AudioSettingDlg(this);
         m_audioSettingDlg->setOutputFormat(format, m_item->filePath());

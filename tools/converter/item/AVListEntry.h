@@ -26,6 +26,8 @@ public:
     QString outputFilePath() const override { return m_outputFilePath; }
     void setOutputFormat(const AVOutputFormat &format) { m_outputFormat = format; }
     AVOutputFormat outputFormat() const override { return m_outputFormat; }
+    // Keeps or drops the source's audio track in the chosen output format.
+    void setNoAudio(bool noAudio) { m_outputFormat.noAudio = noAudio; }
     void setCutInfo(const AVCutInfo &cutInfo) { m_cutInfo = cutInfo; }
     AVCutInfo cutInfo() const override { return m_cutInfo; }
 
