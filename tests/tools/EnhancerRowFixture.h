@@ -76,6 +76,34 @@ protected:
         return static_cast<EnhancerStandIn *>(m_row->enhancerSetting());
     }
 
+    // The run of the row's own export under way; null when there is none.
+    static AudioEnhancementRun *exportRun(const AVEnhancerListItemWidget *row)
+    {
+        for (AudioEnhancementRun *run :
+            row->findChildren<AudioEnhancementRun *>(QString(), Qt::FindDirectChildrenOnly))
+            if (!run->isFinished())
+                return run;
+        return nullptr;
+    }
+
+    // Starts the row's export and keeps its denoising thread, whose end the fixture waits for.
+    void startExport(bool convertAll = false)
+    {
+        m_row->onBtnConvertClicked(convertAll);
+        if (AudioEnhancementRun *run = exportRun(m_row))
+            m_threads << run->thread();
+    }
+
+    bool threadsGone() const
+    {
+        for (const QPointer<QObject> &thread : m_threads)
+            if (thread)
+                return false;
+        return EnhancerStandIn::ownThreadsGone();
+    }
+
+    QList<QPointer<QObject>> m_threads;
+
     void startFixture()
     {
         // A run that was killed earlier may have left its files in the test's home.
@@ -92,7 +120,8 @@ protected:
     {
         delete m_list;
         m_list = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT(EnhancerStandIn::threadsGone(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(threadsGone(), 60000);
+        m_threads.clear();
         EnhancerStandIn::uninstall();
         JobManager::instance()->stopAll();
         platform::ToolLocator::setSearchDirectory(QString());

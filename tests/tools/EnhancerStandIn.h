@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Config.h"
+#include "jobs/ActiveWork.h"
 #include "jobs/DenoiseThread.h"
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
 #include "tools/enhancer/AudioEnhancementRun.h"
@@ -11,14 +12,16 @@
 #include <QStringList>
 
 // A row's enhancement dialog without the waveform page: its runs are real (the engine's
-// denoising threads and loudness pass), in the list-wide mode and Auto Volume, and hand their
-// file over as the real dialog does. Install it with install() before rows are bound.
+// denoising threads and loudness pass), in the mode and Auto Volume it shows chosen (the list
+// setting unless the test chooses), and hand their file over as the real dialog does. Install it
+// with install() before rows are bound.
 class EnhancerStandIn : public AudioEnhancerSettingBase
 {
 public:
     explicit EnhancerStandIn(QWidget *parent)
         : AudioEnhancerSettingBase(parent)
     {
+        Config::instance()->getEnhancerSetting(m_music, m_autoVolume);
         s_made.append(this);
     }
     // As the real dialog: runs still going stop, and the files of the finished ones go.
@@ -42,8 +45,11 @@ public:
     }
     // Every stand-in made since install(), deleted ones as null.
     static QList<QPointer<EnhancerStandIn>> made() { return s_made; }
-    // Whether every denoising thread any stand-in started has ended and gone.
-    static bool threadsGone()
+    // Whether every denoising thread any stand-in started has ended and gone, and nothing else
+    // (the rows' own runs) is still at work.
+    static bool threadsGone() { return ownThreadsGone() && !ActiveWork::any(); }
+    // Only the threads of the stand-ins' runs.
+    static bool ownThreadsGone()
     {
         for (const QPointer<QObject> &t : s_threads)
             if (t)
@@ -52,19 +58,27 @@ public:
     }
 
     void setListItem(AVEnhancerListWidgetItem *item) override { m_item = item; }
+    // As the real dialog, it shows the list setting when it is made and when it reloads.
     void loadSettings(bool rerun) override
     {
         calls << QStringLiteral("loadSettings %1").arg(rerun);
+        Config::instance()->getEnhancerSetting(m_music, m_autoVolume);
+    }
+    int chosenMode() const override
+    {
+        return m_music ? AudioEnhancementRun::Music : AudioEnhancementRun::Voice;
+    }
+    bool chosenAutoVolume() const override { return m_autoVolume; }
+    // What the user picks in the dialog.
+    void choose(int mode, bool autoVolume)
+    {
+        m_music = mode == AudioEnhancementRun::Music;
+        m_autoVolume = autoVolume;
     }
     void startEnhance(bool previewOnly, bool convertAll) override
     {
         calls << QStringLiteral("startEnhance %1 %2").arg(previewOnly).arg(convertAll);
-        bool music = false;
-        bool autoVolume = false;
-        Config::instance()->getEnhancerSetting(music, autoVolume);
-        auto *run = new AudioEnhancementRun(*m_item,
-            music ? AudioEnhancementRun::Music : AudioEnhancementRun::Voice, autoVolume,
-            previewOnly, this);
+        auto *run = new AudioEnhancementRun(*m_item, chosenMode(), m_autoVolume, previewOnly, this);
         runs << run;
         workPaths << run->workPath();
         if (!previewOnly)
@@ -102,6 +116,8 @@ public:
 
 private:
     AVEnhancerListWidgetItem *m_item = nullptr;
+    bool m_music = false;
+    bool m_autoVolume = false;
     static inline QList<QPointer<EnhancerStandIn>> s_made;
     static inline QList<QPointer<QObject>> s_threads;
 };

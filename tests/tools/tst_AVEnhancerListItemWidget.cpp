@@ -154,9 +154,12 @@ private slots:
         QVERIFY(child<QPushButton>("btnAudio")->toolTip().endsWith(" 44100Hz"));
         QCOMPARE(m_row->rowState(), 0);
         QCOMPARE(m_row->jobId(), -1);
-        // Every bound row has its enhancement dialog, bound to the item.
-        QCOMPARE(EnhancerStandIn::made().size(), 1);
-        QVERIFY(m_row->enhancerSetting() == EnhancerStandIn::made().first());
+        // No dialog (nor its waveform page) until the user opens one; the row's enhancement
+        // settings are the list setting.
+        QVERIFY(EnhancerStandIn::made().isEmpty());
+        QVERIFY(!m_row->openEnhancerSetting());
+        QCOMPARE(m_row->enhancementMode(), int(AudioEnhancementRun::Voice));
+        QVERIFY(!m_row->autoVolume());
         QVERIFY(!m_row->isBusy());
     }
 
@@ -470,7 +473,10 @@ private slots:
 
     void dialogHooks()
     {
-        EnhancerStandIn *dialog = EnhancerStandIn::made().first();
+        m_row->reloadEnhancerSetting();
+        QVERIFY(EnhancerStandIn::made().isEmpty());
+        EnhancerStandIn *dialog = static_cast<EnhancerStandIn *>(m_row->enhancerSetting());
+        QVERIFY(dialog && m_row->openEnhancerSetting() == dialog);
         m_row->reloadEnhancerSetting();
         QCOMPARE(dialog->calls, QStringList { "loadSettings 0" });
         QSignalSpy all(m_row, &AVEnhancerListItemWidget::sUpdateAllSetting);
@@ -479,29 +485,35 @@ private slots:
         emit dialog->sEnhancerFinish(true);
         QCOMPARE(all.size(), 1);
         QCOMPARE(finish.size(), 1);
-        // The settings button reloads with a rerun and opens the dialog modally 100 ms later;
-        // the play button does the same while the source exists.
+
+        // The settings button reloads with a rerun and opens the dialog 100 ms later; once
+        // closed, the dialog goes. The play button does the same while the source exists.
         int opened = 0;
         QTimer closer;
-        connect(&closer, &QTimer::timeout, dialog, [&] {
-            if (dialog->isVisible()) {
+        connect(&closer, &QTimer::timeout, this, [&] {
+            AudioEnhancerSettingBase *shown = m_row->openEnhancerSetting();
+            if (shown && shown->isVisible()) {
                 ++opened;
-                dialog->reject();
+                shown->reject();
             }
         });
         closer.start(10);
         child<QPushButton>("btnOutputFormat")->click();
         QCOMPARE(dialog->calls.last(), QString("loadSettings 1"));
         QTRY_COMPARE(opened, 1);
+        QTRY_VERIFY(EnhancerStandIn::made().first().isNull());
+        QVERIFY(!m_row->openEnhancerSetting());
         child<QPushButton>("btnPlayVideo")->click();
-        QCOMPARE(dialog->calls.size(), 3);
+        QCOMPARE(EnhancerStandIn::made().size(), 2);
+        QCOMPARE(EnhancerStandIn::made().last()->calls, QStringList { "loadSettings 1" });
         QTRY_COMPARE(opened, 2);
+        QTRY_VERIFY(EnhancerStandIn::made().last().isNull());
         // Not once the source is gone.
         m_item->setFilePath(m_dir.filePath("gone.mp3"));
         child<QPushButton>("btnPlayVideo")->click();
         QTest::qWait(300);
         QCOMPARE(opened, 2);
-        QCOMPARE(dialog->calls.size(), 3);
+        QCOMPARE(EnhancerStandIn::made().size(), 2);
     }
 
     void openAndSupportMessages()
@@ -530,7 +542,8 @@ private slots:
 
     void deletedItemIsLetGo()
     {
-        QPointer<EnhancerStandIn> dialog = EnhancerStandIn::made().first();
+        QPointer<AudioEnhancerSettingBase> dialog = m_row->enhancerSetting();
+        QVERIFY(dialog);
         delete m_list->takeItem(0);
         QVERIFY(m_row->listWidgetItem() == nullptr);
         QVERIFY(dialog.isNull());

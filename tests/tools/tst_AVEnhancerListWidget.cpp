@@ -62,9 +62,10 @@ private:
         return static_cast<AVEnhancerListWidgetItem *>(m_list->item(i));
     }
 
-    static EnhancerStandIn *dialogOf(AVEnhancerListItemWidget *row)
+    // The runs a row has started for its exports.
+    static QList<AudioEnhancementRun *> runsOf(AVEnhancerListItemWidget *row)
     {
-        return static_cast<EnhancerStandIn *>(row->enhancerSetting());
+        return row->findChildren<AudioEnhancementRun *>(QString(), Qt::FindDirectChildrenOnly);
     }
 
 private slots:
@@ -125,8 +126,10 @@ private slots:
         // No row has a job yet, so none stands in the way of "all finished or failed".
         QVERIFY(m_list->isAllFinishedOrFailed());
         m_list->convertAll();
-        QCOMPARE(dialogOf(first)->calls, QStringList { "startEnhance 0 1" });
-        QCOMPARE(dialogOf(second)->calls, QStringList { "startEnhance 0 1" });
+        QCOMPARE(runsOf(first).size(), 1);
+        QCOMPARE(runsOf(second).size(), 1);
+        // The rows run their exports themselves: no dialog is made for them.
+        QVERIFY(EnhancerStandIn::made().isEmpty());
         m_list->cancelAll();
         QVERIFY(!m_list->hasRunningItem());
         QCOMPARE(first->rowState(), int(AbstractJob::Idle));
@@ -273,7 +276,7 @@ private slots:
     {
         AVEnhancerListItemWidget *row = addRow();
         row->onBtnConvertClicked();
-        QPointer<QObject> thread = dialogOf(row)->threads.value(0);
+        QPointer<QObject> thread = runsOf(row).value(0)->thread();
         QVERIFY(thread);
         m_list->removeItemByWidget(row);
         QCOMPARE(m_list->count(), 0);

@@ -235,14 +235,67 @@ private slots:
     {
         QFETCH(int, answer);
         addFiles(m_audio.mid(0, 2), 2);
+        // What the dialog stores when it is saved.
+        Config::instance()->setEnhancerSetting(true, true);
         AudioExportAllSetting::setNextAnswer(answer);
         child<QPushButton>("allSettingBtn")->click();
-        const QStringList expected
-            = answer == QDialog::Accepted ? QStringList { "loadSettings 0" } : QStringList();
+        const bool saved = answer == QDialog::Accepted;
         for (int i = 0; i < 2; ++i) {
-            auto *dialog = static_cast<EnhancerStandIn *>(list()->rowAt(i)->enhancerSetting());
-            QCOMPARE(dialog->calls, expected);
+            AVEnhancerListItemWidget *row = list()->rowAt(i);
+            QCOMPARE(row->enhancementMode(),
+                int(saved ? AudioEnhancementRun::Music : AudioEnhancementRun::Voice));
+            QCOMPARE(row->autoVolume(), saved);
         }
+    }
+
+    // A row keeps its enhancement settings as data: listing rows makes no dialog (and so no
+    // waveform page); one is made when the user opens it and goes when it is closed, and each
+    // export runs in its own row's settings.
+    void dialogsAreMadeWhenOpened()
+    {
+        addFiles(m_audio, 3);
+        QVERIFY(EnhancerStandIn::made().isEmpty());
+        QVERIFY(m_page->findChildren<AudioEnhancerSettingBase *>().isEmpty());
+        AVEnhancerListItemWidget *one = list()->rowAt(0);
+        AVEnhancerListItemWidget *two = list()->rowAt(1);
+
+        // Row one's dialog: Music with Auto Volume chosen, then closed.
+        one->findChild<QPushButton *>("btnOutputFormat")->click();
+        QTRY_VERIFY(one->openEnhancerSetting() && one->openEnhancerSetting()->isVisible());
+        QPointer<EnhancerStandIn> first
+            = static_cast<EnhancerStandIn *>(one->openEnhancerSetting());
+        first->choose(AudioEnhancementRun::Music, true);
+        first->reject();
+        QTRY_VERIFY(first.isNull());
+        QCOMPARE(one->enhancementMode(), int(AudioEnhancementRun::Music));
+        QVERIFY(one->autoVolume());
+
+        // Row two's dialog shows row two's settings; it is the only dialog there is.
+        two->findChild<QPushButton *>("btnOutputFormat")->click();
+        QTRY_VERIFY(two->openEnhancerSetting() && two->openEnhancerSetting()->isVisible());
+        QPointer<EnhancerStandIn> second
+            = static_cast<EnhancerStandIn *>(two->openEnhancerSetting());
+        QCOMPARE(second->chosenMode(), int(AudioEnhancementRun::Voice));
+        QVERIFY(!second->chosenAutoVolume());
+        QCOMPARE(m_page->findChildren<AudioEnhancerSettingBase *>().size(), 1);
+        second->reject();
+        QTRY_VERIFY(second.isNull());
+        QCOMPARE(two->enhancementMode(), int(AudioEnhancementRun::Voice));
+        QVERIFY(!two->autoVolume());
+
+        // Export All: each row's run in that row's settings, and still no dialog.
+        exportButton()->click();
+        const QList<int> expectedModes { AudioEnhancementRun::Music, AudioEnhancementRun::Voice,
+            AudioEnhancementRun::Voice };
+        for (int i = 0; i < 3; ++i) {
+            const auto runs = list()->rowAt(i)->findChildren<AudioEnhancementRun *>();
+            QCOMPARE(runs.size(), 1);
+            QCOMPARE(runs.first()->mode(), expectedModes.at(i));
+            QCOMPARE(runs.first()->autoVolume(), i == 0);
+        }
+        QVERIFY(m_page->findChildren<AudioEnhancerSettingBase *>().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(list()->count(), 0, ExportTimeoutMs);
+        QCOMPARE(outputs(), QStringList({ "one.mp3", "three.mp3", "two.mp3" }));
     }
 };
 

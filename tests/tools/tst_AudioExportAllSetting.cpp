@@ -147,9 +147,10 @@ private slots:
         AudioExportAllSetting dialog(nullptr);
         dialog.findChild<QRadioButton *>("music_btn")->click();
         dialog.findChild<QPushButton *>("ok_btn")->click();
+        QCOMPARE(row->enhancementMode(), int(AudioEnhancementRun::Voice));
         // What the page does after an accepted dialog.
         row->reloadEnhancerSetting();
-        QCOMPARE(EnhancerStandIn::made().first()->calls, QStringList { "loadSettings 0" });
+        QCOMPARE(row->enhancementMode(), int(AudioEnhancementRun::Music));
         EnhancerStandIn::uninstall();
     }
 

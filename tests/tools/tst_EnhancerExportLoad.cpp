@@ -49,13 +49,26 @@ private:
         return m_page->findChild<AVEnhancerListWidget *>("avconverterListWidget");
     }
 
+    // The denoising threads of the rows' runs, waited for at the end.
+    mutable QList<QPointer<QObject>> m_threads;
+
     // The extraction job of the row's latest enhancement, or null once the run has gone.
-    static const AbstractJob *extractionOf(AVEnhancerListItemWidget *row)
+    const AbstractJob *extractionOf(AVEnhancerListItemWidget *row) const
     {
-        auto *dialog = static_cast<EnhancerStandIn *>(row->enhancerSetting());
-        if (dialog->runs.isEmpty() || !dialog->runs.last() || !dialog->runs.last()->thread())
+        const QList<AudioEnhancementRun *> runs
+            = row->findChildren<AudioEnhancementRun *>(QString(), Qt::FindDirectChildrenOnly);
+        if (runs.isEmpty() || !runs.last()->thread())
             return nullptr;
-        return JobManager::instance()->job(dialog->runs.last()->thread()->driver()->jobId());
+        m_threads << runs.last()->thread();
+        return JobManager::instance()->job(runs.last()->thread()->driver()->jobId());
+    }
+
+    bool threadsGone() const
+    {
+        for (const QPointer<QObject> &thread : m_threads)
+            if (thread)
+                return false;
+        return EnhancerStandIn::ownThreadsGone();
     }
 
     bool allExtractionsWaiting() const
@@ -109,7 +122,7 @@ private slots:
     void cleanupTestCase()
     {
         m_page.reset();
-        QTRY_VERIFY_WITH_TIMEOUT(EnhancerStandIn::threadsGone(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(threadsGone(), 60000);
         EnhancerStandIn::uninstall();
         JobManager::instance()->stopAll();
         m_window.reset();

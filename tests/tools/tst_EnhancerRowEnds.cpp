@@ -42,7 +42,7 @@ private slots:
             makeRow(m_source, m_sourceInfo, audioFormat("WAV"));
             m_item->setOutputFileName("Take: one?");
             QSignalSpy finished(m_row, &AVEnhancerListItemWidget::sItemFinished);
-            m_row->onBtnConvertClicked();
+            startExport();
             QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, ExportTimeoutMs);
             outputs << m_item->outputFilePath();
         }
@@ -60,8 +60,12 @@ private slots:
         makeRow(m_source, m_sourceInfo, audioFormat("WAV"));
         QSignalSpy enhanced(m_row, &AVEnhancerListItemWidget::sEnhancerFinish);
         QSignalSpy finished(m_row, &AVEnhancerListItemWidget::sItemFinished);
-        m_row->onBtnConvertClicked(true);
-        QCOMPARE(dialog()->calls, QStringList { "startEnhance 0 1" });
+        startExport(true);
+        // The row runs its export itself, in its settings: no dialog is made for it.
+        QVERIFY(EnhancerStandIn::made().isEmpty());
+        QVERIFY(exportRun(m_row));
+        QCOMPARE(exportRun(m_row)->mode(), int(AudioEnhancementRun::Music));
+        QVERIFY(exportRun(m_row)->autoVolume());
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, ExportTimeoutMs);
         QCOMPARE(enhanced.size(), 1);
         QCOMPARE(enhanced.at(0).at(0).toBool(), true);
@@ -72,9 +76,11 @@ private slots:
     void neverStartsTwice()
     {
         makeRow(m_source, m_sourceInfo, audioFormat("WAV"));
-        m_row->onBtnConvertClicked();
-        m_row->onBtnConvertClicked(true);
-        QCOMPARE(dialog()->calls, QStringList { "startEnhance 0 0" });
+        startExport();
+        AudioEnhancementRun *first = exportRun(m_row);
+        startExport(true);
+        QCOMPARE(m_row->findChildren<AudioEnhancementRun *>().size(), 1);
+        QVERIFY(exportRun(m_row) == first);
         QVERIFY(m_row->isBusy());
         m_row->onBtnCancelConvertClicked();
         QVERIFY(!m_row->isBusy());
@@ -118,7 +124,7 @@ private slots:
             QVERIFY(QFile::remove(path));
         QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
 
-        m_row->onBtnConvertClicked();
+        startExport();
         QTRY_COMPARE_WITH_TIMEOUT(m_row->rowState(), int(AbstractJob::Failed), ExportTimeoutMs);
         QVERIFY2(m_row->failureReason().contains(reason), qPrintable(m_row->failureReason()));
         QVERIFY(m_row->failureReason().contains(path));
@@ -135,21 +141,19 @@ private slots:
     {
         makeRow(m_source, m_sourceInfo, audioFormat("MP3"));
         QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
-        QPointer<EnhancerStandIn> first = dialog();
-        // The cancel lets events run before it ends the enhancement; with every run slot held,
-        // no scheduling pass among them can start the extraction first.
+        // With every run slot held, no scheduling pass can start the extraction first.
         const QList<int> holders = RunSlotHolder::holdAllSlots();
-        m_row->onBtnConvertClicked();
-        QVERIFY(!first->threads.isEmpty());
+        startExport();
+        QPointer<AudioEnhancementRun> first = exportRun(m_row);
+        QVERIFY(first);
         QSignalSpy states(JobManager::instance(), &JobManager::jobStateChanged);
         m_row->onBtnCancelConvertClicked();
 
-        // A fresh dialog, an idle look and nothing arrives from the old run.
-        QVERIFY(m_row->enhancerSetting() != first);
+        // An idle look and nothing arrives from the old run.
+        QVERIFY(first.isNull());
         QCOMPARE(m_row->rowState(), 0);
         QVERIFY(m_row->findChild<QWidget *>("widget_convert")->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(EnhancerStandIn::threadsGone(), 60000);
-        QVERIFY(first.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(threadsGone(), 60000);
         // The extraction was stopped before it ever ran.
         QTest::qWait(1500);
         QVERIFY(!stateReported(states, AbstractJob::Running));
@@ -161,7 +165,7 @@ private slots:
         // And it can be exported after all.
         RunSlotHolder::release(holders);
         QSignalSpy finished(m_row, &AVEnhancerListItemWidget::sItemFinished);
-        m_row->onBtnConvertClicked();
+        startExport();
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, ExportTimeoutMs);
     }
 
@@ -207,8 +211,8 @@ private slots:
     void removingTheRowMidRunEndsItsThread()
     {
         makeRow(m_source, m_sourceInfo, audioFormat("MP3"));
-        m_row->onBtnConvertClicked();
-        QPointer<QObject> thread = dialog()->threads.value(0);
+        startExport();
+        QPointer<QObject> thread = m_threads.value(0);
         QVERIFY(thread);
         QSignalSpy states(JobManager::instance(), &JobManager::jobStateChanged);
         // As the list removes a row: the model goes at once, the widget later.

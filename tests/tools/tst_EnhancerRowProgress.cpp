@@ -52,7 +52,7 @@ private:
             if (m_shown.isEmpty() || m_shown.last() != text)
                 m_shown << text;
         };
-        connect(dialog(), &AudioEnhancerSettingBase::sExportProgress, m_context.get(), record);
+        connect(exportRun(m_row), &AudioEnhancementRun::sProgress, m_context.get(), record);
         connect(JobManager::instance(), &JobManager::jobProgressUpdated, m_context.get(), record);
         connect(JobManager::instance(), &JobManager::jobStateChanged, m_context.get(), record);
     }
@@ -159,10 +159,16 @@ private slots:
         QFETCH(bool, levelling);
         Config::instance()->setEnhancerSetting(music, levelling);
         makeRow(m_source, m_sourceInfo, audioFormat("MP3"));
-        watchLabel();
-        QSignalSpy steps(dialog(), &AudioEnhancerSettingBase::sExportProgress);
         QSignalSpy finished(m_row, &AVEnhancerListItemWidget::sItemFinished);
-        m_row->onBtnConvertClicked();
+        startExport();
+        AudioEnhancementRun *run = exportRun(m_row);
+        QVERIFY(run);
+        // The row's own settings, which the list setting gave it.
+        const int mode = music ? AudioEnhancementRun::Music : AudioEnhancementRun::Voice;
+        QCOMPARE(run->mode(), mode);
+        QCOMPARE(run->autoVolume(), levelling);
+        watchLabel();
+        QSignalSpy steps(run, &AudioEnhancementRun::sProgress);
         m_shown = QStringList { progressText() };
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, ExportTimeoutMs);
 
@@ -180,13 +186,9 @@ private slots:
         QCOMPARE(m_shown.last(), percentText(100));
 
         // Every step reported, and the figure passed the end of each.
-        const int mode = music ? AudioEnhancementRun::Music : AudioEnhancementRun::Voice;
         QSet<int> reported;
-        for (const QList<QVariant> &args : qAsConst(steps)) {
-            QCOMPARE(args.at(0).toInt(), mode);
-            QCOMPARE(args.at(1).toBool(), levelling);
-            reported << args.at(2).toInt();
-        }
+        for (const QList<QVariant> &args : qAsConst(steps))
+            reported << args.at(0).toInt();
         QSet<int> expected { EnhancementProgress::Extraction, EnhancementProgress::Denoise };
         if (levelling)
             expected << EnhancementProgress::Levelling;
@@ -237,24 +239,24 @@ private slots:
             if (s == step && ++reports >= (step == EnhancementProgress::Denoise ? 2 : 1))
                 under = true;
         };
-        connect(dialog(), &AudioEnhancerSettingBase::sExportProgress, m_context.get(),
-            [&](int, bool, int s, double) { seen(s); });
+        startExport();
+        connect(exportRun(m_row), &AudioEnhancementRun::sProgress, m_context.get(),
+            [&](int s, double) { seen(s); });
         connect(JobManager::instance(), &JobManager::jobStateChanged, m_context.get(),
             [&](int id, AbstractJob::JobState state) {
                 if (id == m_row->jobId() && state == AbstractJob::Running)
                     seen(EnhancementProgress::Encode);
             });
-        m_row->onBtnConvertClicked();
         QTRY_VERIFY_WITH_TIMEOUT(under, ExportTimeoutMs);
         if (step != EnhancementProgress::Denoise)
             QTRY_VERIFY_WITH_TIMEOUT(!exportFiles().isEmpty(), 10000);
         QVERIFY2(progressText().endsWith('%'), qPrintable(progressText()));
 
         m_row->onBtnCancelConvertClicked();
-        // Back to the idle look, with a fresh dialog.
+        // Back to the idle look.
         QCOMPARE(m_row->rowState(), int(AbstractJob::Idle));
         QVERIFY(!m_row->isBusy());
-        QTRY_VERIFY_WITH_TIMEOUT(EnhancerStandIn::threadsGone(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(threadsGone(), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(exportFiles().isEmpty(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(ProcessTable::ownChildren(), childrenBefore, 10000);
         // Nothing comes back later either.
@@ -268,13 +270,13 @@ private slots:
     {
         makeRow(m_source, m_sourceInfo, audioFormat("MP3"));
         QString picture;
-        connect(dialog(), &AudioEnhancerSettingBase::sExportProgress, m_context.get(),
-            [&](int, bool, int step, double done) {
+        QSignalSpy finished(m_row, &AVEnhancerListItemWidget::sItemFinished);
+        startExport();
+        connect(exportRun(m_row), &AudioEnhancementRun::sProgress, m_context.get(),
+            [&](int step, double done) {
                 if (step == EnhancementProgress::Denoise && done >= 0.4 && picture.isEmpty())
                     picture = testsupport::saveScreenshot(m_row, "EnhancerRow-denoise");
             });
-        QSignalSpy finished(m_row, &AVEnhancerListItemWidget::sItemFinished);
-        m_row->onBtnConvertClicked();
         QTRY_VERIFY_WITH_TIMEOUT(!picture.isEmpty(), ExportTimeoutMs);
         qInfo("%s", qPrintable(picture));
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, ExportTimeoutMs);

@@ -15,12 +15,12 @@
 #include "jobs/PostJobActions.h"
 #include "tools/converter/EntryFacts.h"
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
+#include "tools/enhancer/AudioEnhancementRun.h"
 #include "tools/enhancer/AudioEnhancerSettingBase.h"
 #include "tools/enhancer/EnhancerExportPlan.h"
 #include "tools/enhancer/JobFailureText.h"
 #include "widgets/MessageDialog.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QMenu>
@@ -75,6 +75,8 @@ AVEnhancerListItemWidget::~AVEnhancerListItemWidget()
     JobManager::instance()->cancelJob(m_jobId);
     if (m_item)
         m_item->setRowWidget(nullptr);
+    delete m_enhancerSetting;
+    dropRuns();
     delete m_ui;
 }
 
@@ -94,7 +96,8 @@ void AVEnhancerListItemWidget::setListWidgetItem(AVEnhancerListWidgetItem *item)
     const MediaInfo info = item->mediaInfo();
     setFileTypePicture(m_ui->label_2, !(info.audio.hasAudio && !info.video.hasVideo));
     setFileTypePicture(m_ui->label_3, item->outputFormat().mediaType == 1);
-    enhancerSetting();
+    m_state = AbstractJob::Idle;
+    reloadEnhancerSetting();
 }
 
 AudioEnhancerSettingBase *AVEnhancerListItemWidget::enhancerSetting()
@@ -102,7 +105,6 @@ AudioEnhancerSettingBase *AVEnhancerListItemWidget::enhancerSetting()
     if (!m_item)
         return nullptr;
     if (!m_enhancerSetting) {
-        m_state = AbstractJob::Idle;
         m_enhancerSetting = AudioEnhancerSettingBase::create(m_item->filePath(), this);
         if (!m_enhancerSetting)
             return nullptr;
@@ -127,14 +129,58 @@ AudioEnhancerSettingBase *AVEnhancerListItemWidget::enhancerSetting()
     return m_enhancerSetting;
 }
 
+AudioEnhancerSettingBase *AVEnhancerListItemWidget::openEnhancerSetting() const
+{
+    return m_enhancerSetting;
+}
+
+void AVEnhancerListItemWidget::onEnhancerSettingClosed()
+{
+    if (!m_enhancerSetting)
+        return;
+    m_mode = m_enhancerSetting->chosenMode();
+    m_autoVolume = m_enhancerSetting->chosenAutoVolume();
+    releaseEnhancerSetting();
+}
+
+void AVEnhancerListItemWidget::releaseEnhancerSetting()
+{
+    AudioEnhancerSettingBase *dialog = m_enhancerSetting;
+    if (!dialog || dialog->isVisible())
+        return;
+    // A run the dialog's Export started still hands its file to this row: the dialog stays
+    // until its last run has gone.
+    const QList<AudioEnhancementRun *> runs
+        = dialog->findChildren<AudioEnhancementRun *>(QString(), Qt::FindDirectChildrenOnly);
+    for (AudioEnhancementRun *run : runs) {
+        if (!run->isFinished()) {
+            // Looked at again once the run is wholly gone from the dialog.
+            connect(run, &QObject::destroyed, this,
+                &AVEnhancerListItemWidget::releaseEnhancerSetting, Qt::QueuedConnection);
+            return;
+        }
+    }
+    m_enhancerSetting = nullptr;
+    dialog->deleteLater();
+}
+
+void AVEnhancerListItemWidget::dropRuns()
+{
+    delete m_run;
+    for (const QString &work : qAsConst(m_workPaths))
+        AudioEnhancementRun::removeWorkFiles(work);
+    m_workPaths.clear();
+}
+
 void AVEnhancerListItemWidget::itemDestroyed()
 {
     // Nothing may reach the model from here on: the job that would write into it goes, and
-    // so do the dialog and its runs.
+    // so do the dialog and the runs.
     m_item = nullptr;
     m_enhancing = false;
     JobManager::instance()->cancelJob(m_jobId);
     delete m_enhancerSetting;
+    dropRuns();
 }
 
 bool AVEnhancerListItemWidget::isBusy() const
@@ -211,13 +257,32 @@ void AVEnhancerListItemWidget::onBtnConvertClicked(bool converAll)
     // A row that is already under way is not started a second time.
     if (!m_item || isBusy())
         return;
+    Q_UNUSED(converAll)
     showExportStarted();
-    AudioEnhancerSettingBase *dialog = enhancerSetting();
-    if (!dialog) {
-        onExportFailed(tr("The enhancer is not available."));
+    sendEvent(m_mode == AudioEnhancementRun::Music ? QStringLiteral("Enhancer_music")
+                                                   : QStringLiteral("Enhancer_voice"));
+    auto *run = new AudioEnhancementRun(*m_item, m_mode, m_autoVolume, false, this);
+    m_run = run;
+    m_workPaths << run->workPath();
+    connect(run, &AudioEnhancementRun::sProgress, this, [this, run](int step, double fraction) {
+        onExportProgress(run->mode(), run->autoVolume(), step, fraction);
+    });
+    connect(run, &AudioEnhancementRun::sFinished, this,
+        [this, run](bool ok) { onRunFinished(run, ok); });
+    run->start();
+}
+
+void AVEnhancerListItemWidget::onRunFinished(AudioEnhancementRun *run, bool ok)
+{
+    run->deleteLater();
+    if (!ok) {
+        onExportFailed(run->failureReason());
+        emit sEnhancerFinish(false);
         return;
     }
-    dialog->startEnhance(false, converAll);
+    onCommitConverter(run->resultPath());
+    if (run->loudnessRan())
+        emit sEnhancerFinish(true);
 }
 
 void AVEnhancerListItemWidget::onExportStarted()
@@ -290,32 +355,26 @@ void AVEnhancerListItemWidget::startConversion()
     job->setPostJobFailedAction(new ConvertPostJobFailedAction(plan.temporaryOutput));
     job->setWaiting();
     updateStateView();
-    const QPointer<AVEnhancerListItemWidget> alive(this);
-    QCoreApplication::processEvents();
-    if (alive)
-        manager->scheduleNext();
+    manager->scheduleNext();
 }
 
 void AVEnhancerListItemWidget::onBtnCancelConvertClicked()
 {
     if (m_state == AbstractJob::Failed || m_state == AbstractJob::Completed)
         return;
-    m_state = AbstractJob::Stopped;
     m_enhancing = false;
+    m_state = AbstractJob::Stopped;
     updateStateView();
-    const QPointer<AVEnhancerListItemWidget> alive(this);
-    QCoreApplication::processEvents();
-    if (!alive)
-        return;
-    JobManager::instance()->cancelJob(m_jobId);
-    JobManager::instance()->scheduleNext();
+    dropOwnJob();
     if (m_enhancerSetting) {
-        // Cut off at once: until it is deleted, nothing of its runs may reach this row.
+        // Cut off at once: nothing of its runs may reach this row any more.
         disconnect(m_enhancerSetting, nullptr, this, nullptr);
         m_enhancerSetting->deleteLater();
         m_enhancerSetting = nullptr;
     }
-    enhancerSetting();
+    dropRuns();
+    // Stopped looks like idle, and the row can start again.
+    m_state = AbstractJob::Idle;
 }
 
 void AVEnhancerListItemWidget::setCutButtonToolTip(const QString &toolTip)
@@ -363,19 +422,25 @@ void AVEnhancerListItemWidget::setFileTypePicture(PictureLabel *label, bool vide
 
 void AVEnhancerListItemWidget::reloadEnhancerSetting()
 {
+    bool music = false;
+    Config::instance()->getEnhancerSetting(music, m_autoVolume);
+    m_mode = music ? AudioEnhancementRun::Music : AudioEnhancementRun::Voice;
     if (m_enhancerSetting)
         m_enhancerSetting->loadSettings(false);
 }
 
 void AVEnhancerListItemWidget::onBtnOutputFormatClicked()
 {
-    if (!m_enhancerSetting)
+    AudioEnhancerSettingBase *dialog = enhancerSetting();
+    if (!dialog)
         return;
-    m_enhancerSetting->loadSettings(true);
-    const QPointer<AudioEnhancerSettingBase> dialog = m_enhancerSetting;
-    QTimer::singleShot(100, this, [dialog] {
-        if (dialog)
-            dialog->exec();
+    dialog->loadSettings(true);
+    connect(dialog, &QDialog::finished, this, &AVEnhancerListItemWidget::onEnhancerSettingClosed,
+        Qt::UniqueConnection);
+    const QPointer<AudioEnhancerSettingBase> shown = dialog;
+    QTimer::singleShot(100, this, [shown] {
+        if (shown)
+            shown->open();
     });
 }
 

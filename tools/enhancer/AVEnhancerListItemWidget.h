@@ -7,8 +7,10 @@
 #include "tools/enhancer/EnhancementProgress.h"
 
 #include <QPointer>
+#include <QStringList>
 
 class AVEnhancerListWidgetItem;
+class AudioEnhancementRun;
 class AudioEnhancerSettingBase;
 class AudioSettingDlg;
 class PictureLabel;
@@ -21,8 +23,10 @@ class AVEnhancerListItemWidget;
 // rename, audio settings, the enhancement dialog, and the export of this one file with its
 // progress and end state.
 //
-// An export runs in two steps: the enhancement dialog denoises the file and hands the WAV back
-// (sCommitConverter), then the row queues one ffmpeg job into the output format.
+// An export runs in two steps: a run in the row's enhancement settings denoises the file (or the
+// enhancement dialog's Export hands over the file it made), then the row queues one ffmpeg job
+// into the output format. The row keeps its settings as data; the dialog, with its waveform
+// page, exists only from the moment the user opens it until it is closed and its runs ended.
 class AVEnhancerListItemWidget : public ToolRowWidget, public IOutputFormatChangable
 {
     Q_OBJECT
@@ -47,7 +51,13 @@ public:
     bool isBusy() const;
     // Why the last export failed; empty unless the row shows the failed look.
     QString failureReason() const { return m_failureReason; }
+    // The enhancement dialog, made on this call when the row has none.
     AudioEnhancerSettingBase *enhancerSetting();
+    // The dialog if the row has one now; null while it is not open or finishing its runs.
+    AudioEnhancerSettingBase *openEnhancerSetting() const;
+    // The row's enhancement settings: the mode (AudioEnhancementRun::Mode) and Auto Volume.
+    int enhancementMode() const { return m_mode; }
+    bool autoVolume() const { return m_autoVolume; }
     void setOutputNameText(const QString &name);
     QString outputNameText() const { return m_outputName; }
     // The row model is being deleted: the row lets go of it and of everything that uses it.
@@ -94,6 +104,13 @@ protected:
 
 private:
     void startConversion();
+    void onRunFinished(AudioEnhancementRun *run, bool ok);
+    // The dialog has been closed: the row takes over its settings, and the dialog goes once its
+    // runs have ended.
+    void onEnhancerSettingClosed();
+    void releaseEnhancerSetting();
+    // Stops the row's own run and removes the files its runs made.
+    void dropRuns();
     void onExportFailed(const QString &reason);
     void onExportProgress(int mode, bool levelling, int step, double done);
     void onExportStarted();
@@ -117,6 +134,10 @@ private:
     QWidget *m_progressOverlay = nullptr;
     AudioSettingDlg *m_audioSettingDlg = nullptr;
     QPointer<AudioEnhancerSettingBase> m_enhancerSetting;
+    int m_mode = 1;
+    bool m_autoVolume = false;
+    QPointer<AudioEnhancementRun> m_run;
+    QStringList m_workPaths;
     QLabel *m_arrow = nullptr;
     QString m_codec;
     QString m_sampleRate;

@@ -343,6 +343,16 @@ void AudioEnhancerSetting::startEnhance(bool previewOnly, bool convertAll)
     startRun(run, false);
 }
 
+int AudioEnhancerSetting::chosenMode() const
+{
+    return m_ui->music_btn->isChecked() ? AudioEnhancementRun::Music : AudioEnhancementRun::Voice;
+}
+
+bool AudioEnhancerSetting::chosenAutoVolume() const
+{
+    return m_ui->loudnorChecked->isChecked();
+}
+
 void AudioEnhancerSetting::startRun(AudioEnhancementRun *run, bool loudnessOnly)
 {
     connect(run, &AudioEnhancementRun::sFinished, this,

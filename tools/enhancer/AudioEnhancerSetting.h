@@ -30,6 +30,8 @@ public:
     void setListItem(AVEnhancerListWidgetItem *item) override;
     void loadSettings(bool rerun) override;
     void startEnhance(bool previewOnly, bool convertAll) override;
+    int chosenMode() const override;
+    bool chosenAutoVolume() const override;
 
     void initWebView();
     void setControlsEnabled(bool enabled);

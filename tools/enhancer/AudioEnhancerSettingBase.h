@@ -8,9 +8,10 @@
 class AVEnhancerListWidgetItem;
 class AudioEnhancementRun;
 
-// What an enhancer row asks of its enhancement dialog: preview and settings when the row opens
-// it, and a run that hands the enhanced file back when the row exports. The real dialog shows
-// the waveform page; a row's tests put a lighter stand-in here through setFactory().
+// What an enhancer row asks of its enhancement dialog, which it makes when the user opens it:
+// preview and settings, and the dialog's own Export, whose run hands the enhanced file back. The
+// real dialog shows the waveform page; a row's tests put a lighter stand-in here through
+// setFactory().
 class AudioEnhancerSettingBase : public BaseDialog
 {
     Q_OBJECT
@@ -30,6 +31,9 @@ public:
     // Starts a run of the chosen mode. Unless previewOnly, its end hands the file over by
     // sCommitConverter, or reports sExportFailed.
     virtual void startEnhance(bool previewOnly, bool convertAll) = 0;
+    // The mode (AudioEnhancementRun::Mode) and Auto Volume the dialog shows chosen.
+    virtual int chosenMode() const = 0;
+    virtual bool chosenAutoVolume() const = 0;
     // The row's word on whether an export of its file is under way: while it is, the dialog's
     // own Export starts nothing and hands nothing over.
     void setExportBusyCheck(const std::function<bool()> &check) { m_exportBusy = check; }
