@@ -105,7 +105,7 @@ int main(int argc, char **argv)
     AVEnhancerPage page;
     page.resize(1100, 700);
     page.show();
-    auto *list = page.findChild<AVEnhancerListWidget *>("avconverterListWidget");
+    auto *list = page.findChild<AVEnhancerListWidget *>("enhancerListWidget");
     page.doAddFileAsync(sources);
     if (!waitUntil([&] { return list->count() == rows; }, 120000)) {
         std::fprintf(stderr, "the rows were not added\n");

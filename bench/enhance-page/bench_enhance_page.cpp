@@ -171,7 +171,7 @@ int main(int argc, char **argv)
     AVEnhancerPage page;
     page.resize(1100, 700);
     page.show();
-    auto *list = page.findChild<AVEnhancerListWidget *>("avconverterListWidget");
+    auto *list = page.findChild<AVEnhancerListWidget *>("enhancerListWidget");
     page.doAddFileAsync(sources);
     waitUntil([&] { return list->count() == files; });
     QElapsedTimer t;

@@ -65,7 +65,7 @@ inline QList<RowsPage> rowsPages(const QString &folder)
             inFolder(folder, clipNames()) },
         { "imageConverterPage", "onBtnImageConverterClicked", "page_processing_list",
             inFolder(folder, { "idle.png", "waiting.png", "running.png", "failed.jpg" }) },
-        { "audioEnhancerPage", "onBtnEnhancerClicked", "avconverterListWidget",
+        { "audioEnhancerPage", "onBtnEnhancerClicked", "enhancerListWidget",
             inFolder(folder, { "voice.wav", "song.mp3" }) },
     };
 }

@@ -105,7 +105,7 @@ private slots:
         QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(panel, &drop);
 
-        auto *list = page->findChild<AVEnhancerListWidget *>("avconverterListWidget");
+        auto *list = page->findChild<AVEnhancerListWidget *>("enhancerListWidget");
         QTRY_COMPARE_WITH_TIMEOUT(list->count(), 3, 60000);
         QTRY_COMPARE_WITH_TIMEOUT(AddFileFailedDialog::answeredTexts().size(), 1, 30000);
         const QString failed = AddFileFailedDialog::answeredTexts().first();

@@ -62,7 +62,7 @@ private slots:
 
         // A song on the enhancer page, the start page.
         auto *enhancer = window.findChild<AVEnhancerPage *>("audioEnhancerPage");
-        auto *enhancerList = enhancer->findChild<AVEnhancerListWidget *>("avconverterListWidget");
+        auto *enhancerList = enhancer->findChild<AVEnhancerListWidget *>("enhancerListWidget");
         enhancer->doAddFileAsync({ song });
         QTRY_COMPARE_WITH_TIMEOUT(enhancerList->count(), 1, 60000);
         auto *enhancerEntry = static_cast<AVEnhancerListWidgetItem *>(enhancerList->item(0));

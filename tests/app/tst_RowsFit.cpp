@@ -37,7 +37,7 @@ struct Page
 };
 
 const QList<Page> kPages {
-    { "audioEnhancerPage", "onBtnEnhancerClicked", "avconverterListWidget", "song.mp3" },
+    { "audioEnhancerPage", "onBtnEnhancerClicked", "enhancerListWidget", "song.mp3" },
     { "videoConvertPage", "onBtnConverterClicked", "avconverterListWidget", "clip.mkv" },
     { "avCompressorPage", "onBtnCompressorClicked", "listwidget_compressor", "clip.mkv" },
     { "videoTrimmerPage", "onBtnTrimmerClicked", "avconverterListWidget", "clip.mkv" },

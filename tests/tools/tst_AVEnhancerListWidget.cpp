@@ -106,7 +106,6 @@ private slots:
         m_list->cancelAll();
         m_list->setOutputFormatForAll(format("WAV"));
         m_list->updateAllSetting();
-        m_list->cutLastItem();
         m_list->removeAll();
         QCOMPARE(m_list->count(), 0);
         QCOMPARE(m_list->spacing(), 8);

@@ -110,7 +110,10 @@ private slots:
     void startsEmpty()
     {
         QVERIFY(child<AddFileWd>("page_processing_add_file"));
-        QVERIFY(child<QPushButton>("btnHighSpeed")->isHidden());
+        // Neither the converter's hardware button nor its format chooser button: the page picks
+        // its format in its own box.
+        QVERIFY(!m_page->findChild<QPushButton *>("btnHighSpeed"));
+        QVERIFY(!m_page->findChild<QPushButton *>("btnSelectOutputFormat"));
         auto *formats = child<StdIconDropdown>("outputformat_cBox");
         QCOMPARE(formats->count(), 3);
         QCOMPARE(formats->itemText(0), QString("FLAC"));

@@ -46,7 +46,7 @@ private:
 
     AVEnhancerListWidget *list() const
     {
-        return m_page->findChild<AVEnhancerListWidget *>("avconverterListWidget");
+        return m_page->findChild<AVEnhancerListWidget *>("enhancerListWidget");
     }
 
     // The denoising threads of the rows' runs, waited for at the end.

@@ -89,8 +89,7 @@ private slots:
         QTest::newRow("enhancer") << PageMaker([] { return new AVEnhancerPage; })
                                   << "AVEnhancerPage"
                                   << "Export All"
-                                  << "Processing"
-                                  << "" << false;
+                                  << "Processing" << QString() << false;
     }
 
     void startsOnTheAddPanel()

@@ -63,8 +63,6 @@ AVEnhancerListItemWidget::AVEnhancerListItemWidget(QWidget *parent)
         m_ui->btnAudio, &QPushButton::clicked, this, &AVEnhancerListItemWidget::onBtnAudioClicked);
     connect(
         m_ui->btnOpen, &QPushButton::clicked, this, &AVEnhancerListItemWidget::onOpenOutputFile);
-    connect(
-        m_ui->btnVideoCut, &QPushButton::clicked, this, &AVEnhancerListItemWidget::onBtnCutClicked);
     connect(m_ui->btnOutputFormat, &QPushButton::clicked, this,
         &AVEnhancerListItemWidget::onBtnOutputFormatClicked);
     followJobReports();
@@ -457,8 +455,6 @@ void AVEnhancerListItemWidget::onBtnRemoveItemClicked()
     sendEvent(QStringLiteral("Convert_cancel"));
     emit sRemoveItem(this);
 }
-
-void AVEnhancerListItemWidget::onBtnCutClicked() { }
 
 void AVEnhancerListItemWidget::onVideoCutInfoChanged(AVCutInfo trimInfo)
 {

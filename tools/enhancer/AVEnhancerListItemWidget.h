@@ -91,7 +91,6 @@ public slots:
     // Opens the enhancement dialog on the source.
     void onBtnPlayVideoClicked() override;
     void onBtnOutputFormatClicked();
-    void onBtnCutClicked();
     void onVideoCutInfoChanged(AVCutInfo trimInfo);
     void onCommitConverter(QString path);
     void onBtnAudioClicked();

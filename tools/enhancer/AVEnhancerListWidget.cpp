@@ -69,12 +69,6 @@ void AVEnhancerListWidget::setOutputFormatForAll(const AVOutputFormat &format)
     }
 }
 
-void AVEnhancerListWidget::cutLastItem()
-{
-    if (AVEnhancerListItemWidget *row = rowAt(count() - 1))
-        row->onBtnCutClicked();
-}
-
 void AVEnhancerListWidget::updateAllSetting()
 {
     for (int i = 0; i < count(); ++i) {

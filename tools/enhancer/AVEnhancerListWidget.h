@@ -18,8 +18,6 @@ public:
     // The list-wide choice of the enhancer page, handed to each row; skips rows whose job waits,
     // runs or has completed.
     void setOutputFormatForAll(const AVOutputFormat &format);
-    // The rows have no trim step; kept for the pages that share the list operations.
-    void cutLastItem();
     // Every row's enhancement dialog reads the stored list setting again.
     void updateAllSetting();
 

@@ -1,35 +1,17 @@
 #include "tools/enhancer/AVEnhancerPage.h"
 #include "ui_AVEnhancerPage.h"
 
-#include "core/Config.h"
-#include "core/FileUtils.h"
-#include "core/GAnalytics.h"
 #include "core/StoragePath.h"
-#include "core/TextUtils.h"
 #include "core/ui/FileDialogs.h"
 #include "core/ui/IMainWindow.h"
-#include "formats/ui/OutputFormatDialog.h"
-#include "jobs/JobManager.h"
-#include "jobs/ui/HardwareAccelerationDialog.h"
 #include "media/SupportedFormats.h"
-#include "media/intake/AddFileDialog.h"
 #include "media/intake/AddFileFailedDialog.h"
-#include "media/intake/AddFileMenu.h"
 #include "tools/enhancer/AVEnhancerListItemWidget.h"
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
 #include "tools/enhancer/AudioExportAllSetting.h"
-#include "widgets/MessageDialog.h"
-#include "widgets/QuestionDialog.h"
 
-#include <QButtonGroup>
-#include <QCoreApplication>
 #include <QDirIterator>
-#include <QDropEvent>
-#include <QFile>
 #include <QFileInfo>
-#include <QMimeData>
-#include <QThread>
-#include <QTimer>
 
 namespace {
 
@@ -53,20 +35,16 @@ AVEnhancerPage::AVEnhancerPage(QWidget *parent)
     , m_ui(buildForm<Ui::AVEnhancerPage>())
 {
     Ui::AVEnhancerPage &ui = *m_ui;
-    setUpSkeleton(formOf(ui, ui.avconverterListWidget),
+    setUpSkeleton(formOf(ui, ui.enhancerListWidget),
         { Database::Enhancer, ":/image/audio_enhancer/add_file_enhancer@2x.png", tr("Processsing"),
             tr("Audio Enhancer"), QT_TR_NOOP("Export All"), supportedAudioFormats(),
             audioFileFilter(), false, &IMainWindow::onBtnEnhancerClicked });
-    followOutputFormat(ui.avconverterListWidget, ui.btnSelectOutputFormat);
-    ui.btnSelectOutputFormat->hide();
-    onUpdateHighSpeedButtonIcon();
-    ui.btnHighSpeed->hide();
+    followOutputFormat(ui.enhancerListWidget);
     ui.outputformat_cBox->setBorderRadius(12);
     for (const QString &suffix : enhancerOutputFormats())
         ui.outputformat_cBox->addItem(suffix.toUpper());
     ui.outputformat_cBox->setCurrentIndex(2);
 
-    connect(ui.btnHighSpeed, &QPushButton::clicked, this, &AVEnhancerPage::onBtnHighSpeedClicked);
     connect(ui.outputformat_cBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
         &AVEnhancerPage::onOutputFormatSelected);
     connect(ui.allSettingBtn, &QPushButton::clicked, this, &AVEnhancerPage::onExportSetting);
@@ -123,7 +101,7 @@ void AVEnhancerPage::doAddFileAsync(QStringList fileOrFolderList, bool openAudio
 QWidget *AVEnhancerPage::addRow(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
     auto *item = entryOf(new AVEnhancerListWidgetItem(Database::Enhancer), avFileInfo);
-    AVEnhancerListWidget *list = m_ui->avconverterListWidget;
+    AVEnhancerListWidget *list = m_ui->enhancerListWidget;
     list->addItem(item);
 
     auto *row = new AVEnhancerListItemWidget(this);
@@ -156,7 +134,7 @@ void AVEnhancerPage::openRowSetting(QWidget *row)
 void AVEnhancerPage::onApplyAllAudioCodec(
     QString codec, QString sampleRate, QString channel, bool bResetCodec)
 {
-    AVEnhancerListWidget *list = m_ui->avconverterListWidget;
+    AVEnhancerListWidget *list = m_ui->enhancerListWidget;
     const int count = list->count();
     for (int i = 0; i < count; ++i)
         if (AVEnhancerListItemWidget *row = list->rowAt(i))
@@ -179,28 +157,7 @@ void AVEnhancerPage::onExportSetting()
     AudioExportAllSetting dialog(this);
     dialog.adjustSize();
     if (dialog.exec() == QDialog::Accepted)
-        m_ui->avconverterListWidget->updateAllSetting();
-}
-
-void AVEnhancerPage::onUpdateHighSpeedButtonIcon()
-{
-    const bool on
-        = Config::instance()->hardwareAcceleration() || Config::instance()->ultrafastConversion();
-    m_ui->btnHighSpeed->setIcon(QIcon(on ? QStringLiteral(":/image/hwacc_on@2x.png")
-                                         : QStringLiteral(":/image/hwacc_off@2x.png")));
-}
-
-void AVEnhancerPage::onBtnHighSpeedClicked()
-{
-    GAnalytics::instance()->sendEvent(QStringLiteral("Converter_high_speed_conversion"));
-    auto *dialog = new HardwareAccelerationDialog(window());
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &HardwareAccelerationDialog::sHardwareAccelerationConfigChanged, this,
-        &AVEnhancerPage::onUpdateHighSpeedButtonIcon);
-    const QRect area = geometry();
-    dialog->move(
-        mapToGlobal(QPoint(area.right() - dialog->width(), area.top() + m_ui->top->height() - 26)));
-    dialog->show();
+        m_ui->enhancerListWidget->updateAllSetting();
 }
 
 // The skeleton translates these in this page's context at run time (ToolPage::pageText),

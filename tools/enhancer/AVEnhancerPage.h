@@ -26,7 +26,6 @@ public slots:
     void doAddFileAsync(QStringList fileOrFolderList, bool openAudioSetting = false);
     void onApplyAllAudioCodec(QString codec, QString sampleRate, QString channel, bool bResetCodec);
     void onOutputFormatSelected(int index);
-    void onUpdateHighSpeedButtonIcon();
     void onExportSetting();
     void selectFileForAudioSetting();
 
@@ -39,8 +38,6 @@ protected:
     void updateButtons(bool empty) override;
 
 private:
-    void onBtnHighSpeedClicked();
-
     Ui::AVEnhancerPage *const m_ui;
     // The skeleton's texts as this page shows them, marked for extraction into its context.
     static const char *const kSkeletonTexts[];
