@@ -1,24 +1,13 @@
-// Reading and decoding the audio file the program names, and measuring its peaks.
+// Giving the element the file the program names, taking the peaks the program sends, and
+// decoding the file only when it is to be played backwards.
 (function (W) {
     'use strict';
 
     var audio = W.audio;
     var selection = W.selection;
+    var playback = W.playback;
+    var clamp = W.clamp;
     var hms = W.hms;
-
-    // The program sends the file's address ready to use: a name may hold any character.
-    function readFile(url, done) {
-        var request = new XMLHttpRequest();
-        request.open('GET', url, true);
-        request.responseType = 'arraybuffer';
-        request.onload = function () {
-            var ok = (request.status === 0 || request.status === 200)
-                && request.response && request.response.byteLength > 0;
-            done(ok ? request.response : null);
-        };
-        request.onerror = function () { done(null); };
-        request.send();
-    }
 
     function ensureContext() {
         if (!audio.context)
@@ -26,133 +15,159 @@
         return audio.context;
     }
 
-    function measure(buffer) {
-        var channels = [];
-        for (var c = 0; c < buffer.numberOfChannels; ++c)
-            channels.push(buffer.getChannelData(c));
-        var length = buffer.length;
-        var peaks = new Float32Array(W.PEAK_BUCKETS * 2);
-        var peak = 0;
-        var squares = 0;
-        var counted = 0;
-        var step = Math.max(1, Math.floor(length / 2000000));
-        for (var b = 0; b < W.PEAK_BUCKETS; ++b) {
-            var from = Math.floor(b * length / W.PEAK_BUCKETS);
-            var to = Math.max(from + 1, Math.floor((b + 1) * length / W.PEAK_BUCKETS));
-            var low = 0;
-            var high = 0;
-            for (var ch = 0; ch < channels.length; ++ch) {
-                var data = channels[ch];
-                for (var i = from; i < to && i < length; ++i) {
-                    var v = data[i];
-                    if (v < low)
-                        low = v;
-                    else if (v > high)
-                        high = v;
-                }
-                for (var j = from - (from % step); j < to && j < length; j += step) {
-                    squares += data[j] * data[j];
-                    ++counted;
-                }
-            }
-            peaks[2 * b] = low;
-            peaks[2 * b + 1] = high;
-            peak = Math.max(peak, -low, high);
-        }
-        audio.peaks = peaks;
-        audio.peak = peak;
-        audio.rms = counted > 0 ? Math.sqrt(squares / counted) : 0;
+    function ensureElement() {
+        if (audio.element)
+            return audio.element;
+        var element = new Audio();
+        element.preload = 'metadata';
+        element.addEventListener('loadedmetadata', function () { metadataCame(true); });
+        element.addEventListener('error', function () {
+            if (element.getAttribute('src'))
+                console.warn('waveform: cannot play ' + audio.url);
+            metadataCame(false);
+        });
+        element.addEventListener('ended', function () { W.onElementEnded(); });
+        audio.element = element;
+        return element;
     }
 
-    function audioLoaded(buffer) {
-        audio.buffer = buffer;
-        audio.reversed = null;
-        audio.duration = buffer ? buffer.duration : 0;
-        if (buffer)
-            measure(buffer);
+    // The element's sound goes through the page's graph (fades, volume, levelling); once
+    // routed there it stays.
+    function elementNode() {
+        if (!audio.elementNode)
+            audio.elementNode = ensureContext().createMediaElementSource(ensureElement());
+        return audio.elementNode;
+    }
+
+    function setWholeSelection() {
         selection.left = 0;
         selection.right = audio.duration;
-        W.position = 0;
+        W.position = clamp(W.position, 0, audio.duration);
+    }
+
+    function metadataCame(playable) {
+        if (audio.metadata)
+            return;
+        audio.metadata = true;
+        audio.playable = playable;
+        var seconds = playable ? audio.element.duration : 0;
+        if (!audio.ready && isFinite(seconds) && seconds > 0) {
+            // The decoded length, when the peaks come, is the one that counts.
+            audio.duration = seconds;
+            setWholeSelection();
+        }
+        if (playable && playback.wanted)
+            W.setPlaying(true);
+        maybeReady();
         W.draw();
+    }
+
+    function maybeReady() {
+        if (audio.ready || !audio.metadata || !audio.peaksDone)
+            return;
+        audio.ready = true;
+        if (audio.peaksOk && audio.peaksDuration > 0)
+            audio.duration = audio.peaksDuration;
+        else if (!audio.playable)
+            audio.duration = 0;
+        setWholeSelection();
         W.send({ type: 'audioReady', duration: audio.duration });
         // The whole file is selected until someone moves a handle.
-        W.send({ type: 'handleMove', leftTime: hms(0), rightTime: hms(audio.duration) });
+        if (selection.shown)
+            W.send({ type: 'handleMove', leftTime: hms(0), rightTime: hms(audio.duration) });
+        W.restartIfPlaying();
+        W.draw();
     }
 
-    // The samples of a 16-bit mono WAV at the given rate, as a buffer; null for anything else.
-    function monoWav(data, sampleRate) {
-        var view = new DataView(data);
-        var text = function (at) {
-            return String.fromCharCode(view.getUint8(at), view.getUint8(at + 1),
-                view.getUint8(at + 2), view.getUint8(at + 3));
-        };
-        if (data.byteLength < 44 || text(0) !== 'RIFF' || text(8) !== 'WAVE')
-            return null;
-        var at = 12;
-        var format = false;
-        while (at + 8 <= data.byteLength) {
-            var size = view.getUint32(at + 4, true);
-            if (text(at) === 'fmt ') {
-                format = view.getUint16(at + 8, true) === 1 && view.getUint16(at + 10, true) === 1
-                    && view.getUint32(at + 12, true) === sampleRate
-                    && view.getUint16(at + 22, true) === 16;
-            } else if (text(at) === 'data') {
-                var start = at + 8;
-                var count = Math.floor(Math.min(size, data.byteLength - start) / 2);
-                if (!format || start % 2 !== 0 || count < 1)
-                    return null;
-                var samples = new Int16Array(data, start, count);
-                var buffer = new AudioBuffer({ length: count, numberOfChannels: 1, sampleRate: sampleRate });
-                var out = buffer.getChannelData(0);
-                for (var i = 0; i < count; ++i)
-                    out[i] = samples[i] / 32768;
-                return buffer;
-            }
-            at += 8 + size + (size % 2);
-        }
-        return null;
-    }
-
-    // A light copy of a long recording comes with its rate: it is read at that rate, straight
-    // from its samples when it is the usual 16-bit mono WAV. Decoded at the output's rate, or
-    // through the decoder's own copies, it would take several times the memory.
-    function decode(data, sampleRate) {
-        if (sampleRate > 0) {
-            var buffer = monoWav(data, sampleRate);
-            if (buffer)
-                return Promise.resolve(buffer);
-            return new OfflineAudioContext(1, 1, sampleRate).decodeAudioData(data);
-        }
-        return ensureContext().decodeAudioData(data);
-    }
-
-    function loadAudio(url, sampleRate) {
-        var token = ++audio.loadToken;
+    // keepPlace: the new file is another version of the same recording; the play position and
+    // whether it plays carry over.
+    function loadAudio(url, keepPlace) {
+        ++audio.loadToken;
+        var wanted = keepPlace && playback.wanted;
+        var position = keepPlace ? W.currentPosition() : 0;
         W.setPlaying(false);
+        playback.wanted = wanted;
+        audio.url = url;
+        audio.duration = 0;
+        audio.metadata = false;
+        audio.playable = false;
+        audio.peaks = [];
+        audio.buckets = 0;
+        audio.bucketSeconds = 0;
+        audio.progress = 0;
+        audio.peaksDone = false;
+        audio.peaksOk = false;
+        audio.peaksDuration = 0;
+        audio.peak = 0;
+        audio.rms = 0;
+        audio.ready = false;
         audio.buffer = null;
         audio.reversed = null;
-        audio.peaks = null;
-        audio.duration = 0;
-        W.position = 0;
+        selection.left = 0;
+        selection.right = 0;
+        W.position = position;
+        var element = ensureElement();
+        element.src = url;
+        element.load();
         W.draw();
-        readFile(url, function (data) {
-            if (token !== audio.loadToken)
-                return;
-            if (!data) {
-                console.warn('waveform: cannot read ' + url);
-                audioLoaded(null);
+    }
+
+    // A stretch of the peaks from the program: values from bucket m.first on; m.done with the
+    // decoded length, the loudness and whether the whole file was read.
+    function takePeaks(m) {
+        var first = Math.max(0, Math.floor(W.number(m.first, 0)));
+        var values = Array.isArray(m.values) ? m.values : [];
+        for (var i = 0; i < values.length; ++i) {
+            var v = W.number(values[i], 0);
+            audio.peaks[2 * first + i] = v;
+            audio.peak = Math.max(audio.peak, Math.abs(v));
+        }
+        audio.buckets = Math.max(0, Math.floor(W.number(m.total, 0)));
+        audio.bucketSeconds = Math.max(0, W.number(m.bucketSeconds, 0));
+        audio.progress = clamp(W.number(m.progress, 0), 0, 1);
+        if (m.done === true) {
+            audio.peaksDone = true;
+            audio.peaksOk = m.ok === true;
+            audio.peaksDuration = Math.max(0, W.number(m.duration, 0));
+            audio.rms = Math.max(0, W.number(m.rms, 0));
+            audio.buckets = audio.peaks.length / 2;
+            audio.progress = 1;
+            maybeReady();
+        }
+        W.draw();
+    }
+
+    // Playing backwards needs the samples: the file is decoded once, when first asked.
+    function decodeForReverse(done) {
+        if (audio.buffer) {
+            done();
+            return;
+        }
+        if (audio.decoding)
+            return;
+        audio.decoding = true;
+        var token = audio.loadToken;
+        var request = new XMLHttpRequest();
+        request.open('GET', audio.url, true);
+        request.responseType = 'arraybuffer';
+        request.onload = function () {
+            if (token !== audio.loadToken) {
+                audio.decoding = false;
                 return;
             }
-            decode(data, sampleRate).then(function (buffer) {
-                if (token === audio.loadToken)
-                    audioLoaded(buffer);
-            }, function (error) {
+            ensureContext().decodeAudioData(request.response).then(function (buffer) {
+                audio.decoding = false;
                 if (token !== audio.loadToken)
                     return;
-                console.warn('waveform: cannot decode ' + url + ': ' + error);
-                audioLoaded(null);
+                audio.buffer = buffer;
+                done();
+            }, function (error) {
+                audio.decoding = false;
+                console.warn('waveform: cannot decode ' + audio.url + ': ' + error);
             });
-        });
+        };
+        request.onerror = function () { audio.decoding = false; };
+        request.send();
     }
 
     function reversedBuffer() {
@@ -170,6 +185,9 @@
     }
 
     W.ensureContext = ensureContext;
+    W.elementNode = elementNode;
     W.loadAudio = loadAudio;
+    W.takePeaks = takePeaks;
+    W.decodeForReverse = decodeForReverse;
     W.reversedBuffer = reversedBuffer;
 })(window.WaveformEditor);

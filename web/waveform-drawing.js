@@ -1,4 +1,5 @@
-// Drawing the waveform, the selection with its handles and fades, and the play position.
+// Drawing the waveform, how far its peaks have come, the selection with its handles and fades,
+// and the play position.
 (function (W) {
     'use strict';
 
@@ -8,6 +9,8 @@
     var clamp = W.clamp;
 
     var ACCENT = 'rgb(116, 25, 227)';
+    var MUTED = '#c4bdd3';
+    var FULL_SCALE = 32768;
 
     function timeToX(t, width) {
         return audio.duration > 0 ? t / audio.duration * width : 0;
@@ -56,6 +59,57 @@
         g.stroke();
     }
 
+    // Columns of the peaks that have come: each column spans its share of every bucket the
+    // file will have, so the drawing fills from the left as the program decodes.
+    function drawPeaks(g, width, middle, ratio, colourAt) {
+        var total = audio.buckets > 0 ? audio.buckets : audio.peaks.length / 2;
+        var filled = audio.peaks.length / 2;
+        if (total <= 0 || filled <= 0)
+            return 0;
+        var scale = (middle - 3 * ratio) / Math.max(audio.peak, FULL_SCALE / 1000);
+        var columns = Math.min(width, Math.ceil(filled / total * width));
+        for (var x = 0; x < columns; ++x) {
+            var from = Math.floor(x * total / width);
+            var to = Math.min(filled, Math.max(from + 1, Math.floor((x + 1) * total / width)));
+            var low = 0;
+            var high = 0;
+            for (var b = from; b < to; ++b) {
+                low = Math.min(low, audio.peaks[2 * b]);
+                high = Math.max(high, audio.peaks[2 * b + 1]);
+            }
+            var top = Math.floor(middle - high * scale);
+            var bottom = Math.ceil(middle - low * scale);
+            if (bottom - top < 1)
+                bottom = top + 1;
+            g.fillStyle = colourAt(x);
+            g.fillRect(x, top, 1, bottom - top);
+        }
+        return columns;
+    }
+
+    // While the peaks come: the columns so far in a muted colour, a thin bar along the foot and
+    // the share done, so a long file shows how far it has got.
+    function drawProgress(g, width, height, ratio) {
+        var middle = height / 2;
+        var columns = drawPeaks(g, width, middle, ratio, function () { return MUTED; });
+        g.fillStyle = '#d9d9e0';
+        g.fillRect(columns, Math.floor(middle), width - columns, Math.max(1, Math.round(ratio)));
+        var bar = Math.max(2, Math.round(3 * ratio));
+        g.fillStyle = '#ececf1';
+        g.fillRect(0, height - bar, width, bar);
+        g.fillStyle = ACCENT;
+        g.fillRect(0, height - bar, Math.round(audio.progress * width), bar);
+        var text = 'Loading waveform ' + Math.floor(audio.progress * 100) + '%';
+        g.font = Math.round(12 * ratio) + 'px sans-serif';
+        g.textAlign = 'center';
+        g.textBaseline = 'middle';
+        var box = g.measureText(text).width + 16 * ratio;
+        g.fillStyle = 'rgba(255, 255, 255, 0.85)';
+        g.fillRect((width - box) / 2, middle - 10 * ratio, box, 20 * ratio);
+        g.fillStyle = '#5c5c5c';
+        g.fillText(text, width / 2, middle);
+    }
+
     function draw() {
         var canvas = W.canvas;
         if (!canvas)
@@ -72,7 +126,11 @@
         g.fillRect(0, 0, width, height);
         var middle = height / 2;
 
-        if (!audio.peaks || audio.duration <= 0) {
+        if (audio.url && !audio.peaksDone) {
+            drawProgress(g, width, height, ratio);
+            return;
+        }
+        if (!audio.ready || audio.duration <= 0 || audio.peaks.length === 0) {
             g.fillStyle = '#d9d9e0';
             g.fillRect(0, Math.floor(middle), width, Math.max(1, Math.round(ratio)));
             return;
@@ -80,31 +138,18 @@
 
         var xl = timeToX(selection.left, width);
         var xr = timeToX(selection.right, width);
-        g.fillStyle = 'rgba(116, 25, 227, 0.07)';
-        g.fillRect(xl, 0, xr - xl, height);
-
-        var scale = (middle - 3 * ratio) / Math.max(audio.peak, 0.001);
-        var peaks = audio.peaks;
-        for (var x = 0; x < width; ++x) {
-            var from = Math.floor(x * W.PEAK_BUCKETS / width);
-            var to = Math.max(from + 1, Math.floor((x + 1) * W.PEAK_BUCKETS / width));
-            var low = 0;
-            var high = 0;
-            for (var b = from; b < to; ++b) {
-                low = Math.min(low, peaks[2 * b]);
-                high = Math.max(high, peaks[2 * b + 1]);
-            }
-            var top = Math.floor(middle - high * scale);
-            var bottom = Math.ceil(middle - low * scale);
-            if (bottom - top < 1)
-                bottom = top + 1;
-            g.fillStyle = x >= xl && x <= xr ? ACCENT : '#c4bdd3';
-            g.fillRect(x, top, 1, bottom - top);
+        if (selection.shown) {
+            g.fillStyle = 'rgba(116, 25, 227, 0.07)';
+            g.fillRect(xl, 0, xr - xl, height);
         }
-
-        drawFades(g, width, height, ratio);
-        drawHandle(g, xl, width, height, ratio);
-        drawHandle(g, xr, width, height, ratio);
+        drawPeaks(g, width, middle, ratio, function (x) {
+            return x >= xl && x <= xr ? ACCENT : MUTED;
+        });
+        if (selection.shown) {
+            drawFades(g, width, height, ratio);
+            drawHandle(g, xl, width, height, ratio);
+            drawHandle(g, xr, width, height, ratio);
+        }
 
         var xp = clamp(timeToX(W.currentPosition(), width), 0, width - 1);
         g.fillStyle = '#101417';

@@ -1,4 +1,5 @@
-// Playing the selection with its fades, speed, volume, levelling and direction.
+// Playing the selection with its fades, speed, volume, levelling and direction: forwards by
+// streaming the file through the media element, backwards from the decoded samples.
 (function (W) {
     'use strict';
 
@@ -9,6 +10,8 @@
     var clamp = W.clamp;
 
     var REPORT_INTERVAL_MS = 100;
+    // How close to the selection's end counts as its end.
+    var END_SLACK = 0.02;
 
     // Gain of the fades at h seconds into the selection as heard, of length seconds.
     function fadeGain(h, length) {
@@ -46,6 +49,8 @@
     function currentPosition() {
         if (!playback.source)
             return W.position;
+        if (playback.source === 'element')
+            return clamp(audio.element.currentTime, selection.left, selection.right);
         var elapsed = (audio.context.currentTime - playback.startedAt) * playback.rate;
         var p = playback.reverse ? playback.startPosition - elapsed : playback.startPosition + elapsed;
         return clamp(p, selection.left, selection.right);
@@ -57,45 +62,30 @@
         W.position = currentPosition();
         var source = playback.source;
         playback.source = null;
-        source.onended = null;
-        try {
-            source.stop();
-        } catch (e) {
-            // never started
+        if (source === 'element') {
+            audio.element.pause();
+        } else {
+            source.onended = null;
+            try {
+                source.stop();
+            } catch (e) {
+                // never started
+            }
         }
         playback.nodes.forEach(function (node) { node.disconnect(); });
         playback.nodes = [];
         playback.volumeNode = null;
     }
 
-    // Plays the selection from the current position in the heard direction, looping at its end
-    // until told to stop.
-    function startSource() {
-        var length = selection.right - selection.left;
-        if (!audio.buffer || length <= 0)
-            return;
-        var context = W.ensureContext();
-        if (context.state === 'suspended')
-            context.resume();
-        var reverse = options.reverse;
-        var p = W.position;
-        if (reverse && (p <= selection.left + 0.001 || p > selection.right))
-            p = selection.right;
-        if (!reverse && (p < selection.left || p >= selection.right - 0.001))
-            p = selection.left;
-
-        var source = context.createBufferSource();
-        source.buffer = reverse ? W.reversedBuffer() : audio.buffer;
-        source.playbackRate.value = options.speed;
-
-        var now = context.currentTime;
+    // The fades, the volume and the levelling after input; returns the nodes made.
+    function connectChain(context, input, h0, length) {
         var fade = context.createGain();
-        scheduleFades(fade.gain, now, reverse ? selection.right - p : p - selection.left, length, options.speed);
+        scheduleFades(fade.gain, context.currentTime, h0, length, options.speed);
         var volume = context.createGain();
         volume.gain.value = volumeGain();
-        source.connect(fade);
+        input.connect(fade);
         fade.connect(volume);
-        var nodes = [source, fade, volume];
+        var nodes = [input, fade, volume];
         var last = volume;
         if (options.leveling) {
             // Bring the selection towards a common loudness, with a limiter against the peaks.
@@ -113,25 +103,74 @@
             last = limiter;
         }
         last.connect(context.destination);
+        playback.volumeNode = volume;
+        return nodes;
+    }
 
+    function startForward(context, p, length) {
+        var element = audio.element;
+        playback.nodes = connectChain(context, W.elementNode(), p - selection.left, length);
+        element.playbackRate = options.speed;
+        element.currentTime = p;
+        playback.source = 'element';
+        playback.startPosition = p;
+        playback.rate = options.speed;
+        playback.reverse = false;
+        var started = element.play();
+        if (started && started.catch)
+            started.catch(function (error) { console.warn('waveform: cannot play: ' + error); });
+    }
+
+    function startBackward(context, p, length) {
+        var source = context.createBufferSource();
+        source.buffer = W.reversedBuffer();
+        source.playbackRate.value = options.speed;
+        var now = context.currentTime;
+        playback.nodes = connectChain(context, source, selection.right - p, length);
         source.onended = function () {
             if (playback.source !== source)
                 return;
             stopSource();
-            W.position = reverse ? selection.right : selection.left;
+            W.position = selection.right;
             if (playback.wanted)
                 startSource();
         };
         playback.source = source;
-        playback.nodes = nodes;
-        playback.volumeNode = volume;
         playback.startedAt = now;
         playback.startPosition = p;
         playback.rate = options.speed;
-        playback.reverse = reverse;
-        var offset = reverse ? audio.duration - p : p;
-        var span = reverse ? p - selection.left : selection.right - p;
-        source.start(now, clamp(offset, 0, audio.duration), span);
+        playback.reverse = true;
+        var duration = audio.buffer.duration;
+        source.start(now, clamp(duration - p, 0, duration), p - selection.left);
+    }
+
+    // Plays the selection from the current position in the heard direction, looping at its end
+    // until told to stop.
+    function startSource() {
+        var length = selection.right - selection.left;
+        if (!audio.playable || length <= 0 || playback.source)
+            return;
+        var reverse = options.reverse;
+        var p = W.position;
+        if (reverse && (p <= selection.left + 0.001 || p > selection.right))
+            p = selection.right;
+        if (!reverse && (p < selection.left || p >= selection.right - END_SLACK))
+            p = selection.left;
+        W.position = p;
+        if (reverse && !audio.buffer) {
+            W.decodeForReverse(function () {
+                if (playback.wanted && !playback.source)
+                    startSource();
+            });
+            return;
+        }
+        var context = W.ensureContext();
+        if (context.state === 'suspended')
+            context.resume();
+        if (reverse)
+            startBackward(context, p, length);
+        else
+            startForward(context, p, length);
     }
 
     function restartIfPlaying() {
@@ -141,22 +180,36 @@
         startSource();
     }
 
+    // Forwards, the selection loops from its end back to its start.
+    function loopAtTheEnd() {
+        if (playback.source !== 'element')
+            return;
+        if (audio.element.currentTime < selection.right - END_SLACK && !audio.element.ended)
+            return;
+        stopSource();
+        W.position = selection.left;
+        if (playback.wanted)
+            startSource();
+    }
+
     function reportPosition() {
+        loopAtTheEnd();
         W.send({ type: 'curTime', pos: currentPosition() });
     }
 
     function animate() {
         playback.frameRequest = 0;
+        loopAtTheEnd();
         W.draw();
         if (playback.wanted)
             playback.frameRequest = requestAnimationFrame(animate);
     }
 
+    // Wanted before the file can play, playing starts once it can.
     function setPlaying(on) {
-        playback.wanted = on && !!audio.buffer;
-        if (playback.wanted) {
-            if (!playback.source)
-                startSource();
+        playback.wanted = on;
+        if (on) {
+            startSource();
             if (!playback.reportTimer)
                 playback.reportTimer = setInterval(reportPosition, REPORT_INTERVAL_MS);
             if (!playback.frameRequest)
@@ -177,4 +230,5 @@
     W.restartIfPlaying = restartIfPlaying;
     W.reportPosition = reportPosition;
     W.setPlaying = setPlaying;
+    W.onElementEnded = loopAtTheEnd;
 })(window.WaveformEditor);

@@ -17,8 +17,9 @@
         return clamp(fraction, 0, 1) * audio.duration;
     }
 
+    // Handles are there only while the host edits a range.
     function handleAt(clientX) {
-        if (!audio.buffer)
+        if (!audio.ready || !selection.shown)
             return null;
         var box = W.canvas.getBoundingClientRect();
         var x = clientX - box.left;
@@ -52,7 +53,7 @@
     }
 
     function onMouseDown(event) {
-        if (event.button !== 0 || !audio.buffer)
+        if (event.button !== 0 || !audio.ready)
             return;
         dragging = handleAt(event.clientX);
         if (dragging) {

@@ -1,18 +1,17 @@
-// The waveform editor page: decodes one local audio file, draws its waveform with a selection
-// between two handles, plays the selection, and talks with the program as JSON texts through the
-// web channel object "CefViewClient" (page to program) and window.cToJs (program to page).
-// Written for the Chromium 87 of the embedded engine: canvas 2D and Web Audio only.
+// The waveform editor page: plays one local audio file by streaming it, draws its waveform from
+// peaks the program computes and sends while it decodes the file, shows a selection between two
+// handles when its host edits a range, and talks with the program as JSON texts through the web
+// channel object "CefViewClient" (page to program) and window.cToJs (program to page).
+// Written for the Chromium 87 of the embedded engine: canvas 2D, media elements and Web Audio.
 //
 // The page's scripts share one object, WaveformEditor: this one makes it and holds the state,
-// the bridge and the small helpers; waveform-audio.js loads and decodes, waveform-playback.js
-// plays, waveform-drawing.js draws, waveform-pointer.js follows the mouse and waveform.js takes
-// the program's messages and starts the page.
+// the bridge and the small helpers; waveform-audio.js loads the file and takes its peaks,
+// waveform-playback.js plays, waveform-drawing.js draws, waveform-pointer.js follows the mouse
+// and waveform.js takes the program's messages and starts the page.
 (function () {
     'use strict';
 
     var W = window.WaveformEditor = {};
-
-    W.PEAK_BUCKETS = 4096;
 
     // ---- The bridge -------------------------------------------------------------------------
 
@@ -63,15 +62,29 @@
 
     var audio = {
         context: null,
-        buffer: null,
-        reversed: null,
-        peaks: null,      // min and max of each bucket, interleaved
+        element: null,      // streams the file; made once, given each new file
+        elementNode: null,  // the element's way into the page's audio graph
+        url: '',
+        loadToken: 0,
+        duration: 0,
+        metadata: false,    // the element knows the file (or failed to)
+        playable: false,
+        peaks: [],          // low and high of each bucket, interleaved, -32768 to 32767
+        buckets: 0,         // buckets the file will have; 0 while unknown
+        bucketSeconds: 0,
+        progress: 0,        // part of the file the program has decoded, 0 to 1
+        peaksDone: false,
+        peaksOk: false,
+        peaksDuration: 0,
         peak: 0,
         rms: 0,
-        duration: 0,
-        loadToken: 0
+        ready: false,       // "audioReady" sent for this file
+        buffer: null,       // decoded samples, only for playing backwards
+        reversed: null,
+        decoding: false
     };
-    var selection = { left: 0, right: 0 };
+    // shown: whether the host edits a range; without one the whole file is the selection.
+    var selection = { left: 0, right: 0, shown: false };
     var options = {
         volume: 0,
         speed: 1,
@@ -82,7 +95,7 @@
     };
     var playback = {
         wanted: false,
-        source: null,
+        source: null,       // 'element', or the buffer source node playing backwards
         nodes: [],
         volumeNode: null,
         startedAt: 0,

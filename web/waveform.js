@@ -10,7 +10,12 @@
     var number = W.number;
 
     var handlers = {
-        loadAudio: function (m) { W.loadAudio(String(m.url), number(m.sampleRate, 0)); },
+        loadAudio: function (m) { W.loadAudio(String(m.url), m.keepPlace === true); },
+        peaks: function (m) { W.takePeaks(m); },
+        range: function (m) {
+            selection.shown = m.value === true;
+            W.draw();
+        },
         play: function (m) { W.setPlaying(m.value === true); },
         volume: function (m) {
             options.volume = clamp(number(m.value, 0), -100, 100);
@@ -32,6 +37,8 @@
             W.draw();
         },
         handleMove: function (m) {
+            if (!selection.shown)
+                return;
             var whole = Math.floor(audio.duration);
             var left = clamp(Math.floor(number(m.leftTime, 0)), 0, whole);
             var right = Math.floor(number(m.rightTime, whole));
@@ -48,6 +55,9 @@
         },
         reverse: function (m) {
             options.reverse = m.value === true;
+            // Backwards plays from the decoded samples: decoding starts as soon as it is chosen.
+            if (options.reverse && audio.playable)
+                W.decodeForReverse(function () { W.restartIfPlaying(); });
             W.restartIfPlaying();
             W.draw();
         }
@@ -70,12 +80,17 @@
     window.waveformState = function () {
         return {
             duration: audio.duration,
-            sampleRate: audio.buffer ? audio.buffer.sampleRate : 0,
-            channels: audio.buffer ? audio.buffer.numberOfChannels : 0,
+            url: audio.url,
+            ready: audio.ready,
+            buckets: audio.peaks.length / 2,
+            progress: audio.progress,
+            // Whether the whole file was decoded into the page (only to play it backwards).
+            decoded: !!audio.buffer,
+            handles: selection.shown,
             left: selection.left,
             right: selection.right,
             position: W.currentPosition(),
-            playing: !!playback.source,
+            playing: playback.wanted,
             fadeIn: options.fadeIn,
             fadeOut: options.fadeOut,
             speed: options.speed,

@@ -6,6 +6,7 @@
 // usage: xvfb-run -a bench_views [seconds per scenario, default 8]
 #include "bench/support/BenchSupport.h"
 #include "player/MPVPlayer.h"
+#include "player/WaveformFeed.h"
 #include "player/web/CefViewWidget.h"
 #include "player/web/PageMessage.h"
 #include "player/web/QCefContext.h"
@@ -171,7 +172,9 @@ int main(int argc, char **argv)
         if (data.contains("\"audioReady\""))
             ready = true;
     });
-    view->executeJavascript(PageMessage::script(PageMessage::loadAudio(audio)));
+    auto *feed = new WaveformFeed(
+        [view](const QJsonObject &m) { view->executeJavascript(PageMessage::script(m)); }, view);
+    feed->load(audio);
     while (!ready && loading.elapsed() < 30000)
         wait(10);
     std::printf("waveform page: loaded and audio drawn after %lld ms\n", loading.elapsed());

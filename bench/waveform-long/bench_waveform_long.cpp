@@ -1,15 +1,12 @@
-// Hand-run measurement of the waveform of a long recording in the enhancement dialog: the time
-// from the dialog's creation to the page's "audioReady" (the waveform drawn), with the highest
-// resident size of the page's renderer process, for a first opening (the page's copy is made)
-// and a second one (the copy is found); beside the bare work, ffmpeg decoding the recording to
-// the rate and channels the page is given, in the same run.
+// Hand-run measurement of the waveform of long recordings in the enhancement dialog: for each
+// length, the time from the dialog's creation to the page's "audioReady" (the waveform drawn)
+// and the highest resident size of the page's renderer process, beside a bare ffmpeg decode of
+// the same recording to what the peaks are computed from, in the same run.
 //
-// usage: xvfb-run -a bench_waveform_long [recording, default: a generated one] [minutes=120]
-//        [screenshot.png: what the screen shows of the dialog after the second opening]
+// usage: xvfb-run -a -s "-screen 0 1280x800x24" bench_waveform_long [minutes=60,120]
+//        [folder for screenshots of the dialog during the first length's load and after it]
 #include "bench/support/BenchSupport.h"
-#include "media/FFProbe.h"
 #include "platform/ToolLocator.h"
-#include "player/PageAudio.h"
 #include "player/web/CefViewWidget.h"
 #include "player/web/QCefContext.h"
 #include "tools/enhancer/AudioEnhancerSetting.h"
@@ -21,7 +18,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -94,12 +90,22 @@ struct Opening
 {
     qint64 readyMs = -1;
     double peakRssMb = 0;
-    double readyRssMb = 0;
     qint64 duration = 0;
 };
 
+void grab(QWidget *dialog, const QString &path)
+{
+    // What the screen shows: a grab of the view would render the page afresh.
+    const QPoint corner = dialog->mapToGlobal(QPoint(0, 0));
+    dialog->screen()
+        ->grabWindow(0, corner.x(), corner.y(), dialog->width(), dialog->height())
+        .save(path);
+}
+
 // Opens a dialog on the recording's original side and waits until the page has drawn it.
-Opening open(const QString &recording, const QString &screenshot = QString())
+// loadingShot: taken about halfway through the bare decode's time.
+Opening open(
+    const QString &recording, qint64 bareMs, const QString &loadingShot, const QString &drawnShot)
 {
     Opening result;
     QElapsedTimer clock;
@@ -119,36 +125,20 @@ Opening open(const QString &recording, const QString &screenshot = QString())
     QObject::connect(&sampler, &QTimer::timeout,
         [&] { result.peakRssMb = qMax(result.peakRssMb, rendererRssMb()); });
     sampler.start(50);
+    if (!loadingShot.isEmpty())
+        QTimer::singleShot(bareMs / 2, dialog.get(), [&] { grab(dialog.get(), loadingShot); });
     waitUntil([&] { return ready; }, ReadyLimitMs);
-    result.readyRssMb = rendererRssMb();
-    // The page goes on working after it reported (drawing, freeing the file's bytes).
+    // The page goes on working after it reported (drawing).
     waitUntil([] { return false; }, 1500);
     sampler.stop();
     result.peakRssMb = qMax(result.peakRssMb, rendererRssMb());
     result.duration = dialog->duration();
-    if (!screenshot.isEmpty()) {
-        // What the screen shows: a grab of the view would render the page afresh.
-        const QPoint corner = dialog->mapToGlobal(QPoint(0, 0));
-        dialog->screen()
-            ->grabWindow(0, corner.x(), corner.y(), dialog->width(), dialog->height())
-            .save(screenshot);
-    }
+    if (!drawnShot.isEmpty())
+        grab(dialog.get(), drawnShot);
     dialog->close();
     dialog.reset();
     waitUntil([] { return false; }, 1000);
     return result;
-}
-
-void print(const char *name, const Opening &o)
-{
-    if (o.readyMs < 0)
-        std::printf("%-34s not drawn within %lld s   renderer peak %7.0f MB\n", name,
-            ReadyLimitMs / 1000, o.peakRssMb);
-    else
-        std::printf("%-34s drawn after %6.2f s   renderer peak %7.0f MB, at ready %7.0f MB"
-                    "   duration %lld s\n",
-            name, o.readyMs / 1000.0, o.peakRssMb, o.readyRssMb, o.duration);
-    std::fflush(stdout);
 }
 
 } // namespace
@@ -166,10 +156,13 @@ int main(int argc, char **argv)
         QFile::link(here + "/../../web", here + "/web");
 
     QTemporaryDir dir;
-    QString recording = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    const double minutes = argc > 2 ? QString(argv[2]).toDouble() : 120.0;
-    if (recording.isEmpty()) {
-        recording = dir.filePath("long.wav");
+    const QStringList lengths = QString(argc > 1 ? argv[1] : "60,120").split(',');
+    const QString shots = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    qputenv("XDG_CACHE_HOME", dir.filePath("cache").toLocal8Bit());
+
+    for (const QString &length : lengths) {
+        const double minutes = length.toDouble();
+        const QString recording = dir.filePath(QString("long%1.wav").arg(length));
         std::printf("making a %.0f-minute 48 kHz stereo recording...\n", minutes);
         std::fflush(stdout);
         const QString seconds = QString::number(minutes * 60);
@@ -181,39 +174,34 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "could not make the recording (ffmpeg needed)\n");
             return 1;
         }
+        std::printf("%.0f minutes: %s, %.0f MB\n", minutes, qPrintable(recording),
+            QFileInfo(recording).size() / 1e6);
+
+        // What the dialog's peaks are computed from: the first audio stream mixed to one
+        // channel, as raw samples.
+        QElapsedTimer clock;
+        clock.start();
+        const bool decoded
+            = ffmpeg({ "-i", recording, "-map", "0:a:0", "-ac", "1", "-f", "s16le", "/dev/null" });
+        const qint64 bareMs = clock.elapsed();
+        std::printf("  bare ffmpeg decode (one channel)  %6.2f s%s\n", bareMs / 1000.0,
+            decoded ? "" : " (failed)");
+        std::fflush(stdout);
+
+        const bool first = length == lengths.first();
+        const Opening o = open(recording, bareMs,
+            first && !shots.isEmpty() ? shots + "/waveform-long-loading.png" : QString(),
+            first && !shots.isEmpty() ? shots + "/waveform-long-drawn.png" : QString());
+        if (o.readyMs < 0)
+            std::printf("  dialog: not drawn within %lld s   renderer peak %6.0f MB\n",
+                ReadyLimitMs / 1000, o.peakRssMb);
+        else
+            std::printf("  dialog: drawn after %6.2f s (%.2f x the bare decode)   renderer peak "
+                        "%6.0f MB   duration %lld s\n",
+                o.readyMs / 1000.0, double(o.readyMs) / qMax<qint64>(1, bareMs), o.peakRssMb,
+                o.duration);
+        std::fflush(stdout);
+        QFile::remove(recording);
     }
-    std::printf(
-        "recording: %s, %.0f MB\n", qPrintable(recording), QFileInfo(recording).size() / 1e6);
-
-    // Fresh copies for this run only.
-    qputenv("XDG_CACHE_HOME", dir.filePath("cache").toLocal8Bit());
-
-    FFProbe probe;
-    if (!probe.probe(recording, 30000)) {
-        std::fprintf(stderr, "could not probe the recording (ffprobe needed)\n");
-        return 1;
-    }
-    const MediaInfo info = probe.getMediaInfo();
-    const double seconds = info.format.duration;
-    const bool light = PageAudio::isLong(seconds, info.audio.channels);
-    const int rate = light ? PageAudio::lightRate(seconds, info.audio.sampleRate) : 0;
-    std::printf("%.0f s, %d Hz, %d channels: %s\n", seconds, info.audio.sampleRate,
-        info.audio.channels,
-        light ? qPrintable(QString("the page gets a mono copy at %1 Hz").arg(rate))
-              : "the page gets the recording itself");
-
-    QElapsedTimer clock;
-    clock.start();
-    const QString bareRate = QString::number(light ? rate : 48000);
-    const bool decoded = ffmpeg(
-        { "-i", recording, "-vn", "-ac", "1", "-ar", bareRate, "-f", "s16le", "/dev/null" });
-    std::printf("%-34s %6.2f s%s\n",
-        qPrintable(QString("bare ffmpeg decode to %1 Hz mono").arg(bareRate)),
-        clock.elapsed() / 1000.0, decoded ? "" : " (failed)");
-    std::fflush(stdout);
-
-    print("dialog, first opening", open(recording));
-    print("dialog, second opening",
-        open(recording, argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString()));
     return 0;
 }

@@ -2,7 +2,6 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QUrl>
 
 namespace PageMessage {
 
@@ -14,16 +13,6 @@ QString script(const QJsonObject &message)
     const QByteArray quoted = QJsonDocument(QJsonArray { json }).toJson(QJsonDocument::Compact);
     const QString literal = QString::fromUtf8(quoted.mid(1, quoted.size() - 2));
     return QStringLiteral("window.cToJs (%1);").arg(literal);
-}
-
-QJsonObject loadAudio(const QString &path, int sampleRate)
-{
-    QJsonObject message { { QStringLiteral("type"), QStringLiteral("loadAudio") },
-        { QStringLiteral("value"), path },
-        { QStringLiteral("url"), QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) } };
-    if (sampleRate > 0)
-        message.insert(QStringLiteral("sampleRate"), sampleRate);
-    return message;
 }
 
 bool parse(const QString &data, QJsonObject *out)

@@ -1,4 +1,5 @@
 #include "player/MPVPlayer.h"
+#include "player/WaveformFeed.h"
 #include "player/web/CefViewWidget.h"
 #include "player/web/PageMessage.h"
 #include "player/web/QCefContext.h"
@@ -74,7 +75,10 @@ private slots:
 
         QSignalSpy position(player, &MPVPlayer::positionChanged);
         QVERIFY(player->setMedia(m_video));
-        page->executeJavascript(PageMessage::script(PageMessage::loadAudio(m_audio)));
+        WaveformFeed feed(
+            [page](const QJsonObject &m) { page->executeJavascript(PageMessage::script(m)); },
+            nullptr);
+        feed.load(m_audio);
         QVERIFY(calls.waitForType("audioReady"));
         const qint64 pageReady = clock.elapsed();
         page->executeJavascript(PageMessage::script({ { "type", "play" }, { "value", true } }));

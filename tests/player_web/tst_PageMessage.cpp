@@ -49,33 +49,6 @@ private slots:
         QCOMPARE(PageMessage::script(message), script);
     }
 
-    // The page reads the address as it is, so every character of a name must survive in it.
-    void loadAudioCarriesTheFileAddress_data()
-    {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("url");
-        QTest::newRow("plain") << "/music/talk.mp3"
-                               << "file:///music/talk.mp3";
-        QTest::newRow("backslash") << "/music/a\\b.wav"
-                                   << "file:///music/a%5Cb.wav";
-        QTest::newRow("backslash dots") << "/music/..\\..\\x.wav"
-                                        << "file:///music/..%5C..%5Cx.wav";
-        QTest::newRow("number sign, percent, question mark")
-            << "/music/#1 100% what?.wav"
-            << "file:///music/%231%20100%25%20what%3F.wav";
-        QTest::newRow("non-Latin")
-            << QString::fromUtf8("/音乐.wav") << "file:///%E9%9F%B3%E4%B9%90.wav";
-    }
-    void loadAudioCarriesTheFileAddress()
-    {
-        QFETCH(QString, path);
-        QFETCH(QString, url);
-        const QJsonObject message = PageMessage::loadAudio(path);
-        QCOMPARE(
-            message, QJsonObject({ { "type", "loadAudio" }, { "value", path }, { "url", url } }));
-        QCOMPARE(QUrl(url).toLocalFile(), path);
-    }
-
     void parseKeepsOnlyObjects_data()
     {
         QTest::addColumn<QString>("data");

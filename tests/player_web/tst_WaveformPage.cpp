@@ -1,3 +1,4 @@
+#include "player/WaveformFeed.h"
 #include "player/web/CefViewWidget.h"
 #include "player/web/PageMessage.h"
 #include "player/web/QCefContext.h"
@@ -62,8 +63,10 @@ struct Editor
 {
     std::unique_ptr<CefViewWidget> view;
     std::unique_ptr<WebCallRecorder> calls;
+    std::unique_ptr<WaveformFeed> feed;
 
     void send(const QJsonObject &message) { view->executeJavascript(PageMessage::script(message)); }
+    void load(const QString &path) { feed->load(path); }
     QVariant state(const QString &field) const
     {
         return evaluateScript(view.get(), "window.waveformState()." + field);
@@ -131,7 +134,7 @@ private slots:
                                                 : m_files.value(key);
         Editor editor = openEditor();
         evaluateScript(editor.view.get(), "window.alert = function () { window.injected = true; }");
-        editor.send(PageMessage::loadAudio(path));
+        editor.load(path);
         QVERIFY(editor.calls->waitForType("audioReady"));
         QVERIFY(editor.calls->waitForType("handleMove"));
 
@@ -150,7 +153,7 @@ private slots:
     void drawsTheEnvelope()
     {
         Editor editor = openEditor();
-        editor.send(PageMessage::loadAudio(m_files.value("flac")));
+        editor.load(m_files.value("flac"));
         QVERIFY(editor.calls->waitForType("audioReady"));
         // Let the drawing reach the screen before it is grabbed.
         QTest::qWait(300);
@@ -175,6 +178,9 @@ private slots:
         QFETCH(bool, reverse);
         Editor editor = loadedEditor("wav");
         editor.send({ { "type", "reverse" }, { "value", reverse } });
+        // Forwards the page streams the file; backwards it plays the samples, which it decodes
+        // once backwards is chosen.
+        QTRY_COMPARE_WITH_TIMEOUT(editor.state("decoded").toBool(), reverse, patience);
         editor.send({ { "type", "play" }, { "value", true } });
         QVERIFY(editor.calls->waitForType("curTime", 4));
         editor.send({ { "type", "play" }, { "value", false } });
@@ -295,7 +301,7 @@ private slots:
         editor.send({ { "type", "handleMove" }, { "leftTime", 1 }, { "rightTime", 2 } });
         editor.send({ { "type", "play" }, { "value", true } });
         editor.calls->clear();
-        editor.send(PageMessage::loadAudio(m_files.value("mp3")));
+        editor.load(m_files.value("mp3"));
         QVERIFY(editor.calls->waitForType("handleMove"));
         QCOMPARE(editor.state("playing").toBool(), false);
         QCOMPARE(editor.state("left").toDouble(), 0.0);
@@ -308,6 +314,7 @@ private slots:
         editor.send({ { "type", "play" }, { "value", true } });
         QVERIFY(editor.calls->waitForType("curTime"));
         QPointer<CefViewWidget> view = editor.view.get();
+        editor.feed.reset();
         editor.calls.reset();
         editor.view.reset();
         QTest::qWait(300);
@@ -315,13 +322,19 @@ private slots:
     }
 
 private:
-    Editor openEditor()
+    Editor openEditor(bool range = true)
     {
         Editor editor;
         QCefSetting setting;
         setting.setWindowlessFrameRate(60);
         editor.view.reset(new CefViewWidget(m_page, &setting, -1, nullptr));
         editor.calls.reset(new WebCallRecorder(editor.view.get()));
+        CefViewWidget *view = editor.view.get();
+        editor.feed.reset(new WaveformFeed(
+            [view](const QJsonObject &m) { view->executeJavascript(PageMessage::script(m)); },
+            nullptr));
+        if (range)
+            editor.send({ { "type", "range" }, { "value", true } });
         editor.view->resize(568, 100);
         editor.view->show();
         QSignalSpy loaded(editor.view.get(), &CefViewWidget::sLoadFinished);
@@ -333,7 +346,7 @@ private:
     Editor loadedEditor(const QString &key)
     {
         Editor editor = openEditor();
-        editor.send(PageMessage::loadAudio(m_files.value(key)));
+        editor.load(m_files.value(key));
         editor.calls->waitForType("handleMove");
         return editor;
     }

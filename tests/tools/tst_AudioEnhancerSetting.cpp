@@ -5,7 +5,6 @@
 #include "jobs/EnhancerMode.h"
 #include "jobs/JobManager.h"
 #include "media/FFProbe.h"
-#include "player/PageAudio.h"
 #include "player/PreviewCopy.h"
 #include "player/web/CefViewWidget.h"
 #include "player/web/FramePresenter.h"
@@ -31,6 +30,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 
 #include <memory>
@@ -105,6 +105,15 @@ private:
             if (m.value("type").toString() == "loadAudio")
                 files << m.value("value").toString();
         return files;
+    }
+
+    QJsonObject pageState() const
+    {
+        return QJsonDocument::fromJson(
+            evaluateScript(m_dialog->webView(), "JSON.stringify(window.waveformState())")
+                .toString()
+                .toUtf8())
+            .object();
     }
 
     bool unlocked() const
@@ -541,41 +550,135 @@ private slots:
         }
     }
 
-    // A long recording reaches the page as a mono copy at the copy's rate, made in stretches
-    // side by side and joined whole; the page keeps it at that rate and draws all of it.
-    void longRecordingIsDrawnFromALightCopy()
+    // A long recording is streamed by the page, never decoded into it; its waveform is drawn
+    // from the peaks computed while ffmpeg decodes it, which come in stretches as they fill.
+    void longRecordingIsStreamedAndDrawnFromPeaks()
     {
         const QString source = m_dir.filePath("Long Talk.wav");
         QVERIFY(MediaFactory::runFfmpeg(
             { "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050:duration=240", "-ac", "2",
                 "-c:a", "pcm_s16le", source }));
-        // Four minutes are long once the limit is lowered to one stereo minute.
-        const double limit = PageAudio::longLimit();
-        PageAudio::setLongLimit(120);
-        const auto restore = qScopeGuard([limit] { PageAudio::setLongLimit(limit); });
         open(source, m_sourceInfo);
         m_dialog->setEnhancedView(false);
         m_dialog->onChangedFile(false);
-
-        const int rate = PageAudio::lightRate(240, 22050);
-        QCOMPARE(rate, 22050);
-        const QString copy = PageAudio::lightCopyPath(source, rate);
-        QTRY_COMPARE_WITH_TIMEOUT(loadedFiles(), QStringList { copy }, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(loadedFiles(), QStringList { source }, 60000);
         QTRY_COMPARE_WITH_TIMEOUT(m_dialog->duration(), qint64(240), 30000);
         QVERIFY(unlocked());
-        const QJsonObject page = QJsonDocument::fromJson(
-            evaluateScript(m_dialog->webView(), "JSON.stringify(window.waveformState())")
-                .toString()
-                .toUtf8())
-                                     .object();
-        QCOMPARE(page.value("channels").toInt(), 1);
-        QCOMPARE(page.value("sampleRate").toInt(), rate);
+        const QJsonObject page = pageState();
         QVERIFY2(qAbs(page.value("duration").toDouble() - 240) < 0.01,
             qPrintable(QString::number(page.value("duration").toDouble(), 'f', 4)));
-        QCOMPARE(wavFormat(copy), qMakePair(rate, 1));
-        QVERIFY(QDir(QFileInfo(copy).absolutePath())
-                    .entryList({ "*" + PreviewCopy::partSuffix() }, QDir::Files)
-                    .isEmpty());
+        QCOMPARE(page.value("decoded").toBool(), false);
+        QVERIFY(page.value("buckets").toInt() > 1000);
+        int peaks = 0;
+        for (const QJsonObject &m : received())
+            peaks += m.value("type").toString() == "peaks" ? 1 : 0;
+        QVERIFY2(peaks >= 2, qPrintable(QString::number(peaks)));
+    }
+
+    // The dialog previews; it keeps no range, so its page offers no handles to drag.
+    void thePageOffersNoRangeHandles()
+    {
+        Config::instance()->setEnhancerSetting(false, false);
+        open(m_source, m_sourceInfo);
+        testsupport::WebCallRecorder calls(m_dialog->webView());
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+        m_dialog->setEnhancedView(false);
+        m_dialog->onChangedFile(false);
+        QTRY_VERIFY_WITH_TIMEOUT(pageState().value("ready").toBool(), 60000);
+        QCOMPARE(pageState().value("handles").toBool(), false);
+        QVERIFY(calls.messagesOfType("handleMove").isEmpty());
+        const double duration = pageState().value("duration").toDouble();
+
+        // Where the end handle would be, dragged to the middle.
+        CefViewWidget *view = m_dialog->webView();
+        QWidget *target = view->inputTarget();
+        const int y = view->height() / 2;
+        const QPoint from(view->width() - 2, y);
+        const QPoint to(view->width() / 2, y);
+        QTest::mouseMove(target, from);
+        QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 10; ++step) {
+            QMouseEvent move(QEvent::MouseMove, from + (to - from) * step / 10,
+                target->mapToGlobal(from + (to - from) * step / 10), Qt::NoButton, Qt::LeftButton,
+                Qt::NoModifier);
+            QApplication::sendEvent(target, &move);
+            QTest::qWait(10);
+        }
+        QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, to);
+        QTest::qWait(300);
+        QVERIFY(calls.messagesOfType("handleMove").isEmpty());
+        QCOMPARE(pageState().value("left").toDouble(), 0.0);
+        QCOMPARE(pageState().value("right").toDouble(), duration);
+    }
+
+    // Auto Volume ticked while "Original" is selected leaves the original playing; the
+    // levelled result shows when "Enhanced" is selected.
+    void theSwitchNamesWhatPlays()
+    {
+        Config::instance()->setEnhancerSetting(false, false);
+        open(m_source, m_sourceInfo);
+        m_dialog->loadSettings(true);
+        m_dialog->show();
+        QTRY_VERIFY_WITH_TIMEOUT(unlocked() && !loadedFiles().isEmpty(), RunTimeoutMs);
+        child<QPushButton>("closeEnhanced")->click();
+        QTRY_COMPARE(loadedFiles().last(), m_source);
+        QTRY_VERIFY_WITH_TIMEOUT(unlocked(), 30000);
+        child<QCheckBox>("loudnorChecked")->click();
+        QVERIFY(child<QCheckBox>("loudnorChecked")->isChecked());
+        waitForThreads();
+        QTest::qWait(500);
+        QCOMPARE(loadedFiles().last(), m_source);
+        QCOMPARE(QUrl(pageState().value("url").toString()).toLocalFile(), m_source);
+        QVERIFY(child<QPushButton>("closeEnhanced")->isChecked());
+
+        child<QPushButton>("openEnhanced")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(loadedFiles().last().endsWith("_loudnor.wav"), RunTimeoutMs);
+        QCOMPARE(loadedFiles().last(), m_dialog->workPath(1) + "_loudnor.wav");
+    }
+
+    // Switching between the two sides keeps the place in the recording, and keeps playing
+    // when it played, so the same passage can be compared.
+    void switchingKeepsThePlace_data()
+    {
+        QTest::addColumn<bool>("playing");
+        QTest::newRow("playing") << true;
+        QTest::newRow("paused") << false;
+    }
+    void switchingKeepsThePlace()
+    {
+        QFETCH(bool, playing);
+        Config::instance()->setEnhancerSetting(false, false);
+        open(m_source, m_sourceInfo);
+        m_dialog->loadSettings(true);
+        m_dialog->show();
+        QTRY_VERIFY_WITH_TIMEOUT(unlocked() && !loadedFiles().isEmpty(), RunTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(pageState().value("ready").toBool(), 30000);
+        child<QPushButton>("play_btn")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(pageState().value("position").toDouble() > 1.5, 20000);
+        if (!playing)
+            child<QPushButton>("play_btn")->click();
+        QTRY_COMPARE(pageState().value("playing").toBool(), playing);
+        const double before = pageState().value("position").toDouble();
+
+        for (const char *side : { "closeEnhanced", "openEnhanced" }) {
+            const QString expected = side == QByteArray("closeEnhanced")
+                ? m_source
+                : m_dialog->workPath(1) + ".out.wav";
+            child<QPushButton>(side)->click();
+            QTRY_VERIFY_WITH_TIMEOUT(pageState().value("ready").toBool()
+                    && QUrl(pageState().value("url").toString()).toLocalFile() == expected,
+                30000);
+            QCOMPARE(m_dialog->isPlaying(), playing);
+            QTRY_COMPARE(pageState().value("playing").toBool(), playing);
+            const double at = pageState().value("position").toDouble();
+            QVERIFY2(at >= before - 0.05, qPrintable(QString("%1 then %2").arg(before).arg(at)));
+            if (!playing)
+                QVERIFY2(
+                    at <= before + 0.05, qPrintable(QString("%1 then %2").arg(before).arg(at)));
+        }
+        if (playing)
+            child<QPushButton>("play_btn")->click();
     }
 };
 

@@ -83,6 +83,8 @@ private:
         child<QPushButton>("ok_btn")->click();
     }
 
+    QStringList m_sentAtStart;
+
     QStringList sent()
     {
         const QStringList texts = m_view->messages();
@@ -106,6 +108,7 @@ private slots:
         m_item->setFilePath("/music/talk.mp3");
         m_dialog = std::make_unique<AudioTrimmerPage>("/music/talk.mp3", nullptr);
         m_dialog->setListItem(m_item.get());
+        m_sentAtStart = sent();
     }
 
     void cleanup()
@@ -116,7 +119,9 @@ private slots:
 
     void startsAsTheFormSays()
     {
-        QVERIFY(m_view->scripts.isEmpty());
+        // The dialog edits a range: it asks the page for the handles, and sends nothing else
+        // before the page has loaded.
+        QCOMPARE(m_sentAtStart, QStringList(R"({"type":"range","value":true})"));
         QVERIFY(child<QWidget>("play_btn")->isHidden());
         QVERIFY(child<QWidget>("lab_time")->isHidden());
         QVERIFY(child<QWidget>("audio_level_check")->isHidden());

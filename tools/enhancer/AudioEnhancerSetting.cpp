@@ -4,7 +4,7 @@
 #include "core/Config.h"
 #include "core/GAnalytics.h"
 #include "core/TextUtils.h"
-#include "player/PageAudio.h"
+#include "player/WaveformFeed.h"
 #include "player/web/CefViewWidget.h"
 #include "player/web/PageMessage.h"
 #include "player/web/QCefSetting.h"
@@ -155,6 +155,12 @@ void AudioEnhancerSetting::initWebView()
     m_ui->cefContaint->layout()->setContentsMargins(0, 0, 0, 0);
     m_ui->cefContaint->layout()->addWidget(m_webView);
     m_webView->show();
+    m_feed = new WaveformFeed([this](const QJsonObject &message) { sendToPage(message); }, this);
+    connect(m_feed, &WaveformFeed::sUnplayable, this, [this] {
+        // Nothing will come from the page: the dialog must not stay locked.
+        hideLoading();
+        setControlsEnabled(true);
+    });
     connect(m_webView, &CefViewWidget::sLoadFinished, this, &AudioEnhancerSetting::onWebFinished);
     connect(m_webView, &CefViewWidget::sWebCall, this, &AudioEnhancerSetting::onWebCall);
 }
@@ -189,22 +195,10 @@ void AudioEnhancerSetting::sendToPage(const QJsonObject &message)
         m_webView->executeJavascript(PageMessage::script(message));
 }
 
-void AudioEnhancerSetting::loadAudio(const QString &path, int sampleRate)
-{
-    sendToPage(PageMessage::loadAudio(path, sampleRate));
-}
-
 void AudioEnhancerSetting::prepareAudio(const QString &path)
 {
-    PageAudio::prepare(path, this, [this](const PageAudio::Source &source) {
-        if (source.path.isEmpty()) {
-            // Nothing will come from the page: the dialog must not stay locked.
-            hideLoading();
-            setControlsEnabled(true);
-            return;
-        }
-        loadAudio(source.path, source.sampleRate);
-    });
+    // The source and its results share one timeline: the page keeps its place across them.
+    m_feed->load(path, true);
 }
 
 void AudioEnhancerSetting::onWebCall(QString data, int viewid, int pageid)
@@ -254,12 +248,6 @@ void AudioEnhancerSetting::togglePlay()
                                             : QStringLiteral(":/image/audio_tool/play.png")));
     sendToPage({ { QStringLiteral("type"), QStringLiteral("play") },
         { QStringLiteral("value"), m_playing } });
-}
-
-void AudioEnhancerSetting::resetPlayButton()
-{
-    m_playing = false;
-    m_ui->play_btn->setIcon(QIcon(QStringLiteral(":/image/audio_tool/play.png")));
 }
 
 void AudioEnhancerSetting::pauseAndClose()
@@ -369,15 +357,20 @@ void AudioEnhancerSetting::runAutoVolume(bool withOverlay)
 {
     QString enhanced, loudness;
     enhancedPaths(enhanced, loudness);
-    if (AudioEnhancementRun::hasAudio(loudness)) {
-        qDebug() << "";
+    if (AudioEnhancementRun::hasAudio(loudness))
         return;
-    }
+    if (withOverlay)
+        awaitResult();
     startRun(new AudioEnhancementRun(workPath(m_mode), m_mode, true, this), true);
-    if (withOverlay) {
-        showLoading();
-        setControlsEnabled(false);
-    }
+}
+
+void AudioEnhancerSetting::awaitResult()
+{
+    // Whatever played would go on under a switch that no longer names it.
+    if (m_playing)
+        togglePlay();
+    showLoading();
+    setControlsEnabled(false);
 }
 
 void AudioEnhancerSetting::onRunFinished(AudioEnhancementRun *run, bool ok)
@@ -396,7 +389,8 @@ void AudioEnhancerSetting::onRunFinished(AudioEnhancementRun *run, bool ok)
         }
         return;
     }
-    if (isVisible() && current)
+    // The result goes to the page only while the switch reads "Enhanced".
+    if (isVisible() && current && m_enhancedView)
         showResult();
     if (!run->previewOnly())
         emit sCommitConverter(run->resultPath());
@@ -411,6 +405,11 @@ void AudioEnhancerSetting::onRunFinished(AudioEnhancementRun *run, bool ok)
 
 void AudioEnhancerSetting::showResult()
 {
+    if (currentRunBusy()) {
+        // Its end shows the result.
+        awaitResult();
+        return;
+    }
     QString enhanced, loudness;
     enhancedPaths(enhanced, loudness);
     if (!m_ui->loudnorChecked->isChecked())
@@ -423,7 +422,6 @@ void AudioEnhancerSetting::showResult()
 
 void AudioEnhancerSetting::onChangedFile(bool enhanced)
 {
-    resetPlayButton();
     GAnalytics::instance()->sendEvent(QStringLiteral("Enhancer_enhanced_original"));
     m_enhancedView = enhanced;
     if (!enhanced) {
@@ -434,20 +432,17 @@ void AudioEnhancerSetting::onChangedFile(bool enhanced)
         onModeChanged(m_mode);
         return;
     }
-    QString enhancedWav, loudness;
-    enhancedPaths(enhancedWav, loudness);
-    prepareAudio(m_ui->loudnorChecked->isChecked() ? loudness : enhancedWav);
+    showResult();
 }
 
 void AudioEnhancerSetting::onModeChanged(int mode)
 {
-    resetPlayButton();
     m_mode = mode;
+    // With "Original" shown the choice applies when Enhanced is selected or on Export.
     if (!m_enhancedView)
         return;
     if (workPath(mode).isEmpty()) {
-        showLoading();
-        setControlsEnabled(false);
+        awaitResult();
         startEnhance(true, false);
         return;
     }
@@ -456,17 +451,12 @@ void AudioEnhancerSetting::onModeChanged(int mode)
 
 void AudioEnhancerSetting::onLoudnorChange(int checked)
 {
-    // A run of this mode under way shows the right file when it ends.
-    if (currentRunBusy())
+    Q_UNUSED(checked)
+    // The box is read again when Enhanced is selected, on Export and when a run of this mode
+    // under way ends; what "Original" plays does not depend on it.
+    if (!m_enhancedView || currentRunBusy())
         return;
-    QString enhanced, loudness;
-    enhancedPaths(enhanced, loudness);
-    if (!checked)
-        prepareAudio(enhanced);
-    else if (AudioEnhancementRun::hasAudio(loudness))
-        prepareAudio(loudness);
-    else
-        runAutoVolume(true);
+    showResult();
 }
 
 void AudioEnhancerSetting::onSave()

@@ -8,6 +8,7 @@ class AudioEnhancementRun;
 class CefViewWidget;
 class LoadingWd;
 class QButtonGroup;
+class WaveformFeed;
 class QSlider;
 class QTime;
 namespace Ui {
@@ -35,13 +36,9 @@ public:
 
     void initWebView();
     void setControlsEnabled(bool enabled);
-    // Loads the file into the page, through an mp3 copy when the page cannot play it and a
-    // light copy when it is long (PageAudio).
+    // Gives the page the file to play and its peaks (WaveformFeed); the page keeps its place.
     void prepareAudio(const QString &path);
-    // sampleRate above 0: a light copy, which the page decodes at that rate.
-    void loadAudio(const QString &path, int sampleRate = 0);
     void togglePlay();
-    void resetPlayButton();
     void setEnhancedView(bool enhanced);
     // The loudness pass over the current mode's enhanced WAV.
     void runAutoVolume(bool showLoading);
@@ -86,6 +83,8 @@ protected:
 private:
     void pauseAndClose();
     void showLoading();
+    // Pauses the page, shows the loading overlay and locks the controls until a result shows.
+    void awaitResult();
     void hideLoading();
     void startRun(AudioEnhancementRun *run, bool loudnessOnly);
     void onRunFinished(AudioEnhancementRun *run, bool ok);
@@ -100,6 +99,7 @@ private:
     QString m_filePath;
     AVEnhancerListWidgetItem *m_item = nullptr;
     CefViewWidget *m_webView = nullptr;
+    WaveformFeed *m_feed = nullptr;
     QButtonGroup *m_buttonGroup = nullptr;
     int m_mode = 1;
     bool m_enhancedView = true;

@@ -1,7 +1,7 @@
 #include "tools/trimmer/dialogs/AudioTrimmerPage.h"
 #include "ui_AudioTrimmerPage.h"
 
-#include "player/PageAudio.h"
+#include "player/WaveformFeed.h"
 #include "player/web/PageMessage.h"
 #include "tools/converter/item/AVConverterListWidgetItem.h"
 #include "tools/trimmer/dialogs/WaveformView.h"
@@ -107,6 +107,18 @@ void AudioTrimmerPage::initWebView()
         view->show();
     });
     connect(m_webView, &WaveformView::sWebCall, this, &AudioTrimmerPage::onWebCall);
+    m_feed = new WaveformFeed([this](const QJsonObject &message) { sendToPage(message); }, this);
+    connect(m_feed, &WaveformFeed::sUnplayable, this, [this] {
+        // No copy, no audio: the page stays hidden and the strip under it says why; the range
+        // can still be typed and saved.
+        m_webView->widget()->hide();
+        m_ui->label_5->setAlignment(Qt::AlignCenter);
+        m_ui->label_5->setStyleSheet(
+            QStringLiteral("background: rgb(9, 73, 123); color: white; font-size: 12px;"));
+        m_ui->label_5->setText(tr("This audio cannot be previewed."));
+    });
+    // This dialog edits a range: the page shows its handles.
+    sendToPage(message(QStringLiteral("range"), true));
     auto *layout = new QHBoxLayout(m_ui->cefContaint);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -124,26 +136,9 @@ void AudioTrimmerPage::sendToPage(const QJsonObject &message)
     m_webView->executeJavascript(PageMessage::script(message));
 }
 
-void AudioTrimmerPage::loadAudio(const QString &path, int sampleRate)
-{
-    sendToPage(PageMessage::loadAudio(path, sampleRate));
-}
-
 void AudioTrimmerPage::prepareAudio(const QString &path)
 {
-    PageAudio::prepare(path, this, [this](const PageAudio::Source &source) {
-        if (!source.path.isEmpty()) {
-            loadAudio(source.path, source.sampleRate);
-            return;
-        }
-        // No copy, no audio: the page stays hidden and the strip under it says why; the range
-        // can still be typed and saved.
-        m_webView->widget()->hide();
-        m_ui->label_5->setAlignment(Qt::AlignCenter);
-        m_ui->label_5->setStyleSheet(
-            QStringLiteral("background: rgb(9, 73, 123); color: white; font-size: 12px;"));
-        m_ui->label_5->setText(tr("This audio cannot be previewed."));
-    });
+    m_feed->load(path);
 }
 
 void AudioTrimmerPage::togglePlay()

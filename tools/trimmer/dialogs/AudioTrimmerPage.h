@@ -9,6 +9,7 @@
 class AVConverterListWidgetItem;
 class QSlider;
 class QTime;
+class WaveformFeed;
 class WaveformView;
 namespace Ui {
 class audio_trimmer_pageClass;
@@ -61,7 +62,6 @@ protected:
 private:
     void initWebView();
     void prepareAudio(const QString &path);
-    void loadAudio(const QString &path, int sampleRate = 0);
     void sendToPage(const QJsonObject &message);
     void togglePlay();
     void pauseAndClose();
@@ -77,6 +77,7 @@ private:
     QString m_filePath;
     AVConverterListWidgetItem *m_listItem = nullptr;
     WaveformView *m_webView = nullptr;
+    WaveformFeed *m_feed = nullptr;
     qint64 m_currentSeconds = 0;
     qint64 m_durationSeconds = 0;
     QString m_durationText;

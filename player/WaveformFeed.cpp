@@ -1,0 +1,139 @@
+#include "player/WaveformFeed.h"
+
+#include "media/AudioPeaks.h"
+#include "player/PreviewCopy.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QUrl>
+
+namespace {
+
+// Peaks of this many files are kept; each is at most a few tens of kilobytes.
+constexpr int KeptPeaks = 8;
+
+} // namespace
+
+WaveformFeed::WaveformFeed(Send send, QObject *parent)
+    : QObject(parent)
+    , m_send(std::move(send))
+    , m_peaks(new AudioPeaks(this))
+{
+    connect(m_peaks, &AudioPeaks::sPeaks, this,
+        [this](int first, const QVector<qint16> &values, int total, double span, double fraction) {
+            m_current.values.resize(2 * first);
+            m_current.values += values;
+            m_current.bucketSeconds = span;
+            sendPeaks(peaksMessage(first, values, total, span, fraction));
+        });
+    connect(m_peaks, &AudioPeaks::sFinished, this, [this](bool ok, double seconds, double rms) {
+        m_current.ok = ok;
+        m_current.seconds = seconds;
+        m_current.rms = rms;
+        if (ok && !m_key.isEmpty()) {
+            m_cache.insert(m_key, m_current);
+            m_cacheOrder.removeAll(m_key);
+            m_cacheOrder.append(m_key);
+            while (m_cacheOrder.size() > KeptPeaks)
+                m_cache.remove(m_cacheOrder.takeFirst());
+        }
+        sendFinished(m_current);
+    });
+}
+
+WaveformFeed::~WaveformFeed() = default;
+
+QString WaveformFeed::cacheKey(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return QString();
+    return info.absoluteFilePath() + QLatin1Char('|') + QString::number(info.size())
+        + QLatin1Char('|') + QString::number(info.lastModified().toMSecsSinceEpoch());
+}
+
+void WaveformFeed::load(const QString &path, bool keepPlace)
+{
+    const int generation = ++m_generation;
+    m_peaks->stop();
+    m_given = false;
+    m_waiting.clear();
+    m_current = Peaks();
+    m_key = cacheKey(path);
+    // The peaks come from the file itself while any copy the page needs is being made.
+    if (m_cache.contains(m_key)) {
+        const Peaks kept = m_cache.value(m_key);
+        sendPeaks(peaksMessage(0, kept.values, kept.values.size() / 2, kept.bucketSeconds, 1));
+        sendFinished(kept);
+    } else {
+        m_peaks->start(path);
+    }
+    if (!PreviewCopy::isNeeded(path)) {
+        play(path, keepPlace);
+        return;
+    }
+    PreviewCopy::make(path, this, [this, keepPlace, generation](const QString &copy) {
+        if (generation != m_generation)
+            return;
+        if (copy.isEmpty()) {
+            m_peaks->stop();
+            m_waiting.clear();
+            emit sUnplayable();
+            return;
+        }
+        play(copy, keepPlace);
+    });
+}
+
+void WaveformFeed::play(const QString &playable, bool keepPlace)
+{
+    m_playedPath = playable;
+    m_send(loadAudioMessage(playable, keepPlace));
+    m_given = true;
+    const QList<QJsonObject> waiting = m_waiting;
+    m_waiting.clear();
+    for (const QJsonObject &message : waiting)
+        m_send(message);
+}
+
+void WaveformFeed::sendPeaks(const QJsonObject &message)
+{
+    if (m_given)
+        m_send(message);
+    else
+        m_waiting.append(message);
+}
+
+void WaveformFeed::sendFinished(const Peaks &peaks)
+{
+    QJsonObject done = peaksMessage(
+        peaks.values.size() / 2, {}, peaks.values.size() / 2, peaks.bucketSeconds, 1);
+    done.insert(QStringLiteral("done"), true);
+    done.insert(QStringLiteral("ok"), peaks.ok);
+    done.insert(QStringLiteral("duration"), peaks.seconds);
+    done.insert(QStringLiteral("rms"), peaks.rms);
+    sendPeaks(done);
+}
+
+QJsonObject WaveformFeed::loadAudioMessage(const QString &path, bool keepPlace)
+{
+    QJsonObject message { { QStringLiteral("type"), QStringLiteral("loadAudio") },
+        { QStringLiteral("value"), path },
+        { QStringLiteral("url"), QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) } };
+    if (keepPlace)
+        message.insert(QStringLiteral("keepPlace"), true);
+    return message;
+}
+
+QJsonObject WaveformFeed::peaksMessage(
+    int first, const QVector<qint16> &values, int total, double bucketSeconds, double progress)
+{
+    QJsonArray array;
+    for (const qint16 v : values)
+        array.append(int(v));
+    return { { QStringLiteral("type"), QStringLiteral("peaks") },
+        { QStringLiteral("first"), first }, { QStringLiteral("values"), array },
+        { QStringLiteral("total"), total }, { QStringLiteral("bucketSeconds"), bucketSeconds },
+        { QStringLiteral("progress"), progress } };
+}

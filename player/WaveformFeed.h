@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QHash>
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
+class AudioPeaks;
+
+// Gives the waveform page one audio file at a time: the file to stream (through an mp3 copy for
+// the formats the page cannot play) and the peaks to draw, computed natively while one ffmpeg
+// run decodes the file and sent as they fill, so a long file shows how far it has got. The
+// peaks of the last few files are kept, so switching between versions of a recording is quick.
+class WaveformFeed : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Send = std::function<void(const QJsonObject &)>;
+
+    WaveformFeed(Send send, QObject *parent);
+    ~WaveformFeed() override;
+
+    // Replaces what the page shows. keepPlace: the file is another version of the same
+    // recording, so the page keeps its play position and goes on playing if it was.
+    void load(const QString &path, bool keepPlace = false);
+    // The file the page was last given to play; empty before any.
+    QString playedPath() const { return m_playedPath; }
+
+    // {"type":"loadAudio"} for a local file: its path as "value" and, as "url", its file address
+    // with every character that needs it percent-encoded (a backslash, "#", "%" and "?" are
+    // ordinary characters of a name); "keepPlace" only when true.
+    static QJsonObject loadAudioMessage(const QString &path, bool keepPlace = false);
+    // {"type":"peaks"}: values from bucket first on (low and high interleaved), total buckets
+    // expected, the span of a bucket and the share decoded; the last one carries "done", "ok",
+    // the decoded "duration" and the "rms".
+    static QJsonObject peaksMessage(
+        int first, const QVector<qint16> &values, int total, double bucketSeconds, double progress);
+
+signals:
+    // Nothing the page can play could be made of the file; the page was given nothing.
+    void sUnplayable();
+
+private:
+    struct Peaks
+    {
+        QVector<qint16> values;
+        double bucketSeconds = 0;
+        double seconds = 0;
+        double rms = 0;
+        bool ok = false;
+    };
+
+    void play(const QString &playable, bool keepPlace);
+    void sendPeaks(const QJsonObject &message);
+    void sendFinished(const Peaks &peaks);
+    static QString cacheKey(const QString &path);
+
+    Send m_send;
+    AudioPeaks *m_peaks = nullptr;
+    int m_generation = 0;
+    // Peaks messages wait here until the page has been given the file they belong to.
+    bool m_given = false;
+    QList<QJsonObject> m_waiting;
+    QString m_playedPath;
+    QString m_key;
+    Peaks m_current;
+    QHash<QString, Peaks> m_cache;
+    QStringList m_cacheOrder;
+};
