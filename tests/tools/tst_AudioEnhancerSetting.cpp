@@ -20,6 +20,7 @@
 #include "tools/enhancer/AudioEnhancerSetting.h"
 #include "widgets/LoadingWd.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
 #include <QJsonArray>
@@ -635,6 +636,38 @@ private slots:
         child<QPushButton>("openEnhanced")->click();
         QTRY_VERIFY_WITH_TIMEOUT(loadedFiles().last().endsWith("_loudnor.wav"), RunTimeoutMs);
         QCOMPARE(loadedFiles().last(), m_dialog->workPath(1) + "_loudnor.wav");
+    }
+
+    // A click returns at once with the control showing its new state; the run it starts
+    // follows from the event loop, never inside the click.
+    void aClickShowsBeforeItsWorkStarts_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("loads");
+        QTest::newRow("Auto Volume") << "loudnorChecked"
+                                     << "_loudnor.wav";
+        QTest::newRow("another mode") << "music_btn"
+                                      << ".out.wav";
+    }
+    void aClickShowsBeforeItsWorkStarts()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, loads);
+        Config::instance()->setEnhancerSetting(false, false);
+        open(m_source, m_sourceInfo);
+        m_dialog->loadSettings(true);
+        m_dialog->show();
+        QTRY_VERIFY_WITH_TIMEOUT(unlocked() && !loadedFiles().isEmpty(), RunTimeoutMs);
+        waitForThreads();
+        auto *button = m_dialog->findChild<QAbstractButton *>(control);
+        button->click();
+        QVERIFY(button->isChecked());
+        QVERIFY(m_dialog->findChildren<AudioEnhancementRun *>().isEmpty());
+        QVERIFY(!m_dialog->loadingOverlay()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_dialog->findChildren<AudioEnhancementRun *>().isEmpty()
+                || loadedFiles().last().endsWith(loads),
+            5000);
+        QTRY_VERIFY_WITH_TIMEOUT(loadedFiles().last().endsWith(loads), RunTimeoutMs);
     }
 
     // Switching between the two sides keeps the place in the recording, and keeps playing

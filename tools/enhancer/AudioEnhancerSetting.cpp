@@ -105,21 +105,32 @@ AudioEnhancerSetting::AudioEnhancerSetting(const QString &filePath, QWidget *par
     m_ui->help_2->setHoverPixmap(tipHover);
     m_ui->help_2->setHoverTip(tr(" These settings will be applied to all files in the list."));
 
-    connect(m_buttonGroup, &QButtonGroup::idClicked, this, &AudioEnhancerSetting::onModeChanged);
+    // A click shows at once; what it starts (a run, a tool, another file for the page) follows
+    // from the event loop, after the click has been painted.
+    connect(m_buttonGroup, &QButtonGroup::idClicked, this, [this](int mode) {
+        showClicked(m_buttonGroup->button(mode));
+        // Export, clicked before the work follows, takes the mode shown.
+        m_mode = mode;
+        later([this, mode] { onModeChanged(mode); });
+    });
     connect(m_ui->ok_btn, &QPushButton::clicked, this, &AudioEnhancerSetting::onSave);
     connect(m_ui->cancel_btn, &QPushButton::clicked, this, &AudioEnhancerSetting::pauseAndClose);
     connect(m_ui->close_btn, &QPushButton::clicked, this, &AudioEnhancerSetting::pauseAndClose);
     connect(m_ui->openEnhanced, &QPushButton::clicked, this, [this] {
         setEnhancedView(true);
-        onChangedFile(true);
+        showClicked(m_ui->widget_3);
+        later([this] { onChangedFile(true); });
     });
     connect(m_ui->closeEnhanced, &QPushButton::clicked, this, [this] {
         setEnhancedView(false);
-        onChangedFile(false);
+        showClicked(m_ui->widget_3);
+        later([this] { onChangedFile(false); });
     });
     connect(m_ui->play_btn, &QPushButton::clicked, this, &AudioEnhancerSetting::togglePlay);
-    connect(m_ui->loudnorChecked, &QCheckBox::stateChanged, this,
-        &AudioEnhancerSetting::onLoudnorChange);
+    connect(m_ui->loudnorChecked, &QCheckBox::stateChanged, this, [this](int checked) {
+        showClicked(m_ui->loudnorChecked);
+        later([this, checked] { onLoudnorChange(checked); });
+    });
     setControlsEnabled(false);
 }
 
@@ -168,6 +179,19 @@ void AudioEnhancerSetting::initWebView()
 void AudioEnhancerSetting::setListItem(AVEnhancerListWidgetItem *item)
 {
     m_item = item;
+}
+
+void AudioEnhancerSetting::showClicked(QWidget *control)
+{
+    if (control && control->isVisible())
+        control->repaint();
+}
+
+void AudioEnhancerSetting::later(const std::function<void()> &work)
+{
+    // A timer, not a queued call: the window's repaint is a posted event of low priority, which
+    // a queued call would overtake.
+    QTimer::singleShot(1, this, work);
 }
 
 void AudioEnhancerSetting::setControlsEnabled(bool enabled)

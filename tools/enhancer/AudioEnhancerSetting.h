@@ -4,6 +4,8 @@
 
 #include <QJsonObject>
 
+#include <functional>
+
 class AudioEnhancementRun;
 class CefViewWidget;
 class LoadingWd;
@@ -82,6 +84,10 @@ protected:
 
 private:
     void pauseAndClose();
+    // Paints a clicked control now, before the work it starts.
+    static void showClicked(QWidget *control);
+    // Runs work from the event loop, after what is waiting to be painted.
+    void later(const std::function<void()> &work);
     void showLoading();
     // Pauses the page, shows the loading overlay and locks the controls until a result shows.
     void awaitResult();
