@@ -30,6 +30,7 @@
 #include "ui_MainWindow.h"
 #include "widgets/AboutDialog.h"
 #include "widgets/DesktopOpen.h"
+#include "widgets/EnterPressesButton.h"
 #include "widgets/LayoutWidthFloor.h"
 #include "widgets/MenuButton.h"
 #include "widgets/MessageDialog.h"
@@ -97,6 +98,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     installEventFilter(this);
     qApp->installEventFilter(this);
+    EnterPressesButton::install(this);
 
     m_companion = new CompanionLink(this);
     IPCServer *ipc = IPCServer::instance();

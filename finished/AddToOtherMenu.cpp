@@ -17,8 +17,6 @@ AddToOtherMenu::AddToOtherMenu(const QString &filePath, QWidget *parent)
     , m_filePath(QFileInfo(filePath).absoluteFilePath())
 {
     setCloseOnPressElsewhere(true);
-    // These menus stay open on Esc.
-    setEscapeCloseEnabled(false);
     setTitleHeight(0);
     setTitleVisible(false);
     m_ui->setupUi(contentFrame());

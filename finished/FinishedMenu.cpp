@@ -7,8 +7,6 @@ FinishedMenu::FinishedMenu(QWidget *parent)
     , m_ui(new Ui::FinishedMenu)
 {
     setCloseOnPressElsewhere(true);
-    // These menus stay open on Esc.
-    setEscapeCloseEnabled(false);
     setTitleHeight(0);
     setTitleVisible(false);
     m_ui->setupUi(contentFrame());

@@ -46,8 +46,13 @@ void UpgradeForceDlg::closeEvent(QCloseEvent *event)
 
 void UpgradeForceDlg::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape)
-        event->ignore();
+    // Esc does what the close button does: a forced update is only left by confirming the exit.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        onCloseClicked();
+        return;
+    }
+    UpgradeBaseDialog::keyPressEvent(event);
 }
 
 void UpgradeForceDlg::onUpdateClicked()

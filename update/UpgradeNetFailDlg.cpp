@@ -5,7 +5,6 @@
 #include "update/UpgradeInstall.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 
 UpgradeNetFailDlg::UpgradeNetFailDlg(QWidget *parent)
     : UpgradeBaseDialog(parent)
@@ -34,12 +33,6 @@ void UpgradeNetFailDlg::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void UpgradeNetFailDlg::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape)
-        event->accept();
-}
-
 void UpgradeNetFailDlg::onRetryBtnClicked()
 {
     close();
@@ -57,6 +50,6 @@ void UpgradeNetFailDlg::onCloseClicked()
 
 void UpgradeNetFailDlg::answer(Answer answer)
 {
-    if (answer != Dismiss)
-        onCloseClicked();
+    Q_UNUSED(answer)
+    onCloseClicked();
 }

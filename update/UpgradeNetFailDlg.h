@@ -18,7 +18,6 @@ public:
 protected:
     void answer(Answer answer) override;
     void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
     void onRetryBtnClicked();

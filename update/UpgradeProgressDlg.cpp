@@ -10,6 +10,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QGraphicsDropShadowEffect>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
 
@@ -162,6 +163,16 @@ void UpgradeProgressDlg::onClickHereDownloadClicked()
 void UpgradeProgressDlg::onCloseClicked()
 {
     close();
+}
+
+void UpgradeProgressDlg::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        onCloseClicked();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void UpgradeProgressDlg::showEvent(QShowEvent *event)

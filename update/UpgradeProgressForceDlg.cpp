@@ -152,8 +152,13 @@ void UpgradeProgressForceDlg::closeEvent(QCloseEvent *event)
 
 void UpgradeProgressForceDlg::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape)
-        event->ignore();
+    // Esc does what the close button does: a forced update is only left by confirming the exit.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        onCloseClicked();
+        return;
+    }
+    UpgradeBaseDialog::keyPressEvent(event);
 }
 
 void UpgradeProgressForceDlg::answer(Answer answer)

@@ -4,6 +4,7 @@
 #include "widgets/DialogScreens.h"
 #include "widgets/FramelessDialogTree.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
@@ -81,6 +82,8 @@ void FramelessDialogCore::setTitleHeight(int height)
     m_closeButton->setIconSize(QSize(height / 3, height / 3));
     m_closeButton->setMinimumSize(logo, logo);
     m_closeButton->setMaximumSize(logo, logo);
+    // A caption of no height has no close button to reach.
+    m_closeButton->setFocusPolicy(height > 0 ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void FramelessDialogCore::setTitleVisible(bool visible)
@@ -394,6 +397,12 @@ void FramelessDialogCore::mouseDoubleClickEvent(QMouseEvent *event)
 
 void FramelessDialogCore::keyPressEvent(QKeyEvent *event)
 {
+    if (event->key() == Qt::Key_Escape && m_escapeButton) {
+        event->accept();
+        if (m_escapeButton->isEnabled())
+            m_escapeButton->click();
+        return;
+    }
     // Without key closing, Esc still closes (through close(), so a pop-up that deletes itself
     // on close goes too); Return and Enter do nothing.
     if (event->key() == Qt::Key_Escape && (!m_keyClose || !m_escapeClose)) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 
@@ -54,6 +56,8 @@ public:
     void setKeyCloseEnabled(bool enabled);
     // Esc closes the dialog (on by default, whatever key closing says); off, Esc does nothing.
     void setEscapeCloseEnabled(bool enabled) { m_escapeClose = enabled; }
+    // Esc presses button instead (a Cancel that must tell someone), whatever the above says.
+    void setEscapeButton(QAbstractButton *button) { m_escapeButton = button; }
     // For pop-ups and menus: a press in any other window of the program closes it. Without a
     // window manager such a press moves no focus, so losing the focus alone would not.
     void setCloseOnPressElsewhere(bool close) { m_closeOnPressElsewhere = close; }
@@ -120,6 +124,7 @@ private:
     bool m_titleVisible = true;
     bool m_keyClose = false;
     bool m_escapeClose = true;
+    QPointer<QAbstractButton> m_escapeButton;
     bool m_closeOnPressElsewhere = false;
     bool m_closeOnClickOutside = false;
     bool m_growOnShow = false;

@@ -12,8 +12,6 @@ OpenFolderOrFileDialog::OpenFolderOrFileDialog(const QString &filePath, QWidget 
 {
     // Popup on top of the dialog type makes a tool window: no taskbar entry.
     setWindowFlags(windowFlags() | Qt::Popup);
-    // Only its buttons close it.
-    setEscapeCloseEnabled(false);
     setTitleVisible(false);
     setMovable(true);
     setTitleHeight(44);

@@ -60,6 +60,7 @@ QString StdIconDropdown::baseStyleSheet() const
                    "border-top-left-radius:4px;border-top-right-radius:4px;border-bottom:1px "
                    "solid rgba(0,0,0,0.05);}"
                    "StdIconDropdown QListView::item:selected{background:rgba(247,247,247,1);}"
+                   "StdIconDropdown:focus{border-color:#7419E3;}"
                    "StdIconDropdown:disabled{background:transparent;color:#c0c0c0;}")
         .arg(m_borderRadius)
         .arg(m_heightUnit / 5);

@@ -17,9 +17,9 @@ AddFileDialog::AddFileDialog(QWidget *parent)
 {
     // Keeps the main window from dimming itself behind this dialog.
     setProperty("DontEffectMaskLayer", true);
-    // The progress of an intake: only its Cancel ends it.
-    setEscapeCloseEnabled(false);
     m_ui->setupUi(contentFrame());
+    // The progress of an intake: Esc ends it as its Cancel does, telling the intake.
+    setEscapeButton(m_ui->btnClose);
     // Without this a plain QWidget ignores the background of its style sheet.
     m_ui->title->setAttribute(Qt::WA_StyledBackground, true);
     adjustToContent();

@@ -1344,7 +1344,7 @@ Möchten Sie wirklich beenden?</translation>
         <translation>Update-Dialog</translation>
     </message>
     <message>
-        <source>Downloading check failed</source>
+        <source>Update check failed</source>
         <translation>Prüfung fehlgeschlagen</translation>
     </message>
     <message>

@@ -1328,7 +1328,7 @@ Are you sure you want to exit?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Downloading check failed</source>
+        <source>Update check failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1344,7 +1344,7 @@ Are you sure you want to exit?</source>
         <translation>Diálogo de actualización</translation>
     </message>
     <message>
-        <source>Downloading check failed</source>
+        <source>Update check failed</source>
         <translation>Error al buscar actualizaciones</translation>
     </message>
     <message>

@@ -1344,7 +1344,7 @@ Voulez-vous vraiment quitter ?</translation>
         <translation>Boîte de dialogue de mise à jour</translation>
     </message>
     <message>
-        <source>Downloading check failed</source>
+        <source>Update check failed</source>
         <translation>Échec de la vérification</translation>
     </message>
     <message>

@@ -1344,7 +1344,7 @@ Uscire davvero?</translation>
         <translation>Finestra di aggiornamento</translation>
     </message>
     <message>
-        <source>Downloading check failed</source>
+        <source>Update check failed</source>
         <translation>Verifica non riuscita</translation>
     </message>
     <message>

@@ -1344,7 +1344,7 @@ Are you sure you want to exit?</source>
         <translation>アップデート</translation>
     </message>
     <message>
-        <source>Downloading check failed</source>
+        <source>Update check failed</source>
         <translation>確認に失敗しました</translation>
     </message>
     <message>

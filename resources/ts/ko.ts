@@ -1344,7 +1344,7 @@ Are you sure you want to exit?</source>
         <translation>업데이트</translation>
     </message>
     <message>
-        <source>Downloading check failed</source>
+        <source>Update check failed</source>
         <translation>확인에 실패했습니다</translation>
     </message>
     <message>

@@ -1344,7 +1344,7 @@ Weet u zeker dat u wilt afsluiten?</translation>
         <translation>Update-venster</translation>
     </message>
     <message>
-        <source>Downloading check failed</source>
+        <source>Update check failed</source>
         <translation>Controle mislukt</translation>
     </message>
     <message>

@@ -1344,7 +1344,7 @@ Czy na pewno chcesz wyjść?</translation>
         <translation>Okno aktualizacji</translation>
     </message>
     <message>
-        <source>Downloading check failed</source>
+        <source>Update check failed</source>
         <translation>Sprawdzanie nie powiodło się</translation>
     </message>
     <message>

@@ -1344,7 +1344,7 @@ Tem certeza de que deseja sair?</translation>
         <translation>Caixa de atualização</translation>
     </message>
     <message>
-        <source>Downloading check failed</source>
+        <source>Update check failed</source>
         <translation>Falha na verificação</translation>
     </message>
     <message>

@@ -1344,7 +1344,7 @@ Vill du verkligen avsluta?</translation>
         <translation>Uppdateringsdialog</translation>
     </message>
     <message>
-        <source>Downloading check failed</source>
+        <source>Update check failed</source>
         <translation>Kontrollen misslyckades</translation>
     </message>
     <message>

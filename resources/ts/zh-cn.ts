@@ -1344,7 +1344,7 @@ Are you sure you want to exit?</source>
         <translation>更新</translation>
     </message>
     <message>
-        <source>Downloading check failed</source>
+        <source>Update check failed</source>
         <translation>检查失败</translation>
     </message>
     <message>

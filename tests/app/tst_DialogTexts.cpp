@@ -20,6 +20,7 @@
 #include "media/intake/AddFileFailedDialog.h"
 #include "media/intake/AddFileMenu.h"
 #include "player/VideoPreviewDialog.h"
+#include "tests/support/FocusWalk.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TextsFit.h"
@@ -50,6 +51,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -410,6 +412,50 @@ private slots:
             = testsupport::clippedTexts(shown.get(), testsupport::Wrapped::Measured);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
     }
+    // Tab reaches every control of a dialog in reading order and each shows that it has the
+    // focus; Esc then does what the dialog's Cancel or close button does: it closes the dialog,
+    // or, where leaving must be confirmed (a forced update), asks first.
+    void keyboardShowsFocusAndEscCloses_data()
+    {
+        QTest::addColumn<int>("dialog");
+        const QList<Dialog> all = dialogs();
+        for (int i = 0; i < all.size(); ++i)
+            QTest::newRow(qPrintable(all.at(i).name)) << i;
+    }
+
+    void keyboardShowsFocusAndEscCloses()
+    {
+        QFETCH(int, dialog);
+        FennetTranslatorManage::instance()->setLanguage(QStringLiteral("en"));
+        const Dialog &opened = m_dialogs.at(dialog);
+        std::unique_ptr<QWidget> owned(opened.open());
+        QPointer<QWidget> shown(owned.get());
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        settle();
+        const testsupport::FocusWalk walk = testsupport::walkFocus(shown);
+        QVERIFY2(walk.unseen.isEmpty(),
+            qPrintable(QStringLiteral("focus not shown on:\n") + walk.unseen.join('\n')));
+        QVERIFY2(walk.outOfOrder.isEmpty(),
+            qPrintable(QStringLiteral("out of reading order:\n") + walk.outOfOrder.join('\n')));
+
+        const char *question = "UpgradeProgressForceCloseDlg";
+        const bool confirmsLeaving = opened.name.startsWith(QLatin1String("UpgradeForceDlg"))
+            || opened.name.startsWith(QLatin1String("UpgradeProgressForceDlg"));
+        const int asked = UpgradeBaseDialog::answeredTexts(question).size();
+        if (confirmsLeaving)
+            UpgradeBaseDialog::setNextAnswer(question, UpgradeBaseDialog::CloseButton);
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus && focus->window() == shown ? focus : shown.data(), Qt::Key_Escape);
+        settle();
+        if (!shown)
+            owned.release();
+        if (confirmsLeaving)
+            QCOMPARE(UpgradeBaseDialog::answeredTexts(question).size(), asked + 1);
+        else
+            QVERIFY2(!shown || !shown->isVisible(), "Esc left the dialog open");
+    }
+
     // The format pop-up's tabs draw the checked one's title in bold, which the walk above cannot
     // see: each checked tab must hold its title in that face.
     void checkedTabsHoldTheirTitleInBold_data()

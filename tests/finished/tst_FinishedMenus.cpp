@@ -44,7 +44,7 @@ private slots:
     void mergerEntry_data();
     void mergerEntry();
     void pressInShadowBand();
-    void escapeKeepsMenuOpen();
+    void escapeClosesMenuReturnDoesNot();
     void focusLossCloses();
     void pressElsewhereCloses();
 };
@@ -201,14 +201,15 @@ void tst_FinishedMenus::pressInShadowBand()
     delete finished;
 }
 
-void tst_FinishedMenus::escapeKeepsMenuOpen()
+void tst_FinishedMenus::escapeClosesMenuReturnDoesNot()
 {
     FinishedMenu menu;
     menu.show();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
-    QTest::keyClick(&menu, Qt::Key_Escape);
     QTest::keyClick(&menu, Qt::Key_Return);
     QVERIFY(menu.isVisible());
+    QTest::keyClick(&menu, Qt::Key_Escape);
+    QVERIFY(!menu.isVisible());
 }
 
 // No window manager moves the focus under the test's X server: the press itself closes a menu.

@@ -168,15 +168,18 @@ private slots:
         QVERIFY(!dialog.isVisible());
     }
 
-    void checkFailedIgnoresEscapeAndOpensThePage()
+    void checkFailedClosesOnEscapeAndOpensThePage()
     {
         UrlRecorder browser;
         UpgradeNetFailDlg dialog(nullptr);
+        QCOMPARE(child<QLabel>(&dialog, "label")->text(), QStringLiteral("Update check failed"));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         testsupport::saveScreenshot(&dialog, QStringLiteral("update-check-failed"));
         QTest::keyClick(&dialog, Qt::Key_Escape);
-        QVERIFY(dialog.isVisible());
+        QVERIFY(!dialog.isVisible());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         click(&dialog, "clickHereDownloadBtn");
         click(&dialog, "clickHereDownloadBtn");
         QCOMPARE(browser.opened,
@@ -277,14 +280,19 @@ private slots:
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         testsupport::saveScreenshot(&dialog, QStringLiteral("update-required"));
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-        QVERIFY(dialog.isVisible());
         QVERIFY(!dialog.close());
         QVERIFY(dialog.isVisible());
 
-        // The close button asks; "No" and Escape keep the dialog.
+        // The close button and Esc ask; "No" and Escape keep the dialog.
         const QString question = QStringLiteral(
             "Exit will close Lumtrel and stop update. \nAre you sure you want to exit?");
+        UpgradeBaseDialog::setNextAnswer(
+            "UpgradeProgressForceCloseDlg", UpgradeBaseDialog::CloseButton);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(UpgradeBaseDialog::answeredTexts("UpgradeProgressForceCloseDlg"),
+            QStringList { question });
+        UpgradeBaseDialog::clearAnswers();
         UpgradeBaseDialog::setNextAnswer(
             "UpgradeProgressForceCloseDlg", UpgradeBaseDialog::CloseButton);
         click(&dialog, "closeBtn");

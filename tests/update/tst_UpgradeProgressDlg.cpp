@@ -458,17 +458,19 @@ private slots:
         QTRY_VERIFY(percent->text() != QLatin1String("0%"));
         QVERIFY(!child<QPushButton>(&dialog, "retryBtn")->isVisible());
         testsupport::saveScreenshot(&dialog, QStringLiteral("update-forced-downloading"));
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-        QVERIFY(dialog.isVisible());
         QVERIFY(!dialog.close());
         QVERIFY(dialog.isVisible());
-        // The close cross asks first; "No" leaves the download running.
+        // The close cross and Esc ask first; "No" leaves the download running.
+        const QString question = QStringLiteral(
+            "Exit will close Lumtrel and stop update. \nAre you sure you want to exit?");
         UpgradeBaseDialog::setNextAnswer(
             "UpgradeProgressForceCloseDlg", UpgradeBaseDialog::CloseButton);
         click(&dialog, "closeBtn");
+        UpgradeBaseDialog::setNextAnswer(
+            "UpgradeProgressForceCloseDlg", UpgradeBaseDialog::CloseButton);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
         QCOMPARE(UpgradeBaseDialog::answeredTexts("UpgradeProgressForceCloseDlg"),
-            QStringList { "Exit will close Lumtrel and stop update. \nAre you sure you want to "
-                          "exit?" });
+            (QStringList { question, question }));
         QVERIFY(dialog.isVisible());
         QCOMPARE(m_log, QStringList());
         // "Yes" ends the program.

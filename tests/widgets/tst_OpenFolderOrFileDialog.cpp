@@ -51,19 +51,23 @@ private slots:
         testsupport::saveScreenshot(&dialog, QStringLiteral("OpenFolderOrFileDialog"));
     }
 
-    void closingKeysDoNothing_data()
+    // Esc does what the close button does; Return and Enter reaching the dialog itself (no
+    // button focused) do nothing.
+    void closingKeys_data()
     {
         QTest::addColumn<int>("key");
-        QTest::newRow("Esc") << int(Qt::Key_Escape);
-        QTest::newRow("Return") << int(Qt::Key_Return);
-        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::addColumn<int>("result");
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << int(QDialog::Rejected);
+        QTest::newRow("Return") << int(Qt::Key_Return) << -1;
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << -1;
     }
-    void closingKeysDoNothing()
+    void closingKeys()
     {
         QFETCH(int, key);
+        QFETCH(int, result);
         OpenFolderOrFileDialog dialog(QStringLiteral("/tmp/out.mp4"));
         const int r = execWith(dialog, [&] { QTest::keyClick(&dialog, Qt::Key(key)); });
-        QCOMPARE(r, -1);
+        QCOMPARE(r, result);
         QVERIFY(m_recorder.urls.isEmpty());
     }
 

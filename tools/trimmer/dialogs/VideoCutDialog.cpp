@@ -555,6 +555,9 @@ void VideoCutDialog::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Escape:
+        // As Cancel: leaves without taking the changes.
+        onQuit();
+        return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return;

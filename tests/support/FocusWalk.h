@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+namespace testsupport {
+
+// What pressing Tab through a window shows. Each control Tab reaches is pictured with the focus
+// and again without it; one that looks the same both ways hides its focus. Controls that share a
+// parent must come in reading order: a later one does not start above an earlier one, nor to its
+// left on the same line.
+struct FocusWalk
+{
+    // The controls Tab reached, in order, each described by its object path and class.
+    QStringList reached;
+    // The reached controls whose picture does not change with the focus.
+    QStringList unseen;
+    // Pairs of neighbours out of reading order, "earlier -> later".
+    QStringList outOfOrder;
+};
+
+// Makes window the active window and presses Tab from its first control on, until the focus
+// comes back to a control it reached already or maxTabs presses were made.
+FocusWalk walkFocus(QWidget *window, int maxTabs = 40);
+
+// A control's object path and class, as the walk names it.
+QString describeWidget(const QWidget *widget);
+
+} // namespace testsupport
