@@ -968,6 +968,10 @@
         <source>Open File</source>
         <translation>Datei öffnen</translation>
     </message>
+    <message>
+        <source>Congratulations! The file has been successfully exported.</source>
+        <translation>Glückwunsch! Die Datei wurde erfolgreich exportiert.</translation>
+    </message>
 </context>
 <context>
     <name>OutputFormatDialog</name>

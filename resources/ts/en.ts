@@ -968,6 +968,10 @@
         <source>Open File</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Congratulations! The file has been successfully exported.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OutputFormatDialog</name>

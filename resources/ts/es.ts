@@ -968,6 +968,10 @@
         <source>Open File</source>
         <translation>Abrir archivo</translation>
     </message>
+    <message>
+        <source>Congratulations! The file has been successfully exported.</source>
+        <translation>¡Enhorabuena! El archivo se ha exportado correctamente.</translation>
+    </message>
 </context>
 <context>
     <name>OutputFormatDialog</name>

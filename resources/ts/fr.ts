@@ -968,6 +968,10 @@
         <source>Open File</source>
         <translation>Ouvrir le fichier</translation>
     </message>
+    <message>
+        <source>Congratulations! The file has been successfully exported.</source>
+        <translation>Félicitations ! Le fichier a bien été exporté.</translation>
+    </message>
 </context>
 <context>
     <name>OutputFormatDialog</name>

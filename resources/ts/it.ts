@@ -968,6 +968,10 @@
         <source>Open File</source>
         <translation>Apri file</translation>
     </message>
+    <message>
+        <source>Congratulations! The file has been successfully exported.</source>
+        <translation>Congratulazioni! Il file è stato esportato correttamente.</translation>
+    </message>
 </context>
 <context>
     <name>OutputFormatDialog</name>

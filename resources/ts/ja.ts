@@ -968,6 +968,10 @@
         <source>Open File</source>
         <translation>ファイルを開く</translation>
     </message>
+    <message>
+        <source>Congratulations! The file has been successfully exported.</source>
+        <translation>ファイルのエクスポートが完了しました。</translation>
+    </message>
 </context>
 <context>
     <name>OutputFormatDialog</name>

@@ -968,6 +968,10 @@
         <source>Open File</source>
         <translation>파일 열기</translation>
     </message>
+    <message>
+        <source>Congratulations! The file has been successfully exported.</source>
+        <translation>파일을 성공적으로 내보냈습니다.</translation>
+    </message>
 </context>
 <context>
     <name>OutputFormatDialog</name>

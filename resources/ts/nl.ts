@@ -968,6 +968,10 @@
         <source>Open File</source>
         <translation>Bestand openen</translation>
     </message>
+    <message>
+        <source>Congratulations! The file has been successfully exported.</source>
+        <translation>Gefeliciteerd! Het bestand is geëxporteerd.</translation>
+    </message>
 </context>
 <context>
     <name>OutputFormatDialog</name>

@@ -968,6 +968,10 @@
         <source>Open File</source>
         <translation>Otwórz plik</translation>
     </message>
+    <message>
+        <source>Congratulations! The file has been successfully exported.</source>
+        <translation>Gratulacje! Plik został wyeksportowany.</translation>
+    </message>
 </context>
 <context>
     <name>OutputFormatDialog</name>

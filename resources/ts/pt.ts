@@ -968,6 +968,10 @@
         <source>Open File</source>
         <translation>Abrir arquivo</translation>
     </message>
+    <message>
+        <source>Congratulations! The file has been successfully exported.</source>
+        <translation>Parabéns! O arquivo foi exportado com sucesso.</translation>
+    </message>
 </context>
 <context>
     <name>OutputFormatDialog</name>

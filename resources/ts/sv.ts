@@ -968,6 +968,10 @@
         <source>Open File</source>
         <translation>Öppna fil</translation>
     </message>
+    <message>
+        <source>Congratulations! The file has been successfully exported.</source>
+        <translation>Grattis! Filen har exporterats.</translation>
+    </message>
 </context>
 <context>
     <name>OutputFormatDialog</name>

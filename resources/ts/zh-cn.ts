@@ -968,6 +968,10 @@
         <source>Open File</source>
         <translation>打开文件</translation>
     </message>
+    <message>
+        <source>Congratulations! The file has been successfully exported.</source>
+        <translation>恭喜！文件已成功导出。</translation>
+    </message>
 </context>
 <context>
     <name>OutputFormatDialog</name>

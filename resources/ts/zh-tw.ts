@@ -968,6 +968,10 @@
         <source>Open File</source>
         <translation>開啟檔案</translation>
     </message>
+    <message>
+        <source>Congratulations! The file has been successfully exported.</source>
+        <translation>恭喜！檔案已成功匯出。</translation>
+    </message>
 </context>
 <context>
     <name>OutputFormatDialog</name>

@@ -1,3 +1,4 @@
+#include "core/FennetTranslatorManage.h"
 #include "tests/support/DialogTesting.h"
 #include "tests/support/Screenshot.h"
 #include "widgets/OpenFolderOrFileDialog.h"
@@ -49,6 +50,17 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(dialog.size(), QSize(360, 152));
         testsupport::saveScreenshot(&dialog, QStringLiteral("OpenFolderOrFileDialog"));
+    }
+
+    // The message is the program's own text, shown in the user's language.
+    void messageIsTranslated()
+    {
+        FennetTranslatorManage::instance()->loadContextMap(QStringLiteral(":/ts/en.ts"));
+        FennetTranslatorManage::instance()->setLanguage(QStringLiteral("de"));
+        OpenFolderOrFileDialog dialog(QStringLiteral("/tmp/out.mp4"));
+        FennetTranslatorManage::instance()->setLanguage(QString());
+        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("lblMessage"))->text(),
+            QStringLiteral("Glückwunsch! Die Datei wurde erfolgreich exportiert."));
     }
 
     // Esc does what the close button does; Return and Enter reaching the dialog itself (no
