@@ -246,40 +246,6 @@ private slots:
         }
     }
 
-    void analyticsBuckets_data()
-    {
-        QTest::addColumn<qint64>("value");
-        QTest::addColumn<QString>("elapsed");
-        QTest::addColumn<QString>("size");
-        const qint64 MiB = 1048576;
-        QTest::newRow("4") << qint64(4) << "Converter_count_1_5"
-                           << "converter_file_duration_1_60";
-        QTest::newRow("5") << qint64(5) << "Converter_count_5_10"
-                           << "converter_file_duration_1_60";
-        QTest::newRow("49") << qint64(49) << "Converter_count_10_50"
-                            << "converter_file_duration_1_60";
-        QTest::newRow("59") << qint64(59) << "Converter_count_50_100"
-                            << "converter_file_duration_1_60";
-        QTest::newRow("60") << qint64(60) << "Converter_count_50_100"
-                            << "converter_file_duration_60_600";
-        QTest::newRow("99") << qint64(99) << "Converter_count_50_100"
-                            << "converter_file_duration_60_600";
-        QTest::newRow("100") << qint64(100) << "Converter_count_100_more"
-                             << "converter_file_duration_60_600";
-        QTest::newRow("1799") << qint64(1799) << "Converter_count_100_more"
-                              << "converter_file_duration_600_1800";
-        QTest::newRow("1800") << qint64(1800) << "Converter_count_100_more"
-                              << "converter_file_duration_1800_more";
-        Q_UNUSED(MiB)
-    }
-    void analyticsBuckets()
-    {
-        QFETCH(qint64, value);
-        // The same numbers serve as seconds for the run time and as MiB for the source size.
-        QTEST(AVEnhancerListItemWidget::elapsedBucket(value), "elapsed");
-        QTEST(AVEnhancerListItemWidget::sourceSizeBucket(value * 1048576), "size");
-    }
-
     void jobEndsSendEventsOnce_data()
     {
         QTest::addColumn<int>("state");

@@ -5,11 +5,10 @@
 
 #include "core/GAnalytics.h"
 #include "core/ui/IMainWindow.h"
-#include "formats/AudioCapabilities.h"
 #include "formats/ui/AudioSettingDlg.h"
+#include "tools/converter/ConverterRowRules.h"
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
 
-#include <QHash>
 #include <QMenu>
 #include <QPointer>
 
@@ -81,12 +80,9 @@ void AVEnhancerListItemWidget::setAudioParams(AVOutputFormat format, const QStri
     m_sampleRate = sampleRate;
     m_channelLabel
         = channel == QLatin1String("1") ? QStringLiteral("Mono") : QStringLiteral("Stereo");
-    static const QHash<QString, QString> encoders { { "mp3", "libmp3lame" }, { "opus", "libopus" },
-        { "vorbis", "libvorbis" }, { "wma", "wmav2" }, { "pcm", "pcm_s16be" },
-        { "wav", "pcm_s16le" } };
     AudioPreset &audio = format.audioPreset;
     audio.channel = channel;
-    audio.codec = encoders.value(codec.toLower(), codec);
+    audio.codec = audioEncoderName(codec);
     audio.sampleRate = sampleRate;
     audio.customAudio = differs;
     audio.resetCodec = true;
@@ -100,9 +96,7 @@ void AVEnhancerListItemWidget::applyAudioCodec(
     if (!m_item || m_state == AbstractJob::Waiting || m_state == AbstractJob::Running
         || m_state == AbstractJob::Completed || m_state == AbstractJob::Failed)
         return;
-    const QString container = m_item->outputFormat().suffix.toUpper();
-    if (!audioCodecMap.contains(container)
-        || !audioCodecMap.value(container).contains(codec.toUpper()))
+    if (!containerTakesAudioCodec(m_item->outputFormat().suffix, codec))
         return;
     setAudioParams(m_item->outputFormat(), codec, sampleRate, channel, bResetCodec);
 }

@@ -6,13 +6,11 @@
 #include "core/GAnalytics.h"
 #include "core/StoragePath.h"
 #include "core/TextUtils.h"
-#include "core/UrlConfig.h"
-#include "core/ui/IMainWindow.h"
-#include "formats/AudioCapabilities.h"
 #include "formats/ui/AudioSettingDlg.h"
 #include "jobs/FfmpegJob.h"
 #include "jobs/JobManager.h"
 #include "jobs/PostJobActions.h"
+#include "tools/converter/ConverterRowRules.h"
 #include "tools/converter/EntryFacts.h"
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
 #include "tools/enhancer/AudioEnhancementRun.h"
@@ -23,9 +21,7 @@
 
 #include <QEvent>
 #include <QFileInfo>
-#include <QMenu>
 #include <QTimer>
-#include <QUrl>
 
 namespace {
 
@@ -235,14 +231,13 @@ void AVEnhancerListItemWidget::onJobStateChanged(int jobId, AbstractJob::JobStat
             = detail.isEmpty() ? tr("The enhanced audio could not be converted.") : detail;
     }
     updateStateView();
-    if (jobState == AbstractJob::Completed) {
-        sendEvent(QStringLiteral("Converter_success"));
-        sendJobEndEvents(jobId);
+    if (!jobEnded())
+        return;
+    const qint64 sourceSize = m_item ? QFileInfo(m_item->filePath()).size() : 0;
+    sendJobEndEvents({ "Converter_success", "Converter_failed", converterCountEvent },
+        converterSizeEvent(sourceSize / 1048576));
+    if (jobState == AbstractJob::Completed)
         emit sItemFinished(this);
-    } else if (jobState == AbstractJob::Failed) {
-        sendEvent(QStringLiteral("Converter_failed"));
-        sendJobEndEvents(jobId);
-    }
 }
 
 void AVEnhancerListItemWidget::onBtnConvertClicked()

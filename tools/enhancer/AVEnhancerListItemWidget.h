@@ -63,11 +63,6 @@ public:
     // The row model is being deleted: the row lets go of it and of everything that uses it.
     void itemDestroyed();
 
-    // Analytics buckets of a finished or failed export: its run time and its source's size
-    // (AVEnhancerListItemEvents.cpp).
-    static QString elapsedBucket(qint64 seconds);
-    static QString sourceSizeBucket(qint64 bytes);
-
 signals:
     void sRemoveItem(AVEnhancerListItemWidget *item);
     void sItemFinished(AVEnhancerListItemWidget *item);
@@ -126,7 +121,6 @@ private:
     void setHoverButtonsVisible(bool hovered) override;
     void setProgressText(const QString &text);
     void setFileTypePicture(PictureLabel *label, bool video);
-    void sendJobEndEvents(int jobId);
 
     Ui::AVEnhancerListItemWidget *m_ui;
     AVEnhancerListWidgetItem *m_item = nullptr;
