@@ -6,6 +6,7 @@
 //
 //   bench_gui_stall [conversions]
 
+#include "bench/support/BenchSupport.h"
 #include "core/Database.h"
 #include "core/GAnalytics.h"
 #include "core/StoragePath.h"
@@ -32,6 +33,8 @@
 
 namespace {
 
+using bench::GapWatch;
+
 class Record : public IAVConvertRecord
 {
 public:
@@ -53,35 +56,6 @@ public:
 private:
     QString m_source;
     QString m_output;
-};
-
-// Ticks every millisecond and keeps the longest gap between ticks.
-class GapWatch : public QObject
-{
-public:
-    GapWatch()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(1);
-        connect(&m_timer, &QTimer::timeout, this,
-            [this] { m_longest = qMax(m_longest, m_clock.restart()); });
-    }
-    void start()
-    {
-        m_longest = 0;
-        m_clock.start();
-        m_timer.start();
-    }
-    qint64 stop()
-    {
-        m_timer.stop();
-        return m_longest;
-    }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_longest = 0;
 };
 
 QStringList conversionArguments(const QString &source, const QString &output)

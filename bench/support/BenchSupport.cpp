@@ -61,4 +61,25 @@ void showOnlyWarnings(const char *prefix)
     qInstallMessageHandler(warningsOnly);
 }
 
+GapWatch::GapWatch()
+{
+    m_timer.setTimerType(Qt::PreciseTimer);
+    m_timer.setInterval(1);
+    connect(&m_timer, &QTimer::timeout, this,
+        [this] { m_longest = qMax(m_longest, m_clock.restart()); });
+}
+
+void GapWatch::start()
+{
+    m_longest = 0;
+    m_clock.start();
+    m_timer.start();
+}
+
+qint64 GapWatch::stop()
+{
+    m_timer.stop();
+    return m_longest;
+}
+
 } // namespace bench

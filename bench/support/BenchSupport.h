@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
+#include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 
@@ -22,5 +25,21 @@ void clearFolder(const QString &folder);
 // Lets only warnings and worse through to standard error, each line after prefix, so the
 // figures stay readable among the program's own debug output.
 void showOnlyWarnings(const char *prefix = "");
+
+// Ticks every millisecond on the thread that makes it and keeps the longest gap between two
+// ticks: the longest time that thread's event loop did not run while it was watched.
+class GapWatch : public QObject
+{
+public:
+    GapWatch();
+    void start();
+    // Stops watching and returns the longest gap in milliseconds.
+    qint64 stop();
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_longest = 0;
+};
 
 } // namespace bench
