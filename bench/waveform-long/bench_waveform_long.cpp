@@ -48,7 +48,8 @@ qint64 parentOf(qint64 pid)
     return fields.size() > 1 ? fields.at(1).toLongLong() : 0;
 }
 
-// Resident size in MB of the largest renderer process this program started, now.
+// Highest resident size in MB that a renderer process this program started has reached (read
+// once: sampling /proc while the page works would load the very thread that feeds it).
 double rendererRssMb()
 {
     const qint64 self = getpid();
@@ -70,7 +71,7 @@ double rendererRssMb()
         if (up != self)
             continue;
         for (const QByteArray &line : readProc(QString("/proc/%1/status").arg(pid)).split('\n')) {
-            if (line.startsWith("VmRSS:"))
+            if (line.startsWith("VmHWM:"))
                 largest = qMax(largest, line.mid(6).trimmed().split(' ').first().toDouble() / 1024);
         }
     }
@@ -103,7 +104,7 @@ void grab(QWidget *dialog, const QString &path)
 }
 
 // Opens a dialog on the recording's original side and waits until the page has drawn it.
-// loadingShot: taken about halfway through the bare decode's time.
+// loadingShot: the screen as it was shortly before the waveform was drawn.
 Opening open(
     const QString &recording, qint64 bareMs, const QString &loadingShot, const QString &drawnShot)
 {
@@ -121,17 +122,19 @@ Opening open(
             result.readyMs = clock.elapsed();
         }
     });
-    QTimer sampler;
-    QObject::connect(&sampler, &QTimer::timeout,
-        [&] { result.peakRssMb = qMax(result.peakRssMb, rendererRssMb()); });
-    sampler.start(50);
+    // The last grab before the waveform is drawn stays: the load as far as it had got.
+    QTimer shooter;
+    QObject::connect(&shooter, &QTimer::timeout, [&] {
+        if (!ready)
+            grab(dialog.get(), loadingShot);
+    });
     if (!loadingShot.isEmpty())
-        QTimer::singleShot(bareMs / 2, dialog.get(), [&] { grab(dialog.get(), loadingShot); });
+        shooter.start(int(qBound<qint64>(300, bareMs / 6, 1000)));
     waitUntil([&] { return ready; }, ReadyLimitMs);
+    shooter.stop();
     // The page goes on working after it reported (drawing).
     waitUntil([] { return false; }, 1500);
-    sampler.stop();
-    result.peakRssMb = qMax(result.peakRssMb, rendererRssMb());
+    result.peakRssMb = rendererRssMb();
     result.duration = dialog->duration();
     if (!drawnShot.isEmpty())
         grab(dialog.get(), drawnShot);
