@@ -3,9 +3,15 @@
 #include "jobs/DenoiseCores.h"
 #include "jobs/EnhancerMode.h"
 
+#include "media/FFProbe.h"
+
+#include <QDebug>
 #include <QFile>
 
 namespace {
+
+// Off the GUI thread, so a busy machine may take its time.
+constexpr int ProbeTimeoutMs = 10000;
 
 bool isFinal(AbstractJob::JobState state)
 {
@@ -62,6 +68,24 @@ void DenoiseThread::onChangeState(AbstractJob::JobState jobState)
         m_wait.wakeOne();
 }
 
+DenoiseFormat DenoiseFormat::of(int sourceRate, int sourceChannels)
+{
+    DenoiseFormat format;
+    format.sampleRate = sourceRate > 0 ? qMin(sourceRate, MaxSampleRate) : MaxSampleRate;
+    format.channels = sourceChannels > 0 ? qMin(sourceChannels, MaxChannels) : MaxChannels;
+    return format;
+}
+
+DenoiseFormat DenoiseThread::extractionFormat() const
+{
+    FFProbe probe;
+    if (probe.probe(m_driver->sourcePath(), ProbeTimeoutMs) && probe.hasAudio())
+        return DenoiseFormat::of(probe.getSampleRate(), probe.getChannels());
+    // The extraction will tell whether there is sound at all.
+    qWarning() << "could not probe the audio of" << m_driver->sourcePath();
+    return DenoiseFormat::of(0, 0);
+}
+
 void DenoiseThread::run()
 {
     DenoiseCores::runBegins();
@@ -102,7 +126,7 @@ void DenoiseThread::runSteps()
     }
     if (m_cancelled)
         return;
-    m_driver->pcmToOutput(format.outputChannels);
+    m_driver->pcmToOutput();
     // Cancelled while the file was being written: whoever cancelled may have looked for it
     // before it was there.
     if (m_cancelled)

@@ -15,13 +15,19 @@
 class IAVConvertRecord;
 class EnhancerMode;
 
-// The sound a run works on: the extracted PCM's rate and interleaved channels, and the channels
-// of the output file.
+// The sound a run works on: the extracted PCM's rate and interleaved channels, which the output
+// file keeps.
 struct DenoiseFormat
 {
-    int sampleRate = 48000;
-    int channels = 1;
-    int outputChannels = 2;
+    static constexpr int MaxSampleRate = 48000;
+    static constexpr int MaxChannels = 2;
+
+    int sampleRate = MaxSampleRate;
+    int channels = MaxChannels;
+
+    // The source's own rate and channels, up to 48 kHz stereo; a value below 1 means the
+    // source's is not known, and then full band stereo loses nothing.
+    static DenoiseFormat of(int sourceRate, int sourceChannels);
 };
 
 // One enhancement run on a worker thread: has the driver extract the source's audio as PCM
@@ -62,8 +68,9 @@ protected:
     DenoiseThread(const QString &sourcePath, const QString &outputPath, IAVConvertRecord *item);
 
     void run() override;
-    // Called on the worker thread before the extraction.
-    virtual DenoiseFormat extractionFormat() const = 0;
+    // Called on the worker thread before the extraction: the source's format (DenoiseFormat::of),
+    // probed.
+    DenoiseFormat extractionFormat() const;
     // The driver's PCM file into its denoised PCM file; false when nothing usable was written.
     // Called holding one of the process's denoising cores (DenoiseCores).
     virtual bool denoisePcm() = 0;

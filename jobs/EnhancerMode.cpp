@@ -82,7 +82,7 @@ QString EnhancerMode::sourcePath() const
     return m_item->filePath();
 }
 
-int EnhancerMode::pcmToOutput(int outputChannels)
+int EnhancerMode::pcmToOutput()
 {
     if (!QFile::exists(m_denoisedPcmPath)) {
         emit sRunState(0);
@@ -91,9 +91,6 @@ int EnhancerMode::pcmToOutput(int outputChannels)
     // "-y" and a closed standard input: ffmpeg must never sit at an overwrite prompt.
     QStringList arguments { "-y", "-f", "s16le", "-ar", QString::number(m_sampleRate), "-ac",
         QString::number(m_channels), "-i", absoluteMediaPath(m_denoisedPcmPath) };
-    if (m_channels == 1 && outputChannels == 2)
-        arguments << "-filter:a"
-                  << "pan=stereo|c0=c0|c1=c0";
     arguments << absoluteMediaPath(m_outputPath);
     const platform::ToolResult result
         = platform::ToolRun::run(platform::ToolLocator::ffmpeg(), arguments, OutputTimeoutMs);

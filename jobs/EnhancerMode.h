@@ -30,10 +30,9 @@ public:
     // -1 when this driver's job has already completed or failed (or is gone), or the run was
     // abandoned.
     int toPcm(int sampleRate, int channels = 1);
-    // Writes the output file from the denoised PCM and reports the run's result by sRunState.
-    // Mono PCM is spread to both sides of a stereo output when outputChannels is 2; otherwise
-    // the output keeps the PCM's channels.
-    int pcmToOutput(int outputChannels = 2);
+    // Writes the output file from the denoised PCM, at its rate and channels, and reports the
+    // run's result by sRunState.
+    int pcmToOutput();
     // GUI thread: nobody wants the run any more. An extraction that is queued or running is
     // cancelled at once, and one the denoising thread has not queued yet never will be: its
     // toPcm() is refused. An extraction that has ended is left alone.

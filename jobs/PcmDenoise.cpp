@@ -1,6 +1,6 @@
 #include "jobs/PcmDenoise.h"
 
-#include "rnnoise.h"
+#include "jobs/PcmStream.h"
 
 #include <speex/speex_preprocess.h>
 
@@ -14,26 +14,6 @@
 
 namespace {
 
-struct FileCloser
-{
-    void operator()(FILE *f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<FILE, FileCloser>;
-
-File openFile(const QString &path, const char *mode)
-{
-    return File(std::fopen(QFile::encodeName(path).constData(), mode));
-}
-
-// A disk that fills up must not pass a truncated file on as a finished one.
-bool flushed(FILE *out, const QString &path)
-{
-    if (std::fflush(out) == 0 && !std::ferror(out))
-        return true;
-    std::fprintf(stderr, "err: cannot write %s\n", QFile::encodeName(path).constData());
-    return false;
-}
-
 // Tells the caller how far the loop is, once every so many frames, and passes on its wish to
 // stop.
 class ProgressTicker
@@ -41,31 +21,25 @@ class ProgressTicker
 public:
     static constexpr int FramesPerTick = 100;
 
-    ProgressTicker(const DenoiseProgress &progress, FILE *in, const QString &inputPath)
+    explicit ProgressTicker(const DenoiseProgress &progress)
         : m_progress(progress)
-        , m_in(in)
-        , m_total(double(QFileInfo(inputPath).size()))
     {
     }
 
     // False when the caller wants the loop to stop.
-    bool frameDone()
+    bool frameDone(double done)
     {
         if (!m_progress || ++m_frames % FramesPerTick != 0)
             return true;
-        const long at = std::ftell(m_in);
-        return m_progress(m_total > 0 && at > 0 ? qMin(1.0, at / m_total) : 0.0);
+        return m_progress(done);
     }
     bool finished() { return !m_progress || m_progress(1.0); }
 
 private:
     const DenoiseProgress &m_progress;
-    FILE *m_in;
-    double m_total;
     long m_frames = 0;
 };
 
-constexpr int RnnoiseFrame = 480;
 // 20 ms frames: the finer frequency resolution keeps more of music's weak upper harmonics and
 // takes out more noise than 10 ms frames do.
 constexpr int SpeexFramesPerSecond = 50;
@@ -76,8 +50,6 @@ constexpr int SettleSeconds = 2;
 class SpeexChannels
 {
 public:
-    static constexpr int MaxChannels = 2;
-
     bool init(int frameSize, int sampleRate, int channels)
     {
         m_frameSize = frameSize;
@@ -128,107 +100,45 @@ private:
 
 } // namespace
 
-bool rnnoiseDenoisePcm(
-    const QString &inputPath, const QString &outputPath, const DenoiseProgress &progress)
-{
-    std::unique_ptr<DenoiseState, void (*)(DenoiseState *)> state(
-        rnnoise_create(nullptr), rnnoise_destroy);
-    if (!state) {
-        std::fprintf(stderr, "err: rnnoise\n");
-        return false;
-    }
-    File in = openFile(inputPath, "rb");
-    if (!in) {
-        std::fprintf(stderr, "err: %s\n", QFile::encodeName(inputPath).constData());
-        return false;
-    }
-    File out = openFile(outputPath, "wb");
-    if (!out) {
-        std::fprintf(stderr, "err: %s\n", QFile::encodeName(outputPath).constData());
-        return false;
-    }
-
-    int16_t samples[RnnoiseFrame];
-    float frame[RnnoiseFrame];
-    bool first = true;
-    ProgressTicker ticker(progress, in.get(), inputPath);
-    for (;;) {
-        const size_t got = std::fread(samples, sizeof(int16_t), RnnoiseFrame, in.get());
-        if (got < size_t(RnnoiseFrame)) {
-            if (!std::feof(in.get()))
-                std::fprintf(stderr, "err\n");
-            break;
-        }
-        for (int i = 0; i < RnnoiseFrame; ++i)
-            frame[i] = samples[i];
-        rnnoise_process_frame(state.get(), frame, frame);
-        for (int i = 0; i < RnnoiseFrame; ++i)
-            samples[i] = pcm16FromFloat(frame[i]);
-        if (!first)
-            std::fwrite(samples, sizeof(int16_t), RnnoiseFrame, out.get());
-        first = false;
-        if (!ticker.frameDone())
-            return false;
-    }
-    return flushed(out.get(), outputPath) && ticker.finished();
-}
-
 bool speexdspDenoisePcm(const QString &inputPath, const QString &outputPath, int sampleRate,
     int channels, const DenoiseProgress &progress)
 {
-    File in = openFile(inputPath, "rb");
-    if (!in) {
-        std::fprintf(stderr, "Err open: %s\n", QFile::encodeName(inputPath).constData());
+    PcmReader in;
+    if (!in.open(inputPath, channels))
         return false;
-    }
-    File out = openFile(outputPath, "wb");
-    if (!out) {
-        std::fprintf(stderr, "Err open: %s\n", QFile::encodeName(outputPath).constData());
-        return false;
-    }
     const int frameSize = qMax(1, sampleRate / SpeexFramesPerSecond);
     SpeexChannels speex;
-    if (channels < 1 || channels > SpeexChannels::MaxChannels
+    if (channels < 1 || channels > MaxDenoiseChannels
         || !speex.init(frameSize, sampleRate, channels)) {
         std::fprintf(stderr, "err Speex \n");
         return false;
     }
-    const size_t frameSamples = size_t(frameSize) * size_t(channels);
-    std::vector<spx_int16_t> frame(frameSamples);
+    // The preprocessor gives each sample out one frame after it took it in.
+    PcmWriter out;
+    if (!out.open(outputPath, channels, 0, frameSize, in.frames(), true))
+        return false;
+    std::vector<spx_int16_t> frame(size_t(frameSize) * size_t(channels));
 
     // Settling run: only the preprocessor's estimates are kept.
-    const long settleFrames = long(SettleSeconds) * sampleRate / frameSize;
-    for (long i = 0; i < settleFrames; ++i) {
-        if (std::fread(frame.data(), sizeof(spx_int16_t), frameSamples, in.get()) != frameSamples)
-            break;
+    const qint64 settleFrames
+        = qMin(qint64(SettleSeconds) * sampleRate / frameSize, in.frames() / frameSize);
+    for (qint64 i = 0; i < settleFrames; ++i) {
+        if (!in.read(frame.data(), frameSize))
+            return false;
         speex.run(frame.data());
     }
-    if (std::ferror(in.get()) || std::fseek(in.get(), 0, SEEK_SET) != 0) {
-        std::fprintf(stderr, "Err speex read\n");
+    if (!in.open(inputPath, channels))
         return false;
-    }
 
-    // The tail of a short last read still holds the previous frame, which the preprocessor
-    // sees as context; only the samples actually read are written back.
-    int frames = 0;
-    size_t got = 0;
-    ProgressTicker ticker(progress, in.get(), inputPath);
-    for (;;) {
-        got = std::fread(frame.data(), sizeof(spx_int16_t), frameSamples, in.get());
-        if (got != frameSamples)
-            break;
+    ProgressTicker ticker(progress);
+    while (!out.full()) {
+        if (!in.read(frame.data(), frameSize))
+            return false;
         speex.run(frame.data());
-        std::fwrite(frame.data(), sizeof(spx_int16_t), frameSamples, out.get());
-        ++frames;
-        if (!ticker.frameDone())
+        if (!out.write(frame.data(), frameSize))
+            break;
+        if (!ticker.frameDone(in.done()))
             return false;
     }
-    if (!std::feof(in.get())) {
-        std::fprintf(stderr, "Err speex read\n");
-    } else if (got > 0) {
-        speex.run(frame.data());
-        std::fwrite(frame.data(), sizeof(spx_int16_t), got, out.get());
-    }
-    std::printf("com %d \n", frames);
-    return flushed(out.get(), outputPath) && ticker.finished();
+    return out.close() && ticker.finished();
 }

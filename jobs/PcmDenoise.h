@@ -6,25 +6,38 @@
 #include <cstdint>
 #include <functional>
 
-// Frame loops over raw PCM files of signed 16-bit little-endian samples. Each reads the input
-// with buffered I/O frame by frame, so memory use does not depend on the file's length. Both
-// return false when a file cannot be opened or created or the denoiser cannot be made; a read
-// error in the middle is reported on the error stream and keeps what was written so far.
+// Frame loops over raw PCM files of signed 16-bit little-endian samples, one or two channels
+// interleaved. Each reads the input with buffered I/O frame by frame, so memory use does not
+// depend on the file's length. The output lines up with the input to the sample and has its
+// length: the processor's own delay is taken off the front, and its end is flushed with silence
+// so the last samples come out too. All return false when a file cannot be opened or created or
+// the processor cannot be made, and when a read or a write fails on the way (reported on the
+// error stream).
 
 // Told now and then, from the loop's thread, which share of the input (0 to 1) is done; its
 // answer false stops the loop, which then returns false.
 using DenoiseProgress = std::function<bool(double done)>;
 
-// rnnoise on 48 kHz mono audio in 480-sample frames. The first frame only primes the denoiser
-// and is not written; a final partial frame is dropped.
-bool rnnoiseDenoisePcm(
-    const QString &inputPath, const QString &outputPath, const DenoiseProgress &progress = {});
+// rnnoise works on 48 kHz audio in frames of 480 samples and gives each sample out two frames
+// after it took it in.
+constexpr int RnnoiseRate = 48000;
+constexpr int RnnoiseFrame = 480;
+constexpr int RnnoiseDelayFrames = 2;
+constexpr int MaxDenoiseChannels = 2;
 
-// The speexdsp preprocessor on interleaved audio of one or two channels, in 20 ms frames at the
-// given rate, with a state of its own for each channel. The states first settle on the start of
-// the audio (that output is thrown away): a fresh state has no noise estimate yet and would
-// let its first second through half-processed. Every sample is written, a final partial frame
-// included.
+// rnnoise on 48 kHz audio of the given channels, with a denoiser of its own for each channel, on
+// the calling thread (RnnoiseSegments spreads a long recording over several).
+bool rnnoiseDenoisePcm(const QString &inputPath, const QString &outputPath, int channels,
+    const DenoiseProgress &progress = {});
+inline bool rnnoiseDenoisePcm(
+    const QString &inputPath, const QString &outputPath, const DenoiseProgress &progress = {})
+{
+    return rnnoiseDenoisePcm(inputPath, outputPath, 1, progress);
+}
+
+// The speexdsp preprocessor in 20 ms frames at the given rate, with a state of its own for each
+// channel. The states first settle on the start of the audio (that output is thrown away): a
+// fresh state has no noise estimate yet and would let its first second through half-processed.
 bool speexdspDenoisePcm(const QString &inputPath, const QString &outputPath, int sampleRate = 16000,
     int channels = 1, const DenoiseProgress &progress = {});
 

@@ -2,19 +2,15 @@
 
 #include "jobs/DenoiseThread.h"
 
-// Voice mode: rnnoise on 48 kHz mono audio, written to both sides of a stereo file. A long
-// recording is denoised in segments on several cores at once.
+// Voice mode: rnnoise at the source's own channels, one denoiser each, up to stereo. The model
+// works at 48 kHz, so audio at another rate is taken there and back. A long recording is
+// denoised in segments on several cores at once.
 class RnnoiseMode : public DenoiseThread
 {
     Q_OBJECT
 
 public:
-    static constexpr int SampleRate = 48000;
-
     RnnoiseMode(const QString &sourcePath, const QString &outputPath, IAVConvertRecord *item);
 
     bool denoisePcm() override;
-
-protected:
-    DenoiseFormat extractionFormat() const override { return { SampleRate, 1, 2 }; }
 };

@@ -1,5 +1,7 @@
 #include "jobs/RnnoiseSegments.h"
 
+#include "jobs/PcmStream.h"
+
 #include "rnnoise.h"
 
 #include <QFile>
@@ -20,31 +22,11 @@ namespace rnnoisesegments {
 
 namespace {
 
-constexpr int SampleRate = 48000;
-constexpr int Frame = 480;
-constexpr qint64 FrameBytes = Frame * qint64(sizeof(int16_t));
 constexpr int ReportEveryMs = 100;
-constexpr size_t FileBuffer = 1 << 16;
 
-struct FileCloser
-{
-    void operator()(FILE *f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<FILE, FileCloser>;
-
-File openAt(const QString &path, const char *mode, qint64 offset)
-{
-    File f(std::fopen(QFile::encodeName(path).constData(), mode));
-    if (f) {
-        std::setvbuf(f.get(), nullptr, _IOFBF, FileBuffer);
-        if (fseeko(f.get(), off_t(offset), SEEK_SET) != 0)
-            f.reset();
-    }
-    return f;
-}
-
-// One worker's share: frames [begin, end) of the input, its denoiser first run over
-// [warmFrom, begin). Frame i of the input comes out as frame i - 1 of the output.
+// One worker's share: output frames [begin, end), its denoisers first run over the input from
+// warmFrom on. Output frame i is what the denoisers give out after taking input frame
+// i + RnnoiseDelayFrames.
 struct Segment
 {
     qint64 warmFrom;
@@ -64,57 +46,79 @@ struct Shared
     int running = 0;
 };
 
-bool runSegment(
-    const QString &inputPath, const QString &outputPath, const Segment &segment, Shared &shared)
+class Denoisers
 {
-    std::unique_ptr<DenoiseState, void (*)(DenoiseState *)> state(
-        rnnoise_create(nullptr), rnnoise_destroy);
-    File in = openAt(inputPath, "rb", segment.warmFrom * FrameBytes);
-    // The first frame of the recording is not written, so segments after it start at their
-    // own frame less one.
-    File out = openAt(outputPath, "r+b", qMax<qint64>(0, segment.begin - 1) * FrameBytes);
-    if (!state || !in || !out) {
+public:
+    bool make(int channels)
+    {
+        for (int c = 0; c < channels; ++c) {
+            m_states.emplace_back(rnnoise_create(nullptr), rnnoise_destroy);
+            if (!m_states.back())
+                return false;
+        }
+        return true;
+    }
+    // One frame of every channel, interleaved, in place.
+    void run(int16_t *samples)
+    {
+        const size_t channels = m_states.size();
+        for (size_t c = 0; c < channels; ++c) {
+            for (int s = 0; s < RnnoiseFrame; ++s)
+                m_frame[s] = samples[size_t(s) * channels + c];
+            rnnoise_process_frame(m_states[c].get(), m_frame, m_frame);
+            for (int s = 0; s < RnnoiseFrame; ++s)
+                samples[size_t(s) * channels + c] = pcm16FromFloat(m_frame[s]);
+        }
+    }
+
+private:
+    std::vector<std::unique_ptr<DenoiseState, void (*)(DenoiseState *)>> m_states;
+    float m_frame[RnnoiseFrame];
+};
+
+// Runs one segment; frameDone is told of every frame and stops the run with false. The output
+// file exists at its full length, or with newFile is made by the segment, which is then the
+// whole output written front to back.
+bool runSegment(const QString &inputPath, const QString &outputPath, int channels, qint64 samples,
+    const Segment &segment, const std::function<bool()> &frameDone, bool newFile = false)
+{
+    Denoisers denoisers;
+    PcmReader in;
+    PcmWriter out;
+    const qint64 skip = (segment.begin - segment.warmFrom + RnnoiseDelayFrames) * RnnoiseFrame;
+    if (!denoisers.make(channels) || !in.open(inputPath, channels, segment.warmFrom * RnnoiseFrame)
+        || !out.open(outputPath, channels, segment.begin * RnnoiseFrame, skip,
+            qMin(samples, segment.end * RnnoiseFrame), newFile)) {
         std::fprintf(stderr, "err: rnnoise segment at frame %lld\n", qlonglong(segment.begin));
         return false;
     }
-    int16_t samples[Frame];
-    float frame[Frame];
-    for (qint64 i = segment.warmFrom; i < segment.end; ++i) {
-        if (shared.stop)
+    std::vector<int16_t> frame(size_t(RnnoiseFrame) * size_t(channels));
+    while (!out.full()) {
+        if (!in.read(frame.data(), RnnoiseFrame))
             return false;
-        if (std::fread(samples, sizeof(int16_t), Frame, in.get()) != size_t(Frame)) {
-            std::fprintf(stderr, "err: %s\n", QFile::encodeName(inputPath).constData());
+        denoisers.run(frame.data());
+        if (!out.write(frame.data(), RnnoiseFrame) || !frameDone())
             return false;
-        }
-        for (int s = 0; s < Frame; ++s)
-            frame[s] = samples[s];
-        rnnoise_process_frame(state.get(), frame, frame);
-        if (i >= segment.begin && i > 0) {
-            for (int s = 0; s < Frame; ++s)
-                samples[s] = pcm16FromFloat(frame[s]);
-            if (std::fwrite(samples, sizeof(int16_t), Frame, out.get()) != size_t(Frame))
-                return false;
-        }
-        ++shared.framesDone;
     }
-    if (std::fflush(out.get()) != 0 || std::ferror(out.get())) {
-        std::fprintf(stderr, "err: cannot write %s\n", QFile::encodeName(outputPath).constData());
-        return false;
-    }
-    return true;
+    return out.close();
+}
+
+qint64 framesOf(qint64 samples)
+{
+    return (samples + RnnoiseFrame - 1) / RnnoiseFrame;
 }
 
 // Each thread takes the next segment when it is done with one, so a thread slowed down by other
 // work on the machine does less of the recording instead of holding up the end.
 int segmentCountFor(qint64 frames, int threads)
 {
-    const qint64 minimum = qint64(MinimumSegmentSeconds) * SampleRate / Frame;
+    const qint64 minimum = qint64(MinimumSegmentSeconds) * RnnoiseRate / RnnoiseFrame;
     return int(qBound<qint64>(1, frames / minimum, qint64(threads) * SegmentsPerThread));
 }
 
 std::vector<Segment> segmentsOf(qint64 frames, int count)
 {
-    const qint64 warm = qint64(WarmUpSeconds) * SampleRate / Frame;
+    const qint64 warm = qint64(WarmUpSeconds) * RnnoiseRate / RnnoiseFrame;
     std::vector<Segment> segments;
     for (int k = 0; k < count; ++k) {
         const qint64 begin = frames * k / count;
@@ -123,24 +127,40 @@ std::vector<Segment> segmentsOf(qint64 frames, int count)
     return segments;
 }
 
-bool runSegments(const QString &inputPath, const QString &outputPath, qint64 frames, int threads,
-    const DenoiseProgress &progress)
+// Every segment's work: its warm-up, its own frames and the delay's.
+qint64 workOf(const std::vector<Segment> &segments)
 {
-    // The whole output at its final length, so each worker can write into its own stretch.
-    {
-        QFile out(outputPath);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            || !out.resize(qMax<qint64>(0, frames - 1) * FrameBytes)) {
-            std::fprintf(stderr, "err: %s\n", QFile::encodeName(outputPath).constData());
-            return false;
-        }
-    }
-    const std::vector<Segment> segments = segmentsOf(frames, segmentCountFor(frames, threads));
-    qint64 totalFrames = 0;
+    qint64 total = 0;
     for (const Segment &s : segments)
-        totalFrames += s.end - s.warmFrom;
+        total += s.end - s.warmFrom + RnnoiseDelayFrames;
+    return total;
+}
+
+bool runOnThisThread(const QString &inputPath, const QString &outputPath, int channels,
+    qint64 samples, const DenoiseProgress &progress)
+{
+    const Segment whole { 0, 0, framesOf(samples) };
+    const double total = double(workOf({ whole }));
+    qint64 done = 0;
+    constexpr int FramesPerReport = 100;
+    const auto frameDone
+        = [&] { return !progress || ++done % FramesPerReport != 0 || progress(done / total); };
+    return runSegment(inputPath, outputPath, channels, samples, whole, frameDone, true)
+        && (!progress || progress(1.0));
+}
+
+bool runSegments(const QString &inputPath, const QString &outputPath, int channels, qint64 samples,
+    int threads, const DenoiseProgress &progress)
+{
+    const qint64 frames = framesOf(samples);
+    const std::vector<Segment> segments = segmentsOf(frames, segmentCountFor(frames, threads));
+    const qint64 totalFrames = workOf(segments);
 
     Shared shared;
+    const auto frameDone = [&shared] {
+        ++shared.framesDone;
+        return !shared.stop;
+    };
     std::vector<std::thread> workers;
     for (int t = 0; t < threads; ++t) {
         {
@@ -149,7 +169,7 @@ bool runSegments(const QString &inputPath, const QString &outputPath, qint64 fra
         }
         const auto work = [&] {
             for (size_t k; (k = shared.next++) < segments.size() && !shared.stop;) {
-                if (!runSegment(inputPath, outputPath, segments[k], shared)) {
+                if (!runSegment(inputPath, outputPath, channels, samples, segments[k], frameDone)) {
                     // A worker that fails stops the others: the output is lost anyway.
                     if (!shared.stop.exchange(true))
                         shared.failed = true;
@@ -194,31 +214,46 @@ bool runSegments(const QString &inputPath, const QString &outputPath, qint64 fra
 
 int threadCount(qint64 samples, int workers)
 {
-    const qint64 minimum = qint64(MinimumSegmentSeconds) * SampleRate;
+    const qint64 minimum = qint64(MinimumSegmentSeconds) * RnnoiseRate;
     return int(qBound<qint64>(1, samples / minimum, qMax(1, workers)));
 }
 
 QVector<qint64> segmentStarts(qint64 samples, int workers)
 {
-    const qint64 frames = samples / Frame;
+    const qint64 frames = framesOf(samples);
     QVector<qint64> starts;
     for (const Segment &s :
         segmentsOf(frames, segmentCountFor(frames, threadCount(samples, workers))))
-        starts << s.begin;
+        starts << s.begin * RnnoiseFrame;
     return starts;
 }
 
-bool denoisePcm(const QString &inputPath, const QString &outputPath, int workers,
+bool denoisePcm(const QString &inputPath, const QString &outputPath, int channels, int workers,
     const DenoiseProgress &progress)
 {
-    const qint64 samples = QFileInfo(inputPath).size() / qint64(sizeof(int16_t));
+    const qint64 samples = pcmFrames(inputPath, channels);
     const int threads = threadCount(samples, workers);
-    const bool ok = threads > 1
-        ? runSegments(inputPath, outputPath, samples / Frame, threads, progress)
-        : rnnoiseDenoisePcm(inputPath, outputPath, progress);
+    bool ok = false;
+    if (threads < 2) {
+        ok = rnnoiseDenoisePcm(inputPath, outputPath, channels, progress);
+    } else if (channels >= 1 && channels <= MaxDenoiseChannels && QFileInfo::exists(inputPath)
+        && makePcmFile(outputPath, channels, samples)) {
+        ok = runSegments(inputPath, outputPath, channels, samples, threads, progress);
+    } else {
+        std::fprintf(stderr, "err: %s\n", QFile::encodeName(outputPath).constData());
+    }
     if (!ok)
         QFile::remove(outputPath);
     return ok;
 }
 
 } // namespace rnnoisesegments
+
+bool rnnoiseDenoisePcm(const QString &inputPath, const QString &outputPath, int channels,
+    const DenoiseProgress &progress)
+{
+    if (channels < 1 || channels > MaxDenoiseChannels)
+        return false;
+    return rnnoisesegments::runOnThisThread(
+        inputPath, outputPath, channels, pcmFrames(inputPath, channels), progress);
+}

@@ -5,33 +5,37 @@
 #include <QString>
 #include <QVector>
 
-// rnnoise over a long recording on several threads at once. The recording is cut into a few
-// segments per thread, which the threads take in turn; each segment's denoiser first runs over
-// the audio just before it (that output is thrown away), so it enters the segment in nearly the
-// state a single denoiser would have there, and writes its frames straight to their place in the
-// output file. The
-// output has exactly the layout of rnnoiseDenoisePcm's (first frame and a final partial frame
-// dropped); it differs from it only by the small difference between the warmed-up states and
-// the single run's.
+// rnnoise over a long recording on several threads at once. The output is cut into a few
+// segments per thread, which the threads take in turn; each segment's denoisers first run over
+// the audio just before it (that output is thrown away), so they enter the segment in nearly the
+// state a single run's would have there, and write their frames straight to their place in the
+// output file. The output has exactly the layout of rnnoiseDenoisePcm's (lined up with the
+// input, of its length); it differs from it only by the small difference between the warmed-up
+// states and the single run's.
 namespace rnnoisesegments {
 
-// Audio each worker's denoiser runs over before its segment.
+// Audio each worker's denoisers run over before its segment.
 constexpr int WarmUpSeconds = 5;
 // Shorter recordings are not worth splitting; nor is a segment shorter than this.
 constexpr int MinimumSegmentSeconds = 30;
 constexpr int SegmentsPerThread = 3;
 
-// How many threads denoise a recording of the given samples (48 kHz mono) when up to workers
-// may: 1 when it is too short to gain from a split.
+// How many threads denoise a recording of the given samples per channel (48 kHz) when up to
+// workers may: 1 when it is too short to gain from a split.
 int threadCount(qint64 samples, int workers);
-// The first input frame of each segment of such a run.
+// The first output sample (per channel) of each segment of such a run.
 QVector<qint64> segmentStarts(qint64 samples, int workers);
 
-// Denoises inputPath into outputPath with up to workers threads (see threadCount). progress is told
-// the share of frames done, from the calling thread only; its answer false stops every worker.
-// Whatever ends the run, every worker thread has ended when this returns, and a run that did not
-// succeed leaves no output file.
-bool denoisePcm(const QString &inputPath, const QString &outputPath, int workers,
+// Denoises inputPath (48 kHz, channels interleaved) into outputPath with up to workers threads
+// (see threadCount). progress is told the share of frames done, from the calling thread only; its
+// answer false stops every worker. Whatever ends the run, every worker thread has ended when
+// this returns, and a run that did not succeed leaves no output file.
+bool denoisePcm(const QString &inputPath, const QString &outputPath, int channels, int workers,
     const DenoiseProgress &progress = {});
+inline bool denoisePcm(const QString &inputPath, const QString &outputPath, int workers,
+    const DenoiseProgress &progress = {})
+{
+    return denoisePcm(inputPath, outputPath, 1, workers, progress);
+}
 
 } // namespace rnnoisesegments

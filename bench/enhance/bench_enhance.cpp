@@ -209,12 +209,8 @@ int main(int argc, char **argv)
         const double loopPeakLong = peakMiB();
         const double tEncode = seconds(
             [&] {
-                QStringList args { "-f", "s16le", "-ar", QString::number(mode.rate), "-ac",
-                    QString::number(mode.channels), "-i", denoised };
-                if (mode.voice)
-                    args << "-filter:a"
-                         << "pan=stereo|c0=c0|c1=c0";
-                return ffmpeg(args << wav);
+                return ffmpeg({ "-f", "s16le", "-ar", QString::number(mode.rate), "-ac",
+                    QString::number(mode.channels), "-i", denoised, wav });
             },
             &ok3);
         const double parts = tDecode + tLoop + tEncode;

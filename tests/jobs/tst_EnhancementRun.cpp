@@ -3,6 +3,7 @@
 #include "jobs/IConvertRecord.h"
 #include "jobs/JobManager.h"
 #include "jobs/RnnoiseMode.h"
+#include "jobs/RnnoiseSegments.h"
 #include "jobs/SpeexdspMode.h"
 #include "platform/ToolLocator.h"
 #include "tests/support/FakeTools.h"
@@ -18,6 +19,7 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <cmath>
 #include <functional>
 
 using testsupport::FakeTools;
@@ -68,6 +70,75 @@ Wave readWave(const QString &path)
         at += 8 + int(size) + int(size & 1);
     }
     return w;
+}
+
+// A click every quarter second over a voiced bed (harmonics of a low pitch, which both modes
+// keep as wanted sound), channel by channel: the right channel's clicks fall between the left's
+// and its bed has another pitch, so the channels are told apart.
+QVector<qint16> clickTrain(int rate, int channels, double seconds)
+{
+    const int frames = int(seconds * rate);
+    QVector<qint16> samples(frames * channels);
+    for (int c = 0; c < channels; ++c) {
+        const double pitch = c == 0 ? 150.0 : 210.0;
+        const int offset = c == 0 ? 101 : rate / 8 + 37;
+        for (int i = 0; i < frames; ++i) {
+            double v = 0;
+            for (int h = 1; h <= 12; ++h)
+                v += 1500.0 / h * std::sin(2 * M_PI * pitch * h * i / rate);
+            if (i % (rate / 4) == offset)
+                v += 20000;
+            samples[i * channels + c] = qint16(qBound(-32768.0, v, 32767.0));
+        }
+    }
+    return samples;
+}
+
+// One channel of interleaved samples.
+QVector<qint16> channelOf(const QVector<qint16> &samples, int channels, int channel)
+{
+    QVector<qint16> one(samples.size() / channels);
+    for (int i = 0; i < one.size(); ++i)
+        one[i] = samples[i * channels + channel];
+    return one;
+}
+
+// The second difference of a signal: its clicks stand out of its bed.
+QVector<double> edges(const QVector<qint16> &s)
+{
+    QVector<double> d(s.size());
+    for (int i = 2; i < s.size(); ++i)
+        d[i] = double(s[i]) - 2.0 * s[i - 1] + s[i - 2];
+    return d;
+}
+
+// The lag of b behind a over [from, to), by cross-correlation of their clicks, within maxLag.
+int lagOf(const QVector<double> &a, const QVector<double> &b, int from, int to, int maxLag)
+{
+    int best = 0;
+    double bestSum = -1;
+    for (int lag = -maxLag; lag <= maxLag; ++lag) {
+        double sum = 0;
+        for (int i = qMax(from, -lag); i < qMin(to, b.size() - lag); ++i)
+            sum += a[i] * b[i + lag];
+        if (sum > bestSum) {
+            bestSum = sum;
+            best = lag;
+        }
+    }
+    return best;
+}
+
+// How alike two signals are at lag 0, -1 to 1.
+double likeness(const QVector<double> &a, const QVector<double> &b)
+{
+    double ab = 0, aa = 0, bb = 0;
+    for (int i = 0; i < qMin(a.size(), b.size()); ++i) {
+        ab += a[i] * b[i];
+        aa += a[i] * a[i];
+        bb += b[i] * b[i];
+    }
+    return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
 }
 
 // The least of an enhancer row: the driver reads its source and probed duration.
@@ -178,10 +249,8 @@ private slots:
         QTest::addColumn<int>("frames");
         QTest::addColumn<double>("minReduction");
         QTest::addColumn<double>("maxSpeechChange");
-        // Voice: 1000 whole frames of 480 and a 50-sample tail; the first frame and the tail
-        // are not written; the one channel goes to both sides. Music: every sample is written, in
-        // the source's own format (here 16 kHz mono).
-        QTest::newRow("voice") << true << 48000 << 2 << 999 * 480 << 20.0 << 1.0;
+        // Every sample is written, in the source's own format.
+        QTest::newRow("voice") << true << 48000 << 1 << 480050 << 20.0 << 1.0;
         QTest::newRow("music") << false << 16000 << 1 << 160050 << 3.0 << 2.0;
     }
     void modeWritesDenoisedWave()
@@ -202,10 +271,7 @@ private slots:
         QCOMPARE(w.rate, rate);
         QCOMPARE(w.left.size(), frames);
 
-        const int offset = voice ? 480 : 0;
-        auto outLevel = [&](int from, int to) {
-            return NoisySpeech::levelDb(w.left, from - offset, to - offset);
-        };
+        auto outLevel = [&](int from, int to) { return NoisySpeech::levelDb(w.left, from, to); };
         const int head = rec.speechBegin() - rate / 10, tail = rec.speechEnd() + rate / 5;
         const int end = rec.noisy().size() - rate / 5;
         const double headCut
@@ -267,6 +333,92 @@ private slots:
         QVERIFY2(e.headReduction >= 7.0 && e.tailReduction >= 7.0, qPrintable(e.describe()));
         QVERIFY2(std::abs(e.levelChange) <= 1.0, qPrintable(e.describe()));
         QVERIFY2(std::abs(e.highBandChange) <= 3.0, qPrintable(e.describe()));
+    }
+
+    // The written file lines up with the source to the sample and has its length, its rate and
+    // its channels (kept apart), in both modes, at 48 kHz and at other rates (which voice takes to
+    // 48 kHz and back), and across the seams of a voice run split into segments.
+    void outputLinesUpWithTheSource_data()
+    {
+        QTest::addColumn<bool>("voice");
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("voice, 48 kHz mono") << true << 48000 << 1 << 6.0;
+        QTest::newRow("voice, 44.1 kHz stereo") << true << 44100 << 2 << 6.0;
+        QTest::newRow("voice, 16 kHz mono") << true << 16000 << 1 << 6.0;
+        QTest::newRow("voice, 48 kHz stereo in segments") << true << 48000 << 2 << 100.0;
+        QTest::newRow("music, 48 kHz mono") << false << 48000 << 1 << 6.0;
+        QTest::newRow("music, 44.1 kHz stereo") << false << 44100 << 2 << 6.0;
+    }
+    void outputLinesUpWithTheSource()
+    {
+        QFETCH(bool, voice);
+        QFETCH(int, rate);
+        QFETCH(int, channels);
+        QFETCH(double, seconds);
+        const QVector<qint16> clicks = clickTrain(rate, channels, seconds);
+        // Not a whole number of any mode's frames.
+        const int frames = clicks.size() / channels - 77;
+        const QVector<qint16> source = clicks.mid(0, frames * channels);
+        const QString name = QString("clicks-%1-%2-%3").arg(voice).arg(rate).arg(channels);
+        const QString wave = path(name + ".wav");
+        QVERIFY(NoisySpeech::writePcm(path(name + ".pcm"), source));
+        QVERIFY(MediaFactory::runFfmpeg({ "-f", "s16le", "-ar", QString::number(rate), "-ac",
+            QString::number(channels), "-i", path(name + ".pcm"), "-c:a", "pcm_s16le", wave }));
+        const qint64 samples48k = qint64(frames) * 48000 / rate;
+        const int segments = voice
+            ? rnnoisesegments::segmentStarts(samples48k, DenoiseCores::fairShare()).size()
+            : 1;
+        if (seconds > 60 && segments < 2)
+            QSKIP("one core: the recording is not split");
+
+        const QString output = newOutput();
+        QCOMPARE(runMode(voice, wave, output), QList<int> { 1 });
+        const Wave w = readWave(output);
+        QCOMPARE(w.rate, rate);
+        QCOMPARE(w.channels, channels);
+        QCOMPARE(w.samples.size() / channels, frames);
+
+        QVector<QVector<double>> in, out;
+        for (int c = 0; c < channels; ++c) {
+            in << edges(channelOf(source, channels, c));
+            out << edges(channelOf(w.samples, channels, c));
+        }
+        // Second by second, so every seam is looked at, and the very end.
+        for (int c = 0; c < channels; ++c) {
+            for (int from = 0; from < frames; from += rate) {
+                const int to = qMin(frames, from + rate);
+                const int lag = lagOf(in[c], out[c], from, to, rate / 20);
+                QVERIFY2(lag == 0,
+                    qPrintable(QString("channel %1, %2 s: %3 samples late")
+                                   .arg(c)
+                                   .arg(double(from) / rate)
+                                   .arg(lag)));
+            }
+        }
+        // The last click of each channel comes out as strongly as the one a second before it.
+        const auto peak = [](const QVector<double> &d, int from, int to) {
+            double most = 0;
+            for (int i = from; i < to; ++i)
+                most = qMax(most, std::abs(d[i]));
+            return most;
+        };
+        for (int c = 0; c < channels; ++c) {
+            const int tail = frames - rate / 4;
+            QCOMPARE(lagOf(in[c], out[c], tail, frames, rate / 20), 0);
+            const double last = peak(out[c], tail, frames);
+            const double before = peak(out[c], tail - rate, frames - rate);
+            QVERIFY2(last > before / 2, qPrintable(QString("%1 against %2").arg(last).arg(before)));
+        }
+        if (channels == 2) {
+            const double own = likeness(in[0], out[0]);
+            const double other = likeness(in[1], out[0]);
+            QVERIFY2(own > 0.5 && std::abs(other) < 0.1,
+                qPrintable(QString("left: %1 like the left source, %2 like the right")
+                               .arg(own)
+                               .arg(other)));
+        }
     }
 
     void failedExtractionReportsFailureOnce_data()
@@ -426,7 +578,7 @@ private slots:
         } else {
             QCOMPARE(results, QList<int> { 1 });
             QCOMPARE(reports.last(), 1.0);
-            QCOMPARE(readWave(output).left.size(), (70 * 48000 / 480 - 1) * 480);
+            QCOMPARE(readWave(output).left.size(), 70 * 48000);
         }
     }
 

@@ -68,13 +68,13 @@ private slots:
         QTest::addColumn<int>("channels");
         QTest::addColumn<int>("inputSamples");
         QTest::addColumn<int>("outputSamples");
-        // Voice drops its first frame and a final partial frame.
-        QTest::newRow("voice, ten frames") << true << 1 << 4800 << 4320;
-        QTest::newRow("voice, ten frames and a tail") << true << 1 << 4850 << 4320;
-        QTest::newRow("voice, less than a frame") << true << 1 << 479 << 0;
+        // Every sample comes out, a final partial frame included (voice frames are 480
+        // samples a channel, music frames 320 at 16 kHz).
+        QTest::newRow("voice, ten frames") << true << 1 << 4800 << 4800;
+        QTest::newRow("voice, ten frames and a tail") << true << 1 << 4850 << 4850;
+        QTest::newRow("voice, less than a frame") << true << 1 << 479 << 479;
         QTest::newRow("voice, empty") << true << 1 << 0 << 0;
-        // Music keeps everything, a final partial frame included (320 samples a channel at
-        // 16 kHz).
+        QTest::newRow("voice, stereo frames and a tail") << true << 2 << 9700 << 9700;
         QTest::newRow("music, frames and a tail") << false << 1 << 16050 << 16050;
         QTest::newRow("music, one frame") << false << 1 << 320 << 320;
         QTest::newRow("music, only a tail") << false << 1 << 50 << 50;
@@ -92,7 +92,7 @@ private slots:
             in[i] = qint16((i * 37) % 2000 - 1000);
         const QString input = path("length.pcm"), output = path("length.out.pcm");
         QVERIFY(NoisySpeech::writePcm(input, in));
-        QVERIFY(voice ? rnnoiseDenoisePcm(input, output)
+        QVERIFY(voice ? rnnoiseDenoisePcm(input, output, channels)
                       : speexdspDenoisePcm(input, output, 16000, channels));
         QCOMPARE(QFileInfo(output).size(), qint64(outputSamples) * 2);
     }
@@ -158,7 +158,7 @@ private slots:
         QVERIFY2(rec.make(m_dir.path(), 48000, 5.0), qPrintable(rec.error()));
         QVERIFY(NoisySpeech::writePcm(path("voice.pcm"), rec.noisy()));
         QVERIFY(rnnoiseDenoisePcm(path("voice.pcm"), path("voice.out.pcm")));
-        const Effect e = measure(rec, NoisySpeech::readPcm(path("voice.out.pcm")), 480);
+        const Effect e = measure(rec, NoisySpeech::readPcm(path("voice.out.pcm")), 0);
         qInfo("%s", qPrintable(describe(e)));
         QVERIFY2(e.headReduction >= 20.0 && e.tailReduction >= 20.0, qPrintable(describe(e)));
         QVERIFY2(std::abs(e.speechChange) <= 1.0, qPrintable(describe(e)));

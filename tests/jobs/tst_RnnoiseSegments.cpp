@@ -128,7 +128,7 @@ private slots:
             "-c:a", "pcm_s16le", m_input }));
         QVERIFY(rnnoiseDenoisePcm(m_input, path("one-thread.pcm")));
         m_oneThread = NoisySpeech::readPcm(path("one-thread.pcm"));
-        QCOMPARE(m_oneThread.size(), (Seconds * Rate / Frame - 1) * Frame);
+        QCOMPARE(m_oneThread.size(), Seconds * Rate);
     }
 
     void threadCount_data()
@@ -172,8 +172,7 @@ private slots:
             = rnnoisesegments::segmentStarts(qint64(Seconds) * Rate, Workers);
         QVERIFY(starts.size() > Workers);
         for (int k = 1; k < starts.size(); ++k) {
-            // Where the k-th segment's first frame lands in the output.
-            const int seam = int(starts[k] - 1) * Frame;
+            const int seam = int(starts[k]);
             const double near = db(rmsOfDifference(out, m_oneThread, seam, seam + Rate) / signal);
             qInfo("seam %d: difference %.1f dB below the speech over the next second", k, -near);
             QVERIFY2(near <= -40.0, qPrintable(QString("seam %1: %2 dB").arg(k).arg(near)));

@@ -234,9 +234,9 @@ private slots:
         QTest::addColumn<bool>("autoVolume");
         QTest::addColumn<int>("rate");
         QTest::addColumn<int>("channels");
-        // Voice: 48 kHz on both sides; music: the source's own 44.1 kHz mono.
-        QTest::newRow("voice") << false << false << 48000 << 2;
-        QTest::newRow("voice, auto volume") << false << true << 48000 << 2;
+        // Both modes keep the source's own 44.1 kHz mono.
+        QTest::newRow("voice") << false << false << 44100 << 1;
+        QTest::newRow("voice, auto volume") << false << true << 44100 << 1;
         QTest::newRow("music") << true << false << 44100 << 1;
         QTest::newRow("music, auto volume") << true << true << 44100 << 1;
     }

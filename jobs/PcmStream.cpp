@@ -1,0 +1,113 @@
+#include "jobs/PcmStream.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtGlobal>
+
+#include <cstring>
+
+namespace {
+
+constexpr size_t FileBuffer = 1 << 16;
+
+FILE *openAt(const QString &path, const char *mode, qint64 offset)
+{
+    FILE *f = std::fopen(QFile::encodeName(path).constData(), mode);
+    if (!f)
+        return nullptr;
+    std::setvbuf(f, nullptr, _IOFBF, FileBuffer);
+    if (offset > 0 && fseeko(f, off_t(offset), SEEK_SET) != 0) {
+        std::fclose(f);
+        return nullptr;
+    }
+    return f;
+}
+
+qint64 frameBytes(int channels)
+{
+    return qint64(channels) * qint64(sizeof(int16_t));
+}
+
+} // namespace
+
+qint64 pcmFrames(const QString &path, int channels)
+{
+    return QFileInfo(path).size() / frameBytes(qMax(1, channels));
+}
+
+bool makePcmFile(const QString &path, int channels, qint64 frames)
+{
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && out.resize(qMax<qint64>(0, frames) * frameBytes(channels));
+}
+
+bool PcmReader::open(const QString &path, int channels, qint64 firstFrame)
+{
+    m_path = path;
+    m_channels = qMax(1, channels);
+    m_frames = pcmFrames(path, m_channels);
+    m_at = firstFrame;
+    m_file.reset(openAt(path, "rb", qMin(firstFrame, m_frames) * frameBytes(m_channels)));
+    if (!m_file)
+        std::fprintf(stderr, "err: %s\n", QFile::encodeName(path).constData());
+    return bool(m_file);
+}
+
+bool PcmReader::read(int16_t *samples, int count)
+{
+    const qint64 available = qBound<qint64>(0, m_frames - m_at, count);
+    const size_t wanted = size_t(available) * size_t(m_channels);
+    if (wanted > 0 && std::fread(samples, sizeof(int16_t), wanted, m_file.get()) != wanted) {
+        std::fprintf(stderr, "err: cannot read %s\n", QFile::encodeName(m_path).constData());
+        return false;
+    }
+    std::memset(samples + wanted, 0, (size_t(count) * size_t(m_channels) - wanted) * 2);
+    m_at += count;
+    return true;
+}
+
+double PcmReader::done() const
+{
+    return m_frames > 0 ? qBound(0.0, double(m_at) / double(m_frames), 1.0) : 1.0;
+}
+
+bool PcmWriter::open(
+    const QString &path, int channels, qint64 outputFrom, qint64 skip, qint64 end, bool truncate)
+{
+    m_path = path;
+    m_channels = qMax(1, channels);
+    m_skip = skip;
+    m_position = outputFrom;
+    m_end = end;
+    m_file.reset(
+        openAt(path, truncate ? "wb" : "r+b", qMin(outputFrom, end) * frameBytes(m_channels)));
+    if (!m_file)
+        std::fprintf(stderr, "err: %s\n", QFile::encodeName(path).constData());
+    return bool(m_file);
+}
+
+bool PcmWriter::write(const int16_t *samples, int count)
+{
+    if (m_skip > 0) {
+        const int dropped = int(qMin<qint64>(m_skip, count));
+        m_skip -= dropped;
+        samples += size_t(dropped) * size_t(m_channels);
+        count -= dropped;
+    }
+    const qint64 wanted = qBound<qint64>(0, m_end - m_position, count);
+    m_position += wanted;
+    const size_t n = size_t(wanted) * size_t(m_channels);
+    return n == 0 || std::fwrite(samples, sizeof(int16_t), n, m_file.get()) == n;
+}
+
+bool PcmWriter::close()
+{
+    if (!m_file)
+        return false;
+    const bool ok = std::fflush(m_file.get()) == 0 && !std::ferror(m_file.get());
+    m_file.reset();
+    if (!ok)
+        std::fprintf(stderr, "err: cannot write %s\n", QFile::encodeName(m_path).constData());
+    return ok;
+}
