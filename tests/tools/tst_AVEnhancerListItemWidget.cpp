@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(child<QLabel>("lblResolution")->text(), QString("None"));
         QCOMPARE(child<QLabel>("lblOutputFormat")->text(), QString("MP3"));
         QVERIFY(child<QPushButton>("btnAudio")->toolTip().startsWith("mp3 "));
-        QVERIFY(child<QPushButton>("btnAudio")->toolTip().endsWith(" 44100Hz"));
+        QVERIFY(child<QPushButton>("btnAudio")->toolTip().endsWith(" 44100Hz Stereo"));
         QCOMPARE(m_row->rowState(), 0);
         QCOMPARE(m_row->jobId(), -1);
         // No dialog (nor its waveform page) until the user opens one; the row's enhancement
@@ -288,7 +288,7 @@ private slots:
         QCOMPARE(child<QLabel>("lblOutputFormat")->text(), QString("WAV"));
         QCOMPARE(child<QLabel>("lblOutputFormat")->styleSheet(), QString("color: #7419E3;"));
         QCOMPARE(child<QLabel>("lblOutputResolution")->text(), QString("None"));
-        QCOMPARE(child<QPushButton>("btnAudio")->toolTip(), QString("pcm_s16le 44100Hz"));
+        QCOMPARE(child<QPushButton>("btnAudio")->toolTip(), QString("pcm_s16le 44100Hz Stereo"));
     }
 
     // The output column tells what will be written, whatever the source holds.
@@ -300,17 +300,18 @@ private slots:
         QTest::addColumn<int>("quality");
         QTest::addColumn<QString>("audio");
         QTest::addColumn<QString>("resolution");
-        QTest::newRow("PCM to MP3") << true << 0 << "MP3" << 0 << "mp3 48000Hz"
+        QTest::newRow("PCM to MP3") << true << 0 << "MP3" << 0 << "mp3 320kbps 48000Hz Mono"
                                     << "None";
-        QTest::newRow("PCM to MP3 128k") << true << 0 << "MP3" << 3 << "mp3 128kbps 48000Hz"
+        QTest::newRow("PCM to MP3 128k") << true << 0 << "MP3" << 3 << "mp3 128kbps 48000Hz Mono"
                                          << "None";
-        QTest::newRow("PCM to M4A 256k") << true << 0 << "M4A" << 2 << "aac 256kbps 48000Hz"
+        QTest::newRow("PCM to M4A 256k") << true << 0 << "M4A" << 2 << "aac 256kbps 48000Hz Mono"
                                          << "None";
-        QTest::newRow("MP3 to WAV") << false << 0 << "WAV" << 0 << "pcm_s16le 44100Hz"
+        QTest::newRow("MP3 to WAV") << false << 0 << "WAV" << 0 << "pcm_s16le 44100Hz Stereo"
                                     << "None";
-        QTest::newRow("MP3 to OGG 320k") << false << 0 << "OGG" << 1 << "vorbis 320kbps 44100Hz"
-                                         << "None";
-        QTest::newRow("PCM to MP4") << true << 1 << "MP4" << 3 << "aac 48000Hz"
+        QTest::newRow("MP3 to OGG 320k")
+            << false << 0 << "OGG" << 1 << "vorbis 320kbps 44100Hz Stereo"
+            << "None";
+        QTest::newRow("PCM to MP4") << true << 1 << "MP4" << 3 << "aac 48000Hz Mono"
                                     << "Auto";
     }
     void outputColumnDescribesTheOutput()
@@ -412,7 +413,7 @@ private slots:
             QCOMPARE(audio.sampleRate, QString("22050"));
             QCOMPARE(audio.channel, QString("1"));
             QVERIFY(audio.resetCodec);
-            QVERIFY(child<QPushButton>("btnAudio")->toolTip().endsWith(" 22050Hz"));
+            QVERIFY(child<QPushButton>("btnAudio")->toolTip().endsWith(" 22050Hz Mono"));
             QVERIFY(child<QPushButton>("btnAudio")->toolTip().startsWith("mp3 "));
         }
     }

@@ -67,12 +67,19 @@ private slots:
         const QString in = item.enhancedFilePath();
         const QString out = plan.temporaryOutput;
         const AVCutInfo cut = item.cutInfo();
+        // The audio the row shows is asked for explicitly, just ahead of the output.
+        const QStringList audio = EnhancerExportPlan::outputAudioArguments(
+            EnhancerExportPlan::outputAudio(item.mediaInfo(), format));
+        const auto withAudio = [&](QStringList list) {
+            const QString output = list.takeLast();
+            return list + audio + QStringList { output };
+        };
         auto expected = [&](QChar kind) {
             switch (kind.toLatin1()) {
             case 'c':
-                return convertVideoArguments(in, out, format, cut, nullptr);
+                return withAudio(convertVideoArguments(in, out, format, cut, nullptr));
             case 'e':
-                return extractAudioArguments(in, out, format, cut);
+                return withAudio(extractAudioArguments(in, out, format, cut));
             case 't':
                 return trimArguments(in, out, cut, QString(), false);
             default:
@@ -83,6 +90,63 @@ private slots:
         QCOMPARE(plan.fallbackArguments, expected(lists.at(1)));
         // The enhanced WAV is what gets converted.
         QVERIFY(plan.arguments.contains(in));
+    }
+
+    void outputAudio_data()
+    {
+        QTest::addColumn<int>("sourceRate");
+        QTest::addColumn<int>("sourceChannels");
+        QTest::addColumn<int>("sourceBitRate");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<int>("quality");
+        // Custom settings: "codec rate channels", or empty.
+        QTest::addColumn<QString>("custom");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("mono WAV to MP3") << 48000 << 1 << 768000 << "MP3" << 0 << ""
+                                         << "mp3 320kbps 48000Hz Mono";
+        QTest::newRow("stereo MP3 kept at its bit rate") << 44100 << 2 << 128000 << "MP3" << 0 << ""
+                                                         << "mp3 128kbps 44100Hz Stereo";
+        QTest::newRow("preset bit rate") << 44100 << 2 << 128000 << "MP3" << 2 << ""
+                                         << "mp3 256kbps 44100Hz Stereo";
+        QTest::newRow("MP3 under 32 kHz caps at 160 kbit/s")
+            << 22050 << 1 << 352800 << "MP3" << 1 << ""
+            << "mp3 160kbps 22050Hz Mono";
+        QTest::newRow("96 kHz, six channels, to FLAC") << 96000 << 6 << 0 << "FLAC" << 0 << ""
+                                                       << "flac 48000Hz Stereo";
+        QTest::newRow("WAV") << 44100 << 1 << 705600 << "WAV" << 0 << ""
+                             << "pcm_s16le 44100Hz Mono";
+        QTest::newRow("own settings") << 48000 << 2 << 1536000 << "MP3" << 0 << "libmp3lame 22050 1"
+                                      << "mp3 160kbps 22050Hz Mono";
+        QTest::newRow("WMA is always stereo") << 48000 << 1 << 768000 << "WMA" << 3 << ""
+                                              << "wmav2 128kbps 48000Hz Stereo";
+    }
+    void outputAudio()
+    {
+        QFETCH(int, sourceRate);
+        QFETCH(int, sourceChannels);
+        QFETCH(int, sourceBitRate);
+        QFETCH(QString, suffix);
+        QFETCH(int, quality);
+        QFETCH(QString, custom);
+        MediaInfo source;
+        source.audio.hasAudio = true;
+        source.audio.sampleRate = sourceRate;
+        source.audio.channels = sourceChannels;
+        source.audio.bitRate = sourceBitRate;
+        source.audio.codecName = "pcm_s16le";
+        AVOutputFormat format;
+        format.mediaType = 0;
+        format.suffix = suffix;
+        format.audioPreset.quality = quality;
+        if (!custom.isEmpty()) {
+            const QStringList parts = custom.split(' ');
+            format.audioPreset.customAudio = true;
+            format.audioPreset.codec = parts.at(0);
+            format.audioPreset.sampleRate = parts.at(1);
+            format.audioPreset.channel = parts.at(2);
+        }
+        const EnhancedAudio audio = EnhancerExportPlan::outputAudio(source, format);
+        QTEST(EnhancerExportPlan::audioText(audio), "text");
     }
 
     void audioCodecText()

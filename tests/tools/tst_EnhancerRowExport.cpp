@@ -3,6 +3,7 @@
 // the move into the output folder and the history.
 #include "EnhancerRowFixture.h"
 
+#include "core/Config.h"
 #include "core/Database.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/NoisySpeech.h"
@@ -32,11 +33,7 @@ private:
             { "-i", output, "-ac", "1", "-ar", "48000", "-f", "s16le", "-c:a", "pcm_s16le", pcm }));
         const QVector<qint16> out = NoisySpeech::readPcm(pcm);
         const int rate = m_voice.rate();
-        // rnnoise drops its first frame of 480 samples.
-        const int offset = 480;
-        auto level = [&](int from, int to) {
-            return NoisySpeech::levelDb(out, qMax(0, from - offset), qMin(out.size(), to - offset));
-        };
+        auto level = [&](int from, int to) { return NoisySpeech::levelDb(out, from, to); };
         const QVector<qint16> &noisy = m_voice.noisy();
         const int head = m_voice.speechBegin() - rate / 10;
         const int tail = m_voice.speechEnd() + rate / 5;
@@ -74,17 +71,18 @@ private slots:
         QTest::addColumn<bool>("custom");
         QTest::addColumn<int>("rate");
         QTest::addColumn<int>("channels");
+        // The recording's own rate and channels (48 kHz mono).
         QTest::newRow("FLAC") << "FLAC"
-                              << "flac" << false << 48000 << 2;
+                              << "flac" << false << 48000 << 1;
         QTest::newRow("WAV") << "WAV"
-                             << "pcm_s16le" << false << 48000 << 2;
+                             << "pcm_s16le" << false << 48000 << 1;
         QTest::newRow("MP3") << "MP3"
-                             << "mp3" << false << 48000 << 2;
+                             << "mp3" << false << 48000 << 1;
         // The row's own audio settings: 22050 Hz mono.
         QTest::newRow("MP3, own settings") << "MP3"
                                            << "mp3" << true << 22050 << 1;
         QTest::newRow("M4R") << "M4R"
-                             << "aac" << false << 48000 << 2;
+                             << "aac" << false << 48000 << 1;
     }
     void exportsDenoisedFile()
     {
@@ -130,6 +128,55 @@ private slots:
             QVERIFY2(noiseCut >= 20.0, qPrintable(figures));
             QVERIFY2(std::abs(speechChange) <= 1.0, qPrintable(figures));
         }
+    }
+
+    // What the row says the output's audio will be, before the export, is what ffprobe finds in
+    // the written file, whatever the mode, the levelling and the source's channels.
+    void rowShowsTheWrittenAudio_data()
+    {
+        QTest::addColumn<bool>("music");
+        QTest::addColumn<bool>("autoVolume");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<QString>("suffix");
+        for (bool music : { false, true }) {
+            for (bool autoVolume : { false, true }) {
+                for (int channels : { 1, 2 }) {
+                    for (const char *suffix : { "MP3", "FLAC", "WAV" }) {
+                        QTest::addRow("%s%s, %s, %s", music ? "music" : "voice",
+                            autoVolume ? " levelled" : "", channels == 1 ? "mono" : "stereo",
+                            suffix)
+                            << music << autoVolume << channels << QString(suffix);
+                    }
+                }
+            }
+        }
+    }
+    void rowShowsTheWrittenAudio()
+    {
+        QFETCH(bool, music);
+        QFETCH(bool, autoVolume);
+        QFETCH(int, channels);
+        QFETCH(QString, suffix);
+        const QString source
+            = m_dir.filePath(QString("Noisy Talk %1.wav").arg(channels == 1 ? "mono" : "stereo"));
+        if (!QFile::exists(source))
+            QVERIFY(MediaFactory::makeAudio(source, 2.0, channels == 1 ? 48000 : 44100, channels));
+        Config::instance()->setEnhancerSetting(music, autoVolume);
+        makeRow(source, probed(source), audioFormat(suffix));
+        const QString shown = m_row->findChild<QPushButton *>("btnAudio")->toolTip();
+        QSignalSpy finished(m_row, &AVEnhancerListItemWidget::sItemFinished);
+        m_row->findChild<QPushButton *>("btnConvert")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, ExportTimeoutMs);
+
+        const MediaInfo::Audio audio = probed(m_item->outputFilePath()).audio;
+        QStringList written { audio.codecName };
+        if (suffix == "MP3")
+            written << QString("%1kbps").arg(audio.bitRate / 1000);
+        written << QString("%1Hz").arg(audio.sampleRate)
+                << (audio.channels == 1          ? "Mono"
+                           : audio.channels == 2 ? "Stereo"
+                                                 : "?");
+        QCOMPARE(shown, written.join(' '));
     }
 };
 

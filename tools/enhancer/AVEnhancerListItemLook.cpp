@@ -3,15 +3,19 @@
 #include "ui_AVEnhancerListItemWidget.h"
 
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
+#include "tools/enhancer/EnhancerExportPlan.h"
 
 void AVEnhancerListItemWidget::showOutputAudioText()
 {
     if (!m_item)
         return;
-    if (m_item->outputFormat().noAudio)
+    if (m_item->outputFormat().noAudio) {
         showAudioText(tr("No Audio"), QString());
-    else
-        showAudioText(m_item->outputAudioText(), m_item->outputAudioText());
+        return;
+    }
+    const QString text = EnhancerExportPlan::audioText(
+        EnhancerExportPlan::outputAudio(m_item->mediaInfo(), m_item->outputFormat()));
+    showAudioText(text, text);
 }
 
 void AVEnhancerListItemWidget::setHoverButtonsVisible(bool hovered)

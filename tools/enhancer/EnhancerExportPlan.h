@@ -3,8 +3,26 @@
 #include <QString>
 #include <QStringList>
 
+#include "media/MediaInfo.h"
+
 class AVEnhancerListWidgetItem;
 struct AVOutputFormat;
+
+// The audio an enhancer export writes, as a probe of the file reports it.
+struct EnhancedAudio
+{
+    QString codec;
+    int sampleRate = 0;
+    int channels = 0;
+    // Bits per second; 0 where the encoder takes none (lossless, PCM) or the output is a video.
+    int bitRate = 0;
+
+    bool operator==(const EnhancedAudio &o) const
+    {
+        return codec == o.codec && sampleRate == o.sampleRate && channels == o.channels
+            && bitRate == o.bitRate;
+    }
+};
 
 // How a row's final conversion runs: from the item's enhanced WAV into its output format,
 // trimmed by its cut record, into a temporary file named after the job's pending token.
@@ -24,4 +42,13 @@ struct EnhancerExportPlan
         const QString &pendingName, bool ultrafast);
     // The compact JSON of the row's own audio settings, or empty when they are not to be used.
     static QString audioCodecText(const AVOutputFormat &format);
+
+    // What the export of a source writes into format after an enhancement in either mode, with
+    // or without Auto Volume. The one answer both the export's arguments and the row's text are
+    // made from.
+    static EnhancedAudio outputAudio(const MediaInfo &source, const AVOutputFormat &format);
+    // "codec [NNNkbps] RATEHz Mono|Stereo|N channels", as the row shows it.
+    static QString audioText(const EnhancedAudio &audio);
+    // The arguments that make the encoder write audio, ahead of the output path.
+    static QStringList outputAudioArguments(const EnhancedAudio &audio);
 };

@@ -8,7 +8,7 @@
 
 namespace OutputFacts {
 
-QString audioText(const AVOutputFormat &format, const MediaInfo &source)
+QString audioCodecName(const AVOutputFormat &format, const MediaInfo &source)
 {
     // The name a probe of the written file reports, as the source column shows its codec.
     static const QHash<QString, QString> codecOfEncoder { { "libmp3lame", "mp3" },
@@ -21,7 +21,12 @@ QString audioText(const AVOutputFormat &format, const MediaInfo &source)
         codec = QStringLiteral("pcm_dvd");
     if (codec.isEmpty())
         codec = source.audio.codecName;
-    QStringList parts { codec };
+    return codec;
+}
+
+QString audioText(const AVOutputFormat &format, const MediaInfo &source)
+{
+    QStringList parts { audioCodecName(format, source) };
     const AudioPreset &preset = format.audioPreset;
     if (format.mediaType == 0 && preset.quality >= 1 && preset.quality <= 3
         && outputAudioTakesBitRate(format))

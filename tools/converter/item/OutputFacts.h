@@ -14,6 +14,10 @@ namespace OutputFacts {
 // sample rate the encoder writes (see outputAudioSampleRate).
 QString audioText(const AVOutputFormat &format, const MediaInfo &source);
 
+// The output's audio codec as a probe of the written file names it ("mp3", "pcm_s16le"); the
+// source's when the output keeps it.
+QString audioCodecName(const AVOutputFormat &format, const MediaInfo &source);
+
 // The output's picture size text; an audio output has none, and says "None" (translated in
 // context) as the source column does for a file without video.
 QString qualityText(const AVOutputFormat &format, const char *context);
