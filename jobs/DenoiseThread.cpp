@@ -47,12 +47,11 @@ void DenoiseThread::cancel()
     m_driver->abandon();
 }
 
-DenoiseProgress DenoiseThread::progressReport()
+DenoiseProgress DenoiseThread::progressReport(double from, double share)
 {
-    m_lastReported = -1;
-    return [this](double done) {
-        const int thousandths = int(done * 1000);
-        if (thousandths != m_lastReported) {
+    return [this, from, share](double done) {
+        const int thousandths = int((from + share * done) * 1000);
+        if (thousandths > m_lastReported) {
             m_lastReported = thousandths;
             emit sDenoiseProgress(thousandths / 1000.0);
         }
@@ -126,7 +125,7 @@ void DenoiseThread::runSteps()
     }
     if (m_cancelled)
         return;
-    m_driver->pcmToOutput();
+    m_driver->pcmToOutput(progressReport(DenoiseShare, 1 - DenoiseShare));
     // Cancelled while the file was being written: whoever cancelled may have looked for it
     // before it was there.
     if (m_cancelled)

@@ -75,7 +75,12 @@ protected:
     // Called holding one of the process's denoising cores (DenoiseCores).
     virtual bool denoisePcm() = 0;
     // What the frame loops are to report to: sDenoiseProgress, and a stop once cancelled.
-    DenoiseProgress progressReport();
+    DenoiseProgress progressReport() { return progressReport(0, DenoiseShare); }
+    // The same for a part of the run that takes share of its progress from from on.
+    DenoiseProgress progressReport(double from, double share);
+
+    // The part of the run's progress the frame loops take; writing the WAVE file takes the rest.
+    static constexpr double DenoiseShare = 0.97;
 
 private:
     void runSteps();

@@ -6,10 +6,9 @@
 #include "jobs/HelperArguments.h"
 #include "jobs/IConvertRecord.h"
 #include "jobs/JobManager.h"
+#include "jobs/PcmStream.h"
 #include "jobs/PostJobActions.h"
 #include "jobs/SharedArguments.h"
-#include "platform/ToolLocator.h"
-#include "platform/ToolRun.h"
 
 #include <QDebug>
 #include <QDir>
@@ -17,12 +16,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-
-namespace {
-
-constexpr int OutputTimeoutMs = 30000;
-
-} // namespace
 
 EnhancerMode::EnhancerMode(
     const QString &sourcePath, const QString &outputPath, IAVConvertRecord *item)
@@ -82,24 +75,18 @@ QString EnhancerMode::sourcePath() const
     return m_item->filePath();
 }
 
-int EnhancerMode::pcmToOutput()
+int EnhancerMode::pcmToOutput(const std::function<bool(double)> &progress)
 {
-    if (!QFile::exists(m_denoisedPcmPath)) {
-        emit sRunState(0);
-        return 0;
-    }
-    // "-y" and a closed standard input: ffmpeg must never sit at an overwrite prompt.
-    QStringList arguments { "-y", "-f", "s16le", "-ar", QString::number(m_sampleRate), "-ac",
-        QString::number(m_channels), "-i", absoluteMediaPath(m_denoisedPcmPath) };
-    arguments << absoluteMediaPath(m_outputPath);
-    const platform::ToolResult result
-        = platform::ToolRun::run(platform::ToolLocator::ffmpeg(), arguments, OutputTimeoutMs);
-    if (!result.errorOutput.isEmpty())
-        qDebug() << "Error Output: " << QString::fromLocal8Bit(result.errorOutput);
-
-    // Only a clean exit counts: a crash or an error code leaves no usable output.
-    const bool ok = result.succeeded();
-    emit sRunState(ok ? 1 : 0);
+    bool stopped = false;
+    const auto report = [&](double done) {
+        stopped = progress && !progress(done);
+        return !stopped;
+    };
+    const bool ok = QFile::exists(m_denoisedPcmPath)
+        && pcmToWave(m_denoisedPcmPath, m_outputPath, m_sampleRate, m_channels, report);
+    // Whoever stopped the writing wants no report.
+    if (!stopped)
+        emit sRunState(ok ? 1 : 0);
     return 0;
 }
 

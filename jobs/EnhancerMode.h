@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class FfmpegJob;
 class IAVConvertRecord;
 
@@ -30,9 +32,10 @@ public:
     // -1 when this driver's job has already completed or failed (or is gone), or the run was
     // abandoned.
     int toPcm(int sampleRate, int channels = 1);
-    // Writes the output file from the denoised PCM, at its rate and channels, and reports the
-    // run's result by sRunState.
-    int pcmToOutput();
+    // Writes the output WAVE file from the denoised PCM, at its rate and channels, and reports
+    // the run's result by sRunState. progress is told the share written now and then; its false
+    // stops the writing, which then removes what it wrote and reports nothing.
+    int pcmToOutput(const std::function<bool(double done)> &progress = {});
     // GUI thread: nobody wants the run any more. An extraction that is queued or running is
     // cancelled at once, and one the denoising thread has not queued yet never will be: its
     // toPcm() is refused. An extraction that has ended is left alone.

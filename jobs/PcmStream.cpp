@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 #include <QtGlobal>
 
 #include <cstring>
@@ -109,5 +110,62 @@ bool PcmWriter::close()
     m_file.reset();
     if (!ok)
         std::fprintf(stderr, "err: cannot write %s\n", QFile::encodeName(m_path).constData());
+    return ok;
+}
+
+namespace {
+
+constexpr int WaveHeaderBytes = 44;
+constexpr qint64 CopyBlockBytes = 1 << 20;
+
+QByteArray waveHeader(qint64 dataBytes, int sampleRate, int channels)
+{
+    char p[WaveHeaderBytes] = {};
+    const auto put32 = [](char *at, quint32 v) { qToLittleEndian<quint32>(v, at); };
+    const auto put16 = [](char *at, quint16 v) { qToLittleEndian<quint16>(v, at); };
+    std::memcpy(p, "RIFF", 4);
+    put32(p + 4, quint32(dataBytes + WaveHeaderBytes - 8));
+    std::memcpy(p + 8, "WAVEfmt ", 8);
+    put32(p + 16, 16);
+    put16(p + 20, 1);
+    put16(p + 22, quint16(channels));
+    put32(p + 24, quint32(sampleRate));
+    put32(p + 28, quint32(sampleRate * channels * 2));
+    put16(p + 32, quint16(channels * 2));
+    put16(p + 34, 16);
+    std::memcpy(p + 36, "data", 4);
+    put32(p + 40, quint32(dataBytes));
+    return QByteArray(p, WaveHeaderBytes);
+}
+
+} // namespace
+
+bool pcmToWave(const QString &pcmPath, const QString &wavPath, int sampleRate, int channels,
+    const std::function<bool(double done)> &progress)
+{
+    QFile in(pcmPath);
+    QFile out(wavPath);
+    const qint64 dataBytes = pcmFrames(pcmPath, channels) * frameBytes(channels);
+    if (dataBytes + WaveHeaderBytes > qint64(0xFFFFFFFFu) || !in.open(QIODevice::ReadOnly)
+        || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "err: %s to %s\n", QFile::encodeName(pcmPath).constData(),
+            QFile::encodeName(wavPath).constData());
+        return false;
+    }
+    bool ok = out.write(waveHeader(dataBytes, sampleRate, channels)) == WaveHeaderBytes;
+    QByteArray block;
+    for (qint64 copied = 0; ok && copied < dataBytes;) {
+        block = in.read(qMin(CopyBlockBytes, dataBytes - copied));
+        ok = !block.isEmpty() && out.write(block) == block.size();
+        copied += block.size();
+        if (ok && progress)
+            ok = progress(double(copied) / double(dataBytes));
+    }
+    ok = ok && out.flush();
+    out.close();
+    if (!ok) {
+        std::fprintf(stderr, "err: cannot write %s\n", QFile::encodeName(wavPath).constData());
+        QFile::remove(wavPath);
+    }
     return ok;
 }

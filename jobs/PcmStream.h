@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 // Buffered reading and writing of raw interleaved 16-bit PCM files by whole sample frames (one
@@ -69,3 +70,10 @@ private:
 bool makePcmFile(const QString &path, int channels, qint64 frames);
 // The length in frames of a raw PCM file.
 qint64 pcmFrames(const QString &path, int channels);
+
+// A WAVE file of 16-bit samples from a raw PCM file at the given rate and channels, written by
+// blocks; progress is told the share copied now and then (its false stops the copy). False when
+// a file cannot be read or written (a part-written WAVE file is removed) or is too long for the
+// format.
+bool pcmToWave(const QString &pcmPath, const QString &wavPath, int sampleRate, int channels,
+    const std::function<bool(double done)> &progress = {});

@@ -486,19 +486,14 @@ private slots:
         QVERIFY(!QFile::exists(output));
     }
 
-    void failedOutputConversionIsFailure()
+    void unwritableOutputIsFailure()
     {
-        // Extraction works; the conversion back to WAVE, which reads the denoised PCM, exits
-        // with an error.
-        QTemporaryDir tools;
-        QVERIFY(FakeTools::write(tools.path(), "ffmpeg",
-            QString("for a; do case \"$a\" in *.out.pcm) exit 3;; esac; done\n"
-                    "exec '%1' \"$@\"\n")
-                .arg(platform::ToolLocator::ffmpeg())));
-        platform::ToolLocator::setSearchDirectory(tools.path());
+        // Extraction and denoise work; the WAVE file cannot be made.
         for (bool voice : { true, false }) {
-            QCOMPARE(runMode(voice, voice ? m_voiceSource : m_musicSource, newOutput()),
-                QList<int> { 0 });
+            const QString output = path("no/such/folder/out.wav");
+            QCOMPARE(
+                runMode(voice, voice ? m_voiceSource : m_musicSource, output), QList<int> { 0 });
+            QVERIFY(!QFile::exists(output));
         }
     }
 
