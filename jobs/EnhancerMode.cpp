@@ -66,7 +66,10 @@ int EnhancerMode::toPcm(int sampleRate, int channels)
     job->setPostJobFailedAction(new ConvertPostJobFailedAction(m_pcmPath));
     job->setArguments(enhancerDecodeArguments(m_item->filePath(), m_pcmPath, decodeSettings));
     job->setWaiting();
-    JobManager::instance()->scheduleNext();
+    // At once, on the manager's thread: the run has waited for nothing else, and a pause here
+    // is a pause in its progress.
+    JobManager *manager = JobManager::instance();
+    QMetaObject::invokeMethod(manager, [manager] { manager->startWaitingJobs(); });
     return 0;
 }
 

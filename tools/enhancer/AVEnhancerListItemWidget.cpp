@@ -348,7 +348,8 @@ void AVEnhancerListItemWidget::startConversion()
     job->setPostJobFailedAction(new ConvertPostJobFailedAction(plan.temporaryOutput));
     job->setWaiting();
     updateStateView();
-    manager->scheduleNext();
+    // Started at once when a slot is free: the export's progress runs on without a pause.
+    manager->startWaitingJobs();
 }
 
 void AVEnhancerListItemWidget::onBtnCancelConvertClicked()
