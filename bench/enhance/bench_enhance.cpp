@@ -4,8 +4,10 @@
 // its parts run bare (ffmpeg decode, the denoise loop alone, ffmpeg encode), and the peak memory
 // of the denoise loop on a short and a long file. The voice mode's loop runs both on one thread
 // and in segments on the cores a lone run gets. Run it under `taskset -c 0,1` for two cores.
+// First, the voice loop on one thread against the rnnoise module as published (VoiceLoopSpeed).
 //
 // usage: bench_enhance [minutes] [voice|music] [no-one-thread]
+#include "VoiceLoopSpeed.h"
 #include "bench/support/BenchSupport.h"
 #include "jobs/DenoiseCores.h"
 #include "jobs/IConvertRecord.h"
@@ -172,6 +174,8 @@ int main(int argc, char **argv)
     const double audioSeconds = minutes * 60.0;
     std::printf(
         "%d core(s); a lone voice run denoises on %d thread(s)\n", DenoiseCores::total(), threads);
+    if (only != "music" && !printVoiceLoopSpeed(source, dir.path()))
+        return 1;
 
     struct Mode
     {

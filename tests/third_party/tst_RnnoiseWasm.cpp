@@ -1,4 +1,5 @@
 #include "rnnoise.h"
+#include "rnnoise_scalar.h"
 #include "rnnoise_wasm.h"
 
 #include <QFile>
@@ -56,6 +57,56 @@ std::vector<float> vowelBursts(double seconds)
         peak = std::max(peak, double(std::fabs(v)));
     for (float &v : out)
         v = float(v / peak * 12000.0);
+    return out;
+}
+
+// Something like a talker in a room: syllables of changing vowels on a gliding pitch, hissed
+// consonants between them, pauses, a shout, and steady noise underneath.
+std::vector<float> speechLike(double seconds)
+{
+    const int n = int(seconds * Rate);
+    std::vector<float> out(n);
+    std::mt19937 gen(11);
+    std::normal_distribution<double> gauss(0.0, 1.0);
+    struct Resonator
+    {
+        double a1 = 0, a2 = 0, y1 = 0, y2 = 0;
+        void tune(double freq, double bandwidth)
+        {
+            const double r = std::exp(-M_PI * bandwidth / Rate);
+            a1 = 2 * r * std::cos(2 * M_PI * freq / Rate);
+            a2 = -r * r;
+        }
+        double step(double x)
+        {
+            const double y = (1 - a1 - a2) * x + a1 * y1 + a2 * y2;
+            y2 = y1;
+            y1 = y;
+            return y;
+        }
+    } f1, f2, f3;
+    const double vowels[][3] = { { 730, 1090, 2440 }, { 270, 2290, 3010 }, { 530, 1840, 2480 },
+        { 570, 840, 2410 }, { 300, 870, 2240 } };
+    const int syllable = Rate / 5;
+    double phase = 0;
+    for (int i = 0; i < n; ++i) {
+        const int s = i / syllable;
+        const double t = double(i % syllable) / syllable;
+        const bool pause = s % 7 == 6;
+        const double *v = vowels[(s * 3) % 5];
+        f1.tune(v[0], 90);
+        f2.tune(v[1], 110);
+        f3.tune(v[2], 160);
+        const double pitch = 110 + 60 * std::sin(2 * M_PI * i / (1.3 * Rate)) + 25 * t;
+        phase += pitch / Rate;
+        const double pulse = phase >= 1 ? 1.0 : 0.0;
+        phase -= std::floor(phase);
+        const double voiced = (pause || t > 0.8) ? 0 : std::sin(M_PI * t / 0.8);
+        const double hiss = (!pause && t > 0.85) ? gauss(gen) * 0.05 : 0;
+        const double loud = (s % 11 == 10) ? 4.0 : 1.0;
+        const double y = f3.step(f2.step(f1.step(pulse * voiced * 60.0))) + hiss;
+        out[i] = float(y * 3000.0 * loud + gauss(gen) * 150.0);
+    }
     return out;
 }
 
@@ -178,6 +229,60 @@ private slots:
             t.join();
         for (int t = 0; t < Threads; ++t)
             QVERIFY2(sameRounds[t] == 3, qPrintable(QString("thread %1 differs").arg(t)));
+    }
+
+    void matchesTheScalarModule_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::newRow("module's own code") << 0;
+        QTest::newRow("baseline vectors") << 1;
+        QTest::newRow("AVX2") << 2;
+    }
+
+    // The program's build replaces parts of the module with native code; what comes out must
+    // stay the module's: within -40 dB of the module translated alone, as a whole and in every
+    // second.
+    void matchesTheScalarModule()
+    {
+        QFETCH(int, level);
+        struct Restore
+        {
+            ~Restore() { rnnoise_wasm_kernels(-1); }
+        } restore;
+        const int inEffect = rnnoise_wasm_kernels(level);
+        if (inEffect < level)
+            QSKIP("no native code of that level in this build or on this processor");
+
+        const std::vector<float> in = speechLike(8.0);
+        std::unique_ptr<RnnoiseScalarState, void (*)(RnnoiseScalarState *)> reference(
+            rnnoise_scalar_create(nullptr), rnnoise_scalar_destroy);
+        State st(rnnoise_create(nullptr));
+        QVERIFY(reference && st);
+        std::vector<float> expected(in.size() / Frame * Frame);
+        for (size_t f = 0; f * Frame < expected.size(); ++f)
+            rnnoise_scalar_process_frame(
+                reference.get(), expected.data() + f * Frame, in.data() + f * Frame);
+        const std::vector<float> out = denoise(st.get(), in);
+        QCOMPARE(out.size(), expected.size());
+
+        auto errorDb = [&](size_t from, size_t to) {
+            double signal = 0, error = 0;
+            for (size_t i = from; i < to; ++i) {
+                signal += double(expected[i]) * expected[i];
+                error += double(out[i] - expected[i]) * (out[i] - expected[i]);
+            }
+            return error == 0 ? -INFINITY : 10.0 * std::log10(error / signal);
+        };
+        QVERIFY2(rms(expected, 0, expected.size()) > 100.0, "the reference is nearly silent");
+        const double whole = errorDb(0, out.size());
+        QVERIFY2(whole <= -40.0, qPrintable(QString("%1 dB off as a whole").arg(whole)));
+        for (size_t from = 0; from + Rate <= out.size(); from += Rate) {
+            const double second = errorDb(from, from + Rate);
+            QVERIFY2(second <= -40.0,
+                qPrintable(QString("%1 dB off in second %2").arg(second).arg(from / Rate)));
+        }
+        // The native code does the module's arithmetic in the module's order.
+        QVERIFY(out == expected);
     }
 
     void heapGrowsMidRun()

@@ -3,7 +3,10 @@
 # Expects: NPM, NODE, SED, WASM2WAT, WAT2WASM, WASM2C (programs), NPM_SPEC, NPM_SHA256,
 # NPM_MEMBER (the archive member holding the module: a .wasm file, or a .js file that embeds
 # it), NPM_TARBALL (a local copy of the package, may be empty), WORK_DIR, OUT_DIR,
-# SED_FILE, JS_TOOL.
+# SED_FILE, JS_TOOL, HOST_KERNELS_SED (may be empty: no host kernels).
+#
+# Writes two translations: OUT_DIR/scalar, the module as published, named rnnoise_scalar, and
+# OUT_DIR/fast, named rnnoise, with the functions HOST_KERNELS_SED names turned into imports.
 cmake_minimum_required(VERSION 3.18)
 
 foreach(var NPM_SPEC NPM_SHA256 NPM_MEMBER WORK_DIR OUT_DIR SED_FILE WASM2WAT WAT2WASM WASM2C SED)
@@ -93,19 +96,51 @@ if(NOT rc EQUAL 0)
     message(FATAL_ERROR "rnnoise-wasm: renaming the exports failed (${rc})")
 endif()
 run_step("wat2wasm" "${WAT2WASM}" --debug-names "${WORK_DIR}/named.wat" -o "${WORK_DIR}/rnnoise.wasm")
-run_step("wasm2c" "${WASM2C}" "${WORK_DIR}/rnnoise.wasm" -n rnnoise -o "${OUT_DIR}/rnnoise_module.c")
+
+function(translate wasm name dir)
+    file(MAKE_DIRECTORY "${OUT_DIR}/${dir}")
+    run_step("wasm2c" "${WASM2C}" "${wasm}" -n ${name} -o "${OUT_DIR}/${dir}/rnnoise_module.c")
+endfunction()
+
+translate("${WORK_DIR}/rnnoise.wasm" rnnoise_scalar scalar)
+if(HOST_KERNELS_SED)
+    execute_process(COMMAND "${SED}" -E -f "${HOST_KERNELS_SED}" "${WORK_DIR}/named.wat"
+                    OUTPUT_FILE "${WORK_DIR}/host.wat" RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "rnnoise-wasm: turning functions into imports failed (${rc})")
+    endif()
+    run_step("wat2wasm" "${WAT2WASM}" --debug-names "${WORK_DIR}/host.wat" -o "${WORK_DIR}/host.wasm")
+    translate("${WORK_DIR}/host.wasm" rnnoise fast)
+else()
+    translate("${WORK_DIR}/rnnoise.wasm" rnnoise fast)
+endif()
 
 # 6. The adapter is written against this exact set of names (wabt 1.0.32's naming scheme).
-file(READ "${OUT_DIR}/rnnoise_module.h" header)
-foreach(sym Z_rnnoise_init_module Z_rnnoise_instantiate Z_rnnoise_free Z_rnnoise_instance_t
-            Z_env_instance_t Z_envZ_emscripten_resize_heap Z_envZ_emscripten_memcpy_big
-            Z_rnnoiseZ___wasm_call_ctors Z_rnnoiseZ_malloc Z_rnnoiseZ_free
-            Z_rnnoiseZ_rnnoise_create Z_rnnoiseZ_rnnoise_destroy
-            Z_rnnoiseZ_rnnoise_process_frame w2c_memory)
-    string(FIND "${header}" "${sym}" at)
-    if(at EQUAL -1)
-        file(REMOVE "${OUT_DIR}/rnnoise_module.c" "${OUT_DIR}/rnnoise_module.h")
-        message(FATAL_ERROR "rnnoise-wasm: the generated header lacks ${sym}; this wasm2c "
-                            "(or this package) is not the one the adapter was written for")
-    endif()
-endforeach()
+function(check_names dir name)
+    set(header "${OUT_DIR}/${dir}/rnnoise_module.h")
+    file(READ "${header}" text)
+    set(wanted Z_${name}_init_module Z_${name}_instantiate Z_${name}_free Z_${name}_instance_t
+               Z_env_instance_t Z_envZ_emscripten_resize_heap Z_envZ_emscripten_memcpy_big
+               Z_${name}Z___wasm_call_ctors Z_${name}Z_malloc Z_${name}Z_free
+               Z_${name}Z_rnnoise_create Z_${name}Z_rnnoise_destroy
+               Z_${name}Z_rnnoise_process_frame w2c_memory ${ARGN})
+    foreach(sym ${wanted})
+        string(FIND "${text}" "${sym}" at)
+        if(at EQUAL -1)
+            file(REMOVE "${OUT_DIR}/${dir}/rnnoise_module.c" "${header}")
+            message(FATAL_ERROR "rnnoise-wasm: the generated header lacks ${sym}; this wasm2c "
+                                "(or this package) is not the one the adapter was written for")
+        endif()
+    endforeach()
+endfunction()
+
+check_names(scalar rnnoise_scalar)
+if(HOST_KERNELS_SED)
+    set(kernels "")
+    foreach(f rnn_compute_linear_c rnn_compute_activation_c rnn_pitch_xcorr)
+        list(APPEND kernels Z_envZ_${f} Z_rnnoiseZ_${f}_wasm)
+    endforeach()
+    check_names(fast rnnoise ${kernels})
+else()
+    check_names(fast rnnoise)
+endif()
