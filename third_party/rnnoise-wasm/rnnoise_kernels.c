@@ -84,33 +84,35 @@ static uint32_t word(const Memory *m, uint32_t at)
     return v;
 }
 
-/* Walks the counts of a block-sparse index (per block of 8 rows: a count, then that many column
- * numbers, each the first of 4 columns) and answers the number of 4-column groups, or -1 if the
- * index leaves memory or a block is too long for exact 8-bit sums. The columns themselves are
- * checked by the kernels as they go. */
-static int64_t sparse_groups(const Memory *m, uint32_t idx, int rows)
+/* Block-sparse weights come in groups of 8 rows by 4 columns, listed per block of 8 rows by an
+ * index: a count, then that many column numbers, each the first of a group's 4 columns. Reads
+ * the next block's count and answers it, 0 for none, or -1 if the block's column numbers or
+ * weights would leave memory or it is too long for exact 8-bit sums. */
+static inline size_t bytes_left(const void *at, const uint8_t *end)
 {
-    int64_t groups = 0;
-    uint64_t at = idx;
-    for (int r = 0; r < rows; r += 8) {
-        if (!fits(m, at, 4))
-            return -1;
-        const int32_t count = (int32_t)word(m, (uint32_t)at);
-        at += 4;
-        if (count <= 0)
-            continue;
-        if (count > MAX_INT8_INPUTS / 4 || !fits(m, at, (uint64_t)count * 4))
-            return -1;
-        at += (uint64_t)count * 4;
-        groups += count;
-    }
-    return groups;
+    return (const uint8_t *)at <= end ? (size_t)(end - (const uint8_t *)at) : 0;
+}
+
+static inline int next_block(
+    const int32_t **idx, const void *weights, size_t group_bytes, const uint8_t *end)
+{
+    const int32_t *p = *idx;
+    if (bytes_left(p, end) < 4)
+        return -1;
+    const int32_t count = *p++;
+    *idx = p;
+    if (count <= 0)
+        return 0;
+    if (count > MAX_INT8_INPUTS / 4 || bytes_left(p, end) / 4 < (size_t)count
+        || bytes_left(weights, end) / group_bytes < (size_t)count)
+        return -1;
+    return count;
 }
 
 /* Whether a listed group's 4 columns lie inside the input. */
 static inline int column_ok(int32_t col, int cols)
 {
-    return (uint32_t)col <= (uint32_t)(cols - 4);
+    return cols >= 4 && (uint32_t)col <= (uint32_t)(cols - 4);
 }
 
 static int disjoint(uint64_t a, uint64_t a_bytes, uint64_t b, uint64_t b_bytes)
@@ -150,11 +152,13 @@ __attribute__((target("avx2"))) static void quantize_avx2(int8_t *q, const float
 /* Each group is 8 rows by 4 columns of weights, row by row; y gets the 8 rows' integer dot
  * products with the group's 4 inputs. With idx, the groups of each 8-row block are listed;
  * without, they cover the columns in order. */
-static int int8_groups_baseline(
-    float *out, const int8_t *w, const int8_t *xq, const int32_t *idx, int rows, int cols)
+static int int8_groups_baseline(float *out, const int8_t *w, const int8_t *xq, const int32_t *idx,
+    int rows, int cols, const uint8_t *end)
 {
     for (int r = 0; r < rows; r += 8) {
-        const int count = idx ? *idx++ : cols / 4;
+        const int count = idx ? next_block(&idx, w, 32, end) : cols / 4;
+        if (count < 0)
+            return 0;
         __m128i a0 = _mm_setzero_si128(), a1 = a0, a2 = a0, a3 = a0;
         for (int j = 0; j < count; ++j) {
             const int col = idx ? *idx++ : 4 * j;
@@ -190,11 +194,13 @@ static int int8_groups_baseline(
     return 1;
 }
 
-__attribute__((target("avx2"))) static int int8_groups_avx2(
-    float *out, const int8_t *w, const int8_t *xq, const int32_t *idx, int rows, int cols)
+__attribute__((target("avx2"))) static int int8_groups_avx2(float *out, const int8_t *w,
+    const int8_t *xq, const int32_t *idx, int rows, int cols, const uint8_t *end)
 {
     for (int r = 0; r < rows; r += 8) {
-        const int count = idx ? *idx++ : cols / 4;
+        const int count = idx ? next_block(&idx, w, 32, end) : cols / 4;
+        if (count < 0)
+            return 0;
         __m256i lo = _mm256_setzero_si256(), hi = lo;
         for (int j = 0; j < count; ++j) {
             const int col = idx ? *idx++ : 4 * j;
@@ -250,11 +256,13 @@ __attribute__((target("avx2"))) static void float_dense_avx2(
 }
 
 /* Groups of 8 rows by 4 columns, column by column, listed per 8-row block as for 8 bits. */
-static int float_sparse_baseline(
-    float *out, const float *w, const int32_t *idx, int rows, int cols, const float *x)
+static int float_sparse_baseline(float *out, const float *w, const int32_t *idx, int rows, int cols,
+    const float *x, const uint8_t *end)
 {
     for (int r = 0; r < rows; r += 8) {
-        const int count = *idx++;
+        const int count = next_block(&idx, w, 128, end);
+        if (count < 0)
+            return 0;
         __m128 y0 = _mm_setzero_ps(), y1 = y0;
         for (int j = 0; j < count; ++j) {
             const int32_t col = *idx++;
@@ -273,11 +281,13 @@ static int float_sparse_baseline(
     return 1;
 }
 
-__attribute__((target("avx2"))) static int float_sparse_avx2(
-    float *out, const float *w, const int32_t *idx, int rows, int cols, const float *x)
+__attribute__((target("avx2"))) static int float_sparse_avx2(float *out, const float *w,
+    const int32_t *idx, int rows, int cols, const float *x, const uint8_t *end)
 {
     for (int r = 0; r < rows; r += 8) {
-        const int count = *idx++;
+        const int count = next_block(&idx, w, 128, end);
+        if (count < 0)
+            return 0;
         __m256 y = _mm256_setzero_ps();
         for (int j = 0; j < count; ++j) {
             const int32_t col = *idx++;
@@ -332,17 +342,13 @@ void Z_envZ_rnn_compute_linear_c(struct Z_env_instance_t *env, u32 layer, u32 ou
         || (int8 && !fits(&m, f[L_SCALE], out_bytes))
         || (f[L_DIAG] && (rows != 3 * cols || !fits(&m, f[L_DIAG], out_bytes))))
         goto module;
-    uint64_t weight_bytes = (uint64_t)rows * (uint64_t)cols;
-    if (f[L_WEIGHTS_IDX]) {
-        const int64_t groups = sparse_groups(&m, f[L_WEIGHTS_IDX], rows);
-        if (groups < 0)
-            goto module;
-        weight_bytes = (uint64_t)groups * 32;
-    }
-    if (!fits(&m, int8 ? f[L_WEIGHTS] : f[L_FLOAT_WEIGHTS], int8 ? weight_bytes : weight_bytes * 4))
+    /* Sparse weights are checked block by block as the kernels go. */
+    const uint64_t weight_bytes = (uint64_t)rows * (uint64_t)cols * (int8 ? 1 : 4);
+    if (!f[L_WEIGHTS_IDX] && !fits(&m, int8 ? f[L_WEIGHTS] : f[L_FLOAT_WEIGHTS], weight_bytes))
         goto module;
 
     uint8_t *data = env->memory->data;
+    const uint8_t *end = data + m.size;
     float *out = (float *)(data + out_at);
     const float *in = (const float *)(data + in_at);
     const int32_t *idx = f[L_WEIGHTS_IDX] ? (const int32_t *)(data + f[L_WEIGHTS_IDX]) : NULL;
@@ -351,13 +357,14 @@ void Z_envZ_rnn_compute_linear_c(struct Z_env_instance_t *env, u32 layer, u32 ou
         const float *w = (const float *)(data + f[L_FLOAT_WEIGHTS]);
         if (!idx)
             (avx2 ? float_dense_avx2 : float_dense_baseline)(out, w, rows, cols, in);
-        else if (!(avx2 ? float_sparse_avx2 : float_sparse_baseline)(out, w, idx, rows, cols, in))
+        else if (!(avx2 ? float_sparse_avx2 : float_sparse_baseline)(
+                     out, w, idx, rows, cols, in, end))
             goto module;
     } else {
         int8_t xq[MAX_INT8_INPUTS];
         (avx2 ? quantize_avx2 : quantize_baseline)(xq, in, cols);
         const int8_t *w = (const int8_t *)(data + f[L_WEIGHTS]);
-        if (!(avx2 ? int8_groups_avx2 : int8_groups_baseline)(out, w, xq, idx, rows, cols))
+        if (!(avx2 ? int8_groups_avx2 : int8_groups_baseline)(out, w, xq, idx, rows, cols, end))
             goto module;
         multiply_rows(out, (const float *)(data + f[L_SCALE]), rows);
     }
