@@ -1,7 +1,8 @@
 // Hand-run measurement of the waveform of long recordings in the enhancement dialog: for each
-// length, the time from the dialog's creation to the page's "audioReady" (the waveform drawn)
-// and the highest resident size of the page's renderer process, beside a bare ffmpeg decode of
-// the same recording to what the peaks are computed from, in the same run.
+// length, the time from the dialog's creation to its page loaded, then to the page's
+// "audioReady" (the waveform drawn) and the highest resident size of the page's renderer,
+// beside a bare ffmpeg decode of the same recording to what the peaks are computed from, in the
+// same run.
 //
 // usage: xvfb-run -a -s "-screen 0 1280x800x24" bench_waveform_long [minutes=60,120]
 //        [folder for screenshots of the dialog during the first length's load and after it]
@@ -89,6 +90,7 @@ bool ffmpeg(const QStringList &args)
 
 struct Opening
 {
+    qint64 pageMs = -1;
     qint64 readyMs = -1;
     double peakRssMb = 0;
     qint64 duration = 0;
@@ -113,6 +115,9 @@ Opening open(
     clock.start();
     auto dialog = std::make_unique<AudioEnhancerSetting>(recording, nullptr);
     dialog->show();
+    // The page itself first: the web engine's start is the same for any file.
+    waitUntil([&] { return dialog->webView()->isLoaded(); }, ReadyLimitMs);
+    result.pageMs = clock.restart();
     dialog->setEnhancedView(false);
     dialog->onChangedFile(false);
     bool ready = false;
@@ -199,10 +204,10 @@ int main(int argc, char **argv)
             std::printf("  dialog: not drawn within %lld s   renderer peak %6.0f MB\n",
                 ReadyLimitMs / 1000, o.peakRssMb);
         else
-            std::printf("  dialog: drawn after %6.2f s (%.2f x the bare decode)   renderer peak "
-                        "%6.0f MB   duration %lld s\n",
-                o.readyMs / 1000.0, double(o.readyMs) / qMax<qint64>(1, bareMs), o.peakRssMb,
-                o.duration);
+            std::printf("  dialog: page loaded after %.2f s, then drawn after %6.2f s (%.2f x the "
+                        "bare decode)   renderer peak %6.0f MB   duration %lld s\n",
+                o.pageMs / 1000.0, o.readyMs / 1000.0, double(o.readyMs) / qMax<qint64>(1, bareMs),
+                o.peakRssMb, o.duration);
         std::fflush(stdout);
         QFile::remove(recording);
     }
