@@ -30,8 +30,8 @@ double threadCpuSeconds()
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
-// rnnoiseDenoisePcm's frame loop over the scalar module: same conversions, first frame
-// dropped, final partial frame dropped.
+// rnnoiseDenoisePcm's frame loop over the scalar module, mono: same conversions, the output
+// moved back by the denoiser's delay (silence fed in after the end) to the input's length.
 bool scalarDenoisePcm(const QString &inputPath, const QString &outputPath)
 {
     std::unique_ptr<RnnoiseScalarState, void (*)(RnnoiseScalarState *)> state(
@@ -39,18 +39,23 @@ bool scalarDenoisePcm(const QString &inputPath, const QString &outputPath)
     QFile in(inputPath), out(outputPath);
     if (!state || !in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
         return false;
+    const qint64 total = in.size() / 2;
+    qint64 skip = qint64(RnnoiseDelayFrames) * Frame, written = 0;
     int16_t samples[Frame];
     float frame[Frame];
-    bool first = true;
-    while (in.read(reinterpret_cast<char *>(samples), sizeof samples) == qint64(sizeof samples)) {
+    while (written < total) {
+        const qint64 got = in.read(reinterpret_cast<char *>(samples), sizeof samples);
         for (int i = 0; i < Frame; ++i)
-            frame[i] = samples[i];
+            frame[i] = i < got / 2 ? samples[i] : 0;
         rnnoise_scalar_process_frame(state.get(), frame, frame);
         for (int i = 0; i < Frame; ++i)
             samples[i] = pcm16FromFloat(frame[i]);
-        if (!first && out.write(reinterpret_cast<const char *>(samples), sizeof samples) < 0)
+        const qint64 from = qMin<qint64>(skip, Frame);
+        skip -= from;
+        const qint64 n = qMin<qint64>(Frame - from, total - written);
+        if (n > 0 && out.write(reinterpret_cast<const char *>(samples + from), n * 2) != n * 2)
             return false;
-        first = false;
+        written += qMax<qint64>(n, 0);
     }
     return out.flush();
 }
