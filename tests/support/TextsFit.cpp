@@ -179,12 +179,18 @@ QStringList clippedTexts(const QWidget *root, Wrapped wrapped)
         if (label && wrapped == Wrapped::Measured) {
             if (label->wordWrap() && !label->text().trimmed().isEmpty()) {
                 const int needed = label->heightForWidth(label->width());
-                const int room = partLaidOut(label, label->rect()).height();
-                if (needed > room)
+                const QRect room = partLaidOut(label, label->rect());
+                if (needed > room.height())
                     clipped << QStringLiteral("%1: \"%2\" needs %3 px height, has %4 px")
                                    .arg(describe(widget), plain(label->text()))
                                    .arg(needed)
-                                   .arg(room);
+                                   .arg(room.height());
+                // Its lines are broken at its own width: a box narrower than that cuts them.
+                if (label->width() > room.width())
+                    clipped << QStringLiteral("%1: \"%2\" is laid out %3 px wide, has %4 px")
+                                   .arg(describe(widget), plain(label->text()))
+                                   .arg(label->width())
+                                   .arg(room.width());
                 continue;
             }
         }
