@@ -73,7 +73,7 @@ FFProbe::FFProbe(QObject *parent)
 // The run, killed and reaped if still going, ends with the private object.
 FFProbe::~FFProbe() = default;
 
-bool FFProbe::start(const QString &path)
+bool FFProbe::start(const QString &path, int startLimitMs)
 {
     d->finished = false;
     const QStringList args { "-v", "quiet", "-print_format", "json", "-show_format",
@@ -81,12 +81,12 @@ bool FFProbe::start(const QString &path)
         // Absolute, so a name like "concat:x" is read as a file, never as a protocol.
         QFileInfo(path).absoluteFilePath() };
     d->run.setPriority(platform::ProcessPriority::High);
-    return d->run.start(platform::ToolLocator::ffprobe(), args);
+    return d->run.start(platform::ToolLocator::ffprobe(), args, startLimitMs);
 }
 
-bool FFProbe::probe(const QString &path, int msecs)
+bool FFProbe::probe(const QString &path, int msecs, int startLimitMs)
 {
-    if (!start(path))
+    if (!start(path, startLimitMs))
         return false;
     const platform::ToolResult result = d->run.finish(msecs);
     return !result.timedOut && d->exitCode == 0;

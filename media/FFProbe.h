@@ -16,10 +16,12 @@ public:
     explicit FFProbe(QObject *parent = nullptr);
     ~FFProbe() override;
 
-    // Starts ffprobe; false when a run is already active or the tool did not start in 3000 ms.
-    bool start(const QString &path);
-    // Starts and waits up to msecs; true only when ffprobe finished with exit code 0.
-    bool probe(const QString &path, int msecs);
+    // Starts ffprobe; false when a run is already active or the tool did not start within
+    // startLimitMs.
+    bool start(const QString &path, int startLimitMs = 3000);
+    // Starts and waits up to msecs once started; true only when ffprobe finished with exit
+    // code 0.
+    bool probe(const QString &path, int msecs, int startLimitMs = 3000);
 
     MediaInfo getMediaInfo() const;
     double getDuration() const;

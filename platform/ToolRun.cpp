@@ -82,12 +82,12 @@ void ToolRun::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
     emit finished(m_result);
 }
 
-ToolResult ToolRun::run(
-    const QString &program, const QStringList &arguments, int limitMs, ProcessPriority priority)
+ToolResult ToolRun::run(const QString &program, const QStringList &arguments, int limitMs,
+    ProcessPriority priority, int startLimitMs)
 {
     ToolRun tool;
     tool.setPriority(priority);
-    if (!tool.start(program, arguments))
+    if (!tool.start(program, arguments, startLimitMs))
         return tool.result();
     return tool.finish(limitMs);
 }

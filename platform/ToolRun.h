@@ -58,9 +58,9 @@ public:
     // The last run's result, complete once it has ended.
     ToolResult result() const { return m_result; }
 
-    // start() and finish() in one: the usual way to run a tool.
+    // start() and finish() in one: the usual way to run a tool. limitMs counts from the start.
     static ToolResult run(const QString &program, const QStringList &arguments, int limitMs,
-        ProcessPriority priority = ProcessPriority::Normal);
+        ProcessPriority priority = ProcessPriority::Normal, int startLimitMs = kStartLimitMs);
 
 signals:
     void started();

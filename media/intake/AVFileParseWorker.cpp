@@ -19,7 +19,12 @@
 #include <QUuid>
 
 namespace {
-constexpr int kProbeLimitMs = 3000;
+// A worker's thread waits for nothing else, and a tool slow to start or to answer on a busy
+// machine is no fault of the file: a file is refused for what ffprobe says of it, for a start
+// the system refuses, or for a probe that has not answered in half a minute (a file that never
+// ends, such as a pipe).
+constexpr int kProbeLimitMs = 30000;
+constexpr int kStartLimitMs = 60000;
 constexpr int kThumbnailLimitMs = 30000;
 constexpr int kThumbnailWidth = 130;
 constexpr int kThumbnailHeight = 84;
@@ -105,7 +110,17 @@ void AVFileParseWorker::process()
         = QCoreApplication::instance() ? QCoreApplication::instance()->thread() : nullptr;
     if (mainThread && thread() != mainThread)
         moveToThread(mainThread);
-    emit sFinished(m_unsupportedFiles, m_cantParseFiles);
+    if (QThread::currentThread() == thread()) {
+        emit sFinished(m_unsupportedFiles, m_cantParseFiles);
+        return;
+    }
+    // The end is told from the worker's own thread: the page may delete the worker as soon as
+    // it hears it, and this thread has let go of it by then.
+    const QStringList unsupported = m_unsupportedFiles;
+    const QStringList cantParse = m_cantParseFiles;
+    QMetaObject::invokeMethod(
+        this, [this, unsupported, cantParse] { emit sFinished(unsupported, cantParse); },
+        Qt::QueuedConnection);
 }
 
 void AVFileParseWorker::parseMediaFile(const QString &path)
@@ -126,7 +141,7 @@ void AVFileParseWorker::parseMediaFile(const QString &path)
     }
 
     FFProbe probe;
-    if (!probe.probe(absolutePath, kProbeLimitMs)) {
+    if (!probe.probe(absolutePath, kProbeLimitMs, kStartLimitMs)) {
         qDebug() << "Probe Media Info failed" << path;
         m_cantParseFiles.append(absolutePath);
         return;
@@ -153,7 +168,7 @@ void AVFileParseWorker::parseMediaFile(const QString &path)
         StoragePath::cacheDir() + QUuid::createUuid().toString() + QStringLiteral("thumbnail.png"));
     const platform::ToolResult grab = platform::ToolRun::run(platform::ToolLocator::ffmpeg(),
         thumbnailArguments(absolutePath, thumbnail.path()), kThumbnailLimitMs,
-        platform::ProcessPriority::AboveNormal);
+        platform::ProcessPriority::AboveNormal, kStartLimitMs);
 
     // A video whose frame could not be grabbed gets a plain white canvas.
     fitImageFileToCanvas(thumbnail.path(), kThumbnailWidth, kThumbnailHeight);

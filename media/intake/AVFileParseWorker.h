@@ -10,9 +10,10 @@
 
 #include <atomic>
 
-// Turns the files and folders added to an audio or video page into media records on a thread
-// of its own: a count pass over the entries, then a parse pass that probes each file and grabs
-// its thumbnail, reporting by queued signal. One worker serves one add-files action.
+// Turns the files and folders added to an audio or video page into media records off the GUI
+// thread (a pool thread, or a thread of its own): a count pass over the entries, then a parse
+// pass that probes each file and grabs its thumbnail, one tool at a time, reporting by queued
+// signal. One worker serves one add-files action.
 class AVFileParseWorker : public QObject, public IAddFileCancelDelegate
 {
     Q_OBJECT
@@ -37,7 +38,8 @@ public:
 public slots:
     // The whole job; runs once. Before its last signal the worker hands itself back to the
     // application's main thread, so a deferred deletion asked for by the page is carried out
-    // there even after the worker's own thread has stopped.
+    // there even after the worker's own thread has stopped; sFinished is then sent from that
+    // thread, after this call has let go of the worker.
     void process();
 
 signals:

@@ -52,6 +52,14 @@ void AddFileFailedDialog::setFailedFiles(
     delete m_model;
     m_model = model;
     m_listed = (unsupportedFiles + cantParseFiles).join(QLatin1Char('\n'));
+    m_unsupported = unsupportedFiles;
+    m_cantParse = cantParseFiles;
+}
+
+void AddFileFailedDialog::addFailedFiles(
+    const QStringList &unsupportedFiles, const QStringList &cantParseFiles)
+{
+    setFailedFiles(m_unsupported + unsupportedFiles, m_cantParse + cantParseFiles);
 }
 
 static DialogSeam &failedSeam()

@@ -25,6 +25,8 @@ public:
     void setTitle(const QString &title);
     // Unsupported paths are listed first, then the unreadable ones, each in the order given.
     void setFailedFiles(const QStringList &unsupportedFiles, const QStringList &cantParseFiles);
+    // Adds to the files listed, each kind after those of its kind already listed.
+    void addFailedFiles(const QStringList &unsupportedFiles, const QStringList &cantParseFiles);
 
     // Tests: the next exec() returns result without showing the dialog; what it would have
     // listed (one path a line) is recorded.
@@ -47,4 +49,6 @@ private:
     bool m_dragging = false;
     QStandardItemModel *m_model = nullptr;
     QString m_listed;
+    QStringList m_unsupported;
+    QStringList m_cantParse;
 };

@@ -4,16 +4,68 @@
 #include "core/StoragePath.h"
 #include "core/ui/FileDialogs.h"
 #include "media/intake/AddFileDialog.h"
+#include "media/intake/AddFileFailedDialog.h"
 #include "media/intake/AddFileMenu.h"
+#include "platform/Cores.h"
 #include "widgets/MessageDialog.h"
 
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QThread>
+#include <QPointer>
+#include <QThreadPool>
 #include <QUrl>
 
 namespace MediaAddRoad {
+
+namespace {
+
+// Marks the refusal dialog that later refusals join while it is open.
+const char *const kGathersRefusals = "gathersRefusals";
+
+// Every parse of every page runs here. A worker probes one file at a time, so no more tools run
+// at once than the machine has cores, however many adds arrive together; the rest wait their
+// turn instead of all starting their tools at once and slowing each other's start past its
+// limit.
+QThreadPool *parsePool()
+{
+    static QThreadPool *pool = [] {
+        auto *made = new QThreadPool;
+        made->setMaxThreadCount(platform::usableCores());
+        return made;
+    }();
+    return pool;
+}
+
+// The workers handed to the pool, for the quit to stop them; touched on the GUI thread only.
+QList<QPointer<AVFileParseWorker>> &startedWorkers()
+{
+    static QList<QPointer<AVFileParseWorker>> workers;
+    return workers;
+}
+
+void stopParsesOnQuit()
+{
+    static bool connected = false;
+    if (connected || !QCoreApplication::instance())
+        return;
+    connected = true;
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
+        parsePool()->clear();
+        for (const QPointer<AVFileParseWorker> &worker : qAsConst(startedWorkers())) {
+            if (worker)
+                worker->cancel();
+        }
+    });
+}
+
+} // namespace
+
+int parseLimit()
+{
+    return parsePool()->maxThreadCount();
+}
 
 QStringList chooseFiles(QWidget *page, const QString &caption, const QString &filter)
 {
@@ -61,13 +113,8 @@ QStringList droppedFiles(const QDropEvent *event)
 
 AVFileParseWorker *prepareParse(QObject *page, AddFileDialog *dialog, const Parse &parse)
 {
+    // The worker stays on the page's thread; only its process() runs in the pool.
     auto *worker = new AVFileParseWorker;
-    auto *thread = new QThread;
-    worker->moveToThread(thread);
-    QObject::connect(thread, &QThread::started, worker, &AVFileParseWorker::process);
-    QObject::connect(thread, &QThread::finished, thread, &QThread::deleteLater);
-    QObject::connect(worker, &AVFileParseWorker::sFinished, thread, &QThread::quit);
-
     dialog->setModal(true);
     dialog->moveToCenter();
     dialog->show();
@@ -88,7 +135,34 @@ AVFileParseWorker *prepareParse(QObject *page, AddFileDialog *dialog, const Pars
 
 void startParse(AVFileParseWorker *worker)
 {
-    worker->thread()->start(QThread::InheritPriority);
+    stopParsesOnQuit();
+    QList<QPointer<AVFileParseWorker>> &workers = startedWorkers();
+    workers.removeAll(nullptr);
+    workers.append(worker);
+    // The worker is not deleted before its end is told, which it tells last.
+    parsePool()->start([worker] { worker->process(); });
+}
+
+AddFileFailedDialog *showRefusals(QWidget *window, const QString &title,
+    const QStringList &unsupported, const QStringList &cantParse)
+{
+    for (AddFileFailedDialog *open : window->findChildren<AddFileFailedDialog *>()) {
+        if (open->property(kGathersRefusals).toBool() && open->isVisible()) {
+            open->addFailedFiles(unsupported, cantParse);
+            return open;
+        }
+    }
+    auto *failed = new AddFileFailedDialog(window);
+    failed->setProperty(kGathersRefusals, true);
+    failed->setAttribute(Qt::WA_DeleteOnClose);
+    failed->setWindowModality(Qt::ApplicationModal);
+    failed->setTitle(title);
+    failed->addFailedFiles(unsupported, cantParse);
+    failed->show();
+    // Closed, it takes no more: a later refusal opens a dialog of its own.
+    QObject::connect(failed, &QDialog::finished, failed,
+        [failed] { failed->setProperty(kGathersRefusals, false); });
+    return failed;
 }
 
 } // namespace MediaAddRoad

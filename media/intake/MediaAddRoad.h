@@ -6,12 +6,13 @@
 #include <functional>
 
 class AddFileDialog;
+class AddFileFailedDialog;
 class QDropEvent;
 class QWidget;
 
 // The way files reach a media tool page, the same on every page: the file and folder pickers,
-// the add menu, drops, and the parse on a thread of its own behind the progress dialog. Texts
-// come from the page, so they keep the page's translation context.
+// the add menu, drops, the parse in the shared pool behind the progress dialog, and the list of
+// refused files. Texts come from the page, so they keep the page's translation context.
 namespace MediaAddRoad {
 
 // The files the user picked with the page's filter, empty when cancelled; the folder they
@@ -40,10 +41,17 @@ struct Parse
     std::function<void(AVFileParseWorker *, const QStringList &, const QStringList &)> finished;
 };
 
-// Sets up the parse on a thread of its own, with dialog showing its progress and able to cancel
-// it, and the end reaching page. The page connects sFileAdded to its own slot (so the slot can
-// tell the worker by its sender) and then calls startParse.
+// Sets up the parse, with dialog showing its progress and able to cancel it, and the end
+// reaching page. The page connects sFileAdded to its own slot (so the slot can tell the worker
+// by its sender) and then calls startParse, which queues it in the one pool all parses share:
+// at most parseLimit() run at once, one tool each, the others wait their turn.
 AVFileParseWorker *prepareParse(QObject *page, AddFileDialog *dialog, const Parse &parse);
 void startParse(AVFileParseWorker *worker);
+int parseLimit();
+
+// Lists refused files over window without waiting for the user. While the list is open, the
+// refusals of further adds (adds that arrive together) join it instead of opening one more.
+AddFileFailedDialog *showRefusals(QWidget *window, const QString &title,
+    const QStringList &unsupported, const QStringList &cantParse);
 
 } // namespace MediaAddRoad

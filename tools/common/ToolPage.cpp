@@ -206,13 +206,7 @@ AddFileFailedDialog *ToolPage::showAddFailure(
     const QStringList &unsupported, const QStringList &cantParse)
 {
     // This runs inside the delivery of queued parse results.
-    auto *failed = new AddFileFailedDialog(window());
-    failed->setAttribute(Qt::WA_DeleteOnClose);
-    failed->setWindowModality(Qt::ApplicationModal);
-    failed->setTitle(pageText("Add file"));
-    failed->setFailedFiles(unsupported, cantParse);
-    failed->show();
-    return failed;
+    return MediaAddRoad::showRefusals(window(), pageText("Add file"), unsupported, cantParse);
 }
 
 void ToolPage::onFileAdded(AVFileParseWorker::AVFileInfo avFileInfo)
