@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,7 +35,45 @@ bool writeAll(int fd, const char *data, qint64 size, int *error)
     return true;
 }
 
+// Folders nested deeper than this are not followed: no real collection goes so deep.
+const int kMaxDepth = 64;
+
+void collectUnnamable(
+    const QByteArray &folder, const QString &shown, bool inherited, int depth, QStringList *found)
+{
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        // Hidden names, "." and ".." among them.
+        if (name.startsWith('.'))
+            continue;
+        struct stat info;
+        if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        const QString text = QFile::decodeName(name);
+        const bool unnamable = inherited || QFile::encodeName(text) != name;
+        const QString shownPath = shown + QLatin1Char('/') + text;
+        if (S_ISDIR(info.st_mode) && depth < kMaxDepth)
+            collectUnnamable(folder + '/' + name, shownPath, unnamable, depth + 1, found);
+        else if (S_ISREG(info.st_mode) && unnamable)
+            found->append(shownPath);
+    }
+    ::closedir(dir);
+}
+
 } // namespace
+
+QStringList unnamableFiles(const QString &folder)
+{
+    QStringList found;
+    QString shown = folder;
+    while (shown.size() > 1 && shown.endsWith(QLatin1Char('/')))
+        shown.chop(1);
+    collectUnnamable(QFile::encodeName(shown), shown, false, 0, &found);
+    return found;
+}
 
 bool entryExists(const QString &path)
 {

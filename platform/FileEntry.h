@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Names in a folder as the kernel sees them: a symbolic link is an entry of its own, whether or
 // not it points anywhere, and a new name is only ever given where no entry holds it, so nothing
@@ -29,5 +30,12 @@ MoveResult moveNoReplace(const QString &from, const QString &to, QString *error)
 // never through a link), checking every write and the length at the end. False with the reason
 // in error, and then nothing is left at to.
 bool copyToNewFile(const QString &from, const QString &to, QString *error);
+
+// The files under folder, and in its subfolders, whose names the program cannot give back to
+// the system: their bytes are not in the system's encoding, so the text of the name (with
+// replacement characters for those bytes) names nothing. Folder walks through text names pass
+// them over without a word; this finds them, shown as text, so they can at least be named.
+// Hidden entries and links are left out, as such walks leave them out.
+QStringList unnamableFiles(const QString &folder);
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "core/StoragePath.h"
 #include "jobs/HelperArguments.h"
 #include "media/FFProbe.h"
+#include "platform/FileEntry.h"
 #include "platform/ToolLocator.h"
 #include "platform/ToolRun.h"
 
@@ -91,6 +92,9 @@ void AVFileParseWorker::process()
                 ++m_total;
                 emit sProgressUpdated(text, m_current, m_total);
             });
+            const QStringList unnamable = platform::unnamableFiles(entry);
+            m_total += unnamable.size();
+            m_unnamable.insert(entry, unnamable);
         }
         if (m_cancelled.load())
             break;
@@ -102,6 +106,16 @@ void AVFileParseWorker::process()
             parseMediaFile(entry);
         else if (info.isDir())
             walkFolder(entry, [this](const QString &path) { parseMediaFile(path); });
+        // The walk passes over names that are not in the system's encoding; no tool could open
+        // them by their text either, so they are refused by name.
+        for (const QString &path : m_unnamable.value(entry)) {
+            if (m_cancelled.load())
+                break;
+            ++m_current;
+            emit sProgressUpdated(path, m_current, m_total);
+            qWarning() << "a file name that is not in the system's encoding:" << path;
+            m_cantParseFiles.append(path);
+        }
         if (m_cancelled.load())
             break;
     }

@@ -3,6 +3,7 @@
 #include "media/MediaInfo.h"
 #include "media/intake/IAddFileCancelDelegate.h"
 
+#include <QHash>
 #include <QMetaType>
 #include <QObject>
 #include <QPixmap>
@@ -58,6 +59,8 @@ private:
     QStringList m_supportedFormats;
     QStringList m_unsupportedFiles;
     QStringList m_cantParseFiles;
+    // Per added folder, the files whose names the walk cannot give back to the system.
+    QHash<QString, QStringList> m_unnamable;
     int m_total = 0;
     int m_current = 0;
     bool m_videoRequired = false;

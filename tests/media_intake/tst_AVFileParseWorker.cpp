@@ -13,6 +13,9 @@
 #include <QThread>
 #include <QtTest>
 
+#include <cstdio>
+#include <sys/stat.h>
+
 using testsupport::MediaFactory;
 
 namespace {
@@ -155,6 +158,7 @@ private slots:
     void singleEntries_data();
     void singleEntries();
     void zeroDurationIsUnreadable();
+    void namesOutsideTheEncodingAreRefusedByName();
     void cancelBeforeTheFirstTest_data();
     void cancelBeforeTheFirstTest();
     void cancelWhileProbing();
@@ -402,6 +406,42 @@ void tst_AVFileParseWorker::zeroDurationIsUnreadable()
     QVERIFY(run.waitFinished());
     QCOMPARE(run.addedPaths(), QStringList());
     QCOMPARE(run.finished().cantParse, QStringList { tone });
+}
+
+// Bytes that are no UTF-8 in a file's or a folder's name: the file is named in the refusal,
+// its name shown with replacement characters, never passed over in silence.
+void tst_AVFileParseWorker::namesOutsideTheEncodingAreRefusedByName()
+{
+    const QString folder = path("odd names");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::copy(path("drop/clip one.mp4"), folder + "/good.mp4"));
+    const QByteArray native = QFile::encodeName(folder);
+    const QByteArray oddFile = native + "/bad \xff\xfe.mp4";
+    const QByteArray oddFolder = native + "/sub \xfe";
+    QVERIFY(QFile::copy(path("drop/clip one.mp4"), QFile::decodeName(native + "/plain.tmp")));
+    QVERIFY(::rename((native + "/plain.tmp").constData(), oddFile.constData()) == 0);
+    QVERIFY(::mkdir(oddFolder.constData(), 0700) == 0);
+    QFile inside(QFile::decodeName(native + "/inside.tmp"));
+    QVERIFY(inside.open(QIODevice::WriteOnly));
+    inside.write("x");
+    inside.close();
+    QVERIFY(
+        ::rename((native + "/inside.tmp").constData(), (oddFolder + "/song.mp3").constData()) == 0);
+
+    Run run;
+    run.start({ folder }, supportedMediaFormats());
+    QVERIFY(run.waitFinished());
+    QCOMPARE(run.addedPaths(), QStringList { folder + "/good.mp4" });
+    QStringList refused = run.finished().cantParse + run.finished().unsupported;
+    refused.sort();
+    const QString replacement(QChar::ReplacementCharacter);
+    QCOMPARE(refused.size(), 2);
+    QVERIFY2(refused.at(0).startsWith(folder + "/bad ") && refused.at(0).endsWith(".mp4")
+            && refused.at(0).contains(replacement),
+        qPrintable(refused.at(0)));
+    QVERIFY2(refused.at(1).startsWith(folder + "/sub ") && refused.at(1).endsWith("/song.mp3")
+            && refused.at(1).contains(replacement),
+        qPrintable(refused.at(1)));
 }
 
 void tst_AVFileParseWorker::cancelBeforeTheFirstTest_data()
