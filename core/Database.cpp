@@ -17,6 +17,14 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUuid>
+#include <QtConcurrent>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <memory>
 
 namespace {
 
@@ -39,6 +47,19 @@ const char *const kUpgradeToVersion2[] = {
 };
 const int kSchemaVersion = 2;
 const int kCleanerIntervalMs = 1000;
+// Outputs on a drive that is not there may take the system long to look up: the check runs on
+// a pool thread, never on the GUI thread.
+QVector<QPair<int, QString>> missingOutputs(const QVector<QPair<int, QString>> &outputs)
+{
+    QVector<QPair<int, QString>> missing;
+    for (const auto &output : outputs) {
+        if (QFile::exists(output.second))
+            continue;
+        missing.append(output);
+        qDebug() << "File not exist. Auto delete record: file id" << output.first << output.second;
+    }
+    return missing;
+}
 // How long a statement waits for a file another process holds before the store takes it as
 // held. Another copy's write takes milliseconds; a longer hold is someone else's long write,
 // which start-up does not wait out.
@@ -102,6 +123,8 @@ Database::Database(const QString &filePath, const QString &connectionName, QObje
     open(filePath);
     m_cleaner.setInterval(kCleanerIntervalMs);
     connect(&m_cleaner, &QTimer::timeout, this, &Database::onCleanDeletedFilesTimeout);
+    connect(&m_missingCheck, &QFutureWatcher<QVector<CheckedOutput>>::finished, this,
+        [this] { removeMissingOutputs(m_missingCheck.result()); });
     m_cleaner.start();
 }
 
@@ -532,14 +555,79 @@ int Database::dbVersion()
 
 void Database::onCleanDeletedFilesTimeout()
 {
+    if (m_missingCheck.isRunning())
+        return;
     // Nothing is cleaned from a history that cannot be read.
     if (m_held && !release())
         return;
-    const QList<ConvertHistoryItem> rows = allDestPaths();
-    for (const ConvertHistoryItem &row : rows) {
-        if (QFile::exists(row.dest_path))
-            continue;
-        deleteConvertHistory(row.id);
-        qDebug() << "File not exist. Auto delete record: file id" << row.id << row.dest_path;
+    QVector<CheckedOutput> outputs;
+    for (const ConvertHistoryItem &row : allDestPaths())
+        outputs.append({ row.id, row.dest_path });
+    if (!outputs.isEmpty())
+        m_missingCheck.setFuture(QtConcurrent::run(missingOutputs, outputs));
+}
+
+Database::Outcome Database::deleteUnchanged(
+    const QVector<CheckedOutput> &missing, QList<int> *deleted)
+{
+    // A savepoint nests in the transaction the kept writes are flushed in, where BEGIN would
+    // fail.
+    QSqlQuery query(m_db);
+    const Outcome opened = run(query, QStringLiteral("SAVEPOINT clean_missing"));
+    if (opened != Outcome::Done)
+        return opened;
+    QList<int> gone;
+    Outcome outcome = Outcome::Done;
+    QSqlQuery remove(m_db);
+    if (remove.prepare(QStringLiteral(
+            "DELETE FROM convert_history WHERE id = :id AND dest_path = :dest_path"))) {
+        for (const CheckedOutput &output : missing) {
+            remove.bindValue(QStringLiteral(":id"), m_memory.storedId(output.first));
+            remove.bindValue(QStringLiteral(":dest_path"), text(output.second));
+            if (!remove.exec()) {
+                outcome
+                    = DatabaseFile::isBusy(remove.lastError()) ? Outcome::Busy : Outcome::Failed;
+                qWarning() << "Database: cannot remove a record of a missing file"
+                           << remove.lastError();
+                break;
+            }
+            if (remove.numRowsAffected() > 0)
+                gone.append(output.first);
+        }
+    } else {
+        outcome = Outcome::Failed;
     }
+    if (outcome == Outcome::Done) {
+        // Outside another transaction this commits, which a reader of the file can hold up.
+        outcome = run(query, QStringLiteral("RELEASE clean_missing"));
+        if (outcome == Outcome::Done) {
+            *deleted = gone;
+            return outcome;
+        }
+    }
+    run(query, QStringLiteral("ROLLBACK TO clean_missing"));
+    if (run(query, QStringLiteral("RELEASE clean_missing")) != Outcome::Done)
+        run(query, QStringLiteral("ROLLBACK"));
+    return outcome;
+}
+
+void Database::removeMissingOutputs(const QVector<CheckedOutput> &missing)
+{
+    if (missing.isEmpty())
+        return;
+    auto removed = std::make_shared<QList<int>>();
+    bool written = false;
+    {
+        QMutexLocker lock(&m_mutex);
+        written
+            = write([this, missing, removed] { return deleteUnchanged(missing, removed.get()); });
+    }
+    // Kept for later, the records are gone for the program already, as with a single delete.
+    QList<int> deleted = *removed;
+    if (!written) {
+        for (const CheckedOutput &output : missing)
+            deleted.append(output.first);
+    }
+    if (!deleted.isEmpty())
+        emit sConvertHistoryItemsDeleted(deleted);
 }

@@ -2,6 +2,7 @@
 
 #include "core/DatabaseMemory.h"
 
+#include <QFutureWatcher>
 #include <QList>
 #include <QMetaType>
 #include <QMutex>
@@ -107,13 +108,24 @@ public:
 signals:
     void sConvertHistoryItemAdded(Database::ConvertHistoryItem item);
     void sConvertHistoryItemDeleted(int fileId);
+    // The records the cleaner removed, all at once: their output files were gone.
+    void sConvertHistoryItemsDeleted(QList<int> fileIds);
     void sConvertHistoryItemCleared(Database::ConvertType convertType);
 
 private slots:
+    // Starts a check of every record's output file off this thread, unless one is running.
     void onCleanDeletedFilesTimeout();
 
 private:
     using Outcome = DatabaseMemory::Outcome;
+    // A record's id and its output path as the cleaner checked it.
+    using CheckedOutput = QPair<int, QString>;
+
+    // Removes, in one transaction, the records whose output was found missing, each only if it
+    // still names the path that was checked (a rename may have come in meanwhile), then tells
+    // the lists once.
+    void removeMissingOutputs(const QVector<CheckedOutput> &missing);
+    Outcome deleteUnchanged(const QVector<CheckedOutput> &missing, QList<int> *deleted);
 
     void open(const QString &filePath);
     // Moves an existing file that is no usable database aside. A file held elsewhere stays
@@ -140,6 +152,7 @@ private:
     QString m_connectionName;
     QMutex m_mutex;
     QTimer m_cleaner;
+    QFutureWatcher<QVector<CheckedOutput>> m_missingCheck;
     QString m_setAsideFile;
     DatabaseMemory m_memory;
     bool m_held = false;

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QSet>
 #include <QWheelEvent>
 
 namespace {
@@ -122,6 +123,23 @@ void FinishedListWidget::removeHistoryItem(int historyId)
             return;
         }
     }
+}
+
+void FinishedListWidget::removeHistoryItems(const QList<int> &historyIds)
+{
+    const QSet<int> ids(historyIds.cbegin(), historyIds.cend());
+    bool removed = false;
+    setUpdatesEnabled(false);
+    // From the end, so that the rows still to be looked at keep their places.
+    for (int row = count() - 1; row >= 0; --row) {
+        if (ids.contains(rowHistoryId(row))) {
+            delete takeItem(row);
+            removed = true;
+        }
+    }
+    setUpdatesEnabled(true);
+    if (removed)
+        m_buildTimer.start();
 }
 
 void FinishedListWidget::filterByName(const QString &text)

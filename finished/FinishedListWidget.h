@@ -19,6 +19,8 @@ public:
 
     void addHistoryItem(const Database::ConvertHistoryItem &item, bool atTop = false);
     void removeHistoryItem(int historyId);
+    // Removes the rows of many records in one pass over the list.
+    void removeHistoryItems(const QList<int> &historyIds);
     // Shows the rows whose file name (without its last suffix) holds text, in any letter case;
     // an empty text shows every row.
     void filterByName(const QString &text);

@@ -29,6 +29,7 @@ FinishedWd::FinishedWd(QWidget *parent)
     Database *db = Database::instance();
     connect(db, &Database::sConvertHistoryItemAdded, this, &FinishedWd::onListItemAdded);
     connect(db, &Database::sConvertHistoryItemDeleted, this, &FinishedWd::onListItemDeleted);
+    connect(db, &Database::sConvertHistoryItemsDeleted, this, &FinishedWd::onListItemsDeleted);
     connect(db, &Database::sConvertHistoryItemCleared, this, &FinishedWd::onListItemCleared);
     connect(m_ui->addFileWd, &AddFileWd::sAddFileClicked, this, &FinishedWd::sAddFileClicked);
     connect(m_ui->addFileWd, &AddFileWd::sFileDropped, this, &FinishedWd::sFileDropped);
@@ -108,6 +109,12 @@ void FinishedWd::onListItemCleared(Database::ConvertType convertType)
 void FinishedWd::onListItemDeleted(int fileId)
 {
     m_ui->finishedListWidget->removeHistoryItem(fileId);
+    refreshState();
+}
+
+void FinishedWd::onListItemsDeleted(const QList<int> &fileIds)
+{
+    m_ui->finishedListWidget->removeHistoryItems(fileIds);
     refreshState();
 }
 

@@ -48,6 +48,7 @@ public slots:
     void onListItemAdded(Database::ConvertHistoryItem item);
     void onListItemCleared(Database::ConvertType convertType);
     void onListItemDeleted(int fileId);
+    void onListItemsDeleted(const QList<int> &fileIds);
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -379,7 +379,7 @@ private slots:
     {
         auto db = open(newPath());
         QSignalSpy added(db.get(), &Database::sConvertHistoryItemAdded);
-        QSignalSpy deleted(db.get(), &Database::sConvertHistoryItemDeleted);
+        QSignalSpy deleted(db.get(), &Database::sConvertHistoryItemsDeleted);
 
         const QString kept = m_dir.filePath("kept.mp4");
         const QString removed = m_dir.filePath("removed.mp4");
@@ -394,14 +394,42 @@ private slots:
         const int emptyId = added.at(2).at(0).value<Database::ConvertHistoryItem>().id;
 
         QTRY_COMPARE_WITH_TIMEOUT(deleted.size(), 1, 10000);
-        QCOMPARE(deleted.at(0).at(0).toInt(), emptyId);
+        QCOMPARE(deleted.at(0).at(0).value<QList<int>>(), QList<int> { emptyId });
 
         QVERIFY(QFile::remove(removed));
         QTRY_COMPARE_WITH_TIMEOUT(deleted.size(), 2, 10000);
-        QCOMPARE(deleted.at(1).at(0).toInt(), removedId);
+        QCOMPARE(deleted.at(1).at(0).value<QList<int>>(), QList<int> { removedId });
         const auto left = db->convertHistory(Database::Convert);
         QCOMPARE(left.size(), 1);
         QCOMPARE(left.first().dest_path, kept);
+    }
+
+    // A long history of files the user has deleted goes in one clean-up: one transaction, the
+    // lists told once, no record told about on its own.
+    void cleanerRemovesManyAtOnce()
+    {
+        const QString path = newPath();
+        auto db = open(path);
+        const int records = 3000;
+        {
+            RawFile raw(path);
+            QVERIFY(raw.exec("BEGIN"));
+            for (int i = 0; i < records; ++i)
+                QVERIFY(raw.exec(QString("INSERT INTO convert_history(date, src_path, dest_path, "
+                                         "convert_type) VALUES ('2026-12-14', '/src/%1.mp4', "
+                                         "'%2/gone %1.mp4', 'Convert')")
+                                     .arg(i)
+                                     .arg(m_dir.path())));
+            QVERIFY(raw.exec("COMMIT"));
+        }
+        QSignalSpy one(db.get(), &Database::sConvertHistoryItemDeleted);
+        QSignalSpy many(db.get(), &Database::sConvertHistoryItemsDeleted);
+        QTRY_COMPARE_WITH_TIMEOUT(many.size(), 1, 30000);
+        QCOMPARE(many.first().first().value<QList<int>>().size(), records);
+        QVERIFY(db->allDestPaths().isEmpty());
+        QTest::qWait(1500);
+        QCOMPARE(many.size(), 1);
+        QCOMPARE(one.size(), 0);
     }
 
     void unusableFilesAreSetAsideForAFreshStore_data()
@@ -410,6 +438,8 @@ private slots:
         QTest::newRow("garbage") << "garbage";
         QTest::newRow("cut in half") << "half";
         QTest::newRow("folder in place of the file") << "folder";
+        QTest::newRow("dangling link in place of the file") << "dangling link";
+        QTest::newRow("link to a store elsewhere") << "link";
     }
     void unusableFilesAreSetAsideForAFreshStore()
     {

@@ -245,6 +245,37 @@ private slots:
         QCOMPARE(holder.column("SELECT count(*) FROM convert_history"), QVariantList { 2 });
     }
 
+    // The clean-up of records whose outputs are gone meets a file another process reads: the
+    // lists are told at once, the removal waits for the file and goes in once it is free.
+    void cleanUpWaitsForAHeldFile()
+    {
+        const QString path = newPath();
+        auto db = open(path);
+        QSignalSpy added(db.get(), &Database::sConvertHistoryItemAdded);
+        QSignalSpy deleted(db.get(), &Database::sConvertHistoryItemsDeleted);
+        db->addConvertHistory(record(Database::Convert, output("kept.mp4")));
+        db->addConvertHistory(record(Database::Convert, m_dir.filePath("gone 1.mp4")));
+        db->addConvertHistory(record(Database::Trim, m_dir.filePath("gone 2.mp4")));
+        const QList<int> gone { added.at(1).first().value<Database::ConvertHistoryItem>().id,
+            added.at(2).first().value<Database::ConvertHistoryItem>().id };
+        Holder holder(path);
+        QVERIFY(holder.hold(Holder::Reader));
+
+        QTRY_COMPARE_WITH_TIMEOUT(deleted.size(), 1, 30000);
+        QList<int> told = deleted.first().first().value<QList<int>>();
+        std::sort(told.begin(), told.end());
+        QCOMPARE(told, gone);
+        QVERIFY(db->isHeldElsewhere());
+        QCOMPARE(holder.column("SELECT count(*) FROM convert_history"), QVariantList { 3 });
+
+        holder.letGo();
+        QTRY_VERIFY_WITH_TIMEOUT(!db->isHeldElsewhere(), 30000);
+        QCOMPARE(holder.column("SELECT dest_path FROM convert_history"),
+            QVariantList { output("kept.mp4") });
+        QTest::qWait(1500);
+        QCOMPARE(deleted.size(), 1);
+    }
+
     // The program ends while writes are kept: they go in if the file is free by then, with
     // one more wait; if not, that is said, and the file keeps what it had.
     void keptWritesHaveALastChanceAtTheEnd_data()
