@@ -138,9 +138,14 @@ Database::~Database()
 
 void Database::setAsideIfUnusable(const QString &filePath)
 {
-    if (!QFileInfo::exists(filePath))
+    const QFileInfo info(filePath);
+    // A link in the store's place would have SQLite write wherever it points, dangling or not,
+    // outside the program's folder and with the umask's mode.
+    const bool link = info.isSymLink();
+    if (!link && !info.exists())
         return;
-    const DatabaseFile::Check check = DatabaseFile::check(filePath, kBusyWaitMs);
+    const DatabaseFile::Check check
+        = link ? DatabaseFile::Check::Unusable : DatabaseFile::check(filePath, kBusyWaitMs);
     if (check == DatabaseFile::Check::Busy) {
         // The check has had the one wait; the connection is not open yet to be told.
         m_held = true;
@@ -177,10 +182,13 @@ void Database::open(const QString &filePath)
     // the file's mode.
     if (!filePath.isEmpty() && !filePath.startsWith(QLatin1Char(':'))) {
         if (!existed) {
-            QFile file(filePath);
-            if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-                file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                    | QFileDevice::ReadUser | QFileDevice::WriteUser);
+            // Owner-only from its first moment; never through a link put there meanwhile.
+            const int fd = ::open(QFile::encodeName(filePath).constData(),
+                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (fd >= 0)
+                ::close(fd);
+            else
+                qWarning() << "Database: cannot create" << filePath << std::strerror(errno);
         }
         restrictToOwner(filePath);
     }

@@ -177,6 +177,7 @@ class tst_Database : public QObject
 
 private:
     QTemporaryDir m_dir;
+    QTemporaryDir m_outside;
 
     QString newPath() { return m_dir.filePath(uniqueName() + QLatin1String(".db")); }
     std::unique_ptr<Database> open(const QString &path)
@@ -463,8 +464,15 @@ private slots:
             QVERIFY(old.size() > 8192);
             old.truncate(old.size() / 2);
         }
+        // Where a link in the store's place points, outside the store's folder.
+        const QString elsewhere = m_outside.filePath(uniqueName() + ".db");
         if (kind == "folder") {
             QVERIFY(QDir().mkpath(path + "/inside"));
+        } else if (kind == "dangling link") {
+            QVERIFY(QFile::link(elsewhere, path));
+        } else if (kind == "link") {
+            open(elsewhere)->setConfigValue("k", "elsewhere");
+            QVERIFY(QFile::link(elsewhere, path));
         } else {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -472,6 +480,13 @@ private slots:
         }
 
         auto db = open(path);
+        // The new store is a file of its own, for its owner alone; nothing was made or changed
+        // where a link pointed.
+        QVERIFY(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
+        QCOMPARE(int(QFileInfo(path).permissions()),
+            int(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                | QFileDevice::WriteUser));
+        QCOMPARE(QFileInfo::exists(elsewhere), kind == "link");
         // The old file waits beside the new one under a dated name, untouched.
         const QString aside = db->setAsideFile();
         QVERIFY(!aside.isEmpty());
@@ -481,6 +496,8 @@ private slots:
             qPrintable(aside));
         if (kind == "folder") {
             QVERIFY(QFileInfo(aside + "/inside").isDir());
+        } else if (kind.contains("link")) {
+            QCOMPARE(QFileInfo(aside).symLinkTarget(), elsewhere);
         } else {
             QFile f(aside);
             QVERIFY(f.open(QIODevice::ReadOnly));
