@@ -4,7 +4,6 @@
 #include "core/JsonObjectStream.h"
 #include "core/StoragePath.h"
 #include "platform/CompanionRecord.h"
-#include "platform/PeerCredentials.h"
 #include "platform/ToolRun.h"
 #include "platform/UserSocket.h"
 
@@ -61,11 +60,17 @@ void IPCServer::listen(const QString &name)
     if (m_server->isListening())
         m_server->close();
     const QString fullName = platform::userServerName(name);
+    if (fullName.isEmpty()) {
+        qWarning() << "[qv][quorvan server failed to start!] no folder of this user's own for"
+                   << name << "; the companion cannot reach the program";
+        return;
+    }
     QLocalServer::removeServer(fullName);
     if (m_server->listen(fullName))
         qDebug() << "[qv][quorvan server started, waiting for connection...]";
     else
-        qDebug() << "[qv][quorvan server failed to start!]";
+        qWarning() << "[qv][quorvan server failed to start!] cannot listen on" << fullName << ":"
+                   << m_server->errorString();
 }
 
 QStringList IPCServer::companionArguments(const QString &language)
@@ -115,9 +120,7 @@ void IPCServer::startSubprocess()
 void IPCServer::onNewConnection()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-        uint peer = 0;
-        if (!platform::peerUserId(socket->socketDescriptor(), &peer)
-            || !platform::isSameUser(peer, platform::currentUserId())) {
+        if (!platform::isOwnUsersPeer(*socket)) {
             qWarning() << "[qv] refused a connection of another user";
             socket->abort();
             socket->deleteLater();

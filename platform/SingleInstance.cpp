@@ -45,7 +45,7 @@ QString SingleInstance::serverName(const QString &key)
 
 QString SingleInstance::lockFileName(const QString &key)
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    QString folder = privateRuntimeDir();
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     return QDir(folder).filePath(key + QStringLiteral(".lock"));
@@ -103,6 +103,11 @@ void SingleInstance::listenForRaise()
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     const QString name = serverName(m_key);
+    if (name.isEmpty()) {
+        qWarning() << "single instance: no folder of this user's own for the raise socket;"
+                   << "a later copy cannot bring this window forward";
+        return;
+    }
     // Holding the lock makes this the only live copy of the user, so a socket of that name can
     // only be left over from a copy that was killed.
     QLocalServer::removeServer(name);
@@ -112,6 +117,12 @@ void SingleInstance::listenForRaise()
     }
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+            if (!isOwnUsersPeer(*socket)) {
+                qWarning() << "single instance: refused a connection of another user";
+                socket->abort();
+                socket->deleteLater();
+                continue;
+            }
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
             connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
                 while (socket->canReadLine()) {
@@ -128,10 +139,18 @@ void SingleInstance::listenForRaise()
 
 void SingleInstance::askFirstToRaise()
 {
+    const QString name = serverName(m_key);
+    if (name.isEmpty())
+        return;
     QLocalSocket socket;
-    socket.connectToServer(serverName(m_key));
+    socket.connectToServer(name);
     if (!socket.waitForConnected(kRaiseTimeoutMs)) {
         // The first copy has not started listening yet: there is no window to raise either.
+        return;
+    }
+    if (!isOwnUsersPeer(socket)) {
+        qWarning() << "single instance:" << name << "is served by another user; not asking it";
+        socket.abort();
         return;
     }
     socket.write(kRaiseMessage);

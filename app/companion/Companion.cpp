@@ -46,11 +46,22 @@ Companion::Companion(const QStringList &arguments, QObject *parent)
     m_retry.setInterval(kRetryMs);
     connect(&m_retry, &QTimer::timeout, this, &Companion::tryConnect);
     connect(&m_socket, &QLocalSocket::connected, this, [this] {
+        // Only the program of the same user hears the companion; another account's socket is
+        // left at once, and the next try looks again.
+        if (!platform::isOwnUsersPeer(m_socket)) {
+            log(QStringLiteral("refused a server of another user"));
+            m_socket.abort();
+            return;
+        }
+        m_trusted = true;
         m_retry.stop();
         send({ { "type", "connect_suc" } });
     });
     connect(&m_socket, &QLocalSocket::readyRead, this, &Companion::onReadyRead);
-    connect(&m_socket, &QLocalSocket::disconnected, qApp, &QCoreApplication::quit);
+    connect(&m_socket, &QLocalSocket::disconnected, this, [this] {
+        if (m_trusted)
+            QCoreApplication::quit();
+    });
 }
 
 void Companion::start()
@@ -68,7 +79,12 @@ void Companion::tryConnect()
         QCoreApplication::exit(1);
         return;
     }
-    m_socket.connectToServer(platform::userServerName(m_server));
+    const QString name = platform::userServerName(m_server);
+    if (name.isEmpty()) {
+        log(QStringLiteral("no folder of this user's own for the channel"));
+        return;
+    }
+    m_socket.connectToServer(name);
 }
 
 void Companion::onReadyRead()

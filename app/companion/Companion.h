@@ -39,6 +39,8 @@ private:
     JsonObjectStream m_stream;
     QTimer m_retry;
     int m_attempts = 0;
+    // Set once the server is known to be the same user's program.
+    bool m_trusted = false;
     QWidget m_window;
     QList<QPair<QString, QString>> m_handOvers;
     int m_returnMs = -1;
