@@ -1,0 +1,293 @@
+// How long the main window does not answer the window manager's ping while work arrives in
+// bulk. A thread of this bench, on an X connection of its own, sends _NET_WM_PING to the real
+// main window every 250 ms, as a window manager does; Qt answers only from the GUI thread's
+// event loop, so the longest wait for an answer is the longest time the window was frozen.
+// Beside it, the same pinging of a bare Qt window in the same run. Run under an X server:
+//
+//   bench_gui_ping handovers [count]   files handed over to the trimmer through the channel,
+//                                      one message after another, as the companion sends them
+//   bench_gui_ping history [count]     history records whose output files are gone, at start
+
+#include "app/IPCServer.h"
+#include "app/MainWindow.h"
+#include "bench/support/BenchSupport.h"
+#include "core/Database.h"
+#include "core/GAnalytics.h"
+#include "core/StoragePath.h"
+#include "media/intake/AddFileFailedDialog.h"
+#include "platform/UserSocket.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/MediaFactory.h"
+#include "tests/support/RemoteConfigService.h"
+#include "tools/common/ToolListWidget.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalSocket>
+#include <QMutex>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+
+#include <xcb/xcb.h>
+
+#include <atomic>
+#include <poll.h>
+#include <unistd.h>
+
+namespace {
+
+const int kPingEveryMs = 250;
+
+xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+{
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, uint16_t(qstrlen(name)), name), nullptr);
+    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return found;
+}
+
+// Pings one window from a thread of its own and keeps the longest wait for an answer (a ping
+// still unanswered counts from its sending to now).
+class PingProbe : public QThread
+{
+public:
+    explicit PingProbe(xcb_window_t window)
+        : m_window(window)
+    {
+    }
+    ~PingProbe() override
+    {
+        m_stop = true;
+        wait();
+    }
+    qint64 longestMs() const { return m_longest.load(); }
+    int unanswered() const { return m_unanswered.load(); }
+    int answered() const { return m_answered.load(); }
+
+protected:
+    void run() override
+    {
+        xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(connection))
+            return;
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        // The answer goes to the root window, to whoever listens for its structure there.
+        const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &mask);
+        const xcb_atom_t protocols = atom(connection, "WM_PROTOCOLS");
+        const xcb_atom_t ping = atom(connection, "_NET_WM_PING");
+        xcb_flush(connection);
+
+        QElapsedTimer clock;
+        clock.start();
+        QHash<quint32, qint64> sent;
+        quint32 next = 1;
+        qint64 nextPing = 0;
+        const int fd = xcb_get_file_descriptor(connection);
+        while (!m_stop) {
+            const qint64 now = clock.elapsed();
+            if (now >= nextPing) {
+                xcb_client_message_event_t event {};
+                event.response_type = XCB_CLIENT_MESSAGE;
+                event.format = 32;
+                event.window = m_window;
+                event.type = protocols;
+                event.data.data32[0] = ping;
+                event.data.data32[1] = next;
+                event.data.data32[2] = m_window;
+                xcb_send_event(connection, 0, m_window, XCB_EVENT_MASK_NO_EVENT,
+                    reinterpret_cast<const char *>(&event));
+                xcb_flush(connection);
+                sent.insert(next++, now);
+                nextPing = now + kPingEveryMs;
+            }
+            pollfd waitFor { fd, POLLIN, 0 };
+            ::poll(&waitFor, 1, 10);
+            while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
+                if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+                    const auto *message = reinterpret_cast<xcb_client_message_event_t *>(event);
+                    if (message->data.data32[0] == ping && sent.contains(message->data.data32[1])) {
+                        const qint64 waited = clock.elapsed() - sent.take(message->data.data32[1]);
+                        m_longest = qMax(m_longest.load(), waited);
+                        ++m_answered;
+                    }
+                }
+                free(event);
+            }
+            for (const qint64 at : qAsConst(sent))
+                m_longest = qMax(m_longest.load(), clock.elapsed() - at);
+            m_unanswered = sent.size();
+        }
+        xcb_disconnect(connection);
+    }
+
+private:
+    xcb_window_t m_window;
+    std::atomic_bool m_stop { false };
+    std::atomic<qint64> m_longest { 0 };
+    std::atomic_int m_unanswered { 0 };
+    std::atomic_int m_answered { 0 };
+};
+
+// The bare window pinged for the same time, for the figure the X server and machine give.
+qint64 barePing(int ms)
+{
+    QWidget bare;
+    bare.resize(400, 300);
+    bare.show();
+    bench::waitUntil([&] { return bare.isVisible(); }, 5000);
+    PingProbe probe(xcb_window_t(bare.winId()));
+    probe.start();
+    bench::waitUntil([] { return false; }, ms);
+    return probe.longestMs();
+}
+
+int refusalsShown()
+{
+    int shown = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        shown += qobject_cast<AddFileFailedDialog *>(w) && w->isVisible();
+    return shown;
+}
+
+// Records whose outputs are gone, written straight into the store's file before it opens.
+bool writeStaleHistory(const QString &file, int count)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "stale");
+        db.setDatabaseName(file);
+        if (!db.open())
+            return false;
+        QSqlQuery query(db);
+        query.exec(
+            QStringLiteral("CREATE TABLE IF NOT EXISTS convert_history ( id  INTEGER PRIMARY "
+                           "KEY AUTOINCREMENT NOT NULL, date TEXT NOT NULL, src_path  TEXT "
+                           "NOT NULL, dest_path  TEXT NOT NULL, convert_type TEXT, "
+                           "resolution TEXT, duration TEXT, thumbnail BLOB)"));
+        query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS config ( id  INTEGER PRIMARY KEY "
+                                  "AUTOINCREMENT NOT NULL, param  TEXT NOT NULL, value  TEXT NOT "
+                                  "NULL)"));
+        query.exec(QStringLiteral("INSERT INTO config(param, value) VALUES ('dbversion', '2')"));
+        db.transaction();
+        query.prepare(QStringLiteral("INSERT INTO convert_history(date, src_path, dest_path, "
+                                     "convert_type, resolution, duration) VALUES ('2026-12-14', "
+                                     ":src, :dest, :type, '320*240', '3')"));
+        const char *types[] = { "Enhancer", "Convert", "Trim", "Compressor" };
+        for (int i = 0; i < count; ++i) {
+            query.bindValue(":src", QStringLiteral("/gone/source %1.wav").arg(i));
+            query.bindValue(":dest", QStringLiteral("/gone/output %1.mp3").arg(i));
+            query.bindValue(":type", QLatin1String(types[i % 4]));
+            query.exec();
+        }
+        db.commit();
+    }
+    QSqlDatabase::removeDatabase("stale");
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir home;
+    for (const char *name : { "HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME" })
+        qputenv(name, (home.path() + "/" + name).toLocal8Bit());
+    qputenv("HOME", home.path().toLocal8Bit());
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    qputenv("QT_LOGGING_RULES", "*.debug=false");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lumtrel"));
+    bench::showOnlyWarnings("  [program] ");
+    QTextStream out(stdout);
+    const QString mode = argc > 1 ? QString(argv[1]) : QStringLiteral("handovers");
+    const int count = argc > 2 ? QString(argv[2]).toInt() : (mode == "history" ? 20000 : 40);
+
+    testsupport::LocalHttpServer configService;
+    configService.listen();
+    configService.setDefaultReply(testsupport::LocalHttpServer::answer(
+        200, testsupport::remoteConfigAnswer("{\"productUrl\":\"\"}")));
+    testsupport::useRemoteConfigService(configService.baseUrl());
+    QTemporaryDir noCompanion;
+    IPCServer::setProgramDirectory(noCompanion.path());
+
+    const QString store = StoragePath::databaseFile();
+    if (mode == "history" && !writeStaleHistory(store, count)) {
+        out << "could not write the history\n";
+        return 1;
+    }
+    Database::setInstance(new Database(store, QLatin1String(QSqlDatabase::defaultConnection)));
+    GAnalytics::instance()->setEnabled(false);
+
+    QTemporaryDir files;
+    const QString clip = files.filePath("clip.mp4");
+    if (mode == "handovers" && !testsupport::MediaFactory::makeVideo(clip, 3.0, 640, 360, true)) {
+        out << "could not make the clip\n";
+        return 1;
+    }
+
+    out << "bare window, pinged for 5 s: longest answer " << barePing(5000) << " ms\n";
+    out.flush();
+
+    QElapsedTimer clock;
+    clock.start();
+    auto *window = new MainWindow;
+    window->show();
+    bench::waitUntil([&] { return window->isVisible(); }, 30000);
+    PingProbe probe(xcb_window_t(window->winId()));
+    probe.start();
+
+    if (mode == "history") {
+        const bool gone = bench::waitUntil(
+            [] { return Database::instance()->allDestPaths().isEmpty(); }, 120000);
+        const qint64 goneMs = clock.elapsed();
+        bench::waitUntil([] { return false; }, 2000);
+        out << count << " stale history records: "
+            << (gone ? QStringLiteral("gone %1 ms after the window was made").arg(goneMs)
+                     : QStringLiteral("NOT gone after 120 s"))
+            << "; longest ping answer " << probe.longestMs() << " ms (" << probe.answered()
+            << " answered)\n";
+    } else {
+        QWidget *page = window->findChild<QWidget *>("videoTrimmerPage");
+        auto *list = page ? page->findChild<ToolListWidget *>() : nullptr;
+        QLocalSocket companion;
+        companion.connectToServer(platform::userServerName("Quorvane"));
+        if (!list || !companion.waitForConnected(30000)) {
+            out << "no trimmer list or no channel\n";
+            return 1;
+        }
+        for (int i = 0; i < count; ++i) {
+            const QString copy = files.filePath(QStringLiteral("clip %1.mp4").arg(i));
+            QFile::copy(clip, copy);
+            companion.write(
+                QJsonDocument(QJsonObject { { "type", "video_trimmer" }, { "filePath", copy } })
+                    .toJson());
+        }
+        companion.flush();
+        int mostRefusals = 0;
+        const bool all = bench::waitUntil(
+            [&] {
+                mostRefusals = qMax(mostRefusals, refusalsShown());
+                return list->count() == count;
+            },
+            180000);
+        const qint64 allMs = clock.elapsed();
+        bench::waitUntil([&] { return false; }, 3000);
+        mostRefusals = qMax(mostRefusals, refusalsShown());
+        out << count << " hand-overs to the trimmer: " << list->count() << " rows"
+            << (all ? QStringLiteral(" after %1 ms").arg(allMs) : QString()) << ", " << mostRefusals
+            << " refusal windows; longest ping answer " << probe.longestMs() << " ms ("
+            << probe.answered() << " answered)\n";
+    }
+    out.flush();
+    // The window's jobs and dialogs go with the process.
+    ::_exit(0);
+}
