@@ -152,28 +152,7 @@ bool isDirEmpty(const QString &path)
     return dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty();
 }
 
-void openFolder(const QString &path)
-{
-    platform::openLocalPath(path);
-}
-
-bool openFile(const QString &path)
-{
-    return platform::openLocalPath(path);
-}
-
 void openUrl(const QString &url)
 {
     platform::openUrl(QUrl(url, QUrl::TolerantMode));
-}
-
-void showFileInExplorer(const QString &path)
-{
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    // A name outside the Basic Multilingual Plane is shown by opening its folder.
-    if (absolute.toUcs4().size() < absolute.size()) {
-        openFolder(parentDirPath(absolute));
-        return;
-    }
-    platform::showInFileManager(absolute);
 }

@@ -36,8 +36,6 @@ bool restrictToOwner(const QString &path);
 // True for a missing folder and for one without visible entries.
 bool isDirEmpty(const QString &path);
 
-// Hand-over to the user's programs; they fail silently when nothing handles the request.
-void openFolder(const QString &path);
-bool openFile(const QString &path);
+// Hand-over to the user's browser; fails silently when nothing handles the request. Files and
+// folders are opened through DesktopOpen, which tells the user when nothing opened.
 void openUrl(const QString &url);
-void showFileInExplorer(const QString &path);

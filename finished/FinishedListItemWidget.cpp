@@ -192,7 +192,7 @@ void FinishedListItemWidget::onOpenOutputFile()
         showFileMissing();
         return;
     }
-    showFileInExplorer(m_destPath);
+    DesktopOpen::showFile(m_destPath, window());
 }
 
 void FinishedListItemWidget::onPreviewImage()

@@ -1,11 +1,11 @@
 #include "update/UpgradeProgressDlg.h"
 
-#include "platform/DesktopServices.h"
 #include "ui_UpgradeProgressDlg.h"
 #include "update/StdUpgradeManager.h"
 #include "update/Upgrade.h"
 #include "update/UpgradeInstall.h"
 #include "update/http/HttpRequest.h"
+#include "widgets/DesktopOpen.h"
 
 #include <QDebug>
 #include <QFile>
@@ -45,7 +45,7 @@ UpgradeProgressDlg::UpgradeProgressDlg(QWidget *parent)
         m_ui->clickHereDownloadBtn, SIGNAL(clicked()), this, SLOT(onClickHereDownloadClicked()));
     connect(m_ui->installBtn, &QPushButton::clicked, this, [this] { runInstaller(); });
     connect(m_ui->showFolderBtn, &QPushButton::clicked, this,
-        [this] { platform::showInFileManager(m_installerPath); });
+        [this] { DesktopOpen::showFile(m_installerPath, this); });
     connect(m_ui->downloadPageBtn, &QPushButton::clicked, this,
         [] { UpgradeInstall::openDownloadPage(); });
     startDownload(true);

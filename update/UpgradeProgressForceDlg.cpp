@@ -1,12 +1,12 @@
 #include "update/UpgradeProgressForceDlg.h"
 
-#include "platform/DesktopServices.h"
 #include "ui_UpgradeProgressForceDlg.h"
 #include "update/StdUpgradeManager.h"
 #include "update/Upgrade.h"
 #include "update/UpgradeInstall.h"
 #include "update/UpgradeProgressForceCloseDlg.h"
 #include "update/http/HttpRequest.h"
+#include "widgets/DesktopOpen.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -117,7 +117,7 @@ void UpgradeProgressForceDlg::onDownloadFailed()
 void UpgradeProgressForceDlg::onRetryBtnClicked()
 {
     if (m_unverified) {
-        platform::showInFileManager(m_installerPath);
+        DesktopOpen::showFile(m_installerPath, this);
         return;
     }
     if (m_downloadFinished) {

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
+#include <QPointer>
 
 namespace DesktopOpen {
 
@@ -52,12 +54,43 @@ void openMail(const QUrl &mailto, QWidget *parent)
     MessageDialog::showMessage(noMailProgramText(mailto), parent);
 }
 
+namespace {
+
+// The message goes over parent while it lives; it never waits for the opener.
+platform::OpenDone toldOver(QWidget *parent, const QString &path)
+{
+    const QPointer<QWidget> over(parent);
+    return [over, path](bool opened) {
+        if (opened)
+            return;
+        qWarning() << "no program took" << path;
+        MessageDialog::showMessage(noPlayerText(path), over);
+    };
+}
+
+// Without a parent the answer comes on the application object.
+QObject *contextOf(QWidget *parent)
+{
+    return parent ? static_cast<QObject *>(parent) : QCoreApplication::instance();
+}
+
+} // namespace
+
 void openFile(const QString &path, QWidget *parent)
 {
-    if (platform::openLocalPath(path))
-        return;
-    qWarning() << "no program took" << path;
-    MessageDialog::showMessage(noPlayerText(path), parent);
+    platform::openLocalPath(path, contextOf(parent), toldOver(parent, path));
+}
+
+void openFolder(const QString &path, QWidget *parent)
+{
+    // The same opener, which hands a folder to the file manager.
+    openFile(path, parent);
+}
+
+void showFile(const QString &path, QWidget *parent)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    platform::showInFileManager(absolute, contextOf(parent), toldOver(parent, absolute));
 }
 
 } // namespace DesktopOpen

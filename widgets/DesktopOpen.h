@@ -13,9 +13,12 @@ namespace DesktopOpen {
 void openWebPage(const QUrl &url, QWidget *parent);
 // A mailto: link in the user's mail program; refused, the message gives the mail address.
 void openMail(const QUrl &mailto, QWidget *parent);
-// A local file in the user's program for it (a player for media); refused, the message names
-// the file.
+// A local file in the user's program for it (a player for media), a folder in the file manager,
+// a file shown selected in its folder. When nothing opened (no opener, or the opener found no
+// program), the message names the file or folder. None of them waits: the message comes later.
 void openFile(const QString &path, QWidget *parent);
+void openFolder(const QString &path, QWidget *parent);
+void showFile(const QString &path, QWidget *parent);
 
 // The messages, for the texts a test expects.
 QString noBrowserText(const QUrl &url);

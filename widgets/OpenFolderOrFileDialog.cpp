@@ -3,6 +3,7 @@
 #include "core/FileUtils.h"
 #include "core/ui/FormStyle.h"
 #include "ui_OpenFolderOrFileDialog.h"
+#include "widgets/DesktopOpen.h"
 #include "widgets/DialogText.h"
 
 OpenFolderOrFileDialog::OpenFolderOrFileDialog(const QString &filePath, QWidget *parent)
@@ -40,12 +41,11 @@ void OpenFolderOrFileDialog::setMessage(const QString &message)
 void OpenFolderOrFileDialog::onBtnOpenFolderClicked()
 {
     close();
-    showFileInExplorer(m_filePath);
+    DesktopOpen::showFile(m_filePath, parentWidget());
 }
 
 void OpenFolderOrFileDialog::onBtnOpenFileClicked()
 {
     close();
-    if (!openFile(m_filePath))
-        showFileInExplorer(m_filePath);
+    DesktopOpen::openFile(m_filePath, parentWidget());
 }

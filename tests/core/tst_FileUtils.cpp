@@ -199,44 +199,11 @@ private slots:
         QCOMPARE(stripFileNameChars("  a\\*\"<>|'b  c "), QString("ab c"));
     }
 
-    void openingGoesThroughFileUrls_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("plain") << "clip.mp4";
-        QTest::newRow("number sign") << "clip #1.mp4";
-        QTest::newRow("question mark and percent") << "what? 100%20.mp4";
-        QTest::newRow("non-Latin") << "日本 ünï.mp3";
-    }
-    void openingGoesThroughFileUrls()
-    {
-        QFETCH(QString, name);
-        const QString path = m_dir.filePath(name);
-        QVERIFY(openFile(path));
-        openFolder(m_dir.path());
-        QCOMPARE(m_catcher.urls.size(), 2);
-        QCOMPARE(m_catcher.urls.at(0).toLocalFile(), path);
-        QCOMPARE(m_catcher.urls.at(1).toLocalFile(), m_dir.path());
-    }
-
     void openUrlPassesWebAddresses()
     {
         openUrl("https://example.com/a?b=c#d");
         QCOMPARE(m_catcher.urls.size(), 1);
         QCOMPARE(m_catcher.urls.first(), QUrl("https://example.com/a?b=c#d"));
-    }
-
-    void showFileWithoutBusOpensItsFolder_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("plain") << "clip #1.mp4";
-        QTest::newRow("emoji") << QString::fromUtf8("clip \U0001F600.mp4");
-    }
-    void showFileWithoutBusOpensItsFolder()
-    {
-        QFETCH(QString, name);
-        showFileInExplorer(m_dir.filePath(name));
-        QCOMPARE(m_catcher.urls.size(), 1);
-        QCOMPARE(m_catcher.urls.first(), QUrl::fromLocalFile(m_dir.path()));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "finished/FinishedListWidget.h"
 #include "finished/FinishedMenu.h"
 #include "tests/finished/FinishedTesting.h"
+#include "tests/support/FakeOpener.h"
 #include "tests/support/FakeTranslator.h"
 #include "tests/support/RecordingMainWindow.h"
 #include "tests/support/RefusingDesktop.h"
@@ -26,16 +27,6 @@
 using namespace finishedtesting;
 
 namespace {
-
-// Catches what would go to the user's programs.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 // chattr +i makes a file that nobody, root included, can move or remove, while it can still
 // be read and copied. False where the file system or the user cannot do that.
@@ -67,7 +58,7 @@ class tst_FinishedListItemWidget : public QObject
 private:
     QTemporaryDir m_root;
     QDir m_dir;
-    UrlCatcher m_catcher;
+    testsupport::FakeOpener m_opener;
 
     template <typename T> static T *child(QWidget &row, const char *name)
     {
@@ -145,8 +136,7 @@ void tst_FinishedListItemWidget::initTestCase()
     QVERIFY(QDir(m_root.path()).mkpath("files"));
     openHistory(m_root.path());
     m_dir = QDir(m_root.filePath("files"));
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_catcher, "open");
-    // Without a session bus the folder of a shown file opens through the URL handler.
+    // Without a session bus the folder of a shown file opens through the opener.
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     qputenv("XDG_RUNTIME_DIR", m_root.path().toUtf8());
 }
@@ -154,7 +144,8 @@ void tst_FinishedListItemWidget::initTestCase()
 void tst_FinishedListItemWidget::init()
 {
     clearHistory();
-    m_catcher.urls.clear();
+    m_opener.forget();
+    m_opener.setBehaviour(testsupport::FakeOpener::Opens);
     MessageDialog::clearAnswers();
     StdDeleteFileQuestionDialog::clearAnswers();
     // Links that point nowhere are listed as system entries.
@@ -163,10 +154,7 @@ void tst_FinishedListItemWidget::init()
     QDir(m_root.filePath("outside")).removeRecursively();
 }
 
-void tst_FinishedListItemWidget::cleanupTestCase()
-{
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-}
+void tst_FinishedListItemWidget::cleanupTestCase() { }
 
 void tst_FinishedListItemWidget::showsTheRecord_data()
 {
@@ -227,8 +215,8 @@ void tst_FinishedListItemWidget::playWithoutAPlayerNamesTheFile()
         testsupport::RefusingDesktop desktop;
         MessageDialog::setNextAnswer(QDialog::Accepted);
         row->onBtnPlayClicked();
+        QTRY_VERIFY(!MessageDialog::answeredTexts().isEmpty());
     }
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_catcher, "open");
     QCOMPARE(MessageDialog::answeredTexts(),
         QStringList { DesktopOpen::noPlayerText(QFileInfo(path).absoluteFilePath()) });
     QVERIFY(MessageDialog::answeredTexts().first().contains(path));
@@ -424,7 +412,7 @@ void tst_FinishedListItemWidget::actionsOnAFile()
         expected << QUrl::fromLocalFile(path);
     else if (opened == "folder")
         expected << QUrl::fromLocalFile(m_dir.absolutePath());
-    QCOMPARE(m_catcher.urls, expected);
+    QTRY_COMPARE(m_opener.openedUrls(), expected);
     QCOMPARE(MessageDialog::answeredTexts(),
         missingMessage ? QStringList { "File does not exist" } : QStringList {});
     QVERIFY(!child<QWidget>(*row, "lineEditRename")->isVisibleTo(row.get()));
@@ -715,13 +703,14 @@ void tst_FinishedListItemWidget::rowMenuActs()
     row->showFinishedMenu(QPoint(300, 300));
     menu = row->findChild<FinishedMenu *>();
     menu->findChild<QPushButton *>("finishedMenuPlayBtn")->click();
-    QCOMPARE(m_catcher.urls, QList<QUrl> { QUrl::fromLocalFile(path) });
+    QTRY_COMPARE(m_opener.openedUrls(), QList<QUrl> { QUrl::fromLocalFile(path) });
     QTRY_VERIFY(menu.isNull());
 
     row->showFinishedMenu(QPoint(300, 300));
     menu = row->findChild<FinishedMenu *>();
     menu->findChild<QPushButton *>("finishedMenuFileLocationBtn")->click();
-    QCOMPARE(m_catcher.urls.last(), QUrl::fromLocalFile(m_dir.absolutePath()));
+    QTRY_COMPARE(m_opener.openedUrls().size(), 2);
+    QCOMPARE(m_opener.openedUrls().last(), QUrl::fromLocalFile(m_dir.absolutePath()));
     QTRY_VERIFY(menu.isNull());
 
     row->showFinishedMenu(QPoint(300, 300));

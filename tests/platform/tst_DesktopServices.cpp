@@ -1,11 +1,16 @@
 #include "platform/DesktopServices.h"
 
+#include "tests/support/FakeOpener.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using testsupport::FakeOpener;
 
 // Stands in for the desktop's file manager on a private session bus.
 class FakeFileManager : public QObject
@@ -18,14 +23,21 @@ public slots:
     void ShowItems(const QStringList &uris, const QString &) { shown << uris; }
 };
 
-// Catches what would go to the user's programs.
-class UrlCatcher : public QObject
+// What an open came to, as the caller hears it.
+struct Answer
 {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
+    QList<bool> told;
+    QElapsedTimer clock;
+    qint64 toldAfterMs = -1;
+
+    platform::OpenDone done()
+    {
+        clock.start();
+        return [this](bool opened) {
+            told << opened;
+            toldAfterMs = clock.elapsed();
+        };
+    }
 };
 
 class tst_DesktopServices : public QObject
@@ -34,7 +46,6 @@ class tst_DesktopServices : public QObject
 
 private:
     QTemporaryDir m_dir;
-    UrlCatcher m_catcher;
     FakeFileManager m_fileManager;
     QProcess m_bus;
 
@@ -44,31 +55,87 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QDesktopServices::setUrlHandler("file", &m_catcher, "open");
-        QDesktopServices::setUrlHandler("https", &m_catcher, "open");
         qunsetenv("DBUS_SESSION_BUS_ADDRESS");
         qputenv("XDG_RUNTIME_DIR", m_dir.path().toUtf8());
     }
-    void init() { m_catcher.urls.clear(); }
     void cleanupTestCase()
     {
         m_bus.kill();
         m_bus.waitForFinished(10000);
     }
 
-    void localPathsBecomeFileUrls()
+    // The opener's exit decides: 0 opened, non-zero (xdg-open's "no program") nothing opened,
+    // and one still up after the judging time started a program and is left running.
+    void theOpenersExitDecides_data()
     {
-        QVERIFY(platform::openLocalPath(file()));
-        QVERIFY(platform::openUrl(QUrl("https://example.com/?a=b#c")));
-        QCOMPARE(m_catcher.urls.size(), 2);
-        QCOMPARE(m_catcher.urls.at(0).toLocalFile(), file());
-        QCOMPARE(m_catcher.urls.at(1), QUrl("https://example.com/?a=b#c"));
+        QTest::addColumn<int>("behaviour");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("opens") << int(FakeOpener::Opens) << true;
+        QTest::newRow("finds no program") << int(FakeOpener::FindsNothing) << false;
+        QTest::newRow("stays up") << int(FakeOpener::StaysUp) << true;
+    }
+    void theOpenersExitDecides()
+    {
+        QFETCH(int, behaviour);
+        QFETCH(bool, opened);
+        FakeOpener opener { FakeOpener::Behaviour(behaviour) };
+        Answer answer;
+        QObject context;
+        platform::openLocalPath(file(), &context, answer.done());
+        // Never inside the call: the caller goes on at once.
+        QVERIFY(answer.told.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(answer.told.size(), 1, 15000);
+        QCOMPARE(answer.told.first(), opened);
+        // The path reaches the opener whole, as one argument.
+        QCOMPARE(opener.opened(), QStringList { file() });
+        if (behaviour == FakeOpener::StaysUp) {
+            QVERIFY(answer.toldAfterMs >= platform::kOpenerJudgedMs - 100);
+            QCOMPARE(opener.staying(), 1);
+        }
+        QTest::qWait(200);
+        QCOMPARE(answer.told.size(), 1);
     }
 
+    void withoutAnOpenerNothingOpens()
+    {
+        const QByteArray path = qgetenv("PATH");
+        QTemporaryDir empty;
+        qputenv("PATH", empty.path().toUtf8());
+        Answer answer;
+        QObject context;
+        platform::openLocalPath(file(), &context, answer.done());
+        qputenv("PATH", path);
+        QTRY_COMPARE(answer.told, QList<bool> { false });
+    }
+
+    // A caller gone before the answer hears nothing, and nothing breaks.
+    void aCallerGoneHearsNothing()
+    {
+        FakeOpener opener(FakeOpener::FindsNothing);
+        Answer answer;
+        auto *context = new QObject;
+        platform::openLocalPath(file(), context, answer.done());
+        delete context;
+        QTRY_COMPARE(opener.opened().size(), 1);
+        QTest::qWait(500);
+        QVERIFY(answer.told.isEmpty());
+    }
+
+    void withoutSessionBusTheFolderOpens_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "clip #1.mp4";
+        QTest::newRow("emoji") << QString::fromUtf8("clip \U0001F600.mp4");
+    }
     void withoutSessionBusTheFolderOpens()
     {
-        platform::showInFileManager(file());
-        QCOMPARE(m_catcher.urls, QList<QUrl> { QUrl::fromLocalFile(m_dir.path()) });
+        QFETCH(QString, name);
+        FakeOpener opener;
+        Answer answer;
+        QObject context;
+        platform::showInFileManager(m_dir.filePath(name), &context, answer.done());
+        QTRY_COMPARE(answer.told, QList<bool> { true });
+        QCOMPARE(opener.opened(), QStringList { m_dir.path() });
     }
 
     void startPrivateBus()
@@ -91,23 +158,38 @@ private slots:
     {
         if (m_bus.state() != QProcess::Running)
             QSKIP("no private bus");
-        platform::showInFileManager(file());
-        QTRY_COMPARE_WITH_TIMEOUT(m_fileManager.shown.size(), 1, 10000);
+        FakeOpener opener;
+        Answer answer;
+        QObject context;
+        platform::showInFileManager(file(), &context, answer.done());
+        QTRY_COMPARE_WITH_TIMEOUT(answer.told, QList<bool> { true }, 10000);
+        QCOMPARE(m_fileManager.shown.size(), 1);
         QCOMPARE(
             m_fileManager.shown.first(), QStringList { QUrl::fromLocalFile(file()).toString() });
         QCOMPARE(QUrl(m_fileManager.shown.first().first()).toLocalFile(), file());
-        QVERIFY(m_catcher.urls.isEmpty());
+        QVERIFY(opener.opened().isEmpty());
     }
 
+    void failedCallFallsBackToTheFolder_data()
+    {
+        QTest::addColumn<int>("behaviour");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("opens") << int(FakeOpener::Opens) << true;
+        QTest::newRow("finds no program") << int(FakeOpener::FindsNothing) << false;
+    }
     void failedCallFallsBackToTheFolder()
     {
+        QFETCH(int, behaviour);
+        QFETCH(bool, opened);
         if (m_bus.state() != QProcess::Running)
             QSKIP("no private bus");
-        QVERIFY(QDBusConnection::sessionBus().unregisterService("org.freedesktop.FileManager1"));
-        platform::showInFileManager(file());
-        QTRY_COMPARE_WITH_TIMEOUT(m_catcher.urls.size(), 1, 10000);
-        QCOMPARE(m_catcher.urls.first(), QUrl::fromLocalFile(m_dir.path()));
-        QCOMPARE(m_fileManager.shown.size(), 1);
+        QDBusConnection::sessionBus().unregisterService("org.freedesktop.FileManager1");
+        FakeOpener opener { FakeOpener::Behaviour(behaviour) };
+        Answer answer;
+        QObject context;
+        platform::showInFileManager(file(), &context, answer.done());
+        QTRY_COMPARE_WITH_TIMEOUT(answer.told, QList<bool> { opened }, 10000);
+        QCOMPARE(opener.opened(), QStringList { m_dir.path() });
     }
 };
 

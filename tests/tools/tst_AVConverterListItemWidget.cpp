@@ -5,6 +5,7 @@
 #include "formats/ui/OutputFormatDialog.h"
 #include "jobs/FfmpegJob.h"
 #include "jobs/JobManager.h"
+#include "tests/support/FakeOpener.h"
 #include "tests/support/FakeTranslator.h"
 #include "tests/support/MediaFactory.h"
 #include "widgets/MessageDialog.h"
@@ -69,16 +70,6 @@ QStringList actionTexts(QMenu *menu)
 }
 
 } // namespace
-
-// Opening of local files by the row, caught instead of starting a program.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void handle(const QUrl &url) { urls << url; }
-};
 
 class tst_AVConverterListItemWidget : public QObject
 {
@@ -636,15 +627,15 @@ private slots:
 
     void playOpensOnlyAnExistingSource()
     {
-        UrlRecorder recorder;
-        QDesktopServices::setUrlHandler("file", &recorder, "handle");
+        testsupport::FakeOpener opener;
         AVConverterListItemWidget *row = addRow(*m_list, m_video, mediaOf(320, 240));
         row->onBtnPlayVideoClicked();
         AVConverterListItemWidget *gone
             = addRow(*m_list, m_dir.filePath("missing.mkv"), mediaOf(320, 240));
         gone->onBtnPlayVideoClicked();
-        QDesktopServices::unsetUrlHandler("file");
-        QCOMPARE(recorder.urls, QList<QUrl>({ QUrl::fromLocalFile(m_video) }));
+        QTRY_COMPARE(opener.opened(), QStringList { m_video });
+        QTest::qWait(300);
+        QCOMPARE(opener.opened(), QStringList { m_video });
     }
 
     void bindingFillsTheLabels()

@@ -1,6 +1,7 @@
 #include "ConverterTestSupport.h"
 
 #include "jobs/AbstractJob.h"
+#include "tests/support/FakeOpener.h"
 #include "tests/support/FakeTranslator.h"
 #include "tests/support/Screenshot.h"
 #include "tools/merger/AVMergerListItemWidget.h"
@@ -18,16 +19,6 @@
 using namespace convertertest;
 
 namespace {
-
-// Stands in for the user's default programs.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 QString text(QWidget *row, const char *name)
 {
@@ -50,7 +41,7 @@ class tst_AVMergerListItemWidget : public QObject
 private:
     QTemporaryDir m_dir;
     QListWidget *m_list = nullptr;
-    UrlCatcher m_catcher;
+    testsupport::FakeOpener m_opener;
 
     AVMergerListItemWidget *addRow(const QString &path, const MediaInfo &media)
     {
@@ -77,7 +68,7 @@ private:
     }
 
 private slots:
-    void initTestCase() { QDesktopServices::setUrlHandler("file", &m_catcher, "open"); }
+    void initTestCase() { }
 
     void init()
     {
@@ -85,7 +76,7 @@ private slots:
         m_list->resize(1000, 400);
         m_list->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_list));
-        m_catcher.urls.clear();
+        m_opener.forget();
     }
 
     void cleanup() { delete m_list; }
@@ -138,12 +129,13 @@ private slots:
         AVMergerListItemWidget *row = addRow(m_dir.filePath("gone.mp4"), mediaOf(320, 240));
         QCOMPARE(text(row, "lblFileSize"), QString("0B"));
         row->onBtnPlayVideoClicked();
-        QVERIFY(m_catcher.urls.isEmpty());
+        QTest::qWait(300);
+        QVERIFY(m_opener.opened().isEmpty());
 
         const QString there = writeFile("there #1.mp4", 10);
         AVMergerListItemWidget *playable = addRow(there, mediaOf(320, 240));
         playable->onBtnPlayVideoClicked();
-        QCOMPARE(m_catcher.urls, QList<QUrl>({ QUrl::fromLocalFile(there) }));
+        QTRY_COMPARE(m_opener.opened(), QStringList { there });
     }
 
     void progress_data()

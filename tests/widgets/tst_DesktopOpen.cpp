@@ -1,5 +1,7 @@
 // Opening an address or a file with the user's programs, and what the user is told when the
 // desktop has none.
+#include "platform/DesktopServices.h"
+#include "tests/support/FakeOpener.h"
 #include "tests/support/RefusingDesktop.h"
 #include "tests/support/Screenshot.h"
 #include "widgets/DesktopOpen.h"
@@ -34,6 +36,10 @@ private:
             DesktopOpen::openWebPage(QUrl(target), nullptr);
         else if (kind == "mail")
             DesktopOpen::openMail(QUrl(target), nullptr);
+        else if (kind == "folder")
+            DesktopOpen::openFolder(target, nullptr);
+        else if (kind == "shown file")
+            DesktopOpen::showFile(target, nullptr);
         else
             DesktopOpen::openFile(target, nullptr);
     }
@@ -54,6 +60,9 @@ private slots:
                                        << "support@example.test";
         QTest::newRow("finished file")
             << "file" << m_dir.filePath("talk show.mp3") << m_dir.filePath("talk show.mp3");
+        QTest::newRow("output folder") << "folder" << m_dir.path() << m_dir.path();
+        QTest::newRow("file in its folder")
+            << "shown file" << m_dir.filePath("talk show.mp3") << m_dir.path();
     }
     void refusedOpenSaysWhatToUseInstead()
     {
@@ -63,6 +72,7 @@ private slots:
         testsupport::RefusingDesktop desktop;
         MessageDialog::setNextAnswer(QDialog::Accepted);
         open(kind, target);
+        QTRY_VERIFY(!MessageDialog::answeredTexts().isEmpty());
         const QStringList told = MessageDialog::answeredTexts();
         QCOMPARE(told.size(), 1);
         QVERIFY2(told.first().contains(named), qPrintable(told.first()));
@@ -86,6 +96,34 @@ private slots:
         }
     }
 
+    // An opener that finds no program for a file or folder (xdg-open's exit code 3) counts as
+    // nothing opened, in the same words as no opener at all.
+    void openerWithoutProgramIsTold_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("finished file")
+            << "file" << m_dir.filePath("talk show.mp3") << m_dir.filePath("talk show.mp3");
+        QTest::newRow("output folder") << "folder" << m_dir.path() << m_dir.path();
+        QTest::newRow("file in its folder")
+            << "shown file" << m_dir.filePath("talk show.mp3") << m_dir.filePath("talk show.mp3");
+    }
+    void openerWithoutProgramIsTold()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, target);
+        QFETCH(QString, named);
+        testsupport::FakeOpener opener(testsupport::FakeOpener::FindsNothing);
+        MessageDialog::setNextAnswer(QDialog::Accepted);
+        open(kind, target);
+        QTRY_COMPARE(
+            MessageDialog::answeredTexts(), QStringList { DesktopOpen::noPlayerText(named) });
+        // A file to be shown in its folder goes to the opener as its folder.
+        QCOMPARE(opener.opened(),
+            QStringList { kind == "shown file" ? QFileInfo(target).absolutePath() : target });
+    }
+
     void acceptedOpenSaysNothing_data()
     {
         QTest::addColumn<QString>("kind");
@@ -95,20 +133,29 @@ private slots:
         QTest::newRow("feedback mail") << "mail"
                                        << "mailto:support@example.test";
         QTest::newRow("finished file") << "file" << m_dir.filePath("clip.mp4");
+        QTest::newRow("output folder") << "folder" << m_dir.path();
+        QTest::newRow("player that stays up") << "stays up" << m_dir.filePath("clip.mp4");
     }
     void acceptedOpenSaysNothing()
     {
         QFETCH(QString, kind);
         QFETCH(QString, target);
         UrlCatcher catcher;
-        for (const char *scheme : { "https", "mailto", "file" })
+        for (const char *scheme : { "https", "mailto" })
             QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+        testsupport::FakeOpener opener(
+            kind == "stays up" ? testsupport::FakeOpener::StaysUp : testsupport::FakeOpener::Opens);
         // A message would take this answer instead of waiting for a click.
         MessageDialog::setNextAnswer(QDialog::Accepted);
-        open(kind, target);
-        for (const char *scheme : { "https", "mailto", "file" })
+        open(kind == "stays up" ? "file" : kind, target);
+        for (const char *scheme : { "https", "mailto" })
             QDesktopServices::unsetUrlHandler(scheme);
-        QCOMPARE(catcher.urls.size(), 1);
+        const bool local = kind != "web" && kind != "mail";
+        QTRY_COMPARE(catcher.urls.size() + opener.opened().size(), 1);
+        QCOMPARE(opener.opened().size(), local ? 1 : 0);
+        // Past the opener's judging time, still nothing said.
+        if (local)
+            QTest::qWait(platform::kOpenerJudgedMs + 500);
         QVERIFY(MessageDialog::answeredTexts().isEmpty());
     }
 };

@@ -1,9 +1,9 @@
 #include "core/FennetTranslatorManage.h"
 #include "tests/support/DialogTesting.h"
+#include "tests/support/FakeOpener.h"
 #include "tests/support/Screenshot.h"
 #include "widgets/OpenFolderOrFileDialog.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -12,27 +12,12 @@
 
 using testsupport::execWith;
 
-// Stands in for the user's programs: records what the dialog asks to open.
-class OpenRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
-
 class tst_OpenFolderOrFileDialog : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void init() { QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_recorder, "open"); }
-    void cleanup()
-    {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        m_recorder.urls.clear();
-    }
+    void init() { m_opener.forget(); }
 
     void formAsBuilt()
     {
@@ -80,7 +65,7 @@ private slots:
         OpenFolderOrFileDialog dialog(QStringLiteral("/tmp/out.mp4"));
         const int r = execWith(dialog, [&] { QTest::keyClick(&dialog, Qt::Key(key)); });
         QCOMPARE(r, result);
-        QVERIFY(m_recorder.urls.isEmpty());
+        QVERIFY(m_opener.opened().isEmpty());
     }
 
     void buttonsCloseTheDialog_data()
@@ -102,9 +87,9 @@ private slots:
             [&] { QTest::mouseClick(dialog.findChild<QPushButton *>(button), Qt::LeftButton); });
         QCOMPARE(r, int(QDialog::Rejected));
         if (opensTheFile)
-            QCOMPARE(m_recorder.urls, QList<QUrl> { QUrl::fromLocalFile(path) });
+            QTRY_COMPARE(m_opener.opened(), QStringList { path });
         else if (button == QLatin1String("btnClose"))
-            QVERIFY(m_recorder.urls.isEmpty());
+            QVERIFY(m_opener.opened().isEmpty());
     }
 
     void longMessageWraps()
@@ -126,7 +111,7 @@ private slots:
     }
 
 private:
-    OpenRecorder m_recorder;
+    testsupport::FakeOpener m_opener;
 };
 
 QTEST_MAIN(tst_OpenFolderOrFileDialog)

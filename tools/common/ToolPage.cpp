@@ -13,6 +13,7 @@
 #include "media/intake/AddFileWd.h"
 #include "media/intake/MediaAddRoad.h"
 #include "tools/common/ToolListWidget.h"
+#include "widgets/DesktopOpen.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/QuestionDialog.h"
 #include "widgets/StdButton.h"
@@ -105,7 +106,7 @@ void ToolPage::setUpSkeleton(const Form &form, const Setup &setup)
     connect(ui.btnFinished, &QPushButton::clicked, this, [this] { showFinishedBadge(false); });
     connect(ui.btnChangeFolder, &QPushButton::clicked, this, &ToolPage::onBtnChangeFolderClicked);
     connect(ui.btnOpenFolder, &QPushButton::clicked, this,
-        [] { openFolder(StoragePath::outputDir()); });
+        [this] { DesktopOpen::openFolder(StoragePath::outputDir(), window()); });
     connect(JobManager::instance(), &JobManager::jobStateChanged, this, &ToolPage::updateUI);
 
     ui.page_finished->loadConvertHistory(setup.convertType);

@@ -5,8 +5,8 @@
 #include "core/UrlConfig.h"
 #include "jobs/IConvertRecord.h"
 #include "jobs/JobManager.h"
-#include "platform/DesktopServices.h"
 #include "tools/common/ProgressBand.h"
+#include "widgets/DesktopOpen.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/StdLabel.h"
 
@@ -81,7 +81,7 @@ void ToolRowWidget::onBtnPlayVideoClicked()
         return;
     const QFileInfo source(record->filePath());
     if (source.exists())
-        platform::openLocalPath(source.absoluteFilePath());
+        DesktopOpen::openFile(source.absoluteFilePath(), window());
 }
 
 void ToolRowWidget::showSupportAddress(const QString &lead)

@@ -18,6 +18,7 @@
 #include "tools/converter/item/AVConverterListWidgetItem.h"
 #include "tools/trimmer/dialogs/IAudioTrimmerPage.h"
 #include "tools/trimmer/dialogs/IVideoCutDialog.h"
+#include "widgets/DesktopOpen.h"
 #include "widgets/MessageDialog.h"
 
 #include <QCoreApplication>
@@ -323,7 +324,7 @@ void AVConverterListItemWidget::onOpenOutputFile()
 {
     const QString output = m_item ? m_item->outputFilePath() : QString();
     if (!output.isEmpty() && QFileInfo(output).isFile())
-        showFileInExplorer(output);
+        DesktopOpen::showFile(output, window());
     else
         MessageDialog::showMessage(tr("File does not exist"), window());
 }

@@ -17,6 +17,7 @@
 #include "tools/enhancer/AudioEnhancerSettingBase.h"
 #include "tools/enhancer/EnhancerExportPlan.h"
 #include "tools/enhancer/JobFailureText.h"
+#include "widgets/DesktopOpen.h"
 #include "widgets/MessageDialog.h"
 
 #include <QEvent>
@@ -492,7 +493,7 @@ void AVEnhancerListItemWidget::onOpenOutputFile()
 {
     const QString output = m_item ? m_item->outputFilePath() : QString();
     if (!output.isEmpty() && QFileInfo::exists(output))
-        showFileInExplorer(output);
+        DesktopOpen::showFile(output, window());
     else
         MessageDialog::showMessage(tr("File does not exist"), window());
 }

@@ -13,6 +13,7 @@
 #include "tools/converter/ConverterRowRules.h"
 #include "tools/converter/item/AVConverterListWidgetItem.h"
 #include "tools/trimmer/dialogs/IVideoCutDialog.h"
+#include "widgets/DesktopOpen.h"
 #include "widgets/MessageDialog.h"
 
 #include <QCoreApplication>
@@ -252,7 +253,7 @@ void VideoToGifListItemWidget::onOpenOutputFile()
 {
     const QString output = m_item ? m_item->outputFilePath() : QString();
     if (!output.isEmpty() && QFileInfo::exists(output))
-        showFileInExplorer(output);
+        DesktopOpen::showFile(output, window());
     else
         MessageDialog::showMessage(tr("File does not exist"), window());
 }

@@ -4,9 +4,9 @@
 
 #include "core/TextUtils.h"
 #include "jobs/AbstractJob.h"
-#include "platform/DesktopServices.h"
 #include "tools/converter/ConverterRowRules.h"
 #include "tools/converter/item/AVConverterListWidgetItem.h"
+#include "widgets/DesktopOpen.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -116,7 +116,7 @@ void AVMergerListItemWidget::onBtnPlayVideoClicked()
 {
     const QFileInfo file(m_filePath);
     if (file.exists())
-        platform::openLocalPath(file.absoluteFilePath());
+        DesktopOpen::openFile(file.absoluteFilePath(), window());
 }
 
 void AVMergerListItemWidget::onBtnMoveUpClicked()
