@@ -66,10 +66,12 @@ int EnhancerMode::toPcm(int sampleRate, int channels)
     job->setPostJobFailedAction(new ConvertPostJobFailedAction(m_pcmPath));
     job->setArguments(enhancerDecodeArguments(m_item->filePath(), m_pcmPath, decodeSettings));
     job->setWaiting();
-    // At once, on the manager's thread: the run has waited for nothing else, and a pause here
-    // is a pause in its progress.
+    // On the manager's next pass rather than the scheduler's second-long wait: a pause here is a
+    // pause in the run's progress. Queued, so a caller on the manager's thread can still take the
+    // job back before it starts.
     JobManager *manager = JobManager::instance();
-    QMetaObject::invokeMethod(manager, [manager] { manager->startWaitingJobs(); });
+    QMetaObject::invokeMethod(
+        manager, [manager] { manager->startWaitingJobs(); }, Qt::QueuedConnection);
     return 0;
 }
 

@@ -1950,10 +1950,6 @@ Möchten Sie wirklich beenden?</translation>
         <translation>Liste leeren</translation>
     </message>
     <message>
-        <source>High Speed Conversion</source>
-        <translation>Schnellkonvertierung</translation>
-    </message>
-    <message>
         <source>Output Format:</source>
         <translation>Ausgabeformat:</translation>
     </message>

@@ -1918,10 +1918,6 @@ Are you sure you want to exit?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>High Speed Conversion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Output Format:</source>
         <translation type="unfinished"></translation>
     </message>

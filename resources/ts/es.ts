@@ -1950,10 +1950,6 @@ Are you sure you want to exit?</source>
         <translation>Borrar lista</translation>
     </message>
     <message>
-        <source>High Speed Conversion</source>
-        <translation>Conversión de alta velocidad</translation>
-    </message>
-    <message>
         <source>Output Format:</source>
         <translation>Formato de salida:</translation>
     </message>

@@ -1950,10 +1950,6 @@ Voulez-vous vraiment quitter ?</translation>
         <translation>Vider la liste</translation>
     </message>
     <message>
-        <source>High Speed Conversion</source>
-        <translation>Conversion haute vitesse</translation>
-    </message>
-    <message>
         <source>Output Format:</source>
         <translation>Format de sortie :</translation>
     </message>

@@ -1950,10 +1950,6 @@ Uscire davvero?</translation>
         <translation>Svuota elenco</translation>
     </message>
     <message>
-        <source>High Speed Conversion</source>
-        <translation>Conversione ad alta velocità</translation>
-    </message>
-    <message>
         <source>Output Format:</source>
         <translation>Formato di output:</translation>
     </message>

@@ -1950,10 +1950,6 @@ Are you sure you want to exit?</source>
         <translation>リストをクリア</translation>
     </message>
     <message>
-        <source>High Speed Conversion</source>
-        <translation>高速変換</translation>
-    </message>
-    <message>
         <source>Output Format:</source>
         <translation>出力形式:</translation>
     </message>

@@ -1950,10 +1950,6 @@ Are you sure you want to exit?</source>
         <translation>목록 지우기</translation>
     </message>
     <message>
-        <source>High Speed Conversion</source>
-        <translation>고속 변환</translation>
-    </message>
-    <message>
         <source>Output Format:</source>
         <translation>출력 형식:</translation>
     </message>

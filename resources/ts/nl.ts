@@ -1950,10 +1950,6 @@ Weet u zeker dat u wilt afsluiten?</translation>
         <translation>Lijst wissen</translation>
     </message>
     <message>
-        <source>High Speed Conversion</source>
-        <translation>Snelle conversie</translation>
-    </message>
-    <message>
         <source>Output Format:</source>
         <translation>Uitvoerformaat:</translation>
     </message>

@@ -1950,10 +1950,6 @@ Czy na pewno chcesz wyjść?</translation>
         <translation>Wyczyść listę</translation>
     </message>
     <message>
-        <source>High Speed Conversion</source>
-        <translation>Szybka konwersja</translation>
-    </message>
-    <message>
         <source>Output Format:</source>
         <translation>Format wyjściowy:</translation>
     </message>

@@ -1950,10 +1950,6 @@ Tem certeza de que deseja sair?</translation>
         <translation>Limpar lista</translation>
     </message>
     <message>
-        <source>High Speed Conversion</source>
-        <translation>Conversão em alta velocidade</translation>
-    </message>
-    <message>
         <source>Output Format:</source>
         <translation>Formato de saída:</translation>
     </message>

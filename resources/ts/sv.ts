@@ -1950,10 +1950,6 @@ Vill du verkligen avsluta?</translation>
         <translation>Rensa listan</translation>
     </message>
     <message>
-        <source>High Speed Conversion</source>
-        <translation>Snabbkonvertering</translation>
-    </message>
-    <message>
         <source>Output Format:</source>
         <translation>Utdataformat:</translation>
     </message>

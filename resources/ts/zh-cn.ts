@@ -1950,10 +1950,6 @@ Are you sure you want to exit?</source>
         <translation>清空列表</translation>
     </message>
     <message>
-        <source>High Speed Conversion</source>
-        <translation>高速转换</translation>
-    </message>
-    <message>
         <source>Output Format:</source>
         <translation>输出格式：</translation>
     </message>

@@ -1950,10 +1950,6 @@ Are you sure you want to exit?</source>
         <translation>清除清單</translation>
     </message>
     <message>
-        <source>High Speed Conversion</source>
-        <translation>高速轉換</translation>
-    </message>
-    <message>
         <source>Output Format:</source>
         <translation>輸出格式：</translation>
     </message>

@@ -446,7 +446,6 @@ private slots:
     void keysDoNothing_data()
     {
         QTest::addColumn<int>("key");
-        QTest::newRow("Escape") << int(Qt::Key_Escape);
         QTest::newRow("Return") << int(Qt::Key_Return);
         QTest::newRow("Enter") << int(Qt::Key_Enter);
     }
@@ -458,6 +457,17 @@ private slots:
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QCoreApplication::sendEvent(m_dialog.get(), &press);
         QVERIFY(m_dialog->isVisible());
+        QCOMPARE(saved.size(), 0);
+    }
+
+    // Esc leaves as Cancel does: the dialog closes and nothing is stored.
+    void escapeCancels()
+    {
+        open(m_item.get());
+        QSignalSpy saved(m_dialog.get(), &VideoCutDialog::videoCutInfoChanged);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_dialog.get(), &press);
+        QTRY_VERIFY(!m_dialog->isVisible());
         QCOMPARE(saved.size(), 0);
     }
 
