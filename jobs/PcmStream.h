@@ -10,6 +10,12 @@
 // Buffered reading and writing of raw interleaved 16-bit PCM files by whole sample frames (one
 // sample of every channel), as the frame loops and the resampler use them.
 
+// Closes a stream file when its reader or writer goes.
+struct PcmFileCloser
+{
+    void operator()(FILE *f) const { std::fclose(f); }
+};
+
 // Reads frames from a position on; past the end of the file it gives silence, which is what a
 // processor with a delay is flushed with.
 class PcmReader
@@ -25,11 +31,7 @@ public:
     double done() const;
 
 private:
-    struct Closer
-    {
-        void operator()(FILE *f) const { std::fclose(f); }
-    };
-    std::unique_ptr<FILE, Closer> m_file;
+    std::unique_ptr<FILE, PcmFileCloser> m_file;
     QString m_path;
     int m_channels = 1;
     qint64 m_frames = 0;
@@ -54,11 +56,7 @@ public:
     bool close();
 
 private:
-    struct Closer
-    {
-        void operator()(FILE *f) const { std::fclose(f); }
-    };
-    std::unique_ptr<FILE, Closer> m_file;
+    std::unique_ptr<FILE, PcmFileCloser> m_file;
     QString m_path;
     int m_channels = 1;
     qint64 m_skip = 0;
