@@ -1,5 +1,9 @@
 #include "core/QAESEncryption.h"
 
+#include <openssl/evp.h>
+
+#include <memory>
+
 namespace {
 
 quint8 xtime(quint8 x)
@@ -7,61 +11,65 @@ quint8 xtime(quint8 x)
     return quint8((x << 1) ^ ((x & 0x80) ? 0x1b : 0x00));
 }
 
-// Product in GF(2^8) modulo x^8 + x^4 + x^3 + x + 1, by repeated doubling.
-quint8 gmul(quint8 a, quint8 b)
-{
-    quint8 product = 0;
-    while (b) {
-        if (b & 1)
-            product ^= a;
-        a = xtime(a);
-        b >>= 1;
-    }
-    return product;
-}
-
 quint8 rotateLeft(quint8 x, int n)
 {
     return quint8((x << n) | (x >> (8 - n)));
 }
 
-// The substitution tables are derived rather than typed in: the S-box maps each byte to its
-// multiplicative inverse (0 to 0) followed by the affine map with the constant 0x63.
-struct Tables
+// The key schedule is the one part of the cipher that OpenSSL keeps to itself, so its S-box is
+// derived here: each byte's multiplicative inverse in GF(2^8) (0 to 0), then the affine map with
+// the constant 0x63. The inverse comes from walking the powers of the generator 3.
+struct SBox
 {
-    quint8 sbox[256];
-    quint8 invSbox[256];
-    quint8 rcon[11];
+    quint8 value[256];
 
-    Tables()
+    SBox()
     {
-        quint8 inverse[256] = {};
-        for (int a = 1; a < 256; ++a) {
-            for (int b = 1; b < 256; ++b) {
-                if (gmul(quint8(a), quint8(b)) == 1) {
-                    inverse[a] = quint8(b);
-                    break;
-                }
-            }
+        quint8 power[255];
+        quint8 log[256] = {};
+        quint8 p = 1;
+        for (int i = 0; i < 255; ++i) {
+            power[i] = p;
+            log[p] = quint8(i);
+            p ^= xtime(p); // times 3
         }
         for (int x = 0; x < 256; ++x) {
-            const quint8 v = inverse[x];
-            const quint8 s = v ^ rotateLeft(v, 1) ^ rotateLeft(v, 2) ^ rotateLeft(v, 3)
-                ^ rotateLeft(v, 4) ^ 0x63;
-            sbox[x] = s;
-            invSbox[s] = quint8(x);
+            const quint8 inverse = x == 0 ? 0 : power[(255 - log[x]) % 255];
+            value[x] = inverse ^ rotateLeft(inverse, 1) ^ rotateLeft(inverse, 2)
+                ^ rotateLeft(inverse, 3) ^ rotateLeft(inverse, 4) ^ 0x63;
         }
-        rcon[0] = 0x8d; // never read: the schedule counts round constants from 1
-        rcon[1] = 0x01;
-        for (int i = 2; i < 11; ++i)
-            rcon[i] = xtime(rcon[i - 1]);
     }
 };
 
-const Tables &tables()
+const quint8 *sbox()
 {
-    static const Tables t;
-    return t;
+    static const SBox box;
+    return box.value;
+}
+
+using CipherMaker = const EVP_CIPHER *(*)();
+
+const EVP_CIPHER *evpCipher(QAESEncryption::KeySize keySize, QAESEncryption::Mode mode)
+{
+    static const CipherMaker makers[4][3] = {
+        { EVP_aes_128_ecb, EVP_aes_192_ecb, EVP_aes_256_ecb },
+        { EVP_aes_128_cbc, EVP_aes_192_cbc, EVP_aes_256_cbc },
+        { EVP_aes_128_cfb128, EVP_aes_192_cfb128, EVP_aes_256_cfb128 },
+        { EVP_aes_128_ofb, EVP_aes_192_ofb, EVP_aes_256_ofb },
+    };
+    if (mode < QAESEncryption::Ecb || mode > QAESEncryption::Ofb)
+        return nullptr;
+    return makers[mode][keySize]();
+}
+
+struct CipherContextFree
+{
+    void operator()(EVP_CIPHER_CTX *context) const { EVP_CIPHER_CTX_free(context); }
+};
+
+const unsigned char *bytes(const QByteArray &data)
+{
+    return reinterpret_cast<const unsigned char *>(data.constData());
 }
 
 } // namespace
@@ -89,10 +97,6 @@ QAESEncryption::QAESEncryption(KeySize keySize, Mode mode, Padding padding)
         m_nr = 10;
         break;
     }
-    const Tables &t = tables();
-    m_sbox = t.sbox;
-    m_invSbox = t.invSbox;
-    m_rcon = t.rcon;
 }
 
 QByteArray QAESEncryption::keyExpansion(const QByteArray &key)
@@ -100,22 +104,25 @@ QByteArray QAESEncryption::keyExpansion(const QByteArray &key)
     if (key.size() < m_keyLen)
         return QByteArray();
 
+    const quint8 *s = sbox();
     const int words = m_nb * (m_nr + 1);
     QByteArray schedule = key.left(m_keyLen);
     schedule.reserve(words * 4 + key.size() - m_keyLen);
+    quint8 roundConstant = 0x01;
     for (int i = m_nk; i < words; ++i) {
         quint8 temp[4];
         for (int j = 0; j < 4; ++j)
             temp[j] = quint8(schedule.at(4 * (i - 1) + j));
         if (i % m_nk == 0) {
             const quint8 first = temp[0];
-            temp[0] = m_sbox[temp[1]] ^ m_rcon[i / m_nk];
-            temp[1] = m_sbox[temp[2]];
-            temp[2] = m_sbox[temp[3]];
-            temp[3] = m_sbox[first];
+            temp[0] = s[temp[1]] ^ roundConstant;
+            temp[1] = s[temp[2]];
+            temp[2] = s[temp[3]];
+            temp[3] = s[first];
+            roundConstant = xtime(roundConstant);
         } else if (m_keySize == Aes256 && i % m_nk == 4) {
             for (quint8 &b : temp)
-                b = m_sbox[b];
+                b = s[b];
         }
         for (int j = 0; j < 4; ++j)
             schedule.append(char(temp[j] ^ quint8(schedule.at(4 * (i - m_nk) + j))));
@@ -142,224 +149,58 @@ QByteArray QAESEncryption::paddingFor(int dataSize) const
     }
 }
 
-QByteArray QAESEncryption::xorBytes(const QByteArray &a, const QByteArray &b)
-{
-    const int n = qMin(a.size(), b.size());
-    QByteArray out(n, Qt::Uninitialized);
-    for (int i = 0; i < n; ++i)
-        out[i] = char(a.at(i) ^ b.at(i));
-    return out;
-}
-
-void QAESEncryption::addRoundKey(int round, const QByteArray &expandedKey)
-{
-    QByteArray &s = *m_state;
-    const char *k = expandedKey.constData() + round * m_blockLen;
-    for (int i = 0; i < m_blockLen; ++i)
-        s[i] = char(s.at(i) ^ k[i]);
-}
-
-void QAESEncryption::subBytes()
-{
-    QByteArray &s = *m_state;
-    for (int i = 0; i < m_blockLen; ++i)
-        s[i] = char(m_sbox[quint8(s.at(i))]);
-}
-
-void QAESEncryption::invSubBytes()
-{
-    QByteArray &s = *m_state;
-    for (int i = 0; i < m_blockLen; ++i)
-        s[i] = char(m_invSbox[quint8(s.at(i))]);
-}
-
-// The block is held column by column: byte i is row i % 4 of column i / 4. Row r moves r
-// columns to the left.
-void QAESEncryption::shiftRows()
-{
-    QByteArray &s = *m_state;
-    const QByteArray before = s;
-    for (int r = 1; r < 4; ++r)
-        for (int c = 0; c < 4; ++c)
-            s[r + 4 * c] = before.at(r + 4 * ((c + r) % 4));
-}
-
-void QAESEncryption::invShiftRows()
-{
-    QByteArray &s = *m_state;
-    const QByteArray before = s;
-    for (int r = 1; r < 4; ++r)
-        for (int c = 0; c < 4; ++c)
-            s[r + 4 * ((c + r) % 4)] = before.at(r + 4 * c);
-}
-
-void QAESEncryption::mixColumns()
-{
-    QByteArray &s = *m_state;
-    for (int c = 0; c < 4; ++c) {
-        const quint8 a0 = quint8(s.at(4 * c)), a1 = quint8(s.at(4 * c + 1)),
-                     a2 = quint8(s.at(4 * c + 2)), a3 = quint8(s.at(4 * c + 3));
-        const quint8 all = a0 ^ a1 ^ a2 ^ a3;
-        // 2a ^ 3b ^ c ^ d == a ^ all ^ 2(a ^ b)
-        s[4 * c] = char(a0 ^ all ^ xtime(a0 ^ a1));
-        s[4 * c + 1] = char(a1 ^ all ^ xtime(a1 ^ a2));
-        s[4 * c + 2] = char(a2 ^ all ^ xtime(a2 ^ a3));
-        s[4 * c + 3] = char(a3 ^ all ^ xtime(a3 ^ a0));
-    }
-}
-
-void QAESEncryption::invMixColumns()
-{
-    QByteArray &s = *m_state;
-    for (int c = 0; c < 4; ++c) {
-        quint8 a[4];
-        for (int r = 0; r < 4; ++r)
-            a[r] = quint8(s.at(4 * c + r));
-        for (int r = 0; r < 4; ++r) {
-            s[4 * c + r] = char(gmul(a[r], 0x0e) ^ gmul(a[(r + 1) % 4], 0x0b)
-                ^ gmul(a[(r + 2) % 4], 0x0d) ^ gmul(a[(r + 3) % 4], 0x09));
-        }
-    }
-}
-
-QByteArray QAESEncryption::cipher(const QByteArray &expandedKey, const QByteArray &block)
-{
-    QByteArray work = block;
-    m_state = &work;
-    addRoundKey(0, expandedKey);
-    for (int round = 1; round < m_nr; ++round) {
-        subBytes();
-        shiftRows();
-        mixColumns();
-        addRoundKey(round, expandedKey);
-    }
-    subBytes();
-    shiftRows();
-    addRoundKey(m_nr, expandedKey);
-    m_state = nullptr;
-    return work;
-}
-
-QByteArray QAESEncryption::invCipher(const QByteArray &expandedKey, const QByteArray &block)
-{
-    QByteArray work = block;
-    m_state = &work;
-    addRoundKey(m_nr, expandedKey);
-    for (int round = m_nr - 1; round > 0; --round) {
-        invShiftRows();
-        invSubBytes();
-        addRoundKey(round, expandedKey);
-        invMixColumns();
-    }
-    invShiftRows();
-    invSubBytes();
-    addRoundKey(0, expandedKey);
-    m_state = nullptr;
-    return work;
-}
-
 bool QAESEncryption::ivUsable(const QByteArray &iv) const
 {
     return m_mode == Ecb || iv.size() == m_blockLen;
 }
 
+// OpenSSL's own padding stays off: the rules here differ from its, and decryption must hand
+// back the padding untouched. The EVP key length makes it read only the first key-length bytes.
+QByteArray QAESEncryption::run(
+    Direction direction, const QByteArray &input, const QByteArray &key, const QByteArray &iv) const
+{
+    const EVP_CIPHER *cipher = evpCipher(m_keySize, m_mode);
+    if (!cipher || !ivUsable(iv) || key.size() < m_keyLen)
+        return QByteArray();
+    // A trailing partial block can only come from a damaged text; there is nothing trustworthy
+    // to return for any of it.
+    const bool blockMode = m_mode == Ecb || m_mode == Cbc;
+    if (blockMode && input.size() % m_blockLen != 0)
+        return QByteArray();
+
+    std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree> context(EVP_CIPHER_CTX_new());
+    if (!context)
+        return QByteArray();
+    const int encrypting = direction == Direction::Encrypt ? 1 : 0;
+    if (EVP_CipherInit_ex(context.get(), cipher, nullptr, bytes(key),
+            m_mode == Ecb ? nullptr : bytes(iv), encrypting)
+            != 1
+        || EVP_CIPHER_CTX_set_padding(context.get(), 0) != 1) {
+        return QByteArray();
+    }
+
+    QByteArray out(input.size() + m_blockLen, Qt::Uninitialized);
+    auto *target = reinterpret_cast<unsigned char *>(out.data());
+    int written = 0;
+    int tail = 0;
+    if (EVP_CipherUpdate(context.get(), target, &written, bytes(input), input.size()) != 1
+        || EVP_CipherFinal_ex(context.get(), target + written, &tail) != 1) {
+        return QByteArray();
+    }
+    out.truncate(written + tail);
+    return out;
+}
+
 QByteArray QAESEncryption::encrypt(
     const QByteArray &plainText, const QByteArray &key, const QByteArray &iv)
 {
-    if (!ivUsable(iv))
-        return QByteArray();
-    const QByteArray expandedKey = keyExpansion(key);
-    if (expandedKey.isEmpty())
-        return QByteArray();
-
-    const QByteArray text = plainText + paddingFor(plainText.size());
-    QByteArray out;
-    out.reserve(text.size());
-    switch (m_mode) {
-    case Ecb:
-        for (int i = 0; i < text.size(); i += m_blockLen)
-            out.append(cipher(expandedKey, text.mid(i, m_blockLen)));
-        break;
-    case Cbc: {
-        QByteArray chain = iv;
-        for (int i = 0; i < text.size(); i += m_blockLen) {
-            chain = cipher(expandedKey, xorBytes(text.mid(i, m_blockLen), chain));
-            out.append(chain);
-        }
-        break;
-    }
-    case Cfb: {
-        QByteArray feedback = iv;
-        for (int i = 0; i < text.size(); i += m_blockLen) {
-            feedback = xorBytes(text.mid(i, m_blockLen), cipher(expandedKey, feedback));
-            out.append(feedback);
-        }
-        break;
-    }
-    case Ofb: {
-        QByteArray stream = cipher(expandedKey, iv);
-        while (stream.size() < text.size())
-            stream.append(cipher(expandedKey, stream.right(m_blockLen)));
-        out = xorBytes(text, stream);
-        break;
-    }
-    default:
-        return QByteArray();
-    }
-    return out;
+    return run(Direction::Encrypt, plainText + paddingFor(plainText.size()), key, iv);
 }
 
 QByteArray QAESEncryption::decrypt(
     const QByteArray &cipherText, const QByteArray &key, const QByteArray &iv)
 {
-    if (!ivUsable(iv))
-        return QByteArray();
-    const QByteArray expandedKey = keyExpansion(key);
-    if (expandedKey.isEmpty())
-        return QByteArray();
-
-    QByteArray out;
-    out.reserve(cipherText.size());
-    switch (m_mode) {
-    case Ecb:
-        // A trailing partial block can only come from a damaged text; there is nothing
-        // trustworthy to return for any of it.
-        if (cipherText.size() % m_blockLen != 0)
-            return QByteArray();
-        for (int i = 0; i < cipherText.size(); i += m_blockLen)
-            out.append(invCipher(expandedKey, cipherText.mid(i, m_blockLen)));
-        break;
-    case Cbc: {
-        if (cipherText.size() % m_blockLen != 0)
-            return QByteArray();
-        QByteArray chain = iv;
-        for (int i = 0; i < cipherText.size(); i += m_blockLen) {
-            const QByteArray block = cipherText.mid(i, m_blockLen);
-            out.append(xorBytes(invCipher(expandedKey, block), chain));
-            chain = block;
-        }
-        break;
-    }
-    case Cfb: {
-        QByteArray feedback = iv;
-        for (int i = 0; i < cipherText.size(); i += m_blockLen) {
-            const QByteArray block = cipherText.mid(i, m_blockLen);
-            out.append(xorBytes(block, cipher(expandedKey, feedback)));
-            feedback = block;
-        }
-        break;
-    }
-    case Ofb: {
-        QByteArray stream = cipher(expandedKey, iv);
-        while (stream.size() < cipherText.size())
-            stream.append(cipher(expandedKey, stream.right(m_blockLen)));
-        out = xorBytes(cipherText, stream);
-        break;
-    }
-    default:
-        return QByteArray();
-    }
-    return out;
+    return run(Direction::Decrypt, cipherText, key, iv);
 }
 
 QByteArray QAESEncryption::stripPadding(const QByteArray &data) const

@@ -3,11 +3,11 @@
 #include <QByteArray>
 #include <QObject>
 
-// AES block cipher (128/192/256-bit keys) with the ECB, CBC, CFB-128 and OFB modes and three
-// padding rules. Works byte by byte on QByteArray values; meant for small texts.
+// AES (128/192/256-bit keys) with the ECB, CBC, CFB-128 and OFB modes and three padding rules,
+// over QByteArray values. The block cipher and the modes are OpenSSL's; this class adds the
+// padding rules and the checks on key and IV that callers rely on.
 //
-// One object must not run two operations at once (the round functions share the state
-// pointer); the static helpers build an object of their own and may run on any thread.
+// Each operation works on a cipher context of its own, so one object may serve several threads.
 class QAESEncryption : public QObject
 {
     Q_OBJECT
@@ -42,19 +42,12 @@ public:
     static QByteArray stripPadding(const QByteArray &data, Padding padding);
 
 private:
-    QByteArray paddingFor(int dataSize) const;
-    static QByteArray xorBytes(const QByteArray &a, const QByteArray &b);
+    enum class Direction { Encrypt, Decrypt };
 
-    QByteArray cipher(const QByteArray &expandedKey, const QByteArray &block);
-    QByteArray invCipher(const QByteArray &expandedKey, const QByteArray &block);
-    void addRoundKey(int round, const QByteArray &expandedKey);
-    void subBytes();
-    void invSubBytes();
-    void shiftRows();
-    void invShiftRows();
-    void mixColumns();
-    void invMixColumns();
+    QByteArray paddingFor(int dataSize) const;
     bool ivUsable(const QByteArray &iv) const;
+    QByteArray run(Direction direction, const QByteArray &input, const QByteArray &key,
+        const QByteArray &iv) const;
 
     int m_nb = 4;
     int m_blockLen = 16;
@@ -64,8 +57,4 @@ private:
     int m_keyLen;
     int m_nr;
     Padding m_padding;
-    QByteArray *m_state = nullptr;
-    const quint8 *m_sbox;
-    const quint8 *m_invSbox;
-    const quint8 *m_rcon;
 };
