@@ -302,7 +302,7 @@ void MainWindow::showHomeFromCompanion()
 
 void MainWindow::addFileToConverter(const QString &fileName)
 {
-    m_converterPage->doAddFileAsync({ fileName }, false);
+    m_converterPage->doAddFileAsync({ fileName });
 }
 
 void MainWindow::addFileToCompressor(const QString &fileName)

@@ -24,8 +24,8 @@
 using namespace convertertest;
 
 // Stand-ins for the rows of the GIF and merger pages, which live in libraries built on the
-// list's: the list drives a GIF row as it drives every tool row, and knows a merger row by class
-// name.
+// list's: the list drives a GIF row as it drives every tool row, and leaves any other widget
+// alone.
 class VideoToGifListItemWidget : public ToolRowWidget
 {
     Q_OBJECT
@@ -44,7 +44,6 @@ public slots:
         calls << "remove";
         emit removeClicked(this);
     }
-    void onBtnCutClicked() { calls << "cut"; }
 signals:
     void removeClicked(VideoToGifListItemWidget *row);
 };
@@ -57,7 +56,6 @@ public:
 public slots:
     void onBtnConvertClicked() { calls << "convert"; }
     void onBtnCancelConvertClicked() { calls << "cancel"; }
-    void onBtnCutClicked() { calls << "cut"; }
     void onBtnRemoveItemClicked()
     {
         calls << "remove";
@@ -189,7 +187,6 @@ private slots:
     {
         m_list->convertAll();
         m_list->cancelAll();
-        m_list->cutLastItem();
         m_list->removeAll();
         QVERIFY(!m_list->hasRunningItem());
         QVERIFY(m_list->isAllFinishedOrFailed());
@@ -335,7 +332,6 @@ private slots:
 
         m_list->convertAll();
         m_list->cancelAll();
-        m_list->cutLastItem();
         QCOMPARE(gif->calls, QStringList({ "convert", "cancel" }));
         QCOMPARE(merger->calls, QStringList());
 
@@ -353,31 +349,22 @@ private slots:
         m_list->setOutputFormatForAll(gifFormat);
         QCOMPARE(entry(*m_list, 0)->outputFormat().suffix, QString("GIF"));
         QCOMPARE(entry(*m_list, 1)->outputFormat().suffix, QString("GIF"));
-
-        // The last row is the GIF row once the merger row is gone.
-        m_list->removeItemByWidget(merger);
-        QCOMPARE(m_list->count(), 1);
-        m_list->cutLastItem();
-        QCOMPARE(gif->calls.last(), QString("cut"));
         JobManager::instance()->cancelJob(gif->jobId());
     }
 
-    void mergerRowsOnly()
+    // The merger's own list passes the Delete key on to its rows (tst_AVMergerListItemWidget).
+    void otherRowsAreLeftAlone()
     {
         auto *first = addStandIn<AVMergerListItemWidget>(*m_list, "1.mkv");
         auto *second = addStandIn<AVMergerListItemWidget>(*m_list, "2.mkv");
-        connect(second, &AVMergerListItemWidget::sRemoveItem, m_list,
-            &AVConverterListWidget::removeItemByWidget);
         QVERIFY(!m_list->hasRunningItem());
         QVERIFY(m_list->isAllFinishedOrFailed());
         m_list->convertAll();
         m_list->cancelAll();
-        QVERIFY(first->calls.isEmpty() && second->calls.isEmpty());
         m_list->setCurrentRow(1);
         QTest::keyClick(m_list, Qt::Key_Delete);
-        QCOMPARE(second->calls, QStringList("remove"));
-        QCOMPARE(m_list->count(), 1);
-        QCOMPARE(m_list->itemWidget(m_list->item(0)), first);
+        QVERIFY(first->calls.isEmpty() && second->calls.isEmpty());
+        QCOMPARE(m_list->count(), 2);
     }
 
     void deleteKeyRemovesTheSelectedRow()

@@ -53,7 +53,7 @@ private:
         m_list->setItemWidget(item, row);
         row->onOutputFormatChanged(format("MP3"));
         connect(row, &AVEnhancerListItemWidget::sRemoveItem, m_list,
-            [this](AVEnhancerListItemWidget *r) { m_list->removeItemByWidget(r); });
+            [this](ToolRowWidget *r) { m_list->removeItemByWidget(r); });
         return row;
     }
 

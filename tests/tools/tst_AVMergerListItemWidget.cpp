@@ -5,6 +5,7 @@
 #include "tests/support/FakeTranslator.h"
 #include "tests/support/Screenshot.h"
 #include "tools/merger/AVMergerListItemWidget.h"
+#include "tools/merger/AVMergerListWidget.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -43,15 +44,18 @@ private:
     QListWidget *m_list = nullptr;
     testsupport::FakeOpener m_opener;
 
-    AVMergerListItemWidget *addRow(const QString &path, const MediaInfo &media)
+    AVMergerListItemWidget *addRow(
+        const QString &path, const MediaInfo &media, QListWidget *list = nullptr)
     {
+        if (!list)
+            list = m_list;
         auto *item = new AVConverterListWidgetItem(Database::Merge);
         item->setSizeHint(QSize(600, 116));
         item->setFilePath(path);
         item->setMediaInfo(media);
-        m_list->addItem(item);
+        list->addItem(item);
         auto *row = new AVMergerListItemWidget;
-        m_list->setItemWidget(item, row);
+        list->setItemWidget(item, row);
         row->setListWidgetItem(item);
         row->updateStateView(AbstractJob::Idle);
         return row;
@@ -214,6 +218,27 @@ private slots:
         QApplication::sendEvent(row, &enter);
         QVERIFY(part(row, "btnPlayVideo")->isVisible());
         QVERIFY(!part(row, "btnRemoveItem")->isVisible());
+    }
+
+    // The merger's list starts and stops none of its rows, which follow their page's one job;
+    // the Delete key asks the selected row to leave, as its remove button does.
+    void theListPassesDeleteToTheSelectedRow()
+    {
+        AVMergerListWidget list;
+        AVMergerListItemWidget *first = addRow(writeFile("1.mp4", 10), mediaOf(320, 240), &list);
+        AVMergerListItemWidget *second = addRow(writeFile("2.mp4", 10), mediaOf(320, 240), &list);
+        QSignalSpy removed(second, &AVMergerListItemWidget::sRemoveItem);
+        connect(second, &AVMergerListItemWidget::sRemoveItem, &list,
+            &AVMergerListWidget::removeItemByWidget);
+        list.convertAll();
+        list.cancelAll();
+        QVERIFY(!list.hasRunningItem());
+        QVERIFY(list.isAllFinishedOrFailed());
+        list.setCurrentRow(1);
+        QTest::keyClick(&list, Qt::Key_Delete);
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(list.count(), 1);
+        QCOMPARE(list.itemWidget(list.item(0)), first);
     }
 
     void requestsCarryTheRow()

@@ -329,8 +329,7 @@ private slots:
         for (int i = 0; i < m_list->count(); ++i)
             connect(
                 static_cast<ImageConverterListItemWidget *>(m_list->itemWidget(m_list->item(i))),
-                &ImageConverterListItemWidget::sRemoveItem, this,
-                [&](ImageConverterListItemWidget *row) {
+                &ImageConverterListItemWidget::sRemoveItem, this, [&](ToolRowWidget *row) {
                     ++removedRows;
                     m_list->removeItemByWidget(row);
                 });

@@ -13,6 +13,7 @@
 #include "media/intake/AddFileWd.h"
 #include "media/intake/MediaAddRoad.h"
 #include "tools/common/ToolListWidget.h"
+#include "tools/common/ToolRowWidget.h"
 #include "widgets/DesktopOpen.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/QuestionDialog.h"
@@ -242,6 +243,12 @@ void ToolPage::endAddedRow(QWidget *row, bool openSetting)
     QCoreApplication::processEvents();
     if (openSetting && added)
         openRowSetting(added);
+}
+
+void ToolPage::followRow(ToolRowWidget *row)
+{
+    connect(row, &ToolRowWidget::sRemoveItem, this, &ToolPage::removeItemFromList);
+    connect(row, &ToolRowWidget::sItemFinished, this, &ToolPage::onItemConvertFinished);
 }
 
 QString ToolPage::emptyFolderText() const

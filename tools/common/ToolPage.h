@@ -24,6 +24,7 @@ class QPushButton;
 class QStackedWidget;
 class StdButton;
 class ToolListWidget;
+class ToolRowWidget;
 
 // What every tool page is made of: the Processing/Finished switch with the Finished panel and
 // its badge, the empty-state panel, the ways files come in (pickers, the add menu, drops, the
@@ -121,11 +122,7 @@ protected:
     }
 
     // Follows what every row reports the same way: its remove button and the end of its job.
-    template <class Row> void followRow(Row *row)
-    {
-        connect(row, &Row::sRemoveItem, this, &ToolPage::removeItemFromList);
-        connect(row, &Row::sItemFinished, this, &ToolPage::onItemConvertFinished);
-    }
+    void followRow(ToolRowWidget *row);
 
     // The page takes a format for its whole list from the one output-format chooser, which its
     // format button (where the form shows one) opens and names.
@@ -136,22 +133,25 @@ protected:
     }
     void setOutputFormat(const AVOutputFormat &fmt) { m_outputFormat = fmt; }
 
-    // What makes the skeleton this page's. The processing text and the title are the page's
-    // tr() texts; convertAll is its QT_TR_NOOP source, translated anew in the page's context
-    // whenever the button changes.
+    // What makes the skeleton this page's; a page sets each field by name. The processing text
+    // and the title are the page's tr() texts; convertAll is its QT_TR_NOOP source, translated
+    // anew in the page's context whenever the button changes.
     struct Setup
     {
-        Database::ConvertType convertType;
-        const char *addFileImage;
+        // The history the Finished tab shows.
+        Database::ConvertType convertType = Database::Convert;
+        // The picture of the empty panel and of the Finished tab's empty state.
+        const char *addFileImage = "";
         QString processingText; // a null text keeps the form's
         QString toolTitle;
-        const char *convertAll;
+        const char *convertAll = "";
         // What the shared road takes.
         QStringList supportedFormats;
         QString fileFilter;
-        bool videoRequired;
+        // Whether a file without a video stream is refused.
+        bool videoRequired = false;
         // Brings the page up in the main window when a file arrives.
-        void (IMainWindow::*showPage)();
+        void (IMainWindow::*showPage)() = nullptr;
     };
 
     // Called by the page once its form is set up: looks, wiring and history.

@@ -32,6 +32,12 @@ public:
     // The buttons a row shows only while the mouse is over it.
     virtual void setHoverButtonsVisible(bool visible) = 0;
 
+signals:
+    // The user asked to remove the row; its page takes the entry out of the list.
+    void sRemoveItem(ToolRowWidget *row);
+    // The row's job completed; its page removes the finished row.
+    void sItemFinished(ToolRowWidget *row);
+
 public slots:
     virtual void onBtnConvertClicked() = 0;
     virtual void onBtnCancelConvertClicked() = 0;

@@ -35,8 +35,6 @@ public:
     QString outputNameText() const { return m_outputName; }
 
 signals:
-    void sRemoveItem(AVCompressorListItemWidget *item);
-    void sItemFinished(AVCompressorListItemWidget *item);
     void sListCompressSettingChanged(AVCompressorItemSettingsDialog::CompressSetting setting);
 
 public slots:

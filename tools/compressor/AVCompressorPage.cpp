@@ -15,10 +15,16 @@ AVCompressorPage::AVCompressorPage(QWidget *parent)
     , m_ui(buildForm<Ui::AVCompressorPage>())
 {
     Ui::AVCompressorPage &ui = *m_ui;
-    setUpSkeleton(formOf(ui, ui.listwidget_compressor),
-        { Database::Compressor, ":/image/add_file_compressor@2x.png", tr("Compressing"),
-            tr("Compressor"), QT_TR_NOOP("Compress All"), supportedMediaFormats(),
-            mediaFileFilter(), false, &IMainWindow::onBtnCompressorClicked });
+    Setup setup;
+    setup.convertType = Database::Compressor;
+    setup.addFileImage = ":/image/add_file_compressor@2x.png";
+    setup.processingText = tr("Compressing");
+    setup.toolTitle = tr("Compressor");
+    setup.convertAll = QT_TR_NOOP("Compress All");
+    setup.supportedFormats = supportedMediaFormats();
+    setup.fileFilter = mediaFileFilter();
+    setup.showPage = &IMainWindow::onBtnCompressorClicked;
+    setUpSkeleton(formOf(ui, ui.listwidget_compressor), setup);
     ui.btnCompressSetting->setStyleSheet(borderlessButtonStyleSheet());
     ui.btnCompressSetting->setNormalPixmap(QPixmap(QStringLiteral(":/image/setting_20x20@2x.png")));
     ui.btnCompressSetting->setHoverPixmap(

@@ -47,8 +47,6 @@ public:
     void onOutputFormatChanged(const AVOutputFormat &format) override;
 
 signals:
-    void sRemoveItem(AVConverterListItemWidget *item);
-    void sItemFinished(AVConverterListItemWidget *item);
     void sApplyAllAudioCodec(QString codec, QString sampleRate, QString channel, bool bResetCodec);
 
 public slots:

@@ -3,13 +3,6 @@
 #include "tools/converter/AVConverterListItemWidget.h"
 #include "tools/converter/item/AVConverterListWidgetItem.h"
 
-namespace {
-
-// Merger rows belong to a page built on top of this library: they are known by class name.
-const char *const kMergerRow = "AVMergerListItemWidget";
-
-} // namespace
-
 AVConverterListWidget::AVConverterListWidget(QWidget *parent)
     : ToolListWidget(parent)
 {
@@ -36,15 +29,6 @@ void AVConverterListWidget::setOutputFormatForAll(const AVOutputFormat &format)
     }
 }
 
-void AVConverterListWidget::cutLastItem()
-{
-    if (count() == 0)
-        return;
-    // Converter and GIF rows both offer their trim dialog under this name.
-    if (auto *row = qobject_cast<ToolRowWidget *>(rowWidgetAt(count() - 1)))
-        QMetaObject::invokeMethod(row, "onBtnCutClicked", Qt::DirectConnection);
-}
-
 AVConverterListItemWidget *AVConverterListWidget::addConverterRow(
     AVConverterListWidgetItem *item, const AVOutputFormat &format)
 {
@@ -63,14 +47,6 @@ void AVConverterListWidget::applyAudioCodecToAll(
         if (auto *row = qobject_cast<AVConverterListItemWidget *>(rowWidgetAt(i)))
             row->applyAudioCodec(codec, sampleRate, channel, bResetCodec);
     }
-}
-
-void AVConverterListWidget::removeRow(QWidget *row)
-{
-    if (row->inherits(kMergerRow))
-        QMetaObject::invokeMethod(row, "onBtnRemoveItemClicked", Qt::DirectConnection);
-    else
-        ToolListWidget::removeRow(row);
 }
 
 AbstractJob *AVConverterListWidget::loggedJobOf(const QWidget *row) const

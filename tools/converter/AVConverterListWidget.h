@@ -6,10 +6,10 @@
 class AVConverterListItemWidget;
 class AVConverterListWidgetItem;
 
-// The file list of the converter and trimmer pages, also used by the merger and GIF pages. Each
-// entry is a list item carrying its row widget. Converter and GIF rows (both ToolRowWidgets) are
-// driven as a whole; merger rows follow their page's one job, so the list only passes on their
-// removal. Other widgets are passed over.
+// The file list of the converter and trimmer pages, also used by the GIF page and, through the
+// merger's list, by the merger page. Each entry is a list item carrying its row widget.
+// Converter and GIF rows (both ToolRowWidgets) are driven as a whole; other widgets are passed
+// over.
 class AVConverterListWidget : public ToolListWidget
 {
     Q_OBJECT
@@ -20,8 +20,6 @@ public:
     // The list-wide choice of the list's own page: converter rows take it as a format picked on
     // the row (one whose job waits, runs or has ended keeps its own); other entries are set.
     void setOutputFormatForAll(const AVOutputFormat &format);
-    // Opens the trim dialog of the last row.
-    void cutLastItem();
     // A new converter row over the entry, bound to it and showing format.
     AVConverterListItemWidget *addConverterRow(
         AVConverterListWidgetItem *item, const AVOutputFormat &format);
@@ -31,6 +29,5 @@ public:
         const QString &codec, const QString &sampleRate, const QString &channel, bool bResetCodec);
 
 protected:
-    void removeRow(QWidget *row) override;
     AbstractJob *loggedJobOf(const QWidget *row) const override;
 };

@@ -18,10 +18,16 @@ AVConverterPage::AVConverterPage(QWidget *parent)
     , m_ui(buildForm<Ui::AVConverterPage>())
 {
     Ui::AVConverterPage &ui = *m_ui;
-    setUpSkeleton(formOf(ui, ui.avconverterListWidget),
-        { Database::Convert, ":/image/add_file_converter@2x.png", tr("Converting"), tr("Converter"),
-            QT_TR_NOOP("Convert All"), supportedMediaFormats(), mediaFileFilter(), false,
-            &IMainWindow::onBtnConverterClicked });
+    Setup setup;
+    setup.convertType = Database::Convert;
+    setup.addFileImage = ":/image/add_file_converter@2x.png";
+    setup.processingText = tr("Converting");
+    setup.toolTitle = tr("Converter");
+    setup.convertAll = QT_TR_NOOP("Convert All");
+    setup.supportedFormats = supportedMediaFormats();
+    setup.fileFilter = mediaFileFilter();
+    setup.showPage = &IMainWindow::onBtnConverterClicked;
+    setUpSkeleton(formOf(ui, ui.avconverterListWidget), setup);
     followOutputFormat(ui.avconverterListWidget, ui.btnSelectOutputFormat);
     onUpdateHighSpeedButtonIcon();
     connect(ui.btnHighSpeed, &QPushButton::clicked, this, &AVConverterPage::onBtnHighSpeedClicked);
@@ -32,12 +38,7 @@ void AVConverterPage::selectFileForAudioSetting()
     const QString file = chooseOpenFile(
         this, tr("Select files"), StoragePath::lastAddFileDir(), mediaFileFilter());
     if (!file.isEmpty())
-        doAddFileAsync({ file }, true);
-}
-
-void AVConverterPage::doAddFileAsync(const QStringList &fileOrFolderList, bool openAudioSetting)
-{
-    addFiles(fileOrFolderList, openAudioSetting);
+        addFiles({ file }, true);
 }
 
 QWidget *AVConverterPage::addRow(const AVFileParseWorker::AVFileInfo &avFileInfo)

@@ -21,7 +21,6 @@ public:
     void selectFileForAudioSetting();
 
 public slots:
-    void doAddFileAsync(const QStringList &fileOrFolderList, bool openAudioSetting = false);
     void onApplyAllAudioCodec(
         const QString &codec, const QString &sampleRate, const QString &channel, bool bResetCodec);
     void onUpdateHighSpeedButtonIcon();

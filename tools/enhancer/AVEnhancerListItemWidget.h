@@ -64,8 +64,6 @@ public:
     void itemDestroyed();
 
 signals:
-    void sRemoveItem(AVEnhancerListItemWidget *item);
-    void sItemFinished(AVEnhancerListItemWidget *item);
     void sApplyAllAudioCodec(QString codec, QString sampleRate, QString channel, bool bResetCodec);
     void sUpdateAllSetting();
     void sEnhancerFinish(bool suc);

@@ -35,10 +35,16 @@ AVEnhancerPage::AVEnhancerPage(QWidget *parent)
     , m_ui(buildForm<Ui::AVEnhancerPage>())
 {
     Ui::AVEnhancerPage &ui = *m_ui;
-    setUpSkeleton(formOf(ui, ui.enhancerListWidget),
-        { Database::Enhancer, ":/image/audio_enhancer/add_file_enhancer@2x.png", tr("Processsing"),
-            tr("Audio Enhancer"), QT_TR_NOOP("Export All"), supportedAudioFormats(),
-            audioFileFilter(), false, &IMainWindow::onBtnEnhancerClicked });
+    Setup setup;
+    setup.convertType = Database::Enhancer;
+    setup.addFileImage = ":/image/audio_enhancer/add_file_enhancer@2x.png";
+    setup.processingText = tr("Processsing");
+    setup.toolTitle = tr("Audio Enhancer");
+    setup.convertAll = QT_TR_NOOP("Export All");
+    setup.supportedFormats = supportedAudioFormats();
+    setup.fileFilter = audioFileFilter();
+    setup.showPage = &IMainWindow::onBtnEnhancerClicked;
+    setUpSkeleton(formOf(ui, ui.enhancerListWidget), setup);
     followOutputFormat(ui.enhancerListWidget);
     ui.outputformat_cBox->setBorderRadius(12);
     for (const QString &suffix : enhancerOutputFormats())
@@ -90,12 +96,7 @@ void AVEnhancerPage::selectFileForAudioSetting()
     const QString file = chooseOpenFile(
         this, tr("Select files"), StoragePath::lastAddFileDir(), audioFileFilter());
     if (!file.isEmpty())
-        doAddFileAsync({ file }, true);
-}
-
-void AVEnhancerPage::doAddFileAsync(QStringList fileOrFolderList, bool openAudioSetting)
-{
-    addFiles(fileOrFolderList, openAudioSetting);
+        addFiles({ file }, true);
 }
 
 QWidget *AVEnhancerPage::addRow(const AVFileParseWorker::AVFileInfo &avFileInfo)

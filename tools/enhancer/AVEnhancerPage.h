@@ -23,7 +23,6 @@ signals:
 
 public slots:
     void onBtnConvertAllClicked() override;
-    void doAddFileAsync(QStringList fileOrFolderList, bool openAudioSetting = false);
     void onApplyAllAudioCodec(QString codec, QString sampleRate, QString channel, bool bResetCodec);
     void onOutputFormatSelected(int index);
     void onExportSetting();

@@ -9,16 +9,21 @@
 #include "tools/converter/item/AVConverterListWidgetItem.h"
 #include "tools/gif/VideoToGifListItemWidget.h"
 
-#include <QPointer>
-
 VideoToGifPage::VideoToGifPage(QWidget *parent)
     : ToolPage(parent)
     , ui(buildForm<Ui::VideoToGifPage>())
 {
-    setUpSkeleton(formOf(*ui, ui->avconverterListWidget, ui->page_processing_stackWidget),
-        { Database::ToGif, ":/image/add_file_togif@2x.png", tr("Video to GIF"), tr("Video to GIF"),
-            QT_TR_NOOP("Convert All"), supportedVideoFormats(), videoFileFilter(), true,
-            &IMainWindow::onBtnVideoToGifClicked });
+    Setup setup;
+    setup.convertType = Database::ToGif;
+    setup.addFileImage = ":/image/add_file_togif@2x.png";
+    setup.processingText = tr("Video to GIF");
+    setup.toolTitle = tr("Video to GIF");
+    setup.convertAll = QT_TR_NOOP("Convert All");
+    setup.supportedFormats = supportedVideoFormats();
+    setup.fileFilter = videoFileFilter();
+    setup.videoRequired = true;
+    setup.showPage = &IMainWindow::onBtnVideoToGifClicked;
+    setUpSkeleton(formOf(*ui, ui->avconverterListWidget, ui->page_processing_stackWidget), setup);
     followOutputFormat(ui->avconverterListWidget);
 }
 
@@ -26,19 +31,24 @@ void VideoToGifPage::addEnded(AddFileFailedDialog *failed, const QList<QPointer<
 {
     const bool openTrim = addedFileCount == 1;
     addedFileCount = 0;
-    AVConverterListWidget *list = ui->avconverterListWidget;
     if (!openTrim)
         return;
     if (!failed) {
-        list->cutLastItem();
+        openTrimOfLastRow();
         return;
     }
     // The trim dialog follows once the failure list is closed.
-    const QPointer<AVConverterListWidget> guard(list);
-    connect(failed, &QDialog::finished, list, [guard] {
-        if (guard)
-            guard->cutLastItem();
-    });
+    connect(failed, &QDialog::finished, this, &VideoToGifPage::openTrimOfLastRow);
+}
+
+void VideoToGifPage::openTrimOfLastRow()
+{
+    const AVConverterListWidget *list = ui->avconverterListWidget;
+    if (list->count() == 0)
+        return;
+    QWidget *last = list->itemWidget(list->item(list->count() - 1));
+    if (auto *row = qobject_cast<VideoToGifListItemWidget *>(last))
+        row->onBtnCutClicked();
 }
 
 QWidget *VideoToGifPage::addRow(const AVFileParseWorker::AVFileInfo &avFileInfo)

@@ -25,6 +25,9 @@ protected:
     void addEnded(AddFileFailedDialog *failed, const QList<QPointer<QWidget>> &rows) override;
 
 private:
+    // A single file added opens the trim dialog of its row.
+    void openTrimOfLastRow();
+
     Ui::VideoToGifPage *const ui;
     // The skeleton's texts as this page shows them, marked for extraction into its context.
     static const char *const kSkeletonTexts[];

@@ -35,10 +35,6 @@ public:
     QString fileName() const { return m_outputName; }
     QWidget *progressOverlay() { return &m_progressOverlay; }
 
-signals:
-    void sRemoveItem(ImageConverterListItemWidget *item);
-    void sItemFinished(ImageConverterListItemWidget *item);
-
 public slots:
     void onProgressUpdated(int jobId, double progress) override;
     void onJobStateChanged(int jobId, AbstractJob::JobState jobState) override;

@@ -43,10 +43,16 @@ ImageConverterPage::ImageConverterPage(QWidget *parent)
     ui.comboBox_outputformat->setStyleSheet(
         QStringLiteral("background: #FFFFFF;\nborder: 1px solid #C5C5C5;\nborder-radius: 12px;"));
     ui.btnSelectOutputFormat->hide();
-    setUpSkeleton(formOf(ui, ui.page_processing_list, ui.page_processing_stackWidget),
-        { Database::ImageConverter, ":/image/add_file_image_converter@2x.png", tr("Converting"),
-            tr("Image Converter"), QT_TR_NOOP("Convert All"), supportedImageFormats(),
-            imageFileFilter(), false, &IMainWindow::onBtnImageConverterClicked });
+    Setup setup;
+    setup.convertType = Database::ImageConverter;
+    setup.addFileImage = ":/image/add_file_image_converter@2x.png";
+    setup.processingText = tr("Converting");
+    setup.toolTitle = tr("Image Converter");
+    setup.convertAll = QT_TR_NOOP("Convert All");
+    setup.supportedFormats = supportedImageFormats();
+    setup.fileFilter = imageFileFilter();
+    setup.showPage = &IMainWindow::onBtnImageConverterClicked;
+    setUpSkeleton(formOf(ui, ui.page_processing_list, ui.page_processing_stackWidget), setup);
     ui.btnSelectOutputFormat->setText(ImageOutputFormat().getDisplayName());
     ui.comboBox_outputformat->setBorderRadius(12);
 

@@ -50,10 +50,16 @@ AVMergerPage::AVMergerPage(QWidget *parent)
 {
     qRegisterMetaType<AVMergerListItemWidget *>();
     Ui::AVMergerPage &ui = *m_ui;
-    setUpSkeleton(formOf(ui, ui.avconverterListWidget, ui.page_processing_stackWidget),
-        { Database::Merge, ":/image/add_file_merger@2x.png", QString(), tr("Joiner"),
-            QT_TR_NOOP("Merge All"), supportedVideoFormats(), videoFileFilter(), true,
-            &IMainWindow::onBtnMergerClicked });
+    Setup setup;
+    setup.convertType = Database::Merge;
+    setup.addFileImage = ":/image/add_file_merger@2x.png";
+    setup.toolTitle = tr("Joiner");
+    setup.convertAll = QT_TR_NOOP("Merge All");
+    setup.supportedFormats = supportedVideoFormats();
+    setup.fileFilter = videoFileFilter();
+    setup.videoRequired = true;
+    setup.showPage = &IMainWindow::onBtnMergerClicked;
+    setUpSkeleton(formOf(ui, ui.avconverterListWidget, ui.page_processing_stackWidget), setup);
     followOutputFormat(ui.avconverterListWidget, ui.btnSelectOutputFormat);
     connect(JobManager::instance(), &JobManager::jobStateChanged, this,
         &AVMergerPage::onMergeStateChanged);

@@ -20,10 +20,16 @@ AVTrimmerPage::AVTrimmerPage(QWidget *parent)
     , m_ui(buildForm<Ui::AVTrimmerPage>())
 {
     Ui::AVTrimmerPage &ui = *m_ui;
-    setUpSkeleton(formOf(ui, ui.avconverterListWidget, ui.page_processing_stackWidget),
-        { Database::Trim, ":/image/add_file_trimmer@2x.png", tr("Trimming"), tr("Trimmer"),
-            QT_TR_NOOP("Convert All"), supportedMediaFormats(), mediaFileFilter(), false,
-            &IMainWindow::onBtnTrimmerClicked });
+    Setup setup;
+    setup.convertType = Database::Trim;
+    setup.addFileImage = ":/image/add_file_trimmer@2x.png";
+    setup.processingText = tr("Trimming");
+    setup.toolTitle = tr("Trimmer");
+    setup.convertAll = QT_TR_NOOP("Convert All");
+    setup.supportedFormats = supportedMediaFormats();
+    setup.fileFilter = mediaFileFilter();
+    setup.showPage = &IMainWindow::onBtnTrimmerClicked;
+    setUpSkeleton(formOf(ui, ui.avconverterListWidget, ui.page_processing_stackWidget), setup);
     followOutputFormat(ui.avconverterListWidget, ui.btnSelectOutputFormat);
 }
 
