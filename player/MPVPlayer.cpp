@@ -180,7 +180,6 @@ bool MPVPlayer::setMedia(const QString &file)
 
 void MPVPlayer::seek(int pos, bool relative)
 {
-    QCoreApplication::processEvents();
     int jump = pos;
     if (relative) {
         command(QVariantList { QStringLiteral("seek"), pos });

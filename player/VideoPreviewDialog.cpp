@@ -4,7 +4,6 @@
 #include "media/FFProbe.h"
 #include "ui_VideoPreviewDialog.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -125,7 +124,6 @@ void VideoPreviewDialog::onVideoDurationChanged(int64_t msec)
     m_ui->videoProgressSlider->setValue(0);
     m_ui->videoProgressSlider->setRange(0, int(msec));
     m_ui->duration->setText(formatDuration(int(msec / 1000)));
-    QCoreApplication::processEvents();
 }
 
 void VideoPreviewDialog::setCurrentTimeText(int64_t ms)
@@ -209,7 +207,6 @@ void VideoPreviewDialog::resume()
 void VideoPreviewDialog::play()
 {
     m_player->update();
-    QCoreApplication::processEvents();
     setVideoFile(m_videoFile);
     showPauseIcon();
 }

@@ -2,7 +2,6 @@
 
 #include "ui_AboutDialog.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 
 AboutDialog::AboutDialog(QWidget *parent)
@@ -69,7 +68,6 @@ void AboutDialog::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(contentFrame());
-        QCoreApplication::processEvents();
         return;
     }
     QWidget::changeEvent(event);

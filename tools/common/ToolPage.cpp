@@ -221,7 +221,6 @@ void ToolPage::placeParsedFile(const AVFileParseWorker::AVFileInfo &fileInfo, bo
 {
     beginAddedRow();
     QWidget *row = addRow(fileInfo);
-    // Kept before events run, in which the add may end.
     if (rowsOfAdd)
         rowsOfAdd->append(row);
     endAddedRow(row, openSetting);
@@ -238,11 +237,10 @@ void ToolPage::endAddedRow(QWidget *row, bool openSetting)
 {
     m_form.list->scrollToBottom();
     updateUI();
-    // Lets the new row paint while parsing goes on; further rows may be added in here.
-    const QPointer<QWidget> added(row);
-    QCoreApplication::processEvents();
-    if (openSetting && added)
-        openRowSetting(added);
+    if (!openSetting)
+        return;
+    // Once the new row has painted; a row removed before then opens nothing.
+    QTimer::singleShot(0, row, [this, row] { openRowSetting(row); });
 }
 
 void ToolPage::followRow(ToolRowWidget *row)

@@ -11,7 +11,6 @@
 #include "widgets/StdLabel.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QIcon>
@@ -105,8 +104,6 @@ void ToolRowWidget::stopOwnJob()
 {
     m_state = AbstractJob::Stopped;
     updateStateView();
-    // Paint the stopped view before the process is asked to end.
-    QCoreApplication::processEvents();
     dropOwnJob();
 }
 

@@ -14,7 +14,6 @@
 #include "tools/converter/item/AVConverterListWidgetItem.h"
 #include "tools/converter/item/KeptOutputFormat.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 
@@ -258,8 +257,8 @@ void AVCompressorListItemWidget::onBtnConvertClicked()
     job->setPostJobFailedAction(new ConvertPostJobFailedAction(temporary));
     job->setWaiting();
 
+    // The queue starts the job on a later pass of the event loop, after the waiting look paints.
     updateStateView();
-    QCoreApplication::processEvents();
     jobs->scheduleNext();
 }
 

@@ -21,7 +21,6 @@
 #include "widgets/DesktopOpen.h"
 #include "widgets/MessageDialog.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 
@@ -204,8 +203,8 @@ void AVConverterListItemWidget::onBtnConvertClicked()
     job->setPostJobFailedAction(new ConvertPostJobFailedAction(plan.temporaryPath));
     job->setWaiting();
 
+    // The queue starts the job on a later pass of the event loop, after the waiting look paints.
     updateStateView();
-    QCoreApplication::processEvents();
     jobs->scheduleNext();
 }
 

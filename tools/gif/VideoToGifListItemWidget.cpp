@@ -16,7 +16,6 @@
 #include "widgets/DesktopOpen.h"
 #include "widgets/MessageDialog.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 
@@ -196,7 +195,6 @@ void VideoToGifListItemWidget::onBtnConvertClicked()
     job->setWaiting();
     jobs->scheduleNext();
     updateStateView();
-    QCoreApplication::processEvents();
 }
 
 void VideoToGifListItemWidget::onBtnRemoveItemClicked()
@@ -209,10 +207,6 @@ void VideoToGifListItemWidget::onBtnCancelConvertClicked()
 {
     if (m_state == AbstractJob::Completed || m_state == AbstractJob::Failed)
         return;
-    m_state = AbstractJob::Stopped;
-    updateStateView();
-    QCoreApplication::processEvents();
-    // A report that arrived meanwhile is overruled by the cancel.
     m_state = AbstractJob::Stopped;
     dropOwnJob();
     updateStateView();

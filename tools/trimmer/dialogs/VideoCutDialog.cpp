@@ -10,7 +10,6 @@
 #include "tools/trimmer/dialogs/VideoFacts.h"
 #include "widgets/ResizableWidgetContainer.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QIntValidator>
 #include <QKeyEvent>
@@ -376,7 +375,6 @@ void VideoCutDialog::onVideoDurationChanged(int64_t msec)
         timeline->setUpperValue(msec);
         m_ui->videoRangeSlider->setUpperValue(msec);
     }
-    QCoreApplication::processEvents();
 }
 
 void VideoCutDialog::onVideoSliderPressed()
@@ -445,7 +443,6 @@ void VideoCutDialog::onSetSliderPosition(int64_t pos)
 void VideoCutDialog::updateCurrentTimeLabel(qint64 ms)
 {
     m_ui->lblCurrentTime->setText(ms <= 0 ? QStringLiteral("00:00:00") : formatHms(ms / 1000));
-    QCoreApplication::processEvents();
 }
 
 void VideoCutDialog::setPlayLook(bool playing)
@@ -470,7 +467,6 @@ void VideoCutDialog::resume()
 void VideoCutDialog::play()
 {
     m_player->widget()->update();
-    QCoreApplication::processEvents();
     loadVideo(m_filePath);
     setPlayLook(true);
 }
