@@ -1,9 +1,11 @@
 // Pictures of the seven tool pages as the main window shows them: each page empty, its Finished
 // tab, and with rows in every state, in English and in German. Two runs of the same program draw
 // the same pixels, so the pictures of one build can be compared byte for byte with those of
-// another. LUMTREL_PAGE_SHOTS names the folder they are written to (by default the usual
-// screenshot folder); the media the rows show and the output folder the pages name are kept in
-// fixed folders under the temporary folder, so that they are the same from run to run.
+// another. Each picture is also checked for what a broken page would lose: the empty panel's
+// add button, the tab switch, the language, and rows that are painted. LUMTREL_PAGE_SHOTS names the
+// folder they are written to (by default the usual screenshot folder); the media the rows show and
+// the output folder the pages name are kept in fixed folders under the temporary folder, so that
+// they are the same from run to run.
 #include "app/MainWindow.h"
 #include "core/Config.h"
 #include "core/FennetTranslatorManage.h"
@@ -21,7 +23,10 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QHash>
+#include <QListWidget>
 #include <QPushButton>
+#include <QSet>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -39,6 +44,23 @@ QList<RowsPage> pages()
     return pagerows::rowsPages(mediaDir());
 }
 
+const QColor kBrand(0x74, 0x19, 0xE3);
+
+// The colours in area of the picture, counted up to limit.
+int coloursIn(const QImage &picture, const QRect &area, int limit)
+{
+    QSet<QRgb> seen;
+    const QRect inside = area & picture.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            seen.insert(picture.pixel(x, y));
+            if (seen.size() >= limit)
+                return limit;
+        }
+    }
+    return seen.size();
+}
+
 } // namespace
 
 class tst_PageScreenshots : public QObject
@@ -49,6 +71,8 @@ private:
     testsupport::LocalHttpServer m_configService;
     QTemporaryDir m_tools;
     MainWindow *m_window = nullptr;
+    // Every picture taken, by its file name.
+    QHash<QString, QImage> m_shots;
 
     static QString shotsDir()
     {
@@ -93,8 +117,55 @@ private:
     {
         settle();
         const QPixmap shot = m_window->grab();
+        QCOMPARE(shot.devicePixelRatio(), 1.0);
         QVERIFY(QDir().mkpath(shotsDir()));
         QVERIFY(shot.save(shotsDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
+        m_shots.insert(name, shot.toImage());
+    }
+
+    static QString shotName(const RowsPage &shot, const char *state, const QString &language)
+    {
+        return QStringLiteral("%1-%2-%3")
+            .arg(QLatin1String(shot.page), QLatin1String(state), language);
+    }
+
+    // Where a point of one of the window's widgets lies in a picture of the window.
+    QColor colourAt(const QString &picture, const QWidget *widget, const QPoint &point) const
+    {
+        return m_shots.value(picture).pixelColor(widget->mapTo(m_window, point));
+    }
+
+    QRect areaOf(const QWidget *widget) const
+    {
+        return QRect(widget->mapTo(m_window, QPoint(0, 0)), widget->size());
+    }
+
+    QPushButton *addButtonOf(const RowsPage &shot) const
+    {
+        auto *panel
+            = page(shot)->findChild<AddFileWd *>(QStringLiteral("page_processing_add_file"));
+        return panel ? panel->findChild<QPushButton *>(QStringLiteral("btnAddFile")) : nullptr;
+    }
+
+    // The list is what the picture shows, not the empty panel, and every row in view is drawn
+    // with its picture and texts rather than left blank.
+    void checkRowsPainted(const RowsPage &shot, const QString &picture)
+    {
+        QPushButton *add = addButtonOf(shot);
+        QVERIFY2(add && !add->isVisible(), shot.page);
+        auto *list = page(shot)->findChild<QListWidget *>(QLatin1String(shot.list));
+        QVERIFY2(list && list->isVisible(), shot.page);
+        const QRect view = areaOf(list->viewport());
+        int painted = 0;
+        for (QWidget *row : pagerows::rowsOf(page(shot), shot.list)) {
+            const QRect area = areaOf(row) & view;
+            if (area.height() < row->height())
+                continue;
+            QVERIFY2(coloursIn(m_shots.value(picture), area, 64) == 64,
+                qPrintable(picture + QLatin1Char(' ') + row->objectName()));
+            ++painted;
+        }
+        QVERIFY2(painted > 0, shot.page);
     }
 
     void tab(QWidget *page, const char *button)
@@ -103,14 +174,37 @@ private:
         settle();
     }
 
+    // The empty panel is what the picture shows, with its add button in the brand colour; the
+    // Finished tab's picture is another one, without that panel.
     void shootEmpty(const QString &language)
     {
         for (const RowsPage &shot : pages()) {
             bringForward(shot);
-            shoot(QStringLiteral("%1-empty-%2").arg(shot.page, language));
+            const QString empty = shotName(shot, "empty", language);
+            shoot(empty);
+            QPushButton *add = addButtonOf(shot);
+            QVERIFY2(add && add->isVisible(), shot.page);
+            QVERIFY2(colourAt(empty, add, QPoint(add->width() / 2, 3)) == kBrand, shot.page);
+
             tab(page(shot), "btnFinished");
-            shoot(QStringLiteral("%1-finished-%2").arg(shot.page, language));
+            const QString finished = shotName(shot, "finished", language);
+            shoot(finished);
+            QVERIFY2(!add->isVisible(), shot.page);
+            QVERIFY2(m_shots.value(finished) != m_shots.value(empty), shot.page);
             tab(page(shot), "btnProcessing");
+        }
+    }
+
+    // A page whose texts did not follow the language change would draw the same picture.
+    void differsByLanguage(const char *state)
+    {
+        const QStringList all = languages();
+        for (const RowsPage &shot : pages()) {
+            for (int i = 1; i < all.size(); ++i) {
+                const QString name = shotName(shot, state, all.at(i));
+                QVERIFY2(m_shots.value(name) != m_shots.value(shotName(shot, state, all.first())),
+                    qPrintable(name));
+            }
         }
     }
 
@@ -155,11 +249,7 @@ private slots:
     // that sets a sheet on the panel replaces it and leaves the button as plain text.
     void addButtonLooksTheSameOnEveryPage()
     {
-        const auto buttonOf = [this](const RowsPage &shot) {
-            auto *panel
-                = page(shot)->findChild<AddFileWd *>(QStringLiteral("page_processing_add_file"));
-            return panel ? panel->findChild<QPushButton *>(QStringLiteral("btnAddFile")) : nullptr;
-        };
+        const auto buttonOf = [this](const RowsPage &shot) { return addButtonOf(shot); };
         const auto middleColour = [](QPushButton *button) {
             const QImage image = button->grab().toImage();
             return image.pixelColor(image.width() / 2, 3);
@@ -169,7 +259,7 @@ private slots:
         QPushButton *reference = buttonOf(first);
         QVERIFY(reference);
         const QColor brand = middleColour(reference);
-        QCOMPARE(brand, QColor(0x74, 0x19, 0xE3));
+        QCOMPARE(brand, kBrand);
         for (const RowsPage &shot : pages()) {
             bringForward(shot);
             QPushButton *button = buttonOf(shot);
@@ -188,8 +278,12 @@ private slots:
             if (i > 0 || all.at(i) != QLatin1String("en"))
                 m_window->changeLanguage(all.at(i));
             shootEmpty(all.at(i));
+            if (QTest::currentTestFailed())
+                return;
         }
         m_window->changeLanguage("en");
+        differsByLanguage("empty");
+        differsByLanguage("finished");
     }
 
     void pagesWithRows()
@@ -214,9 +308,12 @@ private slots:
             m_window->changeLanguage(language);
             for (const RowsPage &shot : pages()) {
                 bringForward(shot);
-                shoot(QStringLiteral("%1-rows-%2").arg(shot.page, language));
+                const QString name = shotName(shot, "rows", language);
+                shoot(name);
+                checkRowsPainted(shot, name);
             }
         }
+        differsByLanguage("rows");
 
         // The merger's one job for the whole list, running.
         const RowsPage merger = pages().at(3);
@@ -227,9 +324,14 @@ private slots:
                                      ->findChild<QWidget *>("progressText")
                                      ->isVisible(),
             10000);
-        shoot(QStringLiteral("videoMergerPage-merging-%1").arg(languages().last()));
+        const QString mergingLast = shotName(merger, "merging", languages().last());
+        shoot(mergingLast);
+        QVERIFY(m_shots.value(mergingLast)
+            != m_shots.value(shotName(merger, "rows", languages().last())));
         m_window->changeLanguage("en");
         shoot("videoMergerPage-merging-en");
+        QVERIFY(m_shots.value("videoMergerPage-merging-en")
+            != m_shots.value(shotName(merger, "rows", "en")));
         platform::ToolLocator::setSearchDirectory(QString());
     }
 };

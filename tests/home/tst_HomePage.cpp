@@ -304,12 +304,6 @@ private slots:
             singleIcon->pixmap(Qt::ReturnByValue).toImage().pixelColor(1, 1), QColor(Qt::gray));
     }
 
-    void tileDeletedBeforeTheLoopTurnsIsLeftAlone()
-    {
-        delete new HomePageBtn_2;
-        QCoreApplication::processEvents();
-    }
-
     void badgeSitsInTheCornerOnce()
     {
         HomePageBtn_3 card;

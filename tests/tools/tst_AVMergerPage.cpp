@@ -101,9 +101,6 @@ private slots:
         closePage();
     }
 
-    // The empty page as all tool pages have it is checked in tst_ToolPages.
-    void screenshotOfTheGuide() { testsupport::saveScreenshot(m_page, "AVMergerPage-empty"); }
-
     // The ways files come in are checked with the other pages in tst_ToolPagesAddRoad.
     void aMergeWantsTwoFilesAndKeepsTheirOrder()
     {

@@ -88,12 +88,6 @@ private slots:
         Config::instance()->setImageConvertLastSuffix(QString());
     }
 
-    // The empty page as all tool pages have it is checked in tst_ToolPages.
-    void screenshotOfTheEmptyPage()
-    {
-        testsupport::saveScreenshot(m_window->widget(), "image-page-empty");
-    }
-
     void storedSuffix_data()
     {
         QTest::addColumn<QString>("stored");

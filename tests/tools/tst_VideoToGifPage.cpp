@@ -101,9 +101,6 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(pendingFiles(), QStringList(), 30000);
     }
 
-    // The empty page as all tool pages have it is checked in tst_ToolPages.
-    void screenshotOfTheEmptyPage() { testsupport::saveScreenshot(m_page, "VideoToGifPage-empty"); }
-
     void oneFileOpensTheTrimDialogAfterTheRefusals()
     {
         FileDialogs::setNextOpenFiles({ m_song, m_clip });
