@@ -31,7 +31,7 @@ public:
     ~AVConverterListItemWidget() override;
 
     void setListWidgetItem(AVConverterListWidgetItem *item) override;
-    void updateStateView();
+    void updateStateView() override;
     void setCutButtonToolTip(const QString &toolTip);
     void setOutputNameText(const QString &name);
     QString outputNameText() const { return m_outputName; }
