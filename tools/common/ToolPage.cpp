@@ -19,6 +19,7 @@
 #include "widgets/QuestionDialog.h"
 #include "widgets/StdButton.h"
 
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -34,6 +35,39 @@ namespace {
 
 const char *const kBadgeColour = "#FF5555";
 const QRect kBadgeRect(19, 4, 8, 8);
+
+bool holds(QLayoutItem *item, const QWidget *widget)
+{
+    if (item->widget())
+        return item->widget() == widget;
+    QLayout *nested = item->layout();
+    for (int i = 0; nested && i < nested->count(); ++i) {
+        if (holds(nested->itemAt(i), widget))
+            return true;
+    }
+    return false;
+}
+
+// The field, and every box and nested layout holding it up to the page, take the width the window
+// gives the page's row: the forms' spacers beside them keep only their own size then.
+void stretchUpToPage(QWidget *field, QWidget *page)
+{
+    field->setMaximumWidth(QWIDGETSIZE_MAX);
+    for (QWidget *w = field; w && w != page; w = w->parentWidget()) {
+        QWidget *holder = w->parentWidget();
+        if (!holder)
+            break;
+        for (QBoxLayout *row : holder->findChildren<QBoxLayout *>()) {
+            if (row->direction() != QBoxLayout::LeftToRight
+                && row->direction() != QBoxLayout::RightToLeft)
+                continue;
+            for (int i = 0; i < row->count(); ++i) {
+                if (holds(row->itemAt(i), w))
+                    row->setStretch(i, 1);
+            }
+        }
+    }
+}
 
 } // namespace
 
@@ -77,6 +111,7 @@ void ToolPage::setUpSkeleton(const Form &form, const Setup &setup)
     ui.btnProcessing->setChecked(true);
 
     showOutputFolder(StoragePath::outputDir());
+    stretchUpToPage(ui.path_edit, this);
     ui.btnChangeFolder->setToolTip(toolTipRichText(pageText("Change Folder")));
     ui.btnOpenFolder->setToolTip(toolTipRichText(pageText("Open Folder")));
     ui.btnChangeFolder->setStyleSheet(borderlessButtonStyleSheet());

@@ -19,7 +19,6 @@ void AVEnhancerListItemWidget::onBtnAudioClicked()
     GAnalytics::instance()->sendEvent(QStringLiteral("Converter_audio_track_click"));
     auto *menu = new QMenu;
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->setMaximumWidth(175);
     const QString params = m_item->audioParamsText();
     connect(menu->addAction(params), &QAction::triggered, this, [this, params] {
         if (!m_item)

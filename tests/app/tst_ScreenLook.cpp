@@ -1,0 +1,294 @@
+// The main window as the user sizes it: rows and a language change do not widen it when they fit,
+// and the output folder's field takes the room it is given. And what the X server's screen shows
+// of a row, its pop-up and the dialogs, without and with a compositing manager, kept as pictures
+// to be looked at.
+#include "app/MainWindow.h"
+#include "app/StartUp.h"
+#include "core/FennetTranslatorManage.h"
+#include "core/GAnalytics.h"
+#include "core/StoragePath.h"
+#include "formats/ui/AudioSettingDlg.h"
+#include "jobs/JobManager.h"
+#include "media/intake/AddFileWd.h"
+#include "platform/Compositor.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/MediaFactory.h"
+#include "tests/support/RemoteConfigService.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/TextsFit.h"
+#include "tools/common/ToolListWidget.h"
+#include "tools/enhancer/AVEnhancerListWidget.h"
+#include "update/UpgradeDlg.h"
+#include "update/UpgradeNetFailDlg.h"
+#include "widgets/OpaqueFrames.h"
+#include "widgets/StdDeleteFileQuestionDialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using testsupport::MediaFactory;
+
+class tst_ScreenLook : public QObject
+{
+    Q_OBJECT
+
+private:
+    testsupport::LocalHttpServer m_configService;
+    QTemporaryDir m_dir;
+    MainWindow *m_window = nullptr;
+    int m_formWidth = 0;
+    QWidget m_backdrop;
+
+    static QImage screen(const QRect &global)
+    {
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, global.x(), global.y(), global.width(), global.height())
+            .toImage();
+    }
+
+    static void keep(const QRect &global, const QString &name)
+    {
+        const QString dir = qEnvironmentVariable("LUMTREL_TEST_BINARY_DIR", QDir::tempPath())
+            + QStringLiteral("/lumtrel-screenshots");
+        QDir().mkpath(dir);
+        screen(global).save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
+    QWidget *page() const { return m_window->findChild<QWidget *>("audioEnhancerPage"); }
+    QListWidget *list() const { return page()->findChild<QListWidget *>("enhancerListWidget"); }
+    QWidget *row(int i) const { return list()->itemWidget(list()->item(i)); }
+
+    // A mono 48 kHz recording (the widest audio text) and a song, dropped on the page.
+    void addRows()
+    {
+        QMimeData files;
+        files.setUrls({ QUrl::fromLocalFile(m_dir.filePath("voice.wav")),
+            QUrl::fromLocalFile(m_dir.filePath("song.mp3")) });
+        auto *panel = page()->findChild<AddFileWd *>("page_processing_add_file");
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(panel, &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(panel, &drop);
+        QTRY_COMPARE_WITH_TIMEOUT(list()->count(), 2, 60000);
+        QTest::qWait(300);
+    }
+
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QTest::qWait(20);
+    }
+
+    static QMenu *openMenu()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *menu = qobject_cast<QMenu *>(w); menu && menu->isVisible())
+                return menu;
+        }
+        return nullptr;
+    }
+
+    // The window with rows, a row with its audio pop-up open, a row exporting, four dialogs and
+    // the window in German, as lumtrel-screenshots/<tag>_*.png.
+    void takePictures(const QString &tag)
+    {
+        const auto around
+            = [](QWidget *w) { return w->frameGeometry().adjusted(-30, -30, 30, 30); };
+        keep(around(m_window), tag + "_window_empty");
+        addRows();
+        keep(around(m_window), tag + "_window_rows");
+
+        auto *audio = row(0)->findChild<QPushButton *>("btnAudio");
+        QTest::mouseMove(audio);
+        QTest::qWait(300);
+        keep(around(m_window), tag + "_row_hover");
+        QTest::mouseClick(audio, Qt::LeftButton);
+        QTest::qWait(600);
+        keep(around(m_window), tag + "_row_menu");
+        QMenu *menu = openMenu();
+        QVERIFY(menu);
+        // The pop-up is as wide as its texts.
+        QVERIFY2(menu->width() >= menu->sizeHint().width(),
+            qPrintable(
+                QString("%1 px, needs %2").arg(menu->width()).arg(menu->sizeHint().width())));
+        menu->close();
+        QTest::qWait(300);
+        QTest::mouseMove(row(0)->findChild<QPushButton *>("btnConvert"));
+        QTest::mouseClick(row(0)->findChild<QPushButton *>("btnConvert"), Qt::LeftButton);
+        QTest::qWait(800);
+        keep(around(m_window), tag + "_row_exporting");
+        QTest::mouseClick(row(0)->findChild<QPushButton *>("btnAudio"), Qt::LeftButton);
+        QTest::qWait(600);
+        keep(around(m_window), tag + "_row_exporting_menu");
+        if (QMenu *open = openMenu())
+            open->close();
+        {
+            StdDeleteFileQuestionDialog d(m_window);
+            d.show();
+            QTest::qWait(600);
+            keep(around(&d), tag + "_dialog_delete");
+        }
+        {
+            UpgradeNetFailDlg d(m_window);
+            d.show();
+            QTest::qWait(600);
+            keep(around(&d), tag + "_dialog_netfail");
+        }
+        {
+            UpgradeDlg d(m_window);
+            d.show();
+            QTest::qWait(600);
+            keep(around(&d), tag + "_dialog_upgrade");
+        }
+        {
+            AudioSettingDlg d(m_window);
+            d.show();
+            QTest::qWait(600);
+            keep(around(&d), tag + "_dialog_audio");
+        }
+        JobManager::instance()->stopAll();
+        QTest::qWait(300);
+
+        m_window->changeLanguage("de");
+        QTest::qWait(1000);
+        keep(around(m_window), tag + "_window_de");
+        m_window->changeLanguage("en");
+        QTest::qWait(500);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X server");
+        QVERIFY(m_dir.isValid());
+        QApplication::setApplicationName("Lumtrel");
+        QApplication::setApplicationVersion("3.0.0");
+        GAnalytics::instance()->setEnabled(false);
+        QVERIFY(testsupport::applyGlobalStyleSheet());
+        QVERIFY(StartUp::registerFonts() > 0);
+        QApplication::setFont(StartUp::applicationFont());
+        FennetTranslatorManage::instance()->loadContextMap(":/ts/en.ts");
+        OpaqueFrames::install();
+        QVERIFY(MediaFactory::makeAudio(m_dir.filePath("voice.wav"), 60.0, 48000, 1));
+        QVERIFY(MediaFactory::makeAudio(m_dir.filePath("song.mp3"), 2.0, 48000, 2));
+        StoragePath::setOutputDir(m_dir.filePath("out"));
+        QVERIFY(m_configService.listen());
+        m_configService.setDefaultReply(testsupport::LocalHttpServer::answer(
+            200, testsupport::remoteConfigAnswer("{\"productUrl\":\"\"}")));
+        testsupport::useRemoteConfigService(m_configService.baseUrl());
+
+        m_backdrop.setAutoFillBackground(true);
+        QPalette palette = m_backdrop.palette();
+        palette.setColor(QPalette::Window, QColor(0xE0, 0xF0, 0xE0));
+        m_backdrop.setPalette(palette);
+        m_backdrop.setGeometry(QGuiApplication::primaryScreen()->geometry());
+        m_backdrop.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_backdrop));
+
+        m_window = new MainWindow;
+        m_formWidth = m_window->width();
+        m_window->show();
+        m_window->move(40, 20);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    }
+
+    // Each case starts from the window as it opens: English, no rows, the form's width.
+    void init()
+    {
+        if (QMenu *open = openMenu())
+            open->close();
+        JobManager::instance()->stopAll();
+        m_window->changeLanguage("en");
+        static_cast<ToolListWidget *>(list())->removeAll();
+        settle();
+        m_window->resize(m_formWidth, m_window->height());
+        settle();
+        QCOMPARE(m_window->width(), m_formWidth);
+    }
+
+    void cleanupTestCase()
+    {
+        JobManager::instance()->stopAll();
+        delete m_window;
+        FennetTranslatorManage::instance()->setLanguage(QString());
+    }
+
+    // Opened at the form's size, the window takes two rows and every language without widening.
+    void theWindowKeepsItsWidth_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &code : testsupport::programLanguages())
+            QTest::newRow(qPrintable(code)) << code;
+    }
+
+    void theWindowKeepsItsWidth()
+    {
+        QFETCH(QString, language);
+        addRows();
+        settle();
+        QCOMPARE(m_window->width(), m_formWidth);
+        m_window->changeLanguage(language);
+        settle();
+        // Wider only where the language's texts need more than the form gives them.
+        const int need = m_window->layout()->totalMinimumSize().width();
+        QCOMPARE(m_window->width(), qMax(m_formWidth, need));
+        // And back to the given width once they are gone.
+        m_window->changeLanguage("en");
+        settle();
+        QCOMPARE(m_window->width(), m_formWidth);
+    }
+
+    // A width the user chose stays through language changes, and the folder field grows with it.
+    void aWiderWindowGivesTheFolderFieldTheRoom()
+    {
+        auto *field = page()->findChild<QLineEdit *>("path_edit");
+        addRows();
+        const int narrow = field->width();
+        m_window->resize(1500, m_window->height());
+        settle();
+        QCOMPARE(m_window->width(), 1500);
+        QVERIFY2(field->width() >= narrow + 400,
+            qPrintable(QString("%1 px at 1044, %2 px at 1500").arg(narrow).arg(field->width())));
+        m_window->changeLanguage("de");
+        settle();
+        QCOMPARE(m_window->width(), 1500);
+    }
+
+    void screenWithoutCompositor()
+    {
+        platform::Compositor::instance()->refresh();
+        if (platform::Compositor::instance()->isActive())
+            QSKIP("a compositing manager runs on this screen");
+        takePictures(QStringLiteral("plain"));
+    }
+
+    void screenWithCompositor()
+    {
+        if (QStandardPaths::findExecutable("xcompmgr").isEmpty())
+            QSKIP("xcompmgr is not installed");
+        QProcess compositor;
+        compositor.start(QStringLiteral("xcompmgr"), QStringList());
+        QVERIFY(compositor.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT((platform::Compositor::instance()->refresh(),
+                                     platform::Compositor::instance()->isActive()),
+            5000);
+        takePictures(QStringLiteral("composited"));
+        compositor.terminate();
+        compositor.waitForFinished();
+    }
+};
+
+QTEST_MAIN(tst_ScreenLook)
+#include "tst_ScreenLook.moc"
