@@ -3,6 +3,7 @@
 #include "ui_UpgradeNetFailDlg.h"
 #include "update/Upgrade.h"
 #include "update/UpgradeInstall.h"
+#include "widgets/DialogText.h"
 
 #include <QCloseEvent>
 
@@ -11,6 +12,7 @@ UpgradeNetFailDlg::UpgradeNetFailDlg(QWidget *parent)
     , m_ui(new Ui::UpgradeNetFailDlg)
 {
     m_ui->setupUi(this);
+    DialogText::holdWholeText(m_ui->textBrowser);
     setModal(true);
     setWindowFlags(
         windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::Popup);

@@ -6,6 +6,7 @@
 #include "update/UpgradeInstall.h"
 #include "update/http/HttpRequest.h"
 #include "widgets/DesktopOpen.h"
+#include "widgets/DialogText.h"
 
 #include <QDebug>
 #include <QFile>
@@ -31,6 +32,8 @@ UpgradeProgressDlg::UpgradeProgressDlg(QWidget *parent)
     g_active = this;
     Upgrade::setDownloading(true);
     m_ui->setupUi(this);
+    DialogText::holdWholeText(m_ui->textBrowser);
+    DialogText::holdWholeText(m_ui->textBrowser_3);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     m_ui->stackedWidget->setCurrentIndex(DownloadPage);

@@ -7,6 +7,7 @@
 #include "update/UpgradeProgressForceCloseDlg.h"
 #include "update/http/HttpRequest.h"
 #include "widgets/DesktopOpen.h"
+#include "widgets/DialogText.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -20,6 +21,8 @@ UpgradeProgressForceDlg::UpgradeProgressForceDlg(QWidget *parent)
     , m_expectedSha256(Upgrade::instance()->installerSha256())
 {
     m_ui->setupUi(this);
+    DialogText::holdWholeText(m_ui->textBrowser);
+    DialogText::holdWholeText(m_ui->textBrowser_2);
     setModal(true);
     setWindowFlags(
         windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::Popup);

@@ -1,10 +1,14 @@
 #include "widgets/DialogText.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 
 namespace DialogText {
 
@@ -47,6 +51,20 @@ QString wrappable(const QString &text, const QFont &font, int width)
     }
     appendWord(out, word, metrics, width);
     return out;
+}
+
+void holdWholeText(QTextEdit *box)
+{
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const auto fit = [box] {
+        const int height = int(std::ceil(box->document()->size().height())) + 2 * box->frameWidth();
+        if (box->height() != height || box->minimumHeight() != height)
+            box->setFixedHeight(height);
+    };
+    // The box lays its document out at its viewport's width; a new width or text sizes it anew.
+    QObject::connect(box->document()->documentLayout(),
+        &QAbstractTextDocumentLayout::documentSizeChanged, box, fit);
+    fit();
 }
 
 void setWrappedText(QLabel *label, const QString &text, int minimumHeight)

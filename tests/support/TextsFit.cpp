@@ -7,9 +7,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QToolButton>
 
 namespace testsupport {
@@ -175,6 +177,17 @@ QStringList clippedTexts(const QWidget *root, Wrapped wrapped)
         if (!widget->isVisible() || scrolledOutOfView(widget))
             continue;
         // A label that wraps its text has the height its lines need at its width.
+        // A read-only text box is read whole: it shows its text without scrolling.
+        auto *box = qobject_cast<QTextEdit *>(widget);
+        if (box && box->isReadOnly() && wrapped == Wrapped::Measured) {
+            const int hidden = box->verticalScrollBar()->maximum();
+            if (hidden > 0)
+                clipped << QStringLiteral("%1: \"%2\" hides %3 px, shows %4 px")
+                               .arg(describe(widget), box->toPlainText().simplified())
+                               .arg(hidden)
+                               .arg(box->viewport()->height());
+            continue;
+        }
         auto *label = qobject_cast<QLabel *>(widget);
         if (label && wrapped == Wrapped::Measured) {
             if (label->wordWrap() && !label->text().trimmed().isEmpty()) {
