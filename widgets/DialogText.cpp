@@ -72,6 +72,8 @@ void setWrappedText(QLabel *label, const QString &text, int minimumHeight)
     label->ensurePolished();
     const int width = label->maximumWidth();
     label->setText(wrappable(text, label->font(), width));
+    // A label measures its text no lower than its minimum: a longer text's must go first.
+    label->setMinimumHeight(0);
     label->setMinimumHeight(std::max(minimumHeight, label->heightForWidth(width)));
 }
 

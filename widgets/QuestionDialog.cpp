@@ -10,7 +10,7 @@ QuestionDialog::QuestionDialog(const QString &text, QWidget *parent)
     , m_text(text)
 {
     m_ui->setupUi(contentFrame());
-    setUpTextCard(44, m_ui->lblMessage, text, 48);
+    setUpTextCard(44, m_ui->lblMessage, text, 0);
 
     m_ui->btnYes->setAutoDefault(true);
     m_ui->btnYes->setDefault(true);

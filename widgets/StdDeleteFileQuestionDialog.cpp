@@ -24,6 +24,7 @@ StdDeleteFileQuestionDialog::StdDeleteFileQuestionDialog(QWidget *parent)
     , m_text(QString::fromLatin1(DefaultQuestion))
 {
     m_ui->setupUi(this);
+    m_formMinimumHeight = minimumHeight();
     applyFormStyleSheet(this, QStringLiteral("StdDeleteFileQuestionDialog"));
     showQuestion(m_ui->lblTitle->text());
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
@@ -67,14 +68,15 @@ void StdDeleteFileQuestionDialog::showQuestion(const QString &text)
 void StdDeleteFileQuestionDialog::fitQuestion()
 {
     // The form fixes the minimum height, which the layout does not raise by itself, so a
-    // question of many lines makes room for itself. Layouts only count shown widgets, so
-    // this runs once the dialog is visible.
+    // question of many lines makes room for itself, and a shorter one that replaces it gives
+    // the room back. Layouts only count shown widgets, so this runs once the dialog is visible.
     QLayout *l = layout();
     l->invalidate();
     l->activate();
-    const int needed = l->totalMinimumSize().height();
-    if (needed > minimumHeight())
-        setMinimumHeight(needed);
+    const int needed = qMax(m_formMinimumHeight, l->totalMinimumSize().height());
+    setMinimumHeight(needed);
+    if (height() != needed)
+        resize(width(), needed);
 }
 
 void StdDeleteFileQuestionDialog::showEvent(QShowEvent *event)

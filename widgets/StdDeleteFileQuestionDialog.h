@@ -53,4 +53,6 @@ private:
     QPoint m_pressPos;
     bool m_dragging = false;
     QString m_text;
+    // The form's own minimum height: a question of one or two lines needs no more.
+    int m_formMinimumHeight = 0;
 };

@@ -47,6 +47,36 @@ private slots:
                            .arg(label->heightForWidth(label->width()))));
         QVERIFY(label->parentWidget()->rect().contains(label->geometry()));
     }
+
+    // A dialog whose first question was longer (the default one, in a language where it takes
+    // more lines) is as tall as one that only ever held the shorter one: no gap where the longer
+    // question's lines were.
+    void aShorterQuestionLeavesNoGap_data() { questionIsShownWhole_data(); }
+
+    void aShorterQuestionLeavesNoGap()
+    {
+        QFETCH(QString, question);
+        StdDeleteFileQuestionDialog plain;
+        plain.setText(question);
+        plain.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plain));
+
+        StdDeleteFileQuestionDialog reworded;
+        reworded.setText(QStringLiteral("Möchten Sie das ausgewählte Element und alle Dateien, "
+                                        "die dazu gehören, wirklich, endgültig und unwiderruflich "
+                                        "von diesem Rechner löschen?"));
+        reworded.setText(question);
+        reworded.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&reworded));
+        QCOMPARE(reworded.height(), plain.height());
+
+        // And the same once shown.
+        reworded.setText(QStringLiteral("Möchten Sie das ausgewählte Element und alle Dateien, "
+                                        "die dazu gehören, wirklich, endgültig und unwiderruflich "
+                                        "von diesem Rechner löschen?"));
+        reworded.setText(question);
+        QTRY_COMPARE(reworded.height(), plain.height());
+    }
 };
 
 QTEST_MAIN(tst_DeleteQuestionFits)

@@ -198,6 +198,23 @@ QStringList clippedTexts(const QWidget *root, Wrapped wrapped)
                                    .arg(describe(widget), plain(label->text()))
                                    .arg(needed)
                                    .arg(room.height());
+                // Nor held a line or more higher than its lines: a gap where no text is. The
+                // label measures its text no lower than its minimum, so the lines are measured
+                // here.
+                if (!Qt::mightBeRichText(label->text())) {
+                    const int lines = label->fontMetrics()
+                                          .boundingRect(QRect(0, 0, label->contentsRect().width(),
+                                                            QWIDGETSIZE_MAX),
+                                              Qt::TextWordWrap, label->text())
+                                          .height();
+                    const int spare = label->minimumHeight() - lines
+                        - (label->height() - label->contentsRect().height());
+                    if (spare >= label->fontMetrics().lineSpacing())
+                        clipped << QStringLiteral("%1: \"%2\" takes %3 px, is held at %4 px")
+                                       .arg(describe(widget), plain(label->text()))
+                                       .arg(lines)
+                                       .arg(label->minimumHeight());
+                }
                 // Its lines are broken at its own width: a box narrower than that cuts them.
                 if (label->width() > room.width())
                     clipped << QStringLiteral("%1: \"%2\" is laid out %3 px wide, has %4 px")
