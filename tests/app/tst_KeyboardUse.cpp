@@ -10,6 +10,7 @@
 #include "tests/support/RemoteConfigService.h"
 #include "tests/support/Screenshot.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
 #include <QStackedWidget>
@@ -87,6 +88,43 @@ private slots:
             qPrintable(QStringLiteral("focus not shown on:\n") + walk.unseen.join('\n')));
         QVERIFY2(walk.outOfOrder.isEmpty(),
             qPrintable(QStringLiteral("out of reading order:\n") + walk.outOfOrder.join('\n')));
+    }
+
+    // A focused pill-shaped button shows a ring that follows its round ends: its corners stay as
+    // they are unfocused while the ring shows along its straight edge.
+    void theRingFollowsAPillsRoundEnds_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Processing") << "btnProcessing";
+        QTest::newRow("Finished") << "btnFinished";
+    }
+
+    void theRingFollowsAPillsRoundEnds()
+    {
+        QFETCH(QString, button);
+        QVERIFY(QMetaObject::invokeMethod(m_window, "onBtnEnhancerClicked"));
+        auto *pill = m_window->findChild<QWidget *>("audioEnhancerPage")
+                         ->findChild<QAbstractButton *>(button);
+        QVERIFY(pill && pill->isVisible());
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        if (QWidget *focus = QApplication::focusWidget())
+            focus->clearFocus();
+        QTest::qWait(50);
+        const QImage plain = pill->grab().toImage();
+        pill->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(pill->hasFocus());
+        QTest::qWait(50);
+        const QImage focused = pill->grab().toImage();
+        pill->clearFocus();
+        const int middle = plain.width() / 2;
+        QVERIFY2(focused.pixel(middle, 0) != plain.pixel(middle, 0), "no ring along the top");
+        for (const QPoint corner : { QPoint(1, 1), QPoint(plain.width() - 2, 1),
+                 QPoint(1, plain.height() - 2), QPoint(plain.width() - 2, plain.height() - 2) }) {
+            QVERIFY2(focused.pixel(corner) == plain.pixel(corner),
+                qPrintable(
+                    QString("the ring fills the corner at %1,%2").arg(corner.x()).arg(corner.y())));
+        }
     }
 };
 
