@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
 namespace platform {
 
 // What one run of a tool came to.
@@ -16,6 +18,8 @@ struct ToolResult
     bool started = false;
     // True when the run outlasted its limit; it was then killed and reaped.
     bool timedOut = false;
+    // True when the caller gave the run up while it streamed; it was then killed and reaped.
+    bool cancelled = false;
     QProcess::ExitStatus exitStatus = QProcess::CrashExit;
     // The tool's own exit code; -1 unless it exited normally.
     int exitCode = -1;
@@ -24,7 +28,8 @@ struct ToolResult
 
     bool succeeded() const
     {
-        return started && !timedOut && exitStatus == QProcess::NormalExit && exitCode == 0;
+        return started && !timedOut && !cancelled && exitStatus == QProcess::NormalExit
+            && exitCode == 0;
     }
 };
 
@@ -55,6 +60,14 @@ public:
     // Waits up to limitMs for the started run to end (its finished signal comes inside this
     // wait); past the limit kills it and waits until it is reaped.
     ToolResult finish(int limitMs);
+    // Waits like finish(), but hands the standard output to take in pieces as they come instead
+    // of keeping it in the result, so a tool may write far more than memory holds; the error
+    // output is kept (its last 64 KiB). limitMs and idleLimitMs (the longest wait for the next
+    // piece) are off below 0; past either the run is killed and reaped as timed out. cancelled is
+    // asked after every piece and at least five times a second; once it says so the run is
+    // killed and reaped too. Everything happens on the calling thread, inside this call.
+    ToolResult stream(const std::function<void(const QByteArray &piece)> &take, int limitMs,
+        int idleLimitMs, const std::function<bool()> &cancelled = {});
     // The last run's result, complete once it has ended.
     ToolResult result() const { return m_result; }
 
@@ -70,9 +83,12 @@ signals:
 private:
     void onFinished(int exitCode, QProcess::ExitStatus exitStatus);
     void killAndReap();
+    void takeErrorOutput();
 
     ChildProcess m_process;
     ToolResult m_result;
+    // Set while stream() runs: where the standard output goes.
+    std::function<void(const QByteArray &)> m_take;
 };
 
 } // namespace platform
