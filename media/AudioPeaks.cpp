@@ -2,14 +2,16 @@
 
 #include "core/FileUtils.h"
 #include "media/FFProbe.h"
-#include "platform/ChildProcess.h"
 #include "platform/ToolLocator.h"
+#include "platform/ToolRun.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <chrono>
 #include <cmath>
+#include <future>
 
 namespace {
 
@@ -17,10 +19,27 @@ constexpr int ProbeLimitMs = 10000;
 // A decode that gives nothing for this long is taken for stuck.
 constexpr int StallLimitMs = 30000;
 constexpr int ReportEveryMs = 100;
-constexpr int FallbackRate = 48000;
+// Until the probe tells the length, the buckets start a sample wide and are merged whenever they
+// grow past this many, so nothing decoded meanwhile is lost and memory stays small.
+constexpr int ProvisionalBuckets = 1 << 18;
 
-// Runs on its own thread: one probe for the length and rate, then one ffmpeg decoding to raw
-// 16-bit mono that is read as it comes. Waits are bounded and see the cancel flag.
+struct Facts
+{
+    double duration = 0;
+    int rate = 0;
+};
+
+Facts probeFacts(const QString &path)
+{
+    FFProbe probe;
+    if (!probe.probe(path, ProbeLimitMs))
+        return {};
+    return { probe.getDuration(), probe.getSampleRate() };
+}
+
+// Runs on its own thread: ffmpeg decoding to raw 16-bit mono, read as it comes through the
+// streaming tool run, beside the probe on a thread of its own (each start of a tool costs about
+// as much as a probe, so the two starts overlap). Waits are bounded and see the cancel flag.
 class PeaksWorker : public QObject
 {
     Q_OBJECT
@@ -52,47 +71,32 @@ signals:
 private:
     void decode(bool &ok, double &seconds, double &rms)
     {
-        FFProbe probe;
-        double duration = 0;
-        int rate = 0;
-        if (probe.probe(m_path, ProbeLimitMs)) {
-            duration = probe.getDuration();
-            rate = probe.getSampleRate();
-        }
-        if (*m_cancelled)
-            return;
-        if (rate <= 0)
-            rate = FallbackRate;
-        const qint64 expectedFrames = duration > 0 ? qint64(std::ceil(duration * rate)) : 0;
-        // Without a length, a bucket a second; the drawing takes whatever count comes.
-        PeakBuckets buckets(expectedFrames > 0
-                ? PeakBuckets::framesPerBucket(expectedFrames, AudioPeaks::MaxBuckets)
-                : rate);
-        const int expected = expectedFrames > 0
-            ? int((expectedFrames + buckets.framesPerBucket() - 1) / buckets.framesPerBucket())
-            : 0;
-        const double bucketSeconds = double(buckets.framesPerBucket()) / rate;
-
-        platform::ChildProcess ffmpeg;
-        ffmpeg.start(platform::ToolLocator::ffmpeg(),
-            { QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"),
-                QStringLiteral("-nostats"), QStringLiteral("-loglevel"), QStringLiteral("error"),
-                QStringLiteral("-i"), absoluteMediaPath(m_path), QStringLiteral("-map"),
-                QStringLiteral("0:a:0"), QStringLiteral("-ac"), QStringLiteral("1"),
-                QStringLiteral("-ar"), QString::number(rate), QStringLiteral("-f"),
-                QStringLiteral("s16le"), QStringLiteral("-") });
-        ffmpeg.closeWriteChannel();
-        if (!ffmpeg.waitForStarted(ProbeLimitMs)) {
-            qWarning() << "peaks of" << m_path << "could not start ffmpeg:" << ffmpeg.errorString();
-            return;
-        }
+        std::future<Facts> probing;
+        PeakBuckets buckets(1);
+        Facts facts;
+        bool sized = false;
+        qint64 expectedFrames = 0;
+        int expected = 0;
+        double bucketSeconds = 0;
+        // Once the length and rate are known the buckets take their final span.
+        auto settle = [&] {
+            facts = probing.get();
+            sized = true;
+            expectedFrames = facts.duration > 0 && facts.rate > 0
+                ? qint64(std::ceil(facts.duration * facts.rate))
+                : 0;
+            // Without a length, a bucket a second; the drawing takes whatever count comes.
+            buckets.regroup(expectedFrames > 0
+                    ? PeakBuckets::framesPerBucket(expectedFrames, AudioPeaks::MaxBuckets)
+                    : qMax(1, facts.rate));
+            const qint64 span = buckets.framesPerBucket();
+            expected = expectedFrames > 0 ? int((expectedFrames + span - 1) / span) : 0;
+            bucketSeconds = facts.rate > 0 ? double(span) / facts.rate : 0;
+        };
 
         int sent = 0;
-        QByteArray carry;
         QElapsedTimer sinceReport;
         sinceReport.start();
-        QElapsedTimer sinceData;
-        sinceData.start();
         auto report = [&](int upTo) {
             if (upTo <= sent)
                 return;
@@ -104,47 +108,49 @@ private:
             sent = upTo;
             sinceReport.restart();
         };
-        auto feed = [&](QByteArray block) {
-            if (block.isEmpty())
-                return;
-            sinceData.restart();
-            if (!carry.isEmpty()) {
-                block.prepend(carry);
-                carry.clear();
+        // An odd byte at the end of a piece is the first half of the next piece's first sample.
+        QByteArray carry;
+        auto take = [&](const QByteArray &piece) {
+            const QByteArray whole = carry.isEmpty() ? piece : carry + piece;
+            const qint64 count = whole.size() / 2;
+            buckets.add(reinterpret_cast<const qint16 *>(whole.constData()), count);
+            carry = whole.mid(int(2 * count));
+            if (!sized) {
+                if (probing.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+                    settle();
+                else if (buckets.bucketCount() > ProvisionalBuckets)
+                    buckets.regroup(2 * buckets.framesPerBucket());
             }
-            const qint64 whole = block.size() / 2;
-            buckets.add(reinterpret_cast<const qint16 *>(block.constData()), whole);
-            if (block.size() % 2)
-                carry = block.right(1);
+            if (sized && sinceReport.elapsed() >= ReportEveryMs)
+                report(buckets.completeBuckets());
         };
-        while (!*m_cancelled) {
-            if (ffmpeg.waitForReadyRead(200)) {
-                feed(ffmpeg.readAllStandardOutput());
-                if (sinceReport.elapsed() >= ReportEveryMs)
-                    report(buckets.completeBuckets());
-                continue;
-            }
-            if (ffmpeg.state() == QProcess::NotRunning)
-                break;
-            if (sinceData.elapsed() > StallLimitMs) {
-                qWarning() << "peaks of" << m_path << "stopped: ffmpeg gave nothing for"
-                           << StallLimitMs / 1000 << "s";
-                break;
-            }
-        }
-        if (*m_cancelled || ffmpeg.state() != QProcess::NotRunning) {
-            ffmpeg.endWithin(1000, 1000);
+
+        platform::ToolRun ffmpeg;
+        // Packets are not flushed one by one: a pipe written in small pieces costs more than
+        // the decoding.
+        if (!ffmpeg.start(platform::ToolLocator::ffmpeg(),
+                { QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"),
+                    QStringLiteral("-nostats"), QStringLiteral("-loglevel"),
+                    QStringLiteral("error"), QStringLiteral("-i"), absoluteMediaPath(m_path),
+                    QStringLiteral("-map"), QStringLiteral("0:a:0"), QStringLiteral("-ac"),
+                    QStringLiteral("1"), QStringLiteral("-flush_packets"), QStringLiteral("0"),
+                    QStringLiteral("-f"), QStringLiteral("s16le"), QStringLiteral("-") },
+                ProbeLimitMs))
             return;
-        }
-        feed(ffmpeg.readAllStandardOutput());
-        ok = ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0
-            && buckets.frames() > 0;
+        probing = std::async(std::launch::async, [path = m_path] { return probeFacts(path); });
+        const platform::ToolResult result
+            = ffmpeg.stream(take, -1, StallLimitMs, [this] { return bool(*m_cancelled); });
+        if (*m_cancelled)
+            return;
+        if (!sized)
+            settle();
+        ok = result.succeeded() && buckets.frames() > 0;
         if (!ok)
-            qWarning().noquote()
-                << "peaks of" << m_path << "failed with" << ffmpeg.exitCode()
-                << QString::fromLocal8Bit(ffmpeg.readAllStandardError()).right(400);
+            qWarning().noquote() << "peaks of" << m_path << "failed with" << result.exitCode
+                                 << QString::fromLocal8Bit(result.errorOutput).right(400);
         report(buckets.bucketCount());
-        seconds = double(buckets.frames()) / rate;
+        // Without a rate the length is left to whoever plays the file.
+        seconds = facts.rate > 0 ? double(buckets.frames()) / facts.rate : 0;
         rms = std::sqrt(buckets.meanSquare());
     }
 
@@ -171,19 +177,43 @@ void PeakBuckets::add(const qint16 *samples, qint64 count)
         const qint64 take = qMin(count - i, m_framesPerBucket - inBucket);
         qint16 low = m_values[m_values.size() - 2];
         qint16 high = m_values.last();
-        double squares = 0;
+        // Whole numbers, so the loop runs on vectors: a square fits 31 bits, a sum of 2^32 of
+        // them 63.
+        qint64 squares = 0;
         for (qint64 j = i; j < i + take; ++j) {
             const qint16 v = samples[j];
             low = qMin(low, v);
             high = qMax(high, v);
-            squares += double(v) * v;
+            squares += qint32(v) * v;
         }
         m_values[m_values.size() - 2] = low;
         m_values.last() = high;
-        m_squares += squares;
+        m_squares += double(squares);
         m_frames += take;
         i += take;
     }
+}
+
+void PeakBuckets::regroup(qint64 atLeast)
+{
+    const qint64 times = qMax<qint64>(1, (atLeast + m_framesPerBucket - 1) / m_framesPerBucket);
+    if (times == 1)
+        return;
+    const int count = bucketCount();
+    int kept = 0;
+    for (qint64 from = 0; from < count; from += times, ++kept) {
+        const int to = int(qMin<qint64>(count, from + times));
+        qint16 low = m_values[2 * from];
+        qint16 high = m_values[2 * from + 1];
+        for (int b = int(from) + 1; b < to; ++b) {
+            low = qMin(low, m_values[2 * b]);
+            high = qMax(high, m_values[2 * b + 1]);
+        }
+        m_values[2 * kept] = low;
+        m_values[2 * kept + 1] = high;
+    }
+    m_values.resize(2 * kept);
+    m_framesPerBucket *= times;
 }
 
 double PeakBuckets::meanSquare() const

@@ -27,6 +27,10 @@ public:
     // Mean square of every sample so far, as a fraction of full scale squared.
     double meanSquare() const;
 
+    // Merges the buckets so far so that each spans the smallest whole multiple of its present
+    // span that holds at least atLeast samples; the low and high of a merged bucket stay exact.
+    void regroup(qint64 atLeast);
+
     // Samples per bucket for expectedFrames samples in at most maxBuckets buckets (at least 1).
     static qint64 framesPerBucket(qint64 expectedFrames, int maxBuckets);
 
@@ -38,7 +42,8 @@ private:
 };
 
 // The peaks of an audio file's first audio stream, mixed to one channel, computed while one
-// ffmpeg run decodes it, on a worker thread of its own. Reports the buckets as they fill, a few
+// ffmpeg run decodes it at the stream's own rate, on a worker thread of its own; the file's length
+// and rate are probed meanwhile. Reports the buckets as they fill, a few
 // times a second, then the end; everything arrives on the thread that called start(). Deleting
 // the object stops the work: its ffmpeg is ended and nothing more is reported.
 class AudioPeaks : public QObject

@@ -1,10 +1,12 @@
 #include "media/AudioPeaks.h"
 #include "tests/support/MediaFactory.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 using testsupport::MediaFactory;
@@ -78,6 +80,43 @@ private slots:
         QCOMPARE(buckets.frames(), qint64(samples.size()));
     }
 
+    // Merging keeps each merged bucket's exact low and high, whatever span was asked for.
+    void regroup_data()
+    {
+        QTest::addColumn<Samples>("samples");
+        QTest::addColumn<qint64>("perBucket");
+        QTest::addColumn<qint64>("atLeast");
+        QTest::addColumn<qint64>("merged");
+        QTest::addColumn<Samples>("values");
+        const Samples ramp { 1, -7, 3, 9, -2, 4, 8, -1, 6 };
+        QTest::newRow("pairs") << ramp << qint64(1) << qint64(2) << qint64(2)
+                               << Samples { -7, 1, 3, 9, -2, 4, -1, 8, 6, 6 };
+        QTest::newRow("rounded up to a whole multiple")
+            << ramp << qint64(2) << qint64(5) << qint64(6) << Samples { -7, 9, -1, 8 };
+        QTest::newRow("all in one")
+            << ramp << qint64(3) << qint64(100) << qint64(102) << Samples { -7, 9 };
+        QTest::newRow("no smaller than now")
+            << ramp << qint64(3) << qint64(2) << qint64(3) << Samples { -7, 3, -2, 9, -1, 8 };
+        QTest::newRow("nothing yet")
+            << Samples {} << qint64(1) << qint64(4) << qint64(4) << Samples {};
+    }
+    void regroup()
+    {
+        QFETCH(Samples, samples);
+        QFETCH(qint64, perBucket);
+        QFETCH(qint64, atLeast);
+        PeakBuckets buckets(perBucket);
+        buckets.add(samples.constData(), samples.size());
+        buckets.regroup(atLeast);
+        QTEST(buckets.framesPerBucket(), "merged");
+        QTEST(buckets.values(), "values");
+        // Later samples go on filling the merged buckets.
+        const qint16 more = 30000;
+        buckets.add(&more, 1);
+        QCOMPARE(buckets.frames(), qint64(samples.size() + 1));
+        QCOMPARE(buckets.values().last(), more);
+    }
+
     void meanSquare()
     {
         const Samples samples { 16384, -16384, 16384, -16384 };
@@ -129,6 +168,65 @@ private slots:
             else if (t > 2.1)
                 QVERIFY2(high < 40 && low > -40, qPrintable(what));
         }
+    }
+
+    // Noise with single-sample spikes, written sample by sample: every bucket's low and high are
+    // those of the samples it spans, exactly, in a file of a few buckets and one of thousands.
+    void exactPeaks_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("frames");
+        QTest::newRow("short WAV") << "wav" << 8000 << 3000;
+        QTest::newRow("long FLAC") << "flac" << 44100 << 44100 * 40 + 17;
+        QTest::newRow("long WAV") << "wav" << 22050 << 22050 * 90 + 3;
+    }
+    void exactPeaks()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(int, rate);
+        QFETCH(int, frames);
+        Samples samples(frames);
+        quint32 state = 12345;
+        for (qint16 &v : samples) {
+            state = state * 1664525u + 1013904223u;
+            v = qint16(int(state >> 16) % 2000 - 1000);
+        }
+        for (int at = 7; at < frames; at += frames / 37 + 1)
+            samples[at] = qint16(at % 2 ? 20000 + at % 9000 : -(20000 + at % 9000));
+        const QString raw = m_dir.filePath("samples.raw");
+        QFile file(raw);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char *>(samples.constData()), 2 * frames);
+        file.close();
+        const QString path = m_dir.filePath("exact." + suffix);
+        QVERIFY(MediaFactory::runFfmpeg({ "-y", "-f", "s16le", "-ar", QString::number(rate), "-ac",
+            "1", "-i", raw, "-c:a", suffix == "wav" ? "pcm_s16le" : "flac", path }));
+
+        AudioPeaks peaks;
+        QSignalSpy parts(&peaks, &AudioPeaks::sPeaks);
+        QSignalSpy finished(&peaks, &AudioPeaks::sFinished);
+        peaks.start(path);
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(finished.at(0).at(0).toBool(), true);
+        QCOMPARE(finished.at(0).at(1).toDouble(), double(frames) / rate);
+        Samples values;
+        double bucketSeconds = 0;
+        for (const QList<QVariant> &part : parts) {
+            QCOMPARE(part.at(0).toInt(), values.size() / 2);
+            values += part.at(1).value<Samples>();
+            bucketSeconds = part.at(3).toDouble();
+        }
+        const qint64 span = qRound64(bucketSeconds * rate);
+        QVERIFY(span >= 1);
+        QVERIFY2(values.size() / 2 <= AudioPeaks::MaxBuckets, qPrintable(QString::number(span)));
+        Samples expected;
+        for (int from = 0; from < frames; from += int(span)) {
+            const auto begin = samples.cbegin() + from;
+            const auto end = samples.cbegin() + qMin<qint64>(frames, from + span);
+            expected << *std::min_element(begin, end) << *std::max_element(begin, end);
+        }
+        QCOMPARE(values, expected);
     }
 
     void aFileThatIsNotAudioFails()
