@@ -2,10 +2,12 @@
 // length, the time from the dialog's creation to its page loaded, then to the page's
 // "audioReady" (the waveform drawn) and the highest resident size of the page's renderer,
 // beside a bare ffmpeg decode of the same recording to what the peaks are computed from, in the
-// same run.
+// same run. Rounds alternate the bare decode and the dialog; medians are printed, as a loaded
+// machine spreads single figures widely.
 //
 // usage: xvfb-run -a -s "-screen 0 1280x800x24" bench_waveform_long [minutes=60,120]
-//        [folder for screenshots of the dialog during the first length's load and after it]
+//        [folder for screenshots of the dialog during the first length's load and after it, or
+//        "-" for none] [rounds=3]
 #include "bench/support/BenchSupport.h"
 #include "platform/ToolLocator.h"
 #include "player/web/CefViewWidget.h"
@@ -25,10 +27,12 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
 
+using bench::median;
 using bench::waitUntil;
 
 constexpr qint64 ReadyLimitMs = 180000;
@@ -165,7 +169,9 @@ int main(int argc, char **argv)
 
     QTemporaryDir dir;
     const QStringList lengths = QString(argc > 1 ? argv[1] : "60,120").split(',');
-    const QString shots = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const QString shots
+        = argc > 2 && QByteArray(argv[2]) != "-" ? QString::fromLocal8Bit(argv[2]) : QString();
+    const int rounds = qMax(1, argc > 3 ? std::atoi(argv[3]) : 3);
     qputenv("XDG_CACHE_HOME", dir.filePath("cache").toLocal8Bit());
 
     for (const QString &length : lengths) {
@@ -185,29 +191,46 @@ int main(int argc, char **argv)
         std::printf("%.0f minutes: %s, %.0f MB\n", minutes, qPrintable(recording),
             QFileInfo(recording).size() / 1e6);
 
-        // What the dialog's peaks are computed from: the first audio stream mixed to one
-        // channel, as raw samples.
-        QElapsedTimer clock;
-        clock.start();
-        const bool decoded
-            = ffmpeg({ "-i", recording, "-map", "0:a:0", "-ac", "1", "-f", "s16le", "/dev/null" });
-        const qint64 bareMs = clock.elapsed();
-        std::printf("  bare ffmpeg decode (one channel)  %6.2f s%s\n", bareMs / 1000.0,
-            decoded ? "" : " (failed)");
-        std::fflush(stdout);
+        QList<qint64> bare;
+        QList<qint64> pages;
+        QList<qint64> drawn;
+        double rendererMb = 0;
+        qint64 duration = 0;
+        for (int round = 0; round < rounds; ++round) {
+            // What the dialog's peaks are computed from: the first audio stream mixed to one
+            // channel, as raw samples.
+            QElapsedTimer clock;
+            clock.start();
+            if (!ffmpeg(
+                    { "-i", recording, "-map", "0:a:0", "-ac", "1", "-f", "s16le", "/dev/null" })) {
+                std::fprintf(stderr, "the bare decode failed\n");
+                return 1;
+            }
+            bare << clock.elapsed();
 
-        const bool first = length == lengths.first();
-        const Opening o = open(recording, bareMs,
-            first && !shots.isEmpty() ? shots + "/waveform-long-loading.png" : QString(),
-            first && !shots.isEmpty() ? shots + "/waveform-long-drawn.png" : QString());
-        if (o.readyMs < 0)
-            std::printf("  dialog: not drawn within %lld s   renderer peak %6.0f MB\n",
-                ReadyLimitMs / 1000, o.peakRssMb);
-        else
-            std::printf("  dialog: page loaded after %.2f s, then drawn after %6.2f s (%.2f x the "
-                        "bare decode)   renderer peak %6.0f MB   duration %lld s\n",
-                o.pageMs / 1000.0, o.readyMs / 1000.0, double(o.readyMs) / qMax<qint64>(1, bareMs),
-                o.peakRssMb, o.duration);
+            const bool shoot = length == lengths.first() && round == 0 && !shots.isEmpty();
+            const Opening o = open(recording, bare.last(),
+                shoot ? shots + "/waveform-long-loading.png" : QString(),
+                shoot ? shots + "/waveform-long-drawn.png" : QString());
+            if (o.readyMs < 0) {
+                std::printf("  dialog: not drawn within %lld s\n", ReadyLimitMs / 1000);
+                return 1;
+            }
+            pages << o.pageMs;
+            drawn << o.readyMs;
+            rendererMb = qMax(rendererMb, o.peakRssMb);
+            duration = o.duration;
+            std::printf(
+                "  round %d: bare decode %5.2f s, page loaded %5.2f s, then drawn %5.2f s\n",
+                round + 1, bare.last() / 1000.0, o.pageMs / 1000.0, o.readyMs / 1000.0);
+            std::fflush(stdout);
+        }
+        std::printf(
+            "  median of %d: bare ffmpeg decode (one channel) %5.2f s   dialog: page loaded "
+            "%5.2f s, then drawn %5.2f s (%.2f x the bare decode)   renderer peak %4.0f "
+            "MB   duration %lld s\n",
+            rounds, median(bare) / 1000.0, median(pages) / 1000.0, median(drawn) / 1000.0,
+            median(drawn) / qMax(1.0, median(bare)), rendererMb, duration);
         std::fflush(stdout);
         QFile::remove(recording);
     }
