@@ -56,6 +56,7 @@ QString WaveformFeed::cacheKey(const QString &path)
 void WaveformFeed::load(const QString &path, bool keepPlace)
 {
     const int generation = ++m_generation;
+    m_send(textsMessage());
     m_peaks->stop();
     m_given = false;
     m_waiting.clear();
@@ -124,6 +125,12 @@ QJsonObject WaveformFeed::loadAudioMessage(const QString &path, bool keepPlace)
     if (keepPlace)
         message.insert(QStringLiteral("keepPlace"), true);
     return message;
+}
+
+QJsonObject WaveformFeed::textsMessage()
+{
+    return { { QStringLiteral("type"), QStringLiteral("texts") },
+        { QStringLiteral("loading"), tr("Loading waveform %1%") } };
 }
 
 QJsonObject WaveformFeed::peaksMessage(

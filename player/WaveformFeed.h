@@ -24,8 +24,8 @@ public:
     WaveformFeed(Send send, QObject *parent);
     ~WaveformFeed() override;
 
-    // Replaces what the page shows. keepPlace: the file is another version of the same
-    // recording, so the page keeps its play position and goes on playing if it was.
+    // Replaces what the page shows, in the present language. keepPlace: the file is another version
+    // of the same recording, so the page keeps its play position and goes on playing if it was.
     void load(const QString &path, bool keepPlace = false);
     // The file the page was last given to play; empty before any.
     QString playedPath() const { return m_playedPath; }
@@ -39,6 +39,10 @@ public:
     // the decoded "duration" and the "rms".
     static QJsonObject peaksMessage(
         int first, const QVector<qint16> &values, int total, double bucketSeconds, double progress);
+
+    // {"type":"texts"}: the page's own words in the user's language ("loading", with "%1" for
+    // the share of the peaks done).
+    static QJsonObject textsMessage();
 
 signals:
     // Nothing the page can play could be made of the file; the page was given nothing.

@@ -87,6 +87,12 @@
         return columns;
     }
 
+    // What the page says while the peaks come: the program's text in the user's language, with
+    // the share done for "%1".
+    function loadingText() {
+        return W.texts.loading.split('%1').join(String(Math.floor(audio.progress * 100)));
+    }
+
     // While the peaks come: the columns so far in a muted colour, a thin bar along the foot and
     // the share done, so a long file shows how far it has got.
     function drawProgress(g, width, height, ratio) {
@@ -99,7 +105,7 @@
         g.fillRect(0, height - bar, width, bar);
         g.fillStyle = ACCENT;
         g.fillRect(0, height - bar, Math.round(audio.progress * width), bar);
-        var text = 'Loading waveform ' + Math.floor(audio.progress * 100) + '%';
+        var text = loadingText();
         g.font = Math.round(12 * ratio) + 'px sans-serif';
         g.textAlign = 'center';
         g.textBaseline = 'middle';
@@ -156,6 +162,7 @@
         g.fillRect(Math.round(xp), 0, Math.max(1, Math.round(ratio)), height);
     }
 
+    W.loadingText = loadingText;
     W.timeToX = timeToX;
     W.draw = draw;
 })(window.WaveformEditor);

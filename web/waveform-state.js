@@ -105,6 +105,8 @@
         reportTimer: 0,
         frameRequest: 0
     };
+    // The page's own words, as the program sends them in the user's language.
+    var texts = { loading: 'Loading waveform %1%' };
     W.position = 0;
     // The page's canvas, once the document is there.
     W.canvas = null;
@@ -118,4 +120,5 @@
     W.selection = selection;
     W.options = options;
     W.playback = playback;
+    W.texts = texts;
 })();

@@ -12,6 +12,11 @@
     var handlers = {
         loadAudio: function (m) { W.loadAudio(String(m.url), m.keepPlace === true); },
         peaks: function (m) { W.takePeaks(m); },
+        texts: function (m) {
+            if (typeof m.loading === 'string' && m.loading.length > 0)
+                W.texts.loading = m.loading;
+            W.draw();
+        },
         range: function (m) {
             selection.shown = m.value === true;
             W.draw();
@@ -84,6 +89,8 @@
             ready: audio.ready,
             buckets: audio.peaks.length / 2,
             progress: audio.progress,
+            // The text shown while the peaks come, at the share they have reached.
+            loadingText: W.loadingText(),
             // Whether the whole file was decoded into the page (only to play it backwards).
             decoded: !!audio.buffer,
             handles: selection.shown,

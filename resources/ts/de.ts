@@ -2424,4 +2424,11 @@ Möchten Sie wirklich beenden?</translation>
         <translation>Das Installationsprogramm wurde nicht gestartet. Sie können es erneut versuchen.</translation>
     </message>
 </context>
+<context>
+    <name>WaveformFeed</name>
+    <message>
+        <source>Loading waveform %1%</source>
+        <translation>Wellenform wird geladen %1 %</translation>
+    </message>
+</context>
 </TS>

@@ -2392,4 +2392,11 @@ Are you sure you want to exit?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>WaveformFeed</name>
+    <message>
+        <source>Loading waveform %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

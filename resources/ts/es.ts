@@ -2424,4 +2424,11 @@ Are you sure you want to exit?</source>
         <translation>El instalador no se ha iniciado. Puede volver a intentarlo.</translation>
     </message>
 </context>
+<context>
+    <name>WaveformFeed</name>
+    <message>
+        <source>Loading waveform %1%</source>
+        <translation>Cargando forma de onda %1 %</translation>
+    </message>
+</context>
 </TS>

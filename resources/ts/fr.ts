@@ -2424,4 +2424,11 @@ Voulez-vous vraiment quitter ?</translation>
         <translation>Le programme d’installation n’a pas démarré. Vous pouvez réessayer.</translation>
     </message>
 </context>
+<context>
+    <name>WaveformFeed</name>
+    <message>
+        <source>Loading waveform %1%</source>
+        <translation>Chargement de la forme d’onde %1 %</translation>
+    </message>
+</context>
 </TS>

@@ -2424,4 +2424,11 @@ Uscire davvero?</translation>
         <translation>Il programma di installazione non è stato avviato. Puoi riprovare.</translation>
     </message>
 </context>
+<context>
+    <name>WaveformFeed</name>
+    <message>
+        <source>Loading waveform %1%</source>
+        <translation>Caricamento forma d’onda %1%</translation>
+    </message>
+</context>
 </TS>

@@ -2424,4 +2424,11 @@ Are you sure you want to exit?</source>
         <translation>インストーラーが起動しませんでした。もう一度お試しください。</translation>
     </message>
 </context>
+<context>
+    <name>WaveformFeed</name>
+    <message>
+        <source>Loading waveform %1%</source>
+        <translation>波形を読み込み中 %1%</translation>
+    </message>
+</context>
 </TS>

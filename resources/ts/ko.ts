@@ -2424,4 +2424,11 @@ Are you sure you want to exit?</source>
         <translation>설치 프로그램이 시작되지 않았습니다. 다시 시도할 수 있습니다.</translation>
     </message>
 </context>
+<context>
+    <name>WaveformFeed</name>
+    <message>
+        <source>Loading waveform %1%</source>
+        <translation>파형 로딩 중 %1%</translation>
+    </message>
+</context>
 </TS>

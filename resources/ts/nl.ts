@@ -2424,4 +2424,11 @@ Weet u zeker dat u wilt afsluiten?</translation>
         <translation>Het installatieprogramma is niet gestart. U kunt het opnieuw proberen.</translation>
     </message>
 </context>
+<context>
+    <name>WaveformFeed</name>
+    <message>
+        <source>Loading waveform %1%</source>
+        <translation>Golfvorm laden %1%</translation>
+    </message>
+</context>
 </TS>

@@ -2424,4 +2424,11 @@ Czy na pewno chcesz wyjść?</translation>
         <translation>Instalator nie został uruchomiony. Możesz spróbować ponownie.</translation>
     </message>
 </context>
+<context>
+    <name>WaveformFeed</name>
+    <message>
+        <source>Loading waveform %1%</source>
+        <translation>Wczytywanie przebiegu %1%</translation>
+    </message>
+</context>
 </TS>

@@ -2424,4 +2424,11 @@ Tem certeza de que deseja sair?</translation>
         <translation>O instalador não foi iniciado. Pode tentar novamente.</translation>
     </message>
 </context>
+<context>
+    <name>WaveformFeed</name>
+    <message>
+        <source>Loading waveform %1%</source>
+        <translation>Carregando forma de onda %1%</translation>
+    </message>
+</context>
 </TS>

@@ -2424,4 +2424,11 @@ Vill du verkligen avsluta?</translation>
         <translation>Installationsprogrammet startade inte. Du kan försöka igen.</translation>
     </message>
 </context>
+<context>
+    <name>WaveformFeed</name>
+    <message>
+        <source>Loading waveform %1%</source>
+        <translation>Läser in vågform %1 %</translation>
+    </message>
+</context>
 </TS>

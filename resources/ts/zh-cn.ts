@@ -2424,4 +2424,11 @@ Are you sure you want to exit?</source>
         <translation>安装程序未能启动。您可以重试。</translation>
     </message>
 </context>
+<context>
+    <name>WaveformFeed</name>
+    <message>
+        <source>Loading waveform %1%</source>
+        <translation>正在加载波形 %1%</translation>
+    </message>
+</context>
 </TS>

@@ -2424,4 +2424,11 @@ Are you sure you want to exit?</source>
         <translation>安裝程式未能啟動。您可以重試。</translation>
     </message>
 </context>
+<context>
+    <name>WaveformFeed</name>
+    <message>
+        <source>Loading waveform %1%</source>
+        <translation>正在載入波形 %1%</translation>
+    </message>
+</context>
 </TS>

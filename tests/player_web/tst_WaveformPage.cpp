@@ -1,3 +1,4 @@
+#include "core/FennetTranslatorManage.h"
 #include "player/WaveformFeed.h"
 #include "player/web/CefViewWidget.h"
 #include "player/web/PageMessage.h"
@@ -306,6 +307,26 @@ private slots:
         QCOMPARE(editor.state("playing").toBool(), false);
         QCOMPARE(editor.state("left").toDouble(), 0.0);
         QCOMPARE(editor.calls->messagesOfType("audioReady").size(), 1);
+    }
+
+    // The page's words come from the program in the language the user chose.
+    void saysWhatItDoesInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("loading");
+        QTest::newRow("English") << QString() << "Loading waveform 100%";
+        QTest::newRow("German") << "de" << QString::fromUtf8("Wellenform wird geladen 100\u00a0%");
+        QTest::newRow("Japanese") << "ja" << QString::fromUtf8("波形を読み込み中 100%");
+    }
+    void saysWhatItDoesInTheUsersLanguage()
+    {
+        QFETCH(QString, language);
+        FennetTranslatorManage::instance()->setLanguage(language);
+        Editor editor = openEditor();
+        editor.load(m_files.value("wav"));
+        QVERIFY(editor.calls->waitForType("audioReady"));
+        FennetTranslatorManage::instance()->setLanguage(QString());
+        QTEST(editor.state("loadingText").toString(), "loading");
     }
 
     void deletingTheViewWhilePlayingIsSafe()
