@@ -31,7 +31,13 @@ ImageConvertJob::~ImageConvertJob()
     }
 }
 
-QStringList ImageConvertJob::thumbnailArguments(const QString &inputPath, const QString &outputPath)
+namespace {
+constexpr int kThumbnailWidth = 130;
+constexpr int kThumbnailHeight = 84;
+} // namespace
+
+QStringList ImageConvertJob::thumbnailArguments(
+    const QString &inputPath, const QString &outputPath, const QSize &size)
 {
     const QString suffix = QFileInfo(inputPath).suffix().toLower();
     const bool firstFrame = suffix == QLatin1String("psd") || suffix == QLatin1String("gif");
@@ -41,9 +47,17 @@ QStringList ImageConvertJob::thumbnailArguments(const QString &inputPath, const 
         return {};
     }
     const QString output = absoluteMediaPath(outputPath);
+    // A drawing is rendered at 96 dots per inch unless told otherwise; twice the thumbnail's
+    // width is enough, and a large drawing renders in a fraction of the time.
+    if (suffix == QLatin1String("svg") && size.width() > kThumbnailWidth * 2) {
+        const double density = 96.0 * kThumbnailWidth * 2 / size.width();
+        return { "-verbose", "-density", QString::number(qMax(1.0, density), 'f', 2), input,
+            output };
+    }
     if (suffix == QLatin1String("svg") || firstFrame)
         return { "-verbose", input, output };
-    return { "-verbose", input, "-resize", QStringLiteral("%1x%2").arg(130).arg(84), output };
+    return { "-verbose", input, "-resize",
+        QStringLiteral("%1x%2").arg(kThumbnailWidth).arg(kThumbnailHeight), output };
 }
 
 void ImageConvertJob::generateThumbnail(const QString &input, const QString &output)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSize>
+
 #include "jobs/AbstractJob.h"
 
 #include <QStringList>
@@ -21,7 +23,10 @@ public:
     // lists name every input through imageToolInputPath; thumbnailArguments is empty for a file
     // that is not a supported picture.
     void generateThumbnail(const QString &input, const QString &output);
-    static QStringList thumbnailArguments(const QString &input, const QString &output);
+    // With the picture's size known, a drawing (SVG) is rendered at the density that makes it
+    // about thumbnail-sized instead of at its full size.
+    static QStringList thumbnailArguments(
+        const QString &input, const QString &output, const QSize &size = QSize());
 
 public slots:
     void start() override;

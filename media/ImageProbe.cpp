@@ -14,6 +14,7 @@ public:
     platform::ToolRun run;
     QByteArray answer;
     int exitCode = 0;
+    bool timedOut = false;
 };
 
 ImageProbe::ImageProbe(QObject *parent)
@@ -41,7 +42,9 @@ bool ImageProbe::start(const QString &path)
         qWarning() << "ImageProbe: not a supported picture:" << path;
         return false;
     }
-    const QStringList args { "-format", QStringLiteral("%w\n%h\n"), input };
+    // Pinged, the tool reads the size from the file's header and never decodes or renders the
+    // picture, which for a large drawing takes seconds.
+    const QStringList args { "-ping", "-format", QStringLiteral("%w\n%h\n"), input };
     d->run.setPriority(platform::ProcessPriority::High);
     return d->run.start(platform::ToolLocator::identify(), args);
 }
@@ -51,7 +54,13 @@ bool ImageProbe::probe(const QString &path, int msecs)
     if (!start(path))
         return false;
     const platform::ToolResult result = d->run.finish(msecs);
+    d->timedOut = result.timedOut;
     return !result.timedOut && d->exitCode == 0;
+}
+
+bool ImageProbe::timedOut() const
+{
+    return d->timedOut;
 }
 
 QSize ImageProbe::getImageSize() const
@@ -80,4 +89,47 @@ void ImageProbe::m_proc_finished(int exitCode)
             d->exitCode = 0;
     }
     emit process_finished();
+}
+
+namespace {
+
+// "16KP", "128MP", "unlimited": a count with an SI prefix.
+qint64 resourceValue(const QString &text)
+{
+    static const QString prefixes = QStringLiteral("KMGTPE");
+    QString digits = text.trimmed();
+    if (digits.endsWith(QLatin1Char('P')) || digits.endsWith(QLatin1Char('B')))
+        digits.chop(1);
+    qint64 scale = 1;
+    const int prefix = digits.isEmpty() ? -1 : prefixes.indexOf(digits.back());
+    if (prefix >= 0) {
+        for (int i = 0; i <= prefix; ++i)
+            scale *= 1000;
+        digits.chop(1);
+    }
+    bool ok = false;
+    const double value = digits.toDouble(&ok);
+    return ok ? qint64(value * scale) : 0;
+}
+
+} // namespace
+
+QSize ImageProbe::sizeLimit()
+{
+    static const QSize limit = [] {
+        const platform::ToolResult run = platform::ToolRun::run(
+            platform::ToolLocator::identify(), { "-list", "resource" }, 5000);
+        int width = 0;
+        int height = 0;
+        for (const QString &line : QString::fromUtf8(run.output).split(QLatin1Char('\n'))) {
+            const QString key = line.section(QLatin1Char(':'), 0, 0).trimmed();
+            const qint64 value = resourceValue(line.section(QLatin1Char(':'), 1));
+            if (key == QLatin1String("Width"))
+                width = int(qMin<qint64>(value, INT_MAX));
+            else if (key == QLatin1String("Height"))
+                height = int(qMin<qint64>(value, INT_MAX));
+        }
+        return width > 0 && height > 0 ? QSize(width, height) : QSize();
+    }();
+    return limit;
 }

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSet>
 #include <QStandardItemModel>
 
 AddFileFailedDialog::AddFileFailedDialog(QWidget *parent)
@@ -54,12 +55,42 @@ void AddFileFailedDialog::setFailedFiles(
     m_listed = (unsupportedFiles + cantParseFiles).join(QLatin1Char('\n'));
     m_unsupported = unsupportedFiles;
     m_cantParse = cantParseFiles;
+    showReasons();
 }
 
 void AddFileFailedDialog::addFailedFiles(
     const QStringList &unsupportedFiles, const QStringList &cantParseFiles)
 {
     setFailedFiles(m_unsupported + unsupportedFiles, m_cantParse + cantParseFiles);
+}
+
+void AddFileFailedDialog::setFileReasons(const QHash<QString, QString> &reasons)
+{
+    for (auto it = reasons.cbegin(); it != reasons.cend(); ++it)
+        m_reasons.insert(it.key(), it.value());
+    showReasons();
+}
+
+void AddFileFailedDialog::showReasons()
+{
+    if (!m_model || m_reasons.isEmpty())
+        return;
+    QStringList listed;
+    QSet<QString> distinct;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        QStandardItem *item = m_model->item(row);
+        const QString path = item->data(Qt::UserRole).isValid()
+            ? item->data(Qt::UserRole).toString()
+            : item->text();
+        item->setData(path, Qt::UserRole);
+        const QString reason = m_reasons.value(path);
+        distinct.insert(reason);
+        item->setText(reason.isEmpty() ? path : path + QStringLiteral(": ") + reason);
+        listed << item->text();
+    }
+    m_listed = listed.join(QLatin1Char('\n'));
+    if (distinct.size() == 1 && !distinct.begin()->isEmpty())
+        m_ui->lblTip->setText(*distinct.begin());
 }
 
 static DialogSeam &failedSeam()

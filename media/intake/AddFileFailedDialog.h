@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+
 #include <QDialog>
 #include <QPoint>
 #include <QStringList>
@@ -27,6 +29,9 @@ public:
     void setFailedFiles(const QStringList &unsupportedFiles, const QStringList &cantParseFiles);
     // Adds to the files listed, each kind after those of its kind already listed.
     void addFailedFiles(const QStringList &unsupportedFiles, const QStringList &cantParseFiles);
+    // Says why some of the listed files were refused (path to sentence): beside each such path,
+    // and as the dialog's tip when every refused file has the same reason.
+    void setFileReasons(const QHash<QString, QString> &reasons);
 
     // Tests: the next exec() returns result without showing the dialog; what it would have
     // listed (one path a line) is recorded.
@@ -44,6 +49,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void showReasons();
+
     std::unique_ptr<Ui::AddFileFailedDialog> m_ui;
     QPoint m_pressPos;
     bool m_dragging = false;
@@ -51,4 +58,5 @@ private:
     QString m_listed;
     QStringList m_unsupported;
     QStringList m_cantParse;
+    QHash<QString, QString> m_reasons;
 };

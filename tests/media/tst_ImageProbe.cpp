@@ -145,6 +145,7 @@ void tst_ImageProbe::slowRunFails()
     platform::ToolLocator::setSearchDirectory(m_dir.path());
     ImageProbe probe;
     QVERIFY(!probe.probe(m_dir.filePath("x.png"), 200));
+    QVERIFY(probe.timedOut());
 }
 
 QTEST_GUILESS_MAIN(tst_ImageProbe)

@@ -14,6 +14,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <zlib.h>
+
 using namespace imagetest;
 
 namespace {
@@ -24,6 +26,8 @@ struct Run
     QList<QVariantList> progress;
     QStringList unsupported;
     QStringList unreadable;
+    QHash<QString, QString> reasons;
+    qint64 elapsedMs = 0;
     bool finished = false;
 };
 
@@ -50,6 +54,7 @@ Run runWorker(const QStringList &entries, bool cancelAtFirstProgress = false)
         [&](const QStringList &unsupported, const QStringList &unreadable) {
             run.unsupported = unsupported;
             run.unreadable = unreadable;
+            run.reasons = worker->refusalReasons();
             finished = true;
         });
     worker->setSupportedFormats(supportedImageFormats());
@@ -60,10 +65,51 @@ Run runWorker(const QStringList &entries, bool cancelAtFirstProgress = false)
     while (!finished && waited.elapsed() < 120000)
         QTest::qWait(20);
     run.finished = finished;
+    run.elapsedMs = waited.elapsed();
     thread.quit();
     thread.wait();
     delete worker;
     return run;
+}
+
+// A valid PNG of one colour, written row by row so that no picture of its size is ever held.
+QByteArray hugePng(int width, int height)
+{
+    const auto chunk = [](const QByteArray &type, const QByteArray &data) {
+        QByteArray out;
+        QDataStream stream(&out, QIODevice::WriteOnly);
+        stream << quint32(data.size());
+        out += type + data;
+        const quint32 crc
+            = quint32(crc32(0, reinterpret_cast<const Bytef *>((type + data).constData()),
+                uInt((type + data).size())));
+        QByteArray tail;
+        QDataStream(&tail, QIODevice::WriteOnly) << crc;
+        return out + tail;
+    };
+    QByteArray header;
+    QDataStream(&header, QIODevice::WriteOnly) << quint32(width) << quint32(height) << quint8(8)
+                                               << quint8(2) << quint8(0) << quint8(0) << quint8(0);
+    QByteArray row(1 + 3 * width, char(120));
+    row[0] = 0;
+    z_stream z {};
+    deflateInit(&z, 9);
+    QByteArray compressed;
+    QByteArray buffer(1 << 16, 0);
+    for (int y = 0; y < height; ++y) {
+        z.next_in = reinterpret_cast<Bytef *>(row.data());
+        z.avail_in = uInt(row.size());
+        const int flush = y + 1 == height ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            z.next_out = reinterpret_cast<Bytef *>(buffer.data());
+            z.avail_out = uInt(buffer.size());
+            deflate(&z, flush);
+            compressed.append(buffer.constData(), buffer.size() - int(z.avail_out));
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", compressed)
+        + chunk("IEND", QByteArray());
 }
 
 QStringList pathsOf(const Run &run)
@@ -152,6 +198,55 @@ private slots:
         const Run run = runWorker({ fake });
         QVERIFY(run.added.isEmpty());
         QCOMPARE(run.unreadable, QStringList({ QFileInfo(fake).absoluteFilePath() }));
+    }
+
+    // Large pictures are sized from their headers, never decoded or rendered for it: each
+    // becomes a row, or is refused with the reason, within two seconds.
+    void largePicturesAnswerQuickly_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("reason");
+        // Blurred full-size shapes take the renderer seconds at the drawing's own size.
+        QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' width='4096' height='4096'>"
+                         "<defs><filter id='b'><feGaussianBlur stdDeviation='60'/></filter>"
+                         "<radialGradient id='g'><stop offset='0' stop-color='#48f'/>"
+                         "<stop offset='1' stop-color='#024'/></radialGradient></defs>"
+                         "<rect width='4096' height='4096' fill='url(#g)'/>";
+        for (int i = 0; i < 4; ++i) {
+            svg += QStringLiteral("<circle cx='%1' cy='%1' r='1400' fill='#fff' opacity='0.4' "
+                                  "filter='url(#b)'/>")
+                       .arg(1000 + i * 600)
+                       .toUtf8();
+        }
+        svg += "</svg>";
+        QTest::newRow("4096 by 4096 drawing") << "art.svg" << svg << true << QString();
+        QTest::newRow("20000 by 20000 PNG")
+            << "huge.png" << hugePng(20000, 20000) << false << "too large (20000*20000)";
+    }
+    void largePicturesAnswerQuickly()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        const Run run = runWorker({ path });
+        QVERIFY(run.finished);
+        QVERIFY2(run.elapsedMs < 2000, qPrintable(QString::number(run.elapsedMs)));
+        QFETCH(bool, accepted);
+        QFETCH(QString, reason);
+        if (accepted) {
+            QCOMPARE(run.added.size(), 1);
+            QCOMPARE(run.added.first().imageSize, QSize(4096, 4096));
+        } else {
+            QVERIFY(run.added.isEmpty());
+            const QString said = run.reasons.value(QFileInfo(path).absoluteFilePath());
+            QVERIFY2(said.contains(reason), qPrintable(said));
+        }
     }
 
     void emptyOrMissingEntries()

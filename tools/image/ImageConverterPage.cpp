@@ -89,6 +89,7 @@ void ImageConverterPage::doAddFileAsync(const QStringList &fileOrFolderList)
         &AddFileDialog::setFileNameAndProgress);
     connect(worker, &ImageFileParseWorker::sFinished, this,
         [this, worker](const QStringList &unsupported, const QStringList &cantParse) {
+            m_refusalReasons = worker->refusalReasons();
             endParse(worker, unsupported, cantParse);
         });
 
@@ -100,6 +101,15 @@ void ImageConverterPage::doAddFileAsync(const QStringList &fileOrFolderList)
     worker->setSupportedFormats(supportedImageFormats());
     worker->setFileOrFolderList(fileOrFolderList);
     thread->start(QThread::InheritPriority);
+}
+
+AddFileFailedDialog *ImageConverterPage::showAddFailure(
+    const QStringList &unsupported, const QStringList &cantParse)
+{
+    AddFileFailedDialog *failed = ToolPage::showAddFailure(unsupported, cantParse);
+    failed->setFileReasons(m_refusalReasons);
+    m_refusalReasons.clear();
+    return failed;
 }
 
 void ImageConverterPage::onFileAdded(ImageFileParseWorker::ImageFileInfo fileInfo)

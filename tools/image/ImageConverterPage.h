@@ -33,10 +33,14 @@ public slots:
 protected:
     QWidget *addRow(const AVFileParseWorker::AVFileInfo &fileInfo) override;
     QString emptyFolderText() const override;
+    AddFileFailedDialog *showAddFailure(
+        const QStringList &unsupported, const QStringList &cantParse) override;
 
 private:
     Ui::ImageConverterPage *const m_ui;
     // The skeleton's texts as this page shows them, marked for extraction into its context.
     static const char *const kSkeletonTexts[];
     ImageOutputFormat m_outputFormat;
+    // Why the last parse refused the pictures it refused, for its failure dialog.
+    QHash<QString, QString> m_refusalReasons;
 };

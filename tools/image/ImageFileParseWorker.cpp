@@ -6,8 +6,10 @@
 #include "core/StoragePath.h"
 #include "jobs/ImageConvertJob.h"
 #include "media/ImageProbe.h"
+
 #include "platform/ToolLocator.h"
 #include "platform/ToolRun.h"
+#include <QImageReader>
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -89,6 +91,25 @@ void ImageFileParseWorker::process()
     emit sFinished(m_unsupportedFiles, m_cantParseFiles);
 }
 
+QString ImageFileParseWorker::refusalReason(const QString &path, bool timedOut) const
+{
+    if (timedOut)
+        return tr("Reading the picture's size took too long.");
+    // The image tool refuses pictures past its size limits without a word; the file's header,
+    // read without decoding the picture, tells such a picture from a broken file.
+    const QSize size = QImageReader(path).size();
+    const QSize limit = ImageProbe::sizeLimit();
+    if (size.isValid() && limit.isValid()
+        && (size.width() > limit.width() || size.height() > limit.height())) {
+        return tr("The picture is too large (%1*%2); the image tool takes at most %3*%4.")
+            .arg(size.width())
+            .arg(size.height())
+            .arg(limit.width())
+            .arg(limit.height());
+    }
+    return QString();
+}
+
 void ImageFileParseWorker::parseImageFile(const QString &path)
 {
     ++m_current;
@@ -113,6 +134,9 @@ void ImageFileParseWorker::parseImageFile(const QString &path)
         if (!answered || size.width() < 1 || size.height() < 1) {
             qDebug() << "Probe Image Info failed" << path;
             m_cantParseFiles.append(absolutePath);
+            const QString reason = refusalReason(absolutePath, probe.timedOut());
+            if (!reason.isEmpty())
+                m_refusalReasons.insert(absolutePath, reason);
             return;
         }
     }
@@ -123,7 +147,8 @@ void ImageFileParseWorker::parseImageFile(const QString &path)
 
     const QString thumbnailPath = StoragePath::tempDir()
         + QUuid::createUuid().toString(QUuid::WithBraces) + QStringLiteral("_thumbnail.png");
-    const QStringList arguments = ImageConvertJob::thumbnailArguments(absolutePath, thumbnailPath);
+    const QStringList arguments
+        = ImageConvertJob::thumbnailArguments(absolutePath, thumbnailPath, size);
     if (!arguments.isEmpty()) {
         platform::ToolRun::run(platform::ToolLocator::convert(), arguments, kThumbnailLimitMs,
             platform::ProcessPriority::AboveNormal);

@@ -2,6 +2,7 @@
 
 #include "media/intake/IAddFileCancelDelegate.h"
 
+#include <QHash>
 #include <QMetaType>
 #include <QObject>
 #include <QPixmap>
@@ -31,6 +32,9 @@ public:
     void setSupportedFormats(const QStringList &formats);
     // Safe from any thread; the worker stops at its next check.
     void cancel() override;
+    // Why refused files that are pictures were refused (a path of cantParseFileList to a
+    // sentence for the user); read once sFinished was sent.
+    QHash<QString, QString> refusalReasons() const { return m_refusalReasons; }
 
 public slots:
     // The whole run; once. Before its last signal the worker hands itself back to the
@@ -48,12 +52,16 @@ private:
     // walk ends or the worker is cancelled.
     template <typename Visit> void walkFolder(const QString &folder, Visit visit);
     void parseImageFile(const QString &path);
+    // A sentence saying why a picture the probe could not size was refused; empty when the
+    // file is simply not a readable picture.
+    QString refusalReason(const QString &path, bool timedOut) const;
 
     std::atomic_bool m_cancelled { false };
     QStringList m_fileOrFolderList;
     QStringList m_supportedFormats;
     QStringList m_unsupportedFiles;
     QStringList m_cantParseFiles;
+    QHash<QString, QString> m_refusalReasons;
     int m_total = 0;
     int m_current = 0;
 };
