@@ -51,6 +51,8 @@ public:
     int frameHeight = 0;
     int sourceVideoWidth = 0; // 0: the source has no video
     int sourceVideoHeight = 0;
+    int sourceAudioSampleRate = 0; // 0: unknown or no audio
+    int sourceAudioChannels = 0;
     QSize outputSize { 0, 0 }; // GIF size
     QString startTime; // "00:00:00.000" form; empty: from the beginning
     QString endTime; // empty: to the end

@@ -152,6 +152,7 @@ QStringList convertVideoArguments(const QString &input, const QString &output,
     if (ultrafast && video && plain)
         args << "-preset"
              << "veryfast";
+    fitAudioArguments(args, format, cut);
     args << shortestArguments(format, cut);
     args << absoluteMediaPath(output);
     return args;

@@ -14,6 +14,15 @@
 
 namespace {
 
+// What the merge graph's audio is before it is encoded: every part is brought to it.
+AVCutInfo mergedAudio()
+{
+    AVCutInfo cut;
+    cut.sourceAudioSampleRate = 48000;
+    cut.sourceAudioChannels = 2;
+    return cut;
+}
+
 QString aformatEntry(int i)
 {
     return QStringLiteral("[%1:a]aformat=sample_rates=48000:channel_layouts=stereo[a%1];").arg(i);
@@ -118,6 +127,7 @@ QStringList concatMergeArguments(
         if (!scale && needsEvenFrameSides(format.suffix))
             args << "-vf" << evenFrameSidesFilter();
         args << formatCodecArguments(format.suffix);
+        fitAudioArguments(args, format, AVCutInfo());
     }
     args << absoluteMediaPath(output);
     return args;
@@ -174,6 +184,7 @@ QStringList filterMergeArguments(
          << "-map"
          << "[a]";
     args << formatCodecArguments(format.suffix);
+    fitAudioArguments(args, format, mergedAudio());
     args << "-movflags"
          << "+faststart" << absoluteMediaPath(output);
     return args;
@@ -195,6 +206,7 @@ QStringList audioMergeArguments(
     args << "-filter_complex" << graph << "-map"
          << "[aout]";
     args << formatCodecArguments(format.suffix);
+    fitAudioArguments(args, format, mergedAudio());
     args << "-movflags"
          << "+faststart" << absoluteMediaPath(output);
     return args;

@@ -115,8 +115,9 @@ bool customAudioApplies(const AVOutputFormat &format)
         && format.suffix.compare(QLatin1String("m4r"), Qt::CaseInsensitive) != 0;
 }
 
-// "-target ntsc-dvd" names no audio codec; it writes AC-3 at 48 kHz.
+// "-target ntsc-dvd" names no audio codec; it writes AC-3 at 48 kHz in stereo at 448 kbit/s.
 constexpr int kDvdSampleRate = 48000;
+constexpr int kDvdBitRate = 448000;
 
 // A plain video conversion with hardware acceleration on names only the video encoder (see
 // convertVideoArguments); the container's codec arguments are left out.
@@ -136,26 +137,6 @@ QString containerDefaultAudioEncoder(const QString &suffix)
     return encoders.value(suffix.toLower());
 }
 
-// The sample rates an encoder accepts; ffmpeg resamples any other rate to the nearest of them,
-// the first listed winning a tie. Encoders missing here take every rate.
-const QHash<QString, QVector<int>> &acceptedSampleRates()
-{
-    static const QHash<QString, QVector<int>> rates = [] {
-        QHash<QString, QVector<int>> t;
-        const QVector<int> mp3 { 44100, 48000, 32000, 22050, 24000, 16000, 11025, 12000, 8000 };
-        t.insert(QStringLiteral("mp3"), mp3);
-        t.insert(QStringLiteral("libmp3lame"), mp3);
-        t.insert(QStringLiteral("mp2"), { 44100, 48000, 32000, 22050, 24000, 16000 });
-        t.insert(QStringLiteral("ac3"), { 48000, 44100, 32000 });
-        t.insert(QStringLiteral("aac"),
-            { 96000, 88200, 64000, 48000, 44100, 32000, 24000, 22050, 16000, 12000, 11025, 8000,
-                7350 });
-        t.insert(QStringLiteral("amr_nb"), { 8000 });
-        return t;
-    }();
-    return rates;
-}
-
 } // namespace
 
 QString outputAudioEncoder(const AVOutputFormat &format)
@@ -170,38 +151,108 @@ QString outputAudioEncoder(const AVOutputFormat &format)
     return valueAfter(formatCodecArguments(format.suffix), QStringLiteral("-c:a"));
 }
 
-int outputAudioSampleRate(const AVOutputFormat &format, int sourceRate)
+AudioRequest requestedAudio(const AVOutputFormat &format)
 {
-    const QString encoder = outputAudioEncoder(format);
-    // An Opus stream is always decoded at 48 kHz, whatever rate it was encoded at.
-    if (encoder == QLatin1String("libopus") || encoder == QLatin1String("opus"))
-        return 48000;
+    AudioRequest request;
+    request.suffix = format.suffix.toLower();
+    request.encoder = outputAudioEncoder(format);
+    const bool hardware = hardwareListApplies(format);
+    const QStringList codecArguments = formatCodecArguments(format.suffix);
+    const bool dvd = !hardware && request.suffix == QLatin1String("vob");
     const AudioPreset &audio = format.audioPreset;
-    int rate = 0;
-    if (customAudioApplies(format))
-        rate = audio.sampleRate.toInt();
-    if (rate <= 0)
-        rate = valueAfter(formatCodecArguments(format.suffix), QStringLiteral("-ar")).toInt();
-    if (rate <= 0 && !hardwareListApplies(format)
-        && format.suffix.compare(QLatin1String("vob"), Qt::CaseInsensitive) == 0)
-        rate = kDvdSampleRate;
-    if (rate <= 0)
-        rate = sourceRate;
-    const QVector<int> accepted = acceptedSampleRates().value(encoder);
-    if (rate <= 0 || accepted.isEmpty())
-        return rate;
-    int nearest = accepted.first();
-    for (int candidate : accepted) {
-        if (qAbs(candidate - rate) < qAbs(nearest - rate))
-            nearest = candidate;
+    if (customAudioApplies(format)) {
+        request.sampleRate = audio.sampleRate.toInt();
+        request.channels = audio.channel.toInt();
     }
-    return nearest;
+    // The hardware list keeps only the flash video rate of the container's options.
+    if (request.sampleRate <= 0 && (!hardware || request.suffix == QLatin1String("flv")))
+        request.sampleRate = valueAfter(codecArguments, QStringLiteral("-ar")).toInt();
+    if (request.sampleRate <= 0 && dvd)
+        request.sampleRate = kDvdSampleRate;
+    if (request.channels <= 0 && !hardware)
+        request.channels = valueAfter(codecArguments, QStringLiteral("-ac")).toInt();
+    if (request.channels <= 0 && dvd)
+        request.channels = 2;
+    if (format.mediaType == 0) {
+        request.bitRate = qualityBitRate(format.audioPreset.quality);
+    } else if (!hardware) {
+        const QString bitRate = valueAfter(codecArguments, QStringLiteral("-b:a"));
+        request.bitRate = bitRate.endsWith(QLatin1Char('k'))
+            ? int(bitRate.chopped(1).toDouble() * 1000)
+            : bitRate.toInt();
+        if (request.bitRate <= 0 && dvd)
+            request.bitRate = kDvdBitRate;
+    }
+    return request;
 }
 
-bool outputAudioTakesBitRate(const AVOutputFormat &format)
+FittedAudio outputAudio(
+    const AVOutputFormat &format, const SourceAudio &source, FitLearning learning)
 {
-    const QString encoder = outputAudioEncoder(format);
-    return !encoder.startsWith(QLatin1String("pcm_")) && encoder != QLatin1String("flac");
+    return fitAudio(requestedAudio(format), source, learning);
+}
+
+SourceAudio sourceAudioOf(const AVCutInfo &cut)
+{
+    return { cut.sourceAudioSampleRate, cut.sourceAudioChannels };
+}
+
+namespace {
+
+// Sets an option's value where the list last gives it under any of its names, else appends it.
+void setOption(QStringList &arguments, const QStringList &names, const QString &value)
+{
+    int at = -1;
+    for (const QString &name : names)
+        at = qMax(at, arguments.lastIndexOf(name));
+    if (at >= 0 && at + 1 < arguments.size())
+        arguments[at + 1] = value;
+    else
+        arguments << names.first() << value;
+}
+
+} // namespace
+
+void fitAudioArguments(QStringList &arguments, const AVOutputFormat &format, const AVCutInfo &cut)
+{
+    if (format.noAudio || (format.mediaType != 0 && format.mediaType != 1))
+        return;
+    AudioRequest request = requestedAudio(format);
+    // Compression asks its own bit rate of an audio output.
+    const QString listed = valueAfter(arguments, QStringLiteral("-b:a"));
+    if (format.mediaType == 0 && listed.endsWith(QLatin1Char('k')))
+        request.bitRate = listed.chopped(1).toInt() * 1000;
+    const SourceAudio source = sourceAudioOf(cut);
+    const FittedAudio fitted = fitAudio(request, source, FitLearning::Now);
+    if (!fitted.available || fitted.encoder.isEmpty())
+        return;
+    if (fitted.encoder != request.encoder)
+        setOption(arguments, { QStringLiteral("-c:a") }, fitted.encoder);
+    // Where neither the list nor the source names a rate or a channel count, the encoder's
+    // own choice stands.
+    const int askedRate = request.sampleRate > 0 ? request.sampleRate : source.sampleRate;
+    if (askedRate > 0 && fitted.sampleRate > 0 && fitted.sampleRate != askedRate)
+        setOption(arguments, { QStringLiteral("-ar") }, QString::number(fitted.sampleRate));
+    const int askedChannels = request.channels > 0 ? request.channels : source.channels;
+    if (askedChannels > 0 && fitted.channels > 0 && fitted.channels != askedChannels)
+        setOption(arguments, { QStringLiteral("-ac") }, QString::number(fitted.channels));
+    if (request.bitRate > 0 && fitted.bitRate > 0 && fitted.bitRate != request.bitRate)
+        setOption(arguments, { QStringLiteral("-b:a"), QStringLiteral("-ab") },
+            QString::number(fitted.bitRate));
+}
+
+int qualityBitRate(int quality)
+{
+    switch (quality) {
+    case 1:
+        return 320000;
+    case 2:
+        return 256000;
+    case 3:
+        return 128000;
+    default:
+        return 0;
+    }
 }
 
 QStringList customAudioArguments(const AVOutputFormat &format, QStringList &arguments)
@@ -220,18 +271,14 @@ QStringList customAudioArguments(const AVOutputFormat &format, QStringList &argu
 
 QStringList qualityBitrateArguments(const AudioPreset &preset)
 {
-    switch (preset.quality) {
-    case 1:
+    if (preset.quality == 1)
         GAnalytics::instance()->sendEvent(QStringLiteral("export_files_resolution_High_Quality"));
-        return { "-ab", "320000" };
-    case 2:
+    else if (preset.quality == 2)
         GAnalytics::instance()->sendEvent(QStringLiteral("export_files_resolution_Medium_Quality"));
-        return { "-ab", "256000" };
-    case 3:
-        return { "-ab", "128000" };
-    default:
+    const int bitRate = qualityBitRate(preset.quality);
+    if (bitRate <= 0)
         return {};
-    }
+    return { "-ab", QString::number(bitRate) };
 }
 
 bool hasOutputResolution(const AVOutputFormat &format)

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "formats/AVOutputFormat.h"
+#include "formats/AudioFit.h"
 #include "jobs/AVCutInfo.h"
 
 // Argument parts shared by the ffmpeg builders. Every part returns the arguments it adds, one
@@ -23,14 +24,23 @@ QStringList customAudioArguments(const AVOutputFormat &format, QStringList &argu
 // container's default one; empty when none is known.
 QString outputAudioEncoder(const AVOutputFormat &format);
 
-// The sample rate in Hz a probe of the written file reports: the one the arguments set, else the
-// source's, in either case as the encoder takes it (the nearest rate it accepts; 48 kHz for
-// Opus). 0 when neither is known.
-int outputAudioSampleRate(const AVOutputFormat &format, int sourceRate);
+// The audio a plain conversion into the format asks for: its encoder (outputAudioEncoder) and
+// the rate, channels and bit rate its arguments set (0 where they set none).
+AudioRequest requestedAudio(const AVOutputFormat &format);
 
-// Whether the audio preset's bit rate shapes the output's audio; lossless and PCM encoders
-// ignore it.
-bool outputAudioTakesBitRate(const AVOutputFormat &format);
+// The requested audio fitted to what the ffmpeg in use takes of this source: what the builders
+// pass and what the rows promise.
+FittedAudio outputAudio(const AVOutputFormat &format, const SourceAudio &source,
+    FitLearning learning = FitLearning::Now);
+SourceAudio sourceAudioOf(const AVCutInfo &cut);
+
+// Rewrites the audio options of a built list (before its output path) to the fitted ones: the
+// encoder, and rate, channels and bit rate where the fit changed them. With compression, the
+// list's own bit rate is the one asked for.
+void fitAudioArguments(QStringList &arguments, const AVOutputFormat &format, const AVCutInfo &cut);
+
+// The audio bit rate of a preset quality (1, 2, 3) in bit/s; 0 for "same as source".
+int qualityBitRate(int quality);
 
 // "-ab" with the bit rate of the preset's quality (1, 2, 3), or empty for "same as source".
 QStringList qualityBitrateArguments(const AudioPreset &preset);

@@ -55,6 +55,7 @@ QStringList extractAudioArguments(
          << "-c:a"
          << "aac";
     args << qualityBitrateArguments(format.audioPreset);
+    fitAudioArguments(args, format, cut);
     args << absoluteMediaPath(output);
     return args;
 }

@@ -118,9 +118,10 @@ private slots:
         QTest::newRow("hardware nvenc to mkv, ultra-fast")
             << format(1, "mkv") << plain << 0.0 << 0 << 0 << true << true << "h264_nvenc"
             << "-hide_banner -y -hwaccel auto -i IN -c:v h264_nvenc -preset veryfast OUT";
+        // The AMR encoder is missing from Debian's ffmpeg; the container's AAC stands in.
         QTest::newRow("hardware, 3gp keeps its arguments")
             << format(1, "3gp") << plain << 0.0 << 0 << 0 << true << false << ""
-            << "-hide_banner -y -hwaccel auto -i IN -c:v h263 -c:a amr_nb -ar 8000 -ac 1 "
+            << "-hide_banner -y -hwaccel auto -i IN -c:v h263 -c:a aac -ar 8000 -ac 1 "
                "-b:v 200k -b:a 12.2k OUT";
         for (const char *s : { "wmv", "mpg", "vob", "ogv", "webm" }) {
             QTest::newRow(qPrintable(QString("hardware, %1 gets no codec").arg(s)))

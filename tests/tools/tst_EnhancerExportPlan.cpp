@@ -66,10 +66,14 @@ private slots:
 
         const QString in = item.enhancedFilePath();
         const QString out = plan.temporaryOutput;
-        const AVCutInfo cut = item.cutInfo();
+        // The builders fit the audio to the enhanced wave.
+        AVCutInfo cut = item.cutInfo();
+        const SourceAudio wave = EnhancerExportPlan::enhancedWave(item.mediaInfo());
+        cut.sourceAudioSampleRate = wave.sampleRate;
+        cut.sourceAudioChannels = wave.channels;
         // The audio the row shows is asked for explicitly, just ahead of the output.
         const QStringList audio = EnhancerExportPlan::outputAudioArguments(
-            EnhancerExportPlan::outputAudio(item.mediaInfo(), format));
+            EnhancerExportPlan::outputAudio(item.mediaInfo(), format, FitLearning::Now));
         const auto withAudio = [&](QStringList list) {
             const QString output = list.takeLast();
             return list + audio + QStringList { output };
@@ -145,7 +149,8 @@ private slots:
             format.audioPreset.sampleRate = parts.at(1);
             format.audioPreset.channel = parts.at(2);
         }
-        const EnhancedAudio audio = EnhancerExportPlan::outputAudio(source, format);
+        const EnhancedAudio audio
+            = EnhancerExportPlan::outputAudio(source, format, FitLearning::Now);
         QTEST(EnhancerExportPlan::audioText(audio), "text");
     }
 

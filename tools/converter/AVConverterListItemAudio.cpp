@@ -23,11 +23,11 @@ void sendAudioEvent(const char *name)
 
 } // namespace
 
-void AVConverterListItemWidget::setAudioButtonText(const QString &text)
+void AVConverterListItemWidget::setAudioButtonText(const QString &text, const QString &toolTip)
 {
     QPushButton *button = m_ui->btnAudio;
     button->setText(elideTextRight(text, button->font(), button->width() - 25));
-    button->setToolTip(text);
+    button->setToolTip(toolTip);
 }
 
 void AVConverterListItemWidget::showOutputAudioText()
@@ -36,7 +36,7 @@ void AVConverterListItemWidget::showOutputAudioText()
         m_ui->btnAudio->setText(tr("No Audio"));
         m_ui->btnAudio->setToolTip(QString());
     } else if (m_item) {
-        setAudioButtonText(m_item->outputAudioText());
+        setAudioButtonText(m_item->outputAudioText(), m_item->outputAudioToolTip());
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "ui_AVConverterListItemWidget.h"
 
+#include "formats/EncoderCapabilities.h"
+
 #include "core/Config.h"
 #include "core/GAnalytics.h"
 #include "core/StoragePath.h"
@@ -65,6 +67,11 @@ AVConverterListItemWidget::AVConverterListItemWidget(QWidget *parent)
     connect(m_ui->btnOutputFormat, &QPushButton::clicked, this,
         &AVConverterListItemWidget::onBtnOutputFormatClicked);
     followJobReports();
+    // What the encoders take is learnt in the background; the audio text follows what is known.
+    connect(EncoderCapabilities::instance(), &EncoderCapabilities::sLearned, this, [this] {
+        if (m_item)
+            showOutputAudioText();
+    });
     if (IVideoCutDialog *cut = IVideoCutDialog::instance())
         connect(cut, &IVideoCutDialog::videoCutInfoChanged, this,
             &AVConverterListItemWidget::onVideoCutInfoChanged);

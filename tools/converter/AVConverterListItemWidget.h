@@ -67,7 +67,7 @@ protected:
 private:
     void onAudioTrimInfoChanged(const AVCutInfo &trimInfo);
     void showTrimResult(const AVCutInfo &trimInfo, const QString &durationText);
-    void setAudioButtonText(const QString &text);
+    void setAudioButtonText(const QString &text, const QString &toolTip);
     // What the output's audio will be, or "No Audio" when the output drops it.
     void showOutputAudioText();
     void setHoverButtonsVisible(bool hovered) override;

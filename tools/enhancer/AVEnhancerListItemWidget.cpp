@@ -6,6 +6,7 @@
 #include "core/GAnalytics.h"
 #include "core/StoragePath.h"
 #include "core/TextUtils.h"
+#include "formats/EncoderCapabilities.h"
 #include "formats/ui/AudioSettingDlg.h"
 #include "jobs/FfmpegJob.h"
 #include "jobs/JobManager.h"
@@ -62,6 +63,9 @@ AVEnhancerListItemWidget::AVEnhancerListItemWidget(QWidget *parent)
         m_ui->btnOpen, &QPushButton::clicked, this, &AVEnhancerListItemWidget::onOpenOutputFile);
     connect(m_ui->btnOutputFormat, &QPushButton::clicked, this,
         &AVEnhancerListItemWidget::onBtnOutputFormatClicked);
+    // What the encoders take is learnt in the background; the audio text follows what is known.
+    connect(EncoderCapabilities::instance(), &EncoderCapabilities::sLearned, this,
+        &AVEnhancerListItemWidget::showOutputAudioText);
     followJobReports();
 }
 

@@ -4,7 +4,6 @@
 #include "jobs/DenoiseThread.h"
 #include "jobs/SharedArguments.h"
 #include "jobs/TrimArguments.h"
-#include "tools/converter/item/OutputFacts.h"
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
 
 #include <QCoreApplication>
@@ -20,52 +19,9 @@ constexpr int UnknownSourceBitRate = 128000;
 
 int presetBitRate(const AudioPreset &preset, int sourceBitRate)
 {
-    switch (preset.quality) {
-    case 1:
-        return 320000;
-    case 2:
-        return 256000;
-    case 3:
-        return 128000;
-    default:
-        return sourceBitRate > 0 ? qMin(sourceBitRate, HighestBitRate) : UnknownSourceBitRate;
-    }
-}
-
-int nearestOf(int value, std::initializer_list<int> choices)
-{
-    int nearest = *choices.begin();
-    for (int choice : choices) {
-        if (std::abs(choice - value) < std::abs(nearest - value))
-            nearest = choice;
-    }
-    return nearest;
-}
-
-// The bit rate an encoder writes when asked for wanted: MP3 knows a fixed set per rate family,
-// AAC at most 6144 bits per channel and frame of 1024 samples.
-int fittedBitRate(const QString &codec, int wanted, int sampleRate, int channels)
-{
-    if (codec == QLatin1String("mp3")) {
-        if (sampleRate >= 32000) {
-            return 1000
-                * nearestOf(wanted / 1000,
-                    { 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320 });
-        }
-        return 1000
-            * nearestOf(
-                wanted / 1000, { 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160 });
-    }
-    if (codec == QLatin1String("aac"))
-        return qMin(wanted, int(qint64(6144) * sampleRate / 1024) * qMax(1, channels));
-    return wanted;
-}
-
-int fixedChannels(const AVOutputFormat &format)
-{
-    const QStringList codecArguments = formatCodecArguments(format.suffix);
-    const int at = codecArguments.indexOf(QStringLiteral("-ac"));
-    return at >= 0 && at + 1 < codecArguments.size() ? codecArguments.at(at + 1).toInt() : 0;
+    if (const int bitRate = qualityBitRate(preset.quality))
+        return bitRate;
+    return sourceBitRate > 0 ? qMin(sourceBitRate, HighestBitRate) : UnknownSourceBitRate;
 }
 
 // The audio arguments go just ahead of the output path, the last argument.
@@ -79,32 +35,36 @@ QStringList withOutputAudio(QStringList arguments, const EnhancedAudio &audio)
 
 } // namespace
 
-EnhancedAudio EnhancerExportPlan::outputAudio(const MediaInfo &source, const AVOutputFormat &format)
+EnhancedAudio EnhancerExportPlan::outputAudio(
+    const MediaInfo &source, const AVOutputFormat &format, FitLearning learning)
 {
-    // Voice and Music both keep the source's rate and channels, up to 48 kHz stereo, and so does
-    // the levelling pass after either.
-    const DenoiseFormat enhanced = DenoiseFormat::of(
-        source.audio.sampleRate, source.audio.hasAudio ? source.audio.channels : 0);
-    MediaInfo wave = source;
-    wave.audio.sampleRate = enhanced.sampleRate;
-    wave.audio.channels = enhanced.channels;
-    wave.audio.codecName = QStringLiteral("pcm_s16le");
+    // The export converts the enhanced wave, not the source: Voice and Music both keep the
+    // source's rate and channels up to 48 kHz stereo, and so does the levelling pass after
+    // either.
+    const SourceAudio wave = enhancedWave(source);
+    AudioRequest request = requestedAudio(format);
+    // An audio output is always given a bit rate; the fit keeps it where the encoder ignores it.
+    if (format.mediaType == 0)
+        request.bitRate = presetBitRate(format.audioPreset, source.audio.bitRate);
+    const FittedAudio fitted = fitAudio(request, wave, learning);
 
     EnhancedAudio audio;
-    audio.codec = OutputFacts::audioCodecName(format, wave);
-    audio.sampleRate = outputAudioSampleRate(format, enhanced.sampleRate);
-    const AudioPreset &preset = format.audioPreset;
-    audio.channels = enhanced.channels;
-    if (const int fixed = fixedChannels(format))
-        audio.channels = fixed;
-    if (preset.customAudio && format.suffix.compare(QLatin1String("m4r"), Qt::CaseInsensitive) != 0
-        && preset.channel.toInt() > 0)
-        audio.channels = preset.channel.toInt();
-    if (format.mediaType == 0 && outputAudioTakesBitRate(format)) {
-        audio.bitRate = fittedBitRate(audio.codec, presetBitRate(preset, source.audio.bitRate),
-            audio.sampleRate, audio.channels);
-    }
+    audio.codec = fitted.codec.isEmpty() ? QStringLiteral("pcm_s16le") : fitted.codec;
+    audio.sampleRate = fitted.writtenSampleRate;
+    audio.channels = fitted.writtenChannels;
+    if (format.mediaType == 0)
+        audio.bitRate = fitted.writtenBitRate;
+    audio.askedSampleRate = fitted.sampleRate;
+    audio.askedChannels = fitted.channels;
+    audio.askedBitRate = format.mediaType == 0 ? fitted.bitRate : 0;
     return audio;
+}
+
+SourceAudio EnhancerExportPlan::enhancedWave(const MediaInfo &source)
+{
+    const DenoiseFormat enhanced = DenoiseFormat::of(
+        source.audio.sampleRate, source.audio.hasAudio ? source.audio.channels : 0);
+    return { enhanced.sampleRate, enhanced.channels };
 }
 
 QString EnhancerExportPlan::audioText(const EnhancedAudio &audio)
@@ -126,12 +86,12 @@ QString EnhancerExportPlan::audioText(const EnhancedAudio &audio)
 QStringList EnhancerExportPlan::outputAudioArguments(const EnhancedAudio &audio)
 {
     QStringList arguments;
-    if (audio.sampleRate > 0)
-        arguments << "-ar" << QString::number(audio.sampleRate);
-    if (audio.channels > 0)
-        arguments << "-ac" << QString::number(audio.channels);
-    if (audio.bitRate > 0)
-        arguments << "-b:a" << QString::number(audio.bitRate);
+    if (audio.askedSampleRate > 0)
+        arguments << "-ar" << QString::number(audio.askedSampleRate);
+    if (audio.askedChannels > 0)
+        arguments << "-ac" << QString::number(audio.askedChannels);
+    if (audio.askedBitRate > 0)
+        arguments << "-b:a" << QString::number(audio.askedBitRate);
     return arguments;
 }
 
@@ -139,12 +99,16 @@ EnhancerExportPlan EnhancerExportPlan::make(const AVEnhancerListWidgetItem &item
     const QString &tempDir, const QString &pendingName, bool ultrafast)
 {
     const AVOutputFormat format = item.outputFormat();
-    const AVCutInfo cut = item.cutInfo();
+    // The builders fit the audio to what the encoder takes of the wave they are given.
+    AVCutInfo cut = item.cutInfo();
+    const SourceAudio wave = enhancedWave(item.mediaInfo());
+    cut.sourceAudioSampleRate = wave.sampleRate;
+    cut.sourceAudioChannels = wave.channels;
     const QString input = item.enhancedFilePath();
     const QString suffix = format.suffix.toLower();
     const QString codecText = audioCodecText(format);
     const bool copyStream = ultrafast && item.canCopyVideoStream();
-    const EnhancedAudio audio = outputAudio(item.mediaInfo(), format);
+    const EnhancedAudio audio = outputAudio(item.mediaInfo(), format, FitLearning::Now);
 
     EnhancerExportPlan plan;
     if (suffix == QLatin1String("m4r")) {

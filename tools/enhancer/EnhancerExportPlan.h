@@ -3,24 +3,31 @@
 #include <QString>
 #include <QStringList>
 
+#include "formats/AudioFit.h"
 #include "media/MediaInfo.h"
 
 class AVEnhancerListWidgetItem;
 struct AVOutputFormat;
 
-// The audio an enhancer export writes, as a probe of the file reports it.
+// The audio an enhancer export writes, as a probe of the file reports it, and what the encoder
+// is asked for to write it.
 struct EnhancedAudio
 {
     QString codec;
     int sampleRate = 0;
     int channels = 0;
-    // Bits per second; 0 where the encoder takes none (lossless, PCM) or the output is a video.
+    // Bits per second; 0 where the encoder keeps to none (lossless) or the output is a video.
     int bitRate = 0;
+
+    int askedSampleRate = 0;
+    int askedChannels = 0;
+    int askedBitRate = 0;
 
     bool operator==(const EnhancedAudio &o) const
     {
         return codec == o.codec && sampleRate == o.sampleRate && channels == o.channels
-            && bitRate == o.bitRate;
+            && bitRate == o.bitRate && askedSampleRate == o.askedSampleRate
+            && askedChannels == o.askedChannels && askedBitRate == o.askedBitRate;
     }
 };
 
@@ -44,9 +51,12 @@ struct EnhancerExportPlan
     static QString audioCodecText(const AVOutputFormat &format);
 
     // What the export of a source writes into format after an enhancement in either mode, with
-    // or without Auto Volume. The one answer both the export's arguments and the row's text are
-    // made from.
-    static EnhancedAudio outputAudio(const MediaInfo &source, const AVOutputFormat &format);
+    // or without Auto Volume, fitted to what the ffmpeg in use takes (see fitAudio). The one
+    // answer both the export's arguments and the row's text are made from.
+    static EnhancedAudio outputAudio(const MediaInfo &source, const AVOutputFormat &format,
+        FitLearning learning = FitLearning::Later);
+    // The rate and channels of the wave an enhancement of the source writes.
+    static SourceAudio enhancedWave(const MediaInfo &source);
     // "codec [NNNkbps] RATEHz Mono|Stereo|N channels", as the row shows it.
     static QString audioText(const EnhancedAudio &audio);
     // The arguments that make the encoder write audio, ahead of the output path.

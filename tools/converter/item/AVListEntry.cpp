@@ -17,12 +17,22 @@ void AVListEntry::setMediaInfo(const MediaInfo &mediaInfo)
     cut.sourceVideoWidth = mediaInfo.video.width;
     cut.sourceVideoHeight = mediaInfo.video.height;
     m_cutInfo = cut;
+    keepSourcePictureSize();
+}
+
+void AVListEntry::setCutInfo(const AVCutInfo &cutInfo)
+{
+    m_cutInfo = cutInfo;
+    m_cutInfo.sourceAudioSampleRate = m_mediaInfo.audio.hasAudio ? audioSampleRate() : 0;
+    m_cutInfo.sourceAudioChannels = m_mediaInfo.audio.hasAudio ? m_mediaInfo.audio.channels : 0;
 }
 
 void AVListEntry::keepSourcePictureSize()
 {
     m_cutInfo.sourceVideoWidth = videoWidth();
     m_cutInfo.sourceVideoHeight = videoHeight();
+    // The argument builders fit the output's audio to what the encoder takes of this source.
+    setCutInfo(m_cutInfo);
 }
 
 QString AVListEntry::sourceResolutionText() const
@@ -60,4 +70,9 @@ QString AVListEntry::outputQualityText() const
 QString AVListEntry::outputAudioText() const
 {
     return OutputFacts::audioText(m_outputFormat, m_mediaInfo);
+}
+
+QString AVListEntry::outputAudioToolTip() const
+{
+    return OutputFacts::audioText(m_outputFormat, m_mediaInfo, true);
 }

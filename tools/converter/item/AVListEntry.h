@@ -28,7 +28,8 @@ public:
     AVOutputFormat outputFormat() const override { return m_outputFormat; }
     // Keeps or drops the source's audio track in the chosen output format.
     void setNoAudio(bool noAudio) { m_outputFormat.noAudio = noAudio; }
-    void setCutInfo(const AVCutInfo &cutInfo) { m_cutInfo = cutInfo; }
+    // The source's audio facts in the record stay the probed ones, whoever made the record.
+    void setCutInfo(const AVCutInfo &cutInfo);
     AVCutInfo cutInfo() const override { return m_cutInfo; }
 
     // Keeps large sources from being encoded at their full size unless the user picked it.
@@ -56,6 +57,8 @@ public:
     // audio will be (OutputFacts).
     QString outputQualityText() const;
     QString outputAudioText() const;
+    // The same with the channel count, for the tooltip.
+    QString outputAudioToolTip() const;
 
 protected:
     // Copies the base item's data and flags, then every member, the type included.

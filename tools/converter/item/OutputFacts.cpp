@@ -3,35 +3,37 @@
 #include "jobs/SharedArguments.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QStringList>
 
 namespace OutputFacts {
 
-QString audioCodecName(const AVOutputFormat &format, const MediaInfo &source)
+FittedAudio audio(const AVOutputFormat &format, const MediaInfo &source, FitLearning learning)
 {
-    // The name a probe of the written file reports, as the source column shows its codec.
-    static const QHash<QString, QString> codecOfEncoder { { "libmp3lame", "mp3" },
-        { "libvorbis", "vorbis" }, { "libopus", "opus" } };
-    QString codec = outputAudioEncoder(format);
-    codec = codecOfEncoder.value(codec, codec);
-    // The DVD muxer stores big-endian PCM in its own framing, which a probe names apart.
-    if (codec == QLatin1String("pcm_s16be")
-        && format.suffix.compare(QLatin1String("vob"), Qt::CaseInsensitive) == 0)
-        codec = QStringLiteral("pcm_dvd");
-    if (codec.isEmpty())
-        codec = source.audio.codecName;
-    return codec;
+    const SourceAudio sourceAudio { source.audio.hasAudio ? source.audio.sampleRate : 0,
+        source.audio.hasAudio ? source.audio.channels : 0 };
+    FittedAudio fitted = outputAudio(format, sourceAudio, learning);
+    if (fitted.codec.isEmpty())
+        fitted.codec = source.audio.codecName;
+    return fitted;
 }
 
-QString audioText(const AVOutputFormat &format, const MediaInfo &source)
+int promisedBitRate(const AVOutputFormat &format, const FittedAudio &audio)
 {
-    QStringList parts { audioCodecName(format, source) };
-    const AudioPreset &preset = format.audioPreset;
-    if (format.mediaType == 0 && preset.quality >= 1 && preset.quality <= 3
-        && outputAudioTakesBitRate(format))
-        parts << preset.bitrateText();
-    parts << QStringLiteral("%1Hz").arg(outputAudioSampleRate(format, source.audio.sampleRate));
+    const int quality = format.audioPreset.quality;
+    if (format.mediaType != 0 || quality < 1 || quality > 3)
+        return 0;
+    return audio.writtenBitRate;
+}
+
+QString audioText(const AVOutputFormat &format, const MediaInfo &source, bool channels)
+{
+    const FittedAudio fitted = audio(format, source);
+    QStringList parts { fitted.codec };
+    if (const int bitRate = promisedBitRate(format, fitted))
+        parts << QStringLiteral("%1kbps").arg(bitRate / 1000);
+    parts << QStringLiteral("%1Hz").arg(fitted.writtenSampleRate);
+    if (channels && fitted.writtenChannels > 0)
+        parts << QStringLiteral("%1ch").arg(fitted.writtenChannels);
     return parts.join(QLatin1Char(' '));
 }
 

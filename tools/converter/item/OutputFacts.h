@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formats/AVOutputFormat.h"
+#include "formats/AudioFit.h"
 #include "media/MediaInfo.h"
 
 #include <QString>
@@ -9,10 +10,18 @@
 // as the argument builders will write it, not as the source is.
 namespace OutputFacts {
 
-// "codec [bit rate] rateHz" of the output's audio as a probe of the written file names it: its
-// encoder as a codec name, the bit rate when the preset fixes one the encoder follows, and the
-// sample rate the encoder writes (see outputAudioSampleRate).
-QString audioText(const AVOutputFormat &format, const MediaInfo &source);
+// The output's audio as the builders fit it for this source (see fitAudioArguments): computed
+// from what is known, the rest learnt on a worker thread (EncoderCapabilities::sLearned).
+FittedAudio audio(const AVOutputFormat &format, const MediaInfo &source,
+    FitLearning learning = FitLearning::Later);
+
+// The bit rate the row promises in bit/s: the one the written file holds, where the preset
+// asks for one; 0 when it promises none.
+int promisedBitRate(const AVOutputFormat &format, const FittedAudio &audio);
+
+// "codec [bit rate] rateHz" of the output's audio as a probe of the written file names it; with
+// channels, followed by the channel count ("2ch").
+QString audioText(const AVOutputFormat &format, const MediaInfo &source, bool channels = false);
 
 // The output's audio codec as a probe of the written file names it ("mp3", "pcm_s16le"); the
 // source's when the output keeps it.

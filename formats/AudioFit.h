@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+
+// The audio a conversion asks for: its container (output suffix, lower case, as written), the
+// encoder and what the arguments set of rate, channels and bit rate (0: not set, the source's
+// rate and channels, the encoder's own bit rate).
+struct AudioRequest
+{
+    QString suffix;
+    QString encoder;
+    int sampleRate = 0;
+    int channels = 0;
+    int bitRate = 0;
+};
+
+// The source's audio as probed; 0: unknown.
+struct SourceAudio
+{
+    int sampleRate = 0;
+    int channels = 0;
+};
+
+// The request fitted to what the ffmpeg in use can do, and what a probe of the written file will
+// read.
+struct FittedAudio
+{
+    // False when no encoder of this ffmpeg can write the container's audio; reason says why.
+    bool available = true;
+    QString reason;
+    // False while what the encoder takes is still being learnt; the values are then the
+    // request's as given.
+    bool learnt = true;
+
+    // What to pass: the encoder and, where they differ from the request, rate, channels and
+    // bit rate (0: leave as requested).
+    QString encoder;
+    int sampleRate = 0;
+    int channels = 0;
+    int bitRate = 0;
+
+    // What the written file holds: codec as a probe names it, rate, channels, and the bit rate
+    // where the encoder keeps to one (0 otherwise).
+    QString codec;
+    int writtenSampleRate = 0;
+    int writtenChannels = 0;
+    int writtenBitRate = 0;
+};
+
+enum class FitLearning {
+    // Learns what is missing now, running ffmpeg (off the GUI thread, or where a job starts).
+    Now,
+    // Uses only what is known; has the rest learnt on a worker thread and returns the request
+    // unfitted (learnt false) until then. For texts shown on the GUI thread.
+    Later,
+};
+
+// Fits a request: an encoder the ffmpeg lacks becomes the container's other standard one; a rate
+// the encoder refuses becomes the nearest it takes; channels it cannot write become the nearest
+// count it can; a bit rate it refuses becomes the nearest it takes.
+FittedAudio fitAudio(const AudioRequest &request, const SourceAudio &source, FitLearning learning);
+
+// The encoder a container's audio falls back to when the ffmpeg in use lacks its own one; empty
+// when it has none.
+QString alternativeAudioEncoder(const QString &suffix);

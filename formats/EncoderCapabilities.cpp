@@ -1,0 +1,249 @@
+#include "formats/EncoderCapabilities.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QMutexLocker>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "platform/ToolLocator.h"
+#include "platform/ToolRun.h"
+
+namespace {
+
+constexpr int kHelpLimitMs = 10000;
+constexpr int kTrialLimitMs = 15000;
+
+QString listAfter(const QString &help, const QString &title)
+{
+    const QRegularExpression line(
+        QStringLiteral("^\\s*%1:\\s*(.*)$").arg(title), QRegularExpression::MultilineOption);
+    return line.match(help).captured(1).trimmed();
+}
+
+// ffprobe's answer of one audio stream, "key=value" lines.
+AudioTrial readProbe(const QString &text)
+{
+    AudioTrial trial;
+    for (const QString &line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString key = line.section(QLatin1Char('='), 0, 0).trimmed();
+        const QString value = line.section(QLatin1Char('='), 1).trimmed();
+        if (key == QLatin1String("codec_name"))
+            trial.codec = value;
+        else if (key == QLatin1String("sample_rate"))
+            trial.sampleRate = value.toInt();
+        else if (key == QLatin1String("channels"))
+            trial.channels = value.toInt();
+        else if (key == QLatin1String("bit_rate"))
+            trial.bitRate = value.toInt();
+    }
+    // A rate the file declares is a whole number of kbit/s; one ffprobe measured from the
+    // stream's size is not, and the encoder does not hold to it.
+    if (trial.bitRate % 1000 != 0)
+        trial.bitRate = 0;
+    trial.accepted = !trial.codec.isEmpty();
+    return trial;
+}
+
+} // namespace
+
+QString AudioTrialSettings::key() const
+{
+    return QStringLiteral("%1|%2|%3|%4|%5")
+        .arg(suffix, encoder)
+        .arg(sampleRate)
+        .arg(channels)
+        .arg(bitRate);
+}
+
+QHash<QString, int> AudioEncoderHelp::parseLayouts(const QString &text)
+{
+    QHash<QString, int> layouts;
+    const int at = text.indexOf(QLatin1String("Standard channel layouts:"));
+    if (at < 0)
+        return layouts;
+    const QRegularExpression row(
+        QStringLiteral("^(\\S+)\\s+([A-Z0-9+]+)\\s*$"), QRegularExpression::MultilineOption);
+    auto rows = row.globalMatch(text.mid(at));
+    while (rows.hasNext()) {
+        const QRegularExpressionMatch m = rows.next();
+        if (m.captured(1) != QLatin1String("NAME"))
+            layouts.insert(m.captured(1), m.captured(2).count(QLatin1Char('+')) + 1);
+    }
+    return layouts;
+}
+
+AudioEncoderHelp AudioEncoderHelp::parse(const QString &help, const QHash<QString, int> &layouts)
+{
+    AudioEncoderHelp result;
+    result.present = help.contains(
+        QRegularExpression(QStringLiteral("^Encoder \\S+"), QRegularExpression::MultilineOption));
+    if (!result.present)
+        return result;
+    const QStringList rates = listAfter(help, QStringLiteral("Supported sample rates"))
+                                  .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &rate : rates) {
+        if (rate.toInt() > 0)
+            result.sampleRates << rate.toInt();
+    }
+    result.sampleFormats = listAfter(help, QStringLiteral("Supported sample formats"))
+                               .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // Layouts are names ("stereo", "5.1(side)") or, for those without one, "N channels (A+B)".
+    const QString layoutList = listAfter(help, QStringLiteral("Supported channel layouts"));
+    const QRegularExpression token(QStringLiteral("(\\d+) channels \\([^)]*\\)|(\\S+)"));
+    auto tokens = token.globalMatch(layoutList);
+    while (tokens.hasNext()) {
+        const QRegularExpressionMatch m = tokens.next();
+        const int count
+            = m.captured(1).isEmpty() ? layouts.value(m.captured(2)) : m.captured(1).toInt();
+        if (count > 0 && !result.channelCounts.contains(count))
+            result.channelCounts << count;
+    }
+    return result;
+}
+
+EncoderCapabilities *EncoderCapabilities::instance()
+{
+    static EncoderCapabilities *capabilities = new EncoderCapabilities;
+    return capabilities;
+}
+
+EncoderCapabilities::EncoderCapabilities()
+{
+    // Learning is a child process at a time per thread; a few at once keep a list of new rows
+    // short to learn without taking the machine.
+    m_pool.setMaxThreadCount(qMax(2, QThread::idealThreadCount() / 2));
+}
+
+QHash<QString, int> EncoderCapabilities::layouts()
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!m_layouts.isEmpty())
+            return m_layouts;
+    }
+    const platform::ToolResult run = platform::ToolRun::run(
+        platform::ToolLocator::ffmpeg(), { "-hide_banner", "-layouts" }, kHelpLimitMs);
+    const QHash<QString, int> layouts
+        = AudioEncoderHelp::parseLayouts(QString::fromUtf8(run.output));
+    if (layouts.isEmpty())
+        qWarning() << "EncoderCapabilities: ffmpeg listed no channel layouts";
+    QMutexLocker lock(&m_mutex);
+    m_layouts = layouts;
+    return layouts;
+}
+
+AudioEncoderHelp EncoderCapabilities::encoderHelp(const QString &encoder)
+{
+    if (const auto known = knownEncoderHelp(encoder))
+        return *known;
+    const QHash<QString, int> channelLayouts = layouts();
+    const platform::ToolResult run = platform::ToolRun::run(platform::ToolLocator::ffmpeg(),
+        { "-hide_banner", "-h", QStringLiteral("encoder=%1").arg(encoder) }, kHelpLimitMs);
+    const AudioEncoderHelp help
+        = AudioEncoderHelp::parse(QString::fromUtf8(run.output + run.errorOutput), channelLayouts);
+    if (!run.started || run.timedOut) {
+        // Not knowing is not the same as lacking: the next call asks again.
+        qWarning() << "EncoderCapabilities: no help from ffmpeg for" << encoder;
+        return help;
+    }
+    QMutexLocker lock(&m_mutex);
+    m_help.insert(encoder, help);
+    return help;
+}
+
+std::optional<AudioEncoderHelp> EncoderCapabilities::knownEncoderHelp(const QString &encoder) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_help.constFind(encoder);
+    if (it == m_help.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+AudioTrial EncoderCapabilities::trial(const AudioTrialSettings &settings)
+{
+    if (const auto known = knownTrial(settings))
+        return *known;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("trial.") + settings.suffix);
+    QStringList args { "-hide_banner", "-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
+        QStringLiteral("anoisesrc=r=%1:a=0.3:d=0.1").arg(settings.sampleRate), "-vn" };
+    if (settings.channels > 0)
+        args << "-ac" << QString::number(settings.channels);
+    args << "-c:a" << settings.encoder << "-ar" << QString::number(settings.sampleRate);
+    if (settings.bitRate > 0)
+        args << "-b:a" << QString::number(settings.bitRate);
+    args << file;
+    const platform::ToolResult encoded
+        = platform::ToolRun::run(platform::ToolLocator::ffmpeg(), args, kTrialLimitMs);
+    if (!encoded.started || encoded.timedOut) {
+        qWarning() << "EncoderCapabilities: the trial encode did not run" << settings.key();
+        return {};
+    }
+    AudioTrial result;
+    if (encoded.succeeded()) {
+        const platform::ToolResult probed = platform::ToolRun::run(platform::ToolLocator::ffprobe(),
+            { "-v", "error", "-select_streams", "a:0", "-show_entries",
+                "stream=codec_name,sample_rate,channels,bit_rate", "-of",
+                "default=noprint_wrappers=1", file },
+            kTrialLimitMs);
+        if (!probed.succeeded()) {
+            qWarning() << "EncoderCapabilities: cannot probe the trial file" << settings.key();
+            return {};
+        }
+        result = readProbe(QString::fromUtf8(probed.output));
+    }
+    QMutexLocker lock(&m_mutex);
+    m_trials.insert(settings.key(), result);
+    return result;
+}
+
+std::optional<AudioTrial> EncoderCapabilities::knownTrial(const AudioTrialSettings &settings) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_trials.constFind(settings.key());
+    if (it == m_trials.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+void EncoderCapabilities::learnLater(const QString &key, std::function<void()> work)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_pending.contains(key))
+            return;
+        m_pending.insert(key);
+    }
+    m_pool.start(QRunnable::create([this, key, work] {
+        work();
+        {
+            QMutexLocker lock(&m_mutex);
+            m_pending.remove(key);
+        }
+        emit sLearned();
+    }));
+}
+
+void EncoderCapabilities::learnEncodersLater(const QStringList &encoders)
+{
+    for (const QString &encoder : encoders) {
+        learnLater(QStringLiteral("help|") + encoder, [this, encoder] { encoderHelp(encoder); });
+    }
+}
+
+void EncoderCapabilities::waitForLearning()
+{
+    m_pool.waitForDone();
+}
+
+void EncoderCapabilities::forget()
+{
+    waitForLearning();
+    QMutexLocker lock(&m_mutex);
+    m_layouts.clear();
+    m_help.clear();
+    m_trials.clear();
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QHash>
+#include <QMutex>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QThreadPool>
+#include <QVector>
+
+#include <functional>
+#include <optional>
+
+// What an audio encoder of the ffmpeg in use says of itself in its help ("ffmpeg -h
+// encoder=NAME"). Empty lists: the help names no limit.
+struct AudioEncoderHelp
+{
+    bool present = false;
+    QVector<int> sampleRates; // in the help's order, which ffmpeg's own nearest-rate pick follows
+    QVector<int> channelCounts; // of the listed channel layouts, each once
+    QStringList sampleFormats;
+
+    // Reads the help text; an encoder the build lacks gives present false. layouts: channel
+    // layout names to their channel counts (see parseLayouts).
+    static AudioEncoderHelp parse(const QString &help, const QHash<QString, int> &layouts);
+    // Reads "ffmpeg -layouts": each standard layout's name and how many channels it holds.
+    static QHash<QString, int> parseLayouts(const QString &text);
+};
+
+// What a probe of a short file written with one set of audio settings reads back: whether the
+// encoder took the settings at all, and the codec, rate, channels and bit rate the file holds.
+// bitRate is 0 where the file declares none or the encoder does not keep to one.
+struct AudioTrial
+{
+    bool accepted = false;
+    QString codec;
+    int sampleRate = 0;
+    int channels = 0;
+    int bitRate = 0;
+};
+
+// The settings one trial encode writes: a container (output suffix, lower case), an encoder and
+// the rate, channels and bit rate given to it (bit rate 0: the encoder's default).
+struct AudioTrialSettings
+{
+    QString suffix;
+    QString encoder;
+    int sampleRate = 0;
+    int channels = 0;
+    int bitRate = 0;
+
+    QString key() const;
+};
+
+// Learns what the ffmpeg in use can do with audio, once per encoder and per set of settings, and
+// keeps it for the program's life. Learning runs child processes; the "known" look-ups never do,
+// so the GUI thread asks those and has the rest learnt on a worker thread (learnLater), hearing
+// of the result through sLearned.
+class EncoderCapabilities : public QObject
+{
+    Q_OBJECT
+
+public:
+    static EncoderCapabilities *instance();
+
+    // Runs ffmpeg's help for the encoder when not yet known; blocks for it.
+    AudioEncoderHelp encoderHelp(const QString &encoder);
+    std::optional<AudioEncoderHelp> knownEncoderHelp(const QString &encoder) const;
+
+    // Writes a fraction of a second of noise with the settings and probes it, when not yet
+    // known; blocks for it.
+    AudioTrial trial(const AudioTrialSettings &settings);
+    std::optional<AudioTrial> knownTrial(const AudioTrialSettings &settings) const;
+
+    // Runs work on a worker thread unless work with the same key is waiting or running; sends
+    // sLearned when it is done.
+    void learnLater(const QString &key, std::function<void()> work);
+    // Learns the help of these encoders on a worker thread.
+    void learnEncodersLater(const QStringList &encoders);
+    // Waits for the worker thread to finish what it was given (tests, shutdown).
+    void waitForLearning();
+
+    // Forgets everything learnt (tests that swap the ffmpeg in use).
+    void forget();
+
+signals:
+    void sLearned();
+
+private:
+    EncoderCapabilities();
+
+    QHash<QString, int> layouts();
+
+    mutable QMutex m_mutex;
+    QHash<QString, int> m_layouts;
+    QHash<QString, AudioEncoderHelp> m_help;
+    QHash<QString, AudioTrial> m_trials;
+    QSet<QString> m_pending;
+    QThreadPool m_pool;
+};

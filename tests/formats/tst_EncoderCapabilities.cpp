@@ -1,0 +1,140 @@
+#include "formats/AudioFit.h"
+#include "formats/EncoderCapabilities.h"
+
+#include <QtTest>
+
+// Reading what ffmpeg's help says of an encoder, and fitting requests to what the ffmpeg in use
+// takes.
+class tst_EncoderCapabilities : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsTheHelp_data()
+    {
+        QTest::addColumn<QString>("help");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QVector<int>>("rates");
+        QTest::addColumn<QVector<int>>("channels");
+        QTest::newRow("rates and layouts")
+            << "Encoder mp2 [MP2 (MPEG audio layer 2)]:\n"
+               "    General capabilities: \n"
+               "    Supported sample rates: 44100 48000 32000 22050 24000 16000\n"
+               "    Supported sample formats: s16\n"
+               "    Supported channel layouts: mono stereo\n"
+            << true << QVector<int> { 44100, 48000, 32000, 22050, 24000, 16000 }
+            << QVector<int> { 1, 2 };
+        QTest::newRow("layouts without a name count their channels")
+            << "Encoder ac3 [ATSC A/52A (AC-3)]:\n"
+               "    Supported channel layouts: mono stereo 3.0(back) 2 channels (FC+LFE) 2.1 "
+               "4 channels (FL+FR+LFE+BC) 5.1(side) 5.1\n"
+            << true << QVector<int>() << QVector<int> { 1, 2, 3, 4, 6 };
+        QTest::newRow("no limits listed")
+            << "Encoder flac [FLAC]:\n    Supported sample formats: s16 s32\n"
+            << true << QVector<int>() << QVector<int>();
+        QTest::newRow("lacking encoder")
+            << "Codec 'amr_nb' is known to FFmpeg, but no encoders for it are available." << false
+            << QVector<int>() << QVector<int>();
+    }
+    void readsTheHelp()
+    {
+        QFETCH(QString, help);
+        const QHash<QString, int> layouts { { "mono", 1 }, { "stereo", 2 }, { "3.0(back)", 3 },
+            { "2.1", 3 }, { "5.1(side)", 6 }, { "5.1", 6 } };
+        const AudioEncoderHelp read = AudioEncoderHelp::parse(help, layouts);
+        QTEST(read.present, "present");
+        QTEST(read.sampleRates, "rates");
+        QTEST(read.channelCounts, "channels");
+    }
+
+    void readsTheLayouts()
+    {
+        const QHash<QString, int> layouts = AudioEncoderHelp::parseLayouts(
+            "Individual channels:\nNAME           DESCRIPTION\nFL             front left\n\n"
+            "Standard channel layouts:\nNAME           DECOMPOSITION\nmono           FC\n"
+            "stereo         FL+FR\n5.1(side)      FL+FR+FC+LFE+SL+SR\n");
+        QCOMPARE(layouts.value("mono"), 1);
+        QCOMPARE(layouts.value("stereo"), 2);
+        QCOMPARE(layouts.value("5.1(side)"), 6);
+        QVERIFY(!layouts.contains("FL"));
+    }
+
+    // Against the ffmpeg in use: what its encoders refuse is fitted, not passed on.
+    void fitsToTheFfmpegInUse_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("encoder");
+        QTest::addColumn<int>("sourceRate");
+        QTest::addColumn<int>("sourceChannels");
+        QTest::addColumn<int>("bitRate");
+        QTest::addColumn<QString>("fittedEncoder");
+        QTest::addColumn<int>("fittedRate");
+        QTest::addColumn<int>("fittedChannels");
+        QTest::addColumn<int>("fittedBitRate");
+        QTest::newRow("wma from 96 kHz")
+            << "wma"
+            << "wmav2" << 96000 << 2 << 0 << "wmav2" << 48000 << 2 << 0;
+        QTest::newRow("mp2 at 448 kbit/s")
+            << "vob"
+            << "mp2" << 48000 << 2 << 448000 << "mp2" << 48000 << 2 << 384000;
+        QTest::newRow("mp3 at 320 kbit/s from 22.05 kHz")
+            << "mp3"
+            << "libmp3lame" << 22050 << 1 << 320000 << "libmp3lame" << 22050 << 1 << 160000;
+        QTest::newRow("mp3 from 5.1")
+            << "mp3"
+            << "libmp3lame" << 44100 << 6 << 0 << "libmp3lame" << 44100 << 2 << 0;
+        QTest::newRow("ac3 from 8 kHz") << "ac3"
+                                        << "ac3" << 8000 << 2 << 0 << "ac3" << 32000 << 2 << 0;
+    }
+    void fitsToTheFfmpegInUse()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(QString, encoder);
+        QFETCH(int, sourceRate);
+        QFETCH(int, sourceChannels);
+        QFETCH(int, bitRate);
+        const FittedAudio fitted = fitAudio(AudioRequest { suffix, encoder, 0, 0, bitRate },
+            SourceAudio { sourceRate, sourceChannels }, FitLearning::Now);
+        QVERIFY(fitted.available);
+        QVERIFY(fitted.learnt);
+        QTEST(fitted.encoder, "fittedEncoder");
+        QTEST(fitted.sampleRate, "fittedRate");
+        QTEST(fitted.channels, "fittedChannels");
+        QFETCH(int, fittedBitRate);
+        if (fittedBitRate > 0)
+            QCOMPARE(fitted.writtenBitRate, fittedBitRate);
+    }
+
+    void lackingEncoderFallsBackOrIsUnavailable()
+    {
+        // No build of ffmpeg has an encoder by this name.
+        const FittedAudio other = fitAudio(AudioRequest { "3gp", "no_such_encoder", 8000, 1, 0 },
+            SourceAudio { 44100, 2 }, FitLearning::Now);
+        QVERIFY(other.available);
+        QCOMPARE(other.encoder, QStringLiteral("aac"));
+        QCOMPARE(other.codec, QStringLiteral("aac"));
+        const FittedAudio none = fitAudio(AudioRequest { "mp3", "no_such_encoder", 0, 0, 0 },
+            SourceAudio { 44100, 2 }, FitLearning::Now);
+        QVERIFY(!none.available);
+        QVERIFY(none.reason.contains("no_such_encoder"));
+    }
+
+    void learnsLaterOffTheCallingThread()
+    {
+        EncoderCapabilities::instance()->forget();
+        QSignalSpy learned(EncoderCapabilities::instance(), &EncoderCapabilities::sLearned);
+        const AudioRequest request { "ogg", "libvorbis", 0, 0, 320000 };
+        const FittedAudio first = fitAudio(request, SourceAudio { 22050, 2 }, FitLearning::Later);
+        QVERIFY(!first.learnt);
+        QCOMPARE(first.bitRate, 320000);
+        QTRY_VERIFY_WITH_TIMEOUT(learned.count() > 0, 30000);
+        EncoderCapabilities::instance()->waitForLearning();
+        const FittedAudio known = fitAudio(request, SourceAudio { 22050, 2 }, FitLearning::Later);
+        QVERIFY(known.learnt);
+        QVERIFY(known.bitRate < 320000);
+        QCOMPARE(known.writtenBitRate, known.bitRate);
+    }
+};
+
+QTEST_MAIN(tst_EncoderCapabilities)
+#include "tst_EncoderCapabilities.moc"
