@@ -64,6 +64,15 @@ public:
     }
     bool missing() const { return m_missing; }
 
+    // False when the ffmpeg in use answers nothing; nothing is then fitted.
+    bool answering()
+    {
+        EncoderCapabilities *caps = EncoderCapabilities::instance();
+        if (m_learning == FitLearning::Now)
+            return caps->answers();
+        return !caps->knownSilent();
+    }
+
     AudioEncoderHelp help(const QString &encoder)
     {
         EncoderCapabilities *caps = EncoderCapabilities::instance();
@@ -96,6 +105,17 @@ QString trialSuffix(const QString &suffix)
     return suffix == QLatin1String("m4r") ? QStringLiteral("m4a") : suffix;
 }
 
+// The codec an encoder writes, as a probe names it, until a trial encode tells: the library
+// encoders are named after their library, the built-in ones after their codec.
+QString codecGuess(const QString &encoder)
+{
+    if (encoder == QLatin1String("libmp3lame"))
+        return QStringLiteral("mp3");
+    if (encoder.startsWith(QLatin1String("lib")))
+        return encoder.mid(3);
+    return encoder;
+}
+
 FittedAudio unfitted(const AudioRequest &request, const SourceAudio &source)
 {
     FittedAudio fitted;
@@ -103,7 +123,7 @@ FittedAudio unfitted(const AudioRequest &request, const SourceAudio &source)
     fitted.sampleRate = request.sampleRate > 0 ? request.sampleRate : source.sampleRate;
     fitted.channels = request.channels > 0 ? request.channels : source.channels;
     fitted.bitRate = request.bitRate;
-    fitted.codec = request.encoder;
+    fitted.codec = codecGuess(request.encoder);
     fitted.writtenSampleRate = fitted.sampleRate;
     fitted.writtenChannels = fitted.channels;
     fitted.writtenBitRate = request.bitRate;
@@ -113,7 +133,7 @@ FittedAudio unfitted(const AudioRequest &request, const SourceAudio &source)
 FittedAudio fit(const AudioRequest &request, const SourceAudio &source, Asker &ask)
 {
     FittedAudio fitted = unfitted(request, source);
-    if (request.encoder.isEmpty())
+    if (request.encoder.isEmpty() || !ask.answering())
         return fitted;
     AudioEncoderHelp help = ask.help(request.encoder);
     if (ask.missing())
@@ -131,7 +151,7 @@ FittedAudio fit(const AudioRequest &request, const SourceAudio &source, Asker &a
             return fitted;
         }
         fitted.encoder = other;
-        fitted.codec = other;
+        fitted.codec = codecGuess(other);
         help = otherHelp;
     }
     // Without the source's rate nothing can be tried; the encoder's choice stands.

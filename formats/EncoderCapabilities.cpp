@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int kHelpLimitMs = 10000;
+// A working ffmpeg lists its layouts in a few hundredths of a second.
+constexpr int kLayoutsLimitMs = 5000;
 constexpr int kTrialLimitMs = 15000;
 
 QString listAfter(const QString &help, const QString &title)
@@ -42,6 +44,12 @@ AudioTrial readProbe(const QString &text)
     // stream's size is not, and the encoder does not hold to it.
     if (trial.bitRate % 1000 != 0)
         trial.bitRate = 0;
+    // Uncompressed audio has the bit rate of its samples, whatever the encoder was asked for.
+    for (int bits : { 8, 16, 24, 32, 64 }) {
+        if (trial.bitRate > 0
+            && qint64(trial.bitRate) == qint64(trial.sampleRate) * trial.channels * bits)
+            trial.bitRate = 0;
+    }
     trial.accepted = !trial.codec.isEmpty();
     return trial;
 }
@@ -118,20 +126,33 @@ EncoderCapabilities::EncoderCapabilities()
 
 QHash<QString, int> EncoderCapabilities::layouts()
 {
+    const QString ffmpeg = platform::ToolLocator::ffmpeg();
     {
         QMutexLocker lock(&m_mutex);
-        if (!m_layouts.isEmpty())
+        if (m_layoutsTool == ffmpeg)
             return m_layouts;
     }
-    const platform::ToolResult run = platform::ToolRun::run(
-        platform::ToolLocator::ffmpeg(), { "-hide_banner", "-layouts" }, kHelpLimitMs);
+    const platform::ToolResult run
+        = platform::ToolRun::run(ffmpeg, { "-hide_banner", "-layouts" }, kLayoutsLimitMs);
     const QHash<QString, int> layouts
         = AudioEncoderHelp::parseLayouts(QString::fromUtf8(run.output));
     if (layouts.isEmpty())
-        qWarning() << "EncoderCapabilities: ffmpeg listed no channel layouts";
+        qWarning() << "EncoderCapabilities: ffmpeg listed no channel layouts; asking it nothing";
     QMutexLocker lock(&m_mutex);
+    m_layoutsTool = ffmpeg;
     m_layouts = layouts;
     return layouts;
+}
+
+bool EncoderCapabilities::answers()
+{
+    return !layouts().isEmpty();
+}
+
+bool EncoderCapabilities::knownSilent() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_layoutsTool == platform::ToolLocator::ffmpeg() && m_layouts.isEmpty();
 }
 
 AudioEncoderHelp EncoderCapabilities::encoderHelp(const QString &encoder)
@@ -139,6 +160,8 @@ AudioEncoderHelp EncoderCapabilities::encoderHelp(const QString &encoder)
     if (const auto known = knownEncoderHelp(encoder))
         return *known;
     const QHash<QString, int> channelLayouts = layouts();
+    if (channelLayouts.isEmpty())
+        return {};
     const platform::ToolResult run = platform::ToolRun::run(platform::ToolLocator::ffmpeg(),
         { "-hide_banner", "-h", QStringLiteral("encoder=%1").arg(encoder) }, kHelpLimitMs);
     const AudioEncoderHelp help
@@ -243,6 +266,7 @@ void EncoderCapabilities::forget()
 {
     waitForLearning();
     QMutexLocker lock(&m_mutex);
+    m_layoutsTool.clear();
     m_layouts.clear();
     m_help.clear();
     m_trials.clear();

@@ -81,6 +81,13 @@ public:
     // Waits for the worker thread to finish what it was given (tests, shutdown).
     void waitForLearning();
 
+    // Whether the ffmpeg in use answers questions at all (it lists its channel layouts); asks
+    // it once. One that does not (a stand-in, a broken install) is asked nothing more, and
+    // conversions take their arguments as built.
+    bool answers();
+    // False until answers() found the ffmpeg in use silent; never runs a process.
+    bool knownSilent() const;
+
     // Forgets everything learnt (tests that swap the ffmpeg in use).
     void forget();
 
@@ -94,6 +101,7 @@ private:
 
     mutable QMutex m_mutex;
     QHash<QString, int> m_layouts;
+    QString m_layoutsTool; // the ffmpeg m_layouts came from
     QHash<QString, AudioEncoderHelp> m_help;
     QHash<QString, AudioTrial> m_trials;
     QSet<QString> m_pending;

@@ -1,6 +1,7 @@
 #include "CompressorTestSupport.h"
 
 #include "core/StoragePath.h"
+#include "formats/EncoderCapabilities.h"
 #include "jobs/FfmpegJob.h"
 #include "jobs/JobManager.h"
 #include "platform/ToolLocator.h"
@@ -72,6 +73,10 @@ private slots:
         QVERIFY(!m_mkv.isEmpty() && !m_mp4.isEmpty() && !m_song.isEmpty());
         // Stand-in compressions that run until cancelled.
         QVERIFY(testsupport::FakeTools::write(m_dir.filePath("tools"), "ffmpeg", "exec sleep 60"));
+        // The stand-in answers no question about its encoders; that is learnt once, here, so
+        // no row's start waits for it.
+        platform::ToolLocator::setSearchDirectory(m_dir.filePath("tools"));
+        QVERIFY(!EncoderCapabilities::instance()->answers());
     }
 
     void init()

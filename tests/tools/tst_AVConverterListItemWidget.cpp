@@ -10,6 +10,7 @@
 #include "tests/support/MediaFactory.h"
 #include "widgets/MessageDialog.h"
 
+#include "formats/EncoderCapabilities.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
 #include <QtTest>
 
 using namespace convertertest;
@@ -257,6 +259,10 @@ private slots:
     void convertingAgainReplacesTheJob()
     {
         AVConverterListItemWidget *row = addRow(*m_list, m_video, mediaOf(320, 240));
+        // What the encoder takes is learnt once the row shows; the start then runs no tool. A
+        // pass of the job queue armed by an earlier case runs out before the click.
+        EncoderCapabilities::instance()->waitForLearning();
+        QTest::qWait(JobManager::kSchedulePauseMs + 200);
         row->onBtnConvertClicked();
         const int first = row->jobId();
         auto *firstJob = qobject_cast<FfmpegJob *>(JobManager::instance()->job(first));
@@ -490,7 +496,7 @@ private slots:
         menu->close();
         QVERIFY(!item->outputFormat().noAudio);
         // The output's encoder at the source's rate; the source's bit rate is not the output's.
-        QCOMPARE(button(row, "btnAudio")->toolTip(), QString("aac 44100Hz"));
+        QCOMPARE(button(row, "btnAudio")->toolTip(), QString("aac 44100Hz 2ch"));
     }
 
     void cancelledSettingsEndNoAudio()
@@ -505,7 +511,7 @@ private slots:
         QVERIFY(!row->listWidgetItem()->outputFormat().noAudio);
         QVERIFY(!row->listWidgetItem()->outputFormat().audioPreset.customAudio);
         // The output keeps its sound again, and the button says so.
-        QCOMPARE(button(row, "btnAudio")->toolTip(), QString("aac 44100Hz"));
+        QCOMPARE(button(row, "btnAudio")->toolTip(), QString("aac 44100Hz 2ch"));
     }
 
     void settingsChoiceIsWrittenIntoTheFormat_data()
@@ -520,13 +526,13 @@ private slots:
         QTest::newRow("the source's own") << "MP3"
                                           << "44100"
                                           << "Stereo"
-                                          << "mp3 44100Hz"
+                                          << "mp3 44100Hz 2ch"
                                           << "libmp3lame"
                                           << "2" << false;
         QTest::newRow("mono at 22050") << "MP3"
                                        << "22050"
                                        << "Mono"
-                                       << "mp3 22050Hz"
+                                       << "mp3 22050Hz 1ch"
                                        << "libmp3lame"
                                        << "1" << true;
     }
@@ -607,7 +613,7 @@ private slots:
         QFETCH(bool, taken);
         if (taken) {
             QCOMPARE(audio.codec, QString("libopus"));
-            QCOMPARE(button(row, "btnAudio")->toolTip(), QString("opus 48000Hz"));
+            QCOMPARE(button(row, "btnAudio")->toolTip(), QString("opus 48000Hz 1ch"));
         }
     }
 

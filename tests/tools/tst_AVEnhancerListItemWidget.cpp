@@ -5,6 +5,7 @@
 #include "core/GAnalytics.h"
 #include "core/GAnalyticsWorker.h"
 #include "core/UrlConfig.h"
+#include "formats/EncoderCapabilities.h"
 #include "formats/ui/OutputFormatDialog.h"
 #include "media/FFProbe.h"
 #include "tests/support/MediaFactory.h"
@@ -56,6 +57,14 @@ class tst_AVEnhancerListItemWidget : public QObject
 private:
     QTemporaryDir m_dir;
     QString m_audio;
+
+    // The row's audio text follows what is learnt of the encoders in the background.
+    static void learnWhatTheEncodersTake()
+    {
+        EncoderCapabilities::instance()->waitForLearning();
+        QCoreApplication::processEvents();
+    }
+
     QString m_video;
     QString m_wav;
     MediaInfo m_audioInfo;
@@ -288,6 +297,7 @@ private slots:
         QCOMPARE(child<QLabel>("lblOutputFormat")->text(), QString("WAV"));
         QCOMPARE(child<QLabel>("lblOutputFormat")->styleSheet(), QString("color: #7419E3;"));
         QCOMPARE(child<QLabel>("lblOutputResolution")->text(), QString("None"));
+        learnWhatTheEncodersTake();
         QCOMPARE(child<QPushButton>("btnAudio")->toolTip(), QString("pcm_s16le 44100Hz Stereo"));
     }
 
@@ -327,6 +337,7 @@ private slots:
         format.suffix = suffix;
         format.audioPreset = AudioPreset(quality, "preset");
         m_row->onOutputFormatChanged(format);
+        learnWhatTheEncodersTake();
         QTEST(child<QPushButton>("btnAudio")->toolTip(), "audio");
         QTEST(child<QLabel>("lblOutputResolution")->text(), "resolution");
         // The source column keeps the source's facts.

@@ -2,6 +2,7 @@
 // enhancement (the engine's real denoising through the dialog stand-in), the final conversion,
 // the move into the output folder and the history.
 #include "EnhancerRowFixture.h"
+#include "formats/EncoderCapabilities.h"
 
 #include "core/Config.h"
 #include "core/Database.h"
@@ -163,6 +164,9 @@ private slots:
             QVERIFY(MediaFactory::makeAudio(source, 2.0, channels == 1 ? 48000 : 44100, channels));
         Config::instance()->setEnhancerSetting(music, autoVolume);
         makeRow(source, probed(source), audioFormat(suffix));
+        // The row's text follows what is learnt of the encoder in the background.
+        EncoderCapabilities::instance()->waitForLearning();
+        QCoreApplication::processEvents();
         const QString shown = m_row->findChild<QPushButton *>("btnAudio")->toolTip();
         QSignalSpy finished(m_row, &AVEnhancerListItemWidget::sItemFinished);
         m_row->findChild<QPushButton *>("btnConvert")->click();
