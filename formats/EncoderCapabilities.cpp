@@ -1,5 +1,6 @@
 #include "formats/EncoderCapabilities.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QMutexLocker>
@@ -113,7 +114,16 @@ AudioEncoderHelp AudioEncoderHelp::parse(const QString &help, const QHash<QStrin
 
 EncoderCapabilities *EncoderCapabilities::instance()
 {
-    static EncoderCapabilities *capabilities = new EncoderCapabilities;
+    static EncoderCapabilities *capabilities = [] {
+        auto *made = new EncoderCapabilities;
+        // Learning still under way when the program ends is dropped, and what runs is waited
+        // for, so no worker outlives the application.
+        qAddPostRoutine([] {
+            capabilities->m_pool.clear();
+            capabilities->m_pool.waitForDone();
+        });
+        return made;
+    }();
     return capabilities;
 }
 
