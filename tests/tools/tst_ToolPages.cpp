@@ -14,6 +14,7 @@
 #include "tools/image/ImageConverterPage.h"
 #include "tools/merger/AVMergerPage.h"
 #include "tools/trimmer/AVTrimmerPage.h"
+#include "widgets/PictureLabel.h"
 #include "widgets/StdButton.h"
 
 #include <QLineEdit>
@@ -207,6 +208,57 @@ private slots:
         if (processingHides)
             QVERIFY(m_page->findChild<QWidget *>("page_processing")->isHidden());
     }
+    // A sound file's row shows the sound icon on both sides and no picture size, whatever page
+    // lists it; the compressor keeps its bit rate where a film's size would be.
+    void audioRowsShowSoundAndNoPictureSize_data()
+    {
+        QTest::addColumn<PageMaker>("make");
+        QTest::addColumn<QString>("suffix");
+        // The icon beside each side's picture size, and whether its text goes with it.
+        QTest::addColumn<QString>("outputSizeIcon");
+        QTest::addColumn<bool>("sizeTextHides");
+        // The converter's first output is a film, with a picture and its size.
+        QTest::addColumn<bool>("filmOutput");
+        for (const char *suffix : { "mp3", "flac" }) {
+            QTest::addRow("converter, %s", suffix)
+                << maker<AVConverterPage>() << QString(suffix) << "label_8" << true << true;
+            QTest::addRow("compressor, %s", suffix)
+                << maker<AVCompressorPage>() << QString(suffix) << "label_9" << false << false;
+            QTest::addRow("enhancer, %s", suffix)
+                << maker<AVEnhancerPage>() << QString(suffix) << "label_8" << true << false;
+        }
+    }
+    void audioRowsShowSoundAndNoPictureSize()
+    {
+        QFETCH(PageMaker, make);
+        QFETCH(QString, suffix);
+        QFETCH(QString, outputSizeIcon);
+        QFETCH(bool, sizeTextHides);
+        QFETCH(bool, filmOutput);
+        const QString song = m_dir.filePath("tune." + suffix);
+        if (!QFile::exists(song))
+            QVERIFY(testsupport::MediaFactory::makeAudio(song));
+        QVERIFY(showPage(make));
+        m_page->doAddFileAsync({ song });
+        QVERIFY(waitForParsing(1));
+        QWidget *row = rowWidgets().value(0);
+        QVERIFY(row);
+        auto picture = [row](const char *name) {
+            auto *label = row->findChild<PictureLabel *>(name);
+            return label ? label->picture() : QString("missing");
+        };
+        QVERIFY2(picture("label_2").endsWith("music.png"), qPrintable(picture("label_2")));
+        QVERIFY2(picture("label_3").endsWith(filmOutput ? "video.png" : "music.png"),
+            qPrintable(picture("label_3")));
+        QVERIFY(row->findChild<QWidget *>("label_6")->isHidden());
+        QCOMPARE(row->findChild<QWidget *>(outputSizeIcon)->isHidden(), !filmOutput);
+        QCOMPARE(row->findChild<QWidget *>("lblResolution")->isHidden(), sizeTextHides);
+        QCOMPARE(row->findChild<QWidget *>("lblOutputResolution")->isHidden(),
+            sizeTextHides && !filmOutput);
+        testsupport::saveScreenshot(
+            row, QStringLiteral("audio-row-%1-%2").arg(m_page->objectName(), suffix));
+    }
+
     void languageChange_data()
     {
         QTest::addColumn<PageMaker>("make");

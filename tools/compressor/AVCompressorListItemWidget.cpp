@@ -11,6 +11,7 @@
 #include "jobs/PostJobActions.h"
 #include "tools/compressor/CompressorRowRules.h"
 #include "tools/converter/ConverterRowRules.h"
+#include "tools/converter/EntryFacts.h"
 #include "tools/converter/item/AVConverterListWidgetItem.h"
 #include "tools/converter/item/KeptOutputFormat.h"
 
@@ -92,13 +93,15 @@ void AVCompressorListItemWidget::setListWidgetItem(AVConverterListWidgetItem *it
     }
     takeSourceBitRates();
 
-    m_ui->label_7->setScaledContents(true);
+    m_ui->label_2->setScaledContents(true);
     m_ui->label_3->setScaledContents(true);
     const MediaInfo media = item->mediaInfo();
     const bool audioOnly = media.audio.hasAudio && !media.video.hasVideo;
-    m_ui->label_7->setPicture(QLatin1String(audioOnly ? kMusicPicture : kVideoPicture));
+    m_ui->label_2->setPicture(QLatin1String(audioOnly ? kMusicPicture : kVideoPicture));
     const bool videoOutput = item->outputFormat().mediaType == 1;
     m_ui->label_3->setPicture(QLatin1String(videoOutput ? kVideoPicture : kMusicPicture));
+    showPictureSizes(*item,
+        { m_ui->label_6, m_ui->lblResolution, m_ui->label_9, m_ui->lblOutputResolution }, false);
 }
 
 void AVCompressorListItemWidget::setCompressSetting(

@@ -105,6 +105,8 @@ void AVConverterListItemWidget::showMediaPictures()
     m_ui->label_2->setPicture(QLatin1String(audioOnly ? kMusicPicture : kVideoPicture));
     const bool videoOutput = m_item->outputFormat().mediaType == 1;
     m_ui->label_3->setPicture(QLatin1String(videoOutput ? kVideoPicture : kMusicPicture));
+    showPictureSizes(
+        *m_item, { m_ui->label_6, m_ui->lblResolution, m_ui->label_8, m_ui->lblOutputResolution });
 }
 
 void AVConverterListItemWidget::updateStateView()

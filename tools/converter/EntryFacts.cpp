@@ -6,6 +6,19 @@
 #include <QFileInfo>
 #include <QLabel>
 
+void showPictureSizes(const AVListEntry &entry, const PictureSizeLabels &labels, bool sizeText)
+{
+    // A sound file has no picture, nor has an audio output.
+    const bool source = entry.videoWidth() > 0 && entry.videoHeight() > 0;
+    const bool output = entry.outputFormat().mediaType == 1;
+    labels.icon->setVisible(source);
+    labels.outputIcon->setVisible(output);
+    if (sizeText) {
+        labels.size->setVisible(source);
+        labels.outputSize->setVisible(output);
+    }
+}
+
 QString showEntryFacts(AVListEntry &entry, const EntryFactLabels &labels)
 {
     entry.limitOutputResolution();

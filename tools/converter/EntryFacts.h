@@ -4,6 +4,7 @@
 
 class AVListEntry;
 class QLabel;
+class QWidget;
 
 // The labels of an audio or video row that show its entry's facts alike on the converter and
 // the enhancer rows.
@@ -17,6 +18,20 @@ struct EntryFactLabels
     QLabel *resolution = nullptr;
     QLabel *outputResolution = nullptr;
 };
+
+// The picture-size icon and text of a row's source and output sides.
+struct PictureSizeLabels
+{
+    QWidget *icon = nullptr;
+    QLabel *size = nullptr;
+    QWidget *outputIcon = nullptr;
+    QLabel *outputSize = nullptr;
+};
+
+// Shows each side's picture size only where that side has a picture; sizeText false keeps the
+// texts (a row that shows something else there) and hides only the icons.
+void showPictureSizes(
+    const AVListEntry &entry, const PictureSizeLabels &labels, bool sizeText = true);
 
 // Caps the entry's output size and shows its facts: the duration on both sides, the source's
 // size, format, picture and resolution, and the output's quality. Returns the name the output is

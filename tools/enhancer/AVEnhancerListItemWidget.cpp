@@ -95,6 +95,8 @@ void AVEnhancerListItemWidget::setListWidgetItem(AVEnhancerListWidgetItem *item)
     const MediaInfo info = item->mediaInfo();
     setFileTypePicture(m_ui->label_2, !(info.audio.hasAudio && !info.video.hasVideo));
     setFileTypePicture(m_ui->label_3, item->outputFormat().mediaType == 1);
+    showPictureSizes(
+        *item, { m_ui->label_6, m_ui->lblResolution, m_ui->label_8, m_ui->lblOutputResolution });
     m_state = AbstractJob::Idle;
     reloadEnhancerSetting();
 }
@@ -402,6 +404,8 @@ void AVEnhancerListItemWidget::onOutputFormatChanged(const AVOutputFormat &forma
     const QString quality = m_item->outputQualityText();
     m_ui->lblOutputResolution->setText(quality.isEmpty() ? m_ui->lblResolution->text() : quality);
     setFileTypePicture(m_ui->label_3, format.mediaType == 1);
+    showPictureSizes(
+        *m_item, { m_ui->label_6, m_ui->lblResolution, m_ui->label_8, m_ui->lblOutputResolution });
     showOutputAudioText();
 }
 
