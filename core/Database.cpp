@@ -16,6 +16,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 #include <QUuid>
 #include <QtConcurrent>
 
@@ -59,6 +60,36 @@ QVector<QPair<int, QString>> missingOutputs(const QVector<QPair<int, QString>> &
         qDebug() << "File not exist. Auto delete record: file id" << output.first << output.second;
     }
     return missing;
+}
+
+QVector<QPair<int, QString>> readOutputs(QSqlQuery &query)
+{
+    QVector<QPair<int, QString>> outputs;
+    if (!query.exec(QStringLiteral("SELECT id, dest_path FROM convert_history")))
+        return outputs;
+    while (query.next())
+        outputs.append({ query.value(0).toInt(), query.value(1).toString() });
+    return outputs;
+}
+
+// A long history takes a while to read, too: the store file is read on a pool thread, through a
+// read-only connection of that thread's own which never waits for a file held elsewhere (the
+// next tick tries again).
+QVector<QPair<int, QString>> missingOutputsIn(const QString &storeFile)
+{
+    const QString name = QStringLiteral("cleaner-%1").arg(quintptr(QThread::currentThreadId()));
+    QVector<QPair<int, QString>> outputs;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(storeFile);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=0"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            outputs = readOutputs(query);
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return missingOutputs(outputs);
 }
 // How long a statement waits for a file another process holds before the store takes it as
 // held. Another copy's write takes milliseconds; a longer hold is someone else's long write,
@@ -568,9 +599,14 @@ void Database::onCleanDeletedFilesTimeout()
     // Nothing is cleaned from a history that cannot be read.
     if (m_held && !release())
         return;
-    QVector<CheckedOutput> outputs;
-    for (const ConvertHistoryItem &row : allDestPaths())
-        outputs.append({ row.id, row.dest_path });
+    const QString file = m_db.databaseName();
+    if (!file.startsWith(QLatin1Char(':'))) {
+        m_missingCheck.setFuture(QtConcurrent::run(missingOutputsIn, file));
+        return;
+    }
+    // A store in memory is there for this connection alone, and small.
+    QSqlQuery query(m_db);
+    const QVector<CheckedOutput> outputs = readOutputs(query);
     if (!outputs.isEmpty())
         m_missingCheck.setFuture(QtConcurrent::run(missingOutputs, outputs));
 }

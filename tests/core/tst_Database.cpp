@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <sqlite3.h>
 
 #include <sys/stat.h>
 
@@ -182,7 +184,17 @@ private:
     QString newPath() { return m_dir.filePath(uniqueName() + QLatin1String(".db")); }
     std::unique_ptr<Database> open(const QString &path)
     {
-        return std::make_unique<Database>(path, uniqueName());
+        m_lastName = uniqueName();
+        return std::make_unique<Database>(path, m_lastName);
+    }
+    // The connection name of the store open() made last.
+    QString m_lastName;
+
+    static int noteStatement(unsigned, void *statements, void *statement, void *)
+    {
+        static_cast<QStringList *>(statements)
+            ->append(QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt *>(statement))));
+        return 0;
     }
 
 private slots:
@@ -423,10 +435,19 @@ private slots:
                                      .arg(m_dir.path())));
             QVERIFY(raw.exec("COMMIT"));
         }
+        // What the store's own connection, the GUI thread's, runs meanwhile.
+        QStringList statements;
+        sqlite3 *connection = *static_cast<sqlite3 *const *>(
+            QSqlDatabase::database(m_lastName, false).driver()->handle().data());
+        sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, noteStatement, &statements);
         QSignalSpy one(db.get(), &Database::sConvertHistoryItemDeleted);
         QSignalSpy many(db.get(), &Database::sConvertHistoryItemsDeleted);
         QTRY_COMPARE_WITH_TIMEOUT(many.size(), 1, 30000);
+        sqlite3_trace_v2(connection, 0, nullptr, nullptr);
         QCOMPARE(many.first().first().value<QList<int>>().size(), records);
+        // The long read of every record's output is not made on the GUI thread.
+        for (const QString &statement : qAsConst(statements))
+            QVERIFY2(!statement.startsWith("SELECT"), qPrintable(statement));
         QVERIFY(db->allDestPaths().isEmpty());
         QTest::qWait(1500);
         QCOMPARE(many.size(), 1);
