@@ -227,9 +227,13 @@ void MainWindow::restyleNavigation()
 
 void MainWindow::showPage(MenuButton *button, QWidget *page, const char *analyticsEvent)
 {
-    button->setChecked(true);
+    // A restyle re-polishes the whole column; the pages call this for every file they take in,
+    // when nothing in the column changes.
+    if (!button->isChecked()) {
+        button->setChecked(true);
+        restyleNavigation();
+    }
     m_ui->rightWd->setCurrentWidget(page);
-    restyleNavigation();
     if (analyticsEvent)
         GAnalytics::instance()->sendEvent(QLatin1String(analyticsEvent));
 }

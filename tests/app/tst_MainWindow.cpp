@@ -72,6 +72,21 @@ public:
     void showUpgradeCheck() override { calls << "showUpgradeCheck"; }
 };
 
+// Counts the times a widget's style is set anew, each of which re-polishes all its children.
+class RestyleCounter : public QObject
+{
+public:
+    explicit RestyleCounter(QWidget *watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::StyleChange;
+        return false;
+    }
+};
+
 QStringList eventNames()
 {
     QStringList names;
@@ -248,13 +263,19 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, page);
         QFETCH(QString, event);
+        const bool moves = checkedButton() != button;
+        RestyleCounter restyles(m_window->findChild<QWidget *>("leftWd"));
         QVERIFY(QMetaObject::invokeMethod(m_window, slot.toLatin1()));
         QCOMPARE(checkedButton(), button);
         QCOMPARE(currentPage(), page);
         QCOMPARE(newEvents(), event.isEmpty() ? QStringList() : QStringList { event });
-        // A second call sends its event again.
+        QCOMPARE(restyles.count > 0, moves);
+        // A second call sends its event again; the column, which shows nothing new, is left
+        // alone (each page calls this for every file it takes in).
+        restyles.count = 0;
         QVERIFY(QMetaObject::invokeMethod(m_window, slot.toLatin1()));
         QCOMPARE(newEvents().size(), event.isEmpty() ? 0 : 2);
+        QCOMPARE(restyles.count, 0);
     }
 
     void hiddenButtonCheckedThenEnhancerAgain()
