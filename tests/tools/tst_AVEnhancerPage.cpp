@@ -126,14 +126,14 @@ private slots:
     // The ways files come in are checked with the other pages in tst_ToolPagesAddRoad.
     void takesOnlyAudio()
     {
-        AddFileFailedDialog::setNextAnswer();
         addFiles(
             { m_audio[0], m_dir.filePath("clip.mp4"), m_audio[1], m_dir.filePath("notes.txt") }, 2);
-        QTRY_COMPARE_WITH_TIMEOUT(AddFileFailedDialog::answeredTexts().size(), 1, 30000);
-        const QString failed = AddFileFailedDialog::answeredTexts().first();
-        QVERIFY(failed.contains("clip.mp4"));
-        QVERIFY(failed.contains("notes.txt"));
-        QVERIFY(!failed.contains("one.wav"));
+        // Listed without waiting for the user, as every page lists them, so the refusals of
+        // adds that arrive together join one list.
+        QTRY_VERIFY_WITH_TIMEOUT(toolpagetest::failureDialog(), 30000);
+        QCOMPARE(toolpagetest::failedFiles(toolpagetest::failureDialog()),
+            QStringList({ m_dir.filePath("clip.mp4"), m_dir.filePath("notes.txt") }));
+        toolpagetest::failureDialog()->close();
         QCOMPARE(list()->rowAt(0)->listWidgetItem()->outputFormat().suffix, QString("MP3"));
         shoot("enhancer_page_rows");
     }

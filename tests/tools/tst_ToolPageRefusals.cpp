@@ -3,6 +3,7 @@
 
 #include "tools/compressor/AVCompressorPage.h"
 #include "tools/converter/AVConverterPage.h"
+#include "tools/enhancer/AVEnhancerPage.h"
 #include "tools/trimmer/AVTrimmerPage.h"
 
 #include <QtTest>
@@ -45,6 +46,7 @@ private slots:
         QTest::newRow("converter") << maker<AVConverterPage>();
         QTest::newRow("compressor") << maker<AVCompressorPage>();
         QTest::newRow("trimmer") << maker<AVTrimmerPage>();
+        QTest::newRow("enhancer") << maker<AVEnhancerPage>();
     }
     void addsTogetherShareOneList()
     {

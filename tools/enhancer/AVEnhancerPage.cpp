@@ -5,7 +5,6 @@
 #include "core/ui/FileDialogs.h"
 #include "core/ui/IMainWindow.h"
 #include "media/SupportedFormats.h"
-#include "media/intake/AddFileFailedDialog.h"
 #include "tools/enhancer/AVEnhancerListItemWidget.h"
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
 #include "tools/enhancer/AudioExportAllSetting.h"
@@ -63,17 +62,6 @@ AVEnhancerPage::AVEnhancerPage(QWidget *parent)
 bool AVEnhancerPage::folderHoldsFiles(const QString &folder) const
 {
     return holdsSupportedAudio(folder);
-}
-
-// The enhancer lists refused files in a modal dialog of its own.
-AddFileFailedDialog *AVEnhancerPage::showAddFailure(
-    const QStringList &unsupported, const QStringList &cantParse)
-{
-    AddFileFailedDialog failed(window());
-    failed.setTitle(tr("Add file"));
-    failed.setFailedFiles(unsupported, cantParse);
-    failed.exec();
-    return nullptr;
 }
 
 void AVEnhancerPage::updateButtons(bool empty)
@@ -165,6 +153,6 @@ void AVEnhancerPage::onExportSetting()
 // where lupdate cannot follow them; listed here, they are extracted into it.
 const char *const AVEnhancerPage::kSkeletonTexts[]
     = { QT_TR_NOOP("Change Folder"), QT_TR_NOOP("Open Folder"), QT_TR_NOOP("Select files"),
-          QT_TR_NOOP("This folder has no supported audio or video."), QT_TR_NOOP("Cancel All"),
-          QT_TR_NOOP("Are you sure you want to cancel conversion?"), QT_TR_NOOP("No"),
-          QT_TR_NOOP("Do you really want to delete the list?") };
+          QT_TR_NOOP("This folder has no supported audio or video."), QT_TR_NOOP("Add file"),
+          QT_TR_NOOP("Cancel All"), QT_TR_NOOP("Are you sure you want to cancel conversion?"),
+          QT_TR_NOOP("No"), QT_TR_NOOP("Do you really want to delete the list?") };

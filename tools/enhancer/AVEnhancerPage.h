@@ -32,8 +32,6 @@ protected:
     QWidget *addRow(const AVFileParseWorker::AVFileInfo &fileInfo) override;
     void openRowSetting(QWidget *row) override;
     bool folderHoldsFiles(const QString &folder) const override;
-    AddFileFailedDialog *showAddFailure(
-        const QStringList &unsupported, const QStringList &cantParse) override;
     void updateButtons(bool empty) override;
 
 private:
