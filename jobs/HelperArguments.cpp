@@ -47,15 +47,23 @@ QStringList enhancerDecodeArguments(
 
 QStringList loudnormArguments(const QString &input, const QString &output)
 {
-    QStringList args { "-y", "-i", absoluteMediaPath(input), "-af",
-        "loudnorm=I=-16:TP=-1.5:LRA=11" };
-    // loudnorm resamples to 192 kHz for its measurements and writes that rate unless the output
-    // is given one; keep the input's.
     FFProbe probe;
+    int rate = 0;
     if (probe.probe(input, 3000) && probe.getSampleRate() > 0)
-        args << "-ar" << QString::number(probe.getSampleRate());
+        rate = probe.getSampleRate();
     else
         qWarning() << "loudnormArguments: no sample rate found in" << input;
+    return loudnormArguments(input, output, rate);
+}
+
+QStringList loudnormArguments(const QString &input, const QString &output, int sampleRate)
+{
+    const QString source = input == QLatin1String("pipe:0") ? input : absoluteMediaPath(input);
+    QStringList args { "-y", "-i", source, "-af", "loudnorm=I=-16:TP=-1.5:LRA=11" };
+    // loudnorm resamples to 192 kHz for its measurements and writes that rate unless the output
+    // is given one; keep the input's.
+    if (sampleRate > 0)
+        args << "-ar" << QString::number(sampleRate);
     args << absoluteMediaPath(output);
     return args;
 }

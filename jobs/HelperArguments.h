@@ -16,3 +16,6 @@ QStringList enhancerDecodeArguments(
 
 // EBU R128 loudness normalisation. Probes the input (up to 3 s) to keep its sample rate.
 QStringList loudnormArguments(const QString &input, const QString &output);
+// The same at a known sample rate (none when below 1). An input of "pipe:0" is ffmpeg's standard
+// input.
+QStringList loudnormArguments(const QString &input, const QString &output, int sampleRate);

@@ -1,16 +1,46 @@
 #include "jobs/LoudnorMmode.h"
 
-#include "jobs/FfmpegJob.h"
 #include "jobs/HelperArguments.h"
+#include "jobs/WaveHeader.h"
+#include "platform/ToolLocator.h"
+#include "platform/ToolStream.h"
 
-#include <QFileInfo>
+#include <QDeadlineTimer>
+#include <QDebug>
+#include <QFile>
+#include <QThread>
+
+#include <algorithm>
+
+#include <sys/stat.h>
+
+namespace {
+
+// Anything but a plain file (a pipe nobody writes) could keep the pass waiting for ever.
+bool isPlainFile(const QString &path)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Blocks of the file handed to ffmpeg at a time.
+constexpr qint64 BlockBytes = 65536;
+// After its input has ended, ffmpeg only has its last seconds of audio left to level.
+constexpr int EndLimitMs = 120000;
+
+} // namespace
 
 LoudnorMmode::LoudnorMmode(QObject *parent)
     : QObject(parent)
 {
 }
 
-LoudnorMmode::~LoudnorMmode() = default;
+LoudnorMmode::~LoudnorMmode()
+{
+    stopWork();
+    for (const auto &thread : m_threads)
+        thread->wait();
+}
 
 void LoudnorMmode::setFilePath(const QString &inputPath, const QString &outputPath)
 {
@@ -20,44 +50,108 @@ void LoudnorMmode::setFilePath(const QString &inputPath, const QString &outputPa
 
 void LoudnorMmode::start()
 {
-    if (!m_job) {
-        m_job = std::make_unique<FfmpegJob>();
-        connect(
-            m_job.get(), &AbstractJob::jobStateChanged, m_job.get(),
-            [this](int jobId, AbstractJob::JobState state) { onJobStateChanged(jobId, state); },
-            Qt::DirectConnection);
-        connect(m_job.get(), &AbstractJob::progressUpdated, this, &LoudnorMmode::sProgress);
-    }
-    if (m_job->jobState() == AbstractJob::Running)
+    if (m_working)
         return;
-    m_runInputPath = m_inputPath;
-    m_job->setArguments(loudnormArguments(m_inputPath, m_outputPath));
-    m_job->start();
-}
-
-bool LoudnorMmode::isWorking() const
-{
-    return m_job && m_job->jobState() == AbstractJob::Running;
+    m_threads.erase(std::remove_if(m_threads.begin(), m_threads.end(),
+                        [](const auto &thread) { return thread->isFinished(); }),
+        m_threads.end());
+    const StopFlag stop = std::make_shared<std::atomic_bool>(false);
+    m_stop = stop;
+    m_working = true;
+    const QString input = m_inputPath;
+    const QString output = m_outputPath;
+    m_threads.emplace_back(QThread::create([this, input, output, stop] {
+        const bool ok = level(input, output, stop);
+        if (*stop) {
+            QFile::remove(output);
+            return;
+        }
+        // Reported from the owner's thread; a pass stopped meanwhile reports nothing.
+        QMetaObject::invokeMethod(
+            this,
+            [this, input, ok, stop] {
+                if (*stop)
+                    return;
+                m_working = false;
+                emit finish(input, ok);
+            },
+            Qt::QueuedConnection);
+    }));
+    m_threads.back()->start();
 }
 
 void LoudnorMmode::stopWork()
 {
-    if (m_job)
-        m_job->stop();
+    if (m_stop)
+        *m_stop = true;
+    m_working = false;
 }
 
 bool LoudnorMmode::waitStopped(int ms)
 {
-    // The job's own timers would end a tool that ignores the request, but the program may not
-    // get back to its event loop: the same steps, here and bounded.
-    return !m_job || m_job->endWithin(ms, AbstractJob::kKillAfterMs);
+    const QDeadlineTimer deadline(ms);
+    for (const auto &thread : m_threads)
+        if (!thread->wait(deadline))
+            return false;
+    return true;
 }
 
-void LoudnorMmode::onJobStateChanged(int jobId, AbstractJob::JobState state)
+bool LoudnorMmode::level(const QString &inputPath, const QString &outputPath, const StopFlag &stop)
 {
-    Q_UNUSED(jobId)
-    if (state == AbstractJob::Completed)
-        emit finish(m_runInputPath, true);
-    else if (state == AbstractJob::Failed)
-        emit finish(m_runInputPath, false);
+    QFile input(inputPath);
+    if (!isPlainFile(inputPath) || !input.open(QIODevice::ReadOnly)) {
+        qWarning() << "levelling: cannot read" << inputPath;
+        return false;
+    }
+    const WaveHeader header = WaveHeader::read(input);
+    if (!header.valid)
+        qWarning() << "levelling: no WAVE header in" << inputPath;
+    input.seek(0);
+    const qint64 size = input.size();
+
+    platform::ToolStream tool(platform::ProcessPriority::BelowNormal);
+    tool.setStopCheck([stop] { return bool(*stop); });
+    int reported = -1;
+    // In steps of a thousandth at the finest.
+    const auto report = [this, &reported](double done) {
+        const int thousandths = int(done * 1000);
+        if (thousandths > reported) {
+            reported = thousandths;
+            emit sProgress(thousandths / 10.0);
+        }
+    };
+    if (!tool.start(platform::ToolLocator::ffmpeg(),
+            loudnormArguments(QStringLiteral("pipe:0"), outputPath, header.sampleRate))) {
+        return false;
+    }
+    report(0);
+    QByteArray block(int(BlockBytes), Qt::Uninitialized);
+    qint64 fed = 0;
+    bool fedAll = true;
+    for (;;) {
+        const qint64 got = input.read(block.data(), BlockBytes);
+        if (got < 0) {
+            qWarning() << "levelling: read error in" << inputPath;
+            fedAll = false;
+            break;
+        }
+        if (got == 0)
+            break;
+        if (!tool.write(block.constData(), got)) {
+            fedAll = false;
+            break;
+        }
+        fed += got;
+        report(size > 0 ? double(fed) / double(size) : 1.0);
+    }
+    tool.closeInput();
+    const platform::ToolResult result = tool.finish(EndLimitMs);
+    const bool ok = fedAll && result.succeeded();
+    if (!ok) {
+        if (!*stop)
+            qWarning().noquote() << "levelling of" << inputPath
+                                 << "failed:" << QString::fromUtf8(result.errorOutput.right(400));
+        QFile::remove(outputPath);
+    }
+    return ok;
 }

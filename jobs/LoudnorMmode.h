@@ -1,46 +1,57 @@
 #pragma once
 
-#include "jobs/AbstractJob.h"
 #include "jobs/ActiveWork.h"
 
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <memory>
+#include <vector>
 
-class FfmpegJob;
+class QThread;
 
-// Normalises the loudness of one audio file into another with one ffmpeg run, started at once
-// outside the job queue. The one job is reused by every start. A run counts as work in
-// progress.
+// Normalises the loudness of one WAVE file into another with one ffmpeg run outside the job
+// queue. The run, its start included, happens on a worker thread that hands the file to ffmpeg
+// through a pipe, so a click that starts it returns at once, and the share handed over is the
+// pass's progress, reported at an even pace of audio whatever ffmpeg prints. A run counts as work
+// in progress from start() until its end is reported.
 class LoudnorMmode : public QObject, public ActiveWork::Step
 {
     Q_OBJECT
 
 public:
     explicit LoudnorMmode(QObject *parent = nullptr);
+    // Ends a run still going; it reports nothing and its output is removed.
     ~LoudnorMmode() override;
 
     void setFilePath(const QString &inputPath, const QString &outputPath);
     // Does nothing while a run is still going.
     void start();
 
-    bool isWorking() const override;
-    // Ends the run's ffmpeg; a stopped run reports nothing.
+    bool isWorking() const override { return m_working; }
+    // Ends the run's ffmpeg; a stopped run reports nothing and leaves no output.
     void stopWork() override;
     bool waitStopped(int ms) override;
 
 signals:
     // inFile is the run's input path.
     void finish(QString inFile, bool sucess);
-    // The running pass's progress in percent.
+    // The running pass's progress in percent, in steps of a tenth of a percent at the finest.
     void sProgress(double percent);
 
 private:
-    void onJobStateChanged(int jobId, AbstractJob::JobState state);
+    using StopFlag = std::shared_ptr<std::atomic_bool>;
+
+    // On a run's worker thread: true when the output was written whole.
+    bool level(const QString &inputPath, const QString &outputPath, const StopFlag &stop);
 
     QString m_inputPath;
     QString m_outputPath;
-    QString m_runInputPath;
-    std::unique_ptr<FfmpegJob> m_job;
+    // Every run's thread until it has ended: a stopped run may still be ending its ffmpeg
+    // while the next one starts.
+    std::vector<std::unique_ptr<QThread>> m_threads;
+    // The current run's; each run has its own, so an old run ending late is never taken for it.
+    StopFlag m_stop;
+    bool m_working = false;
 };

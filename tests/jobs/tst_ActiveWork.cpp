@@ -115,7 +115,8 @@ private slots:
     {
         LoudnorMmode loudness;
         QSignalSpy finished(&loudness, &LoudnorMmode::finish);
-        loudness.setFilePath(m_fifo, path("never_loud.wav"));
+        // Long enough that the pass is still levelling when it is stopped.
+        loudness.setFilePath(m_longVoice, path("voice_loud.wav"));
         loudness.start();
         QTRY_COMPARE(runningFfmpegs(), 1);
         QVERIFY(ActiveWork::any());
@@ -126,6 +127,7 @@ private slots:
         QCOMPARE(runningFfmpegs(), 0);
         QTest::qWait(200);
         QCOMPARE(finished.count(), 0);
+        QVERIFY(!QFile::exists(path("voice_loud.wav")));
     }
 
     void denoisingIsWork()

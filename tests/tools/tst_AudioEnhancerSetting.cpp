@@ -5,10 +5,12 @@
 #include "jobs/EnhancerMode.h"
 #include "jobs/JobManager.h"
 #include "media/FFProbe.h"
+#include "platform/ToolLocator.h"
 #include "player/PreviewCopy.h"
 #include "player/web/CefViewWidget.h"
 #include "player/web/FramePresenter.h"
 #include "player/web/QCefContext.h"
+#include "tests/support/FakeTools.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/NoisySpeech.h"
 #include "tests/support/RunSlotHolder.h"
@@ -31,12 +33,14 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <QtTest>
 
 #include <memory>
 
 using testsupport::evaluateScript;
+using testsupport::FakeTools;
 using testsupport::MediaFactory;
 using testsupport::NoisySpeech;
 
@@ -668,6 +672,39 @@ private slots:
                 || loadedFiles().last().endsWith(loads),
             5000);
         QTRY_VERIFY_WITH_TIMEOUT(loadedFiles().last().endsWith(loads), RunTimeoutMs);
+    }
+
+    // What a click starts runs behind the dialog: no tool it needs (a prober, the levelling
+    // ffmpeg) is started or waited for on the GUI thread, even when the tool is slow to answer.
+    void aClickStartsItsToolsBehindTheDialog()
+    {
+        Config::instance()->setEnhancerSetting(false, false);
+        open(m_source, m_sourceInfo);
+        m_dialog->loadSettings(true);
+        m_dialog->show();
+        QTRY_VERIFY_WITH_TIMEOUT(unlocked() && !loadedFiles().isEmpty(), RunTimeoutMs);
+        waitForThreads();
+        QTemporaryDir tools;
+        QVERIFY(FakeTools::write(tools.path(), "ffprobe", "sleep 5\n"));
+        platform::ToolLocator::setSearchDirectory(tools.path());
+        // The longest the GUI thread went without serving a 20 ms timer meanwhile.
+        QElapsedTimer clock;
+        qint64 lastTick = 0;
+        qint64 longest = 0;
+        QTimer ticker;
+        ticker.setInterval(20);
+        connect(&ticker, &QTimer::timeout, &ticker, [&] {
+            longest = qMax(longest, clock.elapsed() - lastTick);
+            lastTick = clock.elapsed();
+        });
+        clock.start();
+        ticker.start();
+        child<QAbstractButton>("loudnorChecked")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(loadedFiles().last().endsWith("_loudnor.wav"), RunTimeoutMs);
+        ticker.stop();
+        platform::ToolLocator::setSearchDirectory(QString());
+        QVERIFY2(
+            longest < 1000, qPrintable(QString("the GUI thread stood for %1 ms").arg(longest)));
     }
 
     // Switching between the two sides keeps the place in the recording, and keeps playing

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/ToolRun.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace platform {
+
+// A tool run from a worker thread that takes its input from the program as it goes and reports
+// its error output as it comes, for passes over long recordings fed through a pipe. Everything
+// is called on the one thread that started the tool, which waits for its end (so the
+// child, asked to die with that thread, lives exactly as long as it is wanted). A run still going
+// when the object dies is killed and reaped.
+class ToolStream
+{
+public:
+    // The most error output a run keeps (its end, where a tool says why it failed).
+    static constexpr int kKeptErrorBytes = 65536;
+
+    explicit ToolStream(ProcessPriority priority = ProcessPriority::Normal);
+    ~ToolStream();
+    ToolStream(const ToolStream &) = delete;
+    ToolStream &operator=(const ToolStream &) = delete;
+
+    // Told each piece of error output as it arrives, on the calling thread.
+    void setErrorHandler(std::function<void(const QByteArray &)> handler)
+    {
+        m_errorHandler = std::move(handler);
+    }
+    // The tool's standard output goes to that file (made anew) instead of being thrown away.
+    void setOutputFile(const QString &path) { m_outputFile = path; }
+
+    // Starts the tool with its standard input a pipe from the program. False when it could not
+    // be started within startLimitMs.
+    bool start(const QString &program, const QStringList &arguments,
+        int startLimitMs = ToolRun::kStartLimitMs);
+    // Hands size bytes to the tool's input, waiting while the tool is more than a pipe's worth
+    // behind. False once the tool has ended or the run was stopped: the rest is not wanted.
+    bool write(const char *data, qint64 size);
+    // The end of the input, once what was written has reached the tool.
+    void closeInput();
+    // Waits up to limitMs for the tool's end; past it, or once stopped, kills and reaps it.
+    ToolResult finish(int limitMs);
+
+    // Asked in every wait: true when the run is not wanted any more (the caller's flag, set from
+    // any thread). The waits then end the tool within a tenth of a second.
+    void setStopCheck(std::function<bool()> check) { m_stopCheck = std::move(check); }
+
+private:
+    void takeErrorOutput();
+    void killAndReap();
+    void noteEnd();
+
+    ChildProcess m_process;
+    ToolResult m_result;
+    QString m_outputFile;
+    bool stopped() const { return m_stopCheck && m_stopCheck(); }
+
+    std::function<void(const QByteArray &)> m_errorHandler;
+    std::function<bool()> m_stopCheck;
+};
+
+} // namespace platform
