@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "jobs/HelperArguments.h"
 #include "platform/ToolLocator.h"
+#include "platform/ToolRun.h"
 
 using testsupport::MediaFactory;
 
@@ -65,6 +67,28 @@ private slots:
         // The loudness pass keeps each input's sample rate.
         QCOMPARE(sampleRateOf(path("a_loud.wav")), 44100);
         QCOMPARE(sampleRateOf(path("b_loud.wav")), 22050);
+    }
+
+    // Handed over through a pipe, the file is levelled to the same bytes as when ffmpeg reads
+    // it itself.
+    void pipedPassWritesWhatAFileRunWrites()
+    {
+        LoudnorMmode loudness;
+        QSignalSpy finished(&loudness, &LoudnorMmode::finish);
+        QSignalSpy progress(&loudness, &LoudnorMmode::sProgress);
+        loudness.setFilePath(path("a.wav"), path("a_piped.wav"));
+        loudness.start();
+        QVERIFY(finished.wait(60000));
+        QVERIFY(finished.at(0).at(1).toBool());
+        QCOMPARE(progress.last().at(0).toDouble(), 100.0);
+        const platform::ToolResult direct = platform::ToolRun::run(platform::ToolLocator::ffmpeg(),
+            loudnormArguments(path("a.wav"), path("a_direct.wav")), 60000);
+        QVERIFY(direct.succeeded());
+        QFile piped(path("a_piped.wav"));
+        QFile file(path("a_direct.wav"));
+        QVERIFY(piped.open(QIODevice::ReadOnly) && file.open(QIODevice::ReadOnly));
+        QVERIFY(piped.size() > 44);
+        QVERIFY(piped.readAll() == file.readAll());
     }
 
     void failureThenSuccess()
