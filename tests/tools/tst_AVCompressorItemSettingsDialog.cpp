@@ -383,18 +383,33 @@ private slots:
         QVERIFY(temp.entryList({ "compress_preview.*" }, QDir::Files).isEmpty());
     }
 
-    void failingPreviewBringsTheButtonBack()
+    // 3GP sound is fitted to the ffmpeg in use (Debian's has no AMR-NB, so AAC is written) and
+    // its preview plays; a source ffmpeg cannot read fails without a message and gives the
+    // button back.
+    void previewEndsWithTheButtonBack_data()
     {
-        // Debian's ffmpeg cannot write 3GP sound: the preview fails without a message.
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("3GP fitted to this ffmpeg") << true;
+        QTest::newRow("unreadable source") << false;
+    }
+
+    void previewEndsWithTheButtonBack()
+    {
+        QFETCH(bool, readable);
+        QString source = m_video;
+        if (!readable) {
+            source = m_dir.filePath("broken.mp4");
+            QVERIFY(MediaFactory::makeGarbage(source));
+        }
         Dialog dialog;
-        dialog.setListWidgetItem(item(m_video, videoMedia()));
+        dialog.setListWidgetItem(item(source, videoMedia()));
         bool played = false;
         Dialog::setPlayerRunner([&](VideoPreviewDialog &) { played = true; });
         child<StdIconDropdown>(&dialog, "comboBox_outputformat")->setCurrentText("3GP");
         child<QPushButton>(&dialog, "btnPreview")->click();
         QTRY_VERIFY_WITH_TIMEOUT(!child<QWidget>(&dialog, "btnPreview")->isHidden(), 60000);
         QVERIFY(child<QWidget>(&dialog, "btnPreviewProgress")->isHidden());
-        QVERIFY(!played);
+        QCOMPARE(played, readable);
         const QStringList args = dialog.previewJob().arguments();
         QCOMPARE(args.at(args.indexOf("-s") + 1), QString("352x288"));
     }
