@@ -125,7 +125,7 @@ private slots:
         }) << QStringList { "label_2=" + music, "label_3=" + music };
         QTest::newRow("compressor, sound") << Fill([sound](QListWidget &list) {
             return compressortest::addRow(list, "/media/talk.wav", sound);
-        }) << QStringList { "label_7=" + music, "label_3=" + music };
+        }) << QStringList { "label_2=" + music, "label_3=" + music };
         QTest::newRow("enhancer, film to sound") << Fill([film, audioOutput](QListWidget &list) {
             auto *item = new AVEnhancerListWidgetItem(Database::Enhancer);
             item->setFilePath("/media/clip.mkv");

@@ -136,8 +136,9 @@ private slots:
     void pageLoadSendsTheAudio()
     {
         emit m_view->sLoadFinished(true);
+        // The page is also told its texts; only the audio hand-over is looked at here.
         // moc reads "//" inside a raw string as a comment, hence the escaped quotes.
-        QCOMPARE(sent(),
+        QCOMPARE(sent().filter(QStringLiteral("\"type\":\"loadAudio\"")),
             QStringList("{\"type\":\"loadAudio\",\"url\":\"file:///music/talk.mp3\","
                         "\"value\":\"/music/talk.mp3\"}"));
         QVERIFY(!m_view->widget()->isHidden());
