@@ -122,18 +122,21 @@ private slots:
             QFileInfo(row->listWidgetItem()->outputFilePath()).suffix().toLower(), QString("mkv"));
     }
 
-    void threeGpCannotBeWrittenHere()
+    // Debian's ffmpeg has no AMR-NB encoder: the 3GP sound is fitted to AAC, so the file is
+    // written at the phone preset's size.
+    void threeGpIsWrittenWithTheSoundThisFfmpegHas()
     {
         const QString clip = m_dir.filePath("phone.mp4");
         QVERIFY(MediaFactory::makeVideo(clip));
         Setting phone;
         phone.format = "3gp";
         AVCompressorListItemWidget *row = addProbed(clip, phone);
-        QVERIFY(!compress(row));
+        QVERIFY(compress(row));
         const VideoFormat preset = row->listWidgetItem()->outputFormat().videoPreset;
         QCOMPARE(QSize(preset.width, preset.height), QSize(352, 288));
-        QCOMPARE(row->state(), AbstractJob::Failed);
-        QVERIFY(outputs().isEmpty());
+        const MediaInfo media = probed(row->listWidgetItem()->outputFilePath());
+        QCOMPARE(QSize(media.video.width, media.video.height), QSize(352, 288));
+        QCOMPARE(media.audio.codecName, QString("aac"));
         QTRY_VERIFY(leftovers().isEmpty());
     }
 
