@@ -11,6 +11,7 @@
 #include "media/intake/AddFileFailedDialog.h"
 #include "media/intake/AddFileWd.h"
 #include "player/web/QCefContext.h"
+#include "tests/tools/ToolPageTestSupport.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/NoisySpeech.h"
 #include "tests/support/Screenshot.h"
@@ -95,7 +96,6 @@ private slots:
         testsupport::saveScreenshot(window, "enhancer_window_empty");
 
         // The folder is dropped on the page's add-file panel.
-        AddFileFailedDialog::setNextAnswer();
         QMimeData data;
         data.setUrls({ QUrl::fromLocalFile(m_recordings) });
         auto *panel = page->findChild<AddFileWd *>("page_processing_add_file");
@@ -107,10 +107,12 @@ private slots:
 
         auto *list = page->findChild<AVEnhancerListWidget *>("enhancerListWidget");
         QTRY_COMPARE_WITH_TIMEOUT(list->count(), 3, 60000);
-        QTRY_COMPARE_WITH_TIMEOUT(AddFileFailedDialog::answeredTexts().size(), 1, 30000);
-        const QString failed = AddFileFailedDialog::answeredTexts().first();
+        // The refusals are listed without waiting for the user, as on every page.
+        QTRY_VERIFY_WITH_TIMEOUT(toolpagetest::failureDialog(), 30000);
+        const QString failed = toolpagetest::failedFiles(toolpagetest::failureDialog()).join('\n');
         QVERIFY(failed.contains("clip.mp4"));
         QVERIFY(failed.contains("notes.txt"));
+        toolpagetest::failureDialog()->close();
 
         page->findChild<StdIconDropdown *>("outputformat_cBox")->setCurrentText("FLAC");
         auto *exportAll = page->findChild<QPushButton *>("btnConvertAll");
