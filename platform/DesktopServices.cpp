@@ -69,6 +69,8 @@ void openLocalPath(const QString &path, QObject *context, const OpenDone &done)
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     auto *judge = new QTimer(process);
     judge->setSingleShot(true);
+    // A coarse timer may fire up to 5% early, judging an opener before its time is up.
+    judge->setTimerType(Qt::PreciseTimer);
     QObject::connect(judge, &QTimer::timeout, process, [tell] { tell(true); });
     QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished),
         process, [process, judge, tell, path](int code, QProcess::ExitStatus status) {

@@ -37,13 +37,14 @@ public:
 
     void setBehaviour(Behaviour behaviour)
     {
-        const char *ending = behaviour == Opens ? "exit 0"
-            : behaviour == FindsNothing         ? "exit 3"
-                                                : "echo $$ >> '%1/pids'\nexec sleep 60";
+        const QString ending = behaviour == Opens ? QStringLiteral("exit 0")
+            : behaviour == FindsNothing
+            ? QStringLiteral("exit 3")
+            : QStringLiteral("echo $$ >> '%1/pids'\nexec sleep 60").arg(m_dir.path());
         QFile script(m_dir.filePath("xdg-open"));
         script.open(QIODevice::WriteOnly | QIODevice::Truncate);
         script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1/opened'\n%2\n")
-                         .arg(m_dir.path(), QString::fromLatin1(ending).arg(m_dir.path()))
+                         .arg(m_dir.path(), ending)
                          .toUtf8());
         script.close();
         script.setPermissions(
