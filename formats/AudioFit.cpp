@@ -201,6 +201,27 @@ FittedAudio fit(const AudioRequest &request, const SourceAudio &source, Asker &a
             if (written.accepted)
                 break;
         }
+        // Some encoders take no bit rate at all at some rates (Vorbis at 96 kHz): there the
+        // encoder's own choice stands rather than a bit rate it refuses.
+        if (!written.accepted) {
+            settings.bitRate = 0;
+            const AudioTrial own = ask.trial(settings);
+            if (ask.missing())
+                return fitted;
+            if (own.accepted) {
+                written = own;
+                fitted.bitRate = 0;
+                fitted.ownBitRate = true;
+                fitted.sampleRate = settings.sampleRate;
+                fitted.channels = settings.channels;
+                fitted.codec = written.codec;
+                fitted.writtenSampleRate = written.sampleRate;
+                fitted.writtenChannels = written.channels;
+                fitted.writtenBitRate = written.bitRate;
+                return fitted;
+            }
+            settings.bitRate = request.bitRate;
+        }
     } else {
         written = ask.trial(settings);
         if (ask.missing())

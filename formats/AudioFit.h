@@ -38,6 +38,9 @@ struct FittedAudio
     int sampleRate = 0;
     int channels = 0;
     int bitRate = 0;
+    // The encoder refuses every bit rate with these settings: none is passed and it keeps to
+    // its own.
+    bool ownBitRate = false;
 
     // What the written file holds: codec as a probe names it, rate, channels, and the bit rate
     // where the encoder keeps to one (0 otherwise).
@@ -57,7 +60,7 @@ enum class FitLearning {
 
 // Fits a request: an encoder the ffmpeg lacks becomes the container's other standard one; a rate
 // the encoder refuses becomes the nearest it takes; channels it cannot write become the nearest
-// count it can; a bit rate it refuses becomes the nearest it takes.
+// count it can; a bit rate it refuses becomes the nearest it takes, or its own where it takes none.
 FittedAudio fitAudio(const AudioRequest &request, const SourceAudio &source, FitLearning learning);
 
 // The encoder a container's audio falls back to when the ffmpeg in use lacks its own one; empty

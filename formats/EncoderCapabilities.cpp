@@ -46,11 +46,9 @@ AudioTrial readProbe(const QString &text)
     if (trial.bitRate % 1000 != 0)
         trial.bitRate = 0;
     // Uncompressed audio has the bit rate of its samples, whatever the encoder was asked for.
-    for (int bits : { 8, 16, 24, 32, 64 }) {
-        if (trial.bitRate > 0
-            && qint64(trial.bitRate) == qint64(trial.sampleRate) * trial.channels * bits)
-            trial.bitRate = 0;
-    }
+    // (A compressed stream can hold exactly that many bits too: AC-3 at 256 kbit/s, 32 kHz mono.)
+    if (trial.codec.startsWith(QLatin1String("pcm_")))
+        trial.bitRate = 0;
     trial.accepted = !trial.codec.isEmpty();
     return trial;
 }
@@ -202,7 +200,7 @@ AudioTrial EncoderCapabilities::trial(const AudioTrialSettings &settings)
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("trial.") + settings.suffix);
     QStringList args { "-hide_banner", "-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
-        QStringLiteral("anoisesrc=r=%1:a=0.3:d=0.1").arg(settings.sampleRate), "-vn" };
+        QStringLiteral("anoisesrc=r=%1:a=0.3:d=0.5:seed=1").arg(settings.sampleRate), "-vn" };
     if (settings.channels > 0)
         args << "-ac" << QString::number(settings.channels);
     args << "-c:a" << settings.encoder << "-ar" << QString::number(settings.sampleRate);

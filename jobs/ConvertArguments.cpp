@@ -30,6 +30,10 @@ QStringList hardwareVideoCodec(const QString &suffix)
         if (suffix == QLatin1String("flv"))
             args << "-ar"
                  << "11025";
+    } else if (suffix == QLatin1String("mpg")) {
+        // The muxer's own choice, MPEG-1, takes only the standard frame rates.
+        args << "-c:v"
+             << "mpeg2video";
     } else if (suffix == QLatin1String("webm")) {
         const QString encoder = get_hardware_encoder(QStringLiteral("vp9"));
         if (!encoder.isEmpty())

@@ -115,7 +115,8 @@ bool customAudioApplies(const AVOutputFormat &format)
         && format.suffix.compare(QLatin1String("m4r"), Qt::CaseInsensitive) != 0;
 }
 
-// "-target ntsc-dvd" names no audio codec; it writes AC-3 at 48 kHz in stereo at 448 kbit/s.
+// "-target ntsc-dvd" names no audio codec; it writes AC-3 at 48 kHz at 448 kbit/s with the
+// source's channels.
 constexpr int kDvdSampleRate = 48000;
 constexpr int kDvdBitRate = 448000;
 
@@ -171,8 +172,6 @@ AudioRequest requestedAudio(const AVOutputFormat &format)
         request.sampleRate = kDvdSampleRate;
     if (request.channels <= 0 && !hardware)
         request.channels = valueAfter(codecArguments, QStringLiteral("-ac")).toInt();
-    if (request.channels <= 0 && dvd)
-        request.channels = 2;
     if (format.mediaType == 0) {
         request.bitRate = qualityBitRate(format.audioPreset.quality);
     } else if (!hardware) {
@@ -211,6 +210,17 @@ void setOption(QStringList &arguments, const QStringList &names, const QString &
         arguments << names.first() << value;
 }
 
+// Drops every occurrence of an option, under any of its names, with its value.
+void removeOption(QStringList &arguments, const QStringList &names)
+{
+    for (int at = 0; at + 1 < arguments.size();) {
+        if (names.contains(arguments.at(at)))
+            arguments.erase(arguments.begin() + at, arguments.begin() + at + 2);
+        else
+            ++at;
+    }
+}
+
 } // namespace
 
 void fitAudioArguments(QStringList &arguments, const AVOutputFormat &format, const AVCutInfo &cut)
@@ -236,7 +246,9 @@ void fitAudioArguments(QStringList &arguments, const AVOutputFormat &format, con
     const int askedChannels = request.channels > 0 ? request.channels : source.channels;
     if (askedChannels > 0 && fitted.channels > 0 && fitted.channels != askedChannels)
         setOption(arguments, { QStringLiteral("-ac") }, QString::number(fitted.channels));
-    if (request.bitRate > 0 && fitted.bitRate > 0 && fitted.bitRate != request.bitRate)
+    if (fitted.ownBitRate)
+        removeOption(arguments, { QStringLiteral("-b:a"), QStringLiteral("-ab") });
+    else if (request.bitRate > 0 && fitted.bitRate > 0 && fitted.bitRate != request.bitRate)
         setOption(arguments, { QStringLiteral("-b:a"), QStringLiteral("-ab") },
             QString::number(fitted.bitRate));
 }

@@ -71,20 +71,31 @@ private slots:
         QTest::addColumn<int>("fittedRate");
         QTest::addColumn<int>("fittedChannels");
         QTest::addColumn<int>("fittedBitRate");
+        QTest::addColumn<bool>("ownBitRate");
         QTest::newRow("wma from 96 kHz")
             << "wma"
-            << "wmav2" << 96000 << 2 << 0 << "wmav2" << 48000 << 2 << 0;
+            << "wmav2" << 96000 << 2 << 0 << "wmav2" << 48000 << 2 << 0 << false;
         QTest::newRow("mp2 at 448 kbit/s")
             << "vob"
-            << "mp2" << 48000 << 2 << 448000 << "mp2" << 48000 << 2 << 384000;
+            << "mp2" << 48000 << 2 << 448000 << "mp2" << 48000 << 2 << 384000 << false;
         QTest::newRow("mp3 at 320 kbit/s from 22.05 kHz")
             << "mp3"
-            << "libmp3lame" << 22050 << 1 << 320000 << "libmp3lame" << 22050 << 1 << 160000;
+            << "libmp3lame" << 22050 << 1 << 320000 << "libmp3lame" << 22050 << 1 << 160000
+            << false;
         QTest::newRow("mp3 from 5.1")
             << "mp3"
-            << "libmp3lame" << 44100 << 6 << 0 << "libmp3lame" << 44100 << 2 << 0;
-        QTest::newRow("ac3 from 8 kHz") << "ac3"
-                                        << "ac3" << 8000 << 2 << 0 << "ac3" << 32000 << 2 << 0;
+            << "libmp3lame" << 44100 << 6 << 0 << "libmp3lame" << 44100 << 2 << 0 << false;
+        QTest::newRow("ac3 from 8 kHz")
+            << "ac3"
+            << "ac3" << 8000 << 2 << 0 << "ac3" << 32000 << 2 << 0 << false;
+        // As many bits a second as 8-bit samples would take, yet compressed: the rate holds.
+        QTest::newRow("ac3 at 256 kbit/s, 32 kHz mono")
+            << "ac3"
+            << "ac3" << 32000 << 1 << 256000 << "ac3" << 32000 << 1 << 256000 << false;
+        // Vorbis takes no bit rate at all at 96 kHz: its own stands.
+        QTest::newRow("vorbis at 320 kbit/s from 96 kHz")
+            << "ogg"
+            << "libvorbis" << 96000 << 1 << 320000 << "libvorbis" << 96000 << 1 << 0 << true;
     }
     void fitsToTheFfmpegInUse()
     {
@@ -103,6 +114,7 @@ private slots:
         QFETCH(int, fittedBitRate);
         if (fittedBitRate > 0)
             QCOMPARE(fitted.writtenBitRate, fittedBitRate);
+        QTEST(fitted.ownBitRate, "ownBitRate");
     }
 
     void lackingEncoderFallsBackOrIsUnavailable()

@@ -123,7 +123,11 @@ private slots:
             << format(1, "3gp") << plain << 0.0 << 0 << 0 << true << false << ""
             << "-hide_banner -y -hwaccel auto -i IN -c:v h263 -c:a aac -ar 8000 -ac 1 "
                "-b:v 200k -b:a 12.2k OUT";
-        for (const char *s : { "wmv", "mpg", "vob", "ogv", "webm" }) {
+        // The MPEG muxer's own video codec, MPEG-1, refuses all but the standard frame rates.
+        QTest::newRow("hardware, mpg gets MPEG-2")
+            << format(1, "mpg") << plain << 0.0 << 0 << 0 << true << false << ""
+            << "-hide_banner -y -hwaccel auto -i IN -c:v mpeg2video OUT";
+        for (const char *s : { "wmv", "vob", "ogv", "webm" }) {
             QTest::newRow(qPrintable(QString("hardware, %1 gets no codec").arg(s)))
                 << format(1, s) << plain << 0.0 << 0 << 0 << true << false << ""
                 << "-hide_banner -y -hwaccel auto -i IN OUT";

@@ -99,7 +99,8 @@ private:
         AudioPreset &audio = format.audioPreset;
         audio.customAudio = true;
         audio.resetCodec = true;
-        audio.codec = audioEncoderName(codec);
+        // The dialog hands its codec over in lower case.
+        audio.codec = audioEncoderName(codec.toLower());
         audio.sampleRate = QString::number(rate);
         audio.channel = QStringLiteral("2");
         return format;
@@ -173,7 +174,8 @@ private:
         const platform::ToolResult run
             = platform::ToolRun::run(platform::ToolLocator::ffmpeg(), arguments, 120000);
         if (!run.succeeded()) {
-            outcome.log = QString::fromUtf8(run.errorOutput).right(1500);
+            outcome.log
+                = arguments.join(' ') + "\n" + QString::fromUtf8(run.errorOutput).right(700);
             return outcome;
         }
         const platform::ToolResult probe = platform::ToolRun::run(platform::ToolLocator::ffprobe(),
@@ -210,10 +212,10 @@ private slots:
         for (int rate : kSourceRates) {
             for (const QString &layout : kSourceLayouts) {
                 QVERIFY(MediaFactory::runFfmpeg({ "-f", "lavfi", "-i",
-                    "testsrc2=size=64x48:rate=10:duration=0.25", "-f", "lavfi", "-i",
-                    QStringLiteral("sine=frequency=440:sample_rate=%1:duration=0.25").arg(rate),
-                    "-af", "aformat=channel_layouts=" + layout, "-pix_fmt", "yuv420p", "-c:v",
-                    "mpeg4", "-c:a", "pcm_s16le", "-shortest", sourcePath(rate, layout) }));
+                    "testsrc2=size=64x48:rate=10:duration=1", "-f", "lavfi", "-i",
+                    QStringLiteral("sine=frequency=440:sample_rate=%1:duration=1").arg(rate), "-af",
+                    "aformat=channel_layouts=" + layout, "-pix_fmt", "yuv420p", "-c:v", "mpeg4",
+                    "-c:a", "pcm_s16le", "-shortest", sourcePath(rate, layout) }));
             }
         }
         collectCases();
@@ -282,9 +284,11 @@ private slots:
         QCOMPARE(parts.last(), QStringLiteral("%1ch").arg(outcome.channels));
         if (parts.size() == 4)
             QCOMPARE(parts.at(1), QStringLiteral("%1kbps").arg(outcome.bitRate / 1000));
-        // A preset whose bit rate the file holds says so.
+        // A preset whose bit rate the file holds says so; uncompressed audio holds its samples'
+        // bit rate, which only happens to match a preset's.
         const Case c = m_cases.value(name);
         if (c.format.mediaType == 0 && outcome.bitRate > 0
+            && !outcome.codec.startsWith(QLatin1String("pcm_"))
             && outcome.bitRate == qualityBitRate(c.format.audioPreset.quality))
             QCOMPARE(parts.size(), 4);
     }
