@@ -68,7 +68,7 @@ private slots:
             << QStringList { "label_2", "label_3" };
         QTest::newRow("compressor")
             << std::function<QWidget *()>([] { return new AVCompressorListItemWidget; })
-            << QStringList { "label_2", "label_3", "label_7" };
+            << QStringList { "label_2", "label_8", "label_7" };
         QTest::newRow("enhancer") << std::function<QWidget *()>([] {
             return new AVEnhancerListItemWidget(nullptr);
         }) << QStringList { "label_2", "label_3" };
@@ -125,7 +125,7 @@ private slots:
         }) << QStringList { "label_2=" + music, "label_3=" + music };
         QTest::newRow("compressor, sound") << Fill([sound](QListWidget &list) {
             return compressortest::addRow(list, "/media/talk.wav", sound);
-        }) << QStringList { "label_2=" + music, "label_3=" + music };
+        }) << QStringList { "label_2=" + music, "label_8=" + music };
         QTest::newRow("enhancer, film to sound") << Fill([film, audioOutput](QListWidget &list) {
             auto *item = new AVEnhancerListWidgetItem(Database::Enhancer);
             item->setFilePath("/media/clip.mkv");

@@ -219,13 +219,19 @@ private slots:
         QTest::addColumn<bool>("sizeTextHides");
         // The converter's first output is a film, with a picture and its size.
         QTest::addColumn<bool>("filmOutput");
+        // The icon of the output's kind (a film or a sound), which stands beside its format.
+        QTest::addColumn<QString>("outputKindIcon");
+        QTest::addColumn<QString>("outputFormat");
         for (const char *suffix : { "mp3", "flac" }) {
-            QTest::addRow("converter, %s", suffix)
-                << maker<AVConverterPage>() << QString(suffix) << "label_8" << true << true;
+            QTest::addRow("converter, %s", suffix) << maker<AVConverterPage>() << QString(suffix)
+                                                   << "label_8" << true << true << "label_3"
+                                                   << "MP4";
             QTest::addRow("compressor, %s", suffix)
-                << maker<AVCompressorPage>() << QString(suffix) << "label_9" << false << false;
-            QTest::addRow("enhancer, %s", suffix)
-                << maker<AVEnhancerPage>() << QString(suffix) << "label_8" << true << false;
+                << maker<AVCompressorPage>() << QString(suffix) << "label_9" << false << false
+                << "label_8" << QString(suffix).toUpper();
+            QTest::addRow("enhancer, %s", suffix) << maker<AVEnhancerPage>() << QString(suffix)
+                                                  << "label_8" << true << false << "label_3"
+                                                  << "MP3";
         }
     }
     void audioRowsShowSoundAndNoPictureSize()
@@ -235,6 +241,8 @@ private slots:
         QFETCH(QString, outputSizeIcon);
         QFETCH(bool, sizeTextHides);
         QFETCH(bool, filmOutput);
+        QFETCH(QString, outputKindIcon);
+        QFETCH(QString, outputFormat);
         const QString song = m_dir.filePath("tune." + suffix);
         if (!QFile::exists(song))
             QVERIFY(testsupport::MediaFactory::makeAudio(song));
@@ -248,8 +256,25 @@ private slots:
             return label ? label->picture() : QString("missing");
         };
         QVERIFY2(picture("label_2").endsWith("music.png"), qPrintable(picture("label_2")));
-        QVERIFY2(picture("label_3").endsWith(filmOutput ? "video.png" : "music.png"),
-            qPrintable(picture("label_3")));
+        const QString kind = picture(qPrintable(outputKindIcon));
+        QVERIFY2(kind.endsWith(filmOutput ? "video.png" : "music.png"), qPrintable(kind));
+        // The kind's icon stands on the line of the output's format (the right-most text
+        // naming it), not of its file size.
+        QWidget *format = nullptr;
+        for (QWidget *widget : row->findChildren<QWidget *>()) {
+            const auto *label = qobject_cast<QLabel *>(widget);
+            const auto *button = qobject_cast<QAbstractButton *>(widget);
+            const QString text = label ? label->text() : button ? button->text() : QString();
+            if (text == outputFormat && widget->isVisible()
+                && (!format || widget->mapTo(row, QPoint()).x() > format->mapTo(row, QPoint()).x()))
+                format = widget;
+        }
+        QVERIFY(format);
+        auto *kindIcon = row->findChild<QWidget *>(outputKindIcon);
+        const int kindLine = kindIcon->mapTo(row, kindIcon->rect().center()).y();
+        const int formatLine = format->mapTo(row, format->rect().center()).y();
+        QVERIFY2(qAbs(kindLine - formatLine) <= 4,
+            qPrintable(QString("icon at %1, format at %2").arg(kindLine).arg(formatLine)));
         QVERIFY(row->findChild<QWidget *>("label_6")->isHidden());
         QCOMPARE(row->findChild<QWidget *>(outputSizeIcon)->isHidden(), !filmOutput);
         QCOMPARE(row->findChild<QWidget *>("lblResolution")->isHidden(), sizeTextHides);

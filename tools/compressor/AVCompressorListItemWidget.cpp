@@ -94,12 +94,12 @@ void AVCompressorListItemWidget::setListWidgetItem(AVConverterListWidgetItem *it
     takeSourceBitRates();
 
     m_ui->label_2->setScaledContents(true);
-    m_ui->label_3->setScaledContents(true);
+    m_ui->label_8->setScaledContents(true);
     const MediaInfo media = item->mediaInfo();
     const bool audioOnly = media.audio.hasAudio && !media.video.hasVideo;
     m_ui->label_2->setPicture(QLatin1String(audioOnly ? kMusicPicture : kVideoPicture));
     const bool videoOutput = item->outputFormat().mediaType == 1;
-    m_ui->label_3->setPicture(QLatin1String(videoOutput ? kVideoPicture : kMusicPicture));
+    m_ui->label_8->setPicture(QLatin1String(videoOutput ? kVideoPicture : kMusicPicture));
     showPictureSizes(*item,
         { m_ui->label_6, m_ui->lblResolution, m_ui->label_9, m_ui->lblOutputResolution }, false);
 }
