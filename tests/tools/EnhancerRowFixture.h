@@ -87,9 +87,9 @@ protected:
     }
 
     // Starts the row's export and keeps its denoising thread, whose end the fixture waits for.
-    void startExport(bool convertAll = false)
+    void startExport()
     {
-        m_row->onBtnConvertClicked(convertAll);
+        m_row->onBtnConvertClicked();
         if (AudioEnhancementRun *run = exportRun(m_row))
             m_threads << run->thread();
     }

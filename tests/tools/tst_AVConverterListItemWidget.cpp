@@ -144,9 +144,9 @@ private slots:
                                    << true << true << false;
         QTest::newRow("failed") << 4 << false << "0%" << false << false << false << false << true
                                 << false << false << true;
-        // Set visible, but inside the hidden finished panel: the row looks idle.
+        // A stopped row looks idle.
         QTest::newRow("stopped") << 5 << false << "0%" << true << true << true << false << false
-                                 << false << true << true;
+                                 << false << true << false;
     }
     void stateView()
     {

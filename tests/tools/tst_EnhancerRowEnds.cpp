@@ -60,7 +60,7 @@ private slots:
         makeRow(m_source, m_sourceInfo, audioFormat("WAV"));
         QSignalSpy enhanced(m_row, &AVEnhancerListItemWidget::sEnhancerFinish);
         QSignalSpy finished(m_row, &AVEnhancerListItemWidget::sItemFinished);
-        startExport(true);
+        startExport();
         // The row runs its export itself, in its settings: no dialog is made for it.
         QVERIFY(EnhancerStandIn::made().isEmpty());
         QVERIFY(exportRun(m_row));
@@ -78,7 +78,7 @@ private slots:
         makeRow(m_source, m_sourceInfo, audioFormat("WAV"));
         startExport();
         AudioEnhancementRun *first = exportRun(m_row);
-        startExport(true);
+        startExport();
         QCOMPARE(m_row->findChildren<AudioEnhancementRun *>().size(), 1);
         QVERIFY(exportRun(m_row) == first);
         QVERIFY(m_row->isBusy());

@@ -75,6 +75,7 @@ protected:
     // box, play, remove and contact-support controls start hidden: the row's state or the
     // pointer brings them up.
     void wireControls(const Controls &controls);
+    const Controls &controls() const { return m_controls; }
     // The record of the row's file; nullptr while the row has none.
     virtual IConvertRecord *convertRecord() const { return nullptr; }
     // Stores the name the user typed for the output in the row's record.

@@ -15,7 +15,6 @@
 #include "tools/converter/item/AVConverterListWidgetItem.h"
 #include "tools/converter/item/KeptOutputFormat.h"
 
-#include <QEvent>
 #include <QFileInfo>
 
 namespace {
@@ -31,7 +30,7 @@ void sendEvent(const char *name)
 } // namespace
 
 AVCompressorListItemWidget::AVCompressorListItemWidget(QWidget *parent)
-    : AVToolRowWidget(parent)
+    : AVEntryRowWidget(parent)
     , m_ui(new Ui::AVCompressorListItemWidget)
 {
     AVCompressorItemSettingsDialog::registerMetaTypes();
@@ -306,11 +305,7 @@ void AVCompressorListItemWidget::setOutputNameText(const QString &name)
     showOutputName(name);
 }
 
-void AVCompressorListItemWidget::changeEvent(QEvent *event)
+void AVCompressorListItemWidget::retranslate()
 {
-    if (event->type() == QEvent::LanguageChange) {
-        m_ui->retranslateUi(this);
-        return;
-    }
-    QWidget::changeEvent(event);
+    m_ui->retranslateUi(this);
 }

@@ -3,10 +3,9 @@
 #include "jobs/AbstractJob.h"
 #include "tools/compressor/AVCompressorItemSettingsDialog.h"
 #include "tools/converter/AVToolRowWidget.h"
+#include "tools/converter/item/AVConverterListWidgetItem.h"
 
 #include <memory>
-
-class AVConverterListWidgetItem;
 
 namespace Ui {
 class AVCompressorListItemWidget;
@@ -15,7 +14,7 @@ class AVCompressorListItemWidget;
 // One file of the compressor list: the source beside its expected result, its own compression
 // settings, and the compression job it queues and follows. It never removes itself: it asks
 // its page by signal.
-class AVCompressorListItemWidget : public AVToolRowWidget
+class AVCompressorListItemWidget : public AVEntryRowWidget<AVConverterListWidgetItem>
 {
     Q_OBJECT
 
@@ -23,7 +22,7 @@ public:
     explicit AVCompressorListItemWidget(QWidget *parent = nullptr);
     ~AVCompressorListItemWidget() override;
 
-    void setListWidgetItem(AVConverterListWidgetItem *item) override;
+    void setListWidgetItem(AVConverterListWidgetItem *item);
     void setCompressSetting(const AVCompressorItemSettingsDialog::CompressSetting &setting);
     AVCompressorItemSettingsDialog::CompressSetting compressSetting() const
     {
@@ -46,7 +45,7 @@ public slots:
     void onBtnCompressSettingsClicked();
 
 protected:
-    void changeEvent(QEvent *event) override;
+    void retranslate() override;
 
 private:
     void takeSourceBitRates();

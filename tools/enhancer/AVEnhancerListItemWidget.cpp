@@ -2,70 +2,32 @@
 #include "ui_AVEnhancerListItemWidget.h"
 
 #include "core/Config.h"
-#include "core/FileUtils.h"
 #include "core/GAnalytics.h"
 #include "core/StoragePath.h"
-#include "core/TextUtils.h"
-#include "formats/EncoderCapabilities.h"
-#include "formats/ui/AudioSettingDlg.h"
 #include "jobs/FfmpegJob.h"
 #include "jobs/JobManager.h"
 #include "jobs/PostJobActions.h"
-#include "tools/converter/ConverterRowRules.h"
-#include "tools/converter/EntryFacts.h"
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
 #include "tools/enhancer/AudioEnhancementRun.h"
 #include "tools/enhancer/AudioEnhancerSettingBase.h"
 #include "tools/enhancer/EnhancerExportPlan.h"
 #include "tools/enhancer/JobFailureText.h"
-#include "widgets/DesktopOpen.h"
-#include "widgets/MessageDialog.h"
 
-#include <QEvent>
 #include <QFileInfo>
 #include <QTimer>
 
-namespace {
-
-const int registeredTypes = [] {
-    qRegisterMetaType<AVEnhancerListItemWidget *>("AVEnhancerListItemWidget*");
-    return 0;
-}();
-
-void sendEvent(const QString &name)
-{
-    GAnalytics::instance()->sendEvent(name);
-}
-
-} // namespace
-
 AVEnhancerListItemWidget::AVEnhancerListItemWidget(QWidget *parent)
-    : ToolRowWidget(parent)
+    : AVEntryRowWidget(parent)
     , m_ui(new Ui::AVEnhancerListItemWidget)
 {
-    Q_UNUSED(registeredTypes)
     m_progressOverlay = addProgressBand();
     m_ui->setupUi(this);
 
-    m_ui->iconFinished->hide();
-    m_ui->widget_finished->hide();
-    m_ui->widget_converting->hide();
     m_ui->btnVideoCut->hide();
-    m_ui->widget_right->setFixedWidth(106);
-    m_ui->btnRemoveItem->setStyleSheet(borderlessButtonStyleSheet());
-
-    wireControls(
-        { m_ui->btnConvert, m_ui->btnCancelConvert, { m_ui->btnRemoveItem }, m_ui->btnPlayVideo,
-            m_ui->btnRename, m_ui->lineEditRename, m_ui->fileName, m_ui->contactSupportTeam });
-    connect(
-        m_ui->btnAudio, &QPushButton::clicked, this, &AVEnhancerListItemWidget::onBtnAudioClicked);
-    connect(
-        m_ui->btnOpen, &QPushButton::clicked, this, &AVEnhancerListItemWidget::onOpenOutputFile);
+    // The export plan reads chosen audio settings only where they differ from the source's.
+    wireOutputForm(*m_ui, true);
     connect(m_ui->btnOutputFormat, &QPushButton::clicked, this,
         &AVEnhancerListItemWidget::onBtnOutputFormatClicked);
-    // What the encoders take is learnt in the background; the audio text follows what is known.
-    connect(EncoderCapabilities::instance(), &EncoderCapabilities::sLearned, this,
-        &AVEnhancerListItemWidget::showOutputAudioText);
     followJobReports();
 }
 
@@ -83,20 +45,7 @@ void AVEnhancerListItemWidget::setListWidgetItem(AVEnhancerListWidgetItem *item)
 {
     m_item = item;
     item->setRowWidget(this);
-    setOutputNameText(showEntryFacts(*item,
-        { m_ui->duration, m_ui->outputDuration, m_ui->lblFileSize, m_ui->lblFormat, m_ui->thumbnail,
-            m_ui->lblResolution, m_ui->lblOutputResolution }));
-    showOutputAudioText();
-    if (!m_arrow) {
-        m_arrow = new QLabel(m_ui->btnAudio);
-        m_arrow->setGeometry(78, 3, 12, 12);
-        m_arrow->setStyleSheet(QStringLiteral("border-image:url(:/image/audio_tool/arrow.png)"));
-    }
-    const MediaInfo info = item->mediaInfo();
-    setFileTypePicture(m_ui->label_2, !(info.audio.hasAudio && !info.video.hasVideo));
-    setFileTypePicture(m_ui->label_3, item->outputFormat().mediaType == 1);
-    showPictureSizes(
-        *item, { m_ui->label_6, m_ui->lblResolution, m_ui->label_8, m_ui->lblOutputResolution });
+    showEntry();
     m_state = AbstractJob::Idle;
     reloadEnhancerSetting();
 }
@@ -195,72 +144,29 @@ bool AVEnhancerListItemWidget::isBusy() const
 
 void AVEnhancerListItemWidget::updateStateView()
 {
-    m_ui->contactSupportTeam->hide();
-    m_ui->btnRename->show();
-    m_ui->btnOpen->setEnabled(true);
-    m_ui->iconFinished->hide();
-    const bool idle = m_state == AbstractJob::Idle || m_state == AbstractJob::Stopped;
-    const bool busy = m_state == AbstractJob::Waiting || m_state == AbstractJob::Running;
-    const bool ended = m_state == AbstractJob::Completed || m_state == AbstractJob::Failed;
+    showStatePanels();
     m_progressOverlay->hide();
     if (m_state == AbstractJob::Running)
         m_progress.update(EnhancementProgress::Encode, 0);
-    if (busy)
+    if (m_state == AbstractJob::Waiting || m_state == AbstractJob::Running)
         showProgress();
-    else if (idle)
+    else if (m_state == AbstractJob::Idle || m_state == AbstractJob::Stopped)
         setProgressText(QStringLiteral("0%"));
-    m_ui->btnRename->setVisible(idle);
-    m_ui->btnAudio->setEnabled(idle);
-    m_ui->widget_convert->setVisible(idle);
-    m_ui->widget_converting->setVisible(busy);
-    m_ui->widget_finished->setVisible(ended);
-    setHoverButtonsVisible(underMouse());
-    if (m_state == AbstractJob::Completed)
-        m_ui->iconFinished->show();
-    if (m_state == AbstractJob::Failed) {
-        m_ui->btnOpen->hide();
-        m_ui->contactSupportTeam->show();
-    } else {
-        m_ui->btnOpen->show();
-    }
-    m_ui->contactSupportTeam->setToolTip(
-        m_state == AbstractJob::Failed ? m_failureReason : QString());
 }
-
-void AVEnhancerListItemWidget::onJobStateChanged(int jobId, AbstractJob::JobState jobState)
+void AVEnhancerListItemWidget::takeJobFailure()
 {
-    if (jobId != m_jobId || int(jobState) == m_state)
-        return;
-    m_state = jobState;
-    if (jobState == AbstractJob::Failed) {
-        const QString detail = jobFailureText(JobManager::instance()->job(jobId));
-        m_failureReason
-            = detail.isEmpty() ? tr("The enhanced audio could not be converted.") : detail;
-    }
-    updateStateView();
-    if (!jobEnded())
-        return;
-    const qint64 sourceSize = m_item ? QFileInfo(m_item->filePath()).size() : 0;
-    sendJobEndEvents({ "Converter_success", "Converter_failed", converterCountEvent },
-        converterSizeEvent(sourceSize / 1048576));
-    if (jobState == AbstractJob::Completed)
-        emit sItemFinished(this);
+    const QString detail = jobFailureText(JobManager::instance()->job(m_jobId));
+    m_failureReason = detail.isEmpty() ? tr("The enhanced audio could not be converted.") : detail;
 }
-
 void AVEnhancerListItemWidget::onBtnConvertClicked()
-{
-    onBtnConvertClicked(false);
-}
-
-void AVEnhancerListItemWidget::onBtnConvertClicked(bool converAll)
 {
     // A row that is already under way is not started a second time.
     if (!m_item || isBusy())
         return;
-    Q_UNUSED(converAll)
     showExportStarted();
-    sendEvent(m_mode == AudioEnhancementRun::Music ? QStringLiteral("Enhancer_music")
-                                                   : QStringLiteral("Enhancer_voice"));
+    GAnalytics::instance()->sendEvent(m_mode == AudioEnhancementRun::Music
+            ? QStringLiteral("Enhancer_music")
+            : QStringLiteral("Enhancer_voice"));
     auto *run = new AudioEnhancementRun(*m_item, m_mode, m_autoVolume, false, this);
     m_run = run;
     m_workPaths << run->workPath();
@@ -336,7 +242,7 @@ void AVEnhancerListItemWidget::startConversion()
 {
     if (!m_item || m_state == AbstractJob::Completed || m_state == AbstractJob::Failed)
         return;
-    sendEvent(QStringLiteral("Converterting"));
+    GAnalytics::instance()->sendEvent(QStringLiteral("Converterting"));
     JobManager *manager = JobManager::instance();
     manager->cancelJob(m_jobId);
     auto *job = new FfmpegJob;
@@ -378,51 +284,6 @@ void AVEnhancerListItemWidget::onBtnCancelConvertClicked()
     m_state = AbstractJob::Idle;
 }
 
-void AVEnhancerListItemWidget::setCutButtonToolTip(const QString &toolTip)
-{
-    m_ui->btnVideoCut->setToolTip(toolTip);
-}
-
-void AVEnhancerListItemWidget::onOutputFormatChanged(const AVOutputFormat &format)
-{
-    if (!m_item)
-        return;
-    if (const AbstractJob *job = JobManager::instance()->job(m_jobId)) {
-        const AbstractJob::JobState state = job->jobState();
-        if (state == AbstractJob::Waiting || state == AbstractJob::Running
-            || state == AbstractJob::Completed || state == AbstractJob::Failed)
-            return;
-    }
-    if (m_audioSettingDlg)
-        m_audioSettingDlg->setOutputFormat(format, m_item->filePath());
-    m_item->setOutputFormat(format);
-    m_item->limitOutputResolution();
-    const QString marked = QStringLiteral("color: #7419E3;");
-    m_ui->lblOutputFormat->setStyleSheet(marked);
-    m_ui->lblOutputResolution->setStyleSheet(marked);
-    m_ui->lblOutputFormat->setText(format.suffix.toUpper());
-    const QString quality = m_item->outputQualityText();
-    m_ui->lblOutputResolution->setText(quality.isEmpty() ? m_ui->lblResolution->text() : quality);
-    setFileTypePicture(m_ui->label_3, format.mediaType == 1);
-    showPictureSizes(
-        *m_item, { m_ui->label_6, m_ui->lblResolution, m_ui->label_8, m_ui->lblOutputResolution });
-    showOutputAudioText();
-}
-
-void AVEnhancerListItemWidget::showAudioText(const QString &text, const QString &toolTip)
-{
-    m_audioText = text;
-    m_ui->btnAudio->setText(
-        elideTextRight(text, m_ui->btnAudio->font(), m_ui->btnAudio->width() - 25));
-    m_ui->btnAudio->setToolTip(toolTip);
-}
-
-void AVEnhancerListItemWidget::setFileTypePicture(PictureLabel *label, bool video)
-{
-    label->setPicture(
-        video ? QStringLiteral("center.list.video.png") : QStringLiteral("audio_tool/music.png"));
-}
-
 void AVEnhancerListItemWidget::reloadEnhancerSetting()
 {
     bool music = false;
@@ -453,71 +314,27 @@ void AVEnhancerListItemWidget::onBtnPlayVideoClicked()
         onBtnOutputFormatClicked();
 }
 
-void AVEnhancerListItemWidget::onBtnRemoveItemClicked()
-{
-    JobManager::instance()->cancelJob(m_jobId);
-    JobManager::instance()->scheduleNext();
-    sendEvent(QStringLiteral("Convert_cancel"));
-    emit sRemoveItem(this);
-}
-
 void AVEnhancerListItemWidget::onVideoCutInfoChanged(AVCutInfo trimInfo)
 {
-    if (!m_item)
-        return;
-    m_item->setCutInfo(trimInfo);
-    const QString text = trimInfo.audioDurationText();
-    if (m_ui->outputDuration->text() != text) {
-        m_ui->outputDuration->setStyleSheet(QStringLiteral("color: #7419E3;"));
-        m_ui->outputDuration->setText(text);
-    }
-    m_ui->btnOutputFormat->show();
-    m_ui->mid->show();
-    m_ui->widget_outputFormatInfo->show();
-    m_ui->btnConvert->show();
+    if (m_item)
+        showTrimResult(trimInfo, trimInfo.audioDurationText());
 }
-
 void AVEnhancerListItemWidget::onContactSupportTeamClicked()
 {
     showSupportAddress(tr("Failed to convert. Please contact us via email "));
 }
 
-IConvertRecord *AVEnhancerListItemWidget::convertRecord() const
+QString AVEnhancerListItemWidget::outputAudioText() const
 {
-    return m_item;
+    return EnhancerExportPlan::audioText(
+        EnhancerExportPlan::outputAudio(m_item->mediaInfo(), m_item->outputFormat()));
 }
 
-void AVEnhancerListItemWidget::keepOutputName(const QString &name)
+void AVEnhancerListItemWidget::retranslate()
 {
-    m_item->setOutputFileName(name);
-}
-
-void AVEnhancerListItemWidget::setOutputNameText(const QString &name)
-{
-    showOutputName(name);
-}
-
-void AVEnhancerListItemWidget::onOpenOutputFile()
-{
-    const QString output = m_item ? m_item->outputFilePath() : QString();
-    if (!output.isEmpty() && QFileInfo::exists(output))
-        DesktopOpen::showFile(output, window());
-    else
-        MessageDialog::showMessage(tr("File does not exist"), window());
-}
-
-void AVEnhancerListItemWidget::changeEvent(QEvent *event)
-{
-    if (event->type() != QEvent::LanguageChange) {
-        QWidget::changeEvent(event);
-        return;
-    }
     m_ui->retranslateUi(this);
-    if (!m_item)
-        return;
-    m_ui->lblResolution->setText(m_item->sourceResolutionText());
-    m_ui->lblOutputResolution->setText(m_item->outputQualityText());
-    // Relabelling puts the form's placeholders back; the row's own texts return over them.
-    showAudioText(m_audioText, m_ui->btnAudio->toolTip());
     m_ui->progressText->setText(m_progressText);
 }
+
+const char *const AVEnhancerListItemWidget::kSharedTexts[]
+    = { QT_TR_NOOP("No Audio"), QT_TR_NOOP("Audio Setting"), QT_TR_NOOP("File does not exist") };

@@ -3,20 +3,6 @@
 #include "tools/enhancer/AVEnhancerListItemWidget.h"
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
 
-namespace {
-
-AVEnhancerListItemWidget *enhancerRow(QWidget *row)
-{
-    return qobject_cast<AVEnhancerListItemWidget *>(row);
-}
-
-const AVEnhancerListItemWidget *enhancerRow(const QWidget *row)
-{
-    return qobject_cast<const AVEnhancerListItemWidget *>(row);
-}
-
-} // namespace
-
 AVEnhancerListWidget::AVEnhancerListWidget(QWidget *parent)
     : ToolListWidget(parent)
 {
@@ -24,36 +10,12 @@ AVEnhancerListWidget::AVEnhancerListWidget(QWidget *parent)
 
 AVEnhancerListItemWidget *AVEnhancerListWidget::rowAt(int index) const
 {
-    return enhancerRow(rowWidgetAt(index));
-}
-
-void AVEnhancerListWidget::convertRow(QWidget *row)
-{
-    if (AVEnhancerListItemWidget *enhancer = enhancerRow(row))
-        enhancer->onBtnConvertClicked(true);
-}
-
-void AVEnhancerListWidget::cancelRow(QWidget *row)
-{
-    if (AVEnhancerListItemWidget *enhancer = enhancerRow(row))
-        enhancer->onBtnCancelConvertClicked();
-}
-
-void AVEnhancerListWidget::removeRow(QWidget *row)
-{
-    if (AVEnhancerListItemWidget *enhancer = enhancerRow(row))
-        enhancer->onBtnRemoveItemClicked();
-}
-
-int AVEnhancerListWidget::jobIdOf(const QWidget *row) const
-{
-    const AVEnhancerListItemWidget *enhancer = enhancerRow(row);
-    return enhancer ? enhancer->jobId() : -1;
+    return qobject_cast<AVEnhancerListItemWidget *>(rowWidgetAt(index));
 }
 
 bool AVEnhancerListWidget::isRowRunning(const QWidget *row) const
 {
-    const AVEnhancerListItemWidget *enhancer = enhancerRow(row);
+    const auto *enhancer = qobject_cast<const AVEnhancerListItemWidget *>(row);
     return enhancer && enhancer->isBusy();
 }
 

@@ -24,11 +24,6 @@ public:
     AVEnhancerListItemWidget *rowAt(int index) const;
 
 protected:
-    // Starts the row unless it is already under way.
-    void convertRow(QWidget *row) override;
-    void cancelRow(QWidget *row) override;
-    void removeRow(QWidget *row) override;
-    int jobIdOf(const QWidget *row) const override;
     // From the start of its enhancement until its final job has ended.
     bool isRowRunning(const QWidget *row) const override;
 };

@@ -19,20 +19,6 @@ void AVEnhancerListWidgetItem::setRowWidget(AVEnhancerListItemWidget *row)
     m_row = row;
 }
 
-void AVEnhancerListWidgetItem::limitOutputResolution()
-{
-    AVOutputFormat format = m_outputFormat;
-    if (videoWidth() >= 3840 || videoHeight() >= 2160) {
-        int &width = format.videoPreset.width;
-        int &height = format.videoPreset.height;
-        if (width == 0 || width > 1920)
-            width = 1920;
-        if (height == 0 || height > 1080)
-            height = 1080;
-    }
-    m_outputFormat = format;
-}
-
 bool AVEnhancerListWidgetItem::canCopyVideoStream() const
 {
     const VideoFormat &preset = m_outputFormat.videoPreset;

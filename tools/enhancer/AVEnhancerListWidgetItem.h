@@ -19,8 +19,6 @@ public:
     void setEnhancedFilePath(const QString &path) { m_enhancedFilePath = path; }
     QString enhancedFilePath() const { return m_enhancedFilePath; }
 
-    // Very large sources are exported at most 1920 by 1080, each side capped on its own.
-    void limitOutputResolution() override;
     // Whether the final conversion may copy the video stream instead of encoding it.
     bool canCopyVideoStream() const;
 

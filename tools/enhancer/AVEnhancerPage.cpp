@@ -1,8 +1,6 @@
 #include "tools/enhancer/AVEnhancerPage.h"
 #include "ui_AVEnhancerPage.h"
 
-#include "core/StoragePath.h"
-#include "core/ui/FileDialogs.h"
 #include "core/ui/IMainWindow.h"
 #include "media/SupportedFormats.h"
 #include "tools/enhancer/AVEnhancerListItemWidget.h"
@@ -70,23 +68,6 @@ void AVEnhancerPage::updateButtons(bool empty)
     m_ui->allSettingBtn->setEnabled(!hasRunningItem());
 }
 
-void AVEnhancerPage::onBtnConvertAllClicked()
-{
-    // An export starts with its enhancement, before any job runs.
-    const bool starting = !hasRunningItem();
-    ToolPage::onBtnConvertAllClicked();
-    if (starting)
-        m_ui->btnConvertAll->setText(tr("Cancel All"));
-}
-
-void AVEnhancerPage::selectFileForAudioSetting()
-{
-    const QString file = chooseOpenFile(
-        this, tr("Select files"), StoragePath::lastAddFileDir(), audioFileFilter());
-    if (!file.isEmpty())
-        addFiles({ file }, true);
-}
-
 QWidget *AVEnhancerPage::addRow(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
     auto *item = entryOf(new AVEnhancerListWidgetItem(Database::Enhancer), avFileInfo);
@@ -96,15 +77,10 @@ QWidget *AVEnhancerPage::addRow(const AVFileParseWorker::AVFileInfo &avFileInfo)
     auto *row = new AVEnhancerListItemWidget(this);
     connect(row, &AVEnhancerListItemWidget::sUpdateAllSetting, list,
         &AVEnhancerListWidget::updateAllSetting);
-    const MediaInfo &info = avFileInfo.mediaInfo;
-    if (info.audio.hasAudio && !info.video.hasVideo)
-        row->setCutButtonToolTip(tr("Trim Audio"));
     row->setListWidgetItem(item);
     row->updateStateView();
     list->setItemWidget(item, row);
     row->onOutputFormatChanged(outputFormat());
-    connect(this, &AVEnhancerPage::sOutputFormatChanged, row,
-        [row](const AVOutputFormat &format) { row->onOutputFormatChanged(format); });
     followRow(row);
     connect(row, &AVEnhancerListItemWidget::sApplyAllAudioCodec, this,
         &AVEnhancerPage::onApplyAllAudioCodec);
@@ -130,15 +106,14 @@ void AVEnhancerPage::onApplyAllAudioCodec(
             row->applyAudioCodec(codec, sampleRate, channel, bResetCodec);
 }
 
-void AVEnhancerPage::onOutputFormatSelected(int index)
+void AVEnhancerPage::onOutputFormatSelected()
 {
-    Q_UNUSED(index)
     AVOutputFormat format;
     format.mediaType = 0;
     format.suffix = m_ui->outputformat_cBox->currentText();
     format.audioPreset = AudioPreset(0, tr("Same as source"));
     setOutputFormat(format);
-    emit sOutputFormatChanged(format);
+    m_ui->enhancerListWidget->setOutputFormatForAll(format);
 }
 
 void AVEnhancerPage::onExportSetting()

@@ -18,15 +18,10 @@ class AVEnhancerPage : public ToolPage
 public:
     explicit AVEnhancerPage(QWidget *parent = nullptr);
 
-signals:
-    void sOutputFormatChanged(AVOutputFormat fmt);
-
 public slots:
-    void onBtnConvertAllClicked() override;
     void onApplyAllAudioCodec(QString codec, QString sampleRate, QString channel, bool bResetCodec);
-    void onOutputFormatSelected(int index);
+    void onOutputFormatSelected();
     void onExportSetting();
-    void selectFileForAudioSetting();
 
 protected:
     QWidget *addRow(const AVFileParseWorker::AVFileInfo &fileInfo) override;

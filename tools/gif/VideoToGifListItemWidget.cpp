@@ -16,7 +16,6 @@
 #include "widgets/DesktopOpen.h"
 #include "widgets/MessageDialog.h"
 
-#include <QEvent>
 #include <QFileInfo>
 
 namespace {
@@ -32,7 +31,7 @@ QString sizeText(const QSize &size)
 } // namespace
 
 VideoToGifListItemWidget::VideoToGifListItemWidget(QListWidgetItem *item, QWidget *parent)
-    : AVToolRowWidget(parent)
+    : AVEntryRowWidget(parent)
     , m_ui(new Ui::VideoToGifFileListItem)
 {
     m_progressOverlay = addProgressBand();
@@ -263,11 +262,7 @@ void VideoToGifListItemWidget::setHoverButtonsVisible(bool visible)
     m_ui->btnRemoveItem->setVisible(visible);
 }
 
-void VideoToGifListItemWidget::changeEvent(QEvent *event)
+void VideoToGifListItemWidget::retranslate()
 {
-    if (event->type() == QEvent::LanguageChange) {
-        m_ui->retranslateUi(this);
-        return;
-    }
-    QWidget::changeEvent(event);
+    m_ui->retranslateUi(this);
 }

@@ -3,10 +3,10 @@
 #include "jobs/AVCutInfo.h"
 #include "jobs/AbstractJob.h"
 #include "tools/converter/AVToolRowWidget.h"
+#include "tools/converter/item/AVConverterListWidgetItem.h"
 
 #include <memory>
 
-class AVConverterListWidgetItem;
 class QListWidgetItem;
 
 namespace Ui {
@@ -16,7 +16,7 @@ class VideoToGifFileListItem;
 // One video of the GIF page's list: it turns its video into a looping GIF of at most ten
 // seconds through its own job, and opens the shared trim-and-crop dialog for the stretch, crop
 // and GIF size.
-class VideoToGifListItemWidget : public AVToolRowWidget
+class VideoToGifListItemWidget : public AVEntryRowWidget<AVConverterListWidgetItem>
 {
     Q_OBJECT
 
@@ -24,7 +24,7 @@ public:
     VideoToGifListItemWidget(QListWidgetItem *item, QWidget *parent = nullptr);
     ~VideoToGifListItemWidget() override;
 
-    void setListWidgetItem(AVConverterListWidgetItem *item) override;
+    void setListWidgetItem(AVConverterListWidgetItem *item);
     void updateStateView() override;
     void setHoverButtonsVisible(bool visible) override;
 
@@ -53,7 +53,7 @@ public slots:
     void onOpenOutputFile();
 
 protected:
-    void changeEvent(QEvent *event) override;
+    void retranslate() override;
 
 private:
     void resetProgress();

@@ -25,26 +25,20 @@ AVConverterListWidgetItem::~AVConverterListWidgetItem() = default;
 
 void AVConverterListWidgetItem::limitOutputResolution()
 {
-    AVOutputFormat format = m_outputFormat;
+    if (m_convertType != Database::ToGif) {
+        AVListEntry::limitOutputResolution();
+        return;
+    }
     const int w = videoWidth();
     const int h = videoHeight();
-    int &targetWidth = format.videoPreset.width;
-    int &targetHeight = format.videoPreset.height;
+    VideoFormat &preset = m_outputFormat.videoPreset;
     // A target of 0 means the source size, so it counts as too large as well.
-    if (m_convertType == Database::ToGif) {
-        if (w > 3840 || h > 2160) {
-            if (targetWidth == 0 || targetWidth > 1920)
-                targetWidth = w / 10;
-            if (targetHeight == 0 || targetHeight > 1080)
-                targetHeight = h / 10;
-        }
-    } else if (w >= 3840 || h >= 2160) {
-        if (targetWidth == 0 || targetWidth > 1920)
-            targetWidth = 1920;
-        if (targetHeight == 0 || targetHeight > 1080)
-            targetHeight = 1080;
+    if (w > 3840 || h > 2160) {
+        if (preset.width == 0 || preset.width > 1920)
+            preset.width = w / 10;
+        if (preset.height == 0 || preset.height > 1080)
+            preset.height = h / 10;
     }
-    m_outputFormat = format;
 }
 
 qint64 AVConverterListWidgetItem::cutOrMediaDuration() const

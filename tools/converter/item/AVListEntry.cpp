@@ -35,6 +35,17 @@ void AVListEntry::keepSourcePictureSize()
     setCutInfo(m_cutInfo);
 }
 
+void AVListEntry::limitOutputResolution()
+{
+    if (videoWidth() < 3840 && videoHeight() < 2160)
+        return;
+    VideoFormat &preset = m_outputFormat.videoPreset;
+    if (preset.width == 0 || preset.width > 1920)
+        preset.width = 1920;
+    if (preset.height == 0 || preset.height > 1080)
+        preset.height = 1080;
+}
+
 QString AVListEntry::sourceResolutionText() const
 {
     if (videoWidth() != 0 && videoHeight() != 0)

@@ -32,8 +32,9 @@ public:
     void setCutInfo(const AVCutInfo &cutInfo);
     AVCutInfo cutInfo() const override { return m_cutInfo; }
 
-    // Keeps large sources from being encoded at their full size unless the user picked it.
-    virtual void limitOutputResolution() = 0;
+    // Keeps large sources from being encoded at their full size unless the user picked it: from
+    // 4K up, at most 1920 by 1080, each side capped on its own (a side of 0 keeps the source's).
+    virtual void limitOutputResolution();
     // Also starts the cut info afresh from the probed picture size: earlier trims are dropped.
     void setMediaInfo(const MediaInfo &mediaInfo);
     MediaInfo mediaInfo() const { return m_mediaInfo; }
