@@ -5,13 +5,11 @@
 
 #include "formats/AVOutputFormat.h"
 #include "formats/AudioFit.h"
+#include "formats/ContainerCodecs.h"
 #include "jobs/AVCutInfo.h"
 
 // Argument parts shared by the ffmpeg builders. Every part returns the arguments it adds, one
 // element per process argument (no shell, no quoting); a part that does not apply is empty.
-
-// Codec arguments of an output container; the suffix may be in any case. Unknown: empty.
-QStringList formatCodecArguments(const QString &suffix);
 
 // The row's own audio settings as "-c:a codec -ar rate -ac channels", or empty when none were
 // applied. Removes the first "-c:a" pair from arguments so the row's encoder replaces the

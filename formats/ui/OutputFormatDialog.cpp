@@ -13,7 +13,10 @@
 #include <QTableWidget>
 
 #include "core/ui/FormStyle.h"
+#include "formats/AudioFit.h"
+#include "formats/ContainerCodecs.h"
 #include "formats/CustomResolutions.h"
+#include "formats/EncoderCapabilities.h"
 #include "formats/OutputFormatRecently.h"
 #include "formats/PresetCatalogues.h"
 #include "formats/ui/CustomOutputSettingsDialog.h"
@@ -105,6 +108,11 @@ OutputFormatDialog::OutputFormatDialog(QWidget *parent)
     initConnections();
     connect(OutputFormatRecently::instance(), &OutputFormatRecently::dataChanged, this,
         &OutputFormatDialog::refreshRecentlyTable);
+    // What the ffmpeg in use can write is learnt behind the dialog; a format found unwritable
+    // is greyed out with the reason as soon as that is known.
+    connect(EncoderCapabilities::instance(), &EncoderCapabilities::sLearned, this,
+        &OutputFormatDialog::markUnavailableFormats);
+    markUnavailableFormats();
 }
 
 OutputFormatDialog::~OutputFormatDialog() = default;
@@ -194,6 +202,23 @@ void OutputFormatDialog::initTables()
     m_ui->tableRecently->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_ui->tableRecently->horizontalScrollBar()->setEnabled(false);
     refreshRecentlyTable();
+}
+
+void OutputFormatDialog::markUnavailableFormats()
+{
+    for (QListWidget *list : { m_ui->listVideo, m_ui->listAudio }) {
+        for (int row = 0; row < list->count(); ++row) {
+            QListWidgetItem *item = list->item(row);
+            const QString suffix = item->text().toLower();
+            const FittedAudio audio
+                = fitAudio(AudioRequest { suffix, containerAudioEncoder(suffix), 0, 0, 0 },
+                    SourceAudio {}, FitLearning::Later);
+            const bool available = !audio.learnt || audio.available;
+            item->setFlags(
+                available ? item->flags() | Qt::ItemIsEnabled : item->flags() & ~Qt::ItemIsEnabled);
+            item->setToolTip(available ? QString() : audio.reason);
+        }
+    }
 }
 
 void OutputFormatDialog::setUpList(QListWidget *list, const QStringList &keys, const QString &icon)

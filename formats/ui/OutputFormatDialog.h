@@ -57,6 +57,8 @@ public slots:
     void onVideoCustomSettingClicked();
 
     void refreshRecentlyTable();
+    // Greys out the containers whose audio the ffmpeg in use cannot write, with the reason.
+    void markUnavailableFormats();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

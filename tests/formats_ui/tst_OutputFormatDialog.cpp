@@ -11,8 +11,14 @@
 #include <QTimer>
 
 #include "formats/CustomResolutions.h"
+#include "formats/EncoderCapabilities.h"
 #include "formats/OutputFormatRecently.h"
 #include "formats/ui/OutputFormatDialog.h"
+#include "platform/ToolLocator.h"
+#include "tests/support/FakeTools.h"
+
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -120,6 +126,7 @@ private slots:
     void customResolutionIsAddedAndRemoved();
     void customRowsAreNotDoubled();
     void rebuildsTextsOnLanguageChange();
+    void formatsTheFfmpegCannotWriteAreGreyed();
     void screenshots();
 
 private:
@@ -138,6 +145,45 @@ void tst_OutputFormatDialog::cleanup()
 {
     delete m_dialog;
     m_dialog = nullptr;
+}
+
+// An ffmpeg built without the MP3 encoder: MP3 and AVI, whose sound is MP3 and which have no
+// other standard codec, are greyed out with the reason; the rest stay.
+void tst_OutputFormatDialog::formatsTheFfmpegCannotWriteAreGreyed()
+{
+    QTemporaryDir tools;
+    const QString real = QStandardPaths::findExecutable("ffmpeg");
+    QVERIFY(!real.isEmpty());
+    QVERIFY(testsupport::FakeTools::write(tools.path(), "ffmpeg",
+        QString("case \"$*\" in\n"
+                "*encoder=libmp3lame*|*encoder=mp3*) echo \"Codec 'mp3' is not recognized by "
+                "FFmpeg.\"; exit 0;;\n"
+                "esac\n"
+                "exec '%1' \"$@\"\n")
+            .arg(real)));
+    platform::ToolLocator::setSearchDirectory(tools.path());
+    EncoderCapabilities::instance()->forget();
+    openDialog();
+    auto *audio = m_dialog->findChild<QListWidget *>("listAudio");
+    auto *video = m_dialog->findChild<QListWidget *>("listVideo");
+    auto item = [](QListWidget *list, const QString &text) {
+        const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
+        return found.isEmpty() ? nullptr : found.first();
+    };
+    QVERIFY(item(audio, "MP3") && item(video, "AVI"));
+    QTRY_VERIFY_WITH_TIMEOUT(!(item(audio, "MP3")->flags() & Qt::ItemIsEnabled), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!(item(video, "AVI")->flags() & Qt::ItemIsEnabled), 20000);
+    EncoderCapabilities::instance()->waitForLearning();
+    QCoreApplication::processEvents();
+    QVERIFY2(
+        item(audio, "MP3")->toolTip().contains("mp3"), qPrintable(item(audio, "MP3")->toolTip()));
+    for (const QString &other : { "WAV", "FLAC", "M4A" })
+        QVERIFY2(item(audio, other)->flags() & Qt::ItemIsEnabled, qPrintable(other));
+    QVERIFY(item(video, "MP4")->flags() & Qt::ItemIsEnabled);
+    QVERIFY(item(video, "AVI")->toolTip().contains("mp3"));
+
+    platform::ToolLocator::setSearchDirectory(QString());
+    EncoderCapabilities::instance()->forget();
 }
 
 void tst_OutputFormatDialog::openDialog()

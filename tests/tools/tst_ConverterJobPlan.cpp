@@ -1,9 +1,14 @@
 #include "core/Config.h"
+#include "formats/EncoderCapabilities.h"
+#include "platform/ToolLocator.h"
+#include "tests/support/FakeTools.h"
 #include "tools/converter/ConverterJobPlan.h"
 #include "tools/converter/item/AVConverterListWidgetItem.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -127,6 +132,48 @@ private slots:
         QCOMPARE(plan.arguments.isEmpty(), refused);
         if (refused)
             QVERIFY(plan.fallbackArguments.isEmpty());
+    }
+
+    // An ffmpeg without the MP3 encoder: an MP3 output is refused with the reason before anything
+    // runs, rather than failing once started.
+    void unwritableAudioIsRefusedUpFront()
+    {
+        QTemporaryDir tools;
+        const QString real = QStandardPaths::findExecutable("ffmpeg");
+        QVERIFY(!real.isEmpty());
+        QVERIFY(testsupport::FakeTools::write(tools.path(), "ffmpeg",
+            QString("case \"$*\" in\n"
+                    "*encoder=libmp3lame*|*encoder=mp3*) echo \"Codec 'mp3' is not recognized "
+                    "by FFmpeg.\"; exit 0;;\n"
+                    "esac\n"
+                    "exec '%1' \"$@\"\n")
+                .arg(real)));
+        platform::ToolLocator::setSearchDirectory(tools.path());
+        EncoderCapabilities::instance()->forget();
+
+        AVConverterListWidgetItem item(Database::Convert);
+        item.setFilePath("/media/talk.wav");
+        MediaInfo info;
+        info.audio.hasAudio = true;
+        info.audio.sampleRate = 44100;
+        info.audio.channels = 2;
+        item.setMediaInfo(info);
+        AVOutputFormat mp3;
+        mp3.mediaType = 0;
+        mp3.suffix = "MP3";
+        item.setOutputFormat(mp3);
+        const ConverterJobPlan refused = converterJobPlan(item, "/tmp/", ".pending_x", false);
+        AVOutputFormat wav = mp3;
+        wav.suffix = "WAV";
+        item.setOutputFormat(wav);
+        const ConverterJobPlan taken = converterJobPlan(item, "/tmp/", ".pending_x", false);
+        platform::ToolLocator::setSearchDirectory(QString());
+        EncoderCapabilities::instance()->forget();
+
+        QVERIFY2(refused.refusal.contains("mp3"), qPrintable(refused.refusal));
+        QVERIFY(refused.arguments.isEmpty());
+        QVERIFY(taken.refusal.isEmpty());
+        QVERIFY(!taken.arguments.isEmpty());
     }
 
     void audioChoicesReachTheCopyList_data()

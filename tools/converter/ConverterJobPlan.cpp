@@ -1,6 +1,7 @@
 #include "tools/converter/ConverterJobPlan.h"
 
 #include "jobs/ConvertArguments.h"
+#include "jobs/SharedArguments.h"
 #include "jobs/TrimArguments.h"
 #include "tools/converter/item/AVConverterListWidgetItem.h"
 
@@ -33,6 +34,15 @@ ConverterJobPlan converterJobPlan(const AVConverterListWidgetItem &item, const Q
     plan.temporaryPath
         = QFileInfo(tempDir + pendingName + QLatin1Char('.') + written).absoluteFilePath();
     plan.ultrafast = ultrafastSetting && item.canUseUltrafastConversion();
+
+    // A container whose audio the ffmpeg in use cannot write is refused before anything runs.
+    if (!format.noAudio && (format.mediaType == 0 || format.mediaType == 1)) {
+        const FittedAudio audio = outputAudio(format, sourceAudioOf(cut), FitLearning::Now);
+        if (!audio.available) {
+            plan.refusal = audio.reason;
+            return plan;
+        }
+    }
 
     const QString &out = plan.temporaryPath;
     if (ringtone) {
