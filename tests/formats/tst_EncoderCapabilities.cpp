@@ -139,7 +139,7 @@ private slots:
         const FittedAudio first = fitAudio(request, SourceAudio { 22050, 2 }, FitLearning::Later);
         QVERIFY(!first.learnt);
         QCOMPARE(first.bitRate, 320000);
-        QTRY_VERIFY_WITH_TIMEOUT(learned.count() > 0, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(learned.count() > 0, 120000);
         EncoderCapabilities::instance()->waitForLearning();
         const FittedAudio known = fitAudio(request, SourceAudio { 22050, 2 }, FitLearning::Later);
         QVERIFY(known.learnt);

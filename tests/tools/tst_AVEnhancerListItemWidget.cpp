@@ -298,7 +298,8 @@ private slots:
         QCOMPARE(child<QLabel>("lblOutputFormat")->styleSheet(), QString("color: #7419E3;"));
         QCOMPARE(child<QLabel>("lblOutputResolution")->text(), QString("None"));
         learnWhatTheEncodersTake();
-        QCOMPARE(child<QPushButton>("btnAudio")->toolTip(), QString("pcm_s16le 44100Hz Stereo"));
+        QTRY_COMPARE(
+            child<QPushButton>("btnAudio")->toolTip(), QString("pcm_s16le 44100Hz Stereo"));
     }
 
     // The output column tells what will be written, whatever the source holds.
@@ -339,7 +340,9 @@ private slots:
         format.audioPreset = AudioPreset(quality, "preset");
         m_row->onOutputFormatChanged(format);
         learnWhatTheEncodersTake();
-        QTEST(child<QPushButton>("btnAudio")->toolTip(), "audio");
+        // The row takes in what was learnt when it hears of it, a turn of the event loop on.
+        QFETCH(QString, audio);
+        QTRY_COMPARE(child<QPushButton>("btnAudio")->toolTip(), audio);
         QTEST(child<QLabel>("lblOutputResolution")->text(), "resolution");
         // The source column keeps the source's facts.
         QCOMPARE(child<QLabel>("lblResolution")->text(), QString("None"));
