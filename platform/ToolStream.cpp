@@ -31,10 +31,11 @@ ToolStream::~ToolStream()
 bool ToolStream::start(const QString &program, const QStringList &arguments, int startLimitMs)
 {
     m_result = ToolResult();
-    if (m_outputFile.isEmpty())
-        m_process.setStandardOutputFile(QProcess::nullDevice());
-    else
+    m_outputRefused = false;
+    if (!m_outputFile.isEmpty())
         m_process.setStandardOutputFile(m_outputFile, QIODevice::Truncate);
+    else if (!m_outputHandler)
+        m_process.setStandardOutputFile(QProcess::nullDevice());
     m_process.start(program, arguments, QIODevice::ReadWrite);
     if (!m_process.waitForStarted(startLimitMs)) {
         qWarning() << "could not start" << program << ":" << m_process.errorString();
@@ -57,8 +58,10 @@ bool ToolStream::write(const char *data, qint64 size)
             return false;
         m_process.waitForBytesWritten(kSliceMs);
         takeErrorOutput();
+        if (!takeOutput())
+            return false;
     }
-    return !stopped();
+    return !stopped() && takeOutput();
 }
 
 void ToolStream::closeInput()
@@ -71,7 +74,7 @@ ToolResult ToolStream::finish(int limitMs)
     QElapsedTimer clock;
     clock.start();
     while (m_process.state() != QProcess::NotRunning) {
-        if (stopped()) {
+        if (stopped() || m_outputRefused) {
             killAndReap();
             break;
         }
@@ -85,6 +88,7 @@ ToolResult ToolStream::finish(int limitMs)
         // Also hands the tool what is left of its input.
         m_process.waitForFinished(kSliceMs);
         takeErrorOutput();
+        takeOutput();
     }
     noteEnd();
     return m_result;
@@ -102,6 +106,16 @@ void ToolStream::takeErrorOutput()
         m_errorHandler(bytes);
 }
 
+bool ToolStream::takeOutput()
+{
+    if (!m_outputHandler || m_outputRefused)
+        return !m_outputRefused;
+    const QByteArray bytes = m_process.readAllStandardOutput();
+    if (!bytes.isEmpty() && !m_outputHandler(bytes))
+        m_outputRefused = true;
+    return !m_outputRefused;
+}
+
 void ToolStream::killAndReap()
 {
     m_process.kill();
@@ -112,9 +126,10 @@ void ToolStream::killAndReap()
 void ToolStream::noteEnd()
 {
     takeErrorOutput();
+    takeOutput();
     m_result.exitStatus = m_process.exitStatus();
     m_result.exitCode = m_result.exitStatus == QProcess::NormalExit ? m_process.exitCode() : -1;
-    if (stopped())
+    if (stopped() || m_outputRefused)
         m_result.exitStatus = QProcess::CrashExit;
 }
 

@@ -33,6 +33,11 @@ public:
     }
     // The tool's standard output goes to that file (made anew) instead of being thrown away.
     void setOutputFile(const QString &path) { m_outputFile = path; }
+    // Or each piece of it is handed here as it comes, on the calling thread; false stops the run.
+    void setOutputHandler(std::function<bool(const QByteArray &)> handler)
+    {
+        m_outputHandler = std::move(handler);
+    }
 
     // Starts the tool with its standard input a pipe from the program. False when it could not
     // be started within startLimitMs.
@@ -52,6 +57,8 @@ public:
 
 private:
     void takeErrorOutput();
+    // False when the output handler refused what came.
+    bool takeOutput();
     void killAndReap();
     void noteEnd();
 
@@ -61,6 +68,8 @@ private:
     bool stopped() const { return m_stopCheck && m_stopCheck(); }
 
     std::function<void(const QByteArray &)> m_errorHandler;
+    std::function<bool(const QByteArray &)> m_outputHandler;
+    bool m_outputRefused = false;
     std::function<bool()> m_stopCheck;
 };
 
