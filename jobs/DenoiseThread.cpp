@@ -2,16 +2,20 @@
 
 #include "jobs/DenoiseCores.h"
 #include "jobs/EnhancerMode.h"
+#include "jobs/PcmStream.h"
 
 #include "media/FFProbe.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QFile>
 
 namespace {
 
 // Off the GUI thread, so a busy machine may take its time.
 constexpr int ProbeTimeoutMs = 10000;
+// How long a failed stream keeps the encoder's pipe open for its owner to stop the encoder.
+constexpr int FailedStreamHoldMs = 30000;
 
 bool isFinal(AbstractJob::JobState state)
 {
@@ -39,6 +43,12 @@ DenoiseThread::~DenoiseThread()
         m_wait.wakeAll();
     }
     wait();
+}
+
+void DenoiseThread::setStream(const EnhancedStream::Setup &setup)
+{
+    m_streamed = true;
+    m_stream = setup;
 }
 
 void DenoiseThread::cancel()
@@ -105,6 +115,20 @@ bool DenoiseThread::denoiseOnACore()
 void DenoiseThread::runSteps()
 {
     const DenoiseFormat format = extractionFormat();
+    std::unique_ptr<EnhancedStream> stream;
+    if (m_streamed) {
+        // The levelling pass starts with the extraction, so its start-up is over by the time the
+        // denoised audio comes. The encoder is a queued job: it starts once the extraction has
+        // left the queue, or it could hold the slot the extraction waits for.
+        EnhancedStream::Setup setup = m_stream;
+        setup.sampleRate = format.sampleRate;
+        stream = std::make_unique<EnhancedStream>(setup, [this] { return bool(m_cancelled); });
+        if (!stream->begin()) {
+            if (!m_cancelled)
+                emit sRunState(0);
+            return;
+        }
+    }
     if (m_driver->toPcm(format.sampleRate, format.channels) != 0) {
         emit sRunState(0);
         return;
@@ -118,7 +142,21 @@ void DenoiseThread::runSteps()
         if (m_abandoned)
             return;
     }
-    if (m_driver->jobState() != AbstractJob::Completed || !denoiseOnACore()) {
+    if (m_driver->jobState() != AbstractJob::Completed) {
+        if (!m_cancelled)
+            emit sRunState(0);
+        return;
+    }
+    if (stream) {
+        emit sStreamStarted();
+        if (!denoiseOnACore() || m_cancelled || !writeStreamed(*stream)) {
+            failStream(stream);
+            return;
+        }
+        emit sRunState(1);
+        return;
+    }
+    if (!denoiseOnACore()) {
         if (!m_cancelled)
             emit sRunState(0);
         return;
@@ -130,4 +168,40 @@ void DenoiseThread::runSteps()
     // before it was there.
     if (m_cancelled)
         QFile::remove(m_driver->outputPath());
+}
+
+bool DenoiseThread::writeStreamed(EnhancedStream &stream)
+{
+    int reported = -1;
+    const auto progress = [this, &reported](double done) {
+        const int thousandths = int(done * 1000);
+        if (thousandths > reported) {
+            reported = thousandths;
+            emit sStreamProgress(thousandths / 1000.0);
+        }
+        return !m_cancelled;
+    };
+    progress(0);
+    const bool written = QFile::exists(m_driver->denoisedPcmFilePath())
+        && pcmToWave(m_driver->denoisedPcmFilePath(), m_driver->outputPath(),
+            m_driver->sampleRate(), m_driver->channels(), progress,
+            [&stream](const char *data, qint64 size) { return stream.take(data, size); });
+    return stream.end() && written && !m_cancelled;
+}
+
+void DenoiseThread::failStream(std::unique_ptr<EnhancedStream> &stream)
+{
+    if (m_cancelled) {
+        stream.reset();
+        QFile::remove(m_driver->outputPath());
+        return;
+    }
+    emit sRunState(0);
+    // The encoder must not see its input end as if it were whole: the pipe stays open until the
+    // run's owner, told of the failure, has stopped the encoder and given the run up.
+    QElapsedTimer held;
+    held.start();
+    while (!m_cancelled && held.elapsed() < FailedStreamHoldMs)
+        QThread::msleep(50);
+    stream.reset();
 }

@@ -2,6 +2,7 @@
 
 #include "jobs/AbstractJob.h"
 #include "jobs/ActiveWork.h"
+#include "jobs/EnhancedStream.h"
 #include "jobs/PcmDenoise.h"
 
 #include <QDeadlineTimer>
@@ -49,6 +50,11 @@ public:
     // and nothing more is reported; the thread then ends by itself.
     void cancel();
 
+    // Before start(): the run ends as one pipeline (EnhancedStream): the enhanced WAVE file's
+    // bytes go on to the levelling pass or the encoder's pipe as they are written. The setup's
+    // sample rate is the extraction's.
+    void setStream(const EnhancedStream::Setup &setup);
+
     bool isWorking() const override { return isRunning(); }
     void stopWork() override { cancel(); }
     bool waitStopped(int ms) override { return wait(QDeadlineTimer(ms)); }
@@ -59,6 +65,11 @@ signals:
     // From the worker thread: the share of the PCM denoised so far, 0 to 1, in steps of a
     // thousandth at the finest.
     void sDenoiseProgress(double done);
+    // From the worker thread, with a stream: the enhanced file is about to be written, and the
+    // encoder may open its pipe.
+    void sStreamStarted();
+    // From the worker thread, with a stream: the share of the enhanced file handed on, 0 to 1.
+    void sStreamProgress(double done);
 
 public slots:
     // Runs on the GUI thread with every state change of the extraction job.
@@ -75,7 +86,7 @@ protected:
     // Called holding one of the process's denoising cores (DenoiseCores).
     virtual bool denoisePcm() = 0;
     // What the frame loops are to report to: sDenoiseProgress, and a stop once cancelled.
-    DenoiseProgress progressReport() { return progressReport(0, DenoiseShare); }
+    DenoiseProgress progressReport() { return progressReport(0, m_streamed ? 1.0 : DenoiseShare); }
     // The same for a part of the run that takes share of its progress from from on.
     DenoiseProgress progressReport(double from, double share);
 
@@ -85,6 +96,11 @@ protected:
 private:
     void runSteps();
     bool denoiseOnACore();
+    // The enhanced file written and handed on as it goes; false when anything failed.
+    bool writeStreamed(EnhancedStream &stream);
+    // Reports a failure of a run whose stream has begun, then keeps the encoder's pipe open
+    // until the run is given up.
+    void failStream(std::unique_ptr<EnhancedStream> &stream);
 
     AbstractJob::JobState m_jobState = AbstractJob::Idle;
     QMutex m_mutex;
@@ -93,4 +109,6 @@ private:
     bool m_abandoned = false;
     std::atomic_bool m_cancelled { false };
     int m_lastReported = -1;
+    bool m_streamed = false;
+    EnhancedStream::Setup m_stream;
 };

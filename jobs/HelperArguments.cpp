@@ -33,7 +33,8 @@ QStringList frameGrabArguments(const QString &input, const QString &output, cons
 QStringList enhancerDecodeArguments(
     const QString &input, const QString &output, const QString &settings)
 {
-    QStringList args { "-i", absoluteMediaPath(input), "-f", "s16le" };
+    // Reports ten times a second: the first comes soon after ffmpeg has started.
+    QStringList args { "-stats_period", "0.1", "-i", absoluteMediaPath(input), "-f", "s16le" };
     QString rate = QStringLiteral("16000");
     QString channels = QStringLiteral("1");
     if (!settings.isEmpty()) {
@@ -56,14 +57,34 @@ QStringList loudnormArguments(const QString &input, const QString &output)
     return loudnormArguments(input, output, rate);
 }
 
+namespace {
+
+const QString LoudnormFilter = QStringLiteral("loudnorm=I=-16:TP=-1.5:LRA=11");
+
+// loudnorm resamples to 192 kHz for its measurements and writes that rate unless the output is
+// given one; keep the input's.
+QStringList keptRate(int sampleRate)
+{
+    return sampleRate > 0 ? QStringList { "-ar", QString::number(sampleRate) } : QStringList();
+}
+
+} // namespace
+
+QStringList levelledStreamArguments(const QString &output, int sampleRate)
+{
+    QStringList args { "-y", "-i", "pipe:0", "-filter_complex",
+        "[0:a]" + LoudnormFilter + ",asplit=2[file][stream]", "-map", "[file]" };
+    args << keptRate(sampleRate) << absoluteMediaPath(output) << "-map"
+         << "[stream]" << keptRate(sampleRate) << "-f"
+         << "wav"
+         << "pipe:1";
+    return args;
+}
+
 QStringList loudnormArguments(const QString &input, const QString &output, int sampleRate)
 {
     const QString source = input == QLatin1String("pipe:0") ? input : absoluteMediaPath(input);
-    QStringList args { "-y", "-i", source, "-af", "loudnorm=I=-16:TP=-1.5:LRA=11" };
-    // loudnorm resamples to 192 kHz for its measurements and writes that rate unless the output
-    // is given one; keep the input's.
-    if (sampleRate > 0)
-        args << "-ar" << QString::number(sampleRate);
-    args << absoluteMediaPath(output);
+    QStringList args { "-y", "-i", source, "-af", LoudnormFilter };
+    args << keptRate(sampleRate) << absoluteMediaPath(output);
     return args;
 }

@@ -19,3 +19,6 @@ QStringList loudnormArguments(const QString &input, const QString &output);
 // The same at a known sample rate (none when below 1). An input of "pipe:0" is ffmpeg's standard
 // input.
 QStringList loudnormArguments(const QString &input, const QString &output, int sampleRate);
+// The same levelling of a WAVE file on standard input into output, with the levelled audio also
+// written as a WAVE stream to standard output (for an encoder that follows as it goes).
+QStringList levelledStreamArguments(const QString &output, int sampleRate);

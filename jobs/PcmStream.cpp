@@ -116,7 +116,8 @@ bool PcmWriter::close()
 namespace {
 
 constexpr int WaveHeaderBytes = 44;
-constexpr qint64 CopyBlockBytes = 1 << 20;
+// Small enough that a copy handed on as it goes moves in fine steps.
+constexpr qint64 CopyBlockBytes = 1 << 18;
 
 QByteArray waveHeader(qint64 dataBytes, int sampleRate, int channels)
 {
@@ -141,7 +142,8 @@ QByteArray waveHeader(qint64 dataBytes, int sampleRate, int channels)
 } // namespace
 
 bool pcmToWave(const QString &pcmPath, const QString &wavPath, int sampleRate, int channels,
-    const std::function<bool(double done)> &progress)
+    const std::function<bool(double done)> &progress,
+    const std::function<bool(const char *data, qint64 size)> &copy)
 {
     QFile in(pcmPath);
     QFile out(wavPath);
@@ -152,11 +154,14 @@ bool pcmToWave(const QString &pcmPath, const QString &wavPath, int sampleRate, i
             QFile::encodeName(wavPath).constData());
         return false;
     }
-    bool ok = out.write(waveHeader(dataBytes, sampleRate, channels)) == WaveHeaderBytes;
+    const QByteArray header = waveHeader(dataBytes, sampleRate, channels);
+    bool ok = out.write(header) == WaveHeaderBytes
+        && (!copy || copy(header.constData(), WaveHeaderBytes));
     QByteArray block;
     for (qint64 copied = 0; ok && copied < dataBytes;) {
         block = in.read(qMin(CopyBlockBytes, dataBytes - copied));
-        ok = !block.isEmpty() && out.write(block) == block.size();
+        ok = !block.isEmpty() && out.write(block) == block.size()
+            && (!copy || copy(block.constData(), block.size()));
         copied += block.size();
         if (ok && progress)
             ok = progress(double(copied) / double(dataBytes));

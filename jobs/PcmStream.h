@@ -73,5 +73,8 @@ qint64 pcmFrames(const QString &path, int channels);
 // blocks; progress is told the share copied now and then (its false stops the copy). False when
 // a file cannot be read or written (a part-written WAVE file is removed) or is too long for the
 // format.
+// copy, when given, is handed every piece written, header first, right after it was written;
+// its false stops the copy as well.
 bool pcmToWave(const QString &pcmPath, const QString &wavPath, int sampleRate, int channels,
-    const std::function<bool(double done)> &progress = {});
+    const std::function<bool(double done)> &progress = {},
+    const std::function<bool(const char *data, qint64 size)> &copy = {});

@@ -735,15 +735,15 @@ private slots:
         QTest::addColumn<QString>("settings");
         QTest::addColumn<QString>("expected");
         QTest::newRow("voice") << R"({"sampleRate":"48000","channel":"1"})"
-                               << "-i IN -f s16le -ar 48000 -ac 1 -vn OUT";
+                               << "-stats_period 0.1 -i IN -f s16le -ar 48000 -ac 1 -vn OUT";
         QTest::newRow("empty") << ""
-                               << "-i IN -f s16le -ar 16000 -ac 1 -vn OUT";
+                               << "-stats_period 0.1 -i IN -f s16le -ar 16000 -ac 1 -vn OUT";
         QTest::newRow("not json") << "48000"
-                                  << "-i IN -f s16le -ar 16000 -ac 1 -vn OUT";
+                                  << "-stats_period 0.1 -i IN -f s16le -ar 16000 -ac 1 -vn OUT";
         QTest::newRow("numbers") << R"({"sampleRate":48000,"channel":2})"
-                                 << "-i IN -f s16le -ar 16000 -ac 1 -vn OUT";
+                                 << "-stats_period 0.1 -i IN -f s16le -ar 16000 -ac 1 -vn OUT";
         QTest::newRow("stereo only") << R"({"channel":"2"})"
-                                     << "-i IN -f s16le -ar 16000 -ac 2 -vn OUT";
+                                     << "-stats_period 0.1 -i IN -f s16le -ar 16000 -ac 2 -vn OUT";
     }
     void decodeList()
     {

@@ -9,6 +9,7 @@
 #include "tools/enhancer/AudioEnhancementRun.h"
 #include "tools/enhancer/EnhancementProgress.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -167,6 +168,7 @@ private slots:
         const int mode = music ? AudioEnhancementRun::Music : AudioEnhancementRun::Voice;
         QCOMPARE(run->mode(), mode);
         QCOMPARE(run->autoVolume(), levelling);
+        QVERIFY(run->encoderFeed());
         watchLabel();
         QSignalSpy steps(run, &AudioEnhancementRun::sProgress);
         m_shown = QStringList { progressText() };
@@ -189,20 +191,21 @@ private slots:
         QSet<int> reported;
         for (const QList<QVariant> &args : qAsConst(steps))
             reported << args.at(0).toInt();
-        QSet<int> expected { EnhancementProgress::Extraction, EnhancementProgress::Denoise };
-        if (levelling)
-            expected << EnhancementProgress::Levelling;
+        // The row's export is one pipeline: the levelling (when wished) and the encode take the
+        // enhanced audio as it is written, and that stretch reports as the levelling step.
+        const QSet<int> expected { EnhancementProgress::Extraction, EnhancementProgress::Denoise,
+            EnhancementProgress::Levelling };
         QCOMPARE(reported, expected);
         for (int s = EnhancementProgress::Extraction; s <= EnhancementProgress::Encode; ++s) {
-            const QString end = percentText(
-                EnhancementProgress::percentOf(mode, levelling, EnhancementProgress::Step(s), 1));
+            const QString end = percentText(EnhancementProgress::percentOf(
+                mode, levelling, EnhancementProgress::Step(s), 1, true));
             QVERIFY2(m_shown.contains(end), qPrintable(end + ": " + m_shown.join(' ')));
         }
         // Some figure in the middle of the denoise.
-        const double denoiseFrom
-            = EnhancementProgress::percentOf(mode, levelling, EnhancementProgress::Denoise, 0);
-        const double denoiseTo
-            = EnhancementProgress::percentOf(mode, levelling, EnhancementProgress::Denoise, 1);
+        const double denoiseFrom = EnhancementProgress::percentOf(
+            mode, levelling, EnhancementProgress::Denoise, 0, true);
+        const double denoiseTo = EnhancementProgress::percentOf(
+            mode, levelling, EnhancementProgress::Denoise, 1, true);
         QVERIFY2(std::any_of(m_shown.begin(), m_shown.end(),
                      [&](const QString &t) {
                          const double p = t.chopped(1).toDouble();
@@ -264,6 +267,97 @@ private slots:
         QVERIFY2(exportFiles().isEmpty(), qPrintable(exportFiles().join('\n')));
         QCOMPARE(added.size(), 0);
         QCOMPARE(m_item->outputFilePath(), QString());
+    }
+
+    // On a long recording the figure moves on through every step and every hand-over between
+    // them: the steps the program measures itself report at least every hundredth of their
+    // audio, and no pause between two figures is more than a second or a twenty-fifth of the
+    // whole run, whichever is longer (a loaded machine stretches the whole run, not one step).
+    void percentageNeverStalls_data()
+    {
+        QTest::addColumn<bool>("music");
+        QTest::addColumn<bool>("levelling");
+        QTest::newRow("voice, levelled") << false << true;
+        QTest::newRow("music, levelled") << true << true;
+        QTest::newRow("voice") << false << false;
+    }
+    void percentageNeverStalls()
+    {
+        QFETCH(bool, music);
+        QFETCH(bool, levelling);
+        const QString source = m_dir.filePath("Six minutes.wav");
+        if (!QFile::exists(source))
+            QVERIFY(MediaFactory::makeAudio(source, 360.0, 48000, 1));
+        Config::instance()->setEnhancerSetting(music, levelling);
+        makeRow(source, probed(source), audioFormat("MP3"));
+        QSignalSpy finished(m_row, &AVEnhancerListItemWidget::sItemFinished);
+        QElapsedTimer clock;
+        // Each change of the row's figure: when, what; and each report of a step.
+        QList<QPair<qint64, QString>> shown;
+        QStringList log;
+        QHash<int, QList<double>> reports;
+        const auto record = [&](const QString &why) {
+            const QString text = progressText();
+            log << QString("%1 ms: %2 (%3)").arg(clock.elapsed()).arg(text, why);
+            if (shown.isEmpty() || shown.last().second != text)
+                shown.append({ clock.elapsed(), text });
+        };
+        clock.start();
+        startExport();
+        connect(exportRun(m_row), &AudioEnhancementRun::sProgress, m_context.get(),
+            [&](int step, double fraction) {
+                reports[step] << fraction;
+                record(QString("step %1 at %2").arg(step).arg(fraction));
+            });
+        connect(JobManager::instance(), &JobManager::jobProgressUpdated, m_context.get(),
+            [&](int, double percent) { record(QString("job at %1%").arg(percent)); });
+        connect(JobManager::instance(), &JobManager::jobStateChanged, m_context.get(),
+            [&](int, AbstractJob::JobState state) { record(QString("job state %1").arg(state)); });
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, ExportTimeoutMs);
+        record("finished");
+        const qint64 whole = clock.elapsed();
+
+        // What went wrong first, if anything; the whole story goes to the log with it.
+        QString fault;
+        if (shown.last().second != percentText(100))
+            fault = "the figure ended at " + shown.last().second;
+        double last = 0;
+        for (const auto &seen : qAsConst(shown)) {
+            if (!fault.isEmpty() || !seen.second.endsWith('%'))
+                continue;
+            const double percent = seen.second.chopped(1).toDouble();
+            if (percent < last)
+                fault = QString("the figure went back to %1 at %2 ms")
+                            .arg(seen.second)
+                            .arg(seen.first);
+            last = percent;
+        }
+        // The stretch where the levelling and the encoder take the audio is measured by what
+        // has been handed on: a report at least every hundredth of the recording, however fast
+        // or slow ffmpeg goes.
+        if (fault.isEmpty()) {
+            const QList<double> fractions = reports.value(EnhancementProgress::Levelling);
+            if (fractions.isEmpty() || fractions.first() > 0.01 || fractions.last() != 1.0)
+                fault = "the stream did not report from its start to its end";
+            for (int i = 1; i < fractions.size() && fault.isEmpty(); ++i)
+                if (fractions[i] - fractions[i - 1] > 0.01)
+                    fault = QString("the stream went from %1 to %2 unreported")
+                                .arg(fractions[i - 1])
+                                .arg(fractions[i]);
+        }
+        // From the first figure on ("Waiting" is a wait for the run's turn, not a stall).
+        const qint64 longest = qMax<qint64>(1000, whole / 25);
+        for (int i = 1; i < shown.size() && fault.isEmpty(); ++i) {
+            if (shown[i - 1].second.endsWith('%') && shown[i].first - shown[i - 1].first > longest)
+                fault = QString("%1 ms from %2 to %3 in a %4 ms run, at most %5 ms")
+                            .arg(shown[i].first - shown[i - 1].first)
+                            .arg(shown[i - 1].second, shown[i].second)
+                            .arg(whole)
+                            .arg(longest);
+        }
+        if (!fault.isEmpty())
+            qInfo("%s", qPrintable(log.join('\n')));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void pictureInTheMiddleOfTheDenoise()

@@ -2,6 +2,7 @@
 #include "tools/enhancer/AVEnhancerListItemWidget.h"
 #include "ui_AVEnhancerListItemWidget.h"
 
+#include "tools/enhancer/AudioEnhancementRun.h"
 #include "tools/enhancer/EnhancementProgress.h"
 
 void AVEnhancerListItemWidget::setProgressText(const QString &text)
@@ -12,7 +13,8 @@ void AVEnhancerListItemWidget::setProgressText(const QString &text)
 
 void AVEnhancerListItemWidget::onProgressUpdated(int jobId, double progress)
 {
-    if (jobId != m_jobId)
+    // While the run feeds the encoder, the run's own progress is the slower and so the truer.
+    if (jobId != m_jobId || encoderFollowsRun())
         return;
     m_progress.update(EnhancementProgress::Encode, progress / 100);
     showProgress();
@@ -23,7 +25,7 @@ void AVEnhancerListItemWidget::onExportProgress(int mode, bool levelling, int st
     if (!m_enhancing)
         return;
     if (!m_progress.started())
-        m_progress.begin(mode, levelling);
+        m_progress.begin(mode, levelling, m_run && m_run->encoderFeed());
     m_progress.update(EnhancementProgress::Step(step), done);
     showProgress();
 }

@@ -146,7 +146,7 @@ void AVEnhancerListItemWidget::updateStateView()
 {
     showStatePanels();
     m_progressOverlay->hide();
-    if (m_state == AbstractJob::Running)
+    if (m_state == AbstractJob::Running && !encoderFollowsRun())
         m_progress.update(EnhancementProgress::Encode, 0);
     if (m_state == AbstractJob::Waiting || m_state == AbstractJob::Running)
         showProgress();
@@ -170,6 +170,17 @@ void AVEnhancerListItemWidget::onBtnConvertClicked()
     auto *run = new AudioEnhancementRun(*m_item, m_mode, m_autoVolume, false, this);
     m_run = run;
     m_workPaths << run->workPath();
+    // An encode that may have to start again (its first arguments may fail) reads a finished
+    // file; any other reads the run's audio as it comes.
+    run->setEncoderFeed(EnhancerExportPlan::make(
+        *m_item, StoragePath::tempDir(), QString(), Config::instance()->ultrafastConversion())
+                            .fallbackArguments.isEmpty());
+    connect(run, &AudioEnhancementRun::sEncodeFrom, this, [this](const QString &pipe) {
+        if (!m_item || !m_enhancing)
+            return;
+        m_item->setEnhancedFilePath(pipe);
+        startConversion();
+    });
     connect(run, &AudioEnhancementRun::sProgress, this, [this, run](int step, double fraction) {
         onExportProgress(run->mode(), run->autoVolume(), step, fraction);
     });
@@ -178,9 +189,34 @@ void AVEnhancerListItemWidget::onBtnConvertClicked()
     run->start();
 }
 
+bool AVEnhancerListItemWidget::encoderFollowsRun() const
+{
+    return m_run && m_run->encoderFeed() && !m_run->isFinished();
+}
+
 void AVEnhancerListItemWidget::onRunFinished(AudioEnhancementRun *run, bool ok)
 {
     run->deleteLater();
+    const AbstractJob *job = JobManager::instance()->job(m_jobId);
+    if (run->encoderFeed() && job && job->jobState() != AbstractJob::Idle) {
+        if (!ok) {
+            // The encoder goes before the run lets its input end, so a cut stream is never
+            // taken for a whole recording.
+            const int encoder = m_jobId;
+            m_jobId = -1;
+            JobManager::instance()->cancelJob(encoder);
+            onExportFailed(run->failureReason());
+            emit sEnhancerFinish(false);
+            return;
+        }
+        // The encode under way already reads this run's audio.
+        m_enhancing = false;
+        if (m_item)
+            m_item->setEnhancedFilePath(run->resultPath());
+        if (run->loudnessRan())
+            emit sEnhancerFinish(true);
+        return;
+    }
     if (!ok) {
         onExportFailed(run->failureReason());
         emit sEnhancerFinish(false);

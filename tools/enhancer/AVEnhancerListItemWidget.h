@@ -81,6 +81,9 @@ protected:
 private:
     void startConversion();
     void onRunFinished(AudioEnhancementRun *run, bool ok);
+    // Whether the row's own run is under way with the export's encoder reading it as it goes:
+    // the run's progress then stands for the encode's too.
+    bool encoderFollowsRun() const;
     // The dialog has been closed: the row takes over its settings, and the dialog goes once its
     // runs have ended.
     void onEnhancerSettingClosed();

@@ -6,6 +6,7 @@
 #include "jobs/LoudnorMmode.h"
 #include "jobs/RnnoiseMode.h"
 #include "jobs/SpeexdspMode.h"
+#include "platform/NamedPipe.h"
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
 #include "tools/enhancer/EnhancementProgress.h"
 #include "tools/enhancer/JobFailureText.h"
@@ -92,6 +93,8 @@ AudioEnhancementRun::~AudioEnhancementRun()
     // Half-made files of this run are of no use to anyone.
     if (m_denoiseStarted && !m_finished)
         removeWorkFiles(m_workPath);
+    if (!m_feedPath.isEmpty())
+        QFile::remove(m_feedPath);
 }
 
 void AudioEnhancementRun::start()
@@ -121,6 +124,28 @@ void AudioEnhancementRun::start()
         [this](double percent) { emit sProgress(EnhancementProgress::Extraction, percent / 100); });
     connect(thread, &DenoiseThread::sDenoiseProgress, this,
         [this](double done) { emit sProgress(EnhancementProgress::Denoise, done); });
+    if (m_encoderFeed) {
+        m_feedPath = m_workPath + QStringLiteral(".feed");
+        QFile::remove(m_feedPath);
+        if (!platform::NamedPipe::make(m_feedPath)) {
+            qWarning() << "no pipe for the encoder at" << m_feedPath;
+            m_feedPath.clear();
+            m_encoderFeed = false;
+        }
+    }
+    if (m_encoderFeed) {
+        EnhancedStream::Setup stream;
+        stream.levelling = m_autoVolume;
+        stream.loudnessPath = loudnessPath();
+        stream.encoderPipe = m_feedPath;
+        thread->setStream(stream);
+        connect(
+            thread, &DenoiseThread::sStreamStarted, this, [this] { emit sEncodeFrom(m_feedPath); });
+        // The levelling pass and the encoder take the audio as it is written: that one stretch
+        // stands for the levelling and the encode together.
+        connect(thread, &DenoiseThread::sStreamProgress, this,
+            [this](double done) { emit sProgress(EnhancementProgress::Levelling, done); });
+    }
     m_thread = thread;
     m_denoiseStarted = true;
     thread->start(QThread::InheritPriority);
@@ -159,6 +184,15 @@ void AudioEnhancementRun::onRunState(int state)
     }
     if (!hasAudio(enhancedPath())) {
         finish(false, tr("The enhanced audio is empty."));
+        return;
+    }
+    if (m_encoderFeed && m_autoVolume) {
+        // Levelled on the way.
+        m_loudnessRan = true;
+        if (hasAudio(loudnessPath()))
+            finish(true);
+        else
+            finish(false, tr("The volume could not be levelled."));
         return;
     }
     if (m_autoVolume) {

@@ -32,6 +32,12 @@ public:
         const QString &workPath, int mode, bool previewOnly, QObject *parent = nullptr);
     ~AudioEnhancementRun() override;
 
+    // Before start(): the export's encoder follows the run as it goes, reading the enhanced (or,
+    // with Auto Volume, the levelled) audio through a pipe that sEncodeFrom names, instead of
+    // the finished file. The files written are the same.
+    void setEncoderFeed(bool feed) { m_encoderFeed = feed; }
+    bool encoderFeed() const { return m_encoderFeed; }
+
     // Denoise, then normalise when wished. Reports by sFinished, never from inside this call.
     void start();
     // Only the loudness pass, over the enhanced WAV that is already there.
@@ -68,6 +74,10 @@ signals:
     // A step (EnhancementProgress::Step) has started or moved on: fraction (0 to 1) of it is
     // done. Before the first report the run waits for a run slot.
     void sProgress(int step, double fraction);
+    // With an encoder feed: the audio is about to flow through the pipe at path; the encoder is
+    // to start reading it now. A run that fails afterwards keeps the pipe open until the run is
+    // deleted, so whoever started the encoder stops it first.
+    void sEncodeFrom(const QString &path);
 
 private:
     void onRunState(int state);
@@ -86,6 +96,8 @@ private:
     LoudnorMmode *m_loudness = nullptr;
     bool m_loudnessRan = false;
     bool m_denoiseStarted = false;
+    bool m_encoderFeed = false;
+    QString m_feedPath;
     bool m_finished = false;
     QString m_failureReason;
 };

@@ -4,10 +4,13 @@
 
 #include <QtGlobal>
 
-void EnhancementProgress::begin(int mode, bool levelling)
+#include <algorithm>
+
+void EnhancementProgress::begin(int mode, bool levelling, bool streamed)
 {
     m_mode = mode;
     m_levelling = levelling;
+    m_streamed = streamed;
     m_begun = true;
     m_started = false;
     m_percent = 0;
@@ -16,18 +19,24 @@ void EnhancementProgress::begin(int mode, bool levelling)
 void EnhancementProgress::update(Step step, double fraction)
 {
     m_started = true;
-    const double now = m_begun ? percentOf(m_mode, m_levelling, step, fraction)
+    const double now = m_begun ? percentOf(m_mode, m_levelling, step, fraction, m_streamed)
                                : 100.0 * qBound(0.0, fraction, 1.0);
     m_percent = qMax(m_percent, now);
 }
 
-double EnhancementProgress::percentOf(int mode, bool levelling, Step step, double fraction)
+double EnhancementProgress::percentOf(
+    int mode, bool levelling, Step step, double fraction, bool streamed)
 {
-    const double *shares = mode == AudioEnhancementRun::Music ? MusicShares : VoiceShares;
+    double shares[StepCount];
+    std::copy_n(mode == AudioEnhancementRun::Music ? MusicShares : VoiceShares, StepCount, shares);
+    if (!levelling)
+        shares[Levelling] = 0;
+    if (streamed) {
+        shares[Levelling] += shares[Encode] - StreamedEncodeTail;
+        shares[Encode] = StreamedEncodeTail;
+    }
     double total = 0, done = 0;
     for (int s = 0; s < StepCount; ++s) {
-        if (s == Levelling && !levelling)
-            continue;
         total += shares[s];
         if (s < step)
             done += shares[s];

@@ -15,10 +15,16 @@ public:
     static constexpr double VoiceShares[StepCount] = { 0.02, 0.56, 0.31, 0.11 };
     static constexpr double MusicShares[StepCount] = { 0.03, 0.17, 0.60, 0.20 };
 
+    // The share of a streamed run's time that its encoder takes after the last audio was
+    // handed on.
+    static constexpr double StreamedEncodeTail = 0.02;
+
     // A new export in the given mode (AudioEnhancementRun::Mode), with or without levelling:
     // nothing done, no step started. Without it, the export is its final encode alone (the
-    // enhanced file was ready before it started).
-    void begin(int mode, bool levelling);
+    // enhanced file was ready before it started). A streamed export levels and encodes while the
+    // enhanced file is written: its Levelling step is that whole stretch (with or without the
+    // levelling), and its Encode step only the encoder's last moments.
+    void begin(int mode, bool levelling, bool streamed = false);
     // fraction (0 to 1) of step is done; every step before it is done.
     void update(Step step, double fraction);
 
@@ -29,11 +35,13 @@ public:
 
     // The percentage after fraction of step in such a run; a run without levelling spreads that
     // step's share over the others.
-    static double percentOf(int mode, bool levelling, Step step, double fraction);
+    static double percentOf(
+        int mode, bool levelling, Step step, double fraction, bool streamed = false);
 
 private:
     int m_mode = 1;
     bool m_levelling = false;
+    bool m_streamed = false;
     bool m_begun = false;
     bool m_started = false;
     double m_percent = 0;

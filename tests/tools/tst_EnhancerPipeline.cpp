@@ -1,0 +1,150 @@
+// A row's export as one pipeline (the levelling and the encoder take the enhanced audio as it is
+// written) against the same run taken one step after the other.
+#include "EnhancerRowFixture.h"
+
+#include "core/Config.h"
+#include "core/Database.h"
+#include "platform/ToolRun.h"
+#include "tests/support/FakeTools.h"
+#include "tests/support/MediaFactory.h"
+#include "tests/support/ProcessTable.h"
+#include "tools/enhancer/AudioEnhancementRun.h"
+#include "tools/enhancer/EnhancerExportPlan.h"
+
+#include <QTemporaryDir>
+
+using testsupport::FakeTools;
+using testsupport::MediaFactory;
+using testsupport::ProcessTable;
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class tst_EnhancerPipeline : public EnhancerRowFixture
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_source;
+    MediaInfo m_sourceInfo;
+
+    // Files of an export left in the temporary and the output folder.
+    static QStringList exportFiles()
+    {
+        QStringList found;
+        for (const QString &dir : { StoragePath::tempDir(), StoragePath::outputDir() }) {
+            for (const QString &name :
+                QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System))
+                if (name.contains(".pending_") || name.startsWith(".voice_")
+                    || name.startsWith(".music_"))
+                    found << dir + name;
+        }
+        return found;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        // Stereo with different channels and a rate the voice model resamples.
+        m_source = m_dir.filePath("Talk.wav");
+        QVERIFY(MediaFactory::runFfmpeg(
+            { "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=40", "-f",
+                "lavfi", "-i", "anoisesrc=color=pink:sample_rate=44100:duration=40:amplitude=0.2",
+                "-filter_complex", "[0:a][1:a]join=inputs=2:channel_layout=stereo", m_source }));
+        m_sourceInfo = probed(m_source);
+    }
+    void init() { startFixture(); }
+    void cleanup() { endFixture(); }
+
+    // The enhanced WAV, the levelled WAV and the exported file are the bytes a run writes when
+    // each step reads the whole file of the one before.
+    void writesWhatStepByStepWrites_data()
+    {
+        QTest::addColumn<bool>("music");
+        QTest::addColumn<bool>("levelling");
+        QTest::newRow("voice, levelled") << false << true;
+        QTest::newRow("voice") << false << false;
+        QTest::newRow("music, levelled") << true << true;
+    }
+    void writesWhatStepByStepWrites()
+    {
+        QFETCH(bool, music);
+        QFETCH(bool, levelling);
+        Config::instance()->setEnhancerSetting(music, levelling);
+        makeRow(m_source, m_sourceInfo, audioFormat("MP3"));
+        QSignalSpy finished(m_row, &AVEnhancerListItemWidget::sItemFinished);
+        startExport();
+        AudioEnhancementRun *piped = exportRun(m_row);
+        QVERIFY(piped && piped->encoderFeed());
+        const QString pipedWork = piped->workPath();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, ExportTimeoutMs);
+        const QString exported = m_item->outputFilePath();
+        QVERIFY(QFileInfo(exported).size() > 0);
+
+        // The same run, one step after the other, and the export's encode from its file.
+        AudioEnhancementRun steps(*m_item, piped->mode(), levelling, false);
+        QSignalSpy stepsDone(&steps, &AudioEnhancementRun::sFinished);
+        steps.start();
+        m_threads << steps.thread();
+        QVERIFY(stepsDone.wait(ExportTimeoutMs));
+        QVERIFY(stepsDone.at(0).at(0).toBool());
+        m_item->setEnhancedFilePath(steps.resultPath());
+        const EnhancerExportPlan plan
+            = EnhancerExportPlan::make(*m_item, m_dir.path() + "/", "by-steps", false);
+        QVERIFY(platform::ToolRun::run(platform::ToolLocator::ffmpeg(), plan.arguments, 120000)
+                    .succeeded());
+
+        const QByteArray enhanced = contents(steps.enhancedPath());
+        QVERIFY(enhanced.size() > 44);
+        QVERIFY(contents(AudioEnhancementRun::enhancedPathOf(pipedWork)) == enhanced);
+        if (levelling) {
+            const QByteArray levelled = contents(steps.loudnessPath());
+            QVERIFY(levelled.size() > 44);
+            QVERIFY(contents(AudioEnhancementRun::loudnessPathOf(pipedWork)) == levelled);
+        }
+        QVERIFY(contents(exported) == contents(plan.temporaryOutput));
+        AudioEnhancementRun::removeWorkFiles(steps.workPath());
+    }
+
+    // A levelling pass that fails half-way: the encoder, which has already taken part of the
+    // audio, never gets to finish a file from it.
+    void aFailureMidStreamWritesNothing()
+    {
+        QTemporaryDir tools;
+        QVERIFY(FakeTools::write(tools.path(), "ffmpeg",
+            QString("case \"$*\" in *asplit*) head -c 300000 > /dev/null; exit 1;; esac\n"
+                    "exec '%1' \"$@\"\n")
+                .arg(platform::ToolLocator::ffmpeg())));
+        platform::ToolLocator::setSearchDirectory(tools.path());
+        Config::instance()->setEnhancerSetting(false, true);
+        makeRow(m_source, m_sourceInfo, audioFormat("MP3"));
+        const QList<qint64> childrenBefore = ProcessTable::ownChildren();
+        QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
+        QSignalSpy failed(m_row, &AVEnhancerListItemWidget::sEnhancerFinish);
+        startExport();
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, ExportTimeoutMs);
+        QCOMPARE(failed.at(0).at(0).toBool(), false);
+        QCOMPARE(m_row->rowState(), int(AbstractJob::Failed));
+        QTRY_VERIFY_WITH_TIMEOUT(threadsGone(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(ProcessTable::ownChildren(), childrenBefore, 10000);
+        QTest::qWait(1000);
+        QCOMPARE(added.size(), 0);
+        QCOMPARE(m_item->outputFilePath(), QString());
+        for (const QString &file : exportFiles())
+            QVERIFY2(!file.contains(".pending_") && !file.endsWith("_loudnor.wav")
+                    && !file.endsWith(".feed"),
+                qPrintable(file));
+    }
+};
+
+QTEST_MAIN(tst_EnhancerPipeline)
+#include "tst_EnhancerPipeline.moc"
