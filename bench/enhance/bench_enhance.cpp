@@ -5,17 +5,23 @@
 // of the denoise loop on a short and a long file. The voice mode's loop runs both on one thread
 // and in segments on the cores a lone run gets. Run it under `taskset -c 0,1` for two cores.
 // First, the voice loop on one thread against the rnnoise module as published (VoiceLoopSpeed).
+// `bench_enhance 60 pipeline` instead times the voice run with Auto Volume and an MP3 export as
+// one pipeline, beside the same run one step after the other and the levelling pass alone.
 //
 // usage: bench_enhance [minutes] [voice|music] [no-one-thread]
 #include "VoiceLoopSpeed.h"
 #include "bench/support/BenchSupport.h"
 #include "jobs/DenoiseCores.h"
+#include "jobs/EnhancedStream.h"
+#include "jobs/HelperArguments.h"
 #include "jobs/IConvertRecord.h"
 #include "jobs/PcmDenoise.h"
 #include "jobs/RnnoiseMode.h"
 #include "jobs/RnnoiseSegments.h"
 #include "jobs/SpeexdspMode.h"
+#include "platform/NamedPipe.h"
 #include "platform/ToolLocator.h"
+#include "platform/ToolRun.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -115,6 +121,86 @@ double cpuSeconds()
         + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+// Starts the thread and waits for its result (1 success, 0 failure); the thread deletes itself.
+int runToItsEnd(DenoiseThread *thread)
+{
+    QEventLoop loop;
+    int result = -1;
+    QObject::connect(thread, &DenoiseThread::sRunState, &loop, [&](int st) {
+        result = st;
+        loop.quit();
+    });
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
+    loop.exec();
+    return result;
+}
+
+// One voice run of the source with Auto Volume and an MP3 export; stream: as one pipeline (the
+// levelling and the encoder take the audio as it is written), else one step after the other.
+// Returns the seconds taken, or a negative figure when a step failed.
+double wholeVoiceRun(const QString &source, double audioSeconds, const QString &dir, bool stream)
+{
+    const QString tag = stream ? "piped" : "steps";
+    const QString wav = dir + "/" + tag + ".wav";
+    const QString levelled = dir + "/" + tag + ".levelled.wav";
+    const QString mp3 = dir + "/" + tag + ".mp3";
+    const QString pipe = dir + "/" + tag + ".feed";
+    const QStringList encode { "-vn", "-c:a", "libmp3lame", "-b:a", "320k" };
+    Record item(source, qint64(audioSeconds));
+    QElapsedTimer t;
+    t.start();
+    auto *thread = new RnnoiseMode(source, wav, &item);
+    platform::ToolRun encoder;
+    if (stream) {
+        if (!platform::NamedPipe::make(pipe))
+            return -1;
+        EnhancedStream::Setup setup;
+        setup.levelling = true;
+        setup.loudnessPath = levelled;
+        setup.encoderPipe = pipe;
+        thread->setStream(setup);
+        if (!encoder.start(platform::ToolLocator::ffmpeg(),
+                QStringList { "-hide_banner", "-loglevel", "error", "-y", "-i", pipe } + encode
+                    + QStringList { mp3 }))
+            return -1;
+    }
+    bool ok = runToItsEnd(thread) == 1;
+    if (stream) {
+        ok = encoder.finish(600000).succeeded() && ok;
+        QFile::remove(pipe);
+    } else {
+        ok = ok && ffmpeg(loudnormArguments(wav, levelled, 48000).mid(1))
+            && ffmpeg(QStringList { "-i", levelled } + encode + QStringList { mp3 });
+    }
+    return ok ? t.nsecsElapsed() / 1e9 : -1;
+}
+
+// The whole run with Auto Volume and an MP3 export as one pipeline, beside the same run one step
+// after the other and beside the levelling pass alone, bare.
+bool printPipeline(const QString &source, double audioSeconds, const QString &dir)
+{
+    const double steps = wholeVoiceRun(source, audioSeconds, dir, false);
+    const double piped = wholeVoiceRun(source, audioSeconds, dir, true);
+    const double bare = seconds([&] {
+        return ffmpeg(loudnormArguments(dir + "/steps.wav", dir + "/bare.wav", 48000).mid(1));
+    });
+    QFile a(dir + "/steps.mp3"), b(dir + "/piped.mp3");
+    const bool same = a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && a.size() > 0
+        && a.readAll() == b.readAll();
+    std::printf("\nvoice with Auto Volume and MP3 export, %.0f s of audio%s\n", audioSeconds,
+        steps > 0 && piped > 0 ? "" : "  ** A STEP FAILED **");
+    std::printf("  step by step:   %.2f s\n", steps);
+    std::printf("  one pipeline:   %.2f s (%.2fx the step-by-step run); MP3 %s\n", piped,
+        piped / steps, same ? "the same bytes" : "DIFFERS");
+    std::printf("  bare levelling: %.2f s; pipeline / bare levelling %.3f (target <= 1.15)\n", bare,
+        piped / bare);
+    for (const char *name : { "steps.wav", "steps.levelled.wav", "steps.mp3", "piped.wav",
+             "piped.levelled.wav", "piped.mp3", "bare.wav" })
+        QFile::remove(dir + "/" + name);
+    return steps > 0 && piped > 0;
+}
+
 // The alsa-utils announcements one after another, looped to the length, with pink noise.
 bool makeSource(const QString &dir, double minutes, const QString &out)
 {
@@ -149,7 +235,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const double minutes = argc > 1 ? QString(argv[1]).toDouble() : 10.0;
     const QString only = argc > 2 ? QString(argv[2]) : QString();
-    const bool wantMusic = only != "voice";
+    const bool wantMusic = only != "voice" && only != "pipeline";
     const bool oneThread = QString(argc > 3 ? argv[3] : "") != "no-one-thread";
     QTemporaryDir dir(QDir::tempPath() + "/bench_enhance-XXXXXX");
     const QString source = dir.filePath("source.wav");
@@ -172,6 +258,8 @@ int main(int argc, char **argv)
         return 1;
     }
     const double audioSeconds = minutes * 60.0;
+    if (only == "pipeline")
+        return printPipeline(source, audioSeconds, dir.path()) ? 0 : 1;
     std::printf(
         "%d core(s); a lone voice run denoises on %d thread(s)\n", DenoiseCores::total(), threads);
     if (only != "music" && !printVoiceLoopSpeed(source, dir.path()))
@@ -250,7 +338,6 @@ int main(int argc, char **argv)
         // The whole run through the job queue.
         Record item(mode.source, qint64(audioSeconds));
         const QString output = dir.filePath(QString("%1.run.wav").arg(mode.name));
-        QEventLoop loop;
         int result = -1;
         QElapsedTimer t;
         resetPeak();
@@ -258,13 +345,7 @@ int main(int argc, char **argv)
         DenoiseThread *thread = mode.voice
             ? static_cast<DenoiseThread *>(new RnnoiseMode(mode.source, output, &item))
             : static_cast<DenoiseThread *>(new SpeexdspMode(mode.source, output, &item));
-        QObject::connect(thread, &DenoiseThread::sRunState, &loop, [&](int st) {
-            result = st;
-            loop.quit();
-        });
-        QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-        thread->start();
-        loop.exec();
+        result = runToItsEnd(thread);
         const double whole = t.nsecsElapsed() / 1e9;
         const double wholePeak = peakMiB();
         // The queue waits one second before it starts a waiting job.

@@ -360,19 +360,24 @@ private slots:
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
-    void pictureInTheMiddleOfTheDenoise()
+    // The row in the middle of the denoise, and in the middle of the stretch where the levelling
+    // and the encoder take the audio as it is written.
+    void picturesOnTheWay()
     {
+        Config::instance()->setEnhancerSetting(false, true);
         makeRow(m_source, m_sourceInfo, audioFormat("MP3"));
-        QString picture;
+        QString denoise, stream;
         QSignalSpy finished(m_row, &AVEnhancerListItemWidget::sItemFinished);
         startExport();
         connect(exportRun(m_row), &AudioEnhancementRun::sProgress, m_context.get(),
             [&](int step, double done) {
-                if (step == EnhancementProgress::Denoise && done >= 0.4 && picture.isEmpty())
-                    picture = testsupport::saveScreenshot(m_row, "EnhancerRow-denoise");
+                if (step == EnhancementProgress::Denoise && done >= 0.4 && denoise.isEmpty())
+                    denoise = testsupport::saveScreenshot(m_row, "EnhancerRow-denoise");
+                if (step == EnhancementProgress::Levelling && done >= 0.5 && stream.isEmpty())
+                    stream = testsupport::saveScreenshot(m_row, "EnhancerRow-stream");
             });
-        QTRY_VERIFY_WITH_TIMEOUT(!picture.isEmpty(), ExportTimeoutMs);
-        qInfo("%s", qPrintable(picture));
+        QTRY_VERIFY_WITH_TIMEOUT(!stream.isEmpty(), ExportTimeoutMs);
+        qInfo("%s\n%s", qPrintable(denoise), qPrintable(stream));
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, ExportTimeoutMs);
     }
 };

@@ -175,9 +175,12 @@ void AVEnhancerListItemWidget::onBtnConvertClicked()
     run->setEncoderFeed(EnhancerExportPlan::make(
         *m_item, StoragePath::tempDir(), QString(), Config::instance()->ultrafastConversion())
                             .fallbackArguments.isEmpty());
-    connect(run, &AudioEnhancementRun::sEncodeFrom, this, [this](const QString &pipe) {
-        if (!m_item || !m_enhancing)
+    connect(run, &AudioEnhancementRun::sEncodeFrom, this, [this, run](const QString &pipe) {
+        // Nobody would read what the run writes: it is given up.
+        if (!m_item || !m_enhancing) {
+            run->deleteLater();
             return;
+        }
         m_item->setEnhancedFilePath(pipe);
         startConversion();
     });
@@ -197,8 +200,7 @@ bool AVEnhancerListItemWidget::encoderFollowsRun() const
 void AVEnhancerListItemWidget::onRunFinished(AudioEnhancementRun *run, bool ok)
 {
     run->deleteLater();
-    const AbstractJob *job = JobManager::instance()->job(m_jobId);
-    if (run->encoderFeed() && job && job->jobState() != AbstractJob::Idle) {
+    if (run->encodeStarted()) {
         if (!ok) {
             // The encoder goes before the run lets its input end, so a cut stream is never
             // taken for a whole recording.

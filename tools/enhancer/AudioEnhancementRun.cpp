@@ -139,8 +139,10 @@ void AudioEnhancementRun::start()
         stream.loudnessPath = loudnessPath();
         stream.encoderPipe = m_feedPath;
         thread->setStream(stream);
-        connect(
-            thread, &DenoiseThread::sStreamStarted, this, [this] { emit sEncodeFrom(m_feedPath); });
+        connect(thread, &DenoiseThread::sStreamStarted, this, [this] {
+            m_encodeStarted = true;
+            emit sEncodeFrom(m_feedPath);
+        });
         // The levelling pass and the encoder take the audio as it is written: that one stretch
         // stands for the levelling and the encode together.
         connect(thread, &DenoiseThread::sStreamProgress, this,

@@ -37,6 +37,8 @@ public:
     // the finished file. The files written are the same.
     void setEncoderFeed(bool feed) { m_encoderFeed = feed; }
     bool encoderFeed() const { return m_encoderFeed; }
+    // Whether sEncodeFrom was sent: an encoder reads this run.
+    bool encodeStarted() const { return m_encodeStarted; }
 
     // Denoise, then normalise when wished. Reports by sFinished, never from inside this call.
     void start();
@@ -97,6 +99,7 @@ private:
     bool m_loudnessRan = false;
     bool m_denoiseStarted = false;
     bool m_encoderFeed = false;
+    bool m_encodeStarted = false;
     QString m_feedPath;
     bool m_finished = false;
     QString m_failureReason;
