@@ -107,6 +107,8 @@ bool DenoiseThread::denoiseOnACore()
     // Runs beyond the machine's cores wait for one; a cancel ends the wait.
     if (!DenoiseCores::acquireOne([this] { return bool(m_cancelled); }))
         return false;
+    // The loops report only once they are under way; the figure shows the step has begun.
+    progressReport()(0);
     const bool ok = denoisePcm();
     DenoiseCores::release(1);
     return ok;

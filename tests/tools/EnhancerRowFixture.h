@@ -50,6 +50,21 @@ protected:
         return found;
     }
 
+    // Files of an export, in the temporary and the output folder: the queue's pending files,
+    // and the runs' work files and pipes.
+    static QStringList exportFiles()
+    {
+        QStringList found;
+        for (const QString &dir : { StoragePath::tempDir(), StoragePath::outputDir() }) {
+            for (const QString &name :
+                QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System))
+                if (name.contains(".pending_") || name.startsWith(".voice_")
+                    || name.startsWith(".music_"))
+                    found << dir + name;
+        }
+        return found;
+    }
+
     static bool stateReported(const QSignalSpy &states, AbstractJob::JobState state)
     {
         for (const QList<QVariant> &args : states)
@@ -106,8 +121,9 @@ protected:
 
     void startFixture()
     {
-        // A run that was killed earlier may have left its files in the test's home.
-        for (const QString &leftover : pendingFiles())
+        // A test process that was killed or failed half-way may have left its files in the
+        // test's home, which outlives it.
+        for (const QString &leftover : exportFiles())
             QFile::remove(leftover);
         Config::instance()->setEnhancerSetting(false, false);
         EnhancerStandIn::install();

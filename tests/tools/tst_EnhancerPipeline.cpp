@@ -11,6 +11,7 @@
 #include "tools/enhancer/AudioEnhancementRun.h"
 #include "tools/enhancer/EnhancerExportPlan.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using testsupport::FakeTools;
@@ -35,20 +36,6 @@ private:
     QTemporaryDir m_dir;
     QString m_source;
     MediaInfo m_sourceInfo;
-
-    // Files of an export left in the temporary and the output folder.
-    static QStringList exportFiles()
-    {
-        QStringList found;
-        for (const QString &dir : { StoragePath::tempDir(), StoragePath::outputDir() }) {
-            for (const QString &name :
-                QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System))
-                if (name.contains(".pending_") || name.startsWith(".voice_")
-                    || name.startsWith(".music_"))
-                    found << dir + name;
-        }
-        return found;
-    }
 
 private slots:
     void initTestCase()
@@ -83,15 +70,20 @@ private slots:
         makeRow(m_source, m_sourceInfo, audioFormat("MP3"));
         QSignalSpy finished(m_row, &AVEnhancerListItemWidget::sItemFinished);
         startExport();
+        // The row deletes its run once it has ended: only what is read of it now is kept.
         AudioEnhancementRun *piped = exportRun(m_row);
         QVERIFY(piped && piped->encoderFeed());
+        const int mode = music ? AudioEnhancementRun::Music : AudioEnhancementRun::Voice;
+        QCOMPARE(piped->mode(), mode);
         const QString pipedWork = piped->workPath();
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, ExportTimeoutMs);
         const QString exported = m_item->outputFilePath();
         QVERIFY(QFileInfo(exported).size() > 0);
 
         // The same run, one step after the other, and the export's encode from its file.
-        AudioEnhancementRun steps(*m_item, piped->mode(), levelling, false);
+        AudioEnhancementRun steps(*m_item, mode, levelling, false);
+        const auto removeSteps
+            = qScopeGuard([&steps] { AudioEnhancementRun::removeWorkFiles(steps.workPath()); });
         QSignalSpy stepsDone(&steps, &AudioEnhancementRun::sFinished);
         steps.start();
         m_threads << steps.thread();
@@ -112,7 +104,6 @@ private slots:
             QVERIFY(contents(AudioEnhancementRun::loudnessPathOf(pipedWork)) == levelled);
         }
         QVERIFY(contents(exported) == contents(plan.temporaryOutput));
-        AudioEnhancementRun::removeWorkFiles(steps.workPath());
     }
 
     // A levelling pass that fails half-way: the encoder, which has already taken part of the

@@ -9,7 +9,6 @@
 #include "tools/enhancer/AudioEnhancementRun.h"
 #include "tools/enhancer/EnhancementProgress.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -56,19 +55,6 @@ private:
         connect(exportRun(m_row), &AudioEnhancementRun::sProgress, m_context.get(), record);
         connect(JobManager::instance(), &JobManager::jobProgressUpdated, m_context.get(), record);
         connect(JobManager::instance(), &JobManager::jobStateChanged, m_context.get(), record);
-    }
-
-    // Files of an export: the queue's pending files and the runs' work files.
-    static QStringList exportFiles()
-    {
-        QStringList found;
-        for (const QString &dir : { StoragePath::tempDir(), StoragePath::outputDir() }) {
-            for (const QString &name : QDir(dir).entryList(QDir::Files | QDir::Hidden))
-                if (name.contains(".pending_") || name.startsWith(".voice_")
-                    || name.startsWith(".music_"))
-                    found << dir + name;
-        }
-        return found;
     }
 
     // An ffmpeg that, for the run whose output ends with suffix, writes part of it and hangs;
@@ -269,11 +255,14 @@ private slots:
         QCOMPARE(m_item->outputFilePath(), QString());
     }
 
-    // On a long recording the figure moves on through every step and every hand-over between
-    // them: the steps the program measures itself report at least every hundredth of their
-    // audio, and no pause between two figures is more than a second or a twenty-fifth of the
-    // whole run, whichever is longer (a loaded machine stretches the whole run, not one step).
-    void percentageNeverStalls_data()
+    // On a long recording the figure follows every report of every step as it comes, and never
+    // goes back: each report that puts the export further on shows at once as the figure it
+    // stands for. The steps report from their start to their end, and the stretch where the
+    // levelling and the encoder take the audio (measured by what has been handed on, not by the
+    // clock) at least every hundredth of the recording. How often the reports come is a matter
+    // of the machine's load, so no pause between them is timed here: bench/enhance shows the
+    // pace.
+    void percentageFollowsEveryReport_data()
     {
         QTest::addColumn<bool>("music");
         QTest::addColumn<bool>("levelling");
@@ -281,7 +270,7 @@ private slots:
         QTest::newRow("music, levelled") << true << true;
         QTest::newRow("voice") << false << false;
     }
-    void percentageNeverStalls()
+    void percentageFollowsEveryReport()
     {
         QFETCH(bool, music);
         QFETCH(bool, levelling);
@@ -290,23 +279,30 @@ private slots:
             QVERIFY(MediaFactory::makeAudio(source, 360.0, 48000, 1));
         Config::instance()->setEnhancerSetting(music, levelling);
         makeRow(source, probed(source), audioFormat("MP3"));
+        const int mode = music ? AudioEnhancementRun::Music : AudioEnhancementRun::Voice;
         QSignalSpy finished(m_row, &AVEnhancerListItemWidget::sItemFinished);
-        QElapsedTimer clock;
-        // Each change of the row's figure: when, what; and each report of a step.
-        QList<QPair<qint64, QString>> shown;
-        QStringList log;
-        QHash<int, QList<double>> reports;
-        const auto record = [&](const QString &why) {
-            const QString text = progressText();
-            log << QString("%1 ms: %2 (%3)").arg(clock.elapsed()).arg(text, why);
-            if (shown.isEmpty() || shown.last().second != text)
-                shown.append({ clock.elapsed(), text });
-        };
-        clock.start();
         startExport();
+        QVERIFY(exportRun(m_row) && exportRun(m_row)->encoderFeed());
+
+        // Every report, with the row's figure right after it (the row hears each report first,
+        // having connected first); the whole story goes to the log on a failure.
+        struct Report
+        {
+            int step;
+            double fraction;
+            QString shown;
+        };
+        QList<Report> reports;
+        QStringList log;
+        QStringList shown { progressText() };
+        const auto record = [&](const QString &why) {
+            log << why + ": " + progressText();
+            if (shown.last() != progressText())
+                shown << progressText();
+        };
         connect(exportRun(m_row), &AudioEnhancementRun::sProgress, m_context.get(),
             [&](int step, double fraction) {
-                reports[step] << fraction;
+                reports.append({ step, fraction, progressText() });
                 record(QString("step %1 at %2").arg(step).arg(fraction));
             });
         connect(JobManager::instance(), &JobManager::jobProgressUpdated, m_context.get(),
@@ -315,46 +311,57 @@ private slots:
             [&](int, AbstractJob::JobState state) { record(QString("job state %1").arg(state)); });
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, ExportTimeoutMs);
         record("finished");
-        const qint64 whole = clock.elapsed();
 
-        // What went wrong first, if anything; the whole story goes to the log with it.
+        // What went wrong first, if anything.
         QString fault;
-        if (shown.last().second != percentText(100))
-            fault = "the figure ended at " + shown.last().second;
+        if (shown.value(0) != QString("Waiting") || shown.last() != percentText(100))
+            fault = "the figures were " + shown.join(' ');
         double last = 0;
-        for (const auto &seen : qAsConst(shown)) {
-            if (!fault.isEmpty() || !seen.second.endsWith('%'))
-                continue;
-            const double percent = seen.second.chopped(1).toDouble();
-            if (percent < last)
-                fault = QString("the figure went back to %1 at %2 ms")
-                            .arg(seen.second)
-                            .arg(seen.first);
+        for (int i = 1; i < shown.size() && fault.isEmpty(); ++i) {
+            const double percent = shown[i].chopped(1).toDouble();
+            if (!shown[i].endsWith('%') || percent < last)
+                fault = QString("the figure went from %1 to %2").arg(shown[i - 1], shown[i]);
             last = percent;
         }
-        // The stretch where the levelling and the encoder take the audio is measured by what
-        // has been handed on: a report at least every hundredth of the recording, however fast
-        // or slow ffmpeg goes.
-        if (fault.isEmpty()) {
-            const QList<double> fractions = reports.value(EnhancementProgress::Levelling);
-            if (fractions.isEmpty() || fractions.first() > 0.01 || fractions.last() != 1.0)
-                fault = "the stream did not report from its start to its end";
-            for (int i = 1; i < fractions.size() && fault.isEmpty(); ++i)
-                if (fractions[i] - fractions[i - 1] > 0.01)
-                    fault = QString("the stream went from %1 to %2 unreported")
-                                .arg(fractions[i - 1])
-                                .arg(fractions[i]);
+        // Each report shows as the figure it stands for, unless the figure is already past it.
+        double figure = 0;
+        QHash<int, QList<double>> fractions;
+        for (const Report &report : qAsConst(reports)) {
+            if (!fault.isEmpty())
+                break;
+            fractions[report.step] << report.fraction;
+            figure = qMax(figure,
+                EnhancementProgress::percentOf(mode, levelling,
+                    EnhancementProgress::Step(report.step), report.fraction, true));
+            if (report.shown != percentText(figure))
+                fault = QString("step %1 at %2 showed %3, not %4")
+                            .arg(report.step)
+                            .arg(report.fraction)
+                            .arg(report.shown, percentText(figure));
         }
-        // From the first figure on ("Waiting" is a wait for the run's turn, not a stall).
-        const qint64 longest = qMax<qint64>(1000, whole / 25);
-        for (int i = 1; i < shown.size() && fault.isEmpty(); ++i) {
-            if (shown[i - 1].second.endsWith('%') && shown[i].first - shown[i - 1].first > longest)
-                fault = QString("%1 ms from %2 to %3 in a %4 ms run, at most %5 ms")
-                            .arg(shown[i].first - shown[i - 1].first)
-                            .arg(shown[i - 1].second, shown[i].second)
-                            .arg(whole)
-                            .arg(longest);
+        // Every step of the run reports, from its start on and up to its end, and never back.
+        for (int step : { EnhancementProgress::Extraction, EnhancementProgress::Denoise,
+                 EnhancementProgress::Levelling }) {
+            const QList<double> seen = fractions.value(step);
+            if (!fault.isEmpty())
+                break;
+            if (seen.isEmpty() || seen.first() > 0.05
+                || (step != EnhancementProgress::Extraction && seen.last() != 1.0))
+                fault = QString("step %1 did not report from its start to its end").arg(step);
+            for (int i = 1; i < seen.size() && fault.isEmpty(); ++i)
+                if (seen[i] < seen[i - 1])
+                    fault = QString("step %1 went back from %2 to %3")
+                                .arg(step)
+                                .arg(seen[i - 1])
+                                .arg(seen[i]);
         }
+        // The stream reports by what it has handed on, at least every hundredth of it.
+        const QList<double> stream = fractions.value(EnhancementProgress::Levelling);
+        for (int i = 1; i < stream.size() && fault.isEmpty(); ++i)
+            if (stream[i] - stream[i - 1] > 0.01)
+                fault = QString("the stream went from %1 to %2 unreported")
+                            .arg(stream[i - 1])
+                            .arg(stream[i]);
         if (!fault.isEmpty())
             qInfo("%s", qPrintable(log.join('\n')));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
