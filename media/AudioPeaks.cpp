@@ -3,7 +3,7 @@
 #include "core/FileUtils.h"
 #include "media/FFProbe.h"
 #include "platform/ToolLocator.h"
-#include "platform/ToolRun.h"
+#include "platform/ToolStream.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -125,7 +125,12 @@ private:
                 report(buckets.completeBuckets());
         };
 
-        platform::ToolRun ffmpeg;
+        platform::ToolStream ffmpeg;
+        ffmpeg.setOutputHandler([&take](const QByteArray &piece) {
+            take(piece);
+            return true;
+        });
+        ffmpeg.setStopCheck([this] { return bool(*m_cancelled); });
         // Packets are not flushed one by one: a pipe written in small pieces costs more than
         // the decoding.
         if (!ffmpeg.start(platform::ToolLocator::ffmpeg(),
@@ -137,9 +142,9 @@ private:
                     QStringLiteral("-f"), QStringLiteral("s16le"), QStringLiteral("-") },
                 ProbeLimitMs))
             return;
+        ffmpeg.closeInput();
         probing = std::async(std::launch::async, [path = m_path] { return probeFacts(path); });
-        const platform::ToolResult result
-            = ffmpeg.stream(take, -1, StallLimitMs, [this] { return bool(*m_cancelled); });
+        const platform::ToolResult result = ffmpeg.finish(-1, StallLimitMs);
         if (*m_cancelled)
             return;
         if (!sized)

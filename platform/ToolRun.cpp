@@ -1,7 +1,6 @@
 #include "platform/ToolRun.h"
 
 #include <QDebug>
-#include <QElapsedTimer>
 
 namespace platform {
 
@@ -9,10 +8,6 @@ namespace {
 
 // A killed child is reaped almost at once; this only bounds a process stuck in the kernel.
 constexpr int kReapLimitMs = 10000;
-// How often a streaming run looks at its limits and its caller's wish to stop.
-constexpr int kStreamSliceMs = 200;
-// A streaming run may go on for hours: only the end of its error output is kept.
-constexpr int kKeptErrorBytes = 64 * 1024;
 
 const int registeredResult = qRegisterMetaType<platform::ToolResult>("platform::ToolResult");
 
@@ -71,65 +66,9 @@ ToolResult ToolRun::finish(int limitMs)
     return m_result;
 }
 
-ToolResult ToolRun::stream(const std::function<void(const QByteArray &)> &take, int limitMs,
-    int idleLimitMs, const std::function<bool()> &cancelled)
-{
-    // Output that came before the stream began (all of it, when the run has already ended) is
-    // the first piece.
-    const QByteArray early = m_result.output + m_process.readAllStandardOutput();
-    m_result.output.clear();
-    if (!early.isEmpty())
-        take(early);
-    m_take = take;
-    QElapsedTimer total;
-    total.start();
-    QElapsedTimer idle;
-    idle.start();
-    while (isRunning()) {
-        if (cancelled && cancelled()) {
-            m_result.cancelled = true;
-            // Nobody wants what is still in the pipe.
-            m_take = [](const QByteArray &) {};
-            killAndReap();
-            break;
-        }
-        int slice = kStreamSliceMs;
-        if (limitMs >= 0)
-            slice = int(qBound<qint64>(0, limitMs - total.elapsed(), slice));
-        // The piece that ends the run comes through onFinished, inside this wait.
-        if (m_process.waitForReadyRead(slice)) {
-            idle.restart();
-            const QByteArray piece = m_process.readAllStandardOutput();
-            if (!piece.isEmpty())
-                take(piece);
-            takeErrorOutput();
-            continue;
-        }
-        if (!isRunning())
-            break;
-        const bool pastLimit = limitMs >= 0 && total.elapsed() >= limitMs;
-        const bool silent = idleLimitMs >= 0 && idle.elapsed() > idleLimitMs;
-        if (pastLimit || silent) {
-            if (pastLimit)
-                qWarning() << m_process.program() << "did not end within" << limitMs
-                           << "ms; killing it";
-            else
-                qWarning() << m_process.program() << "wrote nothing for" << idleLimitMs
-                           << "ms; killing it";
-            m_result.timedOut = true;
-            killAndReap();
-            break;
-        }
-    }
-    m_take = nullptr;
-    return m_result;
-}
-
 void ToolRun::takeErrorOutput()
 {
     m_result.errorOutput += m_process.readAllStandardError();
-    if (m_take && m_result.errorOutput.size() > kKeptErrorBytes)
-        m_result.errorOutput = m_result.errorOutput.right(kKeptErrorBytes);
 }
 
 void ToolRun::killAndReap()
@@ -143,13 +82,7 @@ void ToolRun::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
 {
     m_result.exitStatus = exitStatus;
     m_result.exitCode = exitStatus == QProcess::NormalExit ? exitCode : -1;
-    if (m_take) {
-        const QByteArray last = m_process.readAllStandardOutput();
-        if (!last.isEmpty())
-            m_take(last);
-    } else {
-        m_result.output = m_process.readAllStandardOutput();
-    }
+    m_result.output = m_process.readAllStandardOutput();
     takeErrorOutput();
     emit finished(m_result);
 }

@@ -7,8 +7,6 @@
 #include <QObject>
 #include <QStringList>
 
-#include <functional>
-
 namespace platform {
 
 // What one run of a tool came to.
@@ -18,7 +16,8 @@ struct ToolResult
     bool started = false;
     // True when the run outlasted its limit; it was then killed and reaped.
     bool timedOut = false;
-    // True when the caller gave the run up while it streamed; it was then killed and reaped.
+    // True when the caller gave the run up while it streamed (ToolStream); it was then killed
+    // and reaped.
     bool cancelled = false;
     QProcess::ExitStatus exitStatus = QProcess::CrashExit;
     // The tool's own exit code; -1 unless it exited normally.
@@ -36,7 +35,8 @@ struct ToolResult
 // Runs a tool as a child process with standard input closed, so it can never sit at a prompt,
 // and waits for it within a limit. A run past its limit is killed and reaped, and so is a run
 // still going when the object dies: no child outlives its run, none is left a zombie. This is
-// the one place where the program waits for a child process.
+// the one place where the program waits for a child process that it does not stream through
+// (ToolStream).
 class ToolRun : public QObject
 {
     Q_OBJECT
@@ -60,14 +60,6 @@ public:
     // Waits up to limitMs for the started run to end (its finished signal comes inside this
     // wait); past the limit kills it and waits until it is reaped.
     ToolResult finish(int limitMs);
-    // Waits like finish(), but hands the standard output to take in pieces as they come instead
-    // of keeping it in the result, so a tool may write far more than memory holds; the error
-    // output is kept (its last 64 KiB). limitMs and idleLimitMs (the longest wait for the next
-    // piece) are off below 0; past either the run is killed and reaped as timed out. cancelled is
-    // asked after every piece and at least five times a second; once it says so the run is
-    // killed and reaped too. Everything happens on the calling thread, inside this call.
-    ToolResult stream(const std::function<void(const QByteArray &piece)> &take, int limitMs,
-        int idleLimitMs, const std::function<bool()> &cancelled = {});
     // The last run's result, complete once it has ended.
     ToolResult result() const { return m_result; }
 
@@ -87,8 +79,6 @@ private:
 
     ChildProcess m_process;
     ToolResult m_result;
-    // Set while stream() runs: where the standard output goes.
-    std::function<void(const QByteArray &)> m_take;
 };
 
 } // namespace platform

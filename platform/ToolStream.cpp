@@ -69,24 +69,39 @@ void ToolStream::closeInput()
     m_process.closeWriteChannel();
 }
 
-ToolResult ToolStream::finish(int limitMs)
+ToolResult ToolStream::finish(int limitMs, int idleLimitMs)
 {
     QElapsedTimer clock;
     clock.start();
+    QElapsedTimer idle;
+    idle.start();
     while (m_process.state() != QProcess::NotRunning) {
         if (stopped() || m_outputRefused) {
+            m_result.cancelled = true;
             killAndReap();
             break;
         }
-        if (clock.elapsed() > limitMs) {
-            qWarning() << m_process.program() << "did not end within" << limitMs
-                       << "ms; killing it";
+        const bool pastLimit = limitMs >= 0 && clock.elapsed() > limitMs;
+        const bool silent = m_outputHandler && idleLimitMs >= 0 && idle.elapsed() > idleLimitMs;
+        if (pastLimit || silent) {
+            if (pastLimit)
+                qWarning() << m_process.program() << "did not end within" << limitMs
+                           << "ms; killing it";
+            else
+                qWarning() << m_process.program() << "wrote nothing for" << idleLimitMs
+                           << "ms; killing it";
             m_result.timedOut = true;
             killAndReap();
             break;
         }
-        // Also hands the tool what is left of its input.
-        m_process.waitForFinished(kSliceMs);
+        // Both waits also hand the tool what is left of its input. Output is taken the moment
+        // it comes; a tool that has closed its output is waited for like one without.
+        QElapsedTimer waited;
+        waited.start();
+        if (m_outputHandler && m_process.waitForReadyRead(kSliceMs))
+            idle.restart();
+        else if (waited.elapsed() < kSliceMs)
+            m_process.waitForFinished(int(kSliceMs - waited.elapsed()));
         takeErrorOutput();
         takeOutput();
     }
@@ -126,11 +141,15 @@ void ToolStream::killAndReap()
 void ToolStream::noteEnd()
 {
     takeErrorOutput();
-    takeOutput();
+    // Nobody wants what a run that was given up left in the pipe.
+    if (!m_result.cancelled)
+        takeOutput();
     m_result.exitStatus = m_process.exitStatus();
     m_result.exitCode = m_result.exitStatus == QProcess::NormalExit ? m_process.exitCode() : -1;
-    if (stopped() || m_outputRefused)
+    if (stopped() || m_outputRefused) {
+        m_result.cancelled = true;
         m_result.exitStatus = QProcess::CrashExit;
+    }
 }
 
 } // namespace platform

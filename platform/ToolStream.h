@@ -10,11 +10,13 @@
 
 namespace platform {
 
-// A tool run from a worker thread that takes its input from the program as it goes and reports
-// its error output as it comes, for passes over long recordings fed through a pipe. Everything
-// is called on the one thread that started the tool, which waits for its end (so the
-// child, asked to die with that thread, lives exactly as long as it is wanted). A run still going
-// when the object dies is killed and reaped.
+// A tool run from a worker thread whose input and output stream through the program as it
+// goes, for passes over long recordings that never fit in memory: the program may feed its
+// standard input, and its standard output is handed on in pieces as it comes (or goes to a file,
+// or is thrown away); its error output is kept (its end) and reported as it comes. Everything is
+// called on the one thread that started the tool, which waits for its end (so the child, asked
+// to die with that thread, lives exactly as long as it is wanted). A run still going when the
+// object dies is killed and reaped.
 class ToolStream
 {
 public:
@@ -38,6 +40,10 @@ public:
     {
         m_outputHandler = std::move(handler);
     }
+    // Asked in every wait: true when the run is not wanted any more (the caller's flag, set from
+    // any thread). The waits then end the tool within a tenth of a second, and the result says
+    // cancelled.
+    void setStopCheck(std::function<bool()> check) { m_stopCheck = std::move(check); }
 
     // Starts the tool with its standard input a pipe from the program. False when it could not
     // be started within startLimitMs.
@@ -46,14 +52,14 @@ public:
     // Hands size bytes to the tool's input, waiting while the tool is more than a pipe's worth
     // behind. False once the tool has ended or the run was stopped: the rest is not wanted.
     bool write(const char *data, qint64 size);
-    // The end of the input, once what was written has reached the tool.
+    // The end of the input, once what was written has reached the tool. A tool that is fed
+    // nothing has it closed right after start().
     void closeInput();
-    // Waits up to limitMs for the tool's end; past it, or once stopped, kills and reaps it.
-    ToolResult finish(int limitMs);
-
-    // Asked in every wait: true when the run is not wanted any more (the caller's flag, set from
-    // any thread). The waits then end the tool within a tenth of a second.
-    void setStopCheck(std::function<bool()> check) { m_stopCheck = std::move(check); }
+    // Waits for the tool's end, handing on its output meanwhile. Past limitMs from this call, or
+    // idleLimitMs (the longest wait for the next piece of output) with an output handler, the
+    // tool is killed and reaped as timed out; either limit is off below 0. Once stopped, or
+    // once the output handler has refused a piece, it is killed and reaped too.
+    ToolResult finish(int limitMs, int idleLimitMs = -1);
 
 private:
     void takeErrorOutput();
@@ -61,12 +67,11 @@ private:
     bool takeOutput();
     void killAndReap();
     void noteEnd();
+    bool stopped() const { return m_stopCheck && m_stopCheck(); }
 
     ChildProcess m_process;
     ToolResult m_result;
     QString m_outputFile;
-    bool stopped() const { return m_stopCheck && m_stopCheck(); }
-
     std::function<void(const QByteArray &)> m_errorHandler;
     std::function<bool(const QByteArray &)> m_outputHandler;
     bool m_outputRefused = false;

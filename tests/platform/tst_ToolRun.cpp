@@ -3,7 +3,6 @@
 #include "tests/support/FakeTools.h"
 #include "tests/support/ProcessTable.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -54,9 +53,6 @@ private slots:
     void secondStartWhileRunningIsRefused();
     void childTakesThePriority();
     void forwardedOutputGoesToOurOwn();
-    void streamOutcomes_data();
-    void streamOutcomes();
-    void streamHandsPiecesOverWhileTheToolRuns();
 };
 
 void tst_ToolRun::outcomes_data()
@@ -166,91 +162,6 @@ void tst_ToolRun::forwardedOutputGoesToOurOwn()
         QVERIFY(!ours.isEmpty());
         QCOMPARE(linkTarget(QStringLiteral("/proc/%1/fd/%2").arg(run.processId()).arg(fd)), ours);
     }
-}
-
-// Every way a streamed run can end: what reached the taker, what the result says, and how soon
-// the run was over (a killed run is over long before its tool would have ended).
-void tst_ToolRun::streamOutcomes_data()
-{
-    QTest::addColumn<QString>("body");
-    QTest::addColumn<int>("limitMs");
-    QTest::addColumn<int>("idleLimitMs");
-    // The caller gives up once this much has reached it (below 0: never).
-    QTest::addColumn<int>("cancelAfterBytes");
-    QTest::addColumn<int>("takenBytes"); // below 0: at least the magnitude
-    QTest::addColumn<bool>("timedOut");
-    QTest::addColumn<bool>("cancelled");
-    QTest::addColumn<int>("exitCode");
-    QTest::addColumn<int>("errorBytes");
-    QTest::addColumn<bool>("succeeded");
-
-    QTest::newRow("far more than a pipe holds") << "head -c 5000000 /dev/zero" << -1 << 5000 << -1
-                                                << 5000000 << false << false << 0 << 0 << true;
-    QTest::newRow("exit code and error output kept")
-        << "printf abc; echo bad >&2; exit 4" << -1 << 5000 << -1 << 3 << false << false << 4 << 4
-        << false;
-    QTest::newRow("only the end of a long error output")
-        << "head -c 200000 /dev/zero >&2" << -1 << 5000 << -1 << 0 << false << false << 0
-        << 64 * 1024 << true;
-    QTest::newRow("silent past the idle limit")
-        << "printf a; exec sleep 60" << -1 << 300 << -1 << 1 << true << false << -1 << 0 << false;
-    QTest::newRow("writing on past the whole limit")
-        << "while :; do printf x; sleep 0.05; done" << 600 << 5000 << -1 << -1 << true << false
-        << -1 << 0 << false;
-    QTest::newRow("given up while writing") << "exec cat /dev/zero" << -1 << 5000 << 100000
-                                            << -100000 << false << true << -1 << 0 << false;
-    QTest::newRow("given up while silent")
-        << "exec sleep 60" << -1 << 30000 << 0 << 0 << false << true << -1 << 0 << false;
-}
-
-void tst_ToolRun::streamOutcomes()
-{
-    QFETCH(QString, body);
-    QFETCH(int, limitMs);
-    QFETCH(int, idleLimitMs);
-    QFETCH(int, cancelAfterBytes);
-    QFETCH(int, takenBytes);
-    const QString program = tool(body);
-    QVERIFY(!program.isEmpty());
-
-    ToolRun run;
-    QVERIFY(run.start(program, {}));
-    qint64 taken = 0;
-    QElapsedTimer clock;
-    clock.start();
-    const ToolResult result = run.stream([&](const QByteArray &piece) { taken += piece.size(); },
-        limitMs, idleLimitMs, [&] { return cancelAfterBytes >= 0 && taken >= cancelAfterBytes; });
-    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
-    QVERIFY(!run.isRunning());
-    if (takenBytes >= 0)
-        QCOMPARE(taken, qint64(takenBytes));
-    else
-        QVERIFY2(taken >= -takenBytes, qPrintable(QString::number(taken)));
-    QVERIFY(result.output.isEmpty());
-    QTEST(result.timedOut, "timedOut");
-    QTEST(result.cancelled, "cancelled");
-    QTEST(result.exitCode, "exitCode");
-    QTEST(result.errorOutput.size(), "errorBytes");
-    QTEST(result.succeeded(), "succeeded");
-}
-
-void tst_ToolRun::streamHandsPiecesOverWhileTheToolRuns()
-{
-    const QString program = tool("printf first; sleep 0.5; printf second");
-    ToolRun run;
-    QVERIFY(run.start(program, {}));
-    QList<QByteArray> pieces;
-    QList<bool> running;
-    const ToolResult result = run.stream(
-        [&](const QByteArray &piece) {
-            pieces << piece;
-            running << run.isRunning();
-        },
-        5000, 5000);
-    QVERIFY(result.succeeded());
-    QCOMPARE(pieces.join(), QByteArray("firstsecond"));
-    QCOMPARE(pieces.first(), QByteArray("first"));
-    QVERIFY(running.first());
 }
 
 QTEST_GUILESS_MAIN(tst_ToolRun)

@@ -86,7 +86,111 @@ private slots:
         const ToolResult result = stream.finish(30000);
         QVERIFY(clock.elapsed() < 10000);
         QVERIFY(!result.succeeded());
+        QVERIFY(result.cancelled);
         QVERIFY(!result.timedOut);
+    }
+
+    // Every way a run whose output is handed on can end: what reached the taker, what the
+    // result says, and how soon the run was over (a killed run is over long before its tool
+    // would have ended).
+    void outputOutcomes_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<int>("limitMs");
+        QTest::addColumn<int>("idleLimitMs");
+        // The caller gives up once this much has reached it (below 0: never).
+        QTest::addColumn<int>("cancelAfterBytes");
+        QTest::addColumn<int>("takenBytes"); // below 0: at least the magnitude
+        QTest::addColumn<bool>("timedOut");
+        QTest::addColumn<bool>("cancelled");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<int>("errorBytes");
+        QTest::addColumn<bool>("succeeded");
+
+        QTest::newRow("far more than a pipe holds")
+            << "head -c 5000000 /dev/zero" << -1 << 5000 << -1 << 5000000 << false << false << 0
+            << 0 << true;
+        QTest::newRow("exit code and error output kept")
+            << "printf abc; echo bad >&2; exit 4" << -1 << 5000 << -1 << 3 << false << false << 4
+            << 4 << false;
+        QTest::newRow("only the end of a long error output")
+            << "head -c 200000 /dev/zero >&2" << -1 << 5000 << -1 << 0 << false << false << 0
+            << ToolStream::kKeptErrorBytes << true;
+        QTest::newRow("silent past the idle limit") << "printf a; exec sleep 60" << -1 << 300 << -1
+                                                    << 1 << true << false << -1 << 0 << false;
+        QTest::newRow("output closed, silent past the idle limit")
+            << "printf a; exec >&-; exec sleep 60" << -1 << 300 << -1 << 1 << true << false << -1
+            << 0 << false;
+        QTest::newRow("writing on past the whole limit")
+            << "while :; do printf x; sleep 0.05; done" << 600 << 5000 << -1 << -1 << true << false
+            << -1 << 0 << false;
+        QTest::newRow("given up while writing") << "exec cat /dev/zero" << -1 << 5000 << 100000
+                                                << -100000 << false << true << -1 << 0 << false;
+        QTest::newRow("given up while silent")
+            << "exec sleep 60" << -1 << 30000 << 0 << 0 << false << true << -1 << 0 << false;
+    }
+    void outputOutcomes()
+    {
+        QFETCH(QString, body);
+        QFETCH(int, limitMs);
+        QFETCH(int, idleLimitMs);
+        QFETCH(int, cancelAfterBytes);
+        QFETCH(int, takenBytes);
+        const QString program = tool("outcome", body);
+        QVERIFY(!program.isEmpty());
+
+        ToolStream stream;
+        qint64 taken = 0;
+        stream.setOutputHandler([&](const QByteArray &piece) {
+            taken += piece.size();
+            return true;
+        });
+        stream.setStopCheck([&] { return cancelAfterBytes >= 0 && taken >= cancelAfterBytes; });
+        QVERIFY(stream.start(program, {}));
+        stream.closeInput();
+        QElapsedTimer clock;
+        clock.start();
+        const ToolResult result = stream.finish(limitMs, idleLimitMs);
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        if (takenBytes >= 0)
+            QCOMPARE(taken, qint64(takenBytes));
+        else
+            QVERIFY2(taken >= -takenBytes, qPrintable(QString::number(taken)));
+        QVERIFY(result.output.isEmpty());
+        QTEST(result.timedOut, "timedOut");
+        QTEST(result.cancelled, "cancelled");
+        QTEST(result.exitCode, "exitCode");
+        QTEST(result.errorOutput.size(), "errorBytes");
+        QTEST(result.succeeded(), "succeeded");
+    }
+
+    // Output reaches the taker while the tool still runs, not at its end; and an output
+    // handler that refuses a piece ends the run.
+    void outputIsHandedOnAsItComes()
+    {
+        const QString program = tool("twice", "printf first; sleep 0.5; printf second");
+        QList<QByteArray> pieces;
+        ToolStream stream;
+        stream.setOutputHandler([&](const QByteArray &piece) {
+            pieces << piece;
+            return true;
+        });
+        QVERIFY(stream.start(program, {}));
+        stream.closeInput();
+        QVERIFY(stream.finish(5000).succeeded());
+        QCOMPARE(pieces.join(), QByteArray("firstsecond"));
+        QCOMPARE(pieces.first(), QByteArray("first"));
+
+        QElapsedTimer clock;
+        ToolStream refused;
+        refused.setOutputHandler([](const QByteArray &) { return false; });
+        QVERIFY(refused.start(tool("endless", "exec cat /dev/zero"), {}));
+        refused.closeInput();
+        clock.start();
+        const ToolResult result = refused.finish(30000);
+        QVERIFY(clock.elapsed() < 5000);
+        QVERIFY(result.cancelled);
+        QVERIFY(!result.succeeded());
     }
 
     // A tool that takes longer than its limit once its input has ended is killed.
