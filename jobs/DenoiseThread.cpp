@@ -10,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <thread>
+
 namespace {
 
 // Off the GUI thread, so a busy machine may take its time.
@@ -65,7 +67,7 @@ DenoiseProgress DenoiseThread::progressReport(double from, double share)
             m_lastReported = thousandths;
             emit sDenoiseProgress(thousandths / 1000.0);
         }
-        return !m_cancelled;
+        return !m_cancelled && !m_streamFailed;
     };
 }
 
@@ -105,7 +107,7 @@ void DenoiseThread::run()
 bool DenoiseThread::denoiseOnACore()
 {
     // Runs beyond the machine's cores wait for one; a cancel ends the wait.
-    if (!DenoiseCores::acquireOne([this] { return bool(m_cancelled); }))
+    if (!DenoiseCores::acquireOne([this] { return m_cancelled || m_streamFailed; }))
         return false;
     // The loops report only once they are under way; the figure shows the step has begun.
     progressReport()(0);
@@ -151,7 +153,7 @@ void DenoiseThread::runSteps()
     }
     if (stream) {
         emit sStreamStarted();
-        if (!denoiseOnACore() || m_cancelled || !writeStreamed(*stream)) {
+        if (!denoiseStreamed(*stream) || m_cancelled) {
             failStream(stream);
             return;
         }
@@ -172,7 +174,26 @@ void DenoiseThread::runSteps()
         QFile::remove(m_driver->outputPath());
 }
 
-bool DenoiseThread::writeStreamed(EnhancedStream &stream)
+bool DenoiseThread::denoiseStreamed(EnhancedStream &stream)
+{
+    // The stream's tools were started on this thread and die with it: the denoise goes to
+    // another one.
+    WrittenFrames written;
+    m_written = &written;
+    bool denoised = false;
+    std::thread denoiser([this, &written, &denoised] {
+        denoised = denoiseOnACore();
+        written.finish(denoised);
+    });
+    const bool handedOn = writeStreamed(stream, written);
+    if (!handedOn)
+        m_streamFailed = true;
+    denoiser.join();
+    m_written = nullptr;
+    return denoised && handedOn;
+}
+
+bool DenoiseThread::writeStreamed(EnhancedStream &stream, WrittenFrames &written)
 {
     int reported = -1;
     const auto progress = [this, &reported](double done) {
@@ -184,11 +205,13 @@ bool DenoiseThread::writeStreamed(EnhancedStream &stream)
         return !m_cancelled;
     };
     progress(0);
-    const bool written = QFile::exists(m_driver->denoisedPcmFilePath())
-        && pcmToWave(m_driver->denoisedPcmFilePath(), m_driver->outputPath(),
-            m_driver->sampleRate(), m_driver->channels(), progress,
-            [&stream](const char *data, qint64 size) { return stream.take(data, size); });
-    return stream.end() && written && !m_cancelled;
+    // The output lines up with the extracted PCM and has its length.
+    const qint64 frames = pcmFrames(m_driver->pcmFilePath(), m_driver->channels());
+    const bool copied = pcmToWaveFollowing(m_driver->denoisedPcmFilePath(), frames, written,
+        m_driver->outputPath(), m_driver->sampleRate(), m_driver->channels(), progress,
+        [&stream](const char *data, qint64 size) { return stream.take(data, size); });
+    // A cut stream is not ended: the levelling and the encoder would take it for a whole one.
+    return copied && !m_cancelled && stream.end();
 }
 
 void DenoiseThread::failStream(std::unique_ptr<EnhancedStream> &stream)

@@ -4,6 +4,7 @@
 #include "jobs/ActiveWork.h"
 #include "jobs/EnhancedStream.h"
 #include "jobs/PcmDenoise.h"
+#include "jobs/PcmStream.h"
 
 #include <QDeadlineTimer>
 #include <QMutex>
@@ -90,14 +91,21 @@ protected:
     // The same for a part of the run that takes share of its progress from from on.
     DenoiseProgress progressReport(double from, double share);
 
+    // With a stream: what the frame loops are to tell how far they have written the denoised
+    // PCM, which the stream follows; null without.
+    WrittenFrames *writtenFrames() const { return m_written; }
+
     // The part of the run's progress the frame loops take; writing the WAVE file takes the rest.
     static constexpr double DenoiseShare = 0.97;
 
 private:
     void runSteps();
     bool denoiseOnACore();
-    // The enhanced file written and handed on as it goes; false when anything failed.
-    bool writeStreamed(EnhancedStream &stream);
+    // The denoise on a thread of its own while the enhanced file is written and handed on as
+    // the denoised PCM comes; false when anything failed.
+    bool denoiseStreamed(EnhancedStream &stream);
+    // The enhanced file written and handed on as the denoise writes; false when anything failed.
+    bool writeStreamed(EnhancedStream &stream, WrittenFrames &written);
     // Reports a failure of a run whose stream has begun, then keeps the encoder's pipe open
     // until the run is given up.
     void failStream(std::unique_ptr<EnhancedStream> &stream);
@@ -111,4 +119,7 @@ private:
     int m_lastReported = -1;
     bool m_streamed = false;
     EnhancedStream::Setup m_stream;
+    WrittenFrames *m_written = nullptr;
+    // Set when the stream has failed: the denoise is not wanted any more.
+    std::atomic_bool m_streamFailed { false };
 };

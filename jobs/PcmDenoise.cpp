@@ -101,7 +101,7 @@ private:
 } // namespace
 
 bool speexdspDenoisePcm(const QString &inputPath, const QString &outputPath, int sampleRate,
-    int channels, const DenoiseProgress &progress)
+    int channels, const DenoiseProgress &progress, WrittenFrames *written)
 {
     PcmReader in;
     if (!in.open(inputPath, channels))
@@ -117,6 +117,10 @@ bool speexdspDenoisePcm(const QString &inputPath, const QString &outputPath, int
     PcmWriter out;
     if (!out.open(outputPath, channels, 0, frameSize, in.frames(), true))
         return false;
+    if (written) {
+        written->plan({ 0 }, in.frames());
+        out.tell(written);
+    }
     std::vector<spx_int16_t> frame(size_t(frameSize) * size_t(channels));
 
     // Settling run: only the preprocessor's estimates are kept.

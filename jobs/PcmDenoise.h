@@ -18,6 +18,9 @@
 // answer false stops the loop, which then returns false.
 using DenoiseProgress = std::function<bool(double done)>;
 
+// Where a loop that is followed while it writes (PcmStream.h) tells how far it has written.
+class WrittenFrames;
+
 // rnnoise works on 48 kHz audio in frames of 480 samples and gives each sample out two frames
 // after it took it in.
 constexpr int RnnoiseRate = 48000;
@@ -27,8 +30,9 @@ constexpr int MaxDenoiseChannels = 2;
 
 // rnnoise on 48 kHz audio of the given channels, with a denoiser of its own for each channel, on
 // the calling thread (RnnoiseSegments spreads a long recording over several).
+// With written, the output is followed as it is written.
 bool rnnoiseDenoisePcm(const QString &inputPath, const QString &outputPath, int channels,
-    const DenoiseProgress &progress = {});
+    const DenoiseProgress &progress = {}, WrittenFrames *written = nullptr);
 inline bool rnnoiseDenoisePcm(
     const QString &inputPath, const QString &outputPath, const DenoiseProgress &progress = {})
 {
@@ -39,7 +43,7 @@ inline bool rnnoiseDenoisePcm(
 // channel. The states first settle on the start of the audio (that output is thrown away): a
 // fresh state has no noise estimate yet and would let its first second through half-processed.
 bool speexdspDenoisePcm(const QString &inputPath, const QString &outputPath, int sampleRate = 16000,
-    int channels = 1, const DenoiseProgress &progress = {});
+    int channels = 1, const DenoiseProgress &progress = {}, WrittenFrames *written = nullptr);
 
 // A denoised float back to a 16-bit sample: toward zero, clamped to the 16-bit range (rnnoise
 // can overshoot, and a wrapped sample is a loud click); NaN becomes silence.

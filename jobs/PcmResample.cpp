@@ -24,7 +24,7 @@ qint64 framesAtRate(qint64 frames, int fromRate, int toRate)
 }
 
 bool resamplePcm(const QString &inputPath, const QString &outputPath, int channels, int fromRate,
-    int toRate, qint64 outputFrames, const DenoiseProgress &progress)
+    int toRate, qint64 outputFrames, const DenoiseProgress &progress, WrittenFrames *written)
 {
     if (channels < 1 || channels > MaxDenoiseChannels || fromRate <= 0 || toRate <= 0)
         return false;
@@ -47,6 +47,10 @@ bool resamplePcm(const QString &inputPath, const QString &outputPath, int channe
     PcmWriter out;
     if (!out.open(outputPath, channels, 0, 0, wanted, true))
         return false;
+    if (written) {
+        written->plan({ 0 }, wanted);
+        out.tell(written);
+    }
 
     const size_t blockSamples = size_t(BlockFrames) * size_t(channels);
     std::vector<spx_int16_t> input(blockSamples);

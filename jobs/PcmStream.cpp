@@ -10,6 +10,11 @@
 namespace {
 
 constexpr size_t FileBuffer = 1 << 16;
+// A writer that is followed flushes and tells how far it is at least this often (a tenth of a
+// second of 48 kHz audio).
+constexpr qint64 TellEveryFrames = 4800;
+// How long a follower waits for more before it looks at its caller's wish to stop.
+constexpr int FollowSliceMs = 100;
 
 FILE *openAt(const QString &path, const char *mode, qint64 offset)
 {
@@ -88,6 +93,64 @@ bool PcmWriter::open(
     return bool(m_file);
 }
 
+void WrittenFrames::plan(const QVector<qint64> &starts, qint64 total)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_starts = starts;
+    m_upTo = starts;
+    m_total = total;
+    m_changed.notify_all();
+}
+
+void WrittenFrames::written(int segment, qint64 upTo)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (segment < 0 || segment >= m_upTo.size())
+        return;
+    m_upTo[segment] = qMax(m_upTo[segment], upTo);
+    m_changed.notify_all();
+}
+
+void WrittenFrames::finish(bool ok)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_ended = true;
+    m_ok = ok;
+    m_changed.notify_all();
+}
+
+qint64 WrittenFrames::wait(qint64 beyond, int ms)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait_for(lock, std::chrono::milliseconds(ms),
+        [this, beyond] { return m_ended || readableLocked() > beyond; });
+    return readableLocked();
+}
+
+bool WrittenFrames::ended() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_ended;
+}
+
+bool WrittenFrames::succeeded() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_ended && m_ok;
+}
+
+qint64 WrittenFrames::readableLocked() const
+{
+    if (m_starts.isEmpty())
+        return 0;
+    for (int k = 0; k < m_starts.size(); ++k) {
+        const qint64 end = k + 1 < m_starts.size() ? m_starts[k + 1] : m_total;
+        if (m_upTo[k] < end)
+            return m_upTo[k];
+    }
+    return m_total;
+}
+
 bool PcmWriter::write(const int16_t *samples, int count)
 {
     if (m_skip > 0) {
@@ -99,7 +162,15 @@ bool PcmWriter::write(const int16_t *samples, int count)
     const qint64 wanted = qBound<qint64>(0, m_end - m_position, count);
     m_position += wanted;
     const size_t n = size_t(wanted) * size_t(m_channels);
-    return n == 0 || std::fwrite(samples, sizeof(int16_t), n, m_file.get()) == n;
+    if (n > 0 && std::fwrite(samples, sizeof(int16_t), n, m_file.get()) != n)
+        return false;
+    if (m_written && m_position - m_told >= TellEveryFrames) {
+        if (std::fflush(m_file.get()) != 0)
+            return false;
+        m_told = m_position;
+        m_written->written(m_segment, m_position);
+    }
+    return true;
 }
 
 bool PcmWriter::close()
@@ -110,6 +181,8 @@ bool PcmWriter::close()
     m_file.reset();
     if (!ok)
         std::fprintf(stderr, "err: cannot write %s\n", QFile::encodeName(m_path).constData());
+    else if (m_written)
+        m_written->written(m_segment, m_position);
     return ok;
 }
 
@@ -145,10 +218,25 @@ bool pcmToWave(const QString &pcmPath, const QString &wavPath, int sampleRate, i
     const std::function<bool(double done)> &progress,
     const std::function<bool(const char *data, qint64 size)> &copy)
 {
-    QFile in(pcmPath);
+    // A file that is there is written whole.
+    const qint64 frames = pcmFrames(pcmPath, channels);
+    WrittenFrames whole;
+    whole.plan({ 0 }, frames);
+    whole.written(0, frames);
+    whole.finish(QFileInfo::exists(pcmPath));
+    return pcmToWaveFollowing(
+        pcmPath, frames, whole, wavPath, sampleRate, channels, progress, copy);
+}
+
+bool pcmToWaveFollowing(const QString &pcmPath, qint64 frames, WrittenFrames &written,
+    const QString &wavPath, int sampleRate, int channels,
+    const std::function<bool(double done)> &progress,
+    const std::function<bool(const char *data, qint64 size)> &copy)
+{
     QFile out(wavPath);
-    const qint64 dataBytes = pcmFrames(pcmPath, channels) * frameBytes(channels);
-    if (dataBytes + WaveHeaderBytes > qint64(0xFFFFFFFFu) || !in.open(QIODevice::ReadOnly)
+    const qint64 bytesPerFrame = frameBytes(channels);
+    const qint64 dataBytes = frames * bytesPerFrame;
+    if (dataBytes + WaveHeaderBytes > qint64(0xFFFFFFFFu)
         || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         std::fprintf(stderr, "err: %s to %s\n", QFile::encodeName(pcmPath).constData(),
             QFile::encodeName(wavPath).constData());
@@ -157,16 +245,32 @@ bool pcmToWave(const QString &pcmPath, const QString &wavPath, int sampleRate, i
     const QByteArray header = waveHeader(dataBytes, sampleRate, channels);
     bool ok = out.write(header) == WaveHeaderBytes
         && (!copy || copy(header.constData(), WaveHeaderBytes));
+    // Unbuffered: what it reads must never run ahead of what the writers have flushed.
+    QFile in(pcmPath);
     QByteArray block;
-    for (qint64 copied = 0; ok && copied < dataBytes;) {
-        block = in.read(qMin(CopyBlockBytes, dataBytes - copied));
-        ok = !block.isEmpty() && out.write(block) == block.size()
-            && (!copy || copy(block.constData(), block.size()));
-        copied += block.size();
-        if (ok && progress)
-            ok = progress(double(copied) / double(dataBytes));
+    const auto done = [&](qint64 copied) {
+        return !progress || progress(dataBytes > 0 ? double(copied) / double(dataBytes) : 1.0);
+    };
+    for (qint64 copied = 0; ok && (copied < dataBytes || !written.ended());) {
+        const qint64 readable = written.wait(copied / bytesPerFrame, FollowSliceMs) * bytesPerFrame;
+        if (readable <= copied) {
+            // The writers ended short of the whole length, or the caller wants no more.
+            ok = !(written.ended() && copied < dataBytes) && done(copied);
+            continue;
+        }
+        if (!in.isOpen() && !in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            ok = false;
+            break;
+        }
+        while (ok && copied < readable) {
+            block = in.read(qMin(CopyBlockBytes, readable - copied));
+            ok = !block.isEmpty() && out.write(block) == block.size()
+                && (!copy || copy(block.constData(), block.size()));
+            copied += block.size();
+            ok = ok && done(copied);
+        }
     }
-    ok = ok && out.flush();
+    ok = ok && written.succeeded() && out.flush();
     out.close();
     if (!ok) {
         std::fprintf(stderr, "err: cannot write %s\n", QFile::encodeName(wavPath).constData());

@@ -2,10 +2,14 @@
 
 #include <QString>
 
+#include <QVector>
+
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 // Buffered reading and writing of raw interleaved 16-bit PCM files by whole sample frames (one
 // sample of every channel), as the frame loops and the resampler use them.
@@ -38,6 +42,37 @@ private:
     qint64 m_at = 0;
 };
 
+// How much of a file that is being written can be read from its start on: its writers (one, or
+// one per segment of the file, each writing front to back) tell how far they have written and
+// flushed, and a reader on another thread waits for more. Shared by the threads of one run.
+class WrittenFrames
+{
+public:
+    // The file is written in segments starting at these frames (the first at 0) and ending at
+    // total; until this is called nothing counts as written.
+    void plan(const QVector<qint64> &starts, qint64 total);
+    // Segment segment's frames up to upTo (a frame of the file) are in the file.
+    void written(int segment, qint64 upTo);
+    // The writers have ended; with ok false, what was written is not to be used.
+    void finish(bool ok);
+    // Waits up to ms until more than beyond frames can be read or the writers have ended; the
+    // frames that can be read.
+    qint64 wait(qint64 beyond, int ms);
+    bool ended() const;
+    bool succeeded() const;
+
+private:
+    qint64 readableLocked() const;
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    QVector<qint64> m_starts;
+    QVector<qint64> m_upTo;
+    qint64 m_total = 0;
+    bool m_ended = false;
+    bool m_ok = false;
+};
+
 // Writes a stretch of a processed stream into its place in a file: the stream's first skip frames
 // are a processor's delay and are dropped, and nothing past end (the output's length) is
 // written.
@@ -54,6 +89,13 @@ public:
     bool full() const { return m_position >= m_end; }
     // Flushes; false when anything could not be written (a full disk).
     bool close();
+    // From here on, what this writer has written is told to written as segment segment, now and
+    // then and at close(), each time flushed first.
+    void tell(WrittenFrames *written, int segment = 0)
+    {
+        m_written = written;
+        m_segment = segment;
+    }
 
 private:
     std::unique_ptr<FILE, PcmFileCloser> m_file;
@@ -62,6 +104,9 @@ private:
     qint64 m_skip = 0;
     qint64 m_position = 0;
     qint64 m_end = 0;
+    WrittenFrames *m_written = nullptr;
+    int m_segment = 0;
+    qint64 m_told = 0;
 };
 
 // Makes an empty file of the given size (frames of channels samples); false on failure.
@@ -78,3 +123,10 @@ qint64 pcmFrames(const QString &path, int channels);
 bool pcmToWave(const QString &pcmPath, const QString &wavPath, int sampleRate, int channels,
     const std::function<bool(double done)> &progress = {},
     const std::function<bool(const char *data, qint64 size)> &copy = {});
+// The same while the PCM file of frames frames is still being written: the header comes first,
+// and each stretch follows as soon as written says it is there. False as well when the writers
+// fail or do not write the whole length.
+bool pcmToWaveFollowing(const QString &pcmPath, qint64 frames, WrittenFrames &written,
+    const QString &wavPath, int sampleRate, int channels,
+    const std::function<bool(double done)> &progress,
+    const std::function<bool(const char *data, qint64 size)> &copy);

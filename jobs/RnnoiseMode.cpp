@@ -50,13 +50,14 @@ bool RnnoiseMode::denoisePcm()
         const int wanted = rnnoisesegments::threadCount(samples, DenoiseCores::fairShare());
         const int more = DenoiseCores::tryAcquire(wanted - 1);
         ok = rnnoisesegments::denoisePcm(there, denoised, channels, 1 + more,
-            partOf(progress, resampled ? ResampleShare : 0, denoiseShare));
+            partOf(progress, resampled ? ResampleShare : 0, denoiseShare),
+            resampled ? nullptr : writtenFrames());
         DenoiseCores::release(more);
     }
     // Back at the source's rate, with exactly the source's length.
     if (ok && resampled) {
         ok = resamplePcm(denoised, output, channels, RnnoiseRate, rate, pcmFrames(input, channels),
-            partOf(progress, 1 - ResampleShare, ResampleShare));
+            partOf(progress, 1 - ResampleShare, ResampleShare), writtenFrames());
     }
     if (resampled) {
         QFile::remove(there);

@@ -80,7 +80,8 @@ private:
 // file exists at its full length, or with newFile is made by the segment, which is then the
 // whole output written front to back.
 bool runSegment(const QString &inputPath, const QString &outputPath, int channels, qint64 samples,
-    const Segment &segment, const std::function<bool()> &frameDone, bool newFile = false)
+    const Segment &segment, const std::function<bool()> &frameDone, bool newFile = false,
+    WrittenFrames *written = nullptr, int index = 0)
 {
     Denoisers denoisers;
     PcmReader in;
@@ -92,6 +93,8 @@ bool runSegment(const QString &inputPath, const QString &outputPath, int channel
         std::fprintf(stderr, "err: rnnoise segment at frame %lld\n", qlonglong(segment.begin));
         return false;
     }
+    if (written)
+        out.tell(written, index);
     std::vector<int16_t> frame(size_t(RnnoiseFrame) * size_t(channels));
     while (!out.full()) {
         if (!in.read(frame.data(), RnnoiseFrame))
@@ -137,7 +140,7 @@ qint64 workOf(const std::vector<Segment> &segments)
 }
 
 bool runOnThisThread(const QString &inputPath, const QString &outputPath, int channels,
-    qint64 samples, const DenoiseProgress &progress)
+    qint64 samples, const DenoiseProgress &progress, WrittenFrames *written)
 {
     const Segment whole { 0, 0, framesOf(samples) };
     const double total = double(workOf({ whole }));
@@ -145,16 +148,24 @@ bool runOnThisThread(const QString &inputPath, const QString &outputPath, int ch
     constexpr int FramesPerReport = 100;
     const auto frameDone
         = [&] { return !progress || ++done % FramesPerReport != 0 || progress(done / total); };
-    return runSegment(inputPath, outputPath, channels, samples, whole, frameDone, true)
+    if (written)
+        written->plan({ 0 }, samples);
+    return runSegment(inputPath, outputPath, channels, samples, whole, frameDone, true, written)
         && (!progress || progress(1.0));
 }
 
 bool runSegments(const QString &inputPath, const QString &outputPath, int channels, qint64 samples,
-    int threads, const DenoiseProgress &progress)
+    int threads, const DenoiseProgress &progress, WrittenFrames *written)
 {
     const qint64 frames = framesOf(samples);
     const std::vector<Segment> segments = segmentsOf(frames, segmentCountFor(frames, threads));
     const qint64 totalFrames = workOf(segments);
+    if (written) {
+        QVector<qint64> starts;
+        for (const Segment &s : segments)
+            starts << s.begin * RnnoiseFrame;
+        written->plan(starts, samples);
+    }
 
     Shared shared;
     const auto frameDone = [&shared] {
@@ -169,7 +180,8 @@ bool runSegments(const QString &inputPath, const QString &outputPath, int channe
         }
         const auto work = [&] {
             for (size_t k; (k = shared.next++) < segments.size() && !shared.stop;) {
-                if (!runSegment(inputPath, outputPath, channels, samples, segments[k], frameDone)) {
+                if (!runSegment(inputPath, outputPath, channels, samples, segments[k], frameDone,
+                        false, written, int(k))) {
                     // A worker that fails stops the others: the output is lost anyway.
                     if (!shared.stop.exchange(true))
                         shared.failed = true;
@@ -229,16 +241,16 @@ QVector<qint64> segmentStarts(qint64 samples, int workers)
 }
 
 bool denoisePcm(const QString &inputPath, const QString &outputPath, int channels, int workers,
-    const DenoiseProgress &progress)
+    const DenoiseProgress &progress, WrittenFrames *written)
 {
     const qint64 samples = pcmFrames(inputPath, channels);
     const int threads = threadCount(samples, workers);
     bool ok = false;
     if (threads < 2) {
-        ok = rnnoiseDenoisePcm(inputPath, outputPath, channels, progress);
+        ok = rnnoiseDenoisePcm(inputPath, outputPath, channels, progress, written);
     } else if (channels >= 1 && channels <= MaxDenoiseChannels && QFileInfo::exists(inputPath)
         && makePcmFile(outputPath, channels, samples)) {
-        ok = runSegments(inputPath, outputPath, channels, samples, threads, progress);
+        ok = runSegments(inputPath, outputPath, channels, samples, threads, progress, written);
     } else {
         std::fprintf(stderr, "err: %s\n", QFile::encodeName(outputPath).constData());
     }
@@ -250,10 +262,10 @@ bool denoisePcm(const QString &inputPath, const QString &outputPath, int channel
 } // namespace rnnoisesegments
 
 bool rnnoiseDenoisePcm(const QString &inputPath, const QString &outputPath, int channels,
-    const DenoiseProgress &progress)
+    const DenoiseProgress &progress, WrittenFrames *written)
 {
     if (channels < 1 || channels > MaxDenoiseChannels)
         return false;
     return rnnoisesegments::runOnThisThread(
-        inputPath, outputPath, channels, pcmFrames(inputPath, channels), progress);
+        inputPath, outputPath, channels, pcmFrames(inputPath, channels), progress, written);
 }

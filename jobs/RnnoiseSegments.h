@@ -29,9 +29,10 @@ QVector<qint64> segmentStarts(qint64 samples, int workers);
 // Denoises inputPath (48 kHz, channels interleaved) into outputPath with up to workers threads
 // (see threadCount). progress is told the share of frames done, from the calling thread only; its
 // answer false stops every worker. Whatever ends the run, every worker thread has ended when
-// this returns, and a run that did not succeed leaves no output file.
+// this returns, and a run that did not succeed leaves no output file. With written, the output is
+// followed as it is written: each segment tells how far it is.
 bool denoisePcm(const QString &inputPath, const QString &outputPath, int channels, int workers,
-    const DenoiseProgress &progress = {});
+    const DenoiseProgress &progress = {}, WrittenFrames *written = nullptr);
 inline bool denoisePcm(const QString &inputPath, const QString &outputPath, int workers,
     const DenoiseProgress &progress = {})
 {

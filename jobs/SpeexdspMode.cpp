@@ -12,5 +12,5 @@ SpeexdspMode::SpeexdspMode(
 bool SpeexdspMode::denoisePcm()
 {
     return speexdspDenoisePcm(driver()->pcmFilePath(), driver()->denoisedPcmFilePath(),
-        driver()->sampleRate(), driver()->channels(), progressReport());
+        driver()->sampleRate(), driver()->channels(), progressReport(), writtenFrames());
 }

@@ -178,7 +178,8 @@ private slots:
         for (const QList<QVariant> &args : qAsConst(steps))
             reported << args.at(0).toInt();
         // The row's export is one pipeline: the levelling (when wished) and the encode take the
-        // enhanced audio as it is written, and that stretch reports as the levelling step.
+        // enhanced audio as the denoise writes it, and that stretch reports as the levelling
+        // step.
         const QSet<int> expected { EnhancementProgress::Extraction, EnhancementProgress::Denoise,
             EnhancementProgress::Levelling };
         QCOMPARE(reported, expected);
@@ -187,15 +188,16 @@ private slots:
                 mode, levelling, EnhancementProgress::Step(s), 1, true));
             QVERIFY2(m_shown.contains(end), qPrintable(end + ": " + m_shown.join(' ')));
         }
-        // Some figure in the middle of the denoise.
-        const double denoiseFrom = EnhancementProgress::percentOf(
-            mode, levelling, EnhancementProgress::Denoise, 0, true);
-        const double denoiseTo = EnhancementProgress::percentOf(
-            mode, levelling, EnhancementProgress::Denoise, 1, true);
+        // Some figure in the middle of the stretch where the steps take what the one before has
+        // written.
+        const double streamFrom = EnhancementProgress::percentOf(
+            mode, levelling, EnhancementProgress::Levelling, 0, true);
+        const double streamTo = EnhancementProgress::percentOf(
+            mode, levelling, EnhancementProgress::Levelling, 1, true);
         QVERIFY2(std::any_of(m_shown.begin(), m_shown.end(),
                      [&](const QString &t) {
                          const double p = t.chopped(1).toDouble();
-                         return p > denoiseFrom && p < denoiseTo;
+                         return p > streamFrom + 1 && p < streamTo - 1;
                      }),
             qPrintable(m_shown.join(' ')));
     }

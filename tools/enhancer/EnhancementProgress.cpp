@@ -32,7 +32,8 @@ double EnhancementProgress::percentOf(
     if (!levelling)
         shares[Levelling] = 0;
     if (streamed) {
-        shares[Levelling] += shares[Encode] - StreamedEncodeTail;
+        shares[Levelling] += shares[Denoise] + shares[Encode] - StreamedEncodeTail;
+        shares[Denoise] = 0;
         shares[Encode] = StreamedEncodeTail;
     }
     double total = 0, done = 0;

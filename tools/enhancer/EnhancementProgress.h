@@ -21,9 +21,11 @@ public:
 
     // A new export in the given mode (AudioEnhancementRun::Mode), with or without levelling:
     // nothing done, no step started. Without it, the export is its final encode alone (the
-    // enhanced file was ready before it started). A streamed export levels and encodes while the
-    // enhanced file is written: its Levelling step is that whole stretch (with or without the
-    // levelling), and its Encode step only the encoder's last moments.
+    // enhanced file was ready before it started). A streamed export denoises, levels and encodes
+    // side by side, each step taking what the one before has written, so what has been handed
+    // on is how far all of them are: its Levelling step is that whole stretch (with or without
+    // the levelling), its Denoise step takes none of the way, and its Encode step only the
+    // encoder's last moments.
     void begin(int mode, bool levelling, bool streamed = false);
     // fraction (0 to 1) of step is done; every step before it is done.
     void update(Step step, double fraction);
