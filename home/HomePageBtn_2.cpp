@@ -36,17 +36,26 @@ void HomePageBtn_2::setTitle(const QString &text)
     m_ui->lblText->setText(text);
 }
 
+namespace {
+// The card's look at rest or under the pointer; the focus ring follows its round corners.
+QString cardSheet(const char *border, const char *background)
+{
+    return QStringLiteral(
+        "QPushButton { border: 1px solid %1; background: %2; border-radius: 12px; }"
+        "QPushButton:focus { border: 2px solid #4A0E9C; outline: none; }")
+        .arg(QLatin1String(border), QLatin1String(background));
+}
+} // namespace
+
 void HomePageBtn_2::applyRestingStyle()
 {
-    setStyleSheet(QStringLiteral("QPushButton { border:1px solid rgba(241, 244, 248, 1); "
-                                 "background:rgba(241, 244, 248, 1); border-radius:12px; }"));
+    setStyleSheet(cardSheet("rgba(241, 244, 248, 1)", "rgba(241, 244, 248, 1)"));
     m_ui->lblText->setStyleSheet(QStringLiteral("font-size: 14px;color:#101417"));
 }
 
 void HomePageBtn_2::enterEvent(QEvent *event)
 {
-    setStyleSheet(QStringLiteral("QPushButton{border:1px solid rgba(116, 25, 227, 1);"
-                                 "background:white;border-radius:12px;}"));
+    setStyleSheet(cardSheet("rgba(116, 25, 227, 1)", "white"));
     m_ui->lblText->setStyleSheet(QStringLiteral("font-size: 14px;color:rgba(116,25,227,1)"));
     m_ui->lblIcon->setPixmap(m_hoverIcon);
     QWidget::enterEvent(event);
@@ -54,9 +63,7 @@ void HomePageBtn_2::enterEvent(QEvent *event)
 
 void HomePageBtn_2::leaveEvent(QEvent *event)
 {
-    setStyleSheet(QStringLiteral("QPushButton{border:1px solid rgba(241, 244, 248, 1);"
-                                 "background:rgba(241, 244, 248, 1);;border-radius:12px;}"));
-    m_ui->lblText->setStyleSheet(QStringLiteral("font-size: 14px;color:#101417"));
+    applyRestingStyle();
     m_ui->lblIcon->setPixmap(m_normalIcon);
     QWidget::leaveEvent(event);
 }

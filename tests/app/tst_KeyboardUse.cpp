@@ -4,7 +4,9 @@
 #include "app/StartUp.h"
 #include "core/FennetTranslatorManage.h"
 #include "core/GAnalytics.h"
+#include "core/StoragePath.h"
 #include "jobs/JobManager.h"
+#include "tests/app/PageRows.h"
 #include "tests/support/FocusWalk.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/RemoteConfigService.h"
@@ -14,6 +16,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class tst_KeyboardUse : public QObject
@@ -22,7 +25,26 @@ class tst_KeyboardUse : public QObject
 
 private:
     testsupport::LocalHttpServer m_configService;
+    QTemporaryDir m_dir;
     MainWindow *m_window = nullptr;
+
+    void walkThePage(const QString &page, const QString &show)
+    {
+        QVERIFY(QMetaObject::invokeMethod(m_window, qPrintable(show)));
+        QTRY_COMPARE(
+            m_window->findChild<QStackedWidget *>("rightWd")->currentWidget()->objectName(), page);
+        if (QWidget *focus = QApplication::focusWidget())
+            focus->clearFocus();
+        const testsupport::FocusWalk walk = testsupport::walkFocus(m_window, 80);
+        QVERIFY2(walk.reached.size() > 1, qPrintable(walk.reached.join('\n')));
+        QVERIFY2(walk.unseen.isEmpty(),
+            qPrintable(QStringLiteral("focus not shown on:\n") + walk.unseen.join('\n')));
+        QVERIFY2(walk.strayRings.isEmpty(),
+            qPrintable(QStringLiteral("ring strays from the round edge of:\n")
+                + walk.strayRings.join('\n')));
+        QVERIFY2(walk.outOfOrder.isEmpty(),
+            qPrintable(QStringLiteral("out of reading order:\n") + walk.outOfOrder.join('\n')));
+    }
 
 private slots:
     void initTestCase()
@@ -32,6 +54,10 @@ private slots:
         QVERIFY(testsupport::applyGlobalStyleSheet());
         QVERIFY(StartUp::registerFonts() > 0);
         QApplication::setFont(StartUp::applicationFont());
+        QVERIFY(m_dir.isValid());
+        QVERIFY(pagerows::makeRowsMedia(m_dir.filePath("media")));
+        QVERIFY(QDir().mkpath(m_dir.filePath("out")));
+        StoragePath::setOutputDir(m_dir.filePath("out"));
         FennetTranslatorManage::instance()->loadContextMap(":/ts/en.ts");
         QVERIFY(m_configService.listen());
         m_configService.setDefaultReply(testsupport::LocalHttpServer::answer(
@@ -77,17 +103,36 @@ private slots:
     {
         QFETCH(QString, page);
         QFETCH(QString, show);
-        QVERIFY(QMetaObject::invokeMethod(m_window, qPrintable(show)));
-        QTRY_COMPARE(
-            m_window->findChild<QStackedWidget *>("rightWd")->currentWidget()->objectName(), page);
-        if (QWidget *focus = QApplication::focusWidget())
-            focus->clearFocus();
-        const testsupport::FocusWalk walk = testsupport::walkFocus(m_window, 80);
-        QVERIFY2(walk.reached.size() > 1, qPrintable(walk.reached.join('\n')));
-        QVERIFY2(walk.unseen.isEmpty(),
-            qPrintable(QStringLiteral("focus not shown on:\n") + walk.unseen.join('\n')));
-        QVERIFY2(walk.outOfOrder.isEmpty(),
-            qPrintable(QStringLiteral("out of reading order:\n") + walk.outOfOrder.join('\n')));
+        walkThePage(page, show);
+    }
+
+    // With rows, the rows' own buttons and the page's export button take the focus too.
+    void everyPageWithRowsShowsItsFocus_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("show");
+        for (const pagerows::RowsPage &rows : pagerows::rowsPages(m_dir.filePath("media")))
+            QTest::newRow(rows.page) << rows.page << rows.show;
+    }
+
+    void everyPageWithRowsShowsItsFocus()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, show);
+        for (const pagerows::RowsPage &rows : pagerows::rowsPages(m_dir.filePath("media"))) {
+            if (page != QLatin1String(rows.page))
+                continue;
+            // Two rows are enough to reach every kind of control a row holds.
+            pagerows::RowsPage few = rows;
+            few.files = rows.files.mid(0, 2);
+            QVERIFY(QMetaObject::invokeMethod(m_window, rows.show));
+            QWidget *shown = m_window->findChild<QWidget *>(page);
+            if (pagerows::rowsOf(shown, rows.list).isEmpty())
+                pagerows::addRows(shown, few);
+        }
+        if (QTest::currentTestFailed())
+            return;
+        walkThePage(page, show);
     }
 
     // A focused pill-shaped button shows a ring that follows its round ends: its corners stay as

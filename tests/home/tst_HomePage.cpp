@@ -282,7 +282,8 @@ private slots:
         auto *text = tile.findChild<QLabel *>("lblText");
         QVERIFY(tile.styleSheet().isEmpty());
         QCoreApplication::processEvents();
-        QVERIFY(tile.styleSheet().contains("background:rgba(241, 244, 248, 1)"));
+        QVERIFY(tile.styleSheet().contains("background: rgba(241, 244, 248, 1)"));
+        const QString resting = tile.styleSheet();
 
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(&tile, &enter);
@@ -292,7 +293,7 @@ private slots:
 
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(&tile, &leave);
-        QVERIFY(tile.styleSheet().contains("rgba(241, 244, 248, 1);;border-radius"));
+        QCOMPARE(tile.styleSheet(), resting);
         QCOMPARE(text->styleSheet(), QString("font-size: 14px;color:#101417"));
         QCOMPARE(icon->pixmap(Qt::ReturnByValue).toImage().pixelColor(1, 1), QColor(Qt::gray));
 

@@ -1,5 +1,6 @@
 #include "FocusWalk.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
 #include <QtTest>
@@ -17,10 +18,60 @@ void settle()
 }
 
 // The control and a few pixels around it, where a ring drawn outside its edge would show.
-QImage pictureAround(QWidget *window, QWidget *control)
+QRect areaAround(QWidget *window, QWidget *control)
 {
     const QRect area(control->mapTo(window, QPoint(0, 0)), control->size());
-    return window->grab(area.adjusted(-3, -3, 3, 3)).toImage();
+    return area.adjusted(-3, -3, 3, 3) & window->rect();
+}
+
+QImage pictureAround(QWidget *window, QWidget *control)
+{
+    return window->grab(areaAround(window, control)).toImage();
+}
+
+// Whether the ring of a button with round corners strays from its edge. The button is taken as
+// rounded when its picture shows a body along the middle of its top edge while, at each corner,
+// the first pixels inward along the diagonal still show what lies just outside it. Its ring then
+// must show along that edge, and leave those corner pixels as they were.
+bool ringStraysFromRoundEdge(
+    const QImage &plain, const QImage &focused, const QPoint &at, const QSize &size)
+{
+    const QRect area = plain.rect();
+    const QPoint middle = at + QPoint(size.width() / 2, 0);
+    if (!area.contains(middle - QPoint(0, 1)) || !area.contains(middle))
+        return false;
+    if (plain.pixel(middle) == plain.pixel(middle - QPoint(0, 1)))
+        return false;
+    const QRect control(at, size);
+    const QList<QPair<QPoint, QPoint>> corners {
+        { control.topLeft(), QPoint(1, 1) },
+        { control.topRight(), QPoint(-1, 1) },
+        { control.bottomLeft(), QPoint(1, -1) },
+        { control.bottomRight(), QPoint(-1, -1) },
+    };
+    QList<QPoint> outsideTheRound;
+    for (const auto &corner : corners) {
+        const QPoint outside = corner.first - corner.second;
+        if (!area.contains(outside))
+            return false;
+        // The last such pixel may be touched by the smoothed edge; the ones before it lie
+        // clear of it.
+        int k = 0;
+        while (k < std::min(size.width(), size.height()) / 2
+            && plain.pixel(corner.first + k * corner.second) == plain.pixel(outside))
+            ++k;
+        if (k < 3)
+            return false;
+        for (int i = 0; i < k - 1; ++i)
+            outsideTheRound << corner.first + i * corner.second;
+    }
+    if (focused.pixel(middle) == plain.pixel(middle))
+        return true;
+    for (const QPoint &p : outsideTheRound) {
+        if (focused.pixel(p) != plain.pixel(p))
+            return true;
+    }
+    return false;
 }
 
 // Whether later starts before earlier when both are read left to right, top to bottom: above
@@ -77,6 +128,11 @@ FocusWalk walkFocus(QWidget *window, int maxTabs)
                                .arg(describeWidget(control))
                                .arg(control->width())
                                .arg(control->height());
+        else if (qobject_cast<QAbstractButton *>(control)
+            && ringStraysFromRoundEdge(plain, focused,
+                control->mapTo(window, QPoint(0, 0)) - areaAround(window, control).topLeft(),
+                control->size()))
+            walk.strayRings << describeWidget(control);
     }
     return walk;
 }

@@ -18,6 +18,9 @@ struct FocusWalk
     QStringList unseen;
     // Pairs of neighbours out of reading order, "earlier -> later".
     QStringList outOfOrder;
+    // The reached buttons with round corners whose focus ring does not follow their edge: it
+    // squares their corners off, or stands inside them around the text.
+    QStringList strayRings;
 };
 
 // Makes window the active window and presses Tab from its first control on, until the focus
