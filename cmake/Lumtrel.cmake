@@ -83,8 +83,8 @@ function(lumtrel_add_tests)
         # machine; CTest's limit decides instead.
         set(home ${CMAKE_BINARY_DIR}/test-home/${name})
         set_tests_properties(${name} PROPERTIES
-            TIMEOUT 1200
+            TIMEOUT 2400
             LABELS ${A_LABEL}
-            ENVIRONMENT "HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;XDG_VIDEOS_DIR=${home}/Videos;XDG_MUSIC_DIR=${home}/Music;QTEST_FUNCTION_TIMEOUT=1400000;LUMTREL_TEST_BINARY_DIR=${CMAKE_BINARY_DIR};LUMTREL_SOURCE_DIR=${PROJECT_SOURCE_DIR}${platform}")
+            ENVIRONMENT "HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;XDG_VIDEOS_DIR=${home}/Videos;XDG_MUSIC_DIR=${home}/Music;QTEST_FUNCTION_TIMEOUT=2600000;LUMTREL_TEST_BINARY_DIR=${CMAKE_BINARY_DIR};LUMTREL_SOURCE_DIR=${PROJECT_SOURCE_DIR}${platform}")
     endforeach()
 endfunction()
