@@ -38,13 +38,18 @@ bool writeAll(int fd, const char *data, qint64 size, int *error)
 // Folders nested deeper than this are not followed: no real collection goes so deep.
 const int kMaxDepth = 64;
 
-void collectUnnamable(
-    const QByteArray &folder, const QString &shown, bool inherited, int depth, QStringList *found)
+// Returns false once visit has asked to stop.
+bool walk(const QByteArray &folder, const QString &shown, bool inherited, int depth,
+    const std::function<bool(const QString &, bool)> &visit)
 {
     DIR *dir = ::opendir(folder.constData());
     if (!dir)
-        return;
-    while (const dirent *entry = ::readdir(dir)) {
+        return true;
+    bool goOn = true;
+    while (goOn) {
+        const dirent *entry = ::readdir(dir);
+        if (!entry)
+            break;
         const QByteArray name(entry->d_name);
         // Hidden names, "." and ".." among them.
         if (name.startsWith('.'))
@@ -56,23 +61,22 @@ void collectUnnamable(
         const bool unnamable = inherited || QFile::encodeName(text) != name;
         const QString shownPath = shown + QLatin1Char('/') + text;
         if (S_ISDIR(info.st_mode) && depth < kMaxDepth)
-            collectUnnamable(folder + '/' + name, shownPath, unnamable, depth + 1, found);
-        else if (S_ISREG(info.st_mode) && unnamable)
-            found->append(shownPath);
+            goOn = walk(folder + '/' + name, shownPath, unnamable, depth + 1, visit);
+        else if (S_ISREG(info.st_mode))
+            goOn = visit(shownPath, !unnamable);
     }
     ::closedir(dir);
+    return goOn;
 }
 
 } // namespace
 
-QStringList unnamableFiles(const QString &folder)
+void walkFiles(const QString &folder, const std::function<bool(const QString &, bool)> &visit)
 {
-    QStringList found;
     QString shown = folder;
     while (shown.size() > 1 && shown.endsWith(QLatin1Char('/')))
         shown.chop(1);
-    collectUnnamable(QFile::encodeName(shown), shown, false, 0, &found);
-    return found;
+    walk(QFile::encodeName(shown), shown, false, 0, visit);
 }
 
 bool entryExists(const QString &path)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Names in a folder as the kernel sees them: a symbolic link is an entry of its own, whether or
 // not it points anywhere, and a new name is only ever given where no entry holds it, so nothing
 // is written through a link that someone left under the name.
@@ -31,11 +33,12 @@ MoveResult moveNoReplace(const QString &from, const QString &to, QString *error)
 // in error, and then nothing is left at to.
 bool copyToNewFile(const QString &from, const QString &to, QString *error);
 
-// The files under folder, and in its subfolders, whose names the program cannot give back to
-// the system: their bytes are not in the system's encoding, so the text of the name (with
-// replacement characters for those bytes) names nothing. Folder walks through text names pass
-// them over without a word; this finds them, shown as text, so they can at least be named.
-// Hidden entries and links are left out, as such walks leave them out.
-QStringList unnamableFiles(const QString &folder);
+// Walks the plain files under folder and its subfolders in the order the system lists them,
+// leaving out hidden entries and links (a linked folder is not entered). visit gets each file's
+// path and whether that path names it: a name whose bytes are not in the system's encoding is
+// shown with replacement characters, a text that names nothing the system can open, so such a
+// file can at least be named to the user. The walk ends when visit returns false.
+void walkFiles(
+    const QString &folder, const std::function<bool(const QString &path, bool namable)> &visit);
 
 } // namespace platform

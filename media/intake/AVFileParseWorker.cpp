@@ -5,19 +5,25 @@
 #include "core/StoragePath.h"
 #include "jobs/HelperArguments.h"
 #include "media/FFProbe.h"
-#include "platform/FileEntry.h"
+#include "media/intake/AddedEntries.h"
+#include "platform/Cores.h"
 #include "platform/ToolLocator.h"
 #include "platform/ToolRun.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QThread>
+#include <QThreadPool>
 #include <QUuid>
+#include <QWaitCondition>
+
+#include <deque>
 
 namespace {
 // A worker's thread waits for nothing else, and a tool slow to start or to answer on a busy
@@ -29,6 +35,18 @@ constexpr int kStartLimitMs = 60000;
 constexpr int kThumbnailLimitMs = 30000;
 constexpr int kThumbnailWidth = 130;
 constexpr int kThumbnailHeight = 84;
+
+// Every probe of every add runs here, so no more tools run at once than the machine has cores
+// however many adds arrive together and however many files one add holds.
+QThreadPool *probePool()
+{
+    static QThreadPool *pool = [] {
+        auto *made = new QThreadPool;
+        made->setMaxThreadCount(platform::usableCores());
+        return made;
+    }();
+    return pool;
+}
 
 // Removes the thumbnail file however the handling of a file ends, a cancellation included, so
 // nothing piles up in the cache folder.
@@ -45,12 +63,47 @@ public:
 private:
     QString m_path;
 };
+
 } // namespace
+
+// One file on its way through: handed to the probe pool, or settled at once (a suffix the page
+// does not take, a name no tool could open); the worker reports files in the order it took them.
+struct AVFileParseWorker::Pending
+{
+    QString path;
+    QString absolutePath;
+    Outcome outcome = Outcome::Dropped;
+    AVFileInfo record;
+    QSize size;
+
+    QMutex mutex;
+    QWaitCondition settled;
+    std::atomic_bool done { false };
+
+    void settle(Outcome result)
+    {
+        QMutexLocker lock(&mutex);
+        outcome = result;
+        done = true;
+        settled.wakeAll();
+    }
+    void waitSettled()
+    {
+        QMutexLocker lock(&mutex);
+        while (!done)
+            settled.wait(&mutex);
+    }
+};
 
 AVFileParseWorker::AVFileParseWorker(QObject *parent)
     : QObject(parent)
 {
     qRegisterMetaType<AVFileParseWorker::AVFileInfo>("AVFileInfo");
+}
+
+int AVFileParseWorker::probeLimit()
+{
+    return probePool()->maxThreadCount();
 }
 
 void AVFileParseWorker::setFileOrFolderList(const QStringList &list)
@@ -73,52 +126,31 @@ void AVFileParseWorker::cancel()
     m_cancelled.store(true);
 }
 
-template <typename Visit> void AVFileParseWorker::walkFolder(const QString &folder, Visit visit)
-{
-    QDirIterator it(folder, QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories);
-    while (!m_cancelled.load() && it.hasNext())
-        visit(it.next());
-}
-
 void AVFileParseWorker::process()
 {
-    for (const QString &entry : qAsConst(m_fileOrFolderList)) {
-        const QFileInfo info(entry);
-        if (info.isFile()) {
-            ++m_total;
-        } else if (info.isDir()) {
-            const QString text = tr("Count the number of files for %1").arg(entry);
-            walkFolder(entry, [&](const QString &) {
-                ++m_total;
-                emit sProgressUpdated(text, m_current, m_total);
-            });
-            const QStringList unnamable = platform::unnamableFiles(entry);
-            m_total += unnamable.size();
-            m_unnamable.insert(entry, unnamable);
-        }
-        if (m_cancelled.load())
-            break;
-    }
+    const QString counting = tr("Count the number of files for %1");
+    AddedEntries::forEachFile(m_fileOrFolderList, m_cancelled, [&](const AddedEntries::File &file) {
+        ++m_total;
+        if (!file.folder.isEmpty())
+            emit sProgressUpdated(counting.arg(file.folder), m_current, m_total);
+    });
 
-    for (const QString &entry : qAsConst(m_fileOrFolderList)) {
-        const QFileInfo info(entry);
-        if (info.isFile())
-            parseMediaFile(entry);
-        else if (info.isDir())
-            walkFolder(entry, [this](const QString &path) { parseMediaFile(path); });
-        // The walk passes over names that are not in the system's encoding; no tool could open
-        // them by their text either, so they are refused by name.
-        for (const QString &path : m_unnamable.value(entry)) {
-            if (m_cancelled.load())
-                break;
-            ++m_current;
-            emit sProgressUpdated(path, m_current, m_total);
-            qWarning() << "a file name that is not in the system's encoding:" << path;
-            m_cantParseFiles.append(path);
+    // Probes run side by side in the pool; a few more than it runs at once are kept under way,
+    // so it never waits for the walk, and the oldest is reported as soon as it is settled.
+    const int ahead = 2 * probeLimit();
+    std::deque<std::shared_ptr<Pending>> underWay;
+    AddedEntries::forEachFile(m_fileOrFolderList, m_cancelled, [&](const AddedEntries::File &file) {
+        ++m_current;
+        emit sProgressUpdated(file.path, m_current, m_total);
+        underWay.push_back(takeUp(file.path, file.namable));
+        while (int(underWay.size()) > ahead || (!underWay.empty() && underWay.front()->done)) {
+            report(*underWay.front());
+            underWay.pop_front();
         }
-        if (m_cancelled.load())
-            break;
-    }
+    });
+    // Every probe ends before the worker does: they read its cancel flag.
+    for (; !underWay.empty(); underWay.pop_front())
+        report(*underWay.front());
 
     QThread *mainThread
         = QCoreApplication::instance() ? QCoreApplication::instance()->thread() : nullptr;
@@ -137,67 +169,103 @@ void AVFileParseWorker::process()
         Qt::QueuedConnection);
 }
 
-void AVFileParseWorker::parseMediaFile(const QString &path)
+std::shared_ptr<AVFileParseWorker::Pending> AVFileParseWorker::takeUp(
+    const QString &path, bool namable)
 {
-    ++m_current;
-    emit sProgressUpdated(path, m_current, m_total);
-
+    auto pending = std::make_shared<Pending>();
+    pending->path = path;
+    if (!namable) {
+        // The walk found a name that is not in the system's encoding; no tool could open it by
+        // its text either, so it is refused by name.
+        qWarning() << "a file name that is not in the system's encoding:" << path;
+        pending->absolutePath = path;
+        pending->settle(Outcome::CantParse);
+        return pending;
+    }
     const QFileInfo info(path);
     // Tools never see a relative path: their working folder is not the user's.
-    const QString absolutePath = info.absoluteFilePath();
+    pending->absolutePath = info.absoluteFilePath();
     const QString suffix = info.suffix().toLower();
     trackImportFormat(suffix);
     trackImportFileSize(info.size());
-
     if (!m_supportedFormats.contains(suffix)) {
-        m_unsupportedFiles.append(absolutePath);
-        return;
+        pending->settle(Outcome::Unsupported);
+        return pending;
     }
+    const bool videoRequired = m_videoRequired;
+    const std::atomic_bool *cancelled = &m_cancelled;
+    probePool()->start([pending, videoRequired, cancelled] {
+        pending->settle(
+            cancelled->load() ? Outcome::Dropped : probe(pending.get(), videoRequired, *cancelled));
+    });
+    return pending;
+}
 
+void AVFileParseWorker::report(Pending &pending)
+{
+    pending.waitSettled();
+    switch (pending.outcome) {
+    case Outcome::Unsupported:
+        m_unsupportedFiles.append(pending.absolutePath);
+        break;
+    case Outcome::CantParse:
+        m_cantParseFiles.append(pending.absolutePath);
+        break;
+    case Outcome::Added:
+        if (m_cancelled.load())
+            break;
+        if (m_videoRequired)
+            trackGifImportResolution(pending.size.width(), pending.size.height());
+        else
+            trackImportResolution(pending.size.width(), pending.size.height());
+        emit sFileAdded(pending.record);
+        break;
+    case Outcome::Dropped:
+        break;
+    }
+}
+
+AVFileParseWorker::Outcome AVFileParseWorker::probe(
+    Pending *pending, bool videoRequired, const std::atomic_bool &cancelled)
+{
+    const QString &path = pending->path;
+    const QString &absolutePath = pending->absolutePath;
     FFProbe probe;
     if (!probe.probe(absolutePath, kProbeLimitMs, kStartLimitMs)) {
         qDebug() << "Probe Media Info failed" << path;
-        m_cantParseFiles.append(absolutePath);
-        return;
+        return Outcome::CantParse;
     }
-    if (m_videoRequired && probe.getVideoWidth() == 0) {
+    if (videoRequired && probe.getVideoWidth() == 0) {
         qDebug() << "Video but has not frame" << path;
-        m_cantParseFiles.append(absolutePath);
-        return;
+        return Outcome::CantParse;
     }
     if (!(probe.getDuration() > 0)) {
         qDebug() << "Video has no duration" << path;
-        m_cantParseFiles.append(absolutePath);
-        return;
+        return Outcome::CantParse;
     }
-    if (m_cancelled.load())
-        return;
+    if (cancelled.load())
+        return Outcome::Dropped;
+    pending->size = QSize(probe.getVideoWidth(), probe.getVideoHeight());
 
-    if (m_videoRequired)
-        trackGifImportResolution(probe.getVideoWidth(), probe.getVideoHeight());
-    else
-        trackImportResolution(probe.getVideoWidth(), probe.getVideoHeight());
+    QImage picture;
+    if (!probe.hasVideo() || probe.getVideoWidth() == 0) {
+        // Sound alone has no frame to grab: its rows show the music picture.
+        static const QImage music(QStringLiteral(":/image/music.png"));
+        picture = music;
+    } else {
+        const ThumbnailFile thumbnail(StoragePath::cacheDir() + QUuid::createUuid().toString()
+            + QStringLiteral("thumbnail.png"));
+        platform::ToolRun::run(platform::ToolLocator::ffmpeg(),
+            thumbnailArguments(absolutePath, thumbnail.path()), kThumbnailLimitMs,
+            platform::ProcessPriority::AboveNormal, kStartLimitMs);
+        // A video whose frame could not be grabbed gets a plain white canvas.
+        picture = fitImageFileToCanvas(thumbnail.path(), kThumbnailWidth, kThumbnailHeight);
+    }
+    if (cancelled.load())
+        return Outcome::Dropped;
 
-    const ThumbnailFile thumbnail(
-        StoragePath::cacheDir() + QUuid::createUuid().toString() + QStringLiteral("thumbnail.png"));
-    const platform::ToolResult grab = platform::ToolRun::run(platform::ToolLocator::ffmpeg(),
-        thumbnailArguments(absolutePath, thumbnail.path()), kThumbnailLimitMs,
-        platform::ProcessPriority::AboveNormal, kStartLimitMs);
-
-    // A video whose frame could not be grabbed gets a plain white canvas.
-    fitImageFileToCanvas(thumbnail.path(), kThumbnailWidth, kThumbnailHeight);
-
-    const bool noPicture = !probe.hasVideo() || probe.getVideoWidth() == 0;
-    const QString pictureSource
-        = (grab.started && noPicture) ? QStringLiteral(":/image/music.png") : thumbnail.path();
-
-    if (m_cancelled.load())
-        return;
-
-    AVFileInfo record;
-    record.filePath = path;
-    record.thumbnail = QPixmap::fromImage(QImage(pictureSource));
-    record.mediaInfo = probe.getMediaInfo();
-    if (!m_cancelled.load())
-        emit sFileAdded(record);
+    pending->record.filePath = path;
+    pending->record.thumbnail = QPixmap::fromImage(picture);
+    pending->record.mediaInfo = probe.getMediaInfo();
+    return Outcome::Added;
 }

@@ -3,18 +3,19 @@
 #include "media/MediaInfo.h"
 #include "media/intake/IAddFileCancelDelegate.h"
 
-#include <QHash>
 #include <QMetaType>
 #include <QObject>
 #include <QPixmap>
 #include <QStringList>
 
 #include <atomic>
+#include <memory>
 
 // Turns the files and folders added to an audio or video page into media records off the GUI
 // thread (a pool thread, or a thread of its own): a count pass over the entries, then a parse
-// pass that probes each file and grabs its thumbnail, one tool at a time, reporting by queued
-// signal. One worker serves one add-files action.
+// pass that hands each file to the probe pool (ffprobe, and a thumbnail for video), where files
+// are probed side by side, and reports them by queued signal in the order it took them up. One
+// worker serves one add-files action.
 class AVFileParseWorker : public QObject, public IAddFileCancelDelegate
 {
     Q_OBJECT
@@ -32,6 +33,8 @@ public:
     void setFileOrFolderList(const QStringList &list);
     void setSupportedFormats(const QStringList &formats);
     void setVideoRequired();
+    // How many probes run at once, those of every worker together.
+    static int probeLimit();
 
     // Safe from any thread; the worker stops at its next test point.
     void cancel() override;
@@ -49,18 +52,20 @@ signals:
     void sFinished(QStringList unsupportedFileList, QStringList cantParseFileList);
 
 private:
-    // Walks a folder for plain files (no hidden files, no symbolic links), calling visit for
-    // each, until the walk ends or the worker is cancelled.
-    template <typename Visit> void walkFolder(const QString &folder, Visit visit);
-    void parseMediaFile(const QString &path);
+    enum class Outcome { Added, Unsupported, CantParse, Dropped };
+    struct Pending;
+    // Settles the file at once or hands it to the probe pool.
+    std::shared_ptr<Pending> takeUp(const QString &path, bool namable);
+    // Waits until the file is settled and reports it.
+    void report(Pending &pending);
+    // The tools' part, run in the probe pool.
+    static Outcome probe(Pending *pending, bool videoRequired, const std::atomic_bool &cancelled);
 
     std::atomic_bool m_cancelled { false };
     QStringList m_fileOrFolderList;
     QStringList m_supportedFormats;
     QStringList m_unsupportedFiles;
     QStringList m_cantParseFiles;
-    // Per added folder, the files whose names the walk cannot give back to the system.
-    QHash<QString, QStringList> m_unnamable;
     int m_total = 0;
     int m_current = 0;
     bool m_videoRequired = false;

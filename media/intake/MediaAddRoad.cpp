@@ -24,10 +24,8 @@ namespace {
 // Marks the refusal dialog that later refusals join while it is open.
 const char *const kGathersRefusals = "gathersRefusals";
 
-// Every parse of every page runs here. A worker probes one file at a time, so no more tools run
-// at once than the machine has cores, however many adds arrive together; the rest wait their
-// turn instead of all starting their tools at once and slowing each other's start past its
-// limit.
+// Every parse of every page runs here. A worker walks its entries and waits for its probes, which
+// run in the workers' one probe pool; the adds beyond these wait their turn.
 QThreadPool *parsePool()
 {
     static QThreadPool *pool = [] {
@@ -64,7 +62,7 @@ void stopParsesOnQuit()
 
 int parseLimit()
 {
-    return parsePool()->maxThreadCount();
+    return AVFileParseWorker::probeLimit();
 }
 
 QStringList chooseFiles(QWidget *page, const QString &caption, const QString &filter)

@@ -43,8 +43,9 @@ struct Parse
 
 // Sets up the parse, with dialog showing its progress and able to cancel it, and the end
 // reaching page. The page connects sFileAdded to its own slot (so the slot can tell the worker
-// by its sender) and then calls startParse, which queues it in the one pool all parses share:
-// at most parseLimit() run at once, one tool each, the others wait their turn.
+// by its sender) and then calls startParse, which queues it in the pool all parses share; the
+// probes of all parses together run at most parseLimit() tools at once, the others wait their
+// turn instead of starting together and slowing each other's start past its limit.
 AVFileParseWorker *prepareParse(QObject *page, AddFileDialog *dialog, const Parse &parse);
 void startParse(AVFileParseWorker *worker);
 int parseLimit();

@@ -3,6 +3,7 @@
 #include "media/SupportedFormats.h"
 #include "media/intake/AVFileParseWorker.h"
 #include "platform/ToolLocator.h"
+#include "tests/support/FakeTools.h"
 #include "tests/support/MediaFactory.h"
 
 #include <QDir>
@@ -158,6 +159,8 @@ private slots:
     void singleEntries_data();
     void singleEntries();
     void zeroDurationIsUnreadable();
+    void onlyVideoHasAFrameGrabbed_data();
+    void onlyVideoHasAFrameGrabbed();
     void namesOutsideTheEncodingAreRefusedByName();
     void cancelBeforeTheFirstTest_data();
     void cancelBeforeTheFirstTest();
@@ -235,8 +238,9 @@ void tst_AVFileParseWorker::droppedFolder()
         QCOMPARE(e.total, i + 1);
     }
 
-    // Parse pass: each file's progress, then its record when it was accepted; nothing hidden
-    // and no symbolic link is touched.
+    // Parse pass: each file's progress as it is taken up, in the walk's order; the records of
+    // the accepted ones follow in the same order, each after its file's progress; nothing
+    // hidden and no symbolic link is touched.
     const QStringList handled = run.progressTexts(total);
     QCOMPARE(QSet<QString>(handled.begin(), handled.end()),
         QSet<QString>(visible.begin(), visible.end()));
@@ -244,23 +248,28 @@ void tst_AVFileParseWorker::droppedFolder()
     const QStringList accepted { visible.mid(0, 5) };
     QStringList expectedUnsupported;
     QStringList expectedCantParse;
-    int index = total;
-    for (int step = 1; step <= total; ++step) {
-        const Event &progress = run.events.at(index++);
-        QCOMPARE(progress.kind, Event::Progress);
-        QCOMPARE(progress.current, step);
-        QCOMPARE(progress.total, total);
-        if (accepted.contains(progress.text)) {
-            const Event &added = run.events.at(index++);
-            QCOMPARE(added.kind, Event::Added);
-            QCOMPARE(added.text, progress.text);
-        } else if (progress.text.endsWith(".txt") || progress.text.endsWith(".264")) {
-            expectedUnsupported << progress.text;
-        } else {
-            expectedCantParse << progress.text;
+    QStringList expectedAdded;
+    QStringList progressSoFar;
+    int step = 0;
+    for (int index = total; index < run.events.size() - 1; ++index) {
+        const Event &e = run.events.at(index);
+        if (e.kind == Event::Added) {
+            QVERIFY2(progressSoFar.contains(e.text), qPrintable(e.text));
+            continue;
         }
+        QCOMPARE(e.kind, Event::Progress);
+        QCOMPARE(e.current, ++step);
+        QCOMPARE(e.total, total);
+        progressSoFar << e.text;
+        if (accepted.contains(e.text))
+            expectedAdded << e.text;
+        else if (e.text.endsWith(".txt") || e.text.endsWith(".264"))
+            expectedUnsupported << e.text;
+        else
+            expectedCantParse << e.text;
     }
-    QCOMPARE(index, run.events.size() - 1);
+    QCOMPARE(step, total);
+    QCOMPARE(run.addedPaths(), expectedAdded);
     QCOMPARE(run.finished().unsupported, expectedUnsupported);
     QCOMPARE(run.finished().cantParse, expectedCantParse);
 
@@ -444,6 +453,40 @@ void tst_AVFileParseWorker::namesOutsideTheEncodingAreRefusedByName()
         qPrintable(refused.at(1)));
 }
 
+void tst_AVFileParseWorker::onlyVideoHasAFrameGrabbed_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("grabs");
+    QTest::newRow("an mp3") << path("drop/sub/tone 100%.MP3") << 0;
+    QTest::newRow("audio in a video container") << path("audio only.mkv") << 0;
+    QTest::newRow("a video") << path("drop/clip one.mp4") << 1;
+}
+
+// Sound alone has no frame: its row shows the music picture without a run of ffmpeg.
+void tst_AVFileParseWorker::onlyVideoHasAFrameGrabbed()
+{
+    QFETCH(QString, file);
+    QFETCH(int, grabs);
+    QVERIFY(m_tools.isValid());
+    clearTools();
+    const QString runs = m_tools.filePath(QStringLiteral("runs"));
+    QVERIFY(testsupport::FakeTools::write(m_tools.path(), QStringLiteral("ffmpeg"),
+        QStringLiteral("echo run >> '%1'\nexec '%2' \"$@\"")
+            .arg(runs, QStandardPaths::findExecutable(QStringLiteral("ffmpeg")))));
+    platform::ToolLocator::setSearchDirectory(m_tools.path());
+
+    Run run;
+    run.start({ file }, supportedMediaFormats());
+    QVERIFY(run.waitFinished());
+    QCOMPARE(run.addedPaths(), QStringList { file });
+    QFile ran(runs);
+    QCOMPARE(ran.open(QIODevice::ReadOnly) ? ran.readAll().count('\n') : 0, grabs);
+    const QImage thumbnail = run.events.at(1).record.thumbnail.toImage();
+    QCOMPARE(thumbnail.size(), QSize(130, 84));
+    const QImage music(QStringLiteral(":/image/music.png"));
+    QCOMPARE(thumbnail.convertToFormat(music.format()) == music, grabs == 0);
+}
+
 void tst_AVFileParseWorker::cancelBeforeTheFirstTest_data()
 {
     QTest::addColumn<QStringList>("entries");
@@ -470,6 +513,8 @@ void tst_AVFileParseWorker::cancelBeforeTheFirstTest()
     QCOMPARE(run.finished().cantParse, QStringList());
 }
 
+// A cancel while probes run: the files reported before it stay, nothing is reported after it,
+// not even probes that were under way beside the one held up, and no file is refused for it.
 void tst_AVFileParseWorker::cancelWhileProbing()
 {
     QVERIFY(m_tools.isValid());
@@ -482,18 +527,17 @@ void tst_AVFileParseWorker::cancelWhileProbing()
     makeGatedTool("ffprobe");
 
     Run run;
-    run.onProgress = [&](const QString &text, AVFileParseWorker *worker) {
-        if (!text.contains(QStringLiteral("gate")))
-            return;
-        // The probe of the third file is running (or about to): cancel, then let it go on.
-        worker->cancel();
-        QFile gate(m_tools.filePath(QStringLiteral("gate")));
-        gate.open(QIODevice::WriteOnly);
-    };
     run.start(files, supportedAudioFormats());
+    // The first two are reported in order; the third's probe waits at the gate.
+    QTRY_COMPARE_WITH_TIMEOUT(run.addedPaths(), files.mid(0, 2), 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_tools.filePath(QStringLiteral("waiting"))), 60000);
+    run.cancel();
+    QFile gate(m_tools.filePath(QStringLiteral("gate")));
+    QVERIFY(gate.open(QIODevice::WriteOnly));
+    gate.close();
     QVERIFY(run.waitFinished());
 
-    QCOMPARE(run.progressTexts(), files.mid(0, 3));
+    QCOMPARE(run.progressTexts(), files);
     QCOMPARE(run.addedPaths(), files.mid(0, 2));
     QCOMPARE(run.finished().unsupported, QStringList());
     // A probe that outlasted its limit on a loaded machine would list the file; anything else
@@ -514,7 +558,8 @@ void tst_AVFileParseWorker::cancelWhileGrabbingThumbnail()
     Run run;
     run.start(files, supportedVideoFormats());
     // ffmpeg has been asked for the first file's thumbnail: cancel while it runs, then let it
-    // write its picture. The record is dropped and the picture deleted (checked in cleanup()).
+    // write its picture. The records are dropped and the pictures deleted (checked in
+    // cleanup()).
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_tools.filePath(QStringLiteral("waiting"))), 60000);
     run.cancel();
     QFile gate(m_tools.filePath(QStringLiteral("gate")));
@@ -522,7 +567,8 @@ void tst_AVFileParseWorker::cancelWhileGrabbingThumbnail()
     gate.close();
     QVERIFY(run.waitFinished());
 
-    QCOMPARE(run.progressTexts(), files.mid(0, 1));
+    // Both were taken up together; the second, probed beside the first, is not reported either.
+    QCOMPARE(run.progressTexts(), files);
     QCOMPARE(run.addedPaths(), QStringList());
     QCOMPARE(run.finished().unsupported, QStringList());
     QCOMPARE(run.finished().cantParse, QStringList());

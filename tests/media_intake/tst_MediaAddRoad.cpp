@@ -60,15 +60,24 @@ private slots:
 
     void cleanup() { platform::ToolLocator::setSearchDirectory(QString()); }
 
-    // Forty adds of the same valid file at once, as forty quick hand-overs make them.
+    void addsTogetherAllBecomeRecords_data()
+    {
+        QTest::addColumn<bool>("oneFolder");
+        // Forty adds of the same valid file at once, as forty quick hand-overs make them.
+        QTest::newRow("forty hand-overs") << false;
+        // One add of a folder of forty: its files are probed side by side as well.
+        QTest::newRow("a folder of forty") << true;
+    }
     void addsTogetherAllBecomeRecords()
     {
+        QFETCH(bool, oneFolder);
         const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
         QVERIFY(!ffprobe.isEmpty());
         // The stand-in marks itself running and waits at a gate until the test opens it, so
         // the probes under way can be counted however slowly the machine starts them.
         const QString running = m_tools.filePath("running");
         const QString gate = m_tools.filePath("gate");
+        QFile::remove(gate);
         QVERIFY(QDir().mkpath(running));
         QVERIFY(testsupport::FakeTools::write(m_tools.path(), "ffprobe",
             QStringLiteral("touch '%1/'$$\n"
@@ -81,7 +90,12 @@ private slots:
                 .arg(QStandardPaths::findExecutable(QStringLiteral("ffmpeg")))));
         platform::ToolLocator::setSearchDirectory(m_tools.path());
 
-        const int adds = 40;
+        const int files = 40;
+        QTemporaryDir folder;
+        for (int i = 0; oneFolder && i < files; ++i)
+            QVERIFY(
+                QFile::copy(path("clip.mp4"), folder.filePath(QStringLiteral("%1.mp4").arg(i))));
+        const int adds = oneFolder ? 1 : files;
         QObject page;
         AddFileDialog dialog;
         int records = 0;
@@ -89,7 +103,7 @@ private slots:
         QStringList refused;
         for (int i = 0; i < adds; ++i) {
             MediaAddRoad::Parse parse;
-            parse.fileOrFolderList = QStringList { path("clip.mp4") };
+            parse.fileOrFolderList = QStringList { oneFolder ? folder.path() : path("clip.mp4") };
             parse.supportedFormats = supportedMediaFormats();
             parse.finished = [&](AVFileParseWorker *worker, const QStringList &unsupported,
                                  const QStringList &cantParse) {
@@ -102,7 +116,7 @@ private slots:
             MediaAddRoad::startParse(worker);
         }
         const auto underWay = [&running] { return QDir(running).entryList(QDir::Files).size(); };
-        const int limit = qMin(MediaAddRoad::parseLimit(), adds);
+        const int limit = qMin(MediaAddRoad::parseLimit(), files);
         QTRY_VERIFY_WITH_TIMEOUT(underWay() >= limit, 120000);
         // Time enough for any further start to show.
         QTest::qWait(3000);
@@ -115,7 +129,7 @@ private slots:
         open.close();
 
         QTRY_COMPARE_WITH_TIMEOUT(ended, adds, 300000);
-        QCOMPARE(records, adds);
+        QCOMPARE(records, files);
         QVERIFY2(refused.isEmpty(), qPrintable(refused.join('\n')));
     }
 

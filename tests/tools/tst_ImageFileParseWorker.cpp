@@ -14,6 +14,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <zlib.h>
 
 using namespace imagetest;
@@ -170,6 +171,38 @@ private slots:
         // The same hidden file given directly is handled.
         const Run direct = runWorker({ folder + "/.hidden.jpg" });
         QCOMPARE(pathsOf(direct), QStringList({ folder + "/.hidden.jpg" }));
+    }
+
+    // Bytes that are no UTF-8 in a file's or a folder's name: the file is named in the refusal,
+    // its name shown with replacement characters, never passed over in silence.
+    void namesOutsideTheEncodingAreRefusedByName()
+    {
+        const QString folder = m_dir.filePath("odd names");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(makeSource(Source::PhotoJpeg, folder + "/good.jpg", 64, 48));
+        const QByteArray native = QFile::encodeName(folder);
+        const QByteArray oddFolder = native + "/sub \xfe";
+        QVERIFY(::mkdir(oddFolder.constData(), 0700) == 0);
+        for (const QByteArray &odd : { native + "/bad \xff\xfe.jpg", oddFolder + "/in.png" }) {
+            const QString plain = folder + "/plain.jpg";
+            QVERIFY(makeSource(Source::PhotoJpeg, plain, 64, 48));
+            QVERIFY(::rename(QFile::encodeName(plain).constData(), odd.constData()) == 0);
+        }
+
+        const Run run = runWorker({ folder });
+        QVERIFY(run.finished);
+        QCOMPARE(pathsOf(run), QStringList { folder + "/good.jpg" });
+        QCOMPARE(run.progress.last().at(2).toInt(), 3);
+        QStringList refused = run.unreadable + run.unsupported;
+        refused.sort();
+        const QString replacement(QChar::ReplacementCharacter);
+        QCOMPARE(refused.size(), 2);
+        QVERIFY2(refused.at(0).startsWith(folder + "/bad ") && refused.at(0).endsWith(".jpg")
+                && refused.at(0).contains(replacement),
+            qPrintable(refused.at(0)));
+        QVERIFY2(refused.at(1).startsWith(folder + "/sub ") && refused.at(1).endsWith("/in.png")
+                && refused.at(1).contains(replacement),
+            qPrintable(refused.at(1)));
     }
 
     void filesOnlyReportFromOne()

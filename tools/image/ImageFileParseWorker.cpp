@@ -6,7 +6,7 @@
 #include "core/StoragePath.h"
 #include "jobs/ImageConvertJob.h"
 #include "media/ImageProbe.h"
-
+#include "media/intake/AddedEntries.h"
 #include "platform/ToolLocator.h"
 #include "platform/ToolRun.h"
 #include <QImageReader>
@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QThread>
 #include <QUuid>
@@ -48,41 +47,28 @@ void ImageFileParseWorker::cancel()
     m_cancelled.store(true);
 }
 
-template <typename Visit> void ImageFileParseWorker::walkFolder(const QString &folder, Visit visit)
-{
-    QDirIterator it(folder, QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories);
-    while (!m_cancelled.load() && it.hasNext())
-        visit(it.next());
-}
-
 void ImageFileParseWorker::process()
 {
-    const QStringList counted = m_fileOrFolderList;
-    for (const QString &entry : counted) {
-        const QFileInfo info(entry);
-        if (info.isFile()) {
-            ++m_total;
-        } else if (info.isDir()) {
-            const QString text = tr("Count the number of files for %1").arg(entry);
-            walkFolder(entry, [&](const QString &) {
-                ++m_total;
-                emit sProgressUpdated(text, m_current, m_total);
-            });
-        }
-        if (m_cancelled.load())
-            break;
-    }
+    const QString counting = tr("Count the number of files for %1");
+    AddedEntries::forEachFile(m_fileOrFolderList, m_cancelled, [&](const AddedEntries::File &file) {
+        ++m_total;
+        if (!file.folder.isEmpty())
+            emit sProgressUpdated(counting.arg(file.folder), m_current, m_total);
+    });
 
-    const QStringList parsed = m_fileOrFolderList;
-    for (const QString &entry : parsed) {
-        const QFileInfo info(entry);
-        if (info.isFile())
-            parseImageFile(entry);
-        else if (info.isDir())
-            walkFolder(entry, [this](const QString &path) { parseImageFile(path); });
-        if (m_cancelled.load())
-            break;
-    }
+    AddedEntries::forEachFile(
+        m_fileOrFolderList, m_cancelled, [this](const AddedEntries::File &file) {
+            if (file.namable) {
+                parseImageFile(file.path);
+                return;
+            }
+            // No tool could open a name that is not in the system's encoding by its text: the
+            // file is refused by name.
+            ++m_current;
+            emit sProgressUpdated(file.path, m_current, m_total);
+            qWarning() << "a file name that is not in the system's encoding:" << file.path;
+            m_cantParseFiles.append(file.path);
+        });
 
     QThread *mainThread
         = QCoreApplication::instance() ? QCoreApplication::instance()->thread() : nullptr;

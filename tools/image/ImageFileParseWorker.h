@@ -48,9 +48,6 @@ signals:
     void sProgressUpdated(QString fileName, int current, int total);
 
 private:
-    // Plain files below folder, sub-folders included, without hidden files or links, until the
-    // walk ends or the worker is cancelled.
-    template <typename Visit> void walkFolder(const QString &folder, Visit visit);
     void parseImageFile(const QString &path);
     // A sentence saying why a picture the probe could not size was refused; empty when the
     // file is simply not a readable picture.
