@@ -23,6 +23,7 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -35,6 +36,8 @@ namespace {
 
 const char *const kBadgeColour = "#FF5555";
 const QRect kBadgeRect(19, 4, 8, 8);
+// How long one pass of the event loop places arrived rows before the window answers again.
+const int kArrivalPassMs = 40;
 
 bool holds(QLayoutItem *item, const QWidget *widget)
 {
@@ -216,20 +219,66 @@ void ToolPage::addFiles(const QStringList &fileOrFolderList, bool openSetting)
     parse.fileOrFolderList = fileOrFolderList;
     parse.supportedFormats = m_setup.supportedFormats;
     parse.videoRequired = m_setup.videoRequired;
-    parse.finished
-        = [this, rows](AVFileParseWorker *worker, const QStringList &unsupported,
-              const QStringList &cantParse) { endParse(worker, unsupported, cantParse, *rows); };
+    parse.finished = [this, rows](AVFileParseWorker *worker, const QStringList &unsupported,
+                         const QStringList &cantParse) {
+        queueArrival([this, rows, worker, unsupported, cantParse] {
+            endParse(worker, unsupported, cantParse, *rows);
+        });
+    };
     AVFileParseWorker *worker = MediaAddRoad::prepareParse(this, m_addFileDialog, parse);
     connect(worker, &AVFileParseWorker::sFileAdded, this,
         [this, rows, openSetting](const AVFileParseWorker::AVFileInfo &fileInfo) {
-            placeParsedFile(fileInfo, openSetting, rows.get());
+            queueArrival([this, rows, openSetting, fileInfo] {
+                placeParsedFile(fileInfo, openSetting, rows.get());
+            });
         });
     MediaAddRoad::startParse(worker);
+}
+
+void ToolPage::queueArrival(const std::function<void()> &step)
+{
+    m_arrivals.append(step);
+    schedulePlacing();
+}
+
+void ToolPage::schedulePlacing()
+{
+    if (m_placingScheduled)
+        return;
+    m_placingScheduled = true;
+    QTimer::singleShot(0, this, &ToolPage::placeArrivals);
+}
+
+void ToolPage::placeArrivals()
+{
+    // A step may open a modal dialog (a trim dialog at the end of an add); what arrives
+    // meanwhile is placed by passes inside its loop, taking from the same queue in order.
+    m_placingScheduled = false;
+    QElapsedTimer pass;
+    pass.start();
+    ++m_placing;
+    while (!m_arrivals.isEmpty() && pass.elapsed() < kArrivalPassMs)
+        m_arrivals.takeFirst()();
+    --m_placing;
+    if (m_placing == 0)
+        showPlacedRows();
+    if (!m_arrivals.isEmpty())
+        schedulePlacing();
+}
+
+void ToolPage::showPlacedRows()
+{
+    if (!m_rowsPlaced)
+        return;
+    m_rowsPlaced = false;
+    m_form.list->scrollToBottom();
+    updateUI();
 }
 
 void ToolPage::endParse(QObject *worker, const QStringList &unsupported,
     const QStringList &cantParse, const QList<QPointer<QWidget>> &rows)
 {
+    showPlacedRows();
     m_addFileDialog->hide();
     worker->deleteLater();
     if (unsupported.isEmpty() && cantParse.isEmpty()) {
@@ -270,8 +319,9 @@ void ToolPage::beginAddedRow()
 
 void ToolPage::endAddedRow(QWidget *row, bool openSetting)
 {
-    m_form.list->scrollToBottom();
-    updateUI();
+    m_rowsPlaced = true;
+    if (m_placing == 0)
+        showPlacedRows();
     if (!openSetting)
         return;
     // Once the new row has painted; a row removed before then opens nothing.

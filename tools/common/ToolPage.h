@@ -184,6 +184,10 @@ protected:
     // Before Clear List empties the processing list.
     virtual void beforeClearingList();
 
+    // Runs step once everything that arrived before it has been placed. Arrivals are worked
+    // through on passes of the event loop, each a short time, however fast parses hand files
+    // over, so the window keeps answering; the list scrolls and the buttons follow once a pass.
+    void queueArrival(const std::function<void()> &step);
     // The shared road, for a page with its own parse: before and after a row is placed.
     void beginAddedRow();
     void endAddedRow(QWidget *row, bool openSetting);
@@ -204,6 +208,10 @@ private:
         const std::function<void(const AVOutputFormat &)> &forAll, QPushButton *button);
     void placeParsedFile(const AVFileParseWorker::AVFileInfo &fileInfo, bool openSetting,
         QList<QPointer<QWidget>> *rowsOfAdd);
+    void schedulePlacing();
+    void placeArrivals();
+    // Scrolls to the rows placed since the last time and brings the buttons up to date.
+    void showPlacedRows();
     void showAddPanel(bool show);
     void showOutputFolder(const QString &folder);
     void onBtnChangeFolderClicked();
@@ -219,4 +227,9 @@ private:
     AVOutputFormat m_outputFormat;
     std::unique_ptr<void, void (*)(void *)> m_pageForm { nullptr, nullptr };
     std::function<void(QWidget *page)> m_retranslate;
+    QList<std::function<void()>> m_arrivals;
+    bool m_placingScheduled = false;
+    // Passes under way, one inside another while a step's dialog runs its own loop.
+    int m_placing = 0;
+    bool m_rowsPlaced = false;
 };

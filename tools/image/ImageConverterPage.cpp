@@ -84,13 +84,18 @@ void ImageConverterPage::doAddFileAsync(const QStringList &fileOrFolderList)
     connect(thread, &QThread::started, worker, &ImageFileParseWorker::process);
     connect(thread, &QThread::finished, thread, &QThread::deleteLater);
     connect(worker, &ImageFileParseWorker::sFinished, thread, &QThread::quit);
-    connect(worker, &ImageFileParseWorker::sFileAdded, this, &ImageConverterPage::onFileAdded);
+    connect(worker, &ImageFileParseWorker::sFileAdded, this,
+        [this](const ImageFileParseWorker::ImageFileInfo &fileInfo) {
+            queueArrival([this, fileInfo] { onFileAdded(fileInfo); });
+        });
     connect(worker, &ImageFileParseWorker::sProgressUpdated, addFileDialog(),
         &AddFileDialog::setFileNameAndProgress);
     connect(worker, &ImageFileParseWorker::sFinished, this,
         [this, worker](const QStringList &unsupported, const QStringList &cantParse) {
-            m_refusalReasons = worker->refusalReasons();
-            endParse(worker, unsupported, cantParse);
+            queueArrival([this, worker, unsupported, cantParse] {
+                m_refusalReasons = worker->refusalReasons();
+                endParse(worker, unsupported, cantParse);
+            });
         });
 
     AddFileDialog *dialog = addFileDialog();
