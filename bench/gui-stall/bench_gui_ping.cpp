@@ -7,6 +7,8 @@
 //   bench_gui_ping handovers [count]   files handed over to the trimmer through the channel,
 //                                      one message after another, as the companion sends them
 //   bench_gui_ping history [count]     history records whose output files are gone, at start
+//   bench_gui_ping folder [count]      half-second WAV files added by folder on the enhancer,
+//                                      as Add Folder does; the program's memory beside it
 
 #include "app/IPCServer.h"
 #include "app/MainWindow.h"
@@ -20,8 +22,10 @@
 #include "tests/support/MediaFactory.h"
 #include "tests/support/RemoteConfigService.h"
 #include "tools/common/ToolListWidget.h"
+#include "tools/common/ToolPage.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
@@ -29,6 +33,7 @@
 #include <QJsonObject>
 #include <QLocalSocket>
 #include <QMutex>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -150,6 +155,34 @@ qint64 barePing(int ms)
     return probe.longestMs();
 }
 
+// "VmRSS" or "VmHWM" of this process in MiB.
+double memoryMiB(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field)) + 1).trimmed().split(' ').value(0).toDouble()
+                / 1024.0;
+    return -1;
+}
+
+bool makeWavs(const QString &folder, int count)
+{
+    const QString first = folder + "/clip0.wav";
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg",
+        { "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+            "sine=frequency=440:sample_rate=44100:duration=0.5", "-ac", "2", first });
+    if (!ffmpeg.waitForFinished(30000) || ffmpeg.exitCode() != 0)
+        return false;
+    for (int i = 1; i < count; ++i)
+        if (!QFile::copy(first, QString("%1/clip%2.wav").arg(folder).arg(i)))
+            return false;
+    return true;
+}
+
 int refusalsShown()
 {
     int shown = 0;
@@ -209,7 +242,8 @@ int main(int argc, char *argv[])
     bench::showOnlyWarnings("  [program] ");
     QTextStream out(stdout);
     const QString mode = argc > 1 ? QString(argv[1]) : QStringLiteral("handovers");
-    const int count = argc > 2 ? QString(argv[2]).toInt() : (mode == "history" ? 20000 : 40);
+    const int count = argc > 2 ? QString(argv[2]).toInt()
+                               : (mode == "history" ? 20000 : (mode == "folder" ? 3000 : 40));
 
     testsupport::LocalHttpServer configService;
     configService.listen();
@@ -234,6 +268,12 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    const QString wavs = files.filePath("wavs");
+    if (mode == "folder" && !(QDir().mkpath(wavs) && makeWavs(wavs, count))) {
+        out << "could not make the WAV files\n";
+        return 1;
+    }
+
     out << "bare window, pinged for 5 s: longest answer " << barePing(5000) << " ms\n";
     out.flush();
 
@@ -255,6 +295,25 @@ int main(int argc, char *argv[])
                      : QStringLiteral("NOT gone after 120 s"))
             << "; longest ping answer " << probe.longestMs() << " ms (" << probe.answered()
             << " answered)\n";
+    } else if (mode == "folder") {
+        auto *page = window->findChild<ToolPage *>("audioEnhancerPage");
+        auto *list = page ? page->findChild<ToolListWidget *>() : nullptr;
+        if (!list) {
+            out << "no enhancer list\n";
+            return 1;
+        }
+        QElapsedTimer added;
+        added.start();
+        page->doAddFileAsync({ wavs });
+        const bool all = bench::waitUntil([&] { return list->count() == count; }, 600000);
+        const qint64 allMs = added.elapsed();
+        const double rss = memoryMiB("VmRSS:");
+        bench::waitUntil([&] { return false; }, 2000);
+        out << count << " WAV files added by folder: " << list->count() << " rows"
+            << (all ? QStringLiteral(" after %1 ms").arg(allMs) : QStringLiteral(", not all"))
+            << "; memory " << qRound(rss) << " MiB (peak " << qRound(memoryMiB("VmHWM:"))
+            << " MiB); " << refusalsShown() << " refusal windows; longest ping answer "
+            << probe.longestMs() << " ms (" << probe.answered() << " answered)\n";
     } else {
         QWidget *page = window->findChild<QWidget *>("videoTrimmerPage");
         auto *list = page ? page->findChild<ToolListWidget *>() : nullptr;
