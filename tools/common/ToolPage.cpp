@@ -251,19 +251,20 @@ void ToolPage::schedulePlacing()
 
 void ToolPage::placeArrivals()
 {
-    // A step may open a modal dialog (a trim dialog at the end of an add); what arrives
-    // meanwhile is placed by passes inside its loop, taking from the same queue in order.
+    // A step may open a modal dialog (a trim dialog at the end of an add): what is left, and
+    // what arrives meanwhile, is placed by passes inside its loop, from the same queue in order.
     m_placingScheduled = false;
     QElapsedTimer pass;
     pass.start();
     ++m_placing;
-    while (!m_arrivals.isEmpty() && pass.elapsed() < kArrivalPassMs)
-        m_arrivals.takeFirst()();
+    while (!m_arrivals.isEmpty() && pass.elapsed() < kArrivalPassMs) {
+        const std::function<void()> step = m_arrivals.takeFirst();
+        if (!m_arrivals.isEmpty())
+            schedulePlacing();
+        step();
+    }
     --m_placing;
-    if (m_placing == 0)
-        showPlacedRows();
-    if (!m_arrivals.isEmpty())
-        schedulePlacing();
+    showPlacedRows();
 }
 
 void ToolPage::showPlacedRows()
