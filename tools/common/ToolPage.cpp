@@ -11,6 +11,7 @@
 #include "media/intake/AddFileDialog.h"
 #include "media/intake/AddFileFailedDialog.h"
 #include "media/intake/AddFileWd.h"
+#include "media/intake/IAddFileCancelDelegate.h"
 #include "media/intake/MediaAddRoad.h"
 #include "tools/common/ToolListWidget.h"
 #include "tools/common/ToolRowWidget.h"
@@ -73,6 +74,32 @@ void stretchUpToPage(QWidget *field, QWidget *page)
 }
 
 } // namespace
+
+// The page's parses under way. Adds arrive together (hand-overs one after another, drops in
+// quick succession) and share the page's one progress dialog, whose Cancel stands for them all.
+class AddsUnderWay : public QObject, public IAddFileCancelDelegate
+{
+public:
+    using QObject::QObject;
+
+    void add(QObject *worker) { m_workers.append(worker); }
+    void remove(QObject *worker)
+    {
+        m_workers.removeAll(worker);
+        m_workers.removeAll(nullptr);
+    }
+    bool isEmpty() const { return m_workers.isEmpty(); }
+    void cancel() override
+    {
+        for (const QPointer<QObject> &worker : qAsConst(m_workers)) {
+            if (auto *delegate = dynamic_cast<IAddFileCancelDelegate *>(worker.data()))
+                delegate->cancel();
+        }
+    }
+
+private:
+    QList<QPointer<QObject>> m_workers;
+};
 
 ToolPage::ToolPage(QWidget *parent)
     : QWidget(parent)
@@ -151,6 +178,7 @@ void ToolPage::setUpSkeleton(const Form &form, const Setup &setup)
     ui.page_finished->loadConvertHistory(setup.convertType);
     // The page has no parent yet when the main window builds it, so this is the page itself.
     m_addFileDialog = new AddFileDialog(window());
+    m_addsUnderWay = new AddsUnderWay(this);
 }
 
 void ToolPage::showAddPanel(bool show)
@@ -226,6 +254,7 @@ void ToolPage::addFiles(const QStringList &fileOrFolderList, bool openSetting)
         });
     };
     AVFileParseWorker *worker = MediaAddRoad::prepareParse(this, m_addFileDialog, parse);
+    parseStarted(worker);
     connect(worker, &AVFileParseWorker::sFileAdded, this,
         [this, rows, openSetting](const AVFileParseWorker::AVFileInfo &fileInfo) {
             queueArrival([this, rows, openSetting, fileInfo] {
@@ -276,11 +305,19 @@ void ToolPage::showPlacedRows()
     updateUI();
 }
 
+void ToolPage::parseStarted(QObject *worker)
+{
+    m_addsUnderWay->add(worker);
+    m_addFileDialog->setCancelDelegate(m_addsUnderWay);
+}
+
 void ToolPage::endParse(QObject *worker, const QStringList &unsupported,
     const QStringList &cantParse, const QList<QPointer<QWidget>> &rows)
 {
     showPlacedRows();
-    m_addFileDialog->hide();
+    m_addsUnderWay->remove(worker);
+    if (m_addsUnderWay->isEmpty())
+        m_addFileDialog->hide();
     worker->deleteLater();
     if (unsupported.isEmpty() && cantParse.isEmpty()) {
         addEnded(nullptr, rows);

@@ -15,6 +15,7 @@
 class AddFileDialog;
 class AddFileFailedDialog;
 class AddFileWd;
+class AddsUnderWay;
 class FinishedWd;
 class IMainWindow;
 class QButtonGroup;
@@ -191,7 +192,11 @@ protected:
     // The shared road, for a page with its own parse: before and after a row is placed.
     void beginAddedRow();
     void endAddedRow(QWidget *row, bool openSetting);
-    // Ends a parse: the progress dialog goes, refused files are listed.
+    // A parse of this page has started, its progress dialog up: the dialog stays until the last
+    // of the page's parses under way has ended, and its Cancel stops all of them.
+    void parseStarted(QObject *worker);
+    // Ends a parse: the progress dialog goes once no other parse is under way, refused files
+    // are listed.
     void endParse(QObject *worker, const QStringList &unsupported, const QStringList &cantParse,
         const QList<QPointer<QWidget>> &rows = {});
     void showFinishedBadge(bool show);
@@ -221,6 +226,7 @@ private:
     Form m_form;
     Setup m_setup {};
     AddFileDialog *m_addFileDialog = nullptr;
+    AddsUnderWay *m_addsUnderWay = nullptr;
     QButtonGroup *m_tabGroup = nullptr;
     std::function<void(const AVOutputFormat &)> m_outputFormatForAll;
     QPushButton *m_outputFormatButton = nullptr;

@@ -102,7 +102,7 @@ void ImageConverterPage::doAddFileAsync(const QStringList &fileOrFolderList)
     dialog->setModal(true);
     dialog->moveToCenter(false);
     dialog->show();
-    dialog->setCancelDelegate(worker);
+    parseStarted(worker);
     worker->setSupportedFormats(supportedImageFormats());
     worker->setFileOrFolderList(fileOrFolderList);
     thread->start(QThread::InheritPriority);
