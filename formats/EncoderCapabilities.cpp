@@ -144,6 +144,12 @@ QHash<QString, int> EncoderCapabilities::layouts()
         = platform::ToolRun::run(ffmpeg, { "-hide_banner", "-layouts" }, kLayoutsLimitMs);
     const QHash<QString, int> layouts
         = AudioEncoderHelp::parseLayouts(QString::fromUtf8(run.output));
+    // Only an ffmpeg that ran to its end and listed nothing is silent for good; one that was
+    // slow to start or to answer on a busy machine is asked again next time.
+    if (!run.started || run.timedOut) {
+        qWarning() << "EncoderCapabilities: ffmpeg did not answer for its channel layouts in time";
+        return {};
+    }
     if (layouts.isEmpty())
         qWarning() << "EncoderCapabilities: ffmpeg listed no channel layouts; asking it nothing";
     QMutexLocker lock(&m_mutex);

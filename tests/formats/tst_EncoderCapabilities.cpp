@@ -1,5 +1,10 @@
 #include "formats/AudioFit.h"
 #include "formats/EncoderCapabilities.h"
+#include "platform/ToolLocator.h"
+#include "tests/support/FakeTools.h"
+
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <QtTest>
 
@@ -129,6 +134,29 @@ private slots:
             SourceAudio { 44100, 2 }, FitLearning::Now);
         QVERIFY(!none.available);
         QVERIFY(none.reason.contains("no_such_encoder"));
+    }
+
+    // An ffmpeg too slow to list its layouts once (a busy machine) is asked again, not taken for
+    // one that answers nothing for the rest of the program's life.
+    void aSlowAnswerIsAskedAgain()
+    {
+        QTemporaryDir tools;
+        const QString real = QStandardPaths::findExecutable("ffmpeg");
+        QVERIFY(!real.isEmpty());
+        QVERIFY(testsupport::FakeTools::write(tools.path(), "ffmpeg",
+            QString("if [ ! -e '%1/asked' ]; then : > '%1/asked'; exec sleep 30; fi\n"
+                    "exec '%2' \"$@\"\n")
+                .arg(tools.path(), real)));
+        platform::ToolLocator::setSearchDirectory(tools.path());
+        EncoderCapabilities::instance()->forget();
+        const bool first = EncoderCapabilities::instance()->answers();
+        const bool silent = EncoderCapabilities::instance()->knownSilent();
+        const bool second = EncoderCapabilities::instance()->answers();
+        platform::ToolLocator::setSearchDirectory(QString());
+        EncoderCapabilities::instance()->forget();
+        QVERIFY(!first);
+        QVERIFY(!silent);
+        QVERIFY(second);
     }
 
     void learnsLaterOffTheCallingThread()
