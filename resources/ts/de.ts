@@ -2006,10 +2006,6 @@ Möchten Sie wirklich beenden?</translation>
         <translation>Datei hinzufügen</translation>
     </message>
     <message>
-        <source>Trim Audio</source>
-        <translation>Audio schneiden</translation>
-    </message>
-    <message>
         <source>Same as source</source>
         <translation>Wie Quelle</translation>
     </message>

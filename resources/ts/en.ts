@@ -1974,10 +1974,6 @@ Are you sure you want to exit?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Trim Audio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Same as source</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2006,10 +2006,6 @@ Are you sure you want to exit?</source>
         <translation>Añadir archivo</translation>
     </message>
     <message>
-        <source>Trim Audio</source>
-        <translation>Recortar audio</translation>
-    </message>
-    <message>
         <source>Same as source</source>
         <translation>Igual que el original</translation>
     </message>

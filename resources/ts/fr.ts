@@ -2006,10 +2006,6 @@ Voulez-vous vraiment quitter ?</translation>
         <translation>Ajouter un fichier</translation>
     </message>
     <message>
-        <source>Trim Audio</source>
-        <translation>Découper l&apos;audio</translation>
-    </message>
-    <message>
         <source>Same as source</source>
         <translation>Identique à la source</translation>
     </message>

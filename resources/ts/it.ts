@@ -2006,10 +2006,6 @@ Uscire davvero?</translation>
         <translation>Aggiungi file</translation>
     </message>
     <message>
-        <source>Trim Audio</source>
-        <translation>Taglia audio</translation>
-    </message>
-    <message>
         <source>Same as source</source>
         <translation>Uguale all&apos;originale</translation>
     </message>

@@ -2006,10 +2006,6 @@ Are you sure you want to exit?</source>
         <translation>ファイルを追加</translation>
     </message>
     <message>
-        <source>Trim Audio</source>
-        <translation>音声をトリミング</translation>
-    </message>
-    <message>
         <source>Same as source</source>
         <translation>元ファイルと同じ</translation>
     </message>

@@ -2006,10 +2006,6 @@ Are you sure you want to exit?</source>
         <translation>파일 추가</translation>
     </message>
     <message>
-        <source>Trim Audio</source>
-        <translation>오디오 자르기</translation>
-    </message>
-    <message>
         <source>Same as source</source>
         <translation>원본과 동일</translation>
     </message>

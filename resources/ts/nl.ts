@@ -2006,10 +2006,6 @@ Weet u zeker dat u wilt afsluiten?</translation>
         <translation>Bestand toevoegen</translation>
     </message>
     <message>
-        <source>Trim Audio</source>
-        <translation>Audio knippen</translation>
-    </message>
-    <message>
         <source>Same as source</source>
         <translation>Zelfde als bron</translation>
     </message>

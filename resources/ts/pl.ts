@@ -2006,10 +2006,6 @@ Czy na pewno chcesz wyjść?</translation>
         <translation>Dodaj plik</translation>
     </message>
     <message>
-        <source>Trim Audio</source>
-        <translation>Przytnij dźwięk</translation>
-    </message>
-    <message>
         <source>Same as source</source>
         <translation>Jak w źródle</translation>
     </message>

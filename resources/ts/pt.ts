@@ -2006,10 +2006,6 @@ Tem certeza de que deseja sair?</translation>
         <translation>Adicionar arquivo</translation>
     </message>
     <message>
-        <source>Trim Audio</source>
-        <translation>Cortar áudio</translation>
-    </message>
-    <message>
         <source>Same as source</source>
         <translation>Igual à origem</translation>
     </message>

@@ -2006,10 +2006,6 @@ Vill du verkligen avsluta?</translation>
         <translation>Lägg till fil</translation>
     </message>
     <message>
-        <source>Trim Audio</source>
-        <translation>Klipp ljud</translation>
-    </message>
-    <message>
         <source>Same as source</source>
         <translation>Samma som källan</translation>
     </message>

@@ -2006,10 +2006,6 @@ Are you sure you want to exit?</source>
         <translation>添加文件</translation>
     </message>
     <message>
-        <source>Trim Audio</source>
-        <translation>剪切音频</translation>
-    </message>
-    <message>
         <source>Same as source</source>
         <translation>与源文件相同</translation>
     </message>

@@ -2006,10 +2006,6 @@ Are you sure you want to exit?</source>
         <translation>新增檔案</translation>
     </message>
     <message>
-        <source>Trim Audio</source>
-        <translation>剪輯音訊</translation>
-    </message>
-    <message>
         <source>Same as source</source>
         <translation>與來源相同</translation>
     </message>
