@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace testsupport {
 
@@ -22,6 +23,20 @@ bool FakeTools::write(const QString &dir, const QString &relativeName, const QSt
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QFile::remove(path);
     return QFile::rename(staging, path);
+}
+
+bool FakeTools::writeFfmpegWithoutMp3(const QString &dir)
+{
+    const QString real = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    if (real.isEmpty())
+        return false;
+    return write(dir, QStringLiteral("ffmpeg"),
+        QStringLiteral("case \"$*\" in\n"
+                       "*encoder=libmp3lame*|*encoder=mp3*) echo \"Codec 'mp3' is not recognized "
+                       "by FFmpeg.\"; exit 0;;\n"
+                       "esac\n"
+                       "exec '%1' \"$@\"")
+            .arg(real));
 }
 
 } // namespace testsupport

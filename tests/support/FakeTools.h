@@ -12,6 +12,9 @@ class FakeTools
 public:
     // Writes <dir>/<relativeName> with "#!/bin/sh" followed by body, executable. True on success.
     static bool write(const QString &dir, const QString &relativeName, const QString &body);
+    // Writes <dir>/ffmpeg: the ffmpeg on PATH, built without the MP3 encoder (its help names
+    // neither "mp3" nor "libmp3lame"). False when there is no ffmpeg on PATH.
+    static bool writeFfmpegWithoutMp3(const QString &dir);
 };
 
 } // namespace testsupport

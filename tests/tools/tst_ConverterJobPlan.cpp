@@ -139,15 +139,7 @@ private slots:
     void unwritableAudioIsRefusedUpFront()
     {
         QTemporaryDir tools;
-        const QString real = QStandardPaths::findExecutable("ffmpeg");
-        QVERIFY(!real.isEmpty());
-        QVERIFY(testsupport::FakeTools::write(tools.path(), "ffmpeg",
-            QString("case \"$*\" in\n"
-                    "*encoder=libmp3lame*|*encoder=mp3*) echo \"Codec 'mp3' is not recognized "
-                    "by FFmpeg.\"; exit 0;;\n"
-                    "esac\n"
-                    "exec '%1' \"$@\"\n")
-                .arg(real)));
+        QVERIFY(testsupport::FakeTools::writeFfmpegWithoutMp3(tools.path()));
         platform::ToolLocator::setSearchDirectory(tools.path());
         EncoderCapabilities::instance()->forget();
 
