@@ -1,16 +1,72 @@
 #include "platform/ChildProcess.h"
 
 #include <csignal>
+#include <mutex>
+#include <pthread.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 namespace platform {
 
+namespace {
+
+// Set on the thread that is starting a ChildProcess, from just before its fork to the fork
+// itself. The forked child inherits the thread's copy.
+thread_local bool t_startingOwnChild = false;
+pid_t g_programPid = 0;
+
+// Asks the kernel to kill the calling child when the program dies; ends the child at once when
+// the program already has. Async-signal-safe: it runs between fork and exec.
+void followProgramsDeath()
+{
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // A program that died before the request sends no signal any more; its child has then been
+    // handed to another parent already and must not go on.
+    if (::getppid() != g_programPid)
+        ::_exit(127);
+}
+
+// Runs in every child right after the fork. Qt's start holds a fresh child until the parent
+// has recorded it; a program killed in that moment would leave the child waiting for ever,
+// holding every descriptor it inherited (the single-instance lock among them) before
+// setupChildProcess ever ran. The request is made here, ahead of that wait.
+void afterForkInChild()
+{
+    if (!t_startingOwnChild)
+        return;
+    // What this child forks in turn (a detached start's grandchild) is no child of the program.
+    t_startingOwnChild = false;
+    followProgramsDeath();
+}
+
+// Only the one fork that follows the announcement is the ChildProcess's own.
+void afterForkInParent()
+{
+    t_startingOwnChild = false;
+}
+
+void registerForkHandler()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        g_programPid = ::getpid();
+        ::pthread_atfork(nullptr, &afterForkInParent, &afterForkInChild);
+    });
+}
+
+} // namespace
+
 ChildProcess::ChildProcess(QObject *parent)
     : QProcess(parent)
-    , m_programPid(::getpid())
 {
+    registerForkHandler();
+    // Starting is announced on the starting thread just before the fork (NotRunning when the
+    // start fails before it); direct, so it never waits for this object's own thread.
+    connect(
+        this, &QProcess::stateChanged, this,
+        [](QProcess::ProcessState state) { t_startingOwnChild = state == QProcess::Starting; },
+        Qt::DirectConnection);
 }
 
 int niceValue(ProcessPriority priority)
@@ -30,13 +86,11 @@ int niceValue(ProcessPriority priority)
 
 void ChildProcess::setupChildProcess()
 {
-    // Runs in the forked child before exec: only async-signal-safe calls here. The request
-    // outlives the exec (the tools are not set-user-id programs).
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    // A program that died between the fork and the request above sends no signal any more;
-    // its child has then been handed to another parent already and must not run the tool.
-    if (::getppid() != pid_t(m_programPid))
-        ::_exit(127);
+    // Runs in the forked child before exec: only async-signal-safe calls here. The fork
+    // handler has made the request already unless the start was not announced on this thread;
+    // asking twice is harmless. The request outlives the exec (the tools are not set-user-id
+    // programs).
+    followProgramsDeath();
     // A refusal (raising without the right) leaves the inherited priority, which is fine.
     if (m_priority != ProcessPriority::Normal)
         setpriority(PRIO_PROCESS, 0, niceValue(m_priority));

@@ -35,8 +35,6 @@ protected:
 
 private:
     ProcessPriority m_priority = ProcessPriority::Normal;
-    // Taken in the program, before any fork: the child compares it with its parent's id.
-    qint64 m_programPid;
 };
 
 // The niceness-style value the child is given for a priority (0 for Normal).

@@ -11,6 +11,8 @@
 
 #include <csignal>
 #include <cstdio>
+#include <pthread.h>
+#include <sys/prctl.h>
 
 using testsupport::ProcessTable;
 
@@ -46,6 +48,20 @@ protected:
     }
 };
 
+// The program killed in the moment between the fork of a child and the end of the start: the
+// parent stops right after the fork and the new child kills it.
+bool g_killParentOnFork = false;
+void stallParent()
+{
+    while (g_killParentOnFork)
+        ::pause();
+}
+void killParent()
+{
+    if (g_killParentOnFork)
+        ::kill(::getppid(), SIGKILL);
+}
+
 int holdChild(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -59,6 +75,13 @@ int holdChild(int argc, char *argv[])
         announce(child.processId());
     } else if (road == "waiting worker") {
         worker.start();
+    } else if (road == "killed mid-start") {
+        // Registered after the program's own fork handlers, so they run after them.
+        ::pthread_atfork(nullptr, &stallParent, &killParent);
+        g_killParentOnFork = true;
+        child.start(sleeper(), { QStringLiteral("600") });
+        child.waitForStarted(10000);
+        return 4;
     } else {
         return 2;
     }
@@ -111,6 +134,30 @@ private slots:
         program.kill();
         QVERIFY(program.waitForFinished(10000));
         QTRY_VERIFY_WITH_TIMEOUT(!ProcessTable::isRunning(child), 1000);
+    }
+
+    // Killed before its start of the child has settled, the program leaves no child behind,
+    // not even one still waiting to run its tool.
+    void childOfAProgramKilledMidStartDies()
+    {
+        // Orphans come to this process, where they can be seen.
+        QVERIFY(::prctl(PR_SET_CHILD_SUBREAPER, 1) == 0);
+        QProcess program;
+        program.start(QCoreApplication::applicationFilePath(), { kHold, "killed mid-start" });
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+        const auto orphans = [] {
+            QList<qint64> running;
+            for (qint64 pid : ProcessTable::ownChildren()) {
+                if (ProcessTable::isRunning(pid))
+                    running << pid;
+            }
+            return running;
+        };
+        (void)QTest::qWaitFor([&orphans] { return orphans().isEmpty(); }, 1000);
+        // Killed by cleanup() when the behaviour is broken.
+        m_children = orphans();
+        QCOMPARE(m_children, QList<qint64>());
     }
 };
 
