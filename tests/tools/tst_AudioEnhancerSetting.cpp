@@ -689,29 +689,29 @@ private slots:
         m_dialog->show();
         QTRY_VERIFY_WITH_TIMEOUT(unlocked() && !loadedFiles().isEmpty(), RunTimeoutMs);
         waitForThreads();
+        // A prober that marks when it runs: the GUI thread must serve a timer while it runs.
+        // Had the click waited for it on this thread, no tick could fall inside that window,
+        // however quiet or busy the machine.
         QTemporaryDir tools;
-        QVERIFY(FakeTools::write(tools.path(), "ffprobe", "sleep 5\n"));
+        const QString started = tools.filePath("started");
+        const QString done = tools.filePath("done");
+        QVERIFY(FakeTools::write(tools.path(), "ffprobe",
+            QStringLiteral("[ -e '%1' ] || { : > '%1'; sleep 2; : > '%2'; }\n").arg(started, done)));
         platform::ToolLocator::setSearchDirectory(tools.path());
-        // The longest the GUI thread went without serving a 20 ms timer meanwhile.
-        QElapsedTimer clock;
-        qint64 lastTick = 0;
-        qint64 longest = 0;
+        bool tickedWhileProbing = false;
         QTimer ticker;
         ticker.setInterval(20);
         connect(&ticker, &QTimer::timeout, &ticker, [&] {
-            longest = qMax(longest, clock.elapsed() - lastTick);
-            lastTick = clock.elapsed();
+            if (QFileInfo::exists(started) && !QFileInfo::exists(done))
+                tickedWhileProbing = true;
         });
-        clock.start();
         ticker.start();
         child<QAbstractButton>("loudnorChecked")->click();
         QTRY_VERIFY_WITH_TIMEOUT(loadedFiles().last().endsWith("_loudnor.wav"), RunTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(done), 30000);
         ticker.stop();
         platform::ToolLocator::setSearchDirectory(QString());
-        // The prober sleeps 5 s and the old probe waited up to 3 s on this thread; a loaded
-        // machine can hold a tick back for a second by itself.
-        QVERIFY2(
-            longest < 2500, qPrintable(QString("the GUI thread stood for %1 ms").arg(longest)));
+        QVERIFY(tickedWhileProbing);
     }
 
     // Switching between the two sides keeps the place in the recording, and keeps playing
