@@ -714,6 +714,30 @@ private slots:
         QVERIFY(tickedWhileProbing);
     }
 
+    // While the waveform shows how far its peaks have got, no spinner covers the controls.
+    void theWaveformsProgressReplacesTheSpinner()
+    {
+        // An ffmpeg that reads its input no faster than it plays, so the load takes seconds.
+        QTemporaryDir tools;
+        QVERIFY(FakeTools::write(tools.path(), "ffmpeg",
+            QStringLiteral("exec '%1' -re \"$@\"").arg(platform::ToolLocator::ffmpeg())));
+        platform::ToolLocator::setSearchDirectory(tools.path());
+        Config::instance()->setEnhancerSetting(false, false);
+        open(m_source, m_sourceInfo);
+        m_dialog->show();
+        const auto loading = [this] {
+            const double progress = pageState().value("progress").toDouble();
+            return progress > 0 && progress < 1;
+        };
+        const bool caughtLoading = QTest::qWaitFor(loading, RunTimeoutMs);
+        const bool spinnerShown = m_dialog->loadingOverlay()->isVisible();
+        platform::ToolLocator::setSearchDirectory(QString());
+        QVERIFY(caughtLoading);
+        QVERIFY(!spinnerShown);
+        QVERIFY(!child<QPushButton>("ok_btn")->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(unlocked(), RunTimeoutMs);
+    }
+
     // Switching between the two sides keeps the place in the recording, and keeps playing
     // when it played, so the same passage can be compared.
     void switchingKeepsThePlace_data()

@@ -166,7 +166,15 @@ void AudioEnhancerSetting::initWebView()
     m_ui->cefContaint->layout()->setContentsMargins(0, 0, 0, 0);
     m_ui->cefContaint->layout()->addWidget(m_webView);
     m_webView->show();
-    m_feed = new WaveformFeed([this](const QJsonObject &message) { sendToPage(message); }, this);
+    m_feed = new WaveformFeed(
+        [this](const QJsonObject &message) {
+            // Once the waveform shows how far its peaks have got, the spinner would only hide
+            // the controls beneath it; they stay disabled until the page answers.
+            if (message.value(QLatin1String("type")) == QLatin1String("peaks"))
+                hideLoading();
+            sendToPage(message);
+        },
+        this);
     connect(m_feed, &WaveformFeed::sUnplayable, this, [this] {
         // Nothing will come from the page: the dialog must not stay locked.
         hideLoading();
