@@ -76,6 +76,12 @@ public:
     qint64 longestMs() const { return m_longest.load(); }
     int unanswered() const { return m_unanswered.load(); }
     int answered() const { return m_answered.load(); }
+    // The answers that waited over half a second, as "at+waited" in ms from the first ping.
+    QString longWaits() const
+    {
+        QMutexLocker lock(&m_waitsMutex);
+        return m_longWaits.join(QLatin1Char(' '));
+    }
 
 protected:
     void run() override
@@ -120,9 +126,14 @@ protected:
                 if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
                     const auto *message = reinterpret_cast<xcb_client_message_event_t *>(event);
                     if (message->data.data32[0] == ping && sent.contains(message->data.data32[1])) {
-                        const qint64 waited = clock.elapsed() - sent.take(message->data.data32[1]);
+                        const qint64 at = sent.take(message->data.data32[1]);
+                        const qint64 waited = clock.elapsed() - at;
                         m_longest = qMax(m_longest.load(), waited);
                         ++m_answered;
+                        if (waited > 500) {
+                            QMutexLocker lock(&m_waitsMutex);
+                            m_longWaits << QStringLiteral("%1+%2").arg(at).arg(waited);
+                        }
                     }
                 }
                 free(event);
@@ -140,6 +151,8 @@ private:
     std::atomic<qint64> m_longest { 0 };
     std::atomic_int m_unanswered { 0 };
     std::atomic_int m_answered { 0 };
+    mutable QMutex m_waitsMutex;
+    QStringList m_longWaits;
 };
 
 // The bare window pinged for the same time, for the figure the X server and machine give.
@@ -346,6 +359,8 @@ int main(int argc, char *argv[])
             << " refusal windows; longest ping answer " << probe.longestMs() << " ms ("
             << probe.answered() << " answered)\n";
     }
+    out << "answers over 500 ms (sent at + waited, ms): " << probe.longWaits() << "; "
+        << probe.unanswered() << " unanswered at the end\n";
     out.flush();
     // The window's jobs and dialogs go with the process.
     ::_exit(0);
