@@ -9,6 +9,7 @@
 #include "core/StoragePath.h"
 #include "platform/KeepAwake.h"
 #include "player/web/QCefContext.h"
+#include "widgets/DialogFirstFocus.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/OpaqueFrames.h"
 
@@ -50,6 +51,8 @@ int main(int argc, char *argv[])
     StartUp::loadStyleSheet(app);
     // Without a compositor, shadows and round corners would show black.
     OpaqueFrames::install();
+    // Dialogs open on their first control, not on the close cross.
+    DialogFirstFocus::install();
     StartUp::registerFonts();
     QApplication::setFont(StartUp::applicationFont());
     StoragePath::hiddenDataDir();

@@ -6,6 +6,7 @@
 #include "update/UpgradeInstall.h"
 #include "update/http/HttpRequest.h"
 #include "widgets/DesktopOpen.h"
+#include "widgets/DialogFirstFocus.h"
 #include "widgets/DialogText.h"
 
 #include <QDebug>
@@ -183,6 +184,7 @@ void UpgradeProgressDlg::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!isMinimized())
         regainFramelessLook();
+    DialogFirstFocus::place(this);
 }
 
 void UpgradeProgressDlg::changeEvent(QEvent *event)

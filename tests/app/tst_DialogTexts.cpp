@@ -43,12 +43,14 @@
 #include "update/UpgradeProgressForceCloseDlg.h"
 #include "update/UpgradeProgressForceDlg.h"
 #include "widgets/AboutDialog.h"
+#include "widgets/DialogFirstFocus.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/OpaqueFrames.h"
 #include "widgets/OpenFolderOrFileDialog.h"
 #include "widgets/QuestionDialog.h"
 #include "widgets/StdDeleteFileQuestionDialog.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
 #include <QPointer>
@@ -348,6 +350,7 @@ private slots:
         // As the program draws its pictures on a screen of more than one pixel per point.
         QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
         OpaqueFrames::install();
+        DialogFirstFocus::install();
         FennetTranslatorManage::instance()->loadContextMap(":/ts/en.ts");
         StdUpgradeManager::instance()->setAppVersion(QStringLiteral("3.0.0"));
         QVERIFY(m_dir.isValid());
@@ -457,6 +460,45 @@ private slots:
             QCOMPARE(UpgradeBaseDialog::answeredTexts(question).size(), asked + 1);
         else
             QVERIFY2(!shown || !shown->isVisible(), "Esc left the dialog open");
+    }
+
+    // A dialog opens with the keyboard on one of its controls, and that is not its close cross
+    // (a button without text named for closing); nor is the cross the button Return presses.
+    void opensOnAControlOtherThanTheCloseCross_data() { keyboardShowsFocusAndEscCloses_data(); }
+
+    void opensOnAControlOtherThanTheCloseCross()
+    {
+        QFETCH(int, dialog);
+        FennetTranslatorManage::instance()->setLanguage(QStringLiteral("en"));
+        std::unique_ptr<QWidget> owned(m_dialogs.at(dialog).open());
+        // Menus and pop-ups delete themselves once they lose the focus.
+        QPointer<QWidget> shown(owned.get());
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QApplication::setActiveWindow(shown);
+        settle();
+        if (!shown) {
+            owned.release();
+            return;
+        }
+        const QList<QWidget *> controls = shown->findChildren<QWidget *>();
+        const bool takesFocus
+            = std::any_of(controls.cbegin(), controls.cend(), [](const QWidget *w) {
+                  return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+              });
+        if (takesFocus) {
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY2(focus && focus->window() == shown, "no control has the focus");
+            const auto *button = qobject_cast<QAbstractButton *>(focus);
+            QVERIFY2(!button || !button->text().isEmpty()
+                    || !button->objectName().contains(QLatin1String("close"), Qt::CaseInsensitive),
+                qPrintable(testsupport::describeWidget(focus)));
+        }
+        for (const QPushButton *button : shown->findChildren<QPushButton *>()) {
+            if (button->isVisible() && button->text().isEmpty()
+                && button->objectName().contains(QLatin1String("close"), Qt::CaseInsensitive))
+                QVERIFY2(!button->isDefault(), qPrintable(testsupport::describeWidget(button)));
+        }
     }
 
     // The format pop-up's tabs draw the checked one's title in bold, which the walk above cannot
