@@ -116,6 +116,11 @@ bool DenoiseThread::denoiseOnACore()
     return ok;
 }
 
+int DenoiseThread::denoiseCores() const
+{
+    return qMax(1, DenoiseCores::fairShare() - (m_streamed ? 1 : 0));
+}
+
 void DenoiseThread::runSteps()
 {
     const DenoiseFormat format = extractionFormat();

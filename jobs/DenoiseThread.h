@@ -94,6 +94,11 @@ protected:
     // With a stream: what the frame loops are to tell how far they have written the denoised
     // PCM, which the stream follows; null without.
     WrittenFrames *writtenFrames() const { return m_written; }
+    // The cores a frame loop that splits its work may take, of the run's fair share: with a
+    // stream, one is left to the tool that takes the audio as it comes (the levelling pass, else
+    // the encoder). That tool is the slowest step and every second it waits for a core makes the
+    // whole run a second longer, while the denoise, far ahead of it, loses nothing by it.
+    int denoiseCores() const;
 
     // The part of the run's progress the frame loops take; writing the WAVE file takes the rest.
     static constexpr double DenoiseShare = 0.97;

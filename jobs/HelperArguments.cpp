@@ -72,8 +72,14 @@ QStringList keptRate(int sampleRate)
 
 QStringList levelledStreamArguments(const QString &output, int sampleRate)
 {
+    // The conversion back from loudnorm's 192 kHz is a good part of the pass: done once, before
+    // the split, instead of once for each output. It is the conversion ffmpeg puts in front of a
+    // 16-bit output at that rate, so both outputs keep loudnormArguments' bytes.
+    QString converted = QStringLiteral("aformat=sample_fmts=s16");
+    if (sampleRate > 0)
+        converted += QStringLiteral(":sample_rates=") + QString::number(sampleRate);
     QStringList args { "-y", "-i", "pipe:0", "-filter_complex",
-        "[0:a]" + LoudnormFilter + ",asplit=2[file][stream]", "-map", "[file]" };
+        "[0:a]" + LoudnormFilter + "," + converted + ",asplit=2[file][stream]", "-map", "[file]" };
     args << keptRate(sampleRate) << absoluteMediaPath(output) << "-map"
          << "[stream]" << keptRate(sampleRate) << "-f"
          << "wav"

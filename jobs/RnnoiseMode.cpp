@@ -47,7 +47,7 @@ bool RnnoiseMode::denoisePcm()
     if (ok) {
         // The run holds one core already; a long recording takes more, up to its share of them.
         const qint64 samples = pcmFrames(there, channels);
-        const int wanted = rnnoisesegments::threadCount(samples, DenoiseCores::fairShare());
+        const int wanted = rnnoisesegments::threadCount(samples, denoiseCores());
         const int more = DenoiseCores::tryAcquire(wanted - 1);
         ok = rnnoisesegments::denoisePcm(there, denoised, channels, 1 + more,
             partOf(progress, resampled ? ResampleShare : 0, denoiseShare),

@@ -29,14 +29,15 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -68,13 +69,16 @@ private:
 // Past this length the levelling and the export are not measured.
 constexpr double MaxMinutesForShares = 15;
 
+// The bench's own tool runs go at the priority the program gives its tools, so a figure beside
+// the program's runs compares the work, not the machine's other load against a lower priority.
 bool run(const QString &program, const QStringList &args)
 {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(program, args);
-    p.closeWriteChannel();
-    return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    const platform::ToolResult result = platform::ToolRun::run(
+        program, args, 3600 * 1000, platform::ProcessPriority::BelowNormal);
+    if (!result.succeeded())
+        std::fprintf(stderr, "%s failed: %s\n", qPrintable(program),
+            result.errorOutput.right(400).constData());
+    return result.succeeded();
 }
 
 bool ffmpeg(const QStringList &args)
@@ -152,6 +156,8 @@ double wholeVoiceRun(const QString &source, double audioSeconds, const QString &
     t.start();
     auto *thread = new RnnoiseMode(source, wav, &item);
     platform::ToolRun encoder;
+    // The program's encoder is a queued job, run below normal like every tool of the program.
+    encoder.setPriority(platform::ProcessPriority::BelowNormal);
     if (stream) {
         if (!platform::NamedPipe::make(pipe))
             return -1;
@@ -165,10 +171,29 @@ double wholeVoiceRun(const QString &source, double audioSeconds, const QString &
                     + QStringList { mp3 }))
             return -1;
     }
+    // When each step is through: the extraction, the denoise, the hand-over to the levelling
+    // (which then has its whole input), the levelling's end, the encoder's.
+    double extracted = -1, denoised = -1, handedOver = -1;
+    if (stream) {
+        QObject::connect(thread, &DenoiseThread::sStreamStarted, thread,
+            [&] { extracted = t.nsecsElapsed() / 1e9; });
+        QObject::connect(thread, &DenoiseThread::sDenoiseProgress, thread, [&](double done) {
+            if (done >= 1.0 && denoised < 0)
+                denoised = t.nsecsElapsed() / 1e9;
+        });
+        QObject::connect(thread, &DenoiseThread::sStreamProgress, thread, [&](double done) {
+            if (done >= 1.0 && handedOver < 0)
+                handedOver = t.nsecsElapsed() / 1e9;
+        });
+    }
     bool ok = runToItsEnd(thread) == 1;
     if (stream) {
+        const double levelled = t.nsecsElapsed() / 1e9;
         ok = encoder.finish(600000).succeeded() && ok;
         QFile::remove(pipe);
+        std::printf("    pipeline: extracted at %.1f s, denoised at %.1f s, all handed to the "
+                    "levelling at %.1f s, levelled at %.1f s, encoded at %.1f s\n",
+            extracted, denoised, handedOver, levelled, t.nsecsElapsed() / 1e9);
     } else {
         ok = ok && ffmpeg(loudnormArguments(wav, levelled, 48000).mid(1))
             && ffmpeg(QStringList { "-i", levelled } + encode + QStringList { mp3 });
@@ -176,29 +201,94 @@ double wholeVoiceRun(const QString &source, double audioSeconds, const QString &
     return ok ? t.nsecsElapsed() / 1e9 : -1;
 }
 
+// The machine's load average over the last minute.
+double loadAverage()
+{
+    QFile f("/proc/loadavg");
+    return f.open(QIODevice::ReadOnly) ? f.readAll().split(' ').value(0).toDouble() : -1;
+}
+
+// CPU time of the reaped child processes so far.
+double childCpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+struct Timing
+{
+    std::vector<double> seconds;
+    std::vector<double> childCpu;
+    void add(double s, double cpu)
+    {
+        seconds.push_back(s);
+        childCpu.push_back(cpu);
+    }
+    static double median(std::vector<double> v)
+    {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? -1 : v[v.size() / 2];
+    }
+    double best() const { return *std::min_element(seconds.begin(), seconds.end()); }
+    double middle() const { return median(seconds); }
+};
+
+constexpr int PipelineRounds = 3;
+
 // The whole run with Auto Volume and an MP3 export as one pipeline, beside the same run one step
-// after the other and beside the levelling pass alone, bare.
+// after the other and beside the levelling pass alone, bare; rounds interleaved, so a change in
+// the machine's load falls on all three alike.
 bool printPipeline(const QString &source, double audioSeconds, const QString &dir)
 {
-    const double steps = wholeVoiceRun(source, audioSeconds, dir, false);
-    const double piped = wholeVoiceRun(source, audioSeconds, dir, true);
-    const double bare = seconds([&] {
-        return ffmpeg(loudnormArguments(dir + "/steps.wav", dir + "/bare.wav", 48000).mid(1));
-    });
-    QFile a(dir + "/steps.mp3"), b(dir + "/piped.mp3");
-    const bool same = a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && a.size() > 0
-        && a.readAll() == b.readAll();
-    std::printf("\nvoice with Auto Volume and MP3 export, %.0f s of audio%s\n", audioSeconds,
-        steps > 0 && piped > 0 ? "" : "  ** A STEP FAILED **");
-    std::printf("  step by step:   %.2f s\n", steps);
-    std::printf("  one pipeline:   %.2f s (%.2fx the step-by-step run); MP3 %s\n", piped,
-        piped / steps, same ? "the same bytes" : "DIFFERS");
-    std::printf("  bare levelling: %.2f s; pipeline / bare levelling %.3f (target <= 1.15)\n", bare,
-        piped / bare);
+    Timing steps, piped, bare;
+    std::vector<double> ratios, stepRatios;
+    bool ok = true, same = true;
+    const double loadBefore = loadAverage();
+    for (int round = 0; round < PipelineRounds && ok; ++round) {
+        double cpu = childCpuSeconds();
+        const double s = wholeVoiceRun(source, audioSeconds, dir, false);
+        steps.add(s, childCpuSeconds() - cpu);
+        cpu = childCpuSeconds();
+        const double p = wholeVoiceRun(source, audioSeconds, dir, true);
+        piped.add(p, childCpuSeconds() - cpu);
+        cpu = childCpuSeconds();
+        const double b = seconds([&] {
+            return ffmpeg(loudnormArguments(dir + "/steps.wav", dir + "/bare.wav", 48000).mid(1));
+        });
+        bare.add(b, childCpuSeconds() - cpu);
+        ok = s > 0 && p > 0 && b > 0;
+        QFile a(dir + "/steps.mp3"), c(dir + "/piped.mp3");
+        same = same && a.open(QIODevice::ReadOnly) && c.open(QIODevice::ReadOnly) && a.size() > 0
+            && a.readAll() == c.readAll();
+        ratios.push_back(p / b);
+        stepRatios.push_back(p / s);
+        std::printf("  round %d (load %.1f): step by step %.2f s, one pipeline %.2f s, bare "
+                    "levelling %.2f s; pipeline / bare %.3f\n",
+            round + 1, loadAverage(), s, p, b, p / b);
+        std::fflush(stdout);
+    }
+    std::printf("\nvoice with Auto Volume and MP3 export, %.0f s of audio, %d interleaved rounds "
+                "(best / median), load %.1f -> %.1f%s\n",
+        audioSeconds, int(piped.seconds.size()), loadBefore, loadAverage(),
+        ok ? "" : "  ** A STEP FAILED **");
+    std::printf("  step by step:   %7.2f / %7.2f s (tools' CPU %.1f s)\n", steps.best(),
+        steps.middle(), Timing::median(steps.childCpu));
+    std::printf("  one pipeline:   %7.2f / %7.2f s (tools' CPU %.1f s); %.2f / %.2fx the "
+                "step-by-step run; MP3 %s\n",
+        piped.best(), piped.middle(), Timing::median(piped.childCpu),
+        *std::min_element(stepRatios.begin(), stepRatios.end()), Timing::median(stepRatios),
+        same ? "the same bytes" : "DIFFERS");
+    std::printf("  bare levelling: %7.2f / %7.2f s (CPU %.1f s)\n", bare.best(), bare.middle(),
+        Timing::median(bare.childCpu));
+    std::printf("  pipeline / bare levelling: %.3f (best round) / %.3f (median round); target "
+                "<= 1.15\n",
+        *std::min_element(ratios.begin(), ratios.end()), Timing::median(ratios));
     for (const char *name : { "steps.wav", "steps.levelled.wav", "steps.mp3", "piped.wav",
              "piped.levelled.wav", "piped.mp3", "bare.wav" })
         QFile::remove(dir + "/" + name);
-    return steps > 0 && piped > 0;
+    return ok;
 }
 
 // The alsa-utils announcements one after another, looped to the length, with pink noise.
