@@ -56,6 +56,11 @@ static int level(void)
     return l;
 }
 
+int rnnoise_wasm_kernel_level(void)
+{
+    return level();
+}
+
 int rnnoise_wasm_kernels(int wanted)
 {
     const int best = best_level();

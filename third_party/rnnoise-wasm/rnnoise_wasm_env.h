@@ -22,4 +22,7 @@ extern _Thread_local jmp_buf *rnnoise_wasm_trap_target;
  * function-type registry is not thread-safe). */
 void rnnoise_wasm_init_module(void (*init)(void));
 
+/* The level of the host kernels in effect (see rnnoise_wasm_kernels). */
+int rnnoise_wasm_kernel_level(void);
+
 #endif
