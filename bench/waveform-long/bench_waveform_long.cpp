@@ -9,6 +9,7 @@
 //        [folder for screenshots of the dialog during the first length's load and after it, or
 //        "-" for none] [rounds=3]
 #include "bench/support/BenchSupport.h"
+#include "media/AudioPeaks.h"
 #include "platform/ToolLocator.h"
 #include "player/web/CefViewWidget.h"
 #include "player/web/QCefContext.h"
@@ -153,6 +154,19 @@ Opening open(
     return result;
 }
 
+// The peaks alone, as the dialog computes them, without the page: start to the end reported.
+qint64 peaksAlone(const QString &recording)
+{
+    QElapsedTimer clock;
+    clock.start();
+    AudioPeaks peaks;
+    bool finished = false;
+    QObject::connect(&peaks, &AudioPeaks::sFinished, [&finished] { finished = true; });
+    peaks.start(recording);
+    waitUntil([&] { return finished; }, ReadyLimitMs);
+    return finished ? clock.elapsed() : -1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -192,6 +206,7 @@ int main(int argc, char **argv)
             QFileInfo(recording).size() / 1e6);
 
         QList<qint64> bare;
+        QList<qint64> alone;
         QList<qint64> pages;
         QList<qint64> drawn;
         double rendererMb = 0;
@@ -207,6 +222,7 @@ int main(int argc, char **argv)
                 return 1;
             }
             bare << clock.elapsed();
+            alone << peaksAlone(recording);
 
             const bool shoot = length == lengths.first() && round == 0 && !shots.isEmpty();
             const Opening o = open(recording, bare.last(),
@@ -221,15 +237,18 @@ int main(int argc, char **argv)
             rendererMb = qMax(rendererMb, o.peakRssMb);
             duration = o.duration;
             std::printf(
-                "  round %d: bare decode %5.2f s, page loaded %5.2f s, then drawn %5.2f s\n",
-                round + 1, bare.last() / 1000.0, o.pageMs / 1000.0, o.readyMs / 1000.0);
+                "  round %d: bare decode %5.2f s, peaks alone %5.2f s, page loaded %5.2f s, then "
+                "drawn %5.2f s\n",
+                round + 1, bare.last() / 1000.0, alone.last() / 1000.0, o.pageMs / 1000.0,
+                o.readyMs / 1000.0);
             std::fflush(stdout);
         }
         std::printf(
-            "  median of %d: bare ffmpeg decode (one channel) %5.2f s   dialog: page loaded "
-            "%5.2f s, then drawn %5.2f s (%.2f x the bare decode)   renderer peak %4.0f "
-            "MB   duration %lld s\n",
-            rounds, median(bare) / 1000.0, median(pages) / 1000.0, median(drawn) / 1000.0,
+            "  median of %d: bare ffmpeg decode (one channel) %5.2f s   peaks alone %5.2f s   "
+            "dialog: page loaded %5.2f s, then drawn %5.2f s (%.2f x the bare decode)   "
+            "renderer peak %4.0f MB   duration %lld s\n",
+            rounds, median(bare) / 1000.0, median(alone) / 1000.0, median(pages) / 1000.0,
+            median(drawn) / 1000.0,
             median(drawn) / qMax(1.0, median(bare)), rendererMb, duration);
         std::fflush(stdout);
         QFile::remove(recording);
