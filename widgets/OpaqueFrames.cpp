@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QEvent>
+#include <QGraphicsEffect>
 #include <QImage>
 #include <QPainter>
 #include <QTimer>
@@ -99,12 +100,26 @@ QRegion OpaqueFrames::opaqueRegion(QWidget *window)
     QList<QWidget *> strips = borderOf(window);
     for (QWidget *strip : strips)
         strip->setAttribute(Qt::WA_WState_Hidden, true);
+    // Nor are the drop shadows: the border takes their place, and a shadow cast downwards would
+    // otherwise add its denser rows to the outline as a grey band under the content.
+    QList<QGraphicsEffect *> effects;
+    QList<QWidget *> painted = window->findChildren<QWidget *>();
+    painted << window;
+    for (QWidget *widget : painted) {
+        QGraphicsEffect *effect = widget->graphicsEffect();
+        if (effect && effect->isEnabled()) {
+            effect->setEnabled(false);
+            effects << effect;
+        }
+    }
     // Without the window background: a translucent window's own paint says what is opaque. The
     // whole window, not only the part an earlier cut left: a window that grew (maximised, or
     // widened by its content) would otherwise stay cut to its old outline.
     window->render(&image, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::IgnoreMask);
     for (QWidget *strip : strips)
         strip->setAttribute(Qt::WA_WState_Hidden, false);
+    for (QGraphicsEffect *effect : effects)
+        effect->setEnabled(true);
     return QRegion(QBitmap::fromImage(image.createAlphaMask(Qt::ThresholdAlphaDither)));
 }
 

@@ -144,6 +144,31 @@ private slots:
         QTRY_COMPARE(onScreen(grown), QColor(Qt::white));
     }
 
+    // A dialog whose shadow falls downwards is cut to its content alone: the shadow's denser rows
+    // under the content are no part of it, and what lies behind shows there.
+    void shadowIsNoPartOfTheCut()
+    {
+        platform::Compositor::instance()->refresh();
+        QVERIFY(!platform::Compositor::instance()->isActive());
+        BaseDialog dialog(&m_backdrop, true);
+        layForm(dialog);
+        dialog.setBorderRadius(8);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTRY_VERIFY(!dialog.mask().isEmpty());
+        const QRect frame = dialog.mask().boundingRect();
+        auto *central = dialog.findChild<QWidget *>(QStringLiteral("mainCentralWidget"));
+        QVERIFY(central && central->graphicsEffect());
+        QTest::qWait(50);
+        keep(&dialog, QStringLiteral("shadow_without_compositor"));
+        // The same dialog without its shadow has the same outline.
+        central->setGraphicsEffect(nullptr);
+        QCOMPARE(OpaqueFrames::opaqueRegion(&dialog).boundingRect(), frame);
+        QTRY_COMPARE(
+            onScreen(dialog.mapToGlobal(QPoint(frame.center().x(), frame.bottom() + 2))), Backdrop);
+        keep(&dialog, QStringLiteral("shadow_without_compositor"));
+    }
+
     // A window without a margin still rounds its corners: they show what lies behind it.
     void roundCornersWithoutCompositor()
     {
