@@ -154,11 +154,13 @@ bool runOnThisThread(const QString &inputPath, const QString &outputPath, int ch
         && (!progress || progress(1.0));
 }
 
+// The segments are those of a run on layoutThreads; threads of them run at once.
 bool runSegments(const QString &inputPath, const QString &outputPath, int channels, qint64 samples,
-    int threads, const DenoiseProgress &progress, WrittenFrames *written)
+    int layoutThreads, int threads, const DenoiseProgress &progress, WrittenFrames *written)
 {
     const qint64 frames = framesOf(samples);
-    const std::vector<Segment> segments = segmentsOf(frames, segmentCountFor(frames, threads));
+    const std::vector<Segment> segments
+        = segmentsOf(frames, segmentCountFor(frames, layoutThreads));
     const qint64 totalFrames = workOf(segments);
     if (written) {
         QVector<qint64> starts;
@@ -241,7 +243,7 @@ QVector<qint64> segmentStarts(qint64 samples, int workers)
 }
 
 bool denoisePcm(const QString &inputPath, const QString &outputPath, int channels, int workers,
-    const DenoiseProgress &progress, WrittenFrames *written)
+    const DenoiseProgress &progress, WrittenFrames *written, int running)
 {
     const qint64 samples = pcmFrames(inputPath, channels);
     const int threads = threadCount(samples, workers);
@@ -250,7 +252,8 @@ bool denoisePcm(const QString &inputPath, const QString &outputPath, int channel
         ok = rnnoiseDenoisePcm(inputPath, outputPath, channels, progress, written);
     } else if (channels >= 1 && channels <= MaxDenoiseChannels && QFileInfo::exists(inputPath)
         && makePcmFile(outputPath, channels, samples)) {
-        ok = runSegments(inputPath, outputPath, channels, samples, threads, progress, written);
+        ok = runSegments(inputPath, outputPath, channels, samples, threads,
+            running > 0 ? qMin(running, threads) : threads, progress, written);
     } else {
         std::fprintf(stderr, "err: %s\n", QFile::encodeName(outputPath).constData());
     }

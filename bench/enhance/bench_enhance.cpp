@@ -259,9 +259,20 @@ bool printPipeline(const QString &source, double audioSeconds, const QString &di
         });
         bare.add(b, childCpuSeconds() - cpu);
         ok = s > 0 && p > 0 && b > 0;
-        QFile a(dir + "/steps.mp3"), c(dir + "/piped.mp3");
-        same = same && a.open(QIODevice::ReadOnly) && c.open(QIODevice::ReadOnly) && a.size() > 0
-            && a.readAll() == c.readAll();
+        // Every file the run leaves is to be the step-by-step run's bytes.
+        for (const char *name : { ".wav", ".levelled.wav", ".mp3" }) {
+            QFile a(dir + "/steps" + name), c(dir + "/piped" + name);
+            const QByteArray x = a.open(QIODevice::ReadOnly) ? a.readAll() : QByteArray();
+            const QByteArray y = c.open(QIODevice::ReadOnly) ? c.readAll() : QByteArray();
+            if (!x.isEmpty() && x == y)
+                continue;
+            same = false;
+            qint64 at = 0;
+            while (at < qMin(x.size(), y.size()) && x[int(at)] == y[int(at)])
+                ++at;
+            std::printf("    %s differs: %lld against %lld bytes, first at byte %lld\n", name,
+                qlonglong(x.size()), qlonglong(y.size()), qlonglong(at));
+        }
         ratios.push_back(p / b);
         stepRatios.push_back(p / s);
         std::printf("  round %d (load %.1f): step by step %.2f s, one pipeline %.2f s, bare "
@@ -276,7 +287,7 @@ bool printPipeline(const QString &source, double audioSeconds, const QString &di
     std::printf("  step by step:   %7.2f / %7.2f s (tools' CPU %.1f s)\n", steps.best(),
         steps.middle(), Timing::median(steps.childCpu));
     std::printf("  one pipeline:   %7.2f / %7.2f s (tools' CPU %.1f s); %.2f / %.2fx the "
-                "step-by-step run; MP3 %s\n",
+                "step-by-step run; files %s\n",
         piped.best(), piped.middle(), Timing::median(piped.childCpu),
         *std::min_element(stepRatios.begin(), stepRatios.end()), Timing::median(stepRatios),
         same ? "the same bytes" : "DIFFERS");

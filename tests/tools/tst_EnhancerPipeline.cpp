@@ -14,6 +14,8 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <sched.h>
+
 using testsupport::FakeTools;
 using testsupport::MediaFactory;
 using testsupport::ProcessTable;
@@ -41,11 +43,27 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        // Stereo with different channels and a rate the voice model resamples.
+        // Two cores, as under `taskset -c 0,1`: a lone run's share is both, and a pipelined run
+        // leaves one of them to its levelling pass, so the two runs denoise the voice on
+        // different numbers of threads. Threads started from here on inherit the mask.
+        cpu_set_t allowed;
+        CPU_ZERO(&allowed);
+        QCOMPARE(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+        cpu_set_t two;
+        CPU_ZERO(&two);
+        for (int cpu = 0, kept = 0; cpu < CPU_SETSIZE && kept < 2; ++cpu) {
+            if (CPU_ISSET(cpu, &allowed)) {
+                CPU_SET(cpu, &two);
+                ++kept;
+            }
+        }
+        QCOMPARE(sched_setaffinity(0, sizeof two, &two), 0);
+        // Stereo with different channels and a rate the voice model resamples; long enough for
+        // the voice to be denoised in segments.
         m_source = m_dir.filePath("Talk.wav");
         QVERIFY(MediaFactory::runFfmpeg(
-            { "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=40", "-f",
-                "lavfi", "-i", "anoisesrc=color=pink:sample_rate=44100:duration=40:amplitude=0.2",
+            { "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=70", "-f",
+                "lavfi", "-i", "anoisesrc=color=pink:sample_rate=44100:duration=70:amplitude=0.2",
                 "-filter_complex", "[0:a][1:a]join=inputs=2:channel_layout=stereo", m_source }));
         m_sourceInfo = probed(m_source);
     }
