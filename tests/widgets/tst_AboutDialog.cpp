@@ -3,6 +3,7 @@
 #include "tests/support/Screenshot.h"
 #include "widgets/AboutDialog.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -56,6 +57,39 @@ private slots:
         QCOMPARE(number->x() - version->geometry().right() - 1, blank);
         QCOMPARE(date->x() - updated->geometry().right() - 1, 0);
         testsupport::saveScreenshot(&dialog, QStringLiteral("AboutDialog"));
+    }
+
+    // The borderless update link shows its focus as the house ring, round at the corners and
+    // clear of its text, not as a square outline hugging the text.
+    void updateLinkShowsARoundRing()
+    {
+        testsupport::applyGlobalStyleSheet();
+        AboutDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QApplication::setActiveWindow(&dialog);
+        auto *link = dialog.findChild<QPushButton *>(QStringLiteral("btnCheckForUpdates"));
+        link->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(link->hasFocus());
+        const QImage focused = link->grab().toImage();
+        const QColor ring(0x4A, 0x0E, 0x9C);
+        const auto isRing = [&ring](const QColor &c) {
+            return qAbs(c.red() - ring.red()) < 40 && qAbs(c.green() - ring.green()) < 40
+                && qAbs(c.blue() - ring.blue()) < 40;
+        };
+        QRect drawn;
+        for (int y = 0; y < focused.height(); ++y)
+            for (int x = 0; x < focused.width(); ++x)
+                if (isRing(focused.pixelColor(x, y)))
+                    drawn |= QRect(x, y, 1, 1);
+        QVERIFY2(!drawn.isEmpty(), "no ring shows the focus");
+        QVERIFY2(!isRing(focused.pixelColor(drawn.topLeft())), "the ring has square corners");
+        // A gap of at least two pixels between the ring and the text on either side.
+        QFontMetrics metrics(link->font());
+        QVERIFY2(drawn.width() >= metrics.horizontalAdvance(link->text()) + 2 * 2 + 2 * 2,
+            qPrintable(QStringLiteral("ring %1 px wide around %2 px of text")
+                           .arg(drawn.width())
+                           .arg(metrics.horizontalAdvance(link->text()))));
     }
 
     void closingSaysWhetherAnUpdateCheckWasAsked_data()
