@@ -20,7 +20,7 @@ bool EnterPressesButton::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     auto *button = qobject_cast<QAbstractButton *>(watched);
     // Ticks and choices keep Return for the dialog they are in.
-    if (!button || button->isCheckable() && !qobject_cast<QPushButton *>(button)
+    if (!button || (button->isCheckable() && !qobject_cast<QPushButton *>(button))
         || !button->hasFocus() || !button->isEnabled())
         return QObject::eventFilter(watched, event);
     // A dialog's own buttons press themselves on these keys.

@@ -266,8 +266,8 @@ void tst_FinishedListItemWidget::factPicturesFollowTheOutput()
     row.setHistoryItem(item);
     QCOMPARE(child<QLabel>(row, "lblResolution")->text(), secondFact);
     const auto shows = [&row](const char *label, const QString &picture) {
-        const QPixmap *shown = child<QLabel>(row, label)->pixmap();
-        return shown && shown->toImage() == QPixmap(picture).toImage();
+        const QPixmap shown = child<QLabel>(row, label)->pixmap(Qt::ReturnByValue);
+        return !shown.isNull() && shown.toImage() == QPixmap(picture).toImage();
     };
     QVERIFY(!QPixmap(formatPicture).isNull());
     QVERIFY(!QPixmap(secondPicture).isNull());

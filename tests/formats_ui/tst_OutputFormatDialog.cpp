@@ -169,8 +169,8 @@ void tst_OutputFormatDialog::formatsTheFfmpegCannotWriteAreGreyed()
     QCoreApplication::processEvents();
     QVERIFY2(
         item(audio, "MP3")->toolTip().contains("mp3"), qPrintable(item(audio, "MP3")->toolTip()));
-    for (const QString &other : { "WAV", "FLAC", "M4A" })
-        QVERIFY2(item(audio, other)->flags() & Qt::ItemIsEnabled, qPrintable(other));
+    for (const char *other : { "WAV", "FLAC", "M4A" })
+        QVERIFY2(item(audio, other)->flags() & Qt::ItemIsEnabled, other);
     QVERIFY(item(video, "MP4")->flags() & Qt::ItemIsEnabled);
     QVERIFY(item(video, "AVI")->toolTip().contains("mp3"));
 
