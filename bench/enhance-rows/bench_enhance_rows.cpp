@@ -28,7 +28,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -39,20 +38,8 @@
 
 namespace {
 
+using bench::memoryMiB;
 using bench::waitUntil;
-
-// "VmRSS" or "VmHWM" of a process ("self" for this one) in MiB.
-double memoryMiB(const char *field, const QString &pid = "self")
-{
-    QFile status("/proc/" + pid + "/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field)) + 1).trimmed().split(' ').value(0).toDouble()
-                / 1024.0;
-    return -1;
-}
 
 // The resident memory of this process and every process under it (the web engine's), in MiB.
 double treeMiB()
@@ -72,21 +59,6 @@ double treeMiB()
         }
     }
     return total;
-}
-
-bool makeFiles(const QString &dir, int count)
-{
-    const QString first = dir + "/clip0.wav";
-    QProcess ffmpeg;
-    ffmpeg.start("ffmpeg",
-        { "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-            "sine=frequency=440:sample_rate=44100:duration=0.5", "-ac", "2", first });
-    if (!ffmpeg.waitForFinished(30000) || ffmpeg.exitCode() != 0)
-        return false;
-    for (int i = 1; i < count; ++i)
-        if (!QFile::copy(first, QString("%1/clip%2.wav").arg(dir).arg(i)))
-            return false;
-    return true;
 }
 
 // The parse worker alone over the folder, on its own thread: seconds until it has finished. The
@@ -143,7 +115,7 @@ int main(int argc, char **argv)
     const QString folder = dir.filePath("clips");
     QDir().mkpath(folder);
     std::printf("making %d half-second WAV files...\n", files);
-    if (!makeFiles(folder, files)) {
+    if (!bench::makeWavCopies(folder, files)) {
         std::fprintf(stderr, "could not make the files (ffmpeg needed)\n");
         return 1;
     }

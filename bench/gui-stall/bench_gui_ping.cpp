@@ -33,7 +33,6 @@
 #include <QJsonObject>
 #include <QLocalSocket>
 #include <QMutex>
-#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -47,6 +46,8 @@
 #include <unistd.h>
 
 namespace {
+
+using bench::memoryMiB;
 
 const int kPingEveryMs = 250;
 
@@ -168,34 +169,6 @@ qint64 barePing(int ms)
     return probe.longestMs();
 }
 
-// "VmRSS" or "VmHWM" of this process in MiB.
-double memoryMiB(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field)) + 1).trimmed().split(' ').value(0).toDouble()
-                / 1024.0;
-    return -1;
-}
-
-bool makeWavs(const QString &folder, int count)
-{
-    const QString first = folder + "/clip0.wav";
-    QProcess ffmpeg;
-    ffmpeg.start("ffmpeg",
-        { "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-            "sine=frequency=440:sample_rate=44100:duration=0.5", "-ac", "2", first });
-    if (!ffmpeg.waitForFinished(30000) || ffmpeg.exitCode() != 0)
-        return false;
-    for (int i = 1; i < count; ++i)
-        if (!QFile::copy(first, QString("%1/clip%2.wav").arg(folder).arg(i)))
-            return false;
-    return true;
-}
-
 int refusalsShown()
 {
     int shown = 0;
@@ -282,7 +255,7 @@ int main(int argc, char *argv[])
     }
 
     const QString wavs = files.filePath("wavs");
-    if (mode == "folder" && !(QDir().mkpath(wavs) && makeWavs(wavs, count))) {
+    if (mode == "folder" && !(QDir().mkpath(wavs) && bench::makeWavCopies(wavs, count))) {
         out << "could not make the WAV files\n";
         return 1;
     }

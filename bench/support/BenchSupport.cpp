@@ -3,12 +3,41 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QProcess>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 
 namespace bench {
+
+double memoryMiB(const char *field, const QString &pid)
+{
+    QFile status("/proc/" + pid + "/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field)) + 1).trimmed().split(' ').value(0).toDouble()
+                / 1024.0;
+    return -1;
+}
+
+bool makeWavCopies(const QString &folder, int count)
+{
+    const QString first = folder + "/clip0.wav";
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg",
+        { "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+            "sine=frequency=440:sample_rate=44100:duration=0.5", "-ac", "2", first });
+    if (!ffmpeg.waitForFinished(30000) || ffmpeg.exitCode() != 0)
+        return false;
+    for (int i = 1; i < count; ++i)
+        if (!QFile::copy(first, QString("%1/clip%2.wav").arg(folder).arg(i)))
+            return false;
+    return true;
+}
 
 bool waitUntil(const std::function<bool()> &done, qint64 limitMs)
 {

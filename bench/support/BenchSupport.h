@@ -19,6 +19,14 @@ bool waitUntil(const std::function<bool()> &done, qint64 limitMs = -1);
 // The middle value, or the mean of the two middle values of an even count.
 double median(QList<qint64> values);
 
+// A "VmRSS:" or "VmHWM:" line of a process's status ("self" for this one) in MiB; -1 when it
+// cannot be read.
+double memoryMiB(const char *field, const QString &pid = QStringLiteral("self"));
+
+// Writes count copies of one short stereo WAV (clip0.wav, clip1.wav, ...) into folder, with the
+// ffmpeg on PATH; false when a file could not be made.
+bool makeWavCopies(const QString &folder, int count);
+
 // Removes every file, hidden ones included, directly inside folder.
 void clearFolder(const QString &folder);
 

@@ -437,13 +437,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(shown));
         settle();
         const testsupport::FocusWalk walk = testsupport::walkFocus(shown);
-        QVERIFY2(walk.unseen.isEmpty(),
-            qPrintable(QStringLiteral("focus not shown on:\n") + walk.unseen.join('\n')));
-        QVERIFY2(walk.strayRings.isEmpty(),
-            qPrintable(QStringLiteral("ring strays from the round edge of:\n")
-                + walk.strayRings.join('\n')));
-        QVERIFY2(walk.outOfOrder.isEmpty(),
-            qPrintable(QStringLiteral("out of reading order:\n") + walk.outOfOrder.join('\n')));
+        testsupport::verifyFocusShown(walk);
+        if (QTest::currentTestFailed())
+            return;
 
         const char *question = "UpgradeProgressForceCloseDlg";
         const bool confirmsLeaving = opened.name.startsWith(QLatin1String("UpgradeForceDlg"))

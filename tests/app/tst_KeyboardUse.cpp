@@ -37,13 +37,7 @@ private:
             focus->clearFocus();
         const testsupport::FocusWalk walk = testsupport::walkFocus(m_window, 80);
         QVERIFY2(walk.reached.size() > 1, qPrintable(walk.reached.join('\n')));
-        QVERIFY2(walk.unseen.isEmpty(),
-            qPrintable(QStringLiteral("focus not shown on:\n") + walk.unseen.join('\n')));
-        QVERIFY2(walk.strayRings.isEmpty(),
-            qPrintable(QStringLiteral("ring strays from the round edge of:\n")
-                + walk.strayRings.join('\n')));
-        QVERIFY2(walk.outOfOrder.isEmpty(),
-            qPrintable(QStringLiteral("out of reading order:\n") + walk.outOfOrder.join('\n')));
+        testsupport::verifyFocusShown(walk);
     }
 
 private slots:

@@ -137,4 +137,15 @@ FocusWalk walkFocus(QWidget *window, int maxTabs)
     return walk;
 }
 
+void verifyFocusShown(const FocusWalk &walk)
+{
+    QVERIFY2(walk.unseen.isEmpty(),
+        qPrintable(QStringLiteral("focus not shown on:\n") + walk.unseen.join('\n')));
+    QVERIFY2(walk.strayRings.isEmpty(),
+        qPrintable(
+            QStringLiteral("ring strays from the round edge of:\n") + walk.strayRings.join('\n')));
+    QVERIFY2(walk.outOfOrder.isEmpty(),
+        qPrintable(QStringLiteral("out of reading order:\n") + walk.outOfOrder.join('\n')));
+}
+
 } // namespace testsupport

@@ -27,6 +27,11 @@ struct FocusWalk
 // comes back to a control it reached already or maxTabs presses were made.
 FocusWalk walkFocus(QWidget *window, int maxTabs = 40);
 
+// Fails the running test, naming the controls, where the walk met a control that hides its
+// focus, a ring that strays from a round edge, or neighbours out of reading order. The caller
+// checks QTest::currentTestFailed() before going on.
+void verifyFocusShown(const FocusWalk &walk);
+
 // A control's object path and class, as the walk names it.
 QString describeWidget(const QWidget *widget);
 

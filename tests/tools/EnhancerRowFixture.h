@@ -11,13 +11,21 @@
 #include <QDir>
 #include <QListWidget>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 // Rows in a list as the page builds them, over the dialog stand-in, for the export tests.
 class EnhancerRowFixture : public QObject
 {
 protected:
     static constexpr int ExportTimeoutMs = 180000;
+
+    // The case's folder and the recording its rows are made of.
+    QTemporaryDir m_dir;
+    QString m_source;
+    MediaInfo m_sourceInfo;
 
     QListWidget *m_list = nullptr;
     AVEnhancerListWidgetItem *m_item = nullptr;
@@ -30,6 +38,16 @@ protected:
         format.suffix = suffix;
         format.audioPreset = AudioPreset(0, "Same as source");
         return format;
+    }
+
+    // The export modes a run is checked in: the denoise model, with and without levelling.
+    static void addModeRows()
+    {
+        QTest::addColumn<bool>("music");
+        QTest::addColumn<bool>("levelling");
+        QTest::newRow("voice") << false << false;
+        QTest::newRow("voice, levelled") << false << true;
+        QTest::newRow("music, levelled") << true << true;
     }
 
     static MediaInfo probed(const QString &path)
@@ -101,6 +119,22 @@ protected:
         return nullptr;
     }
 
+    // The row's end, heard from the start of its export in the case's mode on.
+    std::unique_ptr<QSignalSpy> m_finished;
+
+    // Gives the list the case's setting (see addModeRows), makes an MP3 row of source, which
+    // takes the setting as its own, and starts its export; returns the denoise mode asked for.
+    int startExportInCaseMode(const QString &source, const MediaInfo &info)
+    {
+        QFETCH(bool, music);
+        QFETCH(bool, levelling);
+        Config::instance()->setEnhancerSetting(music, levelling);
+        makeRow(source, info, audioFormat("MP3"));
+        m_finished = std::make_unique<QSignalSpy>(m_row, &AVEnhancerListItemWidget::sItemFinished);
+        startExport();
+        return music ? AudioEnhancementRun::Music : AudioEnhancementRun::Voice;
+    }
+
     // Starts the row's export and keeps its denoising thread, whose end the fixture waits for.
     void startExport()
     {
@@ -134,6 +168,7 @@ protected:
 
     void endFixture()
     {
+        m_finished.reset();
         delete m_list;
         m_list = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT(threadsGone(), 60000);

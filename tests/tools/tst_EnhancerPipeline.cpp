@@ -34,11 +34,6 @@ class tst_EnhancerPipeline : public EnhancerRowFixture
 {
     Q_OBJECT
 
-private:
-    QTemporaryDir m_dir;
-    QString m_source;
-    MediaInfo m_sourceInfo;
-
 private slots:
     void initTestCase()
     {
@@ -72,29 +67,17 @@ private slots:
 
     // The enhanced WAV, the levelled WAV and the exported file are the bytes a run writes when
     // each step reads the whole file of the one before.
-    void writesWhatStepByStepWrites_data()
-    {
-        QTest::addColumn<bool>("music");
-        QTest::addColumn<bool>("levelling");
-        QTest::newRow("voice, levelled") << false << true;
-        QTest::newRow("voice") << false << false;
-        QTest::newRow("music, levelled") << true << true;
-    }
+    void writesWhatStepByStepWrites_data() { addModeRows(); }
     void writesWhatStepByStepWrites()
     {
-        QFETCH(bool, music);
         QFETCH(bool, levelling);
-        Config::instance()->setEnhancerSetting(music, levelling);
-        makeRow(m_source, m_sourceInfo, audioFormat("MP3"));
-        QSignalSpy finished(m_row, &AVEnhancerListItemWidget::sItemFinished);
-        startExport();
+        const int mode = startExportInCaseMode(m_source, m_sourceInfo);
         // The row deletes its run once it has ended: only what is read of it now is kept.
         AudioEnhancementRun *piped = exportRun(m_row);
         QVERIFY(piped && piped->encoderFeed());
-        const int mode = music ? AudioEnhancementRun::Music : AudioEnhancementRun::Voice;
         QCOMPARE(piped->mode(), mode);
         const QString pipedWork = piped->workPath();
-        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, ExportTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_finished->size(), 1, ExportTimeoutMs);
         const QString exported = m_item->outputFilePath();
         QVERIFY(QFileInfo(exported).size() > 0);
 

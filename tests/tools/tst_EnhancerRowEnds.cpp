@@ -18,11 +18,6 @@ class tst_EnhancerRowEnds : public EnhancerRowFixture
 {
     Q_OBJECT
 
-private:
-    QTemporaryDir m_dir;
-    QString m_source;
-    MediaInfo m_sourceInfo;
-
 private slots:
     void initTestCase()
     {

@@ -9,7 +9,6 @@
 #include "tests/support/NoisySpeech.h"
 
 #include <QPushButton>
-#include <QTemporaryDir>
 
 using testsupport::MediaFactory;
 using testsupport::NoisySpeech;
@@ -19,10 +18,7 @@ class tst_EnhancerRowExport : public EnhancerRowFixture
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
     NoisySpeech m_voice;
-    QString m_source;
-    MediaInfo m_sourceInfo;
     QString m_tone;
 
     // Speech and noise levels of an output against the recording, in dB.

@@ -32,9 +32,6 @@ class tst_EnhancerRowProgress : public EnhancerRowFixture
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    QString m_source;
-    MediaInfo m_sourceInfo;
     // What the row's progress label showed, each change once, in order.
     QStringList m_shown;
     // The context of a case's connections, which end with it.
@@ -132,33 +129,21 @@ private slots:
         QCOMPARE(encodeOnly.percent(), 25.0);
     }
 
-    void percentageRisesThroughEveryStep_data()
-    {
-        QTest::addColumn<bool>("music");
-        QTest::addColumn<bool>("levelling");
-        QTest::newRow("voice") << false << false;
-        QTest::newRow("voice, levelled") << false << true;
-        QTest::newRow("music, levelled") << true << true;
-    }
+    void percentageRisesThroughEveryStep_data() { addModeRows(); }
     void percentageRisesThroughEveryStep()
     {
-        QFETCH(bool, music);
         QFETCH(bool, levelling);
-        Config::instance()->setEnhancerSetting(music, levelling);
-        makeRow(m_source, m_sourceInfo, audioFormat("MP3"));
-        QSignalSpy finished(m_row, &AVEnhancerListItemWidget::sItemFinished);
-        startExport();
+        const int mode = startExportInCaseMode(m_source, m_sourceInfo);
         AudioEnhancementRun *run = exportRun(m_row);
         QVERIFY(run);
         // The row's own settings, which the list setting gave it.
-        const int mode = music ? AudioEnhancementRun::Music : AudioEnhancementRun::Voice;
         QCOMPARE(run->mode(), mode);
         QCOMPARE(run->autoVolume(), levelling);
         QVERIFY(run->encoderFeed());
         watchLabel();
         QSignalSpy steps(run, &AudioEnhancementRun::sProgress);
         m_shown = QStringList { progressText() };
-        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, ExportTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_finished->size(), 1, ExportTimeoutMs);
 
         // "Waiting" only before the first step starts; from there on a figure that never goes
         // back, from 0 to 100.
@@ -264,26 +249,14 @@ private slots:
     // clock) at least every hundredth of the recording. How often the reports come is a matter
     // of the machine's load, so no pause between them is timed here: bench/enhance shows the
     // pace.
-    void percentageFollowsEveryReport_data()
-    {
-        QTest::addColumn<bool>("music");
-        QTest::addColumn<bool>("levelling");
-        QTest::newRow("voice, levelled") << false << true;
-        QTest::newRow("music, levelled") << true << true;
-        QTest::newRow("voice") << false << false;
-    }
+    void percentageFollowsEveryReport_data() { addModeRows(); }
     void percentageFollowsEveryReport()
     {
-        QFETCH(bool, music);
         QFETCH(bool, levelling);
         const QString source = m_dir.filePath("Six minutes.wav");
         if (!QFile::exists(source))
             QVERIFY(MediaFactory::makeAudio(source, 360.0, 48000, 1));
-        Config::instance()->setEnhancerSetting(music, levelling);
-        makeRow(source, probed(source), audioFormat("MP3"));
-        const int mode = music ? AudioEnhancementRun::Music : AudioEnhancementRun::Voice;
-        QSignalSpy finished(m_row, &AVEnhancerListItemWidget::sItemFinished);
-        startExport();
+        const int mode = startExportInCaseMode(source, probed(source));
         QVERIFY(exportRun(m_row) && exportRun(m_row)->encoderFeed());
 
         // Every report, with the row's figure right after it (the row hears each report first,
@@ -311,7 +284,7 @@ private slots:
             [&](int, double percent) { record(QString("job at %1%").arg(percent)); });
         connect(JobManager::instance(), &JobManager::jobStateChanged, m_context.get(),
             [&](int, AbstractJob::JobState state) { record(QString("job state %1").arg(state)); });
-        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, ExportTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_finished->size(), 1, ExportTimeoutMs);
         record("finished");
 
         // What went wrong first, if anything.

@@ -8,16 +8,12 @@
 #include "tests/support/MediaFactory.h"
 
 #include <QPushButton>
-#include <QTemporaryDir>
 
 using testsupport::MediaFactory;
 
 class tst_EnhancerRowPromise : public EnhancerRowFixture
 {
     Q_OBJECT
-
-private:
-    QTemporaryDir m_dir;
 
 private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }

@@ -8,6 +8,7 @@
 #include "finished/FinishedWd.h"
 #include "formats/ui/OutputFormatDialog.h"
 #include "jobs/JobManager.h"
+#include "media/SupportedFormats.h"
 #include "media/intake/AddFileDialog.h"
 #include "media/intake/AddFileFailedDialog.h"
 #include "media/intake/AddFileWd.h"
@@ -34,6 +35,36 @@
 #include <memory>
 
 namespace {
+
+QStringList suffixesOf(ToolPage::PageFiles files)
+{
+    switch (files) {
+    case ToolPage::PageFiles::Video:
+        return supportedVideoFormats();
+    case ToolPage::PageFiles::Audio:
+        return supportedAudioFormats();
+    case ToolPage::PageFiles::Image:
+        return supportedImageFormats();
+    case ToolPage::PageFiles::Media:
+        break;
+    }
+    return supportedMediaFormats();
+}
+
+QString fileFilterOf(ToolPage::PageFiles files)
+{
+    switch (files) {
+    case ToolPage::PageFiles::Video:
+        return videoFileFilter();
+    case ToolPage::PageFiles::Audio:
+        return audioFileFilter();
+    case ToolPage::PageFiles::Image:
+        return imageFileFilter();
+    case ToolPage::PageFiles::Media:
+        break;
+    }
+    return mediaFileFilter();
+}
 
 const char *const kBadgeColour = "#FF5555";
 const QRect kBadgeRect(19, 4, 8, 8);
@@ -209,7 +240,7 @@ void ToolPage::showFinishedBadge(bool show)
 void ToolPage::onBtnAddFilesClicked()
 {
     const QStringList files
-        = MediaAddRoad::chooseFiles(this, pageText("Select files"), m_setup.fileFilter);
+        = MediaAddRoad::chooseFiles(this, pageText("Select files"), fileFilterOf(m_setup.files));
     if (!files.isEmpty())
         doAddFileAsync(files);
 }
@@ -245,8 +276,8 @@ void ToolPage::addFiles(const QStringList &fileOrFolderList, bool openSetting)
     auto rows = std::make_shared<QList<QPointer<QWidget>>>();
     MediaAddRoad::Parse parse;
     parse.fileOrFolderList = fileOrFolderList;
-    parse.supportedFormats = m_setup.supportedFormats;
-    parse.videoRequired = m_setup.videoRequired;
+    parse.supportedFormats = suffixesOf(m_setup.files);
+    parse.videoRequired = m_setup.files == PageFiles::Video;
     parse.finished = [this, rows](AVFileParseWorker *worker, const QStringList &unsupported,
                          const QStringList &cantParse) {
         queueArrival([this, rows, worker, unsupported, cantParse] {

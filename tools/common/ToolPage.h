@@ -38,6 +38,9 @@ class ToolPage : public QWidget
     Q_OBJECT
 
 public:
+    // The files a page takes.
+    enum class PageFiles { Media, Video, Audio, Image };
+
     explicit ToolPage(QWidget *parent = nullptr);
     ~ToolPage() override;
 
@@ -146,11 +149,9 @@ protected:
         QString processingText; // a null text keeps the form's
         QString toolTitle;
         const char *convertAll = "";
-        // What the shared road takes.
-        QStringList supportedFormats;
-        QString fileFilter;
-        // Whether a file without a video stream is refused.
-        bool videoRequired = false;
+        // What the shared road takes and the file dialogs show; a video page refuses a file
+        // without a video stream.
+        PageFiles files = PageFiles::Media;
         // Brings the page up in the main window when a file arrives.
         void (IMainWindow::*showPage)() = nullptr;
     };

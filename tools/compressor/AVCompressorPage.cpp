@@ -21,8 +21,6 @@ AVCompressorPage::AVCompressorPage(QWidget *parent)
     setup.processingText = tr("Compressing");
     setup.toolTitle = tr("Compressor");
     setup.convertAll = QT_TR_NOOP("Compress All");
-    setup.supportedFormats = supportedMediaFormats();
-    setup.fileFilter = mediaFileFilter();
     setup.showPage = &IMainWindow::onBtnCompressorClicked;
     setUpSkeleton(formOf(ui, ui.listwidget_compressor), setup);
     ui.btnCompressSetting->setStyleSheet(borderlessButtonStyleSheet());

@@ -24,8 +24,6 @@ AVConverterPage::AVConverterPage(QWidget *parent)
     setup.processingText = tr("Converting");
     setup.toolTitle = tr("Converter");
     setup.convertAll = QT_TR_NOOP("Convert All");
-    setup.supportedFormats = supportedMediaFormats();
-    setup.fileFilter = mediaFileFilter();
     setup.showPage = &IMainWindow::onBtnConverterClicked;
     setUpSkeleton(formOf(ui, ui.avconverterListWidget), setup);
     followOutputFormat(ui.avconverterListWidget, ui.btnSelectOutputFormat);

@@ -38,8 +38,7 @@ AVEnhancerPage::AVEnhancerPage(QWidget *parent)
     setup.processingText = tr("Processsing");
     setup.toolTitle = tr("Audio Enhancer");
     setup.convertAll = QT_TR_NOOP("Export All");
-    setup.supportedFormats = supportedAudioFormats();
-    setup.fileFilter = audioFileFilter();
+    setup.files = PageFiles::Audio;
     setup.showPage = &IMainWindow::onBtnEnhancerClicked;
     setUpSkeleton(formOf(ui, ui.enhancerListWidget), setup);
     followOutputFormat(ui.enhancerListWidget);

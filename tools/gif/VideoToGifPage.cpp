@@ -19,9 +19,7 @@ VideoToGifPage::VideoToGifPage(QWidget *parent)
     setup.processingText = tr("Video to GIF");
     setup.toolTitle = tr("Video to GIF");
     setup.convertAll = QT_TR_NOOP("Convert All");
-    setup.supportedFormats = supportedVideoFormats();
-    setup.fileFilter = videoFileFilter();
-    setup.videoRequired = true;
+    setup.files = PageFiles::Video;
     setup.showPage = &IMainWindow::onBtnVideoToGifClicked;
     setUpSkeleton(formOf(*ui, ui->avconverterListWidget, ui->page_processing_stackWidget), setup);
     followOutputFormat(ui->avconverterListWidget);

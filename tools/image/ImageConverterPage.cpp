@@ -49,8 +49,7 @@ ImageConverterPage::ImageConverterPage(QWidget *parent)
     setup.processingText = tr("Converting");
     setup.toolTitle = tr("Image Converter");
     setup.convertAll = QT_TR_NOOP("Convert All");
-    setup.supportedFormats = supportedImageFormats();
-    setup.fileFilter = imageFileFilter();
+    setup.files = PageFiles::Image;
     setup.showPage = &IMainWindow::onBtnImageConverterClicked;
     setUpSkeleton(formOf(ui, ui.page_processing_list, ui.page_processing_stackWidget), setup);
     ui.btnSelectOutputFormat->setText(ImageOutputFormat().getDisplayName());

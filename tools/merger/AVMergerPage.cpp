@@ -55,9 +55,7 @@ AVMergerPage::AVMergerPage(QWidget *parent)
     setup.addFileImage = ":/image/add_file_merger@2x.png";
     setup.toolTitle = tr("Joiner");
     setup.convertAll = QT_TR_NOOP("Merge All");
-    setup.supportedFormats = supportedVideoFormats();
-    setup.fileFilter = videoFileFilter();
-    setup.videoRequired = true;
+    setup.files = PageFiles::Video;
     setup.showPage = &IMainWindow::onBtnMergerClicked;
     setUpSkeleton(formOf(ui, ui.avconverterListWidget, ui.page_processing_stackWidget), setup);
     followOutputFormat(ui.avconverterListWidget, ui.btnSelectOutputFormat);

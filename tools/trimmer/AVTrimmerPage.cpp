@@ -26,8 +26,6 @@ AVTrimmerPage::AVTrimmerPage(QWidget *parent)
     setup.processingText = tr("Trimming");
     setup.toolTitle = tr("Trimmer");
     setup.convertAll = QT_TR_NOOP("Convert All");
-    setup.supportedFormats = supportedMediaFormats();
-    setup.fileFilter = mediaFileFilter();
     setup.showPage = &IMainWindow::onBtnTrimmerClicked;
     setUpSkeleton(formOf(ui, ui.avconverterListWidget, ui.page_processing_stackWidget), setup);
     followOutputFormat(ui.avconverterListWidget, ui.btnSelectOutputFormat);
