@@ -100,9 +100,9 @@ bool AVOutputFormat::operator==(const AVOutputFormat &other) const
 
 QString AVOutputFormat::qualityText() const
 {
-    if (mediaType == 1)
+    if (mediaType == MediaKind::Video)
         return videoPreset.resolutionText();
-    if (mediaType == 0)
+    if (mediaType == MediaKind::Audio)
         return audioPreset.bitrateText();
     return QString();
 }
@@ -110,7 +110,7 @@ QString AVOutputFormat::qualityText() const
 QString AVOutputFormat::displayText() const
 {
     const QString upperSuffix = suffix.toUpper();
-    if (mediaType == 1) {
+    if (mediaType == MediaKind::Video) {
         if (videoPreset.flag != 0)
             return videoPreset.name;
         if (!videoPreset.label.isEmpty())
@@ -120,7 +120,7 @@ QString AVOutputFormat::displayText() const
             return upperSuffix;
         return upperSuffix + QLatin1Char(' ') + videoPreset.name;
     }
-    if (mediaType == 0) {
+    if (mediaType == MediaKind::Audio) {
         if (audioPreset.quality != 0)
             return upperSuffix + QLatin1Char(' ') + audioPreset.name;
         return upperSuffix;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formats/MediaKind.h"
+
 #include <QMetaType>
 #include <QSize>
 #include <QString>
@@ -68,7 +70,7 @@ struct AVOutputFormat
     // The preset's size with odd sides raised by one, as encoders want even frame sizes.
     QSize evenResolution() const;
 
-    int mediaType = 1; // 1 video, 0 audio, anything else: no output
+    MediaKind mediaType = MediaKind::Video;
     QString suffix = QStringLiteral("MP4");
     bool noAudio = false;
     VideoFormat videoPreset;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "formats/EncoderCapabilities.h"
+#include "formats/FormatTable.h"
 
 namespace {
 
@@ -248,10 +249,8 @@ FittedAudio fit(const AudioRequest &request, const SourceAudio &source, Asker &a
 
 QString alternativeAudioEncoder(const QString &suffix)
 {
-    // 3GPP files carry AMR speech or AAC; builds without the AMR encoder write AAC.
-    if (suffix.compare(QLatin1String("3gp"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("aac");
-    return QString();
+    const OutputContainer *container = FormatTable::container(suffix);
+    return container ? container->alternativeAudioEncoder : QString();
 }
 
 FittedAudio fitAudio(const AudioRequest &request, const SourceAudio &source, FitLearning learning)

@@ -43,12 +43,12 @@ void OutputFormatRecently::load()
     for (int i = 0; i < count; ++i) {
         settings.setArrayIndex(i);
         AVOutputFormat format;
-        format.mediaType = settings.value(KeyMediaType).toInt();
+        format.mediaType = MediaKind(settings.value(KeyMediaType).toInt());
         format.suffix = settings.value(KeySuffix).toString();
-        if (format.mediaType == 0) {
+        if (format.mediaType == MediaKind::Audio) {
             format.audioPreset.quality = settings.value(KeyQuality).toInt();
             format.audioPreset.name = settings.value(KeyDescription).toString();
-        } else if (format.mediaType == 1) {
+        } else if (format.mediaType == MediaKind::Video) {
             format.videoPreset.width = settings.value(KeyVideoWidth).toInt();
             format.videoPreset.name = settings.value(KeyDescription).toString();
             format.videoPreset.height = settings.value(KeyVideoHeight).toInt();
@@ -67,12 +67,12 @@ void OutputFormatRecently::save()
         for (int i = 0; i < m_formats.size(); ++i) {
             const AVOutputFormat &format = m_formats.at(i);
             settings.setArrayIndex(i);
-            settings.setValue(KeyMediaType, format.mediaType);
+            settings.setValue(KeyMediaType, int(format.mediaType));
             settings.setValue(KeySuffix, format.suffix);
-            if (format.mediaType == 0) {
+            if (format.mediaType == MediaKind::Audio) {
                 settings.setValue(KeyQuality, format.audioPreset.quality);
                 settings.setValue(KeyDescription, format.audioPreset.name);
-            } else if (format.mediaType == 1) {
+            } else if (format.mediaType == MediaKind::Video) {
                 settings.setValue(KeyVideoWidth, format.videoPreset.width);
                 settings.setValue(KeyVideoHeight, format.videoPreset.height);
                 settings.setValue(KeyDescription, format.videoPreset.name);

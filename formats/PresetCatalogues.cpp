@@ -1,5 +1,7 @@
 #include "formats/PresetCatalogues.h"
 
+#include "formats/FormatTable.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -61,17 +63,24 @@ QMap<QString, QVector<VideoFormat>> videoPresets()
     };
 
     QMap<QString, QVector<VideoFormat>> map;
-    for (const QString &suffix : videoSuffixes())
-        map.insert(suffix, standard);
-    map.insert(QStringLiteral("VOB"), dvd);
-    map.insert(QStringLiteral("3GP"), threeGp);
+    for (const QString &suffix : videoSuffixes()) {
+        switch (FormatTable::container(suffix)->sizes) {
+        case SizePresets::Dvd:
+            map.insert(suffix, dvd);
+            break;
+        case SizePresets::Mobile:
+            map.insert(suffix, threeGp);
+            break;
+        default:
+            map.insert(suffix, standard);
+        }
+    }
     return map;
 }
 
 QStringList videoSuffixes()
 {
-    return { "MP4", "MKV", "MOV", "WMV", "M4V", "AVI", "MPG", "VOB", "WEBM", "OGV", "3GP", "FLV",
-        "F4V" };
+    return FormatTable::suffixes(MediaKind::Video, InChooser);
 }
 
 QVector<AudioPreset> standardAudioPresets()
@@ -88,15 +97,17 @@ QMap<QString, QVector<AudioPreset>> audioPresets()
 {
     const QVector<AudioPreset> standard = standardAudioPresets();
     QMap<QString, QVector<AudioPreset>> map;
-    for (const QString &suffix : audioSuffixes())
-        map.insert(suffix, standard);
-    map.insert(QStringLiteral("FLAC"), { standard.first() });
+    for (const QString &suffix : audioSuffixes()) {
+        const bool sourceOnly
+            = FormatTable::container(suffix)->qualities == QualityPresets::SourceOnly;
+        map.insert(suffix, sourceOnly ? QVector<AudioPreset> { standard.first() } : standard);
+    }
     return map;
 }
 
 QStringList audioSuffixes()
 {
-    return { "MP3", "WAV", "M4A", "WMA", "AAC", "FLAC", "AC3", "M4R", "OGG" };
+    return FormatTable::suffixes(MediaKind::Audio, InChooser);
 }
 
 QMap<QString, QVector<VideoFormat>> devicePresets()

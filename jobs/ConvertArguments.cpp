@@ -14,9 +14,9 @@ namespace {
 
 QStringList hardwareVideoCodec(const QString &suffix)
 {
-    static const QStringList h264Containers { "mp4", "mkv", "mov", "m4v", "flv", "avi", "f4v" };
+    const OutputContainer *container = FormatTable::container(suffix);
     QStringList args;
-    if (h264Containers.contains(suffix)) {
+    if (container && container->hardwareH264) {
         const QString encoder = get_hardware_encoder(QStringLiteral("h264"));
         if (encoder.isEmpty()) {
             args << "-c:v"
@@ -45,12 +45,12 @@ QStringList hardwareVideoCodec(const QString &suffix)
 QStringList audioCompressionArguments(const QString &suffix, const CompressSetting &compress)
 {
     qint64 rate = qint64(compress.sourceAudioBitRate * compress.sizeRatio);
-    if (suffix == QLatin1String("wma"))
-        rate = qMax<qint64>(rate, 24000);
-    else if (suffix == QLatin1String("ogg") || suffix == QLatin1String("ac3"))
-        rate = qMax<qint64>(rate, 64000);
-    else if (suffix == QLatin1String("flac"))
-        rate = qint64(rate * 0.7);
+    if (const OutputContainer *container = FormatTable::container(suffix)) {
+        if (container->compressedAudioFloor > 0)
+            rate = qMax<qint64>(rate, container->compressedAudioFloor);
+        if (container->compressedAudioScale != 1.0)
+            rate = qint64(rate * container->compressedAudioScale);
+    }
     return { "-b:a", QStringLiteral("%1k").arg(rate / 1000) };
 }
 
@@ -77,7 +77,7 @@ QStringList convertVideoArguments(const QString &input, const QString &output,
     QString *error)
 {
     const QString suffix = format.suffix.toLower();
-    const bool video = format.mediaType == 1;
+    const bool video = format.mediaType == MediaKind::Video;
     const bool plain = compress == nullptr;
     if (video && !format.noAudio && cut.sourceVideoWidth > 0 && changesSpeed(cut.audioEdit)) {
         if (error) {
@@ -139,7 +139,7 @@ QStringList convertVideoArguments(const QString &input, const QString &output,
         } else {
             args << "-an";
         }
-    } else if (format.mediaType == 0) {
+    } else if (format.mediaType == MediaKind::Audio) {
         args << formatCodecArguments(suffix);
         args << audioEditFilters(cut, true);
         args << qualityBitrateArguments(format.audioPreset);
@@ -148,7 +148,7 @@ QStringList convertVideoArguments(const QString &input, const QString &output,
     }
 
     if (compress) {
-        if (format.mediaType == 0)
+        if (format.mediaType == MediaKind::Audio)
             args << audioCompressionArguments(suffix, *compress);
         else
             args << videoCompressionArguments(format, *compress);

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QImage>
 #include <QUuid>
 #include <QVector>
@@ -39,7 +38,7 @@ QString plainDecimal(double value)
 
 bool stillPictureNeeded(const AVOutputFormat &format, const AVCutInfo &cut)
 {
-    return format.mediaType == 1 && cut.sourceVideoWidth == 0;
+    return format.mediaType == MediaKind::Video && cut.sourceVideoWidth == 0;
 }
 
 } // namespace
@@ -83,18 +82,15 @@ constexpr int kDvdBitRate = 448000;
 // convertVideoArguments); the container's codec arguments are left out.
 bool hardwareListApplies(const AVOutputFormat &format)
 {
-    return format.mediaType == 1 && Config::instance()->hardwareAcceleration()
+    return format.mediaType == MediaKind::Video && Config::instance()->hardwareAcceleration()
         && format.suffix.compare(QLatin1String("3gp"), Qt::CaseInsensitive) != 0;
 }
 
 // The audio encoder ffmpeg's muxer picks for a container when the arguments name none.
 QString containerDefaultAudioEncoder(const QString &suffix)
 {
-    static const QHash<QString, QString> encoders { { "mp4", "aac" }, { "mov", "aac" },
-        { "m4v", "aac" }, { "f4v", "aac" }, { "mkv", "libvorbis" }, { "flv", "libmp3lame" },
-        { "avi", "libmp3lame" }, { "webm", "libopus" }, { "wmv", "wmav2" }, { "mpg", "mp2" },
-        { "vob", "mp2" }, { "ogv", "libvorbis" } };
-    return encoders.value(suffix.toLower());
+    const OutputContainer *container = FormatTable::container(suffix);
+    return container ? container->muxerAudioEncoder : QString();
 }
 
 } // namespace
@@ -129,7 +125,7 @@ AudioRequest requestedAudio(const AVOutputFormat &format)
         request.sampleRate = kDvdSampleRate;
     if (request.channels <= 0 && !hardware)
         request.channels = valueAfter(codecArguments, QStringLiteral("-ac")).toInt();
-    if (format.mediaType == 0) {
+    if (format.mediaType == MediaKind::Audio) {
         request.bitRate = qualityBitRate(format.audioPreset.quality);
     } else if (!hardware) {
         const QString bitRate = valueAfter(codecArguments, QStringLiteral("-b:a"));
@@ -182,12 +178,12 @@ void removeOption(QStringList &arguments, const QStringList &names)
 
 void fitAudioArguments(QStringList &arguments, const AVOutputFormat &format, const AVCutInfo &cut)
 {
-    if (format.noAudio || (format.mediaType != 0 && format.mediaType != 1))
+    if (format.noAudio || !isOutputKind(format.mediaType))
         return;
     AudioRequest request = requestedAudio(format);
     // Compression asks its own bit rate of an audio output.
     const QString listed = valueAfter(arguments, QStringLiteral("-b:a"));
-    if (format.mediaType == 0 && listed.endsWith(QLatin1Char('k')))
+    if (format.mediaType == MediaKind::Audio && listed.endsWith(QLatin1Char('k')))
         request.bitRate = listed.chopped(1).toInt() * 1000;
     const SourceAudio source = sourceAudioOf(cut);
     const FittedAudio fitted = fitAudio(request, source, FitLearning::Now);
@@ -253,12 +249,6 @@ QStringList qualityBitrateArguments(const AudioPreset &preset)
 bool hasOutputResolution(const AVOutputFormat &format)
 {
     return format.videoPreset.width >= 1 && format.videoPreset.height >= 1;
-}
-
-bool needsEvenFrameSides(const QString &suffix)
-{
-    static const QStringList containers { "mp4", "mkv", "mov", "m4v", "f4v", "flv", "avi", "wmv" };
-    return containers.contains(suffix.toLower());
 }
 
 QString evenFrameSidesFilter()

@@ -5,7 +5,7 @@
 
 #include "formats/AVOutputFormat.h"
 #include "formats/AudioFit.h"
-#include "formats/ContainerCodecs.h"
+#include "formats/FormatTable.h"
 #include "jobs/AVCutInfo.h"
 
 // Argument parts shared by the ffmpeg builders. Every part returns the arguments it adds, one
@@ -45,9 +45,6 @@ QStringList qualityBitrateArguments(const AudioPreset &preset);
 
 bool hasOutputResolution(const AVOutputFormat &format);
 
-// Whether the video encoders of an output container (H.264 in software or hardware, WMV2)
-// refuse odd frame sides; the suffix may be in any case.
-bool needsEvenFrameSides(const QString &suffix);
 // A scale filter that raises odd frame sides to the next even number.
 QString evenFrameSidesFilter();
 

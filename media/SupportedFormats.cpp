@@ -25,11 +25,6 @@ QStringList supportedMediaFormats()
     return supportedVideoFormats() + supportedAudioFormats();
 }
 
-QStringList enhancerOutputFormats()
-{
-    return { QStringLiteral("flac"), QStringLiteral("wav"), QStringLiteral("mp3") };
-}
-
 QStringList supportedImageFormats()
 {
     return { QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),

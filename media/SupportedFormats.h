@@ -9,7 +9,6 @@ QStringList supportedVideoFormats();
 QStringList supportedAudioFormats();
 // The video suffixes followed by the audio ones.
 QStringList supportedMediaFormats();
-QStringList enhancerOutputFormats();
 QStringList supportedImageFormats();
 
 // A typed output name without a suffix that names one of the media or image formats above, in

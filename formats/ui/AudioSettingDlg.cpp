@@ -9,7 +9,7 @@
 
 #include "core/GAnalytics.h"
 #include "core/ui/FormStyle.h"
-#include "formats/AudioCapabilities.h"
+#include "formats/FormatTable.h"
 #include "media/FFProbe.h"
 #include "widgets/CustomCombos.h"
 #include "widgets/StdButton.h"
@@ -120,7 +120,8 @@ void AudioSettingDlg::setOutputFormat(const AVOutputFormat &format, const QStrin
     {
         const QSignalBlocker blocker(m_ui->com_channels);
         m_ui->com_channels->clear();
-        if (format.suffix.toUpper() == QLatin1String("OGG")) {
+        const OutputContainer *container = FormatTable::container(format.suffix);
+        if (container && container->stereoOnly) {
             m_ui->com_channels->addItem(tr("Stereo"));
             m_ui->com_channels->setCurrentIndex(0);
         } else {

@@ -14,9 +14,9 @@
 
 #include "core/ui/FormStyle.h"
 #include "formats/AudioFit.h"
-#include "formats/ContainerCodecs.h"
 #include "formats/CustomResolutions.h"
 #include "formats/EncoderCapabilities.h"
+#include "formats/FormatTable.h"
 #include "formats/OutputFormatRecently.h"
 #include "formats/PresetCatalogues.h"
 #include "formats/ui/CustomOutputSettingsDialog.h"
@@ -330,12 +330,12 @@ void OutputFormatDialog::refreshRecentlyTable()
     const QVector<AVOutputFormat> formats = recently->formats();
     for (int index = 0; index < formats.size(); ++index) {
         const AVOutputFormat &format = formats.at(index);
-        if (format.mediaType != 0 && format.mediaType != 1)
+        if (!isOutputKind(format.mediaType))
             continue;
         const int row = table->rowCount();
         table->insertRow(row);
         QTableWidgetItem *first;
-        if (format.mediaType == 1) {
+        if (format.mediaType == MediaKind::Video) {
             first = iconItem(VideoRowIcon);
             const QString quality = format.qualityText();
             table->setItem(row, 1, textItem(format.displayText()));
@@ -516,7 +516,7 @@ void OutputFormatDialog::pickVideoPreset(QTableWidget *table, int row, const QSt
     if (!item)
         return;
     AVOutputFormat format;
-    format.mediaType = 1;
+    format.mediaType = MediaKind::Video;
     format.suffix = suffix;
     format.videoPreset = item->data(VideoFormatRole).value<VideoFormat>();
     notifyOutputFormat(format);
@@ -543,7 +543,7 @@ void OutputFormatDialog::onSelectAudioFormat(int row, int /*col*/)
     if (row < 0 || row >= m_standardAudioPresets.size())
         return;
     AVOutputFormat format;
-    format.mediaType = 0;
+    format.mediaType = MediaKind::Audio;
     format.suffix = m_audioSuffix;
     format.audioPreset = m_standardAudioPresets.at(row);
     notifyOutputFormat(format);

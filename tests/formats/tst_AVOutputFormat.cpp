@@ -17,7 +17,7 @@ AVOutputFormat video(const QString &suffix, const VideoFormat &preset)
 AVOutputFormat audio(const QString &suffix, int quality, const QString &name)
 {
     AVOutputFormat format;
-    format.mediaType = 0;
+    format.mediaType = MediaKind::Audio;
     format.suffix = suffix;
     format.audioPreset = AudioPreset(quality, name);
     return format;
@@ -91,7 +91,7 @@ void tst_AVOutputFormat::texts_data()
     QTest::newRow("no output") <<
         [] {
             AVOutputFormat f = video("MP4", VideoFormat(1920, 1080, "HD 1080P"));
-            f.mediaType = 2;
+            f.mediaType = MediaKind(2);
             return f;
         }() << ""
                                << "";
@@ -156,7 +156,8 @@ void tst_AVOutputFormat::equality_data()
     QTest::newRow("resetCodec") << with([](AVOutputFormat &f) { f.audioPreset.resetCodec = true; })
                                 << true;
     QTest::newRow("suffix case") << with([](AVOutputFormat &f) { f.suffix = "mp4"; }) << false;
-    QTest::newRow("media type") << with([](AVOutputFormat &f) { f.mediaType = 0; }) << false;
+    QTest::newRow("media type") << with([](AVOutputFormat &f) { f.mediaType = MediaKind::Audio; })
+                                << false;
     QTest::newRow("label") << with([](AVOutputFormat &f) { f.videoPreset.label = "YouTube"; })
                            << false;
     QTest::newRow("custom") << with([](AVOutputFormat &f) { f.videoPreset.custom = true; })

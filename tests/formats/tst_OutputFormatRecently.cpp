@@ -20,7 +20,7 @@ AVOutputFormat video(const VideoFormat &preset, const QString &suffix = "MP4")
 AVOutputFormat audio(const QString &suffix, int quality, const QString &name)
 {
     AVOutputFormat format;
-    format.mediaType = 0;
+    format.mediaType = MediaKind::Audio;
     format.suffix = suffix;
     format.audioPreset = AudioPreset(quality, name);
     return format;
@@ -129,7 +129,7 @@ void tst_OutputFormatRecently::fileLayout()
 {
     OutputFormatRecently *recently = OutputFormatRecently::instance();
     AVOutputFormat none = video(VideoFormat(640, 480, "x"), "GIF");
-    none.mediaType = 7;
+    none.mediaType = MediaKind(7);
     recently->addFormat(none);
     recently->addFormat(audio("MP3", 1, "High Quality"));
     recently->addFormat(video(VideoFormat(1280, 720, "HD 720P"), "MKV"));
@@ -189,7 +189,7 @@ void tst_OutputFormatRecently::roundTripKeepsOnlyStoredFields()
     QCOMPARE(back.noAudio, false);
     QCOMPARE(back.audioPreset.customAudio, false);
     QCOMPARE(back.audioPreset.codec, QString());
-    if (added.mediaType == 1) {
+    if (added.mediaType == MediaKind::Video) {
         QCOMPARE(back.videoPreset.width, added.videoPreset.width);
         QCOMPARE(back.videoPreset.height, added.videoPreset.height);
         QCOMPARE(back.videoPreset.name, added.videoPreset.name);
@@ -286,10 +286,12 @@ void tst_OutputFormatRecently::handEditedFile()
     QCOMPARE(recently->formats().size(), count);
     if (count > 0) {
         const AVOutputFormat first = recently->formats().first();
-        QTEST(first.mediaType, "mediaType");
+        QTEST(int(first.mediaType), "mediaType");
         QTEST(first.suffix, "suffix");
         QFETCH(int, value);
-        QCOMPARE(first.mediaType == 0 ? first.audioPreset.quality : first.videoPreset.width, value);
+        QCOMPARE(first.mediaType == MediaKind::Audio ? first.audioPreset.quality
+                                                     : first.videoPreset.width,
+            value);
     }
 }
 

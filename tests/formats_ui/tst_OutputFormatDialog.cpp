@@ -68,7 +68,7 @@ QStringList visibleItems(QListWidget *list)
 AVOutputFormat audio(const QString &suffix, int quality, const QString &name)
 {
     AVOutputFormat format;
-    format.mediaType = 0;
+    format.mediaType = MediaKind::Audio;
     format.suffix = suffix;
     format.audioPreset = AudioPreset(quality, name);
     return format;
@@ -467,7 +467,7 @@ void tst_OutputFormatDialog::removeRecentRowDeletesThatEntry()
     // A hand-edited entry without a row sits between the two shown ones.
     OutputFormatRecently *recently = OutputFormatRecently::instance();
     AVOutputFormat odd = audio("XYZ", 0, QString());
-    odd.mediaType = 5;
+    odd.mediaType = MediaKind(5);
     recently->addFormat(audio("MP3", 1, "High Quality"));
     recently->addFormat(odd);
     recently->addFormat(audio("WAV", 2, "Medium Quality"));
@@ -486,7 +486,7 @@ void tst_OutputFormatDialog::removeRecentRowDeletesThatEntry()
     recently->load();
     QCOMPARE(recently->formats().size(), 2);
     QCOMPARE(recently->formats().at(0).suffix, QString("WAV"));
-    QCOMPARE(recently->formats().at(1).mediaType, 5);
+    QCOMPARE(recently->formats().at(1).mediaType, MediaKind(5));
 }
 
 void tst_OutputFormatDialog::customResolutionIsAddedAndRemoved()

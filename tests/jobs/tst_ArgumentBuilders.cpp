@@ -41,7 +41,7 @@ QStringList expand(const QString &text, const QMap<QString, QString> &names = {}
 AVOutputFormat format(int mediaType, const QString &suffix, int width = 0, int height = 0)
 {
     AVOutputFormat f;
-    f.mediaType = mediaType;
+    f.mediaType = MediaKind(mediaType);
     f.suffix = suffix;
     f.videoPreset.width = width;
     f.videoPreset.height = height;
@@ -168,7 +168,7 @@ private slots:
             << own << plain << 0.0 << 0 << 0 << false << false << ""
             << "-hide_banner -y -i IN -vn -c:a libmp3lame -ar 22050 -ac 1 OUT";
         AVOutputFormat ownVideo = own;
-        ownVideo.mediaType = 1;
+        ownVideo.mediaType = MediaKind::Video;
         ownVideo.suffix = "mkv";
         QTest::newRow("own audio settings on a video output")
             << ownVideo << plain << 0.0 << 0 << 0 << false << false << ""

@@ -79,7 +79,7 @@ double meanVolume(const QString &path, double from, double length)
 AVOutputFormat format(int mediaType, const QString &suffix, int width = 0, int height = 0)
 {
     AVOutputFormat f;
-    f.mediaType = mediaType;
+    f.mediaType = MediaKind(mediaType);
     f.suffix = suffix;
     f.videoPreset.width = width;
     f.videoPreset.height = height;

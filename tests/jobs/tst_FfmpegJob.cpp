@@ -279,7 +279,7 @@ void tst_FfmpegJob::filesMadeForTheListsGoWithTheRun()
     Config::instance()->setHardwareAcceleration(false);
 
     AVOutputFormat mp4;
-    mp4.mediaType = 1;
+    mp4.mediaType = MediaKind::Video;
     mp4.suffix = "mp4";
     // An audio source: the video is a still picture written for the list.
     const QStringList fallback

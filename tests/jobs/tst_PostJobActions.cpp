@@ -328,7 +328,7 @@ void tst_PostJobActions::outputWithoutMediaFailsTheJob()
     cut.startTime = "00:00:40.000";
     cut.endTime = "00:00:50.000";
     AVOutputFormat format;
-    format.mediaType = suffix == "mp4" ? 1 : 0;
+    format.mediaType = suffix == "mp4" ? MediaKind::Video : MediaKind::Audio;
     format.suffix = suffix;
     if (kind == "convert") {
         job->setArguments(convertVideoArguments(source, temp, format, cut));

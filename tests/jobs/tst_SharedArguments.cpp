@@ -20,7 +20,7 @@ QStringList words(const QString &text)
 AVOutputFormat videoFormat(const QString &suffix)
 {
     AVOutputFormat f;
-    f.mediaType = 1;
+    f.mediaType = MediaKind::Video;
     f.suffix = suffix;
     return f;
 }
@@ -341,7 +341,7 @@ private slots:
     {
         AVCutInfo audioSource; // sourceVideoWidth 0: no video
         AVOutputFormat audioOut = videoFormat("mp3");
-        audioOut.mediaType = 0;
+        audioOut.mediaType = MediaKind::Audio;
         QVERIFY(audioToVideoArguments(audioOut, audioSource).isEmpty());
         QVERIFY(shortestArguments(audioOut, audioSource).isEmpty());
 

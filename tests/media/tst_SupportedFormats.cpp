@@ -26,7 +26,6 @@ void tst_SupportedFormats::lists_data()
                               "3gp2 h.264 ogv vob webm f4v m3u8";
     QTest::newRow("audio") << supportedAudioFormats()
                            << "mp3 aa aax wav m4a aac flac ac3 mka m4r m4b ogg wma midi aiff";
-    QTest::newRow("enhancer output") << enhancerOutputFormats() << "flac wav mp3";
     QTest::newRow("image") << supportedImageFormats()
                            << "jpg jpeg png bmp tiff webp gif psd ico svg heic";
 }

@@ -20,7 +20,7 @@ inline AVConverterListWidgetItem *makeItem(const QString &path, const MediaInfo 
     item->setMediaInfo(media);
     AVOutputFormat format = item->outputFormat();
     if (!item->isVideo())
-        format.mediaType = 0;
+        format.mediaType = MediaKind::Audio;
     format.suffix = QFileInfo(path).suffix().toLower();
     item->setOutputFormat(format);
     return item;

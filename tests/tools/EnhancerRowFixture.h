@@ -34,7 +34,7 @@ protected:
     static AVOutputFormat audioFormat(const QString &suffix)
     {
         AVOutputFormat format;
-        format.mediaType = 0;
+        format.mediaType = MediaKind::Audio;
         format.suffix = suffix;
         format.audioPreset = AudioPreset(0, "Same as source");
         return format;

@@ -112,7 +112,7 @@ private slots:
         const QString video = "center.list.video.png";
         const QString music = "audio_tool/music.png";
         AVOutputFormat audioOutput;
-        audioOutput.mediaType = 0;
+        audioOutput.mediaType = MediaKind::Audio;
         audioOutput.suffix = "MP3";
         const MediaInfo film = convertertest::mediaOf(320, 240);
         const MediaInfo sound = convertertest::mediaOf(0, 0);

@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(rows.at(0)->listWidgetItem()->outputFormat().suffix, QString("MKV"));
         // A film's container is no target for a song: it keeps its own.
         QCOMPARE(rows.at(1)->listWidgetItem()->outputFormat().suffix, QString("mp3"));
-        QCOMPARE(rows.at(1)->listWidgetItem()->outputFormat().mediaType, 0);
+        QCOMPARE(rows.at(1)->listWidgetItem()->outputFormat().mediaType, MediaKind::Audio);
         QCOMPARE(rows.at(1)->listWidgetItem()->sizeHint(), QSize(600, 116));
         QCOMPARE(list()->verticalScrollBar()->value(), list()->verticalScrollBar()->maximum());
     }

@@ -52,7 +52,7 @@ AVOutputFormat formatOf(const QString &suffix, int mediaType = 1)
 {
     AVOutputFormat format;
     format.suffix = suffix;
-    format.mediaType = mediaType;
+    format.mediaType = MediaKind(mediaType);
     return format;
 }
 

@@ -27,7 +27,7 @@ AVOutputFormat videoFormat(const QString &suffix, int width = 0, int height = 0)
 AVOutputFormat audioFormat(const QString &suffix)
 {
     AVOutputFormat format;
-    format.mediaType = 0;
+    format.mediaType = MediaKind::Audio;
     format.suffix = suffix;
     return format;
 }

@@ -88,7 +88,7 @@ private:
         m_row->updateStateView();
         m_list->setItemWidget(m_item, m_row);
         AVOutputFormat mp3;
-        mp3.mediaType = 0;
+        mp3.mediaType = MediaKind::Audio;
         mp3.suffix = "MP3";
         mp3.audioPreset = AudioPreset(0, "Same as source");
         m_row->onOutputFormatChanged(mp3);
@@ -287,7 +287,7 @@ private slots:
     void outputFormatFromItsList()
     {
         AVOutputFormat wav;
-        wav.mediaType = 0;
+        wav.mediaType = MediaKind::Audio;
         wav.suffix = "WAV";
         emit OutputFormatDialog::instance()->outputFormatChanged(wav);
         QCOMPARE(m_item->outputFormat().suffix, QString("MP3"));
@@ -335,7 +335,7 @@ private slots:
         delete m_list->takeItem(0);
         makeRow(wavSource ? m_wav : m_audio, wavSource ? m_wavInfo : m_audioInfo);
         AVOutputFormat format;
-        format.mediaType = mediaType;
+        format.mediaType = MediaKind(mediaType);
         format.suffix = suffix;
         format.audioPreset = AudioPreset(quality, "preset");
         m_row->onOutputFormatChanged(format);
@@ -375,7 +375,7 @@ private slots:
             makeRow(m_video, m_videoInfo);
         }
         AVOutputFormat format;
-        format.mediaType = mediaType;
+        format.mediaType = MediaKind(mediaType);
         format.suffix = mediaType ? "MP4" : "MP3";
         m_row->onOutputFormatChanged(format);
         child<QPushButton>("btnAudio")->click();
@@ -415,7 +415,7 @@ private slots:
         QFETCH(QString, codec);
         QFETCH(bool, taken);
         AVOutputFormat format;
-        format.mediaType = 0;
+        format.mediaType = MediaKind::Audio;
         format.suffix = suffix;
         m_row->onOutputFormatChanged(format);
         if (state)

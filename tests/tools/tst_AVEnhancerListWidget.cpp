@@ -35,7 +35,7 @@ private:
     static AVOutputFormat format(const QString &suffix)
     {
         AVOutputFormat f;
-        f.mediaType = 0;
+        f.mediaType = MediaKind::Audio;
         f.suffix = suffix;
         return f;
     }

@@ -21,7 +21,7 @@ MediaInfo sourceInfo(int width, int height)
 AVOutputFormat outputFormat(int mediaType, const QString &suffix, QSize preset)
 {
     AVOutputFormat format;
-    format.mediaType = mediaType;
+    format.mediaType = MediaKind(mediaType);
     format.suffix = suffix;
     format.videoPreset.width = preset.width();
     format.videoPreset.height = preset.height();
@@ -43,7 +43,7 @@ private slots:
         QCOMPARE(item.convertType(), Database::Enhancer);
         QVERIFY(item.filePath().isEmpty());
         QVERIFY(item.enhancedFilePath().isEmpty());
-        QCOMPARE(item.outputFormat().mediaType, 1);
+        QCOMPARE(item.outputFormat().mediaType, MediaKind::Video);
         QCOMPARE(item.outputFormat().suffix, QString("MP4"));
         QCOMPARE(item.duration(), qint64(0));
     }

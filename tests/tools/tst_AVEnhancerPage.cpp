@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(formats->itemText(0), QString("FLAC"));
         QCOMPARE(formats->currentText(), QString("MP3"));
         QCOMPARE(m_page->outputFormat().suffix, QString("MP3"));
-        QCOMPARE(m_page->outputFormat().mediaType, 0);
+        QCOMPARE(m_page->outputFormat().mediaType, MediaKind::Audio);
         shoot("enhancer_page_empty");
     }
 

@@ -125,9 +125,9 @@ private slots:
         const AVConverterListWidgetItem *audio = row(1)->listWidgetItem();
         QCOMPARE(video->convertType(), Database::Trim);
         QCOMPARE(video->outputFormat().suffix, QString("MOV"));
-        QCOMPARE(video->outputFormat().mediaType, 1);
+        QCOMPARE(video->outputFormat().mediaType, MediaKind::Video);
         QCOMPARE(audio->outputFormat().suffix, QString("M4A"));
-        QCOMPARE(audio->outputFormat().mediaType, 0);
+        QCOMPARE(audio->outputFormat().mediaType, MediaKind::Audio);
         QCOMPARE(button(row(0), "btnVideoCut")->toolTip(), QString("Trim Video"));
         QCOMPARE(button(row(1), "btnVideoCut")->toolTip(), QString("Trim Audio"));
         // Two files at once: no trim dialog.

@@ -284,7 +284,7 @@ private slots:
         QVERIFY(prober.probe(source, 10000));
         AVOutputFormat wav;
         wav.suffix = "WAV";
-        wav.mediaType = 0;
+        wav.mediaType = MediaKind::Audio;
         AVConverterListItemWidget *row
             = addRow(list, source, prober.getMediaInfo(), wav, Database::Trim);
         m_dialog->setListItem(row->listWidgetItem());

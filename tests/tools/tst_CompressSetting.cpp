@@ -99,7 +99,7 @@ private slots:
     {
         AVOutputFormat mp3;
         mp3.suffix = "MP3";
-        mp3.mediaType = 0;
+        mp3.mediaType = MediaKind::Audio;
         Setting high;
         high.sourceVideoBitRate = 2000000;
         high.sourceAudioBitRate = 128000;

@@ -36,7 +36,7 @@ void tst_ConvertRecords::resolutionText()
     source.video.height = 360;
     source.format.duration = 12.9;
     AVOutputFormat format;
-    format.mediaType = mediaType;
+    format.mediaType = MediaKind(mediaType);
     format.videoPreset.width = preset.width();
     format.videoPreset.height = preset.height();
 

@@ -95,7 +95,7 @@ private:
     {
         AVOutputFormat f;
         f.suffix = suffix;
-        f.mediaType = mediaType;
+        f.mediaType = MediaKind(mediaType);
         return f;
     }
 

@@ -74,7 +74,7 @@ private slots:
         info.audio.hasAudio = true;
         item.setMediaInfo(info);
         AVOutputFormat format;
-        format.mediaType = mediaType;
+        format.mediaType = MediaKind(mediaType);
         format.suffix = suffix;
         format.videoPreset.width = target.width();
         format.videoPreset.height = target.height();
@@ -151,7 +151,7 @@ private slots:
         info.audio.channels = 2;
         item.setMediaInfo(info);
         AVOutputFormat mp3;
-        mp3.mediaType = 0;
+        mp3.mediaType = MediaKind::Audio;
         mp3.suffix = "MP3";
         item.setOutputFormat(mp3);
         const ConverterJobPlan refused = converterJobPlan(item, "/tmp/", ".pending_x", false);

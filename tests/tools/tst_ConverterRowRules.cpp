@@ -172,7 +172,7 @@ private slots:
 
         AVOutputFormat next;
         next.suffix = suffix;
-        next.mediaType = mediaType;
+        next.mediaType = MediaKind(mediaType);
         next.videoPreset = VideoFormat(1280, 720, "720P");
         next.audioPreset = AudioPreset(2, "256kbps");
         const AVOutputFormat chosen = next;

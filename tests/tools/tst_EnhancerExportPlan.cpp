@@ -54,7 +54,7 @@ private slots:
         info.video.height = 360;
         item.setMediaInfo(info);
         AVOutputFormat format;
-        format.mediaType = mediaType;
+        format.mediaType = MediaKind(mediaType);
         format.suffix = suffix;
         item.setOutputFormat(format);
         item.setEnhancedFilePath("/tmp/w.pcm.out.wav");
@@ -139,7 +139,7 @@ private slots:
         source.audio.bitRate = sourceBitRate;
         source.audio.codecName = "pcm_s16le";
         AVOutputFormat format;
-        format.mediaType = 0;
+        format.mediaType = MediaKind::Audio;
         format.suffix = suffix;
         format.audioPreset.quality = quality;
         if (!custom.isEmpty()) {

@@ -39,11 +39,11 @@ private slots:
         QCOMPARE(keptContainerSuffix(path, hasVideo), suffix);
         const AVOutputFormat output = keptOutputFormat(path, hasVideo);
         QCOMPARE(output.suffix, format);
-        QCOMPARE(output.mediaType, mediaType);
+        QCOMPARE(output.mediaType, MediaKind(mediaType));
         // Everything else as a fresh format: source size, audio as the source.
         AVOutputFormat expected;
         expected.suffix = format;
-        expected.mediaType = mediaType;
+        expected.mediaType = MediaKind(mediaType);
         QVERIFY(output == expected);
         QCOMPARE(output.audioPreset.quality, 0);
     }

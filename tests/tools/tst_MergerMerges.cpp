@@ -26,7 +26,7 @@ AVOutputFormat formatOf(const QString &suffix, int mediaType = 1, QSize size = Q
 {
     AVOutputFormat format;
     format.suffix = suffix;
-    format.mediaType = mediaType;
+    format.mediaType = MediaKind(mediaType);
     if (size.isValid())
         format.videoPreset = VideoFormat(size.width(), size.height(), QStringLiteral("preset"));
     return format;

@@ -1,7 +1,7 @@
 #include "core/Config.h"
 #include "core/GAnalytics.h"
-#include "formats/AudioCapabilities.h"
 #include "formats/EncoderCapabilities.h"
+#include "formats/FormatTable.h"
 #include "formats/PresetCatalogues.h"
 #include "jobs/SharedArguments.h"
 #include "media/FFProbe.h"
@@ -78,7 +78,7 @@ private:
     static AVOutputFormat audioFormat(const QString &suffix, const AudioPreset &preset)
     {
         AVOutputFormat format;
-        format.mediaType = 0;
+        format.mediaType = MediaKind::Audio;
         format.suffix = suffix;
         format.audioPreset = preset;
         return format;
@@ -87,7 +87,7 @@ private:
     static AVOutputFormat videoFormat(const QString &suffix, const VideoFormat &preset)
     {
         AVOutputFormat format;
-        format.mediaType = 1;
+        format.mediaType = MediaKind::Video;
         format.suffix = suffix;
         format.videoPreset = preset;
         return format;
@@ -287,7 +287,7 @@ private slots:
         // A preset whose bit rate the file holds says so; uncompressed audio holds its samples'
         // bit rate, which only happens to match a preset's.
         const Case c = m_cases.value(name);
-        if (c.format.mediaType == 0 && outcome.bitRate > 0
+        if (c.format.mediaType == MediaKind::Audio && outcome.bitRate > 0
             && !outcome.codec.startsWith(QLatin1String("pcm_"))
             && outcome.bitRate == qualityBitRate(c.format.audioPreset.quality))
             QCOMPARE(parts.size(), 4);

@@ -5,6 +5,7 @@
 #include "core/GAnalytics.h"
 #include "core/StoragePath.h"
 #include "core/TextUtils.h"
+#include "formats/FormatTable.h"
 #include "jobs/ConvertArguments.h"
 #include "player/VideoPreviewDialog.h"
 #include "tools/converter/item/AVConverterListWidgetItem.h"
@@ -35,14 +36,13 @@ QList<std::function<int(AVCompressorItemSettingsDialog &)>> &nextUsers()
 
 QStringList videoFormats()
 {
-    return { QObject::tr("Original"), QStringLiteral("MP4"), QStringLiteral("MKV"),
-        QStringLiteral("MOV"), QStringLiteral("WMV"), QStringLiteral("AVI"), QStringLiteral("WEBM"),
-        QStringLiteral("3GP"), QStringLiteral("FLV") };
+    return QStringList(QObject::tr("Original"))
+        + FormatTable::suffixes(MediaKind::Video, InCompressor);
 }
 
 QStringList audioAdditions()
 {
-    return { QStringLiteral("MP3"), QStringLiteral("WMA") };
+    return FormatTable::suffixes(MediaKind::Audio, InCompressor);
 }
 
 QStringList audioFormats()

@@ -97,7 +97,7 @@ void AVCompressorListItemWidget::setListWidgetItem(AVConverterListWidgetItem *it
     const MediaInfo media = item->mediaInfo();
     const bool audioOnly = media.audio.hasAudio && !media.video.hasVideo;
     m_ui->label_2->setPicture(QLatin1String(audioOnly ? kMusicPicture : kVideoPicture));
-    const bool videoOutput = item->outputFormat().mediaType == 1;
+    const bool videoOutput = item->outputFormat().mediaType == MediaKind::Video;
     m_ui->label_8->setPicture(QLatin1String(videoOutput ? kVideoPicture : kMusicPicture));
     showPictureSizes(*item,
         { m_ui->label_6, m_ui->lblResolution, m_ui->label_9, m_ui->lblOutputResolution }, false);

@@ -42,7 +42,7 @@ QWidget *AVCompressorPage::addRow(const AVFileParseWorker::AVFileInfo &avFileInf
     auto *item = entryOf(new AVConverterListWidgetItem(Database::Compressor), avFileInfo);
     AVOutputFormat format = item->outputFormat();
     if (!item->isVideo())
-        format.mediaType = 0;
+        format.mediaType = MediaKind::Audio;
     format.suffix
         = keptContainerSuffix(avFileInfo.filePath, avFileInfo.mediaInfo.video.hasVideo).toLower();
     item->setOutputFormat(format);

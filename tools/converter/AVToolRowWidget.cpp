@@ -98,7 +98,7 @@ void AVToolRowWidget::showMediaPictures()
     const MediaInfo media = entry()->mediaInfo();
     const bool audioOnly = media.audio.hasAudio && !media.video.hasVideo;
     m_parts.sourcePicture->setPicture(QLatin1String(audioOnly ? kMusicPicture : kVideoPicture));
-    const bool videoOutput = entry()->outputFormat().mediaType == 1;
+    const bool videoOutput = entry()->outputFormat().mediaType == MediaKind::Video;
     m_parts.outputPicture->setPicture(QLatin1String(videoOutput ? kVideoPicture : kMusicPicture));
     showPictureSizes(*entry(), m_parts.pictureSizes);
 }
@@ -233,7 +233,8 @@ void AVToolRowWidget::onBtnAudioClicked()
         entry()->setNoAudio(false);
         showOutputAudioText();
     });
-    if (entry()->outputFormat().mediaType == 1 && entry()->mediaInfo().video.hasVideo) {
+    if (entry()->outputFormat().mediaType == MediaKind::Video
+        && entry()->mediaInfo().video.hasVideo) {
         connect(menu->addAction(rowText("No Audio")), &QAction::triggered, this, [this] {
             sendEvent("Converter_audio_no_track");
             if (!entry())

@@ -36,7 +36,7 @@ ConverterJobPlan converterJobPlan(const AVConverterListWidgetItem &item, const Q
     plan.ultrafast = ultrafastSetting && item.canUseUltrafastConversion();
 
     // A container whose audio the ffmpeg in use cannot write is refused before anything runs.
-    if (!format.noAudio && (format.mediaType == 0 || format.mediaType == 1)) {
+    if (!format.noAudio && isOutputKind(format.mediaType)) {
         const FittedAudio audio = outputAudio(format, sourceAudioOf(cut), FitLearning::Now);
         if (!audio.available) {
             plan.refusal = audio.reason;

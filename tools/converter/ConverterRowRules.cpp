@@ -1,9 +1,5 @@
 #include "tools/converter/ConverterRowRules.h"
 
-#include "formats/AudioCapabilities.h"
-
-#include <QMap>
-
 QString converterCountEvent(qint64 elapsedSeconds)
 {
     if (elapsedSeconds <= 4)
@@ -28,28 +24,10 @@ QString converterSizeEvent(qint64 sizeMiB)
     return QStringLiteral("converter_file_duration_600_1800");
 }
 
-QString audioEncoderName(const QString &codec)
-{
-    static const QMap<QString, QString> encoders {
-        { QStringLiteral("mp3"), QStringLiteral("libmp3lame") },
-        { QStringLiteral("opus"), QStringLiteral("libopus") },
-        { QStringLiteral("vorbis"), QStringLiteral("libvorbis") },
-        { QStringLiteral("wma"), QStringLiteral("wmav2") },
-        { QStringLiteral("pcm"), QStringLiteral("pcm_s16be") },
-        { QStringLiteral("wav"), QStringLiteral("pcm_s16le") },
-    };
-    return encoders.value(codec.toLower(), codec);
-}
-
-bool containerTakesAudioCodec(const QString &suffix, const QString &codec)
-{
-    return audioCodecMap.value(suffix.toUpper()).contains(codec.toUpper());
-}
-
 void carryAudioChoice(const AVOutputFormat &previous, AVOutputFormat &next, bool sourceHasVideo,
     const QString &settingsCodec)
 {
-    if (previous.noAudio && next.mediaType == 1 && sourceHasVideo)
+    if (previous.noAudio && next.mediaType == MediaKind::Video && sourceHasVideo)
         next.noAudio = true;
     const AudioPreset &kept = previous.audioPreset;
     if (kept.customAudio && containerTakesAudioCodec(next.suffix, settingsCodec)) {

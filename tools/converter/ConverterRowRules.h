@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formats/AVOutputFormat.h"
+#include "formats/FormatTable.h"
 #include "tools/common/ProgressBand.h"
 
 #include <QRect>
@@ -13,13 +14,6 @@
 // MiB).
 QString converterCountEvent(qint64 elapsedSeconds);
 QString converterSizeEvent(qint64 sizeMiB);
-
-// The ffmpeg encoder written for a codec chosen in the audio settings; codecs without an entry
-// are written as given.
-QString audioEncoderName(const QString &codec);
-
-// Whether a list-wide audio codec fits a row's output container.
-bool containerTakesAudioCodec(const QString &suffix, const QString &codec);
 
 // Carries a row's audio choice from its previous output format into a newly chosen one: "No
 // Audio" while the new format is a video output of a source with a picture, the audio settings

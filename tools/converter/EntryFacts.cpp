@@ -10,7 +10,7 @@ void showPictureSizes(const AVListEntry &entry, const PictureSizeLabels &labels,
 {
     // A sound file has no picture, nor has an audio output.
     const bool source = entry.videoWidth() > 0 && entry.videoHeight() > 0;
-    const bool output = entry.outputFormat().mediaType == 1;
+    const bool output = entry.outputFormat().mediaType == MediaKind::Video;
     labels.icon->setVisible(source);
     labels.outputIcon->setVisible(output);
     if (sizeText) {

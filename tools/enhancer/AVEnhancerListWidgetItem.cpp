@@ -29,11 +29,12 @@ bool AVEnhancerListWidgetItem::canCopyVideoStream() const
         return false;
     if (preset.height != 0 && preset.height != videoHeight())
         return false;
-    if (m_outputFormat.mediaType == 0)
+    if (m_outputFormat.mediaType == MediaKind::Audio)
         return false;
     if (sourceSuffix == QLatin1String("ogv") && outputSuffix == QLatin1String("mov"))
         return false;
-    if (supportedAudioFormats().contains(sourceSuffix) && m_outputFormat.mediaType == 1)
+    if (supportedAudioFormats().contains(sourceSuffix)
+        && m_outputFormat.mediaType == MediaKind::Video)
         return false;
     if (sourceSuffix == QLatin1String("flv") && outputSuffix == QLatin1String("f4v"))
         return false;

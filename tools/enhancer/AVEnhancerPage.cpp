@@ -2,6 +2,7 @@
 #include "ui_AVEnhancerPage.h"
 
 #include "core/ui/IMainWindow.h"
+#include "formats/FormatTable.h"
 #include "media/SupportedFormats.h"
 #include "tools/enhancer/AVEnhancerListItemWidget.h"
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
@@ -43,7 +44,7 @@ AVEnhancerPage::AVEnhancerPage(QWidget *parent)
     setUpSkeleton(formOf(ui, ui.enhancerListWidget), setup);
     followOutputFormat(ui.enhancerListWidget);
     ui.outputformat_cBox->setBorderRadius(12);
-    for (const QString &suffix : enhancerOutputFormats())
+    for (const QString &suffix : FormatTable::enhancerSuffixes())
         ui.outputformat_cBox->addItem(suffix.toUpper());
     ui.outputformat_cBox->setCurrentIndex(2);
 
@@ -51,7 +52,7 @@ AVEnhancerPage::AVEnhancerPage(QWidget *parent)
         &AVEnhancerPage::onOutputFormatSelected);
     connect(ui.allSettingBtn, &QPushButton::clicked, this, &AVEnhancerPage::onExportSetting);
     AVOutputFormat format;
-    format.mediaType = 0;
+    format.mediaType = MediaKind::Audio;
     format.suffix = QStringLiteral("MP3");
     setOutputFormat(format);
 }
@@ -108,7 +109,7 @@ void AVEnhancerPage::onApplyAllAudioCodec(
 void AVEnhancerPage::onOutputFormatSelected()
 {
     AVOutputFormat format;
-    format.mediaType = 0;
+    format.mediaType = MediaKind::Audio;
     format.suffix = m_ui->outputformat_cBox->currentText();
     format.audioPreset = AudioPreset(0, tr("Same as source"));
     setOutputFormat(format);

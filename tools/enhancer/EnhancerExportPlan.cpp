@@ -44,7 +44,7 @@ EnhancedAudio EnhancerExportPlan::outputAudio(
     const SourceAudio wave = enhancedWave(source);
     AudioRequest request = requestedAudio(format);
     // An audio output is always given a bit rate; the fit keeps it where the encoder ignores it.
-    if (format.mediaType == 0)
+    if (format.mediaType == MediaKind::Audio)
         request.bitRate = presetBitRate(format.audioPreset, source.audio.bitRate);
     const FittedAudio fitted = fitAudio(request, wave, learning);
 
@@ -52,11 +52,11 @@ EnhancedAudio EnhancerExportPlan::outputAudio(
     audio.codec = fitted.codec.isEmpty() ? QStringLiteral("pcm_s16le") : fitted.codec;
     audio.sampleRate = fitted.writtenSampleRate;
     audio.channels = fitted.writtenChannels;
-    if (format.mediaType == 0)
+    if (format.mediaType == MediaKind::Audio)
         audio.bitRate = fitted.writtenBitRate;
     audio.askedSampleRate = fitted.sampleRate;
     audio.askedChannels = fitted.channels;
-    audio.askedBitRate = format.mediaType == 0 ? fitted.bitRate : 0;
+    audio.askedBitRate = format.mediaType == MediaKind::Audio ? fitted.bitRate : 0;
     return audio;
 }
 

@@ -62,7 +62,7 @@ bool AVConverterListWidgetItem::canUseUltrafastConversion() const
     const QString source = lowerSuffix(m_filePath);
     const QString output = m_outputFormat.suffix.toLower();
     const VideoFormat &target = m_outputFormat.videoPreset;
-    const bool videoOutput = m_outputFormat.mediaType != 0;
+    const bool videoOutput = m_outputFormat.mediaType != MediaKind::Audio;
     if (target.width != 0 && target.width != videoWidth())
         return false;
     if (target.height != 0 && target.height != videoHeight())

@@ -55,7 +55,7 @@ QString AVListEntry::sourceResolutionText() const
 
 QString AVListEntry::resolutionText() const
 {
-    if (m_outputFormat.mediaType == 0)
+    if (m_outputFormat.mediaType == MediaKind::Audio)
         return QCoreApplication::translate(m_textContext, "None");
     int width = m_outputFormat.videoPreset.width;
     int height = m_outputFormat.videoPreset.height;

@@ -17,7 +17,7 @@ QString keptContainerSuffix(const QString &sourcePath, bool hasVideo)
 AVOutputFormat keptOutputFormat(const QString &sourcePath, bool hasVideo)
 {
     AVOutputFormat format;
-    format.mediaType = hasVideo ? 1 : 0;
+    format.mediaType = hasVideo ? MediaKind::Video : MediaKind::Audio;
     format.suffix = keptContainerSuffix(sourcePath, hasVideo).toUpper();
     return format;
 }

@@ -20,7 +20,7 @@ FittedAudio audio(const AVOutputFormat &format, const MediaInfo &source, FitLear
 int promisedBitRate(const AVOutputFormat &format, const FittedAudio &audio)
 {
     const int quality = format.audioPreset.quality;
-    if (format.mediaType != 0 || quality < 1 || quality > 3)
+    if (format.mediaType != MediaKind::Audio || quality < 1 || quality > 3)
         return 0;
     return audio.writtenBitRate;
 }
@@ -39,7 +39,7 @@ QString audioText(const AVOutputFormat &format, const MediaInfo &source, bool ch
 
 QString qualityText(const AVOutputFormat &format, const char *context)
 {
-    if (format.mediaType == 0)
+    if (format.mediaType == MediaKind::Audio)
         return QCoreApplication::translate(context, "None");
     return format.qualityText();
 }

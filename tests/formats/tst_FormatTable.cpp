@@ -1,9 +1,9 @@
 #include <QTest>
 
-#include "formats/AudioCapabilities.h"
+#include "formats/FormatTable.h"
 #include "formats/PresetCatalogues.h"
 
-class tst_AudioCapabilities : public QObject
+class tst_FormatTable : public QObject
 {
     Q_OBJECT
 
@@ -13,9 +13,11 @@ private slots:
     void sampleRatesForCodec_data();
     void sampleRatesForCodec();
     void everyChooserSuffixHasCodecsWithRates();
+    void offers_data();
+    void offers();
 };
 
-void tst_AudioCapabilities::codecsForContainer_data()
+void tst_FormatTable::codecsForContainer_data()
 {
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<QStringList>("codecs");
@@ -31,13 +33,13 @@ void tst_AudioCapabilities::codecsForContainer_data()
     QTest::newRow("unknown suffix") << "GIF" << QStringList({ "Original" });
 }
 
-void tst_AudioCapabilities::codecsForContainer()
+void tst_FormatTable::codecsForContainer()
 {
     QFETCH(QString, suffix);
     QTEST(audioCodecsForContainer(suffix), "codecs");
 }
 
-void tst_AudioCapabilities::sampleRatesForCodec_data()
+void tst_FormatTable::sampleRatesForCodec_data()
 {
     QTest::addColumn<QString>("codec");
     QTest::addColumn<QList<int>>("rates");
@@ -52,27 +54,51 @@ void tst_AudioCapabilities::sampleRatesForCodec_data()
     QTest::newRow("unknown") << "" << QList<int>({ 48000 });
 }
 
-void tst_AudioCapabilities::sampleRatesForCodec()
+void tst_FormatTable::sampleRatesForCodec()
 {
     QFETCH(QString, codec);
     QTEST(audioSampleRatesForCodec(codec), "rates");
 }
 
-void tst_AudioCapabilities::everyChooserSuffixHasCodecsWithRates()
+void tst_FormatTable::everyChooserSuffixHasCodecsWithRates()
 {
     const QStringList suffixes
         = PresetCatalogues::videoSuffixes() + PresetCatalogues::audioSuffixes();
     for (const QString &suffix : suffixes) {
-        QVERIFY2(audioCodecMap.contains(suffix), qPrintable(suffix));
-        for (const QString &codec : audioCodecMap.value(suffix)) {
-            QVERIFY2(sampleRateMap.contains(codec), qPrintable(codec));
-            const QList<int> rates = sampleRateMap.value(codec);
-            QVERIFY(std::is_sorted(rates.cbegin(), rates.cend()));
+        const OutputContainer *container = FormatTable::container(suffix);
+        QVERIFY2(container, qPrintable(suffix));
+        QVERIFY2(!container->audioCodecs.isEmpty(), qPrintable(suffix));
+        QVERIFY2(!container->codecArguments.isEmpty(), qPrintable(suffix));
+        for (const QString &codec : container->audioCodecs) {
+            const AudioCodecChoice *choice = FormatTable::audioCodec(codec);
+            QVERIFY2(choice, qPrintable(codec));
+            QVERIFY(std::is_sorted(choice->sampleRates.cbegin(), choice->sampleRates.cend()));
         }
     }
-    QCOMPARE(audioCodecMap.size(), 23);
-    QCOMPARE(sampleRateMap.size(), 14);
+    QCOMPARE(FormatTable::containers().size(), 23);
 }
 
-QTEST_GUILESS_MAIN(tst_AudioCapabilities)
-#include "tst_AudioCapabilities.moc"
+void tst_FormatTable::offers_data()
+{
+    QTest::addColumn<QStringList>("list");
+    QTest::addColumn<QString>("joined");
+
+    QTest::newRow("chooser video") << PresetCatalogues::videoSuffixes()
+                                   << "MP4 MKV MOV WMV M4V AVI MPG VOB WEBM OGV 3GP FLV F4V";
+    QTest::newRow("chooser audio")
+        << PresetCatalogues::audioSuffixes() << "MP3 WAV M4A WMA AAC FLAC AC3 M4R OGG";
+    QTest::newRow("compressor video") << FormatTable::suffixes(MediaKind::Video, InCompressor)
+                                      << "MP4 MKV MOV WMV AVI WEBM 3GP FLV";
+    QTest::newRow("compressor audio")
+        << FormatTable::suffixes(MediaKind::Audio, InCompressor) << "MP3 WMA";
+    QTest::newRow("enhancer output") << FormatTable::enhancerSuffixes() << "flac wav mp3";
+}
+
+void tst_FormatTable::offers()
+{
+    QFETCH(QStringList, list);
+    QTEST(list.join(QLatin1Char(' ')), "joined");
+}
+
+QTEST_GUILESS_MAIN(tst_FormatTable)
+#include "tst_FormatTable.moc"
