@@ -1,6 +1,16 @@
 #include "platform/ToolRun.h"
 
+#include "platform/ChildSpawn.h"
+
 #include <QDebug>
+#include <QElapsedTimer>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -8,8 +18,31 @@ namespace {
 
 // A killed child is reaped almost at once; this only bounds a process stuck in the kernel.
 constexpr int kReapLimitMs = 10000;
+// How often a wait looks for the child's end between pieces of output.
+constexpr int kEndCheckMs = 20;
+// How often the event loop looks for the end of a run nobody waits for.
+constexpr int kIdleEndCheckMs = 100;
 
 const int registeredResult = qRegisterMetaType<platform::ToolResult>("platform::ToolResult");
+
+// Reads what one non-blocking pipe holds now into sink; closes it and sets it to -1 at its end.
+void readPipe(int &fd, QByteArray &sink)
+{
+    char buffer[65536];
+    while (fd >= 0) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got > 0) {
+            sink.append(buffer, int(got));
+            continue;
+        }
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 && errno == EAGAIN)
+            return;
+        ::close(fd);
+        fd = -1;
+    }
+}
 
 } // namespace
 
@@ -17,40 +50,72 @@ ToolRun::ToolRun(QObject *parent)
     : QObject(parent)
 {
     Q_UNUSED(registeredResult);
-    m_process.setStandardInputFile(QProcess::nullDevice());
-    connect(&m_process, &QProcess::started, this, &ToolRun::started);
-    connect(&m_process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
-        &ToolRun::onFinished);
+    m_endCheck.setInterval(kIdleEndCheckMs);
+    connect(&m_endCheck, &QTimer::timeout, this, [this] {
+        drain();
+        reap(false);
+    });
 }
 
 ToolRun::~ToolRun()
 {
-    if (isRunning()) {
-        // Nobody is left to hear how it ended.
-        m_process.disconnect(this);
+    // Nobody is left to hear how it ended.
+    disconnect(this, nullptr, nullptr, nullptr);
+    if (isRunning())
         killAndReap();
-    }
+    closePipes();
 }
 
 void ToolRun::setOutputForwarded(bool forwarded)
 {
-    m_process.setProcessChannelMode(
-        forwarded ? QProcess::ForwardedChannels : QProcess::SeparateChannels);
+    m_forwarded = forwarded;
 }
 
 bool ToolRun::start(const QString &program, const QStringList &arguments, int startLimitMs)
 {
+    // The child has run the tool (or failed to) by the time the spawn returns; the limit of
+    // the former start-up wait has nothing left to bound.
+    Q_UNUSED(startLimitMs);
     if (isRunning())
         return false;
+    closePipes();
     m_result = ToolResult();
-    m_process.start(program, arguments, QIODevice::ReadOnly);
-    if (!m_process.waitForStarted(startLimitMs)) {
-        qWarning() << "could not start" << program << ":" << m_process.errorString();
-        if (isRunning())
-            killAndReap();
+    m_program = program;
+    ChildSpawn spawn;
+    spawn.program = program;
+    spawn.arguments = arguments;
+    spawn.priority = m_priority;
+    int outputPipe[2] = { -1, -1 };
+    int errorPipe[2] = { -1, -1 };
+    if (!m_forwarded) {
+        if (::pipe2(outputPipe, O_CLOEXEC) != 0 || ::pipe2(errorPipe, O_CLOEXEC) != 0) {
+            qWarning() << "could not start" << program << ": no pipe for its output";
+            for (int fd : { outputPipe[0], outputPipe[1], errorPipe[0], errorPipe[1] })
+                if (fd >= 0)
+                    ::close(fd);
+            return false;
+        }
+        spawn.outputFd = outputPipe[1];
+        spawn.errorFd = errorPipe[1];
+    }
+    const pid_t pid = spawn.start();
+    if (!m_forwarded) {
+        ::close(outputPipe[1]);
+        ::close(errorPipe[1]);
+        m_outputFd = outputPipe[0];
+        m_errorFd = errorPipe[0];
+        for (int fd : { m_outputFd, m_errorFd })
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    }
+    if (pid <= 0) {
+        qWarning() << "could not start" << program << ":" << spawn.errorText;
+        closePipes();
         return false;
     }
+    m_pid = pid;
     m_result.started = true;
+    m_endCheck.start();
+    emit started();
     return true;
 }
 
@@ -58,33 +123,101 @@ ToolResult ToolRun::finish(int limitMs)
 {
     if (!isRunning())
         return m_result;
-    if (!m_process.waitForFinished(limitMs) && isRunning()) {
-        qWarning() << m_process.program() << "did not end within" << limitMs << "ms; killing it";
-        m_result.timedOut = true;
-        killAndReap();
+    m_endCheck.stop();
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        const bool open = drain();
+        if (reap(false))
+            break;
+        const qint64 left = limitMs - clock.elapsed();
+        if (left <= 0) {
+            qWarning() << m_program << "did not end within" << limitMs << "ms; killing it";
+            m_result.timedOut = true;
+            killAndReap();
+            break;
+        }
+        pollfd fds[2];
+        nfds_t count = 0;
+        for (int fd : { m_outputFd, m_errorFd }) {
+            if (fd >= 0)
+                fds[count++] = pollfd { fd, POLLIN, 0 };
+        }
+        const int wait = int(qMin<qint64>(left, kEndCheckMs));
+        if (open && count > 0)
+            ::poll(fds, count, wait);
+        else
+            ::poll(nullptr, 0, wait);
     }
     return m_result;
 }
 
-void ToolRun::takeErrorOutput()
+bool ToolRun::drain()
 {
-    m_result.errorOutput += m_process.readAllStandardError();
+    readPipe(m_outputFd, m_result.output);
+    readPipe(m_errorFd, m_result.errorOutput);
+    return m_outputFd >= 0 || m_errorFd >= 0;
+}
+
+bool ToolRun::reap(bool wait)
+{
+    if (!isRunning())
+        return true;
+    int status = 0;
+    pid_t got;
+    do {
+        got = ::waitpid(pid_t(m_pid), &status, wait ? 0 : WNOHANG);
+    } while (got < 0 && errno == EINTR);
+    if (got == 0)
+        return false;
+    ended(got == m_pid ? status : -1);
+    return true;
+}
+
+void ToolRun::ended(int status)
+{
+    m_pid = -1;
+    m_endCheck.stop();
+    // What the tool wrote before its end; a child of its own still holding the pipes open
+    // is not waited for.
+    drain();
+    closePipes();
+    if (status >= 0 && WIFEXITED(status) && !m_result.timedOut) {
+        m_result.exitStatus = QProcess::NormalExit;
+        m_result.exitCode = WEXITSTATUS(status);
+    } else {
+        m_result.exitStatus = QProcess::CrashExit;
+        m_result.exitCode = -1;
+    }
+    emit finished(m_result);
 }
 
 void ToolRun::killAndReap()
 {
-    m_process.kill();
-    if (!m_process.waitForFinished(kReapLimitMs))
-        qWarning() << m_process.program() << "was killed but has not ended yet";
+    ::kill(pid_t(m_pid), SIGKILL);
+    QElapsedTimer clock;
+    clock.start();
+    while (!reap(false)) {
+        if (clock.elapsed() > kReapLimitMs) {
+            qWarning() << m_program << "was killed but has not ended yet";
+            // Left to the system; this run is over for the program.
+            m_pid = -1;
+            m_endCheck.stop();
+            closePipes();
+            emit finished(m_result);
+            return;
+        }
+        ::poll(nullptr, 0, 5);
+    }
 }
 
-void ToolRun::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
+void ToolRun::closePipes()
 {
-    m_result.exitStatus = exitStatus;
-    m_result.exitCode = exitStatus == QProcess::NormalExit ? exitCode : -1;
-    m_result.output = m_process.readAllStandardOutput();
-    takeErrorOutput();
-    emit finished(m_result);
+    for (int *fd : { &m_outputFd, &m_errorFd }) {
+        if (*fd >= 0)
+            ::close(*fd);
+        *fd = -1;
+    }
 }
 
 ToolResult ToolRun::run(const QString &program, const QStringList &arguments, int limitMs,

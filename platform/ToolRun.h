@@ -6,6 +6,7 @@
 #include <QMetaType>
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 
 namespace platform {
 
@@ -36,7 +37,8 @@ struct ToolResult
 // and waits for it within a limit. A run past its limit is killed and reaped, and so is a run
 // still going when the object dies: no child outlives its run, none is left a zombie. This is
 // the one place where the program waits for a child process that it does not stream through
-// (ToolStream).
+// (ToolStream). The child is started without copying the program (ChildSpawn), so tools started
+// many times a second from worker threads never hold up the window.
 class ToolRun : public QObject
 {
     Q_OBJECT
@@ -46,7 +48,7 @@ public:
     explicit ToolRun(QObject *parent = nullptr);
     ~ToolRun() override;
 
-    void setPriority(ProcessPriority priority) { m_process.setChildPriority(priority); }
+    void setPriority(ProcessPriority priority) { m_priority = priority; }
     // Lets the tool write to the program's own output and error output instead of into the
     // result: for a companion that runs as long as the program, whose output must not pile up.
     void setOutputForwarded(bool forwarded);
@@ -55,8 +57,8 @@ public:
     // did not start within startLimitMs.
     bool start(
         const QString &program, const QStringList &arguments, int startLimitMs = kStartLimitMs);
-    bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
-    qint64 processId() const { return m_process.processId(); }
+    bool isRunning() const { return m_pid > 0; }
+    qint64 processId() const { return m_pid > 0 ? m_pid : 0; }
     // Waits up to limitMs for the started run to end (its finished signal comes inside this
     // wait); past the limit kills it and waits until it is reaped.
     ToolResult finish(int limitMs);
@@ -73,11 +75,22 @@ signals:
     void finished(const platform::ToolResult &result);
 
 private:
-    void onFinished(int exitCode, QProcess::ExitStatus exitStatus);
+    // Reads what the pipes hold now; false once both have reached their end.
+    bool drain();
+    // Takes the child's end if it has come (or waits for it); true once it is reaped.
+    bool reap(bool wait);
+    void ended(int status);
     void killAndReap();
-    void takeErrorOutput();
+    void closePipes();
 
-    ChildProcess m_process;
+    ProcessPriority m_priority = ProcessPriority::Normal;
+    bool m_forwarded = false;
+    QString m_program;
+    qint64 m_pid = -1;
+    int m_outputFd = -1;
+    int m_errorFd = -1;
+    // Looks for the end of a run the caller does not wait for (finished from the event loop).
+    QTimer m_endCheck;
     ToolResult m_result;
 };
 

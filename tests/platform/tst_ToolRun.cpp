@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <pthread.h>
 #include <unistd.h>
 
 using platform::ProcessPriority;
@@ -25,6 +27,8 @@ QByteArray linkTarget(const QString &link)
     const ssize_t length = ::readlink(QFile::encodeName(link).constData(), buffer, sizeof buffer);
     return length > 0 ? QByteArray(buffer, int(length)) : QByteArray();
 }
+
+std::atomic_int g_forks { 0 };
 
 } // namespace
 
@@ -53,6 +57,7 @@ private slots:
     void secondStartWhileRunningIsRefused();
     void childTakesThePriority();
     void forwardedOutputGoesToOurOwn();
+    void runsWithoutForkingTheProgram();
 };
 
 void tst_ToolRun::outcomes_data()
@@ -162,6 +167,20 @@ void tst_ToolRun::forwardedOutputGoesToOurOwn()
         QVERIFY(!ours.isEmpty());
         QCOMPARE(linkTarget(QStringLiteral("/proc/%1/fd/%2").arg(run.processId()).arg(fd)), ours);
     }
+}
+
+// A fork copies the program's page tables and holds all its memory locks meanwhile; every
+// thread then waits on its next allocation or write. Tools started many times a second (the
+// probes of a long list) must not fork it: the fork handlers would run for each.
+void tst_ToolRun::runsWithoutForkingTheProgram()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { ::pthread_atfork([] { ++g_forks; }, nullptr, nullptr); });
+    const int before = g_forks;
+    const ToolResult result = ToolRun::run(tool("echo ran"), {}, 5000);
+    QVERIFY(result.succeeded());
+    QCOMPARE(result.output, QByteArray("ran\n"));
+    QCOMPARE(g_forks - before, 0);
 }
 
 QTEST_GUILESS_MAIN(tst_ToolRun)
