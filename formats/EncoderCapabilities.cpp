@@ -13,12 +13,10 @@
 
 namespace {
 
-// A working ffmpeg answers in a fraction of a second, but on a busy machine starting one can
-// take seconds; an answer given up on leaves a job with arguments the ffmpeg may refuse, so the
-// limits only guard against an ffmpeg that hangs.
-constexpr int kHelpLimitMs = 30000;
-constexpr int kLayoutsLimitMs = 30000;
-constexpr int kTrialLimitMs = 30000;
+constexpr int kHelpLimitMs = 10000;
+// A working ffmpeg lists its layouts in a few hundredths of a second.
+constexpr int kLayoutsLimitMs = 5000;
+constexpr int kTrialLimitMs = 15000;
 
 QString listAfter(const QString &help, const QString &title)
 {

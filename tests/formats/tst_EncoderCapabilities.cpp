@@ -144,7 +144,7 @@ private slots:
         const QString real = QStandardPaths::findExecutable("ffmpeg");
         QVERIFY(!real.isEmpty());
         QVERIFY(testsupport::FakeTools::write(tools.path(), "ffmpeg",
-            QString("if [ ! -e '%1/asked' ]; then : > '%1/asked'; exec sleep 300; fi\n"
+            QString("if [ ! -e '%1/asked' ]; then : > '%1/asked'; exec sleep 30; fi\n"
                     "exec '%2' \"$@\"\n")
                 .arg(tools.path(), real)));
         platform::ToolLocator::setSearchDirectory(tools.path());
