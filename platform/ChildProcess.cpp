@@ -16,17 +16,6 @@ namespace {
 thread_local bool t_startingOwnChild = false;
 pid_t g_programPid = 0;
 
-// Asks the kernel to kill the calling child when the program dies; ends the child at once when
-// the program already has. Async-signal-safe: it runs between fork and exec.
-void followProgramsDeath()
-{
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    // A program that died before the request sends no signal any more; its child has then been
-    // handed to another parent already and must not go on.
-    if (::getppid() != g_programPid)
-        ::_exit(127);
-}
-
 // Runs in every child right after the fork. Qt's start holds a fresh child until the parent
 // has recorded it; a program killed in that moment would leave the child waiting for ever,
 // holding every descriptor it inherited (the single-instance lock among them) before
@@ -37,7 +26,7 @@ void afterForkInChild()
         return;
     // What this child forks in turn (a detached start's grandchild) is no child of the program.
     t_startingOwnChild = false;
-    followProgramsDeath();
+    followProgramsDeath(g_programPid);
 }
 
 // Only the one fork that follows the announcement is the ChildProcess's own.
@@ -90,10 +79,17 @@ void ChildProcess::setupChildProcess()
     // handler has made the request already unless the start was not announced on this thread;
     // asking twice is harmless. The request outlives the exec (the tools are not set-user-id
     // programs).
-    followProgramsDeath();
+    followProgramsDeath(g_programPid);
     // A refusal (raising without the right) leaves the inherited priority, which is fine.
     if (m_priority != ProcessPriority::Normal)
         setpriority(PRIO_PROCESS, 0, niceValue(m_priority));
+}
+
+void followProgramsDeath(pid_t program)
+{
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != program)
+        ::_exit(127);
 }
 
 bool ChildProcess::endWithin(int askMs, int killMs)

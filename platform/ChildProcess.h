@@ -2,6 +2,8 @@
 
 #include <QProcess>
 
+#include <sys/types.h>
+
 namespace platform {
 
 // How much CPU a child process gets next to the program. Lowering is always allowed; raising
@@ -39,5 +41,11 @@ private:
 
 // The niceness-style value the child is given for a priority (0 for Normal).
 int niceValue(ProcessPriority priority);
+
+// For a freshly started child, before it runs its tool: asks the kernel to kill it when the
+// program dies, and ends it at once when the program (process `program`) has died already, for a
+// dead parent sends no signal any more and its child has been handed to another parent.
+// Async-signal-safe: it may run between fork or clone and exec.
+void followProgramsDeath(pid_t program);
 
 } // namespace platform

@@ -11,7 +11,6 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mman.h>
-#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -55,10 +54,7 @@ int childMain(void *data)
         action.sa_handler = SIG_DFL;
         ::sigaction(signal, &action, nullptr);
     }
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    // A program that died before the request sends no signal any more.
-    if (::getppid() != start->parent)
-        ::_exit(127);
+    followProgramsDeath(start->parent);
     if (start->nice != 0)
         ::setpriority(PRIO_PROCESS, 0, start->nice);
     ::dup2(start->nullFd, STDIN_FILENO);
