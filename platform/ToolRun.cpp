@@ -2,6 +2,7 @@
 
 #include "platform/ChildSpawn.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDebug>
 #include <QElapsedTimer>
 
@@ -114,7 +115,10 @@ bool ToolRun::start(const QString &program, const QStringList &arguments, int st
     }
     m_pid = pid;
     m_result.started = true;
-    m_endCheck.start();
+    // Only a thread with an event loop can serve the check; elsewhere (a plain thread) the run
+    // is waited for with finish().
+    if (QAbstractEventDispatcher::instance())
+        m_endCheck.start();
     emit started();
     return true;
 }

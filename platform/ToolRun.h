@@ -71,7 +71,8 @@ public:
 
 signals:
     void started();
-    // Sent once per run when it ends, whether inside finish() or later from the event loop.
+    // Sent once per run when it ends, whether inside finish() or later from the event loop (on a
+    // thread that has one; on a plain thread only finish() sees the end).
     void finished(const platform::ToolResult &result);
 
 private:

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <pthread.h>
+#include <thread>
 #include <unistd.h>
 
 using platform::ProcessPriority;
@@ -29,6 +30,16 @@ QByteArray linkTarget(const QString &link)
 }
 
 std::atomic_int g_forks { 0 };
+
+QStringList g_warnings;
+QtMessageHandler g_previousHandler = nullptr;
+
+void keepWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg)
+        g_warnings << message;
+    g_previousHandler(type, context, message);
+}
 
 } // namespace
 
@@ -58,6 +69,7 @@ private slots:
     void childTakesThePriority();
     void forwardedOutputGoesToOurOwn();
     void runsWithoutForkingTheProgram();
+    void runsQuietlyOnAThreadWithoutEventLoop();
 };
 
 void tst_ToolRun::outcomes_data()
@@ -181,6 +193,22 @@ void tst_ToolRun::runsWithoutForkingTheProgram()
     QVERIFY(result.succeeded());
     QCOMPARE(result.output, QByteArray("ran\n"));
     QCOMPARE(g_forks - before, 0);
+}
+
+// A run waited for on a plain thread (no Qt event loop, as std::async gives) works and says
+// nothing: the check for the end of an unattended run is a timer that needs an event loop.
+void tst_ToolRun::runsQuietlyOnAThreadWithoutEventLoop()
+{
+    const QString program = tool("echo ran");
+    g_warnings.clear();
+    g_previousHandler = qInstallMessageHandler(keepWarnings);
+    ToolResult result;
+    std::thread plain([&] { result = ToolRun::run(program, {}, 5000); });
+    plain.join();
+    qInstallMessageHandler(g_previousHandler);
+    QVERIFY(result.succeeded());
+    QCOMPARE(result.output, QByteArray("ran\n"));
+    QCOMPARE(g_warnings, QStringList());
 }
 
 QTEST_GUILESS_MAIN(tst_ToolRun)
