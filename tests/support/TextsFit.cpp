@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -149,10 +150,40 @@ int widestLine(const QFontMetrics &metrics, const QString &text)
     return widest;
 }
 
-QString describe(QWidget *widget)
+// Whether layout places widget, directly or in one of its nested layouts.
+bool placedBy(const QLayout *layout, const QWidget *widget)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == widget)
+            return true;
+        if (item->layout() && placedBy(item->layout(), widget))
+            return true;
+    }
+    return false;
+}
+
+// The first sibling that its parent's layout laid over widget: a layout given less room than its
+// widgets need stacks them on one another, and the later one hides what the earlier one shows.
+const QWidget *laidOver(const QWidget *widget)
+{
+    const QWidget *parent = widget->parentWidget();
+    if (!parent || !parent->layout() || !placedBy(parent->layout(), widget))
+        return nullptr;
+    const QObjectList &siblings = parent->children();
+    for (int i = siblings.indexOf(const_cast<QWidget *>(widget)) + 1; i < siblings.size(); ++i) {
+        const auto *sibling = qobject_cast<const QWidget *>(siblings.at(i));
+        if (sibling && sibling->isVisible() && placedBy(parent->layout(), sibling)
+            && sibling->geometry().intersects(widget->geometry()))
+            return sibling;
+    }
+    return nullptr;
+}
+
+QString describe(const QWidget *widget)
 {
     QStringList path;
-    for (QWidget *w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+    for (const QWidget *w = widget; w && !w->isWindow(); w = w->parentWidget()) {
         if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
             path.prepend(w->objectName());
     }
@@ -186,6 +217,10 @@ QStringList clippedTexts(const QWidget *root, Wrapped wrapped)
                                .arg(describe(widget), box->toPlainText().simplified())
                                .arg(hidden)
                                .arg(box->viewport()->height());
+            if (const QWidget *over = laidOver(box))
+                clipped << QStringLiteral("%1: \"%2\" lies under %3")
+                               .arg(describe(widget), box->toPlainText().simplified(),
+                                   describe(over));
             continue;
         }
         auto *label = qobject_cast<QLabel *>(widget);
@@ -221,6 +256,9 @@ QStringList clippedTexts(const QWidget *root, Wrapped wrapped)
                                    .arg(describe(widget), plain(label->text()))
                                    .arg(label->width())
                                    .arg(room.width());
+                if (const QWidget *over = laidOver(label))
+                    clipped << QStringLiteral("%1: \"%2\" lies under %3")
+                                   .arg(describe(widget), plain(label->text()), describe(over));
                 continue;
             }
         }
