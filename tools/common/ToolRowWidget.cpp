@@ -3,8 +3,10 @@
 #include "core/GAnalytics.h"
 #include "core/TextUtils.h"
 #include "core/UrlConfig.h"
+#include "jobs/FfmpegJob.h"
 #include "jobs/IConvertRecord.h"
 #include "jobs/JobManager.h"
+#include "jobs/PostJobActions.h"
 #include "tools/common/ProgressBand.h"
 #include "widgets/DesktopOpen.h"
 #include "widgets/MessageDialog.h"
@@ -111,6 +113,36 @@ void ToolRowWidget::dropOwnJob()
 {
     JobManager::instance()->cancelJob(m_jobId);
     JobManager::instance()->scheduleNext();
+}
+
+FfmpegJob *ToolRowWidget::queueFfmpegJob(
+    const std::function<FfmpegJobPlan(const QString &)> &plan, JobStart start)
+{
+    JobManager *jobs = JobManager::instance();
+    jobs->cancelJob(m_jobId);
+    auto *job = new FfmpegJob;
+    jobs->addJob(job);
+    m_jobId = job->getJobId();
+    const FfmpegJobPlan planned = plan(job->getPendingName());
+    if (planned.durationMs >= 0)
+        job->setDuration(planned.durationMs);
+    else
+        job->setSimulatedProgress();
+    // Named after the file it writes, so the runner removes exactly that after a failure.
+    job->setObjectName(planned.temporaryPath);
+    job->setArguments(planned.arguments);
+    if (!planned.fallbackArguments.isEmpty())
+        job->setFallbackArguments(planned.fallbackArguments);
+    job->setRefusal(planned.refusal);
+    job->setPostJobAction(planned.onSuccess);
+    job->setPostJobFailedAction(new ConvertPostJobFailedAction(planned.temporaryPath));
+    job->setWaiting();
+    updateStateView();
+    if (start == JobStart::AtOnce)
+        jobs->startWaitingJobs();
+    else
+        jobs->scheduleNext();
+    return job;
 }
 
 void ToolRowWidget::stretchProgressBand(QWidget *band, const QWidget *thumbnail, double progress)

@@ -3,9 +3,14 @@
 #include "jobs/AbstractJob.h"
 
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
+class FfmpegJob;
 class IConvertRecord;
+class PostJobAction;
 class QAbstractButton;
 class QLabel;
 class QLineEdit;
@@ -93,6 +98,29 @@ protected:
     void stopOwnJob();
     // Ends the row's job, if any, and lets the next one start.
     void dropOwnJob();
+    // What a row's ffmpeg job writes and runs, worked out once the job has its pending name
+    // (the temporary file is named after it).
+    struct FfmpegJobPlan
+    {
+        QString temporaryPath;
+        QStringList arguments;
+        // Run once when the first arguments fail; none when empty.
+        QStringList fallbackArguments;
+        // Set: the job fails with this reason without starting ffmpeg.
+        QString refusal;
+        // Takes the finished temporary file to the output; the job owns it.
+        PostJobAction *onSuccess = nullptr;
+        // Total length of the source, for the progress; without one the progress is simulated.
+        qint64 durationMs = -1;
+    };
+    // NextPass: the queue starts the job on a later pass of the event loop, after the waiting
+    // look has painted. AtOnce: started now when a slot is free, for a job that continues work
+    // the user already sees under way.
+    enum class JobStart { NextPass, AtOnce };
+    // Replaces the row's job with an ffmpeg job planned by plan(pendingName) whose failure
+    // removes its temporary file, shows the waiting look and hands it to the queue.
+    FfmpegJob *queueFfmpegJob(
+        const std::function<FfmpegJobPlan(const QString &pendingName)> &plan, JobStart start);
     // Stretches the band from the thumbnail's right edge by the share of the work done.
     void stretchProgressBand(QWidget *band, const QWidget *thumbnail, double progress);
     // A band of the row's background colour that grows with the job's progress, hidden until

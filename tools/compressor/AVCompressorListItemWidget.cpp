@@ -6,7 +6,6 @@
 #include "core/StoragePath.h"
 #include "core/TextUtils.h"
 #include "jobs/ConvertArguments.h"
-#include "jobs/FfmpegJob.h"
 #include "jobs/JobManager.h"
 #include "jobs/PostJobActions.h"
 #include "tools/compressor/CompressorRowRules.h"
@@ -238,30 +237,23 @@ void AVCompressorListItemWidget::onBtnConvertClicked()
     setListWidgetItem(m_item);
     setCompressSetting(m_compressSetting);
 
-    JobManager *jobs = JobManager::instance();
-    jobs->cancelJob(m_jobId);
-    auto *job = new FfmpegJob;
-    jobs->addJob(job);
-    m_jobId = job->getJobId();
-
-    const bool ringtone = suffix == QLatin1String("m4r");
-    // The MP4 muxer does not know the ringtone suffix; the finished file is renamed to it.
-    const QString written = ringtone ? QStringLiteral("m4a") : suffix;
-    const QString temporary
-        = QFileInfo(StoragePath::tempDir() + job->getPendingName() + QLatin1Char('.') + written)
-              .absoluteFilePath();
-    job->setDuration(m_item->duration() * 1000);
-    job->setObjectName(temporary);
-    job->setArguments(convertVideoArguments(m_item->filePath(), temporary, m_item->outputFormat(),
-        m_item->cutInfo(), &m_compressSetting));
-    job->setPostJobAction(new AVConverterPostJobAction(
-        temporary, m_item, ringtone ? QStringLiteral("m4r") : QString()));
-    job->setPostJobFailedAction(new ConvertPostJobFailedAction(temporary));
-    job->setWaiting();
-
-    // The queue starts the job on a later pass of the event loop, after the waiting look paints.
-    updateStateView();
-    jobs->scheduleNext();
+    queueFfmpegJob(
+        [this, &suffix](const QString &pendingName) {
+            const bool ringtone = suffix == QLatin1String("m4r");
+            // The MP4 muxer does not know the ringtone suffix; the finished file is renamed to it.
+            const QString written = ringtone ? QStringLiteral("m4a") : suffix;
+            const QString temporary
+                = QFileInfo(StoragePath::tempDir() + pendingName + QLatin1Char('.') + written)
+                      .absoluteFilePath();
+            return FfmpegJobPlan { temporary,
+                convertVideoArguments(m_item->filePath(), temporary, m_item->outputFormat(),
+                    m_item->cutInfo(), &m_compressSetting),
+                {}, QString(),
+                new AVConverterPostJobAction(
+                    temporary, m_item, ringtone ? QStringLiteral("m4r") : QString()),
+                qint64(m_item->duration() * 1000) };
+        },
+        JobStart::NextPass);
 }
 
 void AVCompressorListItemWidget::onBtnCancelConvertClicked()

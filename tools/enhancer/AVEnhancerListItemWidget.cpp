@@ -4,7 +4,6 @@
 #include "core/Config.h"
 #include "core/GAnalytics.h"
 #include "core/StoragePath.h"
-#include "jobs/FfmpegJob.h"
 #include "jobs/JobManager.h"
 #include "jobs/PostJobActions.h"
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
@@ -281,26 +280,17 @@ void AVEnhancerListItemWidget::startConversion()
     if (!m_item || m_state == AbstractJob::Completed || m_state == AbstractJob::Failed)
         return;
     GAnalytics::instance()->sendEvent(QStringLiteral("Converterting"));
-    JobManager *manager = JobManager::instance();
-    manager->cancelJob(m_jobId);
-    auto *job = new FfmpegJob;
-    manager->addJob(job);
-    m_jobId = job->getJobId();
-    job->setDuration(m_item->duration() * 1000);
-    const EnhancerExportPlan plan = EnhancerExportPlan::make(*m_item, StoragePath::tempDir(),
-        job->getPendingName(), Config::instance()->ultrafastConversion());
-    // Named after the file it writes, so the runner removes exactly that after a failure.
-    job->setObjectName(plan.temporaryOutput);
-    job->setArguments(plan.arguments);
-    if (!plan.fallbackArguments.isEmpty())
-        job->setFallbackArguments(plan.fallbackArguments);
-    job->setPostJobAction(
-        new AVEnhancerPostJobAction(plan.temporaryOutput, m_item, plan.suffixOverride));
-    job->setPostJobFailedAction(new ConvertPostJobFailedAction(plan.temporaryOutput));
-    job->setWaiting();
-    updateStateView();
     // Started at once when a slot is free: the export's progress runs on without a pause.
-    manager->startWaitingJobs();
+    queueFfmpegJob(
+        [this](const QString &pendingName) {
+            const EnhancerExportPlan plan = EnhancerExportPlan::make(*m_item,
+                StoragePath::tempDir(), pendingName, Config::instance()->ultrafastConversion());
+            return FfmpegJobPlan { plan.temporaryOutput, plan.arguments, plan.fallbackArguments,
+                QString(),
+                new AVEnhancerPostJobAction(plan.temporaryOutput, m_item, plan.suffixOverride),
+                qint64(m_item->duration() * 1000) };
+        },
+        JobStart::AtOnce);
 }
 
 void AVEnhancerListItemWidget::onBtnCancelConvertClicked()

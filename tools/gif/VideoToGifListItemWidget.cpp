@@ -6,7 +6,6 @@
 #include "core/GAnalytics.h"
 #include "core/StoragePath.h"
 #include "core/TextUtils.h"
-#include "jobs/FfmpegJob.h"
 #include "jobs/GifArguments.h"
 #include "jobs/JobManager.h"
 #include "jobs/PostJobActions.h"
@@ -178,22 +177,14 @@ void VideoToGifListItemWidget::onBtnConvertClicked()
     m_ui->btnConvert->setChecked(false);
     if (m_state == AbstractJob::Completed || m_state == AbstractJob::Failed || !m_item)
         return;
-    JobManager *jobs = JobManager::instance();
-    jobs->cancelJob(m_jobId);
-
-    auto *job = new FfmpegJob;
-    job->setSimulatedProgress();
-    jobs->addJob(job);
-    m_jobId = job->getJobId();
-    const QString temp
-        = StoragePath::tempDir() + job->getPendingName() + QLatin1Char('.') + QStringLiteral("gif");
-    job->setObjectName(temp);
-    job->setPostJobAction(new AVConverterPostJobAction(temp, m_item, QStringLiteral("gif")));
-    job->setPostJobFailedAction(new ConvertPostJobFailedAction(temp));
-    job->setArguments(videoToGifArguments(m_item->filePath(), temp, m_item->cutInfo()));
-    job->setWaiting();
-    jobs->scheduleNext();
-    updateStateView();
+    queueFfmpegJob(
+        [this](const QString &pendingName) {
+            const QString temp = StoragePath::tempDir() + pendingName + QStringLiteral(".gif");
+            return FfmpegJobPlan { temp,
+                videoToGifArguments(m_item->filePath(), temp, m_item->cutInfo()), {}, QString(),
+                new AVConverterPostJobAction(temp, m_item, QStringLiteral("gif")) };
+        },
+        JobStart::NextPass);
 }
 
 void VideoToGifListItemWidget::onBtnRemoveItemClicked()
