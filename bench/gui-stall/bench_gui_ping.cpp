@@ -77,6 +77,9 @@ public:
     qint64 longestMs() const { return m_longest.load(); }
     int unanswered() const { return m_unanswered.load(); }
     int answered() const { return m_answered.load(); }
+    // When the first ping went, in seconds of the monotonic clock (perf's -k CLOCK_MONOTONIC),
+    // so a late answer can be found in a profile.
+    double startedAt() const { return m_startedAt.load(); }
     // The answers that waited over half a second, as "at+waited" in ms from the first ping.
     QString longWaits() const
     {
@@ -100,6 +103,7 @@ protected:
 
         QElapsedTimer clock;
         clock.start();
+        m_startedAt = clock.msecsSinceReference() / 1000.0;
         QHash<quint32, qint64> sent;
         quint32 next = 1;
         qint64 nextPing = 0;
@@ -152,6 +156,7 @@ private:
     std::atomic<qint64> m_longest { 0 };
     std::atomic_int m_unanswered { 0 };
     std::atomic_int m_answered { 0 };
+    std::atomic<double> m_startedAt { 0 };
     mutable QMutex m_waitsMutex;
     QStringList m_longWaits;
 };
@@ -249,9 +254,17 @@ int main(int argc, char *argv[])
 
     QTemporaryDir files;
     const QString clip = files.filePath("clip.mp4");
-    if (mode == "handovers" && !testsupport::MediaFactory::makeVideo(clip, 3.0, 640, 360, true)) {
-        out << "could not make the clip\n";
-        return 1;
+    QStringList handedOver;
+    if (mode == "handovers") {
+        if (!testsupport::MediaFactory::makeVideo(clip, 3.0, 640, 360, true)) {
+            out << "could not make the clip\n";
+            return 1;
+        }
+        // Copied before the window is made: copying on its thread would freeze it, not the program.
+        for (int i = 0; i < count; ++i) {
+            handedOver << files.filePath(QStringLiteral("clip %1.mp4").arg(i));
+            QFile::copy(clip, handedOver.last());
+        }
     }
 
     const QString wavs = files.filePath("wavs");
@@ -309,31 +322,38 @@ int main(int argc, char *argv[])
             out << "no trimmer list or no channel\n";
             return 1;
         }
-        for (int i = 0; i < count; ++i) {
-            const QString copy = files.filePath(QStringLiteral("clip %1.mp4").arg(i));
-            QFile::copy(clip, copy);
+        for (const QString &copy : qAsConst(handedOver)) {
             companion.write(
                 QJsonDocument(QJsonObject { { "type", "video_trimmer" }, { "filePath", copy } })
                     .toJson());
         }
         companion.flush();
+        QElapsedTimer sent;
+        sent.start();
         int mostRefusals = 0;
+        qint64 firstRowMs = -1;
         const bool all = bench::waitUntil(
             [&] {
                 mostRefusals = qMax(mostRefusals, refusalsShown());
+                if (firstRowMs < 0 && list->count() > 0)
+                    firstRowMs = sent.elapsed();
                 return list->count() == count;
             },
             180000);
-        const qint64 allMs = clock.elapsed();
+        const qint64 allMs = sent.elapsed();
         bench::waitUntil([&] { return false; }, 3000);
         mostRefusals = qMax(mostRefusals, refusalsShown());
         out << count << " hand-overs to the trimmer: " << list->count() << " rows"
-            << (all ? QStringLiteral(" after %1 ms").arg(allMs) : QString()) << ", " << mostRefusals
-            << " refusal windows; longest ping answer " << probe.longestMs() << " ms ("
-            << probe.answered() << " answered)\n";
+            << (all ? QStringLiteral(" %1 ms after sending (the first after %2 ms)")
+                           .arg(allMs)
+                           .arg(firstRowMs)
+                    : QString())
+            << ", " << mostRefusals << " refusal windows; longest ping answer " << probe.longestMs()
+            << " ms (" << probe.answered() << " answered)\n";
     }
     out << "answers over 500 ms (sent at + waited, ms): " << probe.longWaits() << "; "
-        << probe.unanswered() << " unanswered at the end\n";
+        << probe.unanswered() << " unanswered at the end; first ping at "
+        << QString::number(probe.startedAt(), 'f', 3) << " s monotonic\n";
     out.flush();
     // The window's jobs and dialogs go with the process.
     ::_exit(0);
