@@ -60,16 +60,16 @@ MPVPlayer::MPVPlayer(QWidget *parent, Qt::WindowFlags flags)
     mpv_set_option_string(m_mpv, "vo", "libmpv");
     // Without a sound device an audio file would end at once; it plays on silently instead.
     mpv_set_option_string(m_mpv, "audio-fallback-to-null", "yes");
+    // Set before the core runs: once it does, setting anything waits for it.
+    mpv_set_option_string(m_mpv, "terminal", "yes");
+    mpv_set_option_string(m_mpv, "msg-level", "all=v");
+    MpvNode hwdec(QStringLiteral("auto"));
+    mpv_set_option(m_mpv, "hwdec", MPV_FORMAT_NODE, hwdec.get());
     if (mpv_initialize(m_mpv) < 0) {
         mpv_terminate_destroy(m_mpv);
         m_mpv = nullptr;
         throw std::runtime_error("could not initialize mpv context");
     }
-    mpv_set_option_string(m_mpv, "terminal", "yes");
-    mpv_set_option_string(m_mpv, "msg-level", "all=v");
-    MpvNode hwdec(QStringLiteral("auto"));
-    mpv_set_option(m_mpv, "hwdec", MPV_FORMAT_NODE, hwdec.get());
-
     mpv_observe_property(m_mpv, 0, "duration", MPV_FORMAT_DOUBLE);
     mpv_observe_property(m_mpv, 0, "time-pos", MPV_FORMAT_DOUBLE);
     mpv_observe_property(m_mpv, 0, "playback-time", MPV_FORMAT_DOUBLE);
@@ -103,6 +103,8 @@ void MPVPlayer::release()
         mpv_terminate_destroy(m_mpv);
         m_mpv = nullptr;
     }
+    m_requests.clear();
+    m_paused = false;
     m_released = true;
 }
 
@@ -121,8 +123,13 @@ void MPVPlayer::freeRenderContext()
 
 void MPVPlayer::setLoopFile(bool loop)
 {
-    if (m_mpv)
-        mpv_set_option_string(m_mpv, "loop-file", loop ? "inf" : "no");
+    setProperty(QStringLiteral("loop-file"), loop ? QStringLiteral("inf") : QStringLiteral("no"));
+}
+
+quint64 MPVPlayer::nextRequest(const QByteArray &what)
+{
+    m_requests.insert(++m_lastRequest, what);
+    return m_lastRequest;
 }
 
 int MPVPlayer::command(const QVariant &args)
@@ -130,10 +137,10 @@ int MPVPlayer::command(const QVariant &args)
     if (!m_mpv)
         return 0;
     MpvNode node(args);
-    mpv_node result;
-    const int error = mpv_command_node(m_mpv, node.get(), &result);
-    if (error >= 0)
-        mpv_free_node_contents(&result);
+    const quint64 id = nextRequest(args.toStringList().join(QLatin1Char(' ')).toUtf8());
+    const int error = mpv_command_node_async(m_mpv, id, node.get());
+    if (error < 0)
+        m_requests.remove(id);
     return error;
 }
 
@@ -142,24 +149,16 @@ void MPVPlayer::setProperty(const QString &name, const QVariant &value)
     if (!m_mpv)
         return;
     MpvNode node(value);
-    mpv_set_property(m_mpv, name.toUtf8().constData(), MPV_FORMAT_NODE, node.get());
+    const QByteArray key = name.toUtf8();
+    const quint64 id = nextRequest(key + " = " + value.toString().toUtf8());
+    if (mpv_set_property_async(m_mpv, id, key.constData(), MPV_FORMAT_NODE, node.get()) < 0)
+        m_requests.remove(id);
 }
 
-QString MPVPlayer::propertyString(const QString &name, bool *error) const
+void MPVPlayer::requestProperty(const QString &name)
 {
-    bool failed = true;
-    QString text;
-    if (m_mpv) {
-        mpv_node node;
-        if (mpv_get_property(m_mpv, name.toUtf8().constData(), MPV_FORMAT_NODE, &node) >= 0) {
-            text = MpvNode::toVariant(node).toString();
-            mpv_free_node_contents(&node);
-            failed = false;
-        }
-    }
-    if (error)
-        *error = failed;
-    return text;
+    if (!m_mpv || mpv_get_property_async(m_mpv, 0, name.toUtf8().constData(), MPV_FORMAT_NODE) < 0)
+        emit propertyRead(name, QVariant());
 }
 
 quint64 MPVPlayer::propertyHash(const char *name)
@@ -183,8 +182,11 @@ void MPVPlayer::seek(int pos, bool relative)
     int jump = pos;
     if (relative) {
         command(QVariantList { QStringLiteral("seek"), pos });
-        bool error = false;
-        jump = int(propertyString(QStringLiteral("playback-time"), &error).toDouble() * 1000);
+        // Where the seek lands, from what mpv last reported: asking would wait for the seek.
+        qint64 target = qint64(m_lastPlaybackTime * 1000) + qint64(pos) * 1000;
+        if (m_durationMs >= 0)
+            target = qMin<qint64>(target, m_durationMs);
+        jump = int(qMax<qint64>(target, 0));
     } else {
         command(QVariantList { QStringLiteral("seek"), pos / 1000.0, QStringLiteral("absolute") });
     }
@@ -211,20 +213,27 @@ void MPVPlayer::setMute(bool mute)
 
 void MPVPlayer::pause()
 {
-    setProperty(QStringLiteral("pause"), true);
+    setPause(true);
     setState(Paused);
 }
 
 void MPVPlayer::resume()
 {
-    setProperty(QStringLiteral("pause"), false);
+    setPause(false);
     setState(Playing);
 }
 
 bool MPVPlayer::isPaused()
 {
-    bool error = false;
-    return propertyString(QStringLiteral("pause"), &error) == QLatin1String("true");
+    return m_mpv && m_paused;
+}
+
+void MPVPlayer::setPause(bool paused)
+{
+    if (!m_mpv)
+        return;
+    m_paused = paused;
+    setProperty(QStringLiteral("pause"), paused);
 }
 
 void MPVPlayer::stopPlay()
@@ -259,11 +268,11 @@ void MPVPlayer::setState(MPVPlayer::PlayState newState)
         return;
     switch (newState) {
     case Playing:
-        setProperty(QStringLiteral("pause"), false);
+        setPause(false);
         m_state = Playing;
         break;
     case Paused:
-        setProperty(QStringLiteral("pause"), true);
+        setPause(true);
         m_state = Paused;
         break;
     case Stopped:
@@ -374,7 +383,27 @@ void MPVPlayer::on_mpv_events()
         }
         if (event->event_id == MPV_EVENT_PROPERTY_CHANGE)
             handlePropertyChange(event->data);
+        else if (event->event_id == MPV_EVENT_GET_PROPERTY_REPLY
+            || event->event_id == MPV_EVENT_SET_PROPERTY_REPLY
+            || event->event_id == MPV_EVENT_COMMAND_REPLY)
+            handleReply(event);
     }
+}
+
+void MPVPlayer::handleReply(const void *data)
+{
+    const auto *event = static_cast<const mpv_event *>(data);
+    if (event->event_id == MPV_EVENT_GET_PROPERTY_REPLY) {
+        const auto *property = static_cast<const mpv_event_property *>(event->data);
+        QVariant value;
+        if (event->error >= 0 && property->format == MPV_FORMAT_NODE)
+            value = MpvNode::toVariant(*static_cast<const mpv_node *>(property->data));
+        emit propertyRead(QString::fromUtf8(property->name), value);
+        return;
+    }
+    const QByteArray what = m_requests.take(event->reply_userdata);
+    if (event->error < 0)
+        qDebug() << "mpv did not do" << what << ":" << mpv_error_string(event->error);
 }
 
 void MPVPlayer::handlePropertyChange(const void *data)
@@ -384,8 +413,12 @@ void MPVPlayer::handlePropertyChange(const void *data)
     const bool isFlag = property->format == MPV_FORMAT_FLAG;
     switch (hashOf(property->name)) {
     case hashOf("duration"):
-        if (isDouble)
-            emit durationChanged(int64_t(*static_cast<double *>(property->data) * 1000));
+        if (isDouble) {
+            m_durationMs = int64_t(*static_cast<double *>(property->data) * 1000);
+            emit durationChanged(m_durationMs);
+        } else {
+            m_durationMs = -1;
+        }
         break;
     case hashOf("playback-time"):
         if (isDouble) {
@@ -402,7 +435,8 @@ void MPVPlayer::handlePropertyChange(const void *data)
         break;
     case hashOf("pause"):
         if (isFlag) {
-            m_state = *static_cast<int *>(property->data) ? Paused : Playing;
+            m_paused = *static_cast<int *>(property->data) != 0;
+            m_state = m_paused ? Paused : Playing;
             emit stateChanged(m_state);
         }
         break;

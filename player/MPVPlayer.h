@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QOpenGLWidget>
 #include <QString>
 #include <QVariant>
@@ -12,6 +14,11 @@ struct mpv_render_context;
 // The program's media player: a GL widget that plays one file at a time through libmpv, draws
 // mpv's frames into its own framebuffer, and reports position, duration and play state on the
 // GUI thread. libmpv's own threads only post calls to it.
+//
+// The GUI thread is also the thread that renders, and mpv's core may wait for a frame to be
+// drawn while it holds itself busy: so nothing here waits for the core. Commands and property
+// writes are queued with libmpv's asynchronous calls, and what the player knows of mpv comes
+// from observed properties and asynchronous reads answered on the event loop.
 class MPVPlayer : public QOpenGLWidget
 {
     Q_OBJECT
@@ -29,10 +36,13 @@ public:
     // nothing reaches libmpv.
     void release();
 
-    // An mpv command from a list; mpv's error code, 0 on success (also without a handle).
+    // Queues an mpv command from a list; the error code of the queueing, 0 when mpv took it
+    // (also without a handle). How the command went is only logged.
     int command(const QVariant &args);
     void setProperty(const QString &name, const QVariant &value);
-    QString propertyString(const QString &name, bool *error) const;
+    // Asks mpv for a property; the answer comes as propertyRead, an invalid value when mpv has
+    // none (at once without a handle).
+    void requestProperty(const QString &name);
 
     PlayState state() const { return m_state; }
     QString file() const { return m_file; }
@@ -66,6 +76,7 @@ signals:
     void speedChanged(double value);
     void volumeChanged(int value);
     void muteChanged(bool value);
+    void propertyRead(const QString &name, const QVariant &value);
 
 protected:
     bool event(QEvent *event) override;
@@ -80,7 +91,10 @@ private slots:
 
 private:
     void handlePropertyChange(const void *event);
+    void handleReply(const void *event);
+    void setPause(bool paused);
     void freeRenderContext();
+    quint64 nextRequest(const QByteArray &what);
 
     mpv_handle *m_mpv = nullptr;
     mpv_render_context *m_renderContext = nullptr;
@@ -89,6 +103,13 @@ private:
     int m_volume = 100;
     QString m_file;
     double m_lastPlaybackTime = 0.0;
+    // What mpv was last told or last reported of its pause, whichever came later.
+    bool m_paused = false;
+    // The file's length in ms as mpv reported it; -1 before it did.
+    int64_t m_durationMs = -1;
+    // What each queued request was, for the log when mpv refuses it; by reply id.
+    QHash<quint64, QByteArray> m_requests;
+    quint64 m_lastRequest = 0;
     bool m_released = false;
     // The pixel ratio the framebuffer was last sized for; 0 before it was.
     qreal m_framebufferRatio = 0;

@@ -11,6 +11,7 @@
 #include "player/web/PageMessage.h"
 #include "player/web/QCefContext.h"
 #include "player/web/QCefSetting.h"
+#include "tests/support/MpvProperty.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -101,7 +102,7 @@ bool ffmpeg(const QStringList &args)
 QString dropped(MPVPlayer *player)
 {
     bool error = false;
-    const QString frames = player->propertyString("frame-drop-count", &error);
+    const QString frames = testsupport::mpvProperty(*player, "frame-drop-count", &error);
     return QStringLiteral("dropped frames %1").arg(error ? QStringLiteral("?") : frames);
 }
 

@@ -1,12 +1,24 @@
 #include "player/MPVPlayer.h"
 #include "tests/support/MediaFactory.h"
+#include "tests/support/MpvProperty.h"
 #include "tests/support/Screenshot.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
+
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using testsupport::MediaFactory;
 
@@ -49,14 +61,72 @@ bool playing(MPVPlayer &player, const QString &file)
     while (!deadline.hasExpired()) {
         bool noPath = true;
         bool noTime = true;
-        const QString path = player.propertyString("path", &noPath);
-        player.propertyString("time-pos", &noTime);
+        const QString path = testsupport::mpvProperty(player, "path", &noPath);
+        testsupport::mpvProperty(player, "time-pos", &noTime);
         if (!noPath && !noTime && path == file)
             return true;
         QTest::qWait(20);
     }
     return false;
 }
+
+// Whether a thread of this program sits in the kernel waiting for the other end of a named pipe.
+bool aThreadWaitsToOpenAPipe()
+{
+    for (const QString &task :
+        QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile wchan(QStringLiteral("/proc/self/task/%1/wchan").arg(task));
+        if (wchan.open(QIODevice::ReadOnly) && wchan.readAll().contains("wait_for_partner"))
+            return true;
+    }
+    return false;
+}
+
+// Reads a named pipe from a thread of its own, opened once told the calls have returned (or
+// after a long while, noted), until it is destroyed.
+class PipeReader : public QThread
+{
+public:
+    explicit PipeReader(const QString &path)
+        : m_path(path)
+    {
+    }
+    ~PipeReader() override
+    {
+        m_stop = true;
+        m_returned.release();
+        wait();
+    }
+    void callsReturned() { m_returned.release(); }
+    bool gaveUpWaiting() const { return m_gaveUp; }
+
+protected:
+    void run() override
+    {
+        m_gaveUp = !m_returned.tryAcquire(1, 20000);
+        // Non-blocking, so that opening never waits, and with a writer of our own, so that the
+        // pipe does not end before mpv's end of it is open.
+        const QByteArray path = QFile::encodeName(m_path);
+        const int in = ::open(path.constData(), O_RDONLY | O_NONBLOCK);
+        const int keep = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
+        char buffer[65536];
+        while (!m_stop && in >= 0) {
+            pollfd ready { in, POLLIN, 0 };
+            if (::poll(&ready, 1, 50) > 0 && ::read(in, buffer, sizeof buffer) < 0
+                && errno != EAGAIN)
+                break;
+        }
+        for (const int fd : { in, keep })
+            if (fd >= 0)
+                ::close(fd);
+    }
+
+private:
+    QString m_path;
+    QSemaphore m_returned;
+    std::atomic_bool m_stop { false };
+    std::atomic_bool m_gaveUp { false };
+};
 
 bool near(const QColor &a, const QColor &b)
 {
@@ -136,7 +206,7 @@ private slots:
         QVERIFY(m_player->setMedia(m_video));
         QCOMPARE(m_player->file(), m_video);
         QTRY_COMPARE_WITH_TIMEOUT(mpvDouble("volume"), double(kept), patience);
-        QCOMPARE(m_player->propertyString("mute", nullptr), QString("true"));
+        QCOMPARE(testsupport::mpvProperty(*m_player, "mute", nullptr), QString("true"));
     }
 
     void playsAndReportsTime()
@@ -178,21 +248,73 @@ private slots:
             + "/lumtrel-screenshots/mpv-frame-" + QString::number(ms) + ".png");
     }
 
-    void aRelativeSeekReportsMpvsAnswerAtOnce()
+    void aRelativeSeekReportsWhereItLands_data()
     {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<bool>("pastTheEnd");
+        QTest::newRow("two on") << 2 << false;
+        QTest::newRow("past the end") << 10 << true;
+    }
+    void aRelativeSeekReportsWhereItLands()
+    {
+        QFETCH(int, seconds);
+        QFETCH(bool, pastTheEnd);
+        QSignalSpy duration(m_player.get(), &MPVPlayer::durationChanged);
+        QSignalSpy position(m_player.get(), &MPVPlayer::positionChanged);
         QVERIFY(m_player->setMedia(m_video));
         QVERIFY(playing(*m_player, m_video));
         m_player->pause();
         m_player->seek(1000);
-        QTRY_COMPARE_WITH_TIMEOUT(playbackMs(), 1000, patience);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !position.isEmpty() && position.last().first().value<int64_t>() == 1000, patience);
+        QVERIFY(!duration.isEmpty());
         QSignalSpy jumped(m_player.get(), &MPVPlayer::positionJumped);
-        m_player->seek(2, true);
+        m_player->seek(seconds, true);
         QCOMPARE(jumped.size(), 1);
-        // mpv seeks on its own thread: the time read right after the command is still the old one
-        // or already the new one.
-        const int landed = jumped.first().first().toInt();
-        QVERIFY2(landed == 1000 || landed == 3000, qPrintable(QString::number(landed)));
-        QTRY_COMPARE_WITH_TIMEOUT(playbackMs(), 3000, patience);
+        const int length = int(duration.last().first().value<int64_t>());
+        QCOMPARE(jumped.first().first().toInt(), pastTheEnd ? length : 1000 + seconds * 1000);
+        if (!pastTheEnd)
+            QTRY_COMPARE_WITH_TIMEOUT(playbackMs(), 1000 + seconds * 1000, patience);
+    }
+
+    // mpv's core held up opening its sound output, a pipe nobody reads yet: every call of the
+    // player returns all the same, for none waits on the core. The pipe is read only after
+    // they have returned, or, if one waits, after a long while, which fails the test.
+    void callsNeverWaitForMpvsCore()
+    {
+        const QString pipe = m_dir.filePath("sound-%1.pcm").arg(QTest::currentTestFunction());
+        QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        PipeReader reader(pipe);
+        // Gone before the reader: its end would otherwise break mpv's pipe while mpv writes.
+        const auto playerFirst = qScopeGuard([this] { m_player.reset(); });
+        m_player->setProperty("ao", "pcm");
+        m_player->setProperty("ao-pcm-file", pipe);
+        QVERIFY(m_player->setMedia(m_video));
+        QTRY_VERIFY_WITH_TIMEOUT(aThreadWaitsToOpenAPipe(), patience);
+        reader.start();
+
+        m_player->setVolume(40);
+        m_player->setMute(true);
+        m_player->pause();
+        QVERIFY(m_player->isPaused());
+        m_player->resume();
+        QVERIFY(!m_player->isPaused());
+        m_player->seek(2000);
+        m_player->frameStep();
+        m_player->setSpeed(1.5);
+        m_player->setVideoAspect(4.0 / 3.0);
+        m_player->setLoopFile(true);
+        m_player->requestProperty("path");
+        m_player->stopPlay();
+        QVERIFY(m_player->setMedia(m_short));
+        m_player->command(QVariantList { "stop" });
+        reader.callsReturned();
+
+        QVERIFY2(!reader.gaveUpWaiting(), "a call of the player waited for mpv's core");
+        // And mpv did what it was asked once it could.
+        QTRY_COMPARE_WITH_TIMEOUT(mpvDouble("volume"), 40.0, patience);
+        QCOMPARE(testsupport::mpvProperty(*m_player, "mute"), QString("true"));
+        QCOMPARE(testsupport::mpvProperty(*m_player, "loop-file"), QString("inf"));
     }
 
     void pauseAndResumeFollowMpv()
@@ -249,7 +371,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_player->isReleased(), patience);
         QVERIFY(!m_player->isVisible());
         bool error = false;
-        QVERIFY(m_player->propertyString("pause", &error).isEmpty());
+        QVERIFY(testsupport::mpvProperty(*m_player, "pause", &error).isEmpty());
         QVERIFY(error);
         QVERIFY(!m_player->isPaused());
         QCOMPARE(m_player->command(QVariantList { "stop" }), 0);
@@ -323,14 +445,15 @@ private:
     int playbackMs() const
     {
         bool error = true;
-        const double seconds = m_player->propertyString("playback-time", &error).toDouble();
+        const double seconds
+            = testsupport::mpvProperty(*m_player, "playback-time", &error).toDouble();
         return error ? -1 : qRound(seconds * 1000);
     }
 
     double mpvDouble(const char *name)
     {
         bool error = true;
-        const double value = m_player->propertyString(name, &error).toDouble();
+        const double value = testsupport::mpvProperty(*m_player, name, &error).toDouble();
         return error ? -1 : value;
     }
 

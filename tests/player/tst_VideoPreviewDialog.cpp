@@ -3,6 +3,7 @@
 #include "player/VideoSlider.h"
 #include "tests/support/DialogTesting.h"
 #include "tests/support/MediaFactory.h"
+#include "tests/support/MpvProperty.h"
 #include "tests/support/Screenshot.h"
 #include "widgets/StdButton.h"
 
@@ -331,8 +332,8 @@ private slots:
             QVERIFY(mute->isChecked());
             QVERIFY(dialog.player()->isMuted());
             QCOMPARE(volume->value(), 50);
-            QTRY_COMPARE_WITH_TIMEOUT(
-                dialog.player()->propertyString("mute", nullptr), QString("true"), patience);
+            QTRY_COMPARE_WITH_TIMEOUT(testsupport::mpvProperty(*dialog.player(), "mute", nullptr),
+                QString("true"), patience);
             QTest::mouseClick(mute, Qt::LeftButton);
             QVERIFY(!dialog.player()->isMuted());
         });
@@ -489,7 +490,8 @@ private:
     {
         QVERIFY(dialog.player()->file().isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(
-            dialog.player()->propertyString("idle-active", nullptr), QString("true"), patience);
+            testsupport::mpvProperty(*dialog.player(), "idle-active", nullptr), QString("true"),
+            patience);
     }
 
     static QColor centre(VideoPreviewDialog &dialog)
