@@ -30,6 +30,7 @@ struct ChildStart
     const char *path = nullptr;
     char *const *argv = nullptr;
     int nullFd = -1;
+    int inputFd = -1;
     int outputFd = -1;
     int errorFd = -1;
     int nice = 0;
@@ -48,7 +49,9 @@ int childMain(void *data)
         struct sigaction action;
         if (::sigaction(signal, nullptr, &action) != 0)
             continue;
-        if (action.sa_handler == SIG_IGN || action.sa_handler == SIG_DFL)
+        // An ignored SIGPIPE is the program's way of hearing of a closed pipe as an error; a tool
+        // writing into a reader that has gone ends as tools expect.
+        if (action.sa_handler == SIG_DFL || (action.sa_handler == SIG_IGN && signal != SIGPIPE))
             continue;
         std::memset(&action, 0, sizeof action);
         action.sa_handler = SIG_DFL;
@@ -57,7 +60,7 @@ int childMain(void *data)
     followProgramsDeath(start->parent);
     if (start->nice != 0)
         ::setpriority(PRIO_PROCESS, 0, start->nice);
-    ::dup2(start->nullFd, STDIN_FILENO);
+    ::dup2(start->inputFd >= 0 ? start->inputFd : start->nullFd, STDIN_FILENO);
     if (start->outputFd >= 0)
         ::dup2(start->outputFd, STDOUT_FILENO);
     if (start->errorFd >= 0)
@@ -99,6 +102,7 @@ pid_t ChildSpawn::start()
     ChildStart child;
     child.path = encodedPath.constData();
     child.argv = argv.data();
+    child.inputFd = inputFd;
     child.outputFd = outputFd;
     child.errorFd = errorFd;
     child.nice = niceValue(priority);

@@ -16,14 +16,16 @@ namespace platform {
 // many times a second (probes of a long list of files), the window would stop answering.
 //
 // The child takes the priority, asks to be killed when the starting thread's program dies (as a
-// ChildProcess does), has its standard input from the null device and its output and error
-// output on the given descriptors (-1: the program's own). Like a QProcess child, it keeps only
+// ChildProcess does), has its standard input, output and error output on the given descriptors
+// (input -1: the null device; output and error -1: the program's own), and SIGPIPE at its
+// default, whatever the program does with it. Like a QProcess child, it keeps only
 // the program's descriptors that are not marked close-on-exec.
 struct ChildSpawn
 {
     QString program; // a path, or a name looked up on PATH
     QStringList arguments;
     ProcessPriority priority = ProcessPriority::Normal;
+    int inputFd = -1;
     int outputFd = -1;
     int errorFd = -1;
 

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include <sys/types.h>
+
 namespace platform {
 
 // A tool run from a worker thread whose input and output stream through the program as it
@@ -46,13 +48,13 @@ public:
     void setStopCheck(std::function<bool()> check) { m_stopCheck = std::move(check); }
 
     // Starts the tool with its standard input a pipe from the program. False when it could not
-    // be started within startLimitMs.
+    // be started (startLimitMs is kept for callers: the start no longer waits).
     bool start(const QString &program, const QStringList &arguments,
         int startLimitMs = ToolRun::kStartLimitMs);
-    // Hands size bytes to the tool's input, waiting while the tool is more than a pipe's worth
-    // behind. False once the tool has ended or the run was stopped: the rest is not wanted.
+    // Hands size bytes to the tool's input, waiting while the pipe is full. False once the tool has
+    // ended or the run was stopped: the rest is not wanted.
     bool write(const char *data, qint64 size);
-    // The end of the input, once what was written has reached the tool. A tool that is fed
+    // The end of the input (what write() accepted is in the pipe already). A tool that is fed
     // nothing has it closed right after start().
     void closeInput();
     // Waits for the tool's end, handing on its output meanwhile. Past limitMs from this call, or
@@ -62,14 +64,28 @@ public:
     ToolResult finish(int limitMs, int idleLimitMs = -1);
 
 private:
-    void takeErrorOutput();
-    // False when the output handler refused what came.
-    bool takeOutput();
+    // Waits up to waitMs for output, error output or (with writing) room in the input pipe, and
+    // takes what came. False when the output handler refused a piece.
+    bool pump(int waitMs, bool writing);
+    // Reads what one pipe holds now; closes it at its end. True when something came.
+    bool drain(int &fd, bool output);
+    // Whether the tool has ended, reaping it when it has.
+    bool reaped(bool wait);
     void killAndReap();
-    void noteEnd();
+    void closeAll();
+    bool running() const { return m_pid > 0; }
     bool stopped() const { return m_stopCheck && m_stopCheck(); }
 
-    ChildProcess m_process;
+    ProcessPriority m_priority;
+    QString m_program;
+    pid_t m_pid = -1;
+    int m_inputFd = -1;
+    int m_outputFd = -1;
+    int m_errorFd = -1;
+    // Polls readable once the tool has ended (-1 where the kernel offers none).
+    int m_processFd = -1;
+    // Set when a piece of output came in the last wait.
+    bool m_outputCame = false;
     ToolResult m_result;
     QString m_outputFile;
     std::function<void(const QByteArray &)> m_errorHandler;

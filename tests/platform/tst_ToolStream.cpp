@@ -9,6 +9,9 @@
 #include <QtTest>
 
 #include <atomic>
+#include <csignal>
+#include <mutex>
+#include <pthread.h>
 #include <thread>
 
 using platform::ToolResult;
@@ -202,6 +205,31 @@ private slots:
         const ToolResult result = stream.finish(300);
         QVERIFY(result.timedOut);
         QVERIFY(!result.succeeded());
+    }
+
+    // A streamed tool starts without a copy of the program: a fork would stall every thread of
+    // a large program while its page tables are copied. What the tool writes into a reader that
+    // has gone ends it quietly, as in a shell, even though the program itself ignores SIGPIPE.
+    void startsWithoutForkingAndWithDefaultSignals()
+    {
+        static std::atomic_int forks { 0 };
+        static std::once_flag once;
+        std::call_once(once, [] { ::pthread_atfork([] { ++forks; }, nullptr, nullptr); });
+        ::signal(SIGPIPE, SIG_IGN);
+        const int before = forks;
+        ToolStream stream;
+        QByteArray output;
+        stream.setOutputHandler([&](const QByteArray &piece) {
+            output += piece;
+            return true;
+        });
+        QVERIFY(stream.start(tool("piper", "yes | head -c 3\necho\n"), {}));
+        stream.closeInput();
+        const ToolResult result = stream.finish(10000);
+        QCOMPARE(forks - before, 0);
+        QVERIFY(result.succeeded());
+        QCOMPARE(output, QByteArray("y\ny\n"));
+        QCOMPARE(result.errorOutput, QByteArray());
     }
 };
 
