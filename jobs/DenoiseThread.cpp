@@ -5,6 +5,7 @@
 #include "jobs/PcmStream.h"
 
 #include "media/FFProbe.h"
+#include "platform/Cores.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -99,6 +100,10 @@ DenoiseFormat DenoiseThread::extractionFormat() const
 
 void DenoiseThread::run()
 {
+    // The frame loops are work like the tools': at the same priority they leave the window its
+    // share of the cores, and a streamed run's levelling pass, below normal, does not wait while
+    // the denoise that feeds it takes its core.
+    platform::lowerThisThread(platform::ProcessPriority::BelowNormal);
     DenoiseCores::runBegins();
     runSteps();
     DenoiseCores::runEnds();

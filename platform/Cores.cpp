@@ -3,7 +3,12 @@
 #include <QThread>
 #include <QtGlobal>
 
+#include <cerrno>
+
 #include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -17,6 +22,16 @@ int usableCores()
             return allowed;
     }
     return qMax(1, QThread::idealThreadCount());
+}
+
+void lowerThisThread(ProcessPriority priority)
+{
+    // On Linux a niceness belongs to each thread: the process's one is only its first thread's.
+    const id_t thread = id_t(::syscall(SYS_gettid));
+    errno = 0;
+    const int now = ::getpriority(PRIO_PROCESS, thread);
+    if (errno == 0 && niceValue(priority) > now)
+        ::setpriority(PRIO_PROCESS, thread, niceValue(priority));
 }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "jobs/RnnoiseMode.h"
 #include "jobs/RnnoiseSegments.h"
 #include "jobs/SpeexdspMode.h"
+#include "platform/ChildProcess.h"
 #include "platform/ToolLocator.h"
 #include "tests/support/FakeTools.h"
 #include "tests/support/MediaFactory.h"
@@ -21,6 +22,7 @@
 
 #include <cmath>
 #include <functional>
+#include <sys/resource.h>
 
 using testsupport::FakeTools;
 using testsupport::MediaFactory;
@@ -170,6 +172,24 @@ private:
 int threadCount()
 {
     return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+// How many of this process's threads run at that niceness (Linux keeps one for each thread).
+int threadsAtNice(int nice)
+{
+    int count = 0;
+    const QDir tasks("/proc/self/task");
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(tasks.filePath(task + "/stat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // After the name in parentheses, the fields from the third on; the niceness is the 19th.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 16 && fields[16].toInt() == nice)
+            ++count;
+    }
+    return count;
 }
 
 bool isFinal(AbstractJob::JobState s)
@@ -548,18 +568,26 @@ private slots:
         const int threadsBefore = threadCount();
         QVector<double> reports;
         int mostThreads = 0;
+        const int toolNice = platform::niceValue(platform::ProcessPriority::BelowNormal);
+        if (getpriority(PRIO_PROCESS, 0) >= toolNice)
+            QSKIP("the tests run at the tools' priority or below already");
+        const int niceBefore = threadsAtNice(toolNice);
+        int mostNice = 0;
         QString denoised;
         const QList<int> results = runMode(true, source, output, [&](DenoiseThread *thread) {
             connect(thread, &DenoiseThread::sDenoiseProgress, this, [&, thread](double done) {
                 reports << done;
                 mostThreads = qMax(mostThreads, threadCount());
+                mostNice = qMax(mostNice, threadsAtNice(toolNice));
                 denoised = thread->driver()->denoisedPcmFilePath();
                 if (cancel && done >= 0.2 && reports.size() >= 2)
                     thread->cancel();
             });
         });
-        // The run's own thread and at least two denoising threads.
+        // The run's own thread and at least two denoising threads, all at the priority of the
+        // tools, which they would otherwise keep from their share of a busy machine's cores.
         QVERIFY2(mostThreads >= threadsBefore + 3, qPrintable(QString::number(mostThreads)));
+        QVERIFY2(mostNice >= niceBefore + 3, qPrintable(QString::number(mostNice)));
         QVERIFY(reports.size() >= 2);
         for (int i = 1; i < reports.size(); ++i)
             QVERIFY(reports[i] >= reports[i - 1]);
