@@ -123,7 +123,8 @@ bool DenoiseThread::denoiseOnACore()
 
 int DenoiseThread::denoiseCores() const
 {
-    return qMax(1, DenoiseCores::fairShare() - (m_streamed ? 1 : 0));
+    const int share = DenoiseCores::fairShare();
+    return m_streamed ? qBound(1, share - 1, StreamedDenoiseCores) : share;
 }
 
 void DenoiseThread::runSteps()

@@ -94,11 +94,15 @@ protected:
     // With a stream: what the frame loops are to tell how far they have written the denoised
     // PCM, which the stream follows; null without.
     WrittenFrames *writtenFrames() const { return m_written; }
-    // The cores a frame loop that splits its work may take, of the run's fair share: with a
-    // stream, one is left to the tool that takes the audio as it comes (the levelling pass, else
-    // the encoder). That tool is the slowest step and every second it waits for a core makes the
-    // whole run a second longer, while the denoise, far ahead of it, loses nothing by it.
+    // The cores a frame loop that splits its work may take: the run's fair share. A streamed
+    // run's denoise only has to keep ahead of the tool that takes the audio as it comes (the
+    // levelling pass, else the encoder), which is the slowest step: every second it waits for a
+    // core makes the whole run a second longer. That denoise leaves that tool a core and takes
+    // at most StreamedDenoiseCores, which are paced by the stream (WrittenFrames::pace).
     int denoiseCores() const;
+    // One thread of the voice loop runs at about 0.8 times the levelling pass's speed and 0.4
+    // times the MP3 encoder's; three keep ahead of either with a margin for a busy machine.
+    static constexpr int StreamedDenoiseCores = 3;
 
     // The part of the run's progress the frame loops take; writing the WAVE file takes the rest.
     static constexpr double DenoiseShare = 0.97;

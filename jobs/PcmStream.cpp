@@ -121,6 +121,7 @@ void WrittenFrames::finish(bool ok)
 
 qint64 WrittenFrames::wait(qint64 beyond, int ms)
 {
+    readUpTo(beyond);
     std::unique_lock<std::mutex> lock(m_mutex);
     m_changed.wait_for(lock, std::chrono::milliseconds(ms),
         [this, beyond] { return m_ended || readableLocked() > beyond; });
@@ -137,6 +138,40 @@ bool WrittenFrames::succeeded() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_ended && m_ok;
+}
+
+void WrittenFrames::readUpTo(qint64 frames)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (frames <= m_read)
+        return;
+    m_read = frames;
+    if (m_ahead > 0)
+        m_changed.notify_all();
+}
+
+void WrittenFrames::pace(int ahead)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_ahead = qMax(0, ahead);
+    m_changed.notify_all();
+}
+
+bool WrittenFrames::mayBegin(int segment, int ms)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(
+        lock, std::chrono::milliseconds(ms), [this, segment] { return mayBeginLocked(segment); });
+}
+
+bool WrittenFrames::mayBeginLocked(int segment) const
+{
+    if (m_ahead <= 0 || m_ended)
+        return true;
+    int reading = 0;
+    while (reading + 1 < m_starts.size() && m_starts[reading + 1] <= m_read)
+        ++reading;
+    return segment <= reading + m_ahead;
 }
 
 qint64 WrittenFrames::readableLocked() const
@@ -267,6 +302,9 @@ bool pcmToWaveFollowing(const QString &pcmPath, qint64 frames, WrittenFrames &wr
             ok = !block.isEmpty() && out.write(block) == block.size()
                 && (!copy || copy(block.constData(), block.size()));
             copied += block.size();
+            // The copy waits for whatever it hands on to take it: the writers pace themselves
+            // by where it is.
+            written.readUpTo(copied / bytesPerFrame);
             ok = ok && done(copied);
         }
     }

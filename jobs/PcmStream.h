@@ -56,13 +56,22 @@ public:
     // The writers have ended; with ok false, what was written is not to be used.
     void finish(bool ok);
     // Waits up to ms until more than beyond frames can be read or the writers have ended; the
-    // frames that can be read.
+    // frames that can be read. The reader has read beyond frames (see readUpTo).
     qint64 wait(qint64 beyond, int ms);
+    // The reader has read and handed on the file up to that frame.
+    void readUpTo(qint64 frames);
     bool ended() const;
     bool succeeded() const;
 
+    // Pacing, for segment writers that could run far ahead of the reader: a segment is not to
+    // begin more than ahead segments past the one the reader is in. 0 (the start): no pacing.
+    void pace(int ahead);
+    // Waits up to ms until segment may begin; false when it may not yet.
+    bool mayBegin(int segment, int ms);
+
 private:
     qint64 readableLocked() const;
+    bool mayBeginLocked(int segment) const;
 
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
@@ -71,6 +80,8 @@ private:
     qint64 m_total = 0;
     bool m_ended = false;
     bool m_ok = false;
+    qint64 m_read = 0;
+    int m_ahead = 0;
 };
 
 // Writes a stretch of a processed stream into its place in a file: the stream's first skip frames

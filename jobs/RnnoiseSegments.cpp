@@ -167,6 +167,9 @@ bool runSegments(const QString &inputPath, const QString &outputPath, int channe
         for (const Segment &s : segments)
             starts << s.begin * RnnoiseFrame;
         written->plan(starts, samples);
+        // The reader takes the output no faster than what it hands the output on to: running
+        // further ahead of it only takes the cores that tool wants at the same time.
+        written->pace(threads);
     }
 
     Shared shared;
@@ -182,6 +185,10 @@ bool runSegments(const QString &inputPath, const QString &outputPath, int channe
         }
         const auto work = [&] {
             for (size_t k; (k = shared.next++) < segments.size() && !shared.stop;) {
+                while (written && !shared.stop && !written->mayBegin(int(k), ReportEveryMs))
+                    continue;
+                if (shared.stop)
+                    break;
                 if (!runSegment(inputPath, outputPath, channels, samples, segments[k], frameDone,
                         false, written, int(k))) {
                     // A worker that fails stops the others: the output is lost anyway.

@@ -30,8 +30,9 @@ QVector<qint64> segmentStarts(qint64 samples, int workers);
 // (see threadCount). progress is told the share of frames done, from the calling thread only; its
 // answer false stops every worker. Whatever ends the run, every worker thread has ended when
 // this returns, and a run that did not succeed leaves no output file. With written, the output is
-// followed as it is written: each segment tells how far it is. With running above 0, at most that
-// many threads run at once, over the same segments (the output does not change).
+// followed as it is written: each segment tells how far it is, and none begins more segments past
+// the reader's than threads run (WrittenFrames::pace). With running above 0, at most that many
+// threads run at once, over the same segments (the output does not change).
 bool denoisePcm(const QString &inputPath, const QString &outputPath, int channels, int workers,
     const DenoiseProgress &progress = {}, WrittenFrames *written = nullptr, int running = 0);
 inline bool denoisePcm(const QString &inputPath, const QString &outputPath, int workers,

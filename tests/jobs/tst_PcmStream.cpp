@@ -149,6 +149,42 @@ private slots:
         QVERIFY(handedOn < 44 + Frames * Channels * 2);
     }
 
+    // Paced writers see the reader move on while it hands on what they wrote, not only once it
+    // has caught up with them: else they would wait while it copies, and leave it nothing when
+    // it is through.
+    void pacedWritersSeeTheReaderMoveOn()
+    {
+        // Segments longer than the reader's blocks.
+        constexpr qint64 Segment = 100000;
+        const QString pcm = path("paced.pcm");
+        QVERIFY(makePcmFile(pcm, Channels, 3 * Segment));
+        WrittenFrames written;
+        written.plan({ 0, Segment, 2 * Segment }, 3 * Segment);
+        written.pace(1);
+        QVERIFY(writeSegment(pcm, written, 0, 0, Segment, false));
+        QVERIFY(writeSegment(pcm, written, 1, Segment, 2 * Segment, false));
+        QVERIFY(!written.mayBegin(2, 0));
+        std::thread last([&] {
+            while (!written.mayBegin(2, 100))
+                continue;
+            written.finish(writeSegment(pcm, written, 2, 2 * Segment, 3 * Segment, false));
+        });
+        qint64 handedOn = 0;
+        bool openInTheSecond = false;
+        const bool ok = pcmToWaveFollowing(pcm, 3 * Segment, written, path("paced.wav"), 48000,
+            Channels, {}, [&](const char *, qint64 size) {
+                const qint64 frames = (handedOn - 44) / (Channels * 2);
+                if (frames > Segment && frames < 2 * Segment)
+                    openInTheSecond = openInTheSecond || written.mayBegin(2, 0);
+                handedOn += size;
+                return true;
+            });
+        last.join();
+        QVERIFY(ok);
+        QVERIFY(openInTheSecond);
+        QCOMPARE(handedOn, 44 + 3 * Segment * Channels * 2);
+    }
+
     // A stop asked while the follower waits for the writers ends it at once.
     void aStopEndsTheWait()
     {

@@ -2,6 +2,7 @@
 // recording denoised by one thread.
 #include "jobs/DenoiseCores.h"
 #include "jobs/PcmDenoise.h"
+#include "jobs/PcmStream.h"
 #include "jobs/RnnoiseSegments.h"
 
 #include "tests/support/MediaFactory.h"
@@ -9,11 +10,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
 #include <sched.h>
+#include <thread>
 
 using testsupport::MediaFactory;
 using testsupport::NoisySpeech;
@@ -206,6 +209,48 @@ private slots:
         QCOMPARE(maxThreads, threadsBefore + Workers);
         QCOMPARE(::threadCount(), threadsBefore);
         QVERIFY(!QFile::exists(output));
+    }
+
+    // A run whose output is read as it is written (and handed on to a slower tool) begins no
+    // segment more segments past the one the reader is in than it runs threads, and writes the
+    // same bytes as a run that nobody follows.
+    void aFollowedRunKeepsNoFurtherAheadThanItsThreads()
+    {
+        constexpr int Running = 2;
+        const qint64 samples = qint64(Seconds) * Rate;
+        const QVector<qint64> starts = rnnoisesegments::segmentStarts(samples, Workers);
+        QVERIFY(starts.size() >= Running + 3);
+        WrittenFrames written;
+        bool ok = false;
+        std::thread run([&] {
+            ok = rnnoisesegments::denoisePcm(
+                m_input, path("followed.pcm"), 1, Workers, {}, &written, Running);
+            written.finish(ok);
+        });
+        // However the test ends, the reader lets the run through to its end.
+        const auto finishRun = qScopeGuard([&] {
+            written.wait(samples, 0);
+            if (run.joinable())
+                run.join();
+        });
+        // The reader at the start: the segments from the one past Running more wait.
+        QTRY_COMPARE_WITH_TIMEOUT(written.wait(0, 100), starts[Running + 1], 60000);
+        QTest::qWait(1000);
+        QCOMPARE(written.wait(0, 0), starts[Running + 1]);
+        // The reader in the second segment: one more begins.
+        QTRY_COMPARE_WITH_TIMEOUT(written.wait(starts[1], 100), starts[Running + 2], 60000);
+        QTest::qWait(1000);
+        QCOMPARE(written.wait(starts[1], 0), starts[Running + 2]);
+        // The reader at the end: all of it.
+        written.wait(samples, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(written.ended(), 60000);
+        run.join();
+        QVERIFY(ok);
+        QVERIFY(rnnoisesegments::denoisePcm(m_input, path("unfollowed.pcm"), Workers));
+        QFile followed(path("followed.pcm")), unfollowed(path("unfollowed.pcm"));
+        QVERIFY(followed.open(QIODevice::ReadOnly) && unfollowed.open(QIODevice::ReadOnly));
+        QCOMPARE(followed.size(), samples * 2);
+        QVERIFY(followed.readAll() == unfollowed.readAll());
     }
 
     void unusableFilesLeaveNothing_data()
