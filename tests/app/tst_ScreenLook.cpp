@@ -266,6 +266,23 @@ private slots:
         QCOMPARE(m_window->width(), 1500);
     }
 
+    // A row that exports keeps its texts whole or shortened with the whole text in a tool tip,
+    // as it does before, in every language.
+    void anExportingRowShowsItsTextsWhole_data() { theWindowKeepsItsWidth_data(); }
+
+    void anExportingRowShowsItsTextsWhole()
+    {
+        QFETCH(QString, language);
+        addRows();
+        m_window->changeLanguage(language);
+        settle();
+        QStringList clipped = testsupport::clippedTexts(row(0), testsupport::Wrapped::Measured);
+        QTest::mouseClick(row(0)->findChild<QPushButton *>("btnConvert"), Qt::LeftButton);
+        QTest::qWait(800);
+        clipped << testsupport::clippedTexts(row(0), testsupport::Wrapped::Measured);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
+    }
+
     void screenWithoutCompositor()
     {
         platform::Compositor::instance()->refresh();

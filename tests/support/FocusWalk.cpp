@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QtTest>
 
 namespace testsupport {
@@ -74,6 +76,13 @@ bool ringStraysFromRoundEdge(
     return false;
 }
 
+// The controls whose ring follows their own edge: buttons, drop-down boxes and text fields.
+bool ringedAlongItsEdge(const QWidget *control)
+{
+    return qobject_cast<const QAbstractButton *>(control)
+        || qobject_cast<const QComboBox *>(control) || qobject_cast<const QLineEdit *>(control);
+}
+
 // Whether later starts before earlier when both are read left to right, top to bottom: above
 // it, or on the same line (their heights overlap) and to its left.
 bool readBefore(const QWidget *later, const QWidget *earlier)
@@ -128,7 +137,7 @@ FocusWalk walkFocus(QWidget *window, int maxTabs)
                                .arg(describeWidget(control))
                                .arg(control->width())
                                .arg(control->height());
-        else if (qobject_cast<QAbstractButton *>(control)
+        else if (ringedAlongItsEdge(control)
             && ringStraysFromRoundEdge(plain, focused,
                 control->mapTo(window, QPoint(0, 0)) - areaAround(window, control).topLeft(),
                 control->size()))

@@ -18,8 +18,8 @@ struct FocusWalk
     QStringList unseen;
     // Pairs of neighbours out of reading order, "earlier -> later".
     QStringList outOfOrder;
-    // The reached buttons with round corners whose focus ring does not follow their edge: it
-    // squares their corners off, or stands inside them around the text.
+    // The reached buttons, drop-down boxes and text fields with round corners whose focus ring does
+    // not follow their edge: it squares their corners off, or stands inside them around the text.
     QStringList strayRings;
 };
 
