@@ -2,7 +2,8 @@
 // bulk. A thread of this bench, on an X connection of its own, sends _NET_WM_PING to the real
 // main window every 250 ms, as a window manager does; Qt answers only from the GUI thread's
 // event loop, so the longest wait for an answer is the longest time the window was frozen.
-// Beside it, the same pinging of a bare Qt window in the same run. Run under an X server:
+// Beside it, the same pinging of a bare Qt window in the same run. Hand-overs and folders arrive
+// once the window's own start is over; its longest answer is told apart. Run under an X server:
 //
 //   bench_gui_ping handovers [count]   files handed over to the trimmer through the channel,
 //                                      one message after another, as the companion sends them
@@ -75,6 +76,15 @@ public:
         wait();
     }
     qint64 longestMs() const { return m_longest.load(); }
+    // From now on only pings sent from here count for the longest wait, so that what came
+    // before (the window's own start) is told apart.
+    void countFromNow()
+    {
+        QElapsedTimer now;
+        now.start();
+        m_countFrom = qint64(now.msecsSinceReference() - m_startedAt.load() * 1000);
+        m_longest = 0;
+    }
     int unanswered() const { return m_unanswered.load(); }
     int answered() const { return m_answered.load(); }
     // When the first ping went, in seconds of the monotonic clock (perf's -k CLOCK_MONOTONIC),
@@ -133,7 +143,8 @@ protected:
                     if (message->data.data32[0] == ping && sent.contains(message->data.data32[1])) {
                         const qint64 at = sent.take(message->data.data32[1]);
                         const qint64 waited = clock.elapsed() - at;
-                        m_longest = qMax(m_longest.load(), waited);
+                        if (at >= m_countFrom.load())
+                            m_longest = qMax(m_longest.load(), waited);
                         ++m_answered;
                         if (waited > 500) {
                             QMutexLocker lock(&m_waitsMutex);
@@ -144,7 +155,8 @@ protected:
                 free(event);
             }
             for (const qint64 at : qAsConst(sent))
-                m_longest = qMax(m_longest.load(), clock.elapsed() - at);
+                if (at >= m_countFrom.load())
+                    m_longest = qMax(m_longest.load(), clock.elapsed() - at);
             m_unanswered = sent.size();
         }
         xcb_disconnect(connection);
@@ -154,6 +166,7 @@ private:
     xcb_window_t m_window;
     std::atomic_bool m_stop { false };
     std::atomic<qint64> m_longest { 0 };
+    std::atomic<qint64> m_countFrom { 0 };
     std::atomic_int m_unanswered { 0 };
     std::atomic_int m_answered { 0 };
     std::atomic<double> m_startedAt { 0 };
@@ -294,7 +307,14 @@ int main(int argc, char *argv[])
                      : QStringLiteral("NOT gone after 120 s"))
             << "; longest ping answer " << probe.longestMs() << " ms (" << probe.answered()
             << " answered)\n";
-    } else if (mode == "folder") {
+    } else {
+        // The window's own start (its deferred set-up) is over before the work arrives, and
+        // is told apart.
+        bench::waitUntil([] { return false; }, 3000);
+        out << "the window's start: longest ping answer " << probe.longestMs() << " ms\n";
+        probe.countFromNow();
+    }
+    if (mode == "folder") {
         auto *page = window->findChild<ToolPage *>("audioEnhancerPage");
         auto *list = page ? page->findChild<ToolListWidget *>() : nullptr;
         if (!list) {
@@ -313,7 +333,7 @@ int main(int argc, char *argv[])
             << "; memory " << qRound(rss) << " MiB (peak " << qRound(memoryMiB("VmHWM:"))
             << " MiB); " << refusalsShown() << " refusal windows; longest ping answer "
             << probe.longestMs() << " ms (" << probe.answered() << " answered)\n";
-    } else {
+    } else if (mode != "history") {
         QWidget *page = window->findChild<QWidget *>("videoTrimmerPage");
         auto *list = page ? page->findChild<ToolListWidget *>() : nullptr;
         QLocalSocket companion;
@@ -332,9 +352,15 @@ int main(int argc, char *argv[])
         sent.start();
         int mostRefusals = 0;
         qint64 firstRowMs = -1;
+        QElapsedTimer refusalsCounted;
+        refusalsCounted.start();
         const bool all = bench::waitUntil(
             [&] {
-                mostRefusals = qMax(mostRefusals, refusalsShown());
+                // Walking every top-level widget is work on the GUI thread: not too often.
+                if (refusalsCounted.elapsed() > 500) {
+                    mostRefusals = qMax(mostRefusals, refusalsShown());
+                    refusalsCounted.restart();
+                }
                 if (firstRowMs < 0 && list->count() > 0)
                     firstRowMs = sent.elapsed();
                 return list->count() == count;
