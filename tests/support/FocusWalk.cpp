@@ -132,7 +132,18 @@ FocusWalk walkFocus(QWidget *window, int maxTabs)
         const QImage plain = pictureAround(window, control);
         control->setFocus(Qt::TabFocusReason);
         settle();
-        if (focused == plain)
+        // A text field's caret and selection are no ring: only its edge counts.
+        QImage focusedEdge = focused;
+        if (qobject_cast<QLineEdit *>(control)) {
+            const QRect inside = QRect(
+                control->mapTo(window, QPoint(0, 0)) - areaAround(window, control).topLeft(),
+                control->size())
+                                     .adjusted(3, 3, -3, -3);
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x)
+                    focusedEdge.setPixel(x, y, plain.pixel(x, y));
+        }
+        if (focusedEdge == plain)
             walk.unseen << QStringLiteral("%1 %2x%3")
                                .arg(describeWidget(control))
                                .arg(control->width())
