@@ -444,12 +444,15 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
             m_lastApplicationState = state;
         }
         break;
+    // Qt hands a window's blocking on to every widget inside it, and each passes through this
+    // application-wide filter: only the window's own counts, or a window of many rows would
+    // walk every top-level widget once for each of its widgets.
     case QEvent::WindowBlocked:
-        if (!maskLayerExempt(true))
+        if (watched == this && !maskLayerExempt(true))
             showMaskLayer(true);
         break;
     case QEvent::WindowUnblocked:
-        if (!maskLayerExempt(false))
+        if (watched == this && !maskLayerExempt(false))
             showMaskLayer(false);
         break;
     default:

@@ -380,6 +380,24 @@ private slots:
         QTRY_VERIFY(!m_window->maskLayer()->isVisible());
     }
 
+    // The window's own blocking dims it; the same event handed to a widget inside it (Qt hands
+    // it to every one) does nothing more.
+    void onlyTheWindowsOwnBlockingDimsIt()
+    {
+        QWidget *inside = m_window->findChild<QWidget *>("videoTrimmerPage");
+        QVERIFY(inside);
+        QEvent blocked(QEvent::WindowBlocked);
+        QCoreApplication::sendEvent(inside, &blocked);
+        QVERIFY(!m_window->maskLayer() || !m_window->maskLayer()->isVisible());
+        QCoreApplication::sendEvent(m_window, &blocked);
+        QVERIFY(m_window->maskLayer() && m_window->maskLayer()->isVisible());
+        QEvent unblocked(QEvent::WindowUnblocked);
+        QCoreApplication::sendEvent(inside, &unblocked);
+        QVERIFY(m_window->maskLayer()->isVisible());
+        QCoreApplication::sendEvent(m_window, &unblocked);
+        QVERIFY(!m_window->maskLayer()->isVisible());
+    }
+
     void maskLayerCoversAMaximizedWindowWhole()
     {
         m_window->showMaximized();
