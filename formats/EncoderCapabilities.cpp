@@ -13,10 +13,12 @@
 
 namespace {
 
-constexpr int kHelpLimitMs = 10000;
-// A working ffmpeg lists its layouts in a few hundredths of a second.
-constexpr int kLayoutsLimitMs = 5000;
-constexpr int kTrialLimitMs = 15000;
+// A question being asked and, once its asker is done, the answer those who waited take.
+template <typename Answer> struct Asking
+{
+    bool done = false;
+    Answer answer;
+};
 
 QString listAfter(const QString &help, const QString &title)
 {
@@ -132,30 +134,78 @@ EncoderCapabilities::EncoderCapabilities()
     m_pool.setMaxThreadCount(qMax(2, QThread::idealThreadCount() / 2));
 }
 
-QHash<QString, int> EncoderCapabilities::layouts()
+template <typename Answer>
+Answer EncoderCapabilities::askOnce(const QString &question,
+    const std::function<std::optional<Answer>()> &known, const std::function<Answer()> &ask)
 {
-    const QString ffmpeg = platform::ToolLocator::ffmpeg();
+    std::shared_ptr<Asking<Answer>> asking;
     {
         QMutexLocker lock(&m_mutex);
+        if (const std::optional<Answer> answer = known())
+            return *answer;
+        const auto other = m_asking.constFind(question);
+        if (other != m_asking.constEnd()) {
+            // Its answer is taken even where it is "no answer in time": asking again at once
+            // would only start a second process on a machine already too busy for the first.
+            const auto theirs = std::static_pointer_cast<Asking<Answer>>(*other);
+            while (!theirs->done)
+                m_answered.wait(&m_mutex);
+            return theirs->answer;
+        }
+        asking = std::make_shared<Asking<Answer>>();
+        m_asking.insert(question, asking);
+    }
+    const Answer answer = ask();
+    QMutexLocker lock(&m_mutex);
+    asking->answer = answer;
+    asking->done = true;
+    m_asking.remove(question);
+    m_answered.wakeAll();
+    return answer;
+}
+
+int EncoderCapabilities::queryLimit() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_queryLimitMs;
+}
+
+void EncoderCapabilities::setQueryLimit(int ms)
+{
+    QMutexLocker lock(&m_mutex);
+    m_queryLimitMs = ms;
+}
+
+QHash<QString, int> EncoderCapabilities::layouts()
+{
+    using Layouts = QHash<QString, int>;
+    const QString ffmpeg = platform::ToolLocator::ffmpeg();
+    const std::function<std::optional<Layouts>()> known
+        = [this, ffmpeg]() -> std::optional<Layouts> {
         if (m_layoutsTool == ffmpeg)
             return m_layouts;
-    }
-    const platform::ToolResult run
-        = platform::ToolRun::run(ffmpeg, { "-hide_banner", "-layouts" }, kLayoutsLimitMs);
-    const QHash<QString, int> layouts
-        = AudioEncoderHelp::parseLayouts(QString::fromUtf8(run.output));
-    // Only an ffmpeg that ran to its end and listed nothing is silent for good; one that was
-    // slow to start or to answer on a busy machine is asked again next time.
-    if (!run.started || run.timedOut) {
-        qWarning() << "EncoderCapabilities: ffmpeg did not answer for its channel layouts in time";
-        return {};
-    }
-    if (layouts.isEmpty())
-        qWarning() << "EncoderCapabilities: ffmpeg listed no channel layouts; asking it nothing";
-    QMutexLocker lock(&m_mutex);
-    m_layoutsTool = ffmpeg;
-    m_layouts = layouts;
-    return layouts;
+        return std::nullopt;
+    };
+    const std::function<Layouts()> ask = [this, ffmpeg] {
+        const platform::ToolResult run
+            = platform::ToolRun::run(ffmpeg, { "-hide_banner", "-layouts" }, queryLimit());
+        const Layouts layouts = AudioEncoderHelp::parseLayouts(QString::fromUtf8(run.output));
+        // Only an ffmpeg that ran to its end and listed nothing is silent for good; one that was
+        // slow to start or to answer on a busy machine is asked again next time.
+        if (!run.started || run.timedOut) {
+            qWarning() << "EncoderCapabilities:" << ffmpeg
+                       << "did not answer for its channel layouts in time";
+            return Layouts();
+        }
+        if (layouts.isEmpty())
+            qWarning() << "EncoderCapabilities:" << ffmpeg
+                       << "listed no channel layouts; asking it nothing";
+        QMutexLocker lock(&m_mutex);
+        m_layoutsTool = ffmpeg;
+        m_layouts = layouts;
+        return layouts;
+    };
+    return askOnce(QStringLiteral("layouts|") + ffmpeg, known, ask);
 }
 
 bool EncoderCapabilities::answers()
@@ -176,18 +226,26 @@ AudioEncoderHelp EncoderCapabilities::encoderHelp(const QString &encoder)
     const QHash<QString, int> channelLayouts = layouts();
     if (channelLayouts.isEmpty())
         return {};
-    const platform::ToolResult run = platform::ToolRun::run(platform::ToolLocator::ffmpeg(),
-        { "-hide_banner", "-h", QStringLiteral("encoder=%1").arg(encoder) }, kHelpLimitMs);
-    const AudioEncoderHelp help
-        = AudioEncoderHelp::parse(QString::fromUtf8(run.output + run.errorOutput), channelLayouts);
-    if (!run.started || run.timedOut) {
-        // Not knowing is not the same as lacking: the next call asks again.
-        qWarning() << "EncoderCapabilities: no help from ffmpeg for" << encoder;
+    const QString ffmpeg = platform::ToolLocator::ffmpeg();
+    const std::function<std::optional<AudioEncoderHelp>()> known = [this, encoder] {
+        const auto it = m_help.constFind(encoder);
+        return it == m_help.constEnd() ? std::nullopt : std::make_optional(*it);
+    };
+    const std::function<AudioEncoderHelp()> ask = [this, ffmpeg, encoder, channelLayouts] {
+        const platform::ToolResult run = platform::ToolRun::run(ffmpeg,
+            { "-hide_banner", "-h", QStringLiteral("encoder=%1").arg(encoder) }, queryLimit());
+        const AudioEncoderHelp help = AudioEncoderHelp::parse(
+            QString::fromUtf8(run.output + run.errorOutput), channelLayouts);
+        if (!run.started || run.timedOut) {
+            // Not knowing is not the same as lacking: the next call asks again.
+            qWarning() << "EncoderCapabilities: no help from" << ffmpeg << "for" << encoder;
+            return help;
+        }
+        QMutexLocker lock(&m_mutex);
+        m_help.insert(encoder, help);
         return help;
-    }
-    QMutexLocker lock(&m_mutex);
-    m_help.insert(encoder, help);
-    return help;
+    };
+    return askOnce(QStringLiteral("help|%1|%2").arg(ffmpeg, encoder), known, ask);
 }
 
 std::optional<AudioEncoderHelp> EncoderCapabilities::knownEncoderHelp(const QString &encoder) const
@@ -203,6 +261,18 @@ AudioTrial EncoderCapabilities::trial(const AudioTrialSettings &settings)
 {
     if (const auto known = knownTrial(settings))
         return *known;
+    const std::function<std::optional<AudioTrial>()> known = [this, settings] {
+        const auto it = m_trials.constFind(settings.key());
+        return it == m_trials.constEnd() ? std::nullopt : std::make_optional(*it);
+    };
+    return askOnce<AudioTrial>(
+        QStringLiteral("trial|%1|%2").arg(platform::ToolLocator::ffmpeg(), settings.key()), known,
+        [this, settings] { return runTrial(settings); });
+}
+
+AudioTrial EncoderCapabilities::runTrial(const AudioTrialSettings &settings)
+{
+    const int limit = queryLimit();
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("trial.") + settings.suffix);
     QStringList args { "-hide_banner", "-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
@@ -214,7 +284,7 @@ AudioTrial EncoderCapabilities::trial(const AudioTrialSettings &settings)
         args << "-b:a" << QString::number(settings.bitRate);
     args << file;
     const platform::ToolResult encoded
-        = platform::ToolRun::run(platform::ToolLocator::ffmpeg(), args, kTrialLimitMs);
+        = platform::ToolRun::run(platform::ToolLocator::ffmpeg(), args, limit);
     if (!encoded.started || encoded.timedOut) {
         qWarning() << "EncoderCapabilities: the trial encode did not run" << settings.key();
         return {};
@@ -225,7 +295,7 @@ AudioTrial EncoderCapabilities::trial(const AudioTrialSettings &settings)
             { "-v", "error", "-select_streams", "a:0", "-show_entries",
                 "stream=codec_name,sample_rate,channels,bit_rate", "-of",
                 "default=noprint_wrappers=1", file },
-            kTrialLimitMs);
+            limit);
         if (!probed.succeeded()) {
             qWarning() << "EncoderCapabilities: cannot probe the trial file" << settings.key();
             return {};
@@ -269,6 +339,35 @@ void EncoderCapabilities::learnEncodersLater(const QStringList &encoders)
     for (const QString &encoder : encoders) {
         learnLater(QStringLiteral("help|") + encoder, [this, encoder] { encoderHelp(encoder); });
     }
+}
+
+void EncoderCapabilities::whenLearnt(
+    const QStringList &keys, QObject *context, std::function<void()> then)
+{
+    struct Wait
+    {
+        QMetaObject::Connection connection;
+        bool called = false;
+    };
+    auto wait = std::make_shared<Wait>();
+    const auto check = [this, keys, then, wait] {
+        if (wait->called)
+            return;
+        {
+            QMutexLocker lock(&m_mutex);
+            for (const QString &key : keys) {
+                if (m_pending.contains(key))
+                    return;
+            }
+        }
+        wait->called = true;
+        disconnect(wait->connection);
+        then();
+    };
+    wait->connection
+        = connect(this, &EncoderCapabilities::sLearned, context, check, Qt::QueuedConnection);
+    // The learning may have ended before the connection was made.
+    QMetaObject::invokeMethod(context, check, Qt::QueuedConnection);
 }
 
 void EncoderCapabilities::waitForLearning()

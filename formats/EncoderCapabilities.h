@@ -8,8 +8,10 @@
 #include <QStringList>
 #include <QThreadPool>
 #include <QVector>
+#include <QWaitCondition>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // What an audio encoder of the ffmpeg in use says of itself in its help ("ffmpeg -h
@@ -56,12 +58,17 @@ struct AudioTrialSettings
 // Learns what the ffmpeg in use can do with audio, once per encoder and per set of settings, and
 // keeps it for the program's life. Learning runs child processes; the "known" look-ups never do,
 // so the GUI thread asks those and has the rest learnt on a worker thread (learnLater), hearing
-// of the result through sLearned.
+// of the result through sLearned or whenLearnt. One question runs one process at a time: a
+// thread asking what another is already asking waits for that answer instead of asking again.
 class EncoderCapabilities : public QObject
 {
     Q_OBJECT
 
 public:
+    // How long one question may take. A working ffmpeg answers in a fraction of a second, but on
+    // a loaded machine starting one can take seconds; nothing waits on it on the GUI thread.
+    static constexpr int kDefaultQueryLimitMs = 30000;
+
     static EncoderCapabilities *instance();
 
     // Runs ffmpeg's help for the encoder when not yet known; blocks for it.
@@ -78,6 +85,9 @@ public:
     void learnLater(const QString &key, std::function<void()> work);
     // Learns the help of these encoders on a worker thread.
     void learnEncodersLater(const QStringList &encoders);
+    // Calls then on context's thread once none of the keys given to learnLater is waiting or
+    // running any more (at once, queued, when none is); never when context is gone by then.
+    void whenLearnt(const QStringList &keys, QObject *context, std::function<void()> then);
     // Waits for the worker thread to finish what it was given (tests, shutdown).
     void waitForLearning();
 
@@ -90,6 +100,8 @@ public:
 
     // Forgets everything learnt (tests that swap the ffmpeg in use).
     void forget();
+    // How long each question may take from now on (tests with stand-ins that answer slowly).
+    void setQueryLimit(int ms);
 
 signals:
     void sLearned();
@@ -98,8 +110,19 @@ private:
     EncoderCapabilities();
 
     QHash<QString, int> layouts();
+    AudioTrial runTrial(const AudioTrialSettings &settings);
+    int queryLimit() const;
+    // Runs ask for a question unless another thread is asking it; then waits for and returns that
+    // one's answer. known looks the answer up with m_mutex held.
+    template <typename Answer>
+    Answer askOnce(const QString &question, const std::function<std::optional<Answer>()> &known,
+        const std::function<Answer()> &ask);
 
     mutable QMutex m_mutex;
+    QWaitCondition m_answered;
+    // Questions being asked now, to the answer their asker gives (shared with those who wait).
+    QHash<QString, std::shared_ptr<void>> m_asking;
+    int m_queryLimitMs = kDefaultQueryLimitMs;
     QHash<QString, int> m_layouts;
     QString m_layoutsTool; // the ffmpeg m_layouts came from
     QHash<QString, AudioEncoderHelp> m_help;

@@ -3,8 +3,10 @@
 #include "platform/ToolLocator.h"
 #include "tests/support/FakeTools.h"
 
+#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <QtTest>
 
@@ -149,14 +151,58 @@ private slots:
                 .arg(tools.path(), real)));
         platform::ToolLocator::setSearchDirectory(tools.path());
         EncoderCapabilities::instance()->forget();
+        EncoderCapabilities::instance()->setQueryLimit(2000);
         const bool first = EncoderCapabilities::instance()->answers();
         const bool silent = EncoderCapabilities::instance()->knownSilent();
+        EncoderCapabilities::instance()->setQueryLimit(EncoderCapabilities::kDefaultQueryLimitMs);
         const bool second = EncoderCapabilities::instance()->answers();
         platform::ToolLocator::setSearchDirectory(QString());
         EncoderCapabilities::instance()->forget();
         QVERIFY(!first);
         QVERIFY(!silent);
         QVERIFY(second);
+    }
+
+    // Learners that ask the same question at once share one run of ffmpeg: on a busy machine a
+    // row of new files would otherwise start one process per learner for the same answer.
+    void oneQuestionRunsOneProcess()
+    {
+        QTemporaryDir tools;
+        const QString real = QStandardPaths::findExecutable("ffmpeg");
+        QVERIFY(!real.isEmpty());
+        // Each question is noted, then held until the test lets the answers go.
+        QVERIFY(testsupport::FakeTools::write(tools.path(), "ffmpeg",
+            QString("echo \"$*\" >> '%1/asked'\n"
+                    "while [ ! -e '%1/answer' ]; do sleep 0.05; done\n"
+                    "exec '%2' \"$@\"\n")
+                .arg(tools.path(), real)));
+        platform::ToolLocator::setSearchDirectory(tools.path());
+        EncoderCapabilities::instance()->forget();
+        QThreadPool learners;
+        learners.setMaxThreadCount(4);
+        QVector<AudioEncoderHelp> helps(4);
+        for (int i = 0; i < helps.size(); ++i) {
+            learners.start(QRunnable::create(
+                [&helps, i] { helps[i] = EncoderCapabilities::instance()->encoderHelp("mp2"); }));
+        }
+        // Every learner has had the time to ask before the first answer comes.
+        QTest::qWait(1000);
+        QFile answer(tools.filePath("answer"));
+        QVERIFY(answer.open(QIODevice::WriteOnly));
+        answer.close();
+        learners.waitForDone();
+        QFile asked(tools.filePath("asked"));
+        QVERIFY(asked.open(QIODevice::ReadOnly));
+        const QStringList questions
+            = QString::fromUtf8(asked.readAll()).split('\n', Qt::SkipEmptyParts);
+        platform::ToolLocator::setSearchDirectory(QString());
+        EncoderCapabilities::instance()->forget();
+        QCOMPARE(
+            questions, QStringList({ "-hide_banner -layouts", "-hide_banner -h encoder=mp2" }));
+        for (const AudioEncoderHelp &help : helps) {
+            QVERIFY(help.present);
+            QVERIFY(help.sampleRates.contains(44100));
+        }
     }
 
     void learnsLaterOffTheCallingThread()
