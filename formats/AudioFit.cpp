@@ -73,6 +73,7 @@ public:
             return caps->answers();
         return !caps->knownSilent();
     }
+    FitLearning learning() const { return m_learning; }
 
     AudioEncoderHelp help(const QString &encoder)
     {
@@ -245,7 +246,32 @@ FittedAudio fit(const AudioRequest &request, const SourceAudio &source, Asker &a
     return fitted;
 }
 
+thread_local FitScope *t_scope = nullptr;
+
 } // namespace
+
+FitScope::FitScope(FitLearning learning)
+    : m_learning(learning)
+    , m_outer(t_scope)
+{
+    t_scope = this;
+}
+
+FitScope::~FitScope()
+{
+    t_scope = m_outer;
+}
+
+FitScope *FitScope::current()
+{
+    return t_scope;
+}
+
+void FitScope::noteMissing(const QString &key)
+{
+    if (!m_missing.contains(key))
+        m_missing << key;
+}
 
 QString alternativeAudioEncoder(const QString &suffix)
 {
@@ -255,12 +281,15 @@ QString alternativeAudioEncoder(const QString &suffix)
 
 FittedAudio fitAudio(const AudioRequest &request, const SourceAudio &source, FitLearning learning)
 {
-    Asker ask(learning);
+    FitScope *scope = FitScope::current();
+    Asker ask(scope ? scope->learning() : learning);
     FittedAudio fitted = fit(request, source, ask);
     if (!ask.missing())
         return fitted;
     fitted = unfitted(request, source);
     fitted.learnt = false;
+    if (ask.learning() == FitLearning::Known)
+        return fitted;
     const QString key = QStringLiteral("fit|%1|%2|%3|%4|%5|%6|%7")
                             .arg(request.suffix, request.encoder)
                             .arg(request.sampleRate)
@@ -268,6 +297,8 @@ FittedAudio fitAudio(const AudioRequest &request, const SourceAudio &source, Fit
                             .arg(request.bitRate)
                             .arg(source.sampleRate)
                             .arg(source.channels);
+    if (scope)
+        scope->noteMissing(key);
     EncoderCapabilities::instance()->learnLater(
         key, [request, source] { fitAudio(request, source, FitLearning::Now); });
     return fitted;

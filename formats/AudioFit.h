@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The audio a conversion asks for: its container (output suffix, lower case, as written), the
 // encoder and what the arguments set of rate, channels and bit rate (0: not set, the source's
@@ -56,6 +57,32 @@ enum class FitLearning {
     // Uses only what is known; has the rest learnt on a worker thread and returns the request
     // unfitted (learnt false) until then. For texts shown on the GUI thread.
     Later,
+    // Uses only what is known and learns nothing: what is missing is taken as requested.
+    Known,
+};
+
+// While one lives, the fits made on its thread learn as it says, whatever their callers ask, and
+// it notes the learning that those it had learn later started. Lets argument builders that fit
+// as they go run on the GUI thread without ever running a process there (see FittedStart).
+class FitScope
+{
+public:
+    explicit FitScope(FitLearning learning);
+    ~FitScope();
+    FitScope(const FitScope &) = delete;
+    FitScope &operator=(const FitScope &) = delete;
+
+    // The scope that governs this thread's fits now, if any.
+    static FitScope *current();
+    FitLearning learning() const { return m_learning; }
+    // The learnLater keys of what the scope's fits lacked; empty: every fit was learnt.
+    QStringList missing() const { return m_missing; }
+    void noteMissing(const QString &key);
+
+private:
+    FitLearning m_learning;
+    QStringList m_missing;
+    FitScope *m_outer;
 };
 
 // Fits a request: an encoder the ffmpeg lacks becomes the container's other standard one; a rate

@@ -27,6 +27,10 @@ public:
     int getJobId() const { return m_jobId; }
     JobState jobState() const { return m_state; }
     void setWaiting();
+    // A waiting job whose arguments are still being made: the queue passes over it until they
+    // are set and the hold is lifted.
+    void setHeld(bool held) { m_held = held; }
+    bool isHeld() const { return m_held; }
 
     // Takes ownership; null clears the slot.
     void setPostJobAction(PostJobAction *action);
@@ -83,6 +87,7 @@ private:
     int m_jobId;
     int m_runCount = 0;
     bool m_highPriority = false;
+    bool m_held = false;
     bool m_keepsTemporaryOutput = false;
     QStringList m_temporaryFiles;
 };

@@ -98,7 +98,7 @@ void JobManager::startWaitingJobs()
     for (AbstractJob *job : jobs) {
         if (running >= kMaxRunning)
             break;
-        if (m_jobs.contains(job) && job->jobState() == AbstractJob::Waiting) {
+        if (m_jobs.contains(job) && job->jobState() == AbstractJob::Waiting && !job->isHeld()) {
             job->start();
             ++running;
         }

@@ -294,7 +294,7 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
-        QVERIFY(testsupport::FakeTools::write(m_tools.path(), "ffmpeg", "exec sleep 600"));
+        QVERIFY(testsupport::FakeTools::writeBusyFfmpeg(m_tools.path()));
         QVERIFY(testsupport::FakeTools::write(
             m_tools.path(), platform::ToolLocator::Convert, "exec sleep 600"));
         platform::ToolLocator::setSearchDirectory(m_tools.path());

@@ -71,7 +71,8 @@ private:
 
     void collectClipped(QStringList &clipped)
     {
-        for (const QString &text : testsupport::clippedTexts(m_window, testsupport::Wrapped::Measured)) {
+        for (const QString &text :
+            testsupport::clippedTexts(m_window, testsupport::Wrapped::Measured)) {
             if (!clipped.contains(text))
                 clipped << text;
         }
@@ -241,7 +242,7 @@ private slots:
         }
         const QString tools = m_dir.filePath("tools");
         QVERIFY(QDir().mkpath(tools));
-        QVERIFY(testsupport::FakeTools::write(tools, "ffmpeg", "exec sleep 600"));
+        QVERIFY(testsupport::FakeTools::writeBusyFfmpeg(tools));
         QVERIFY(
             testsupport::FakeTools::write(tools, platform::ToolLocator::Convert, "exec sleep 600"));
         platform::ToolLocator::setSearchDirectory(tools);

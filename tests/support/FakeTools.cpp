@@ -39,4 +39,22 @@ bool FakeTools::writeFfmpegWithoutMp3(const QString &dir)
             .arg(real));
 }
 
+bool FakeTools::writeFfmpeg(const QString &dir, const QString &body)
+{
+    const QString real = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    if (real.isEmpty())
+        return false;
+    return write(dir, QStringLiteral("ffmpeg"),
+        QStringLiteral("case \"$*\" in\n"
+                       "*-layouts*|*-h\\ encoder=*|*anoisesrc=*) exec '%1' \"$@\";;\n"
+                       "esac\n")
+                .arg(real)
+            + body);
+}
+
+bool FakeTools::writeBusyFfmpeg(const QString &dir)
+{
+    return writeFfmpeg(dir, QStringLiteral("exec sleep 600"));
+}
+
 } // namespace testsupport

@@ -15,6 +15,12 @@ public:
     // Writes <dir>/ffmpeg: the ffmpeg on PATH, built without the MP3 encoder (its help names
     // neither "mp3" nor "libmp3lame"). False when there is no ffmpeg on PATH.
     static bool writeFfmpegWithoutMp3(const QString &dir);
+    // Writes <dir>/ffmpeg: answers what the program asks ffmpeg of itself before a job starts
+    // (its channel layouts, an encoder's help, a trial encode of generated noise) with the
+    // ffmpeg on PATH, and runs body for any other command. False when there is no ffmpeg on PATH.
+    static bool writeFfmpeg(const QString &dir, const QString &body);
+    // writeFfmpeg with a body that runs until it is stopped: conversions that stay under way.
+    static bool writeBusyFfmpeg(const QString &dir);
 };
 
 } // namespace testsupport

@@ -336,6 +336,8 @@ private slots:
         child<QPushButton>(&dialog, "btnPreview")->click();
         QVERIFY(child<QWidget>(&dialog, "btnPreview")->isHidden());
         QVERIFY(!child<QWidget>(&dialog, "btnPreviewProgress")->isHidden());
+        // The preview runs once what the encoder takes is learnt.
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.previewJob().arguments().isEmpty(), 60000);
         const QStringList args = dialog.previewJob().arguments();
         const int at = args.indexOf("-ss");
         QCOMPARE(args.mid(at, 4), QStringList({ "-ss", "00:00:00", "-to", "00:00:20" }));

@@ -72,11 +72,10 @@ private slots:
         m_song = makeSized(m_dir.filePath("song.flac"), 1000000);
         QVERIFY(!m_mkv.isEmpty() && !m_mp4.isEmpty() && !m_song.isEmpty());
         // Stand-in compressions that run until cancelled.
-        QVERIFY(testsupport::FakeTools::write(m_dir.filePath("tools"), "ffmpeg", "exec sleep 60"));
-        // The stand-in answers no question about its encoders; that is learnt once, here, so
-        // no row's start waits for it.
+        QVERIFY(testsupport::FakeTools::writeBusyFfmpeg(m_dir.filePath("tools")));
+        // What its encoders take is learnt once, here, so no row's start waits for it.
         platform::ToolLocator::setSearchDirectory(m_dir.filePath("tools"));
-        QVERIFY(!EncoderCapabilities::instance()->answers());
+        QVERIFY(EncoderCapabilities::instance()->answers());
     }
 
     void init()
@@ -339,6 +338,8 @@ private slots:
         QCOMPARE(QSize(preset.width, preset.height), frame);
         auto *job = qobject_cast<FfmpegJob *>(jobOf(row));
         QVERIFY(job);
+        // The list is made once what the encoder takes of this source is learnt.
+        QTRY_VERIFY_WITH_TIMEOUT(!job->arguments().isEmpty(), 60000);
         QCOMPARE(QFileInfo(job->objectName()).suffix(), written);
         QVERIFY(job->objectName().startsWith(QFileInfo(StoragePath::tempDir()).absoluteFilePath()));
         QCOMPARE(job->arguments().last(), job->objectName());

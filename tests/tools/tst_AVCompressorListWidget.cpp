@@ -53,8 +53,8 @@ private slots:
     void initTestCase()
     {
         GAnalytics::instance()->setEnabled(false);
-        QVERIFY(testsupport::FakeTools::write(m_dir.filePath("tools"), "ffmpeg",
-            "case \"$*\" in *fail*) exit 1 ;; esac\nexec sleep 60"));
+        QVERIFY(testsupport::FakeTools::writeFfmpeg(
+            m_dir.filePath("tools"), "case \"$*\" in *fail*) exit 1 ;; esac\nexec sleep 60"));
         platform::ToolLocator::setSearchDirectory(m_dir.filePath("tools"));
     }
 

@@ -109,11 +109,11 @@ private slots:
     {
         m_page->doAddFileAsync({ m_video, m_song });
         QVERIFY(waitForParsing(2));
-        QVERIFY(testsupport::FakeTools::write(m_dir.filePath("tools"), "ffmpeg", "exec sleep 60"));
+        QVERIFY(testsupport::FakeTools::writeBusyFfmpeg(m_dir.filePath("tools")));
         platform::ToolLocator::setSearchDirectory(m_dir.filePath("tools"));
         button(m_page, "btnConvertAll")->click();
         const QList<AVCompressorListItemWidget *> rows = rowWidgets();
-        QTRY_COMPARE_WITH_TIMEOUT(rows.at(1)->state(), AbstractJob::Running, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(rows.at(1)->state(), AbstractJob::Running, 60000);
         child<QSlider>(m_page, "sliderCompressPercent")->setValue(45);
         QCOMPARE(rows.at(0)->compressSetting().sizeRatio, 0.7);
     }
@@ -185,8 +185,8 @@ private slots:
         m_page->doAddFileAsync({ m_video, failing, m_video });
         QVERIFY(waitForParsing(3));
         const QList<AVCompressorListItemWidget *> rows = rowWidgets();
-        QVERIFY(testsupport::FakeTools::write(m_dir.filePath("tools"), "ffmpeg",
-            "case \"$*\" in *fail.mkv*) exit 1 ;; esac\nexec sleep 60"));
+        QVERIFY(testsupport::FakeTools::writeFfmpeg(
+            m_dir.filePath("tools"), "case \"$*\" in *fail.mkv*) exit 1 ;; esac\nexec sleep 60"));
         platform::ToolLocator::setSearchDirectory(m_dir.filePath("tools"));
         rows.at(1)->onBtnConvertClicked();
         QTRY_COMPARE_WITH_TIMEOUT(rows.at(1)->state(), AbstractJob::Failed, 30000);

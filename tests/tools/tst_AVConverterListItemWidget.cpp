@@ -1,11 +1,14 @@
 #include "ConverterTestSupport.h"
 
 #include "core/Config.h"
+#include "formats/PresetCatalogues.h"
 #include "formats/ui/AudioSettingDlg.h"
 #include "formats/ui/OutputFormatDialog.h"
 #include "jobs/FfmpegJob.h"
 #include "jobs/JobManager.h"
+#include "platform/ToolLocator.h"
 #include "tests/support/FakeOpener.h"
+#include "tests/support/FakeTools.h"
 #include "tests/support/FakeTranslator.h"
 #include "tests/support/MediaFactory.h"
 #include "widgets/MessageDialog.h"
@@ -20,6 +23,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <QtTest>
@@ -279,6 +283,49 @@ private slots:
         QVERIFY(second->getPendingName() != firstToken);
         QVERIFY(queuedEventNames().mid(before).contains("Converterting"));
         JobManager::instance()->cancelJob(row->jobId());
+    }
+
+    // A conversion whose audio fit is not learnt yet starts once ffmpeg has answered, and the
+    // window goes on meanwhile: the stand-in answers only after a timer of the window's has run,
+    // and is asked once although the row and the start both need its answer.
+    void startWaitsForTheFitWithoutHoldingTheWindow()
+    {
+        QTemporaryDir tools;
+        const QString real = QStandardPaths::findExecutable("ffmpeg");
+        QVERIFY(!real.isEmpty());
+        QVERIFY(testsupport::FakeTools::write(tools.path(), "ffmpeg",
+            QString("case \"$*\" in *-layouts*)\n"
+                    "  echo asked >> '%1/layouts'\n"
+                    "  while [ ! -e '%1/answer' ]; do sleep 0.05; done;;\n"
+                    "esac\n"
+                    "exec '%2' \"$@\"\n")
+                .arg(tools.path(), real)));
+        platform::ToolLocator::setSearchDirectory(tools.path());
+        EncoderCapabilities::instance()->forget();
+        AVOutputFormat threeGp = formatOf("3GP");
+        threeGp.videoPreset = PresetCatalogues::videoPresets().value("3GP").first();
+        AVConverterListItemWidget *row = addRow(*m_list, m_video, mediaOf(320, 240), threeGp);
+        QTimer::singleShot(100, [&tools] {
+            QFile answer(tools.filePath("answer"));
+            answer.open(QIODevice::WriteOnly);
+        });
+        row->onBtnConvertClicked();
+        QCOMPARE(label(row, "progressText")->text(), QString("Waiting"));
+        auto *job = qobject_cast<FfmpegJob *>(JobManager::instance()->job(row->jobId()));
+        QVERIFY(job);
+        QTRY_VERIFY_WITH_TIMEOUT(!job->arguments().isEmpty(), 60000);
+        const QStringList arguments = job->arguments();
+        JobManager::instance()->cancelJob(row->jobId());
+        QFile asked(tools.filePath("layouts"));
+        QVERIFY(asked.open(QIODevice::ReadOnly));
+        const QByteArray questions = asked.readAll();
+        EncoderCapabilities::instance()->waitForLearning();
+        platform::ToolLocator::setSearchDirectory(QString());
+        EncoderCapabilities::instance()->forget();
+        // This ffmpeg has no AMR encoder: the fitted list writes the container's AAC.
+        QVERIFY2(arguments.indexOf("-c:a") >= 0, qPrintable(arguments.join(' ')));
+        QCOMPARE(arguments.at(arguments.lastIndexOf("-c:a") + 1), QString("aac"));
+        QCOMPARE(questions, QByteArray("asked\n"));
     }
 
     void formatWaitsForTheJob()

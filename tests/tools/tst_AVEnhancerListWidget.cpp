@@ -152,7 +152,7 @@ private slots:
         AVEnhancerListItemWidget *row = addRow();
         if (state >= 0) {
             // The final conversion runs a stand-in ffmpeg that fails at once or never ends.
-            QVERIFY(testsupport::FakeTools::write(m_tools.path(), "ffmpeg", tool));
+            QVERIFY(testsupport::FakeTools::writeFfmpeg(m_tools.path(), tool));
             platform::ToolLocator::setSearchDirectory(m_tools.path());
             if (state == AbstractJob::Waiting) {
                 // Every run slot is taken first, so a scheduling pass left over from an

@@ -200,7 +200,7 @@ private slots:
         // A stand-in that runs until a flag file appears, then writes its output.
         const QString flag = m_dir.filePath("flag");
         QFile::remove(flag);
-        QVERIFY(testsupport::FakeTools::write(m_tools, "ffmpeg",
+        QVERIFY(testsupport::FakeTools::writeFfmpeg(m_tools,
             QString("for last; do :; done\nwhile [ ! -f '%1' ]; do sleep 0.1; done\n"
                     "cp '%2' \"$last\"")
                 .arg(flag, m_a)));

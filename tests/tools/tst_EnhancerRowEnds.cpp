@@ -175,7 +175,7 @@ private slots:
         QFETCH(bool, remove);
         // A stand-in ffmpeg that writes part of its output and then hangs.
         QTemporaryDir tools;
-        QVERIFY(FakeTools::write(tools.path(), "ffmpeg",
+        QVERIFY(FakeTools::writeFfmpeg(tools.path(),
             "for last in \"$@\"; do :; done\nhead -c 5000 /dev/zero > \"$last\"\nexec sleep 60\n"));
         platform::ToolLocator::setSearchDirectory(tools.path());
         makeRow(m_source, m_sourceInfo, audioFormat("MP3"));

@@ -346,8 +346,7 @@ private slots:
         if (keepsFormat)
             QCOMPARE(button("btnSelectOutputFormat")->text(), QString("AVI"));
         if (!running.isNull()) {
-            QVERIFY(
-                testsupport::FakeTools::write(m_dir.filePath("tools"), "ffmpeg", "exec sleep 60"));
+            QVERIFY(testsupport::FakeTools::writeBusyFfmpeg(m_dir.filePath("tools")));
             platform::ToolLocator::setSearchDirectory(m_dir.filePath("tools"));
             button("btnConvertAll")->click();
             QCOMPARE(button("btnConvertAll")->text(), runningTranslated);

@@ -27,7 +27,7 @@ private:
     // A stand-in ffmpeg that runs until it is stopped; set once the thumbnails are made.
     void useHangingTool()
     {
-        QVERIFY(testsupport::FakeTools::write(m_dir.filePath("tools"), "ffmpeg", "exec sleep 60"));
+        QVERIFY(testsupport::FakeTools::writeBusyFfmpeg(m_dir.filePath("tools")));
         platform::ToolLocator::setSearchDirectory(m_dir.filePath("tools"));
     }
 
@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(button->text(), QString("Cancel All"));
         const QList<ToolRowWidget *> rows = this->rows();
         QTRY_COMPARE_WITH_TIMEOUT(JobManager::instance()->job(rows.at(1)->jobId())->jobState(),
-            AbstractJob::Running, 10000);
+            AbstractJob::Running, 60000);
 
         QuestionDialog::setNextAnswer(QDialog::Rejected);
         button->click();

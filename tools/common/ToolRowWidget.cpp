@@ -4,6 +4,7 @@
 #include "core/TextUtils.h"
 #include "core/UrlConfig.h"
 #include "jobs/FfmpegJob.h"
+#include "jobs/FittedStart.h"
 #include "jobs/IConvertRecord.h"
 #include "jobs/JobManager.h"
 #include "jobs/PostJobActions.h"
@@ -123,25 +124,50 @@ FfmpegJob *ToolRowWidget::queueFfmpegJob(
     auto *job = new FfmpegJob;
     jobs->addJob(job);
     m_jobId = job->getJobId();
-    const FfmpegJobPlan planned = plan(job->getPendingName());
-    if (planned.durationMs >= 0)
-        job->setDuration(planned.durationMs);
-    else
-        job->setSimulatedProgress();
-    // Named after the file it writes, so the runner removes exactly that after a failure.
-    job->setObjectName(planned.temporaryPath);
-    job->setArguments(planned.arguments);
-    if (!planned.fallbackArguments.isEmpty())
-        job->setFallbackArguments(planned.fallbackArguments);
-    job->setRefusal(planned.refusal);
-    job->setPostJobAction(planned.onSuccess);
-    job->setPostJobFailedAction(new ConvertPostJobFailedAction(planned.temporaryPath));
+    // The job waits from here on, held by the queue while what the ffmpeg in use takes is
+    // learnt for its audio.
+    job->setHeld(true);
     job->setWaiting();
     updateStateView();
-    if (start == JobStart::AtOnce)
-        jobs->startWaitingJobs();
-    else
-        jobs->scheduleNext();
+    const int jobId = m_jobId;
+    const QString pendingName = job->getPendingName();
+    const auto ownWaitingJob = [this, jobId]() -> FfmpegJob * {
+        auto *job = qobject_cast<FfmpegJob *>(JobManager::instance()->job(jobId));
+        return job && jobId == m_jobId && job->jobState() == AbstractJob::Waiting ? job : nullptr;
+    };
+    startWhenFitted<FfmpegJobPlan>(
+        this, [plan, pendingName] { return plan(pendingName); },
+        [ownWaitingJob, start](const FfmpegJobPlan &planned) {
+            // A cancel, a removal or a second start may have come while the plan waited.
+            FfmpegJob *job = ownWaitingJob();
+            if (!job) {
+                delete planned.onSuccess;
+                discardArguments(planned.arguments + planned.fallbackArguments);
+                return;
+            }
+            if (planned.durationMs >= 0)
+                job->setDuration(planned.durationMs);
+            else
+                job->setSimulatedProgress();
+            // Named after the file it writes, so the runner removes exactly that after a failure.
+            job->setObjectName(planned.temporaryPath);
+            job->setArguments(planned.arguments);
+            if (!planned.fallbackArguments.isEmpty())
+                job->setFallbackArguments(planned.fallbackArguments);
+            job->setRefusal(planned.refusal);
+            job->setPostJobAction(planned.onSuccess);
+            job->setPostJobFailedAction(new ConvertPostJobFailedAction(planned.temporaryPath));
+            job->setHeld(false);
+            if (start == JobStart::AtOnce)
+                JobManager::instance()->startWaitingJobs();
+            else
+                JobManager::instance()->scheduleNext();
+        },
+        [](const FfmpegJobPlan &planned) {
+            delete planned.onSuccess;
+            discardArguments(planned.arguments + planned.fallbackArguments);
+        },
+        [ownWaitingJob] { return ownWaitingJob() != nullptr; });
     return job;
 }
 

@@ -7,6 +7,7 @@
 #include "core/TextUtils.h"
 #include "formats/FormatTable.h"
 #include "jobs/ConvertArguments.h"
+#include "jobs/FittedStart.h"
 #include "player/VideoPreviewDialog.h"
 #include "tools/converter/item/AVConverterListWidgetItem.h"
 #include "tools/converter/item/KeptOutputFormat.h"
@@ -283,9 +284,19 @@ void AVCompressorItemSettingsDialog::onBtnPreviewClicked()
     if (!m_previewPath.isEmpty())
         QFile::remove(m_previewPath);
     m_previewPath = StoragePath::tempDir() + QStringLiteral("compress_preview.") + setting.format;
-    m_previewJob.setArguments(
-        convertVideoArguments(m_item->filePath(), m_previewPath, format, cut, &setting));
-    m_previewJob.start();
+    const int asked = ++m_previewsAsked;
+    const QString source = m_item->filePath();
+    const QString output = m_previewPath;
+    startWhenFitted<QStringList>(
+        this,
+        [source, output, format, cut, setting] {
+            return convertVideoArguments(source, output, format, cut, &setting);
+        },
+        [this, asked](const QStringList &arguments) {
+            m_previewJob.setArguments(arguments);
+            m_previewJob.start();
+        },
+        discardArguments, [this, asked] { return asked == m_previewsAsked && m_item; });
 }
 
 void AVCompressorItemSettingsDialog::onPreviewProgressUpdated(double percent)

@@ -79,5 +79,7 @@ private:
     qint64 m_sourceSize = 0;
     QString m_previewPath;
     FfmpegJob m_previewJob;
+    // Counts the previews asked for; only the last one asked runs once its audio is fitted.
+    int m_previewsAsked = 0;
     AVConverterListWidgetItem *m_item = nullptr;
 };

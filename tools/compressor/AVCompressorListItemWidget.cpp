@@ -238,7 +238,7 @@ void AVCompressorListItemWidget::onBtnConvertClicked()
     setCompressSetting(m_compressSetting);
 
     queueFfmpegJob(
-        [this, &suffix](const QString &pendingName) {
+        [this, suffix](const QString &pendingName) {
             const bool ringtone = suffix == QLatin1String("m4r");
             // The MP4 muxer does not know the ringtone suffix; the finished file is renamed to it.
             const QString written = ringtone ? QStringLiteral("m4a") : suffix;

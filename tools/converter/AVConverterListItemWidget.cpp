@@ -9,6 +9,7 @@
 #include "core/ui/IMainWindow.h"
 #include "formats/ui/OutputFormatDialog.h"
 #include "jobs/FfmpegJob.h"
+#include "jobs/FittedStart.h"
 #include "jobs/JobManager.h"
 #include "jobs/PostJobActions.h"
 #include "tools/converter/ConverterJobPlan.h"
@@ -92,9 +93,34 @@ void AVConverterListItemWidget::onBtnConvertClicked()
     jobs->addJob(job);
     m_jobId = job->getJobId();
     job->setDuration(m_item->duration() * 1000);
+    // The job waits from the click on, held while what the ffmpeg in use takes is learnt.
+    job->setHeld(true);
+    job->setWaiting();
+    updateStateView();
 
-    const ConverterJobPlan plan = converterJobPlan(*m_item, StoragePath::tempDir(),
-        job->getPendingName(), Config::instance()->ultrafastConversion());
+    const int jobId = m_jobId;
+    const QString pendingName = job->getPendingName();
+    const bool ultrafast = Config::instance()->ultrafastConversion();
+    startWhenFitted<ConverterJobPlan>(
+        this,
+        [this, pendingName, ultrafast] {
+            return m_item
+                ? converterJobPlan(*m_item, StoragePath::tempDir(), pendingName, ultrafast)
+                : ConverterJobPlan();
+        },
+        [this, jobId](const ConverterJobPlan &plan) { startPlannedJob(jobId, plan); }, discardPlan,
+        [this, jobId] {
+            const AbstractJob *job = JobManager::instance()->job(jobId);
+            return job && jobId == m_jobId && job->jobState() == AbstractJob::Waiting;
+        });
+}
+
+void AVConverterListItemWidget::startPlannedJob(int jobId, const ConverterJobPlan &plan)
+{
+    // A cancel, a removal or a second click may have come while the plan waited.
+    auto *job = qobject_cast<FfmpegJob *>(JobManager::instance()->job(jobId));
+    if (!job || jobId != m_jobId || !m_item || job->jobState() != AbstractJob::Waiting)
+        return;
     job->setObjectName(plan.temporaryPath);
     job->setPostJobAction(
         new AVConverterPostJobAction(plan.temporaryPath, m_item, plan.forcedSuffix));
@@ -103,11 +129,9 @@ void AVConverterListItemWidget::onBtnConvertClicked()
     job->setRefusal(plan.refusal);
     m_failureReason = plan.refusal;
     job->setPostJobFailedAction(new ConvertPostJobFailedAction(plan.temporaryPath));
-    job->setWaiting();
-
+    job->setHeld(false);
     // The queue starts the job on a later pass of the event loop, after the waiting look paints.
-    updateStateView();
-    jobs->scheduleNext();
+    JobManager::instance()->scheduleNext();
 }
 
 void AVConverterListItemWidget::onOutputFormatChanged(const AVOutputFormat &format)

@@ -4,6 +4,7 @@
 #include "jobs/AVCutInfo.h"
 #include "jobs/AbstractJob.h"
 #include "tools/converter/AVToolRowWidget.h"
+#include "tools/converter/ConverterJobPlan.h"
 #include "tools/converter/item/AVConverterListWidgetItem.h"
 
 #include <QPointer>
@@ -46,6 +47,8 @@ protected:
 
 private:
     void onAudioTrimInfoChanged(const AVCutInfo &trimInfo);
+    // Hands the plan to the row's job, unless the job is gone or no longer the row's.
+    void startPlannedJob(int jobId, const ConverterJobPlan &plan);
 
     std::unique_ptr<Ui::AVConverterListItemWidget> m_ui;
     QWidget *m_progressOverlay = nullptr;

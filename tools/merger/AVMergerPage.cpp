@@ -10,6 +10,7 @@
 #include "core/ui/IMainWindow.h"
 #include "formats/ui/OutputFormatDialog.h"
 #include "jobs/FfmpegJob.h"
+#include "jobs/FittedStart.h"
 #include "jobs/JobManager.h"
 #include "jobs/MergeArguments.h"
 #include "jobs/PostJobActions.h"
@@ -279,16 +280,35 @@ void AVMergerPage::startMerge()
     job->setPostJobFailedAction(new ConvertPostJobFailedAction(output));
     job->setDuration(totalMs);
 
-    const QStringList arguments = compatible && listable
-        ? concatMergeArguments(listFile, output, suffixes.size() == 1, format)
-        : filterMergeArguments(inputs, output, format);
-    job->setArguments(arguments);
     m_listFile = listFile;
     m_outputPath = output;
     m_mergedRows.clear();
     for (AVMergerListItemWidget *row : all)
         m_mergedRows << row;
-    job->start();
+    const bool concat = compatible && listable;
+    const bool sameSuffix = suffixes.size() == 1;
+    const int jobId = mergeJobId;
+    startWhenFitted<QStringList>(
+        this,
+        [concat, listFile, output, sameSuffix, format, inputs] {
+            return concat ? concatMergeArguments(listFile, output, sameSuffix, format)
+                          : filterMergeArguments(inputs, output, format);
+        },
+        [this, jobId](const QStringList &arguments) {
+            // A cancel may have come while the list waited for its audio to be fitted.
+            AbstractJob *job = JobManager::instance()->job(jobId);
+            if (jobId != mergeJobId || !job || job->jobState() != AbstractJob::Idle) {
+                discardArguments(arguments);
+                return;
+            }
+            static_cast<FfmpegJob *>(job)->setArguments(arguments);
+            job->start();
+        },
+        discardArguments,
+        [this, jobId] {
+            const AbstractJob *job = JobManager::instance()->job(jobId);
+            return jobId == mergeJobId && job && job->jobState() == AbstractJob::Idle;
+        });
 }
 
 void AVMergerPage::cancelMerge()
