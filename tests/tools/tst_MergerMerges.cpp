@@ -61,7 +61,9 @@ private:
     {
         QSignalSpy states(JobManager::instance(), &JobManager::jobStateChanged);
         mergeButton()->click();
-        if (states.isEmpty())
+        // The job starts once what its audio needs is learnt, which may take a while the first
+        // time an encoder is asked about.
+        if (!QTest::qWaitFor([&] { return !states.isEmpty(); }, 120000))
             return QString();
         const int id = states.first().first().toInt();
         auto ended = [&] {
