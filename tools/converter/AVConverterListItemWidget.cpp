@@ -8,8 +8,6 @@
 #include "core/Utils.h"
 #include "core/ui/IMainWindow.h"
 #include "formats/ui/OutputFormatDialog.h"
-#include "jobs/FfmpegJob.h"
-#include "jobs/FittedStart.h"
 #include "jobs/JobManager.h"
 #include "jobs/PostJobActions.h"
 #include "tools/converter/ConverterJobPlan.h"
@@ -86,52 +84,20 @@ void AVConverterListItemWidget::onBtnConvertClicked()
     if (m_state == AbstractJob::Failed || m_state == AbstractJob::Completed || !m_item)
         return;
     sendEvent("Converterting");
-    JobManager *jobs = JobManager::instance();
-    jobs->cancelJob(m_jobId);
-
-    auto *job = new FfmpegJob;
-    jobs->addJob(job);
-    m_jobId = job->getJobId();
-    job->setDuration(m_item->duration() * 1000);
-    // The job waits from the click on, held while what the ffmpeg in use takes is learnt.
-    job->setHeld(true);
-    job->setWaiting();
-    updateStateView();
-
-    const int jobId = m_jobId;
-    const QString pendingName = job->getPendingName();
     const bool ultrafast = Config::instance()->ultrafastConversion();
-    startWhenFitted<ConverterJobPlan>(
-        this,
-        [this, pendingName, ultrafast] {
-            return m_item
-                ? converterJobPlan(*m_item, StoragePath::tempDir(), pendingName, ultrafast)
-                : ConverterJobPlan();
+    queueFfmpegJob(
+        [this, ultrafast](const QString &pendingName) {
+            if (!m_item)
+                return FfmpegJobPlan();
+            const ConverterJobPlan plan
+                = converterJobPlan(*m_item, StoragePath::tempDir(), pendingName, ultrafast);
+            m_failureReason = plan.refusal;
+            return FfmpegJobPlan { plan.temporaryPath, plan.arguments, plan.fallbackArguments,
+                plan.refusal,
+                new AVConverterPostJobAction(plan.temporaryPath, m_item, plan.forcedSuffix),
+                qint64(m_item->duration() * 1000) };
         },
-        [this, jobId](const ConverterJobPlan &plan) { startPlannedJob(jobId, plan); }, discardPlan,
-        [this, jobId] {
-            const AbstractJob *job = JobManager::instance()->job(jobId);
-            return job && jobId == m_jobId && job->jobState() == AbstractJob::Waiting;
-        });
-}
-
-void AVConverterListItemWidget::startPlannedJob(int jobId, const ConverterJobPlan &plan)
-{
-    // A cancel, a removal or a second click may have come while the plan waited.
-    auto *job = qobject_cast<FfmpegJob *>(JobManager::instance()->job(jobId));
-    if (!job || jobId != m_jobId || !m_item || job->jobState() != AbstractJob::Waiting)
-        return;
-    job->setObjectName(plan.temporaryPath);
-    job->setPostJobAction(
-        new AVConverterPostJobAction(plan.temporaryPath, m_item, plan.forcedSuffix));
-    job->setArguments(plan.arguments);
-    job->setFallbackArguments(plan.fallbackArguments);
-    job->setRefusal(plan.refusal);
-    m_failureReason = plan.refusal;
-    job->setPostJobFailedAction(new ConvertPostJobFailedAction(plan.temporaryPath));
-    job->setHeld(false);
-    // The queue starts the job on a later pass of the event loop, after the waiting look paints.
-    JobManager::instance()->scheduleNext();
+        JobStart::NextPass);
 }
 
 void AVConverterListItemWidget::onOutputFormatChanged(const AVOutputFormat &format)

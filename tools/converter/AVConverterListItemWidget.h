@@ -47,8 +47,6 @@ protected:
 
 private:
     void onAudioTrimInfoChanged(const AVCutInfo &trimInfo);
-    // Hands the plan to the row's job, unless the job is gone or no longer the row's.
-    void startPlannedJob(int jobId, const ConverterJobPlan &plan);
 
     std::unique_ptr<Ui::AVConverterListItemWidget> m_ui;
     QWidget *m_progressOverlay = nullptr;

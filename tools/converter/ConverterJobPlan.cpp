@@ -1,7 +1,6 @@
 #include "tools/converter/ConverterJobPlan.h"
 
 #include "jobs/ConvertArguments.h"
-#include "jobs/FittedStart.h"
 #include "jobs/SharedArguments.h"
 #include "jobs/TrimArguments.h"
 #include "tools/converter/item/AVConverterListWidgetItem.h"
@@ -66,9 +65,4 @@ ConverterJobPlan converterJobPlan(const AVConverterListWidgetItem &item, const Q
         }
     }
     return plan;
-}
-
-void discardPlan(const ConverterJobPlan &plan)
-{
-    discardArguments(plan.arguments + plan.fallbackArguments);
 }

@@ -25,6 +25,3 @@ struct ConverterJobPlan
 // conversion is the fallback.
 ConverterJobPlan converterJobPlan(const AVConverterListWidgetItem &item, const QString &tempDir,
     const QString &pendingName, bool ultrafastSetting);
-
-// Removes the files the builders wrote for a plan that will never run.
-void discardPlan(const ConverterJobPlan &plan);
