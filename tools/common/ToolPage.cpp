@@ -144,21 +144,23 @@ ToolPage::~ToolPage()
     disconnect(JobManager::instance(), nullptr, this, nullptr);
 }
 
-void ToolPage::setUpSkeleton(const Form &form, const Setup &setup)
+void ToolPage::setUpSkeleton(const Form &form, Database::ConvertType convertType)
 {
     m_form = form;
-    m_setup = setup;
+    m_setup = setupOf(convertType);
+    const Setup &setup = m_setup;
     const Form &ui = m_form;
-    if (!setup.processingText.isNull())
-        ui.btnProcessing->setText(setup.processingText);
+    if (setup.processingText)
+        ui.btnProcessing->setText(pageText(setup.processingText));
     showAddPanel(true);
     onBtnProcessingClicked();
 
     const QString picture = QString::fromLatin1(setup.addFileImage);
+    const QString title = pageText(setup.toolTitle);
     ui.page_processing_add_file->setPicture(picture);
-    ui.page_processing_add_file->setTitle(setup.toolTitle);
+    ui.page_processing_add_file->setTitle(title);
     ui.page_finished->setAddFilePicture(picture);
-    ui.page_finished->setAddFileTitle(setup.toolTitle);
+    ui.page_finished->setAddFileTitle(title);
 
     for (QWidget *watched : { ui.btnChangeFolder, ui.btnOpenFolder, ui.btnClearList })
         watched->installEventFilter(this);

@@ -137,27 +137,29 @@ protected:
     }
     void setOutputFormat(const AVOutputFormat &fmt) { m_outputFormat = fmt; }
 
-    // What makes the skeleton this page's; a page sets each field by name. The processing text
-    // and the title are the page's tr() texts; convertAll is its QT_TR_NOOP source, translated
-    // anew in the page's context whenever the button changes.
+    // What makes the skeleton one page's rather than another's. The texts are sources in the
+    // page's translation context (its class name), translated when shown.
     struct Setup
     {
-        // The history the Finished tab shows.
-        Database::ConvertType convertType = Database::Convert;
+        // The history the Finished tab shows; it names the page.
+        Database::ConvertType convertType;
         // The picture of the empty panel and of the Finished tab's empty state.
-        const char *addFileImage = "";
-        QString processingText; // a null text keeps the form's
-        QString toolTitle;
-        const char *convertAll = "";
+        const char *addFileImage;
+        // The Processing tab's text; null keeps the form's.
+        const char *processingText;
+        const char *toolTitle;
+        const char *convertAll;
         // What the shared road takes and the file dialogs show; a video page refuses a file
         // without a video stream.
-        PageFiles files = PageFiles::Media;
+        PageFiles files;
         // Brings the page up in the main window when a file arrives.
-        void (IMainWindow::*showPage)() = nullptr;
+        void (IMainWindow::*showPage)();
     };
+    // The setup of the page whose history is convertType; one table holds every page's.
+    static const Setup &setupOf(Database::ConvertType convertType);
 
     // Called by the page once its form is set up: looks, wiring and history.
-    void setUpSkeleton(const Form &form, const Setup &setup);
+    void setUpSkeleton(const Form &form, Database::ConvertType convertType);
     const Form &form() const { return m_form; }
     AddFileDialog *addFileDialog() const { return m_addFileDialog; }
 

@@ -4,7 +4,6 @@
 
 #include "core/Database.h"
 #include "core/TextUtils.h"
-#include "core/ui/IMainWindow.h"
 #include "media/SupportedFormats.h"
 #include "tools/compressor/AVCompressorListItemWidget.h"
 #include "tools/converter/item/AVConverterListWidgetItem.h"
@@ -15,14 +14,7 @@ AVCompressorPage::AVCompressorPage(QWidget *parent)
     , m_ui(buildForm<Ui::AVCompressorPage>())
 {
     Ui::AVCompressorPage &ui = *m_ui;
-    Setup setup;
-    setup.convertType = Database::Compressor;
-    setup.addFileImage = ":/image/add_file_compressor@2x.png";
-    setup.processingText = tr("Compressing");
-    setup.toolTitle = tr("Compressor");
-    setup.convertAll = QT_TR_NOOP("Compress All");
-    setup.showPage = &IMainWindow::onBtnCompressorClicked;
-    setUpSkeleton(formOf(ui, ui.listwidget_compressor), setup);
+    setUpSkeleton(formOf(ui, ui.listwidget_compressor), Database::Compressor);
     ui.btnCompressSetting->setStyleSheet(borderlessButtonStyleSheet());
     ui.btnCompressSetting->setNormalPixmap(QPixmap(QStringLiteral(":/image/setting_20x20@2x.png")));
     ui.btnCompressSetting->setHoverPixmap(

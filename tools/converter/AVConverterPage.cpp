@@ -7,7 +7,6 @@
 #include "core/GAnalytics.h"
 #include "core/StoragePath.h"
 #include "core/ui/FileDialogs.h"
-#include "core/ui/IMainWindow.h"
 #include "jobs/ui/HardwareAccelerationDialog.h"
 #include "media/SupportedFormats.h"
 #include "tools/converter/AVConverterListItemWidget.h"
@@ -18,14 +17,7 @@ AVConverterPage::AVConverterPage(QWidget *parent)
     , m_ui(buildForm<Ui::AVConverterPage>())
 {
     Ui::AVConverterPage &ui = *m_ui;
-    Setup setup;
-    setup.convertType = Database::Convert;
-    setup.addFileImage = ":/image/add_file_converter@2x.png";
-    setup.processingText = tr("Converting");
-    setup.toolTitle = tr("Converter");
-    setup.convertAll = QT_TR_NOOP("Convert All");
-    setup.showPage = &IMainWindow::onBtnConverterClicked;
-    setUpSkeleton(formOf(ui, ui.avconverterListWidget), setup);
+    setUpSkeleton(formOf(ui, ui.avconverterListWidget), Database::Convert);
     followOutputFormat(ui.avconverterListWidget, ui.btnSelectOutputFormat);
     onUpdateHighSpeedButtonIcon();
     connect(ui.btnHighSpeed, &QPushButton::clicked, this, &AVConverterPage::onBtnHighSpeedClicked);

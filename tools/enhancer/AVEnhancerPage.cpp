@@ -1,7 +1,6 @@
 #include "tools/enhancer/AVEnhancerPage.h"
 #include "ui_AVEnhancerPage.h"
 
-#include "core/ui/IMainWindow.h"
 #include "formats/FormatTable.h"
 #include "media/SupportedFormats.h"
 #include "tools/enhancer/AVEnhancerListItemWidget.h"
@@ -33,15 +32,7 @@ AVEnhancerPage::AVEnhancerPage(QWidget *parent)
     , m_ui(buildForm<Ui::AVEnhancerPage>())
 {
     Ui::AVEnhancerPage &ui = *m_ui;
-    Setup setup;
-    setup.convertType = Database::Enhancer;
-    setup.addFileImage = ":/image/audio_enhancer/add_file_enhancer@2x.png";
-    setup.processingText = tr("Processsing");
-    setup.toolTitle = tr("Audio Enhancer");
-    setup.convertAll = QT_TR_NOOP("Export All");
-    setup.files = PageFiles::Audio;
-    setup.showPage = &IMainWindow::onBtnEnhancerClicked;
-    setUpSkeleton(formOf(ui, ui.enhancerListWidget), setup);
+    setUpSkeleton(formOf(ui, ui.enhancerListWidget), Database::Enhancer);
     followOutputFormat(ui.enhancerListWidget);
     ui.outputformat_cBox->setBorderRadius(12);
     for (const QString &suffix : FormatTable::enhancerSuffixes())

@@ -3,7 +3,6 @@
 #include "ui_VideoToGifPage.h"
 
 #include "core/Database.h"
-#include "core/ui/IMainWindow.h"
 #include "media/SupportedFormats.h"
 #include "media/intake/AddFileFailedDialog.h"
 #include "tools/converter/item/AVConverterListWidgetItem.h"
@@ -13,15 +12,8 @@ VideoToGifPage::VideoToGifPage(QWidget *parent)
     : ToolPage(parent)
     , ui(buildForm<Ui::VideoToGifPage>())
 {
-    Setup setup;
-    setup.convertType = Database::ToGif;
-    setup.addFileImage = ":/image/add_file_togif@2x.png";
-    setup.processingText = tr("Video to GIF");
-    setup.toolTitle = tr("Video to GIF");
-    setup.convertAll = QT_TR_NOOP("Convert All");
-    setup.files = PageFiles::Video;
-    setup.showPage = &IMainWindow::onBtnVideoToGifClicked;
-    setUpSkeleton(formOf(*ui, ui->avconverterListWidget, ui->page_processing_stackWidget), setup);
+    setUpSkeleton(
+        formOf(*ui, ui->avconverterListWidget, ui->page_processing_stackWidget), Database::ToGif);
     followOutputFormat(ui->avconverterListWidget);
 }
 

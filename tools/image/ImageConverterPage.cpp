@@ -8,7 +8,6 @@
 #include "core/StoragePath.h"
 #include "core/TextUtils.h"
 #include "core/ui/FileDialogs.h"
-#include "core/ui/IMainWindow.h"
 #include "jobs/ImageConvertJob.h"
 #include "jobs/JobManager.h"
 #include "media/SupportedFormats.h"
@@ -43,15 +42,8 @@ ImageConverterPage::ImageConverterPage(QWidget *parent)
     ui.comboBox_outputformat->setStyleSheet(
         QStringLiteral("background: #FFFFFF;\nborder: 1px solid #C5C5C5;\nborder-radius: 12px;"));
     ui.btnSelectOutputFormat->hide();
-    Setup setup;
-    setup.convertType = Database::ImageConverter;
-    setup.addFileImage = ":/image/add_file_image_converter@2x.png";
-    setup.processingText = tr("Converting");
-    setup.toolTitle = tr("Image Converter");
-    setup.convertAll = QT_TR_NOOP("Convert All");
-    setup.files = PageFiles::Image;
-    setup.showPage = &IMainWindow::onBtnImageConverterClicked;
-    setUpSkeleton(formOf(ui, ui.page_processing_list, ui.page_processing_stackWidget), setup);
+    setUpSkeleton(formOf(ui, ui.page_processing_list, ui.page_processing_stackWidget),
+        Database::ImageConverter);
     ui.btnSelectOutputFormat->setText(ImageOutputFormat().getDisplayName());
     ui.comboBox_outputformat->setBorderRadius(12);
 

@@ -7,7 +7,6 @@
 #include "core/UrlConfig.h"
 #include "core/Utils.h"
 #include "core/ui/FileDialogs.h"
-#include "core/ui/IMainWindow.h"
 #include "formats/ui/OutputFormatDialog.h"
 #include "jobs/FfmpegJob.h"
 #include "jobs/FittedStart.h"
@@ -51,14 +50,8 @@ AVMergerPage::AVMergerPage(QWidget *parent)
 {
     qRegisterMetaType<AVMergerListItemWidget *>();
     Ui::AVMergerPage &ui = *m_ui;
-    Setup setup;
-    setup.convertType = Database::Merge;
-    setup.addFileImage = ":/image/add_file_merger@2x.png";
-    setup.toolTitle = tr("Joiner");
-    setup.convertAll = QT_TR_NOOP("Merge All");
-    setup.files = PageFiles::Video;
-    setup.showPage = &IMainWindow::onBtnMergerClicked;
-    setUpSkeleton(formOf(ui, ui.avconverterListWidget, ui.page_processing_stackWidget), setup);
+    setUpSkeleton(
+        formOf(ui, ui.avconverterListWidget, ui.page_processing_stackWidget), Database::Merge);
     followOutputFormat(ui.avconverterListWidget, ui.btnSelectOutputFormat);
     connect(JobManager::instance(), &JobManager::jobStateChanged, this,
         &AVMergerPage::onMergeStateChanged);

@@ -3,7 +3,6 @@
 #include "ui_AVTrimmerPage.h"
 
 #include "core/Database.h"
-#include "core/ui/IMainWindow.h"
 #include "media/SupportedFormats.h"
 #include "media/intake/AddFileFailedDialog.h"
 #include "tools/converter/AVConverterListItemWidget.h"
@@ -20,14 +19,8 @@ AVTrimmerPage::AVTrimmerPage(QWidget *parent)
     , m_ui(buildForm<Ui::AVTrimmerPage>())
 {
     Ui::AVTrimmerPage &ui = *m_ui;
-    Setup setup;
-    setup.convertType = Database::Trim;
-    setup.addFileImage = ":/image/add_file_trimmer@2x.png";
-    setup.processingText = tr("Trimming");
-    setup.toolTitle = tr("Trimmer");
-    setup.convertAll = QT_TR_NOOP("Convert All");
-    setup.showPage = &IMainWindow::onBtnTrimmerClicked;
-    setUpSkeleton(formOf(ui, ui.avconverterListWidget, ui.page_processing_stackWidget), setup);
+    setUpSkeleton(
+        formOf(ui, ui.avconverterListWidget, ui.page_processing_stackWidget), Database::Trim);
     followOutputFormat(ui.avconverterListWidget, ui.btnSelectOutputFormat);
 }
 
