@@ -273,6 +273,12 @@ void FitScope::noteMissing(const QString &key)
         m_missing << key;
 }
 
+QString unlearntAudioText(const QString &codec)
+{
+    const QString ellipsis(QChar(0x2026));
+    return codec.isEmpty() ? ellipsis : codec + QLatin1Char(' ') + ellipsis;
+}
+
 QString alternativeAudioEncoder(const QString &suffix)
 {
     const OutputContainer *container = FormatTable::container(suffix);

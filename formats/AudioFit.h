@@ -90,6 +90,11 @@ private:
 // count it can; a bit rate it refuses becomes the nearest it takes, or its own where it takes none.
 FittedAudio fitAudio(const AudioRequest &request, const SourceAudio &source, FitLearning learning);
 
+// What a row shows of an output's audio while the fit is still being learnt: the codec only, and
+// an ellipsis where the rate and bit rate will stand. Numbers shown before the fit is known could
+// differ from what the file will hold.
+QString unlearntAudioText(const QString &codec);
+
 // The encoder a container's audio falls back to when the ffmpeg in use lacks its own one; empty
 // when it has none.
 QString alternativeAudioEncoder(const QString &suffix);

@@ -42,16 +42,9 @@ QStringList hardwareVideoCodec(const QString &suffix)
     return args;
 }
 
-QStringList audioCompressionArguments(const QString &suffix, const CompressSetting &compress)
+QStringList audioCompressionArguments(const AVOutputFormat &format, const CompressSetting &compress)
 {
-    qint64 rate = qint64(compress.sourceAudioBitRate * compress.sizeRatio);
-    if (const OutputContainer *container = FormatTable::container(suffix)) {
-        if (container->compressedAudioFloor > 0)
-            rate = qMax<qint64>(rate, container->compressedAudioFloor);
-        if (container->compressedAudioScale != 1.0)
-            rate = qint64(rate * container->compressedAudioScale);
-    }
-    return { "-b:a", QStringLiteral("%1k").arg(rate / 1000) };
+    return { "-b:a", QStringLiteral("%1k").arg(compressedAudio(format, compress).bitRate / 1000) };
 }
 
 QStringList videoCompressionArguments(const AVOutputFormat &format, const CompressSetting &compress)
@@ -149,14 +142,14 @@ QStringList convertVideoArguments(const QString &input, const QString &output,
 
     if (compress) {
         if (format.mediaType == MediaKind::Audio)
-            args << audioCompressionArguments(suffix, *compress);
+            args << audioCompressionArguments(format, *compress);
         else
             args << videoCompressionArguments(format, *compress);
     }
     if (ultrafast && video && plain)
         args << "-preset"
              << "veryfast";
-    fitAudioArguments(args, format, cut);
+    fitAudioArguments(args, format, cut, compress);
     args << shortestArguments(format, cut);
     args << absoluteMediaPath(output);
     return args;

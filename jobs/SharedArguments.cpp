@@ -138,6 +138,22 @@ AudioRequest requestedAudio(const AVOutputFormat &format)
     return request;
 }
 
+AudioRequest compressedAudio(const AVOutputFormat &format, const CompressSetting &compress)
+{
+    AudioRequest request = requestedAudio(format);
+    if (format.mediaType != MediaKind::Audio)
+        return request;
+    qint64 rate = qint64(compress.sourceAudioBitRate * compress.sizeRatio);
+    if (const OutputContainer *container = FormatTable::container(format.suffix)) {
+        if (container->compressedAudioFloor > 0)
+            rate = qMax<qint64>(rate, container->compressedAudioFloor);
+        if (container->compressedAudioScale != 1.0)
+            rate = qint64(rate * container->compressedAudioScale);
+    }
+    request.bitRate = int(rate / 1000 * 1000);
+    return request;
+}
+
 FittedAudio outputAudio(
     const AVOutputFormat &format, const SourceAudio &source, FitLearning learning)
 {
@@ -176,15 +192,13 @@ void removeOption(QStringList &arguments, const QStringList &names)
 
 } // namespace
 
-void fitAudioArguments(QStringList &arguments, const AVOutputFormat &format, const AVCutInfo &cut)
+void fitAudioArguments(QStringList &arguments, const AVOutputFormat &format, const AVCutInfo &cut,
+    const CompressSetting *compress)
 {
     if (format.noAudio || !isOutputKind(format.mediaType))
         return;
-    AudioRequest request = requestedAudio(format);
-    // Compression asks its own bit rate of an audio output.
-    const QString listed = valueAfter(arguments, QStringLiteral("-b:a"));
-    if (format.mediaType == MediaKind::Audio && listed.endsWith(QLatin1Char('k')))
-        request.bitRate = listed.chopped(1).toInt() * 1000;
+    const AudioRequest request
+        = compress ? compressedAudio(format, *compress) : requestedAudio(format);
     const SourceAudio source = sourceAudioOf(cut);
     const FittedAudio fitted = fitAudio(request, source, FitLearning::Now);
     if (!fitted.available || fitted.encoder.isEmpty())

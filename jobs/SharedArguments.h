@@ -7,6 +7,7 @@
 #include "formats/AudioFit.h"
 #include "formats/FormatTable.h"
 #include "jobs/AVCutInfo.h"
+#include "jobs/CompressSetting.h"
 
 // Argument parts shared by the ffmpeg builders. Every part returns the arguments it adds, one
 // element per process argument (no shell, no quoting); a part that does not apply is empty.
@@ -26,6 +27,11 @@ QString outputAudioEncoder(const AVOutputFormat &format);
 // the rate, channels and bit rate its arguments set (0 where they set none).
 AudioRequest requestedAudio(const AVOutputFormat &format);
 
+// The audio a compression into the format asks for: a plain conversion's, and for an audio
+// output the source's bit rate scaled by the size ratio (whole kbit/s), kept above the
+// container's floor.
+AudioRequest compressedAudio(const AVOutputFormat &format, const CompressSetting &compress);
+
 // The requested audio fitted to what the ffmpeg in use takes of this source: what the builders
 // pass and what the rows promise.
 FittedAudio outputAudio(const AVOutputFormat &format, const SourceAudio &source,
@@ -34,8 +40,9 @@ SourceAudio sourceAudioOf(const AVCutInfo &cut);
 
 // Rewrites the audio options of a built list (before its output path) to the fitted ones: the
 // encoder, and rate, channels and bit rate where the fit changed them. With compression, the
-// list's own bit rate is the one asked for.
-void fitAudioArguments(QStringList &arguments, const AVOutputFormat &format, const AVCutInfo &cut);
+// request is compressedAudio's.
+void fitAudioArguments(QStringList &arguments, const AVOutputFormat &format, const AVCutInfo &cut,
+    const CompressSetting *compress = nullptr);
 
 // The audio bit rate of a preset quality (1, 2, 3) in bit/s; 0 for "same as source".
 int qualityBitRate(int quality);

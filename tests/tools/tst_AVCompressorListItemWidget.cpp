@@ -176,13 +176,29 @@ private slots:
         QCOMPARE(film->compressSetting().sourceVideoBitRate, 230);
     }
 
-    void audioRowsShowTheTargetBitRate()
+    // An audio row shows what the compression writes: the bit rate the encoder keeps to, and
+    // where it keeps to none (lossless FLAC ignores a bit rate), the codec and rate instead.
+    void audioRowsShowTheWrittenBitRate_data()
     {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("kept FLAC") << ""
+                                   << "flac 44100Hz";
+        QTest::newRow("to MP3") << "MP3"
+                                << "96kbps";
+        QTest::newRow("to WMA") << "WMA"
+                                << "96kbps";
+    }
+    void audioRowsShowTheWrittenBitRate()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, shown);
         Setting half;
         half.sizeRatio = 0.5;
+        half.format = target;
         AVCompressorListItemWidget *row = addRow(*m_list, m_song, audioMedia(), half);
         QCOMPARE(text(row, "lblResolution"), QString("192kbps"));
-        QCOMPARE(text(row, "lblOutputResolution"), QString("96kbps"));
+        QTRY_COMPARE(text(row, "lblOutputResolution"), shown);
         QCOMPARE(row->compressSetting().sourceAudioBitRate, 192000);
         QCOMPARE(row->compressSetting().sourceVideoBitRate, 0);
     }

@@ -543,7 +543,7 @@ private slots:
         menu->close();
         QVERIFY(!item->outputFormat().noAudio);
         // The output's encoder at the source's rate; the source's bit rate is not the output's.
-        QCOMPARE(button(row, "btnAudio")->toolTip(), QString("aac 44100Hz 2ch"));
+        QTRY_COMPARE(button(row, "btnAudio")->toolTip(), QString("aac 44100Hz 2ch"));
     }
 
     void cancelledSettingsEndNoAudio()
@@ -558,7 +558,7 @@ private slots:
         QVERIFY(!row->listWidgetItem()->outputFormat().noAudio);
         QVERIFY(!row->listWidgetItem()->outputFormat().audioPreset.customAudio);
         // The output keeps its sound again, and the button says so.
-        QCOMPARE(button(row, "btnAudio")->toolTip(), QString("aac 44100Hz 2ch"));
+        QTRY_COMPARE(button(row, "btnAudio")->toolTip(), QString("aac 44100Hz 2ch"));
     }
 
     void settingsChoiceIsWrittenIntoTheFormat_data()
@@ -601,7 +601,8 @@ private slots:
         row->openAudioSetting();
 
         const AudioPreset audio = row->listWidgetItem()->outputFormat().audioPreset;
-        QTEST(button(row, "btnAudio")->toolTip(), "label");
+        QFETCH(QString, label);
+        QTRY_COMPARE(button(row, "btnAudio")->toolTip(), label);
         QTEST(audio.codec, "encoder");
         QCOMPARE(audio.sampleRate, rate);
         QTEST(audio.channel, "channel");
@@ -660,7 +661,7 @@ private slots:
         QFETCH(bool, taken);
         if (taken) {
             QCOMPARE(audio.codec, QString("libopus"));
-            QCOMPARE(button(row, "btnAudio")->toolTip(), QString("opus 48000Hz 1ch"));
+            QTRY_COMPARE(button(row, "btnAudio")->toolTip(), QString("opus 48000Hz 1ch"));
         }
     }
 

@@ -1,3 +1,4 @@
+#include "formats/EncoderCapabilities.h"
 #include "jobs/ConvertArguments.h"
 #include "jobs/TrimArguments.h"
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
@@ -121,6 +122,8 @@ private slots:
                              << "pcm_s16le 44100Hz Mono";
         QTest::newRow("own settings") << 48000 << 2 << 1536000 << "MP3" << 0 << "libmp3lame 22050 1"
                                       << "mp3 160kbps 22050Hz Mono";
+        QTest::newRow("FLAC's measured bit rate to MP3") << 44100 << 2 << 132456 << "MP3" << 0 << ""
+                                                         << "mp3 128kbps 44100Hz Stereo";
         QTest::newRow("WMA is always stereo") << 48000 << 1 << 768000 << "WMA" << 3 << ""
                                               << "wmav2 128kbps 48000Hz Stereo";
     }
@@ -152,6 +155,29 @@ private slots:
         const EnhancedAudio audio
             = EnhancerExportPlan::outputAudio(source, format, FitLearning::Now);
         QTEST(EnhancerExportPlan::audioText(audio), "text");
+    }
+
+    // Until the fit is learnt the row names only the codec: the bit rate asked of the encoder
+    // (a FLAC's measured one here) is not the one LAME writes.
+    void rowTextWaitsForTheFit()
+    {
+        EncoderCapabilities::instance()->forget();
+        MediaInfo source;
+        source.audio.hasAudio = true;
+        source.audio.sampleRate = 44100;
+        source.audio.channels = 2;
+        source.audio.bitRate = 132456;
+        source.audio.codecName = "flac";
+        AVOutputFormat format;
+        format.mediaType = MediaKind::Audio;
+        format.suffix = "MP3";
+        const EnhancedAudio guessed
+            = EnhancerExportPlan::outputAudio(source, format, FitLearning::Later);
+        QCOMPARE(EnhancerExportPlan::audioText(guessed), QString("mp3 \u2026"));
+        EncoderCapabilities::instance()->waitForLearning();
+        QCOMPARE(EnhancerExportPlan::audioText(
+                     EnhancerExportPlan::outputAudio(source, format, FitLearning::Later)),
+            QString("mp3 128kbps 44100Hz Stereo"));
     }
 
     void audioCodecText()

@@ -280,6 +280,17 @@ private slots:
         QCOMPARE(row->findChild<QWidget *>("lblResolution")->isHidden(), sizeTextHides);
         QCOMPARE(row->findChild<QWidget *>("lblOutputResolution")->isHidden(),
             sizeTextHides && !filmOutput);
+        // The shot shows the output's audio once the fit is learnt, as the rows then show it.
+        const auto fitShown = [row] {
+            for (QWidget *widget : row->findChildren<QWidget *>()) {
+                const auto *label = qobject_cast<QLabel *>(widget);
+                const QString text = label ? label->text() : widget->toolTip();
+                if (text.endsWith(QChar(0x2026)))
+                    return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(fitShown(), 60000);
         testsupport::saveScreenshot(
             row, QStringLiteral("audio-row-%1-%2").arg(m_page->objectName(), suffix));
     }

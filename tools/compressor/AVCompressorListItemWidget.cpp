@@ -5,6 +5,7 @@
 #include "core/GAnalytics.h"
 #include "core/StoragePath.h"
 #include "core/TextUtils.h"
+#include "formats/EncoderCapabilities.h"
 #include "jobs/ConvertArguments.h"
 #include "jobs/JobManager.h"
 #include "jobs/PostJobActions.h"
@@ -13,6 +14,7 @@
 #include "tools/converter/EntryFacts.h"
 #include "tools/converter/item/AVConverterListWidgetItem.h"
 #include "tools/converter/item/KeptOutputFormat.h"
+#include "tools/converter/item/OutputFacts.h"
 
 #include <QFileInfo>
 
@@ -48,6 +50,9 @@ AVCompressorListItemWidget::AVCompressorListItemWidget(QWidget *parent)
     connect(m_ui->btnSettings, &QPushButton::clicked, this,
         &AVCompressorListItemWidget::onBtnCompressSettingsClicked);
     followJobReports();
+    // What the encoders take is learnt in the background; the output's audio follows it.
+    connect(EncoderCapabilities::instance(), &EncoderCapabilities::sLearned, this,
+        &AVCompressorListItemWidget::showOutputAudio);
 }
 
 AVCompressorListItemWidget::~AVCompressorListItemWidget()
@@ -82,14 +87,14 @@ void AVCompressorListItemWidget::setListWidgetItem(AVConverterListWidgetItem *it
 
     item->keepSourcePictureSize();
 
+    takeSourceBitRates();
     if (item->videoWidth() < 1) {
         m_ui->lblResolution->setText(item->audioBitrateText());
-        m_ui->lblOutputResolution->setText(item->audioBitrateText());
+        showOutputAudio();
     } else {
         m_ui->lblResolution->setText(item->sourceResolutionText());
         m_ui->lblOutputResolution->setText(item->resolutionText());
     }
-    takeSourceBitRates();
 
     m_ui->label_2->setScaledContents(true);
     m_ui->label_8->setScaledContents(true);
@@ -128,9 +133,15 @@ void AVCompressorListItemWidget::setCompressSetting(
         m_item->setOutputFormat(output);
         m_ui->lblOutputFormat->setText(format.toUpper());
     }
-    if (!m_item->isVideo())
-        m_ui->lblOutputResolution->setText(AVConverterListWidgetItem::bitrateText(
-            int(m_item->audioBitrate() * m_compressSetting.sizeRatio)));
+    showOutputAudio();
+}
+
+void AVCompressorListItemWidget::showOutputAudio()
+{
+    if (!m_item || m_item->isVideo())
+        return;
+    m_ui->lblOutputResolution->setText(OutputFacts::compressedAudioText(
+        m_item->outputFormat(), m_item->mediaInfo(), m_compressSetting));
 }
 
 void AVCompressorListItemWidget::takeSourceBitRates()

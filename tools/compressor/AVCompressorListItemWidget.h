@@ -49,6 +49,8 @@ protected:
 
 private:
     void takeSourceBitRates();
+    // The output's audio as the compression will write it; a film's row shows its size instead.
+    void showOutputAudio();
     void updateEstimatedSize();
     qint64 sourceSize() const;
 

@@ -57,6 +57,7 @@ EnhancedAudio EnhancerExportPlan::outputAudio(
     audio.askedSampleRate = fitted.sampleRate;
     audio.askedChannels = fitted.channels;
     audio.askedBitRate = format.mediaType == MediaKind::Audio ? fitted.bitRate : 0;
+    audio.learnt = fitted.learnt;
     return audio;
 }
 
@@ -69,6 +70,8 @@ SourceAudio EnhancerExportPlan::enhancedWave(const MediaInfo &source)
 
 QString EnhancerExportPlan::audioText(const EnhancedAudio &audio)
 {
+    if (!audio.learnt)
+        return unlearntAudioText(audio.codec);
     QStringList parts { audio.codec };
     if (audio.bitRate > 0)
         parts << QStringLiteral("%1kbps").arg(audio.bitRate / 1000);

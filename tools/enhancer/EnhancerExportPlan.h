@@ -22,12 +22,16 @@ struct EnhancedAudio
     int askedSampleRate = 0;
     int askedChannels = 0;
     int askedBitRate = 0;
+    // False while what the encoder takes is still being learnt: the values are then the
+    // request's, not yet what the file will hold.
+    bool learnt = true;
 
     bool operator==(const EnhancedAudio &o) const
     {
-        return codec == o.codec && sampleRate == o.sampleRate && channels == o.channels
-            && bitRate == o.bitRate && askedSampleRate == o.askedSampleRate
-            && askedChannels == o.askedChannels && askedBitRate == o.askedBitRate;
+        return learnt == o.learnt && codec == o.codec && sampleRate == o.sampleRate
+            && channels == o.channels && bitRate == o.bitRate
+            && askedSampleRate == o.askedSampleRate && askedChannels == o.askedChannels
+            && askedBitRate == o.askedBitRate;
     }
 };
 
@@ -57,7 +61,8 @@ struct EnhancerExportPlan
         FitLearning learning = FitLearning::Later);
     // The rate and channels of the wave an enhancement of the source writes.
     static SourceAudio enhancedWave(const MediaInfo &source);
-    // "codec [NNNkbps] RATEHz Mono|Stereo|N channels", as the row shows it.
+    // "codec [NNNkbps] RATEHz Mono|Stereo|N channels", as the row shows it; the codec alone
+    // while the fit is being learnt (see unlearntAudioText).
     static QString audioText(const EnhancedAudio &audio);
     // The arguments that make the encoder write audio, ahead of the output path.
     static QStringList outputAudioArguments(const EnhancedAudio &audio);

@@ -7,14 +7,40 @@
 
 namespace OutputFacts {
 
-FittedAudio audio(const AVOutputFormat &format, const MediaInfo &source, FitLearning learning)
+namespace {
+
+FittedAudio fitted(const AudioRequest &request, const MediaInfo &source, FitLearning learning)
 {
     const SourceAudio sourceAudio { source.audio.hasAudio ? source.audio.sampleRate : 0,
         source.audio.hasAudio ? source.audio.channels : 0 };
-    FittedAudio fitted = outputAudio(format, sourceAudio, learning);
-    if (fitted.codec.isEmpty())
-        fitted.codec = source.audio.codecName;
-    return fitted;
+    FittedAudio audio = fitAudio(request, sourceAudio, learning);
+    if (audio.codec.isEmpty())
+        audio.codec = source.audio.codecName;
+    return audio;
+}
+
+} // namespace
+
+FittedAudio audio(const AVOutputFormat &format, const MediaInfo &source, FitLearning learning)
+{
+    return fitted(requestedAudio(format), source, learning);
+}
+
+FittedAudio compressedAudio(const AVOutputFormat &format, const MediaInfo &source,
+    const CompressSetting &compress, FitLearning learning)
+{
+    return fitted(::compressedAudio(format, compress), source, learning);
+}
+
+QString compressedAudioText(
+    const AVOutputFormat &format, const MediaInfo &source, const CompressSetting &compress)
+{
+    const FittedAudio audio = compressedAudio(format, source, compress);
+    if (!audio.learnt)
+        return unlearntAudioText(QString());
+    if (audio.writtenBitRate > 0)
+        return QStringLiteral("%1kbps").arg(audio.writtenBitRate / 1000);
+    return QStringLiteral("%1 %2Hz").arg(audio.codec).arg(audio.writtenSampleRate);
 }
 
 int promisedBitRate(const AVOutputFormat &format, const FittedAudio &audio)
@@ -28,6 +54,8 @@ int promisedBitRate(const AVOutputFormat &format, const FittedAudio &audio)
 QString audioText(const AVOutputFormat &format, const MediaInfo &source, bool channels)
 {
     const FittedAudio fitted = audio(format, source);
+    if (!fitted.learnt)
+        return unlearntAudioText(fitted.codec);
     QStringList parts { fitted.codec };
     if (const int bitRate = promisedBitRate(format, fitted))
         parts << QStringLiteral("%1kbps").arg(bitRate / 1000);

@@ -2,6 +2,7 @@
 
 #include "formats/AVOutputFormat.h"
 #include "formats/AudioFit.h"
+#include "jobs/CompressSetting.h"
 #include "media/MediaInfo.h"
 
 #include <QString>
@@ -14,6 +15,15 @@ namespace OutputFacts {
 // from what is known, the rest learnt on a worker thread (EncoderCapabilities::sLearned).
 FittedAudio audio(const AVOutputFormat &format, const MediaInfo &source,
     FitLearning learning = FitLearning::Later);
+
+// The output's audio of a compression as the builders fit it (see compressedAudio there).
+FittedAudio compressedAudio(const AVOutputFormat &format, const MediaInfo &source,
+    const CompressSetting &compress, FitLearning learning = FitLearning::Later);
+
+// What a compressor row shows of its output's audio: the bit rate the file will hold, or where
+// the encoder keeps to none (lossless, uncompressed), its codec and rate.
+QString compressedAudioText(
+    const AVOutputFormat &format, const MediaInfo &source, const CompressSetting &compress);
 
 // The bit rate the row promises in bit/s: the one the written file holds, where the preset
 // asks for one; 0 when it promises none.
