@@ -29,6 +29,7 @@ private slots:
     void scriptedAnswers_data();
     void scriptedAnswers();
     void slowRunFails();
+    void sizeIsReadWithoutRendering();
 
 private:
     QTemporaryDir m_dir;
@@ -146,6 +147,30 @@ void tst_ImageProbe::slowRunFails()
     ImageProbe probe;
     QVERIFY(!probe.probe(m_dir.filePath("x.png"), 200));
     QVERIFY(probe.timedOut());
+}
+
+void tst_ImageProbe::sizeIsReadWithoutRendering()
+{
+    // A stand-in that notes what it was asked. Pinged, identify reads the size from the file's
+    // header; without it, it renders the whole picture first (seconds for a large drawing).
+    const QString asked = m_dir.filePath("asked");
+    QVERIFY(FakeTools::write(m_dir.path(), "image_converter/identify",
+        QString("printf '%s\\0' \"$@\" > '%1'; printf '64\\n48\\n'").arg(asked)));
+    platform::ToolLocator::setSearchDirectory(m_dir.path());
+    ImageProbe probe;
+    QVERIFY(probe.probe(m_dir.filePath("drawing.svg"), 10000));
+    QCOMPARE(probe.getImageSize(), QSize(64, 48));
+    QFile file(asked);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QStringList arguments;
+    for (const QByteArray &argument : file.readAll().split('\0'))
+        arguments << QString::fromUtf8(argument);
+    arguments.removeLast();
+    // The option holds for the files named after it.
+    QVERIFY2(arguments.size() >= 2, qPrintable(arguments.join(' ')));
+    QVERIFY2(arguments.indexOf("-ping") >= 0, qPrintable(arguments.join(' ')));
+    QVERIFY(arguments.last().contains("drawing.svg"));
+    QVERIFY(arguments.indexOf("-ping") < arguments.size() - 1);
 }
 
 QTEST_GUILESS_MAIN(tst_ImageProbe)
