@@ -5,6 +5,7 @@
 #include "core/StoragePath.h"
 #include "jobs/HelperArguments.h"
 #include "media/FFProbe.h"
+#include "media/WavHeader.h"
 #include "media/intake/AddedEntries.h"
 #include "platform/Cores.h"
 #include "platform/ToolLocator.h"
@@ -63,6 +64,17 @@ public:
 private:
     QString m_path;
 };
+
+// What the add needs of a file: a plain WAV's from its header, any other's from ffprobe.
+std::optional<MediaInfo> readFacts(const QString &absolutePath)
+{
+    if (std::optional<MediaInfo> wav = WavHeader::read(absolutePath))
+        return wav;
+    FFProbe probe;
+    if (!probe.probe(absolutePath, kProbeLimitMs, kStartLimitMs))
+        return std::nullopt;
+    return probe.getMediaInfo();
+}
 
 } // namespace
 
@@ -230,25 +242,26 @@ AVFileParseWorker::Outcome AVFileParseWorker::probe(
 {
     const QString &path = pending->path;
     const QString &absolutePath = pending->absolutePath;
-    FFProbe probe;
-    if (!probe.probe(absolutePath, kProbeLimitMs, kStartLimitMs)) {
+    const std::optional<MediaInfo> facts = readFacts(absolutePath);
+    if (!facts) {
         qDebug() << "Probe Media Info failed" << path;
         return Outcome::CantParse;
     }
-    if (videoRequired && probe.getVideoWidth() == 0) {
+    const MediaInfo::Video &video = facts->video;
+    if (videoRequired && video.width == 0) {
         qDebug() << "Video but has not frame" << path;
         return Outcome::CantParse;
     }
-    if (!(probe.getDuration() > 0)) {
+    if (!(facts->format.duration > 0)) {
         qDebug() << "Video has no duration" << path;
         return Outcome::CantParse;
     }
     if (cancelled.load())
         return Outcome::Dropped;
-    pending->size = QSize(probe.getVideoWidth(), probe.getVideoHeight());
+    pending->size = QSize(video.width, video.height);
 
     QImage picture;
-    if (!probe.hasVideo() || probe.getVideoWidth() == 0) {
+    if (!video.hasVideo || video.width == 0) {
         // Sound alone has no frame to grab: its rows show the music picture.
         static const QImage music(QStringLiteral(":/image/music.png"));
         picture = music;
@@ -266,6 +279,6 @@ AVFileParseWorker::Outcome AVFileParseWorker::probe(
 
     pending->record.filePath = path;
     pending->record.thumbnail = QPixmap::fromImage(picture);
-    pending->record.mediaInfo = probe.getMediaInfo();
+    pending->record.mediaInfo = *facts;
     return Outcome::Added;
 }

@@ -13,9 +13,9 @@
 
 // Turns the files and folders added to an audio or video page into media records off the GUI
 // thread (a pool thread, or a thread of its own): a count pass over the entries, then a parse
-// pass that hands each file to the probe pool (ffprobe, and a thumbnail for video), where files
-// are probed side by side, and reports them by queued signal in the order it took them up. One
-// worker serves one add-files action.
+// pass that hands each file to the probe pool (ffprobe or a plain WAV's own header, and a
+// thumbnail for video), where files are probed side by side, and reports them by queued signal
+// in the order it took them up. One worker serves one add-files action.
 class AVFileParseWorker : public QObject, public IAddFileCancelDelegate
 {
     Q_OBJECT

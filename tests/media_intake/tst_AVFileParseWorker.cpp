@@ -161,6 +161,8 @@ private slots:
     void zeroDurationIsUnreadable();
     void onlyVideoHasAFrameGrabbed_data();
     void onlyVideoHasAFrameGrabbed();
+    void toolRunsPerFile_data();
+    void toolRunsPerFile();
     void namesOutsideTheEncodingAreRefusedByName();
     void cancelBeforeTheFirstTest_data();
     void cancelBeforeTheFirstTest();
@@ -485,6 +487,63 @@ void tst_AVFileParseWorker::onlyVideoHasAFrameGrabbed()
     QCOMPARE(thumbnail.size(), QSize(130, 84));
     const QImage music(QStringLiteral(":/image/music.png"));
     QCOMPARE(thumbnail.convertToFormat(music.format()) == music, grabs == 0);
+}
+
+void tst_AVFileParseWorker::toolRunsPerFile_data()
+{
+    QTest::addColumn<QStringList>("codecs"); // of WAV files ffmpeg makes
+    QTest::addColumn<QStringList>("others"); // files made before
+    QTest::addColumn<int>("probes");
+    QTest::addColumn<int>("grabs");
+    QTest::newRow("plain WAVs of every sample layout")
+        << QStringList { "pcm_u8", "pcm_s16le", "pcm_s24le", "pcm_s32le", "pcm_f32le", "pcm_f64le" }
+        << QStringList {} << 0 << 0;
+    QTest::newRow("a mu-law WAV") << QStringList { "pcm_mulaw" } << QStringList {} << 1 << 0;
+    QTest::newRow("an mp3 and a video beside a WAV")
+        << QStringList { "pcm_s16le" }
+        << QStringList { path("drop/sub/tone 100%.MP3"), path("drop/clip one.mp4") } << 2 << 1;
+}
+
+// Each start of ffprobe or ffmpeg costs the machine a good part of a CPU second: a plain WAV is
+// read without either, every other file with one probe, and a frame is grabbed only of video.
+void tst_AVFileParseWorker::toolRunsPerFile()
+{
+    QFETCH(QStringList, codecs);
+    QFETCH(QStringList, others);
+    QFETCH(int, probes);
+    QFETCH(int, grabs);
+    QVERIFY(m_tools.isValid());
+    QTemporaryDir dir;
+    QStringList files;
+    for (const QString &codec : codecs) {
+        files << dir.filePath(codec + QStringLiteral(".wav"));
+        QVERIFY(MediaFactory::runFfmpeg(
+            { "-f", "lavfi", "-i", "sine=duration=0.5", "-ac", "2", "-c:a", codec, files.last() }));
+    }
+    files += others;
+    clearTools();
+    for (const char *tool : { "ffprobe", "ffmpeg" }) {
+        QVERIFY(testsupport::FakeTools::write(m_tools.path(), QLatin1String(tool),
+            QStringLiteral("echo \"$*\" >> '%1.runs'\nexec '%2' \"$@\"")
+                .arg(m_tools.filePath(QLatin1String(tool)),
+                    QStandardPaths::findExecutable(QLatin1String(tool)))));
+    }
+    platform::ToolLocator::setSearchDirectory(m_tools.path());
+
+    Run run;
+    run.start(files, supportedMediaFormats());
+    QVERIFY(run.waitFinished());
+    QCOMPARE(run.addedPaths(), files);
+    const auto runsOf = [this](const char *tool) {
+        QFile runs(m_tools.filePath(QLatin1String(tool) + QStringLiteral(".runs")));
+        return runs.open(QIODevice::ReadOnly) ? QString::fromUtf8(runs.readAll()) : QString();
+    };
+    QVERIFY2(runsOf("ffprobe").count('\n') == probes, qPrintable(runsOf("ffprobe")));
+    QVERIFY2(runsOf("ffmpeg").count('\n') == grabs, qPrintable(runsOf("ffmpeg")));
+    for (const Event &e : run.events) {
+        if (e.kind == Event::Added && !others.contains(e.text))
+            QVERIFY(qAbs(e.record.mediaInfo.format.duration - 0.5) < 0.05);
+    }
 }
 
 void tst_AVFileParseWorker::cancelBeforeTheFirstTest_data()
