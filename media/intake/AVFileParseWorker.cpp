@@ -260,11 +260,13 @@ AVFileParseWorker::Outcome AVFileParseWorker::probe(
         return Outcome::Dropped;
     pending->size = QSize(video.width, video.height);
 
-    QImage picture;
+    QPixmap picture;
     if (!video.hasVideo || video.width == 0) {
-        // Sound alone has no frame to grab: its rows show the music picture.
-        static const QImage music(QStringLiteral(":/image/music.png"));
-        picture = music;
+        // Sound alone has no frame to grab: its rows show the music picture, all the same one.
+        // It is kept for the program's life, so no copy outlives it at exit.
+        static const QPixmap *const music
+            = new QPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/image/music.png"))));
+        picture = *music;
     } else {
         const ThumbnailFile thumbnail(StoragePath::cacheDir() + QUuid::createUuid().toString()
             + QStringLiteral("thumbnail.png"));
@@ -272,13 +274,14 @@ AVFileParseWorker::Outcome AVFileParseWorker::probe(
             thumbnailArguments(absolutePath, thumbnail.path()), kThumbnailLimitMs,
             platform::ProcessPriority::AboveNormal, kStartLimitMs);
         // A video whose frame could not be grabbed gets a plain white canvas.
-        picture = fitImageFileToCanvas(thumbnail.path(), kThumbnailWidth, kThumbnailHeight);
+        picture = QPixmap::fromImage(
+            fitImageFileToCanvas(thumbnail.path(), kThumbnailWidth, kThumbnailHeight));
     }
     if (cancelled.load())
         return Outcome::Dropped;
 
     pending->record.filePath = path;
-    pending->record.thumbnail = QPixmap::fromImage(picture);
+    pending->record.thumbnail = picture;
     pending->record.mediaInfo = *facts;
     return Outcome::Added;
 }

@@ -506,6 +506,7 @@ void tst_AVFileParseWorker::toolRunsPerFile_data()
 
 // Each start of ffprobe or ffmpeg costs the machine a good part of a CPU second: a plain WAV is
 // read without either, every other file with one probe, and a frame is grabbed only of video.
+// Sound alone shares one picture, however many rows show it.
 void tst_AVFileParseWorker::toolRunsPerFile()
 {
     QFETCH(QStringList, codecs);
@@ -540,9 +541,15 @@ void tst_AVFileParseWorker::toolRunsPerFile()
     };
     QVERIFY2(runsOf("ffprobe").count('\n') == probes, qPrintable(runsOf("ffprobe")));
     QVERIFY2(runsOf("ffmpeg").count('\n') == grabs, qPrintable(runsOf("ffmpeg")));
+    qint64 musicPicture = 0;
     for (const Event &e : run.events) {
-        if (e.kind == Event::Added && !others.contains(e.text))
-            QVERIFY(qAbs(e.record.mediaInfo.format.duration - 0.5) < 0.05);
+        if (e.kind != Event::Added || e.record.mediaInfo.video.hasVideo)
+            continue;
+        QVERIFY(e.record.mediaInfo.audio.hasAudio);
+        QVERIFY(qAbs(e.record.mediaInfo.format.duration - 0.5) < 0.05 || others.contains(e.text));
+        if (musicPicture == 0)
+            musicPicture = e.record.thumbnail.cacheKey();
+        QCOMPARE(e.record.thumbnail.cacheKey(), musicPicture);
     }
 }
 
