@@ -114,6 +114,11 @@ void StdSearchInput::setStyleSheet(const QString &styleSheet)
                                .arg("rgb(192, 192, 192)", "#B7B7B7");
     if (!styleSheet.contains(border))
         result.prepend(border);
+    // A sheet of its own overrides the global one's focus ring for fields, so the field draws the
+    // ring itself, over whatever border colour it was given.
+    const QString focusRing = QStringLiteral("StdSearchInput:focus { border-color: #7419E3; }");
+    if (!result.contains(focusRing))
+        result.append(focusRing);
     const QString padding = QString("StdSearchInput { padding: 0 %2 0 %1; }")
                                 .arg(m_height / 3)
                                 .arg(m_cleanIconWidth + m_enterIconWidth + m_height / 3);

@@ -132,16 +132,22 @@ FocusWalk walkFocus(QWidget *window, int maxTabs)
         const QImage plain = pictureAround(window, control);
         control->setFocus(Qt::TabFocusReason);
         settle();
-        // A text field's caret and selection are no ring: only its edge counts.
+        // A text field's caret and selection are no ring: only its edge counts. A field without
+        // a border of its own has its text nearly at its edge, so the whole line of text is left
+        // out, from end to end.
         QImage focusedEdge = focused;
         if (qobject_cast<QLineEdit *>(control)) {
-            const QRect inside = QRect(
-                control->mapTo(window, QPoint(0, 0)) - areaAround(window, control).topLeft(),
-                control->size())
-                                     .adjusted(3, 3, -3, -3);
-            for (int y = inside.top(); y <= inside.bottom(); ++y)
-                for (int x = inside.left(); x <= inside.right(); ++x)
-                    focusedEdge.setPixel(x, y, plain.pixel(x, y));
+            const QPoint at
+                = control->mapTo(window, QPoint(0, 0)) - areaAround(window, control).topLeft();
+            const QRect line
+                = control->inputMethodQuery(Qt::ImCursorRectangle).toRect().adjusted(0, -1, 0, 1);
+            const QRect textLine(at.x(), at.y() + line.top(), control->width(), line.height());
+            const QRect inside = QRect(at, control->size()).adjusted(3, 3, -3, -3);
+            for (const QRect &masked : { inside, textLine & focused.rect() }) {
+                for (int y = masked.top(); y <= masked.bottom(); ++y)
+                    for (int x = masked.left(); x <= masked.right(); ++x)
+                        focusedEdge.setPixel(x, y, plain.pixel(x, y));
+            }
         }
         if (focusedEdge == plain)
             walk.unseen << QStringLiteral("%1 %2x%3")

@@ -30,6 +30,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTimer>
 
 #include <memory>
@@ -175,6 +176,7 @@ void ToolPage::setUpSkeleton(const Form &form, Database::ConvertType convertType
 
     showOutputFolder(StoragePath::outputDir());
     stretchUpToPage(ui.path_edit, this);
+    showFieldFocusOnItsBox(ui.path_edit);
     ui.btnChangeFolder->setToolTip(toolTipRichText(pageText("Change Folder")));
     ui.btnOpenFolder->setToolTip(toolTipRichText(pageText("Open Folder")));
     ui.btnChangeFolder->setStyleSheet(borderlessButtonStyleSheet());
@@ -564,9 +566,27 @@ void ToolPage::onBtnChangeFolderClicked()
     StoragePath::setOutputDir(folder);
 }
 
+void ToolPage::showFieldFocusOnItsBox(QLineEdit *field)
+{
+    // The folder field has no border: the rounded box around it and its button looks like the
+    // field, so the box shows the field's focus ring, the colour fields take when focused.
+    QWidget *box = field->parentWidget();
+    box->setStyleSheet(box->styleSheet()
+        + QStringLiteral("\n#%1[fieldFocus=\"true\"] { border: 1px solid #7419E3; }")
+              .arg(box->objectName()));
+    field->installEventFilter(this);
+}
+
 bool ToolPage::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if (watched == m_form.path_edit && (type == QEvent::FocusIn || type == QEvent::FocusOut)) {
+        QWidget *box = m_form.path_edit->parentWidget();
+        box->setProperty("fieldFocus", type == QEvent::FocusIn);
+        box->style()->unpolish(box);
+        box->style()->polish(box);
+        box->update();
+    }
     if (type != QEvent::Enter && type != QEvent::Leave)
         return QWidget::eventFilter(watched, event);
     const bool enter = type == QEvent::Enter;

@@ -222,6 +222,7 @@ private:
     void showPlacedRows();
     void showAddPanel(bool show);
     void showOutputFolder(const QString &folder);
+    void showFieldFocusOnItsBox(QLineEdit *field);
     void onBtnChangeFolderClicked();
     void clearProcessingList();
     void clearFinishedList();
