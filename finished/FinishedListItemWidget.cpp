@@ -52,6 +52,9 @@ FinishedListItemWidget::FinishedListItemWidget(QWidget *parent)
 {
     qRegisterMetaType<FinishedListItemWidget *>();
     m_ui->setupUi(this);
+    // The list hands the focus to its current row; the row's sheet draws the ring round its card,
+    // which a plain widget only does with a styled background.
+    setAttribute(Qt::WA_StyledBackground);
     m_ui->lineEditRename->hide();
     m_ui->btnPlay->hide();
 

@@ -2,7 +2,9 @@
 
 #include "finished/FinishedListItemWidget.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QSet>
@@ -20,6 +22,12 @@ enum ItemRole {
     HistoryIdRole,
     BaseNameRole,
 };
+
+bool takesTab(const QWidget *widget)
+{
+    return (widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(widget->window())
+        && widget->isEnabled();
+}
 
 } // namespace
 
@@ -170,6 +178,62 @@ void FinishedListWidget::wheelEvent(QWheelEvent *event)
     const int step = event->angleDelta().y() / kWheelDivisor;
     verticalScrollBar()->setValue(verticalScrollBar()->value() - step);
     event->accept();
+}
+
+// From the keyboard the list is its current row: that row holds the focus and shows it. The view
+// hands the focus to a row only when it becomes current, so a row that was current already, or
+// one the search hid, would leave the focus on the list, where nothing shows it.
+void FinishedListWidget::focusInEvent(QFocusEvent *event)
+{
+    QListWidget::focusInEvent(event);
+    if (event->reason() == Qt::MouseFocusReason)
+        return;
+    int row = currentRow();
+    if (row < 0 || isRowHidden(row)) {
+        row = 0;
+        while (row < count() && isRowHidden(row))
+            ++row;
+        if (row == count())
+            return;
+        setCurrentRow(row, QItemSelectionModel::NoUpdate);
+    }
+    if (FinishedListItemWidget *widget = rowWidget(row))
+        widget->setFocus(event->reason());
+}
+
+// The list is one stop for Tab: the view gives the focus to the current row, Tab goes on through
+// that row's own controls and then leaves the list. Left to the window's focus chain, it would go
+// on to the next rows' buttons, and past the last row to the window's first control, since rows
+// are built late and so sit at the chain's end; the controls after the list would be out of reach.
+bool FinishedListWidget::focusNextPrevChild(bool next)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || (focus != this && !isAncestorOf(focus)))
+        return QListWidget::focusNextPrevChild(next);
+
+    QList<QWidget *> stops;
+    if (QWidget *row = currentItem() ? itemWidget(currentItem()) : nullptr) {
+        stops << row;
+        for (QWidget *w = row->nextInFocusChain(); w != row && row->isAncestorOf(w);
+             w = w->nextInFocusChain()) {
+            if (takesTab(w))
+                stops << w;
+        }
+    }
+    const int at = stops.indexOf(focus);
+    const int to = at < 0 ? (next ? 0 : -1) : at + (next ? 1 : -1);
+    if (to >= 0 && to < stops.size()) {
+        stops.at(to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    for (QWidget *w = next ? nextInFocusChain() : previousInFocusChain(); w != this;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (!isAncestorOf(w) && w->window() == window() && takesTab(w)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 void FinishedListWidget::keyPressEvent(QKeyEvent *event)

@@ -2,6 +2,7 @@
 // the controls in reading order and each shows that it has the focus.
 #include "app/MainWindow.h"
 #include "app/StartUp.h"
+#include "core/Database.h"
 #include "core/FennetTranslatorManage.h"
 #include "core/GAnalytics.h"
 #include "core/StoragePath.h"
@@ -15,6 +16,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
+#include <QFile>
+#include <QListWidget>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -28,7 +31,14 @@ private:
     QTemporaryDir m_dir;
     MainWindow *m_window = nullptr;
 
-    void walkThePage(const QString &page, const QString &show)
+    testsupport::FocusWalk walkThePage(const QString &page, const QString &show)
+    {
+        testsupport::FocusWalk walk;
+        walkThePageInto(page, show, &walk);
+        return walk;
+    }
+
+    void walkThePageInto(const QString &page, const QString &show, testsupport::FocusWalk *into)
     {
         QVERIFY(QMetaObject::invokeMethod(m_window, qPrintable(show)));
         QTRY_COMPARE(
@@ -36,6 +46,7 @@ private:
         if (QWidget *focus = QApplication::focusWidget())
             focus->clearFocus();
         const testsupport::FocusWalk walk = testsupport::walkFocus(m_window, 80);
+        *into = walk;
         QVERIFY2(walk.reached.size() > 1, qPrintable(walk.reached.join('\n')));
         testsupport::verifyFocusShown(walk);
     }
@@ -127,6 +138,66 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         walkThePage(page, show);
+    }
+
+    // The Finished tab with finished files in it: the search field, the list and each row's
+    // buttons take the focus and show it.
+    void theFinishedTabShowsItsFocus_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("show");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("converter") << "videoConvertPage"
+                                   << "onBtnConverterClicked" << int(Database::Convert) << "mkv";
+        QTest::newRow("trimmer") << "videoTrimmerPage"
+                                 << "onBtnTrimmerClicked" << int(Database::Trim) << "mkv";
+        QTest::newRow("gif") << "videoToGifPage"
+                             << "onBtnVideoToGifClicked" << int(Database::ToGif) << "gif";
+        QTest::newRow("image") << "imageConverterPage"
+                               << "onBtnImageConverterClicked" << int(Database::ImageConverter)
+                               << "png";
+        QTest::newRow("enhancer") << "audioEnhancerPage"
+                                  << "onBtnEnhancerClicked" << int(Database::Enhancer) << "mp3";
+    }
+
+    void theFinishedTabShowsItsFocus()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, show);
+        QFETCH(int, type);
+        QFETCH(QString, suffix);
+        QVERIFY(QMetaObject::invokeMethod(m_window, qPrintable(show)));
+        QWidget *shown = m_window->findChild<QWidget *>(page);
+        QVERIFY(shown);
+        for (int i = 0; i < 2; ++i) {
+            Database::ConvertHistoryItem item;
+            item.date = QStringLiteral("2026-01-01");
+            item.src_path = m_dir.filePath("media/idle.mkv");
+            item.dest_path
+                = m_dir.filePath(QStringLiteral("out/%1 %2.%3").arg(page).arg(i).arg(suffix));
+            QFile file(item.dest_path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(64, 'x'));
+            item.convert_type = Database::ConvertType(type);
+            item.resolution = suffix == QLatin1String("mp3") ? "128kbps" : "1280*720";
+            item.duration = 61;
+            Database::instance()->addConvertHistory(item);
+        }
+        auto *finished = shown->findChild<QAbstractButton *>("btnFinished");
+        QVERIFY(finished);
+        finished->click();
+        auto *list = shown->findChild<QListWidget *>("finishedListWidget");
+        QVERIFY(list);
+        QTRY_VERIFY(list->isVisible());
+        QTRY_VERIFY(list->count() >= 2 && list->itemWidget(list->item(1)));
+        // The second time round the list has a current row already, which keeps the focus too.
+        for (int round = 0; round < 2 && !QTest::currentTestFailed(); ++round) {
+            const testsupport::FocusWalk walk = walkThePage(page, show);
+            // Past the list Tab goes on to the controls after it.
+            QVERIFY2(walk.reached.filter("finishedSearchEdit").size() == 1,
+                qPrintable(walk.reached.join('\n')));
+        }
     }
 
     // A focused pill-shaped button shows a ring that follows its round ends: its corners stay as
