@@ -24,6 +24,7 @@
 #include "widgets/StdDeleteFileQuestionDialog.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QLayout>
 #include <QLineEdit>
@@ -157,7 +158,19 @@ private:
             QTest::qWait(600);
             keep(around(&d), tag + "_dialog_audio");
         }
-        JobManager::instance()->stopAll();
+        // An export still under way ends as the user ends it, by the row's Cancel. Stopping the
+        // jobs under the row instead leaves its enhancement running on, which then paints its
+        // progress band on a row that shows itself idle. (A short export may be done by now, its
+        // row gone to the Finished tab.)
+        for (int i = 0; i < list()->count(); ++i) {
+            auto *cancel = row(i)->findChild<QPushButton *>("btnCancelConvert");
+            if (cancel && cancel->isVisible()) {
+                QTest::mouseClick(cancel, Qt::LeftButton);
+                QTRY_VERIFY(row(i)->findChild<QPushButton *>("btnConvert")->isVisible());
+            }
+        }
+        // Nor is the pointer left on a row, which would show its hover frame.
+        QCursor::setPos(m_window->frameGeometry().bottomRight() + QPoint(20, 20));
         QTest::qWait(300);
 
         m_window->changeLanguage("de");
