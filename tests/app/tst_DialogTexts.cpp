@@ -177,6 +177,12 @@ private:
                     return new QuestionDialog(translate("MainWindow",
                         "Converting processing will be canceled after quit. Sure to quit?"));
                 } },
+            // A question of one line, which the card holds at the height of its form.
+            { "QuestionDialog one line",
+                [] {
+                    return new QuestionDialog(
+                        translate("AVConverterPage", "Do you really want to delete the list?"));
+                } },
             { "StdDeleteFileQuestionDialog",
                 [] {
                     auto *question = new StdDeleteFileQuestionDialog;
