@@ -20,6 +20,7 @@
 #include "tools/enhancer/AVEnhancerListWidget.h"
 #include "update/UpgradeDlg.h"
 #include "update/UpgradeNetFailDlg.h"
+#include "widgets/DialogFirstFocus.h"
 #include "widgets/OpaqueFrames.h"
 #include "widgets/StdDeleteFileQuestionDialog.h"
 
@@ -193,7 +194,9 @@ private slots:
         QVERIFY(StartUp::registerFonts() > 0);
         QApplication::setFont(StartUp::applicationFont());
         FennetTranslatorManage::instance()->loadContextMap(":/ts/en.ts");
+        // As the program starts: frames without a compositor, dialogs opening on a control.
         OpaqueFrames::install();
+        DialogFirstFocus::install();
         QVERIFY(MediaFactory::makeAudio(m_dir.filePath("voice.wav"), 60.0, 48000, 1));
         QVERIFY(MediaFactory::makeAudio(m_dir.filePath("song.mp3"), 2.0, 48000, 2));
         StoragePath::setOutputDir(m_dir.filePath("out"));
