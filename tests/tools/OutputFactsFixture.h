@@ -1,0 +1,400 @@
+#pragma once
+
+#include "core/Config.h"
+#include "core/GAnalytics.h"
+#include "formats/EncoderCapabilities.h"
+#include "formats/FormatTable.h"
+#include "formats/PresetCatalogues.h"
+#include "jobs/ConvertArguments.h"
+#include "jobs/SharedArguments.h"
+#include "media/FFProbe.h"
+#include "platform/ToolLocator.h"
+#include "platform/ToolRun.h"
+#include "tests/support/MediaFactory.h"
+#include "tools/converter/ConverterJobPlan.h"
+#include "tools/converter/item/AVConverterListWidgetItem.h"
+#include "tools/converter/item/OutputFacts.h"
+
+#include <QHash>
+#include <QLoggingCategory>
+#include <QMap>
+#include <QMutex>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QtTest>
+
+#include <functional>
+#include <optional>
+
+// What a row says the output's audio will be, against a probe of the file that the row's own
+// job writes. A test names its cases (one output choice of one catalogue against one source);
+// the fixture builds each case's arguments as the row's job does, runs every distinct list once,
+// in parallel, and each row of the test's table then compares its own case.
+//
+// Cases whose built arguments are equal (the output path aside) write equal files: ffmpeg does
+// the same work for the same list. Such a list runs once, and its cases share the probe. Device
+// and site presets of one picture size, for instance, build the list of the video catalogue's
+// MP4 row of that size.
+class OutputFactsFixture : public QObject
+{
+protected:
+    // "codec [N kbps] rateHz Nch": what the row promises, taken before the run.
+    struct Promise
+    {
+        QString text;
+        QStringList arguments;
+    };
+
+    // One output choice against one source. With a compression setting, the compressor's job
+    // and row; with a builder, another tool's (it builds the list and the promise from the
+    // probed source and the case's index); otherwise the converter's.
+    struct Case
+    {
+        QString source;
+        AVOutputFormat format;
+        bool hardware = false;
+        std::optional<CompressSetting> compress;
+        std::function<Promise(const MediaInfo &, int)> build;
+    };
+
+    // What a conversion came to: ffmpeg's complaint when it failed, else a probe of the file.
+    struct Outcome
+    {
+        bool written = false;
+        QString log;
+        QString codec;
+        int sampleRate = 0;
+        int channels = 0;
+        qint64 bitRate = 0;
+    };
+
+    QTemporaryDir m_dir;
+    QMap<QString, Case> m_cases;
+    QHash<QString, Promise> m_promises;
+    QHash<QString, Outcome> m_outcomes; // by the list's key
+    int m_runs = 0;
+
+    static QVector<int> sourceRates() { return { 8000, 22050, 44100, 48000, 96000 }; }
+    static QStringList sourceLayouts() { return { "mono", "stereo", "5.1" }; }
+
+    static QString caseName(const QString &what, int rate, const QString &layout)
+    {
+        return QStringLiteral("%1 from %2 Hz %3").arg(what).arg(rate).arg(layout);
+    }
+
+    QString sourcePath(int rate, const QString &layout, const QString &suffix = "mkv") const
+    {
+        return m_dir.filePath(QStringLiteral("source%1_%2.%3").arg(rate).arg(layout, suffix));
+    }
+
+    // A fifth of a second of a tone, with a small moving picture in an MKV, else alone in the
+    // container the suffix names; at every usual rate and channel layout.
+    bool makeSources(const QString &suffix = "mkv")
+    {
+        const bool video = suffix == QLatin1String("mkv");
+        for (int rate : sourceRates()) {
+            for (const QString &layout : sourceLayouts()) {
+                QStringList args;
+                if (video)
+                    args << "-f"
+                         << "lavfi"
+                         << "-i"
+                         << "testsrc2=size=64x48:rate=10:duration=0.2";
+                args << "-f"
+                     << "lavfi"
+                     << "-i"
+                     << QStringLiteral("sine=frequency=440:sample_rate=%1:duration=0.2").arg(rate)
+                     << "-af"
+                     << "aformat=channel_layouts=" + layout;
+                if (video)
+                    args << "-pix_fmt"
+                         << "yuv420p"
+                         << "-c:v"
+                         << "mpeg4"
+                         << "-c:a"
+                         << "pcm_s16le"
+                         << "-shortest";
+                args << sourcePath(rate, layout, suffix);
+                if (!testsupport::MediaFactory::runFfmpeg(args))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    static AVOutputFormat audioFormat(const QString &suffix, const AudioPreset &preset)
+    {
+        AVOutputFormat format;
+        format.mediaType = MediaKind::Audio;
+        format.suffix = suffix;
+        format.audioPreset = preset;
+        return format;
+    }
+
+    static AVOutputFormat videoFormat(const QString &suffix, const VideoFormat &preset)
+    {
+        AVOutputFormat format;
+        format.mediaType = MediaKind::Video;
+        format.suffix = suffix;
+        format.videoPreset = preset;
+        return format;
+    }
+
+    // The row's own audio settings as the audio settings dialog hands them over.
+    static AVOutputFormat withSettings(AVOutputFormat format, const QString &codec, int rate)
+    {
+        AudioPreset &audio = format.audioPreset;
+        audio.customAudio = true;
+        audio.resetCodec = true;
+        // The dialog hands its codec over in lower case.
+        audio.codec = audioEncoderName(codec.toLower());
+        audio.sampleRate = QString::number(rate);
+        audio.channel = QStringLiteral("2");
+        return format;
+    }
+
+    // Each of these video formats with each of its size rows, from every source; with hardware
+    // acceleration on, the row that keeps the source's size (the hardware list names the same
+    // audio whatever the size).
+    void addVideoCases(const QStringList &suffixes)
+    {
+        const auto presets = PresetCatalogues::videoPresets();
+        for (int rate : sourceRates()) {
+            for (const QString &layout : sourceLayouts()) {
+                for (const QString &suffix : suffixes) {
+                    for (const VideoFormat &preset : presets.value(suffix)) {
+                        const QString size = preset.width > 0
+                            ? QStringLiteral("%1x%2").arg(preset.width).arg(preset.height)
+                            : QStringLiteral("source size");
+                        addCase(caseName(suffix + " " + size, rate, layout),
+                            sourcePath(rate, layout), videoFormat(suffix, preset));
+                    }
+                    addCase(caseName(suffix + " with hardware acceleration", rate, layout),
+                        sourcePath(rate, layout),
+                        videoFormat(suffix, presets.value(suffix).first()), true);
+                }
+            }
+        }
+        addOwnSettingCases(suffixes, [&presets](const QString &suffix) {
+            return videoFormat(suffix, presets.value(suffix).first());
+        });
+    }
+
+    // The row's own audio settings on each container: each codec it offers, at every rate the
+    // dialog offers for the codec, from a 44.1 kHz stereo source. base: the container's row.
+    void addOwnSettingCases(
+        const QStringList &suffixes, const std::function<AVOutputFormat(const QString &)> &base)
+    {
+        for (const QString &suffix : suffixes) {
+            for (const QString &codec : audioCodecsForContainer(suffix)) {
+                for (int rate : audioSampleRatesForCodec(codec)) {
+                    addCase(QStringLiteral("%1 with %2 at %3 Hz").arg(suffix, codec).arg(rate),
+                        sourcePath(44100, "stereo"), withSettings(base(suffix), codec, rate));
+                }
+            }
+        }
+    }
+
+    void addCase(const QString &name, const Case &c) { m_cases.insert(name, c); }
+    void addCase(const QString &name, const QString &source, const AVOutputFormat &format,
+        bool hardware = false)
+    {
+        addCase(name, Case { source, format, hardware, std::nullopt, {} });
+    }
+
+    static QString promiseText(const FittedAudio &audio, bool bitRate)
+    {
+        QStringList parts { audio.codec };
+        if (bitRate && audio.writtenBitRate > 0)
+            parts << QStringLiteral("%1kbps").arg(audio.writtenBitRate / 1000);
+        parts << QStringLiteral("%1Hz").arg(audio.writtenSampleRate)
+              << QStringLiteral("%1ch").arg(audio.writtenChannels);
+        return parts.join(QLatin1Char(' '));
+    }
+
+    // The compressor row's own job: the output keeps the source's picture size (3GP its
+    // phone size), and the bit rates follow the source's.
+    static AVOutputFormat compressorFormat(const AVConverterListWidgetItem &item)
+    {
+        AVOutputFormat format = item.outputFormat();
+        if (format.suffix.compare(QLatin1String("3gp"), Qt::CaseInsensitive) == 0) {
+            const QSize frame = get3gpFrameSize();
+            format.videoPreset.width = frame.width();
+            format.videoPreset.height = frame.height();
+        } else {
+            format.videoPreset.width = item.videoWidth();
+            format.videoPreset.height = item.videoHeight();
+        }
+        return format;
+    }
+
+    Promise promiseOf(const Case &c, const MediaInfo &media, int index)
+    {
+        Config::instance()->setHardwareAcceleration(c.hardware);
+        AVConverterListWidgetItem item(Database::Convert);
+        item.setFilePath(c.source);
+        item.setMediaInfo(media);
+        item.setOutputFormat(c.format);
+        if (c.build)
+            return c.build(media, index);
+        if (!c.compress) {
+            const ConverterJobPlan plan = converterJobPlan(item, m_dir.path() + QLatin1Char('/'),
+                QStringLiteral("output%1").arg(index), false);
+            if (!plan.refusal.isEmpty())
+                return {};
+            return { item.outputAudioToolTip(), plan.arguments };
+        }
+        CompressSetting compress = *c.compress;
+        compress.sourceVideoBitRate = item.videoBitrate();
+        compress.sourceAudioBitRate = item.audioBitrate();
+        const AVOutputFormat format = compressorFormat(item);
+        const QString suffix = format.suffix.toLower();
+        const QString written = suffix == QLatin1String("m4r") ? QStringLiteral("m4a") : suffix;
+        const QString output
+            = m_dir.filePath(QStringLiteral("output%1.%2").arg(index).arg(written));
+        const QStringList arguments
+            = convertVideoArguments(c.source, output, format, item.cutInfo(), &compress);
+        // An audio row shows the bit rate it compresses to; a film row its picture size, and
+        // its audio is that of a plain conversion.
+        const bool audio = format.mediaType == MediaKind::Audio;
+        const FittedAudio fitted = audio
+            ? OutputFacts::compressedAudio(format, media, compress, FitLearning::Known)
+            : OutputFacts::audio(format, media, FitLearning::Known);
+        return { promiseText(fitted, audio), arguments };
+    }
+
+    static QString runKey(QStringList arguments)
+    {
+        // The output path is the last argument; the suffix decides the container.
+        const QString output = arguments.takeLast();
+        return arguments.join(QLatin1Char('\n')) + QStringLiteral("\nOUTPUT.")
+            + QFileInfo(output).suffix();
+    }
+
+    static Outcome convert(const QStringList &arguments)
+    {
+        Outcome outcome;
+        const QString output = arguments.last();
+        const platform::ToolResult run
+            = platform::ToolRun::run(platform::ToolLocator::ffmpeg(), arguments, 180000);
+        if (!run.succeeded()) {
+            outcome.log
+                = arguments.join(' ') + "\n" + QString::fromUtf8(run.errorOutput).right(700);
+            QFile::remove(output);
+            return outcome;
+        }
+        const platform::ToolResult probe = platform::ToolRun::run(platform::ToolLocator::ffprobe(),
+            { "-v", "error", "-select_streams", "a:0", "-show_entries",
+                "stream=codec_name,sample_rate,channels,bit_rate", "-of",
+                "default=noprint_wrappers=1", output },
+            60000);
+        for (const QString &line : QString::fromUtf8(probe.output).split('\n')) {
+            const QString key = line.section('=', 0, 0);
+            const QString value = line.section('=', 1).trimmed();
+            if (key == QLatin1String("codec_name"))
+                outcome.codec = value;
+            else if (key == QLatin1String("sample_rate"))
+                outcome.sampleRate = value.toInt();
+            else if (key == QLatin1String("channels"))
+                outcome.channels = value.toInt();
+            else if (key == QLatin1String("bit_rate"))
+                outcome.bitRate = value.toLongLong();
+        }
+        outcome.written = !outcome.codec.isEmpty();
+        if (!outcome.written)
+            outcome.log = arguments.join(' ') + "\nthe file holds no audio";
+        QFile::remove(output);
+        return outcome;
+    }
+
+    // Builds every case's list as its row would, learning first what the encoders take, and
+    // runs each distinct list once.
+    void runCases()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+        GAnalytics::instance()->setEnabled(false);
+        QHash<QString, MediaInfo> media;
+        for (const Case &c : qAsConst(m_cases)) {
+            if (media.contains(c.source))
+                continue;
+            FFProbe prober;
+            QVERIFY2(prober.probe(c.source, 30000), qPrintable(c.source));
+            media.insert(c.source, prober.getMediaInfo());
+        }
+        // What the encoders take is learnt in parallel before any list is built: the lists are
+        // built with what is learnt, and the row's texts with what is known.
+        for (const Case &c : qAsConst(m_cases)) {
+            Config::instance()->setHardwareAcceleration(c.hardware);
+            const MediaInfo info = media.value(c.source);
+            if (c.compress && c.format.mediaType == MediaKind::Audio) {
+                CompressSetting compress = *c.compress;
+                AVConverterListWidgetItem item(Database::Convert);
+                item.setMediaInfo(info);
+                compress.sourceAudioBitRate = item.audioBitrate();
+                OutputFacts::compressedAudio(c.format, info, compress, FitLearning::Later);
+            } else {
+                OutputFacts::audio(c.format, info, FitLearning::Later);
+            }
+        }
+        EncoderCapabilities::instance()->waitForLearning();
+
+        QHash<QString, QStringList> lists;
+        int index = 0;
+        for (auto it = m_cases.cbegin(); it != m_cases.cend(); ++it, ++index) {
+            const Promise promise = promiseOf(it.value(), media.value(it.value().source), index);
+            QVERIFY2(!promise.arguments.isEmpty(), qPrintable(it.key() + ": refused"));
+            m_promises.insert(it.key(), promise);
+            lists.insert(runKey(promise.arguments), promise.arguments);
+        }
+        Config::instance()->setHardwareAcceleration(false);
+        m_runs = lists.size();
+        qInfo("%d cases, %d distinct argument lists", int(m_cases.size()), m_runs);
+
+        QThreadPool pool;
+        pool.setMaxThreadCount(qMax(2, QThread::idealThreadCount() / 2));
+        QMutex mutex;
+        for (auto it = lists.cbegin(); it != lists.cend(); ++it) {
+            const QString key = it.key();
+            const QStringList arguments = it.value();
+            pool.start(QRunnable::create([this, &mutex, key, arguments] {
+                const Outcome outcome = convert(arguments);
+                QMutexLocker lock(&mutex);
+                m_outcomes.insert(key, outcome);
+            }));
+        }
+        pool.waitForDone();
+    }
+
+    void addCaseRows()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString &name : m_cases.keys())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    // The file is written, and holds the codec, rate, channels and bit rate its row promised.
+    void checkCase(const QString &name)
+    {
+        const Promise promise = m_promises.value(name);
+        const Outcome outcome = m_outcomes.value(runKey(promise.arguments));
+        QVERIFY2(outcome.written, qPrintable(outcome.log));
+        // "codec [N kbps] rateHz channels": the bit rate only where the row promises one.
+        const QStringList parts = promise.text.split(' ');
+        QVERIFY2(parts.size() == 3 || parts.size() == 4, qPrintable(promise.text));
+        QCOMPARE(parts.first(), outcome.codec);
+        QCOMPARE(parts.at(parts.size() - 2), QStringLiteral("%1Hz").arg(outcome.sampleRate));
+        QCOMPARE(parts.last(), QStringLiteral("%1ch").arg(outcome.channels));
+        if (parts.size() == 4)
+            QCOMPARE(parts.at(1), QStringLiteral("%1kbps").arg(outcome.bitRate / 1000));
+        const Case c = m_cases.value(name);
+        // A row that shows an audio output's bit rate shows the one the file declares: a
+        // compressed stream's whole kbit/s. Uncompressed audio holds its samples' bit rate.
+        const bool declared = outcome.bitRate > 0 && outcome.bitRate % 1000 == 0
+            && !outcome.codec.startsWith(QLatin1String("pcm_"));
+        if (c.format.mediaType == MediaKind::Audio && c.compress)
+            QCOMPARE(parts.size() == 4, declared);
+        else if (c.format.mediaType == MediaKind::Audio && declared
+            && outcome.bitRate == qualityBitRate(c.format.audioPreset.quality))
+            QCOMPARE(parts.size(), 4);
+    }
+};
