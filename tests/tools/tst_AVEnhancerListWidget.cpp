@@ -201,6 +201,8 @@ private slots:
         for (int i = 0; i < 6; ++i)
             addRow();
         QScrollBar *bar = m_list->verticalScrollBar();
+        // The list lays its new rows out once control is back in the event loop.
+        QTRY_VERIFY(bar->maximum() > 0);
         bar->setValue(bar->maximum() / 2);
         const int before = bar->value();
         QWheelEvent wheel(QPointF(50, 50), m_list->mapToGlobal(QPoint(50, 50)), QPoint(),

@@ -239,8 +239,20 @@ QSize ToolListWidget::minimumSizeHint() const
     return hint;
 }
 
+void ToolListWidget::rowsInserted(const QModelIndex &parent, int start, int end)
+{
+    // At each insert the view would lay out every row and place every row's widget again, so
+    // adding rows one by one would cost the square of their number; the delayed layout the
+    // insert has asked for places them all once, when control is back in the event loop.
+    m_inserting = true;
+    QListWidget::rowsInserted(parent, start, end);
+    m_inserting = false;
+}
+
 void ToolListWidget::updateEditorGeometries()
 {
+    if (m_inserting)
+        return;
     QListWidget::updateEditorGeometries();
     followRowWidths();
 }

@@ -70,6 +70,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void rowsInserted(const QModelIndex &parent, int start, int end) override;
     void updateEditorGeometries() override;
     bool viewportEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -80,4 +81,5 @@ private:
     void followRowWidths();
 
     int m_roomForRows = 0;
+    bool m_inserting = false;
 };
