@@ -42,7 +42,7 @@ private slots:
         for (int rate : sourceRates()) {
             for (const QString &layout : sourceLayouts()) {
                 addCompressions(sourcePath(rate, layout), true, "MKV", rate, layout);
-                for (const QString &suffix : { "wav", "flac" })
+                for (const char *suffix : { "wav", "flac" })
                     addCompressions(sourcePath(rate, layout, suffix), false,
                         QString(suffix).toUpper(), rate, layout);
             }
