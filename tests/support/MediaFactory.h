@@ -5,6 +5,10 @@
 
 namespace testsupport {
 
+// How long a test waits for what the program learns by asking ffmpeg (an encoder's rates, a
+// trial encode): each question may take its own limit of half a minute on a loaded machine.
+constexpr int kFfmpegAnswerMs = 60000;
+
 // Makes small media files for tests with the real ffmpeg (lavfi sources), so no media is ever
 // committed. Every function returns true when the file exists and is not empty afterwards.
 class MediaFactory

@@ -198,7 +198,8 @@ private slots:
         half.format = target;
         AVCompressorListItemWidget *row = addRow(*m_list, m_song, audioMedia(), half);
         QCOMPARE(text(row, "lblResolution"), QString("192kbps"));
-        QTRY_COMPARE(text(row, "lblOutputResolution"), shown);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            text(row, "lblOutputResolution"), shown, testsupport::kFfmpegAnswerMs);
         QCOMPARE(row->compressSetting().sourceAudioBitRate, 192000);
         QCOMPARE(row->compressSetting().sourceVideoBitRate, 0);
     }

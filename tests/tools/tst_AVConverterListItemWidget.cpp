@@ -543,7 +543,8 @@ private slots:
         menu->close();
         QVERIFY(!item->outputFormat().noAudio);
         // The output's encoder at the source's rate; the source's bit rate is not the output's.
-        QTRY_COMPARE(button(row, "btnAudio")->toolTip(), QString("aac 44100Hz 2ch"));
+        QTRY_COMPARE_WITH_TIMEOUT(button(row, "btnAudio")->toolTip(), QString("aac 44100Hz 2ch"),
+            testsupport::kFfmpegAnswerMs);
     }
 
     void cancelledSettingsEndNoAudio()
@@ -558,7 +559,8 @@ private slots:
         QVERIFY(!row->listWidgetItem()->outputFormat().noAudio);
         QVERIFY(!row->listWidgetItem()->outputFormat().audioPreset.customAudio);
         // The output keeps its sound again, and the button says so.
-        QTRY_COMPARE(button(row, "btnAudio")->toolTip(), QString("aac 44100Hz 2ch"));
+        QTRY_COMPARE_WITH_TIMEOUT(button(row, "btnAudio")->toolTip(), QString("aac 44100Hz 2ch"),
+            testsupport::kFfmpegAnswerMs);
     }
 
     void settingsChoiceIsWrittenIntoTheFormat_data()
@@ -602,7 +604,8 @@ private slots:
 
         const AudioPreset audio = row->listWidgetItem()->outputFormat().audioPreset;
         QFETCH(QString, label);
-        QTRY_COMPARE(button(row, "btnAudio")->toolTip(), label);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            button(row, "btnAudio")->toolTip(), label, testsupport::kFfmpegAnswerMs);
         QTEST(audio.codec, "encoder");
         QCOMPARE(audio.sampleRate, rate);
         QTEST(audio.channel, "channel");
@@ -661,7 +664,8 @@ private slots:
         QFETCH(bool, taken);
         if (taken) {
             QCOMPARE(audio.codec, QString("libopus"));
-            QTRY_COMPARE(button(row, "btnAudio")->toolTip(), QString("opus 48000Hz 1ch"));
+            QTRY_COMPARE_WITH_TIMEOUT(button(row, "btnAudio")->toolTip(),
+                QString("opus 48000Hz 1ch"), testsupport::kFfmpegAnswerMs);
         }
     }
 

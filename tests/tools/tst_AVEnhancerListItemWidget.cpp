@@ -160,7 +160,9 @@ private slots:
         QCOMPARE(child<QLabel>("lblResolution")->text(), QString("None"));
         QCOMPARE(child<QLabel>("lblOutputFormat")->text(), QString("MP3"));
         QVERIFY(child<QPushButton>("btnAudio")->toolTip().startsWith("mp3 "));
-        QTRY_VERIFY(child<QPushButton>("btnAudio")->toolTip().endsWith(" 44100Hz Stereo"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            child<QPushButton>("btnAudio")->toolTip().endsWith(" 44100Hz Stereo"),
+            testsupport::kFfmpegAnswerMs);
         QCOMPARE(m_row->rowState(), 0);
         QCOMPARE(m_row->jobId(), -1);
         // No dialog (nor its waveform page) until the user opens one; the row's enhancement
@@ -428,7 +430,9 @@ private slots:
             QCOMPARE(audio.sampleRate, QString("22050"));
             QCOMPARE(audio.channel, QString("1"));
             QVERIFY(audio.resetCodec);
-            QTRY_VERIFY(child<QPushButton>("btnAudio")->toolTip().endsWith(" 22050Hz Mono"));
+            QTRY_VERIFY_WITH_TIMEOUT(
+                child<QPushButton>("btnAudio")->toolTip().endsWith(" 22050Hz Mono"),
+                testsupport::kFfmpegAnswerMs);
             QVERIFY(child<QPushButton>("btnAudio")->toolTip().startsWith("mp3 "));
         }
     }
