@@ -26,6 +26,10 @@
 #include <functional>
 #include <optional>
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 // What a row says the output's audio will be, against a probe of the file that the row's own
 // job writes. A test names its cases (one output choice of one catalogue against one source);
 // the fixture builds each case's arguments as the row's job does, runs every distinct list once,
@@ -357,6 +361,9 @@ protected:
             const QString key = it.key();
             const QStringList arguments = it.value();
             pool.start(QRunnable::create([this, &mutex, key, arguments] {
+                // The matrix is background work: its conversions, which inherit this thread's
+                // niceness, leave the processor to the program's own jobs in the tests beside it.
+                ::setpriority(PRIO_PROCESS, id_t(::syscall(SYS_gettid)), 19);
                 const Outcome outcome = convert(arguments);
                 QMutexLocker lock(&mutex);
                 m_outcomes.insert(key, outcome);

@@ -21,6 +21,10 @@
 #include <QThreadPool>
 #include <QtTest>
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <memory>
 
 using testsupport::MediaFactory;
@@ -252,6 +256,8 @@ private slots:
             const QString promise = item.outputAudioToolTip();
             const QString name = it.key();
             pool.start(QRunnable::create([this, &mutex, plan, promise, name] {
+                // Background work, as in the other matrices: the lowest priority.
+                ::setpriority(PRIO_PROCESS, id_t(::syscall(SYS_gettid)), 19);
                 Outcome outcome = convert(plan.arguments, plan.temporaryPath);
                 outcome.promise = promise;
                 QMutexLocker lock(&mutex);
