@@ -2,6 +2,7 @@
 
 #include "core/FileUtils.h"
 #include "media/FFProbe.h"
+#include "media/WavHeader.h"
 #include "platform/ToolLocator.h"
 #include "platform/ToolStream.h"
 
@@ -31,6 +32,10 @@ struct Facts
 
 Facts probeFacts(const QString &path)
 {
+    // A plain WAV, as every file the enhancer writes, tells its length in its header: no tool
+    // start, which on a busy machine can outlast the probe's limit and leave the load unsized.
+    if (const std::optional<MediaInfo> wav = WavHeader::read(path))
+        return { wav->format.duration, wav->audio.sampleRate };
     FFProbe probe;
     if (!probe.probe(path, ProbeLimitMs))
         return {};

@@ -1,4 +1,6 @@
 #include "media/AudioPeaks.h"
+#include "platform/ToolLocator.h"
+#include "tests/support/FakeTools.h"
 #include "tests/support/MediaFactory.h"
 
 #include <QFile>
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+using testsupport::FakeTools;
 using testsupport::MediaFactory;
 
 using Samples = QVector<qint16>;
@@ -168,6 +171,29 @@ private slots:
             else if (t > 2.1)
                 QVERIFY2(high < 40 && low > -40, qPrintable(what));
         }
+    }
+
+    // A WAV's length and rate come from its header, so the load is sized and reports how far
+    // it has got even when ffprobe gives no answer (here: one that always fails).
+    void aWavIsSizedWithoutAProbe()
+    {
+        const QString path = m_dir.filePath("tone.wav");
+        QVERIFY(MediaFactory::runFfmpeg(
+            { "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050:duration=3", path }));
+        QTemporaryDir tools;
+        QVERIFY(FakeTools::write(tools.path(), "ffprobe", "exit 1\n"));
+        platform::ToolLocator::setSearchDirectory(tools.path());
+        AudioPeaks peaks;
+        QSignalSpy parts(&peaks, &AudioPeaks::sPeaks);
+        QSignalSpy finished(&peaks, &AudioPeaks::sFinished);
+        peaks.start(path);
+        const bool ended = finished.wait(30000);
+        platform::ToolLocator::setSearchDirectory(QString());
+        QVERIFY(ended);
+        QCOMPARE(finished.at(0).at(0).toBool(), true);
+        QVERIFY(qAbs(finished.at(0).at(1).toDouble() - 3.0) < 0.01);
+        QVERIFY(!parts.isEmpty());
+        QVERIFY(parts.last().at(2).toInt() > 0);
     }
 
     // Noise with single-sample spikes, written sample by sample: every bucket's low and high are

@@ -689,14 +689,16 @@ private slots:
         m_dialog->show();
         QTRY_VERIFY_WITH_TIMEOUT(unlocked() && !loadedFiles().isEmpty(), RunTimeoutMs);
         waitForThreads();
-        // A prober that marks when it runs: the GUI thread must serve a timer while it runs.
-        // Had the click waited for it on this thread, no tick could fall inside that window,
-        // however quiet or busy the machine.
+        // An ffmpeg that marks the first run the click starts and holds it for two seconds before
+        // doing the work: the GUI thread must serve a timer in that window. Had the click waited
+        // for the tool on this thread, no tick could fall inside it, however quiet or busy the
+        // machine.
         QTemporaryDir tools;
         const QString started = tools.filePath("started");
         const QString done = tools.filePath("done");
-        QVERIFY(FakeTools::write(tools.path(), "ffprobe",
-            QStringLiteral("[ -e '%1' ] || { : > '%1'; sleep 2; : > '%2'; }\n").arg(started, done)));
+        QVERIFY(FakeTools::write(tools.path(), "ffmpeg",
+            QStringLiteral("[ -e '%1' ] || { : > '%1'; sleep 2; : > '%2'; }\nexec '%3' \"$@\"\n")
+                .arg(started, done, platform::ToolLocator::ffmpeg())));
         platform::ToolLocator::setSearchDirectory(tools.path());
         bool tickedWhileProbing = false;
         QTimer ticker;
