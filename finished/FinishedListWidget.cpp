@@ -1,6 +1,7 @@
 #include "finished/FinishedListWidget.h"
 
 #include "finished/FinishedListItemWidget.h"
+#include "widgets/TabFocus.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -22,12 +23,6 @@ enum ItemRole {
     HistoryIdRole,
     BaseNameRole,
 };
-
-bool takesTab(const QWidget *widget)
-{
-    return (widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(widget->window())
-        && widget->isEnabled();
-}
 
 } // namespace
 
@@ -216,7 +211,7 @@ bool FinishedListWidget::focusNextPrevChild(bool next)
         stops << row;
         for (QWidget *w = row->nextInFocusChain(); w != row && row->isAncestorOf(w);
              w = w->nextInFocusChain()) {
-            if (takesTab(w))
+            if (takesTabFocus(w))
                 stops << w;
         }
     }
@@ -228,7 +223,7 @@ bool FinishedListWidget::focusNextPrevChild(bool next)
     }
     for (QWidget *w = next ? nextInFocusChain() : previousInFocusChain(); w != this;
          w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
-        if (!isAncestorOf(w) && w->window() == window() && takesTab(w)) {
+        if (!isAncestorOf(w) && w->window() == window() && takesTabFocus(w)) {
             w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }

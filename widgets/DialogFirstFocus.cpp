@@ -1,4 +1,5 @@
 #include "widgets/DialogFirstFocus.h"
+#include "widgets/TabFocus.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,11 +12,6 @@ namespace {
 // How far from the dialog's top right corner a button without text counts as its close cross:
 // the shadow margin, a caption and the cross's own row.
 const int CloseCrossBand = 80;
-
-bool takesTabFocus(const QWidget *widget)
-{
-    return widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus);
-}
 
 } // namespace
 
