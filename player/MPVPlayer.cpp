@@ -1,40 +1,25 @@
 #include "player/MPVPlayer.h"
 
+#include "player/MpvFrameRenderer.h"
 #include "player/MpvNode.h"
 
-#include <QCoreApplication>
 #include <QDebug>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
+#include <QEvent>
+#include <QPainter>
 #include <QPointer>
-#include <QResizeEvent>
 
 #include <mpv/client.h>
-#include <mpv/render_gl.h>
 
 #include <clocale>
 #include <stdexcept>
 
 namespace {
 
-// Both callbacks come on libmpv's threads: they only post a call to the GUI thread.
+// Comes on libmpv's threads: it only posts a call to the GUI thread.
 void onMpvWakeup(void *player)
 {
     QMetaObject::invokeMethod(
         static_cast<MPVPlayer *>(player), "on_mpv_events", Qt::QueuedConnection);
-}
-
-void onRenderUpdate(void *player)
-{
-    QMetaObject::invokeMethod(static_cast<MPVPlayer *>(player), "maybeUpdate", Qt::AutoConnection);
-}
-
-void *getProcAddress(void *, const char *name)
-{
-    QOpenGLContext *context = QOpenGLContext::currentContext();
-    if (!context)
-        return nullptr;
-    return reinterpret_cast<void *>(context->getProcAddress(QByteArray(name)));
 }
 
 constexpr quint64 hashOf(const char *name)
@@ -48,8 +33,10 @@ constexpr quint64 hashOf(const char *name)
 } // namespace
 
 MPVPlayer::MPVPlayer(QWidget *parent, Qt::WindowFlags flags)
-    : QOpenGLWidget(parent, flags)
+    : QWidget(parent, flags)
 {
+    // Every pixel is painted from mpv's frame (or black before it).
+    setAttribute(Qt::WA_OpaquePaintEvent);
     // libmpv parses numbers with the C library, which must not expect a decimal comma.
     std::setlocale(LC_NUMERIC, "C");
     m_mpv = mpv_create();
@@ -79,17 +66,23 @@ MPVPlayer::MPVPlayer(QWidget *parent, Qt::WindowFlags flags)
     mpv_observe_property(m_mpv, 0, "volume", MPV_FORMAT_INT64);
     mpv_observe_property(m_mpv, 0, "mute", MPV_FORMAT_FLAG);
     mpv_set_wakeup_callback(m_mpv, onMpvWakeup, this);
+    // Both are called on the render thread, which ends before the player does (release()).
+    m_renderer.reset(new MpvFrameRenderer(
+        m_mpv,
+        [this] {
+            QMetaObject::invokeMethod(
+                this, [this] { drawingSetUp(); }, Qt::QueuedConnection);
+        },
+        [this] {
+            QMetaObject::invokeMethod(
+                this, [this] { takeFrame(); }, Qt::QueuedConnection);
+        }));
+    sizeFrames();
 }
 
 MPVPlayer::~MPVPlayer()
 {
-    // The base class destroys the context after this part of the object is gone: it must not
-    // call back in here then.
-    if (context())
-        disconnect(context(), nullptr, this, nullptr);
-    makeCurrent();
     release();
-    doneCurrent();
 }
 
 void MPVPlayer::release()
@@ -97,28 +90,17 @@ void MPVPlayer::release()
     if (m_released)
         return;
     hide();
-    freeRenderContext();
+    // Before the handle: mpv frees its GL objects on the render thread.
+    m_renderer.reset();
     if (m_mpv) {
         mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
         mpv_terminate_destroy(m_mpv);
         m_mpv = nullptr;
     }
     m_requests.clear();
+    m_held.clear();
     m_paused = false;
     m_released = true;
-}
-
-void MPVPlayer::freeRenderContext()
-{
-    if (!m_renderContext)
-        return;
-    // mpv deletes its textures and buffers here: they belong to this widget's context, which
-    // must be current whichever way we got here (destructor, shut-down event, re-parenting).
-    makeCurrent();
-    mpv_render_context_set_update_callback(m_renderContext, nullptr, nullptr);
-    mpv_render_context_free(m_renderContext);
-    m_renderContext = nullptr;
-    doneCurrent();
 }
 
 void MPVPlayer::setLoopFile(bool loop)
@@ -136,6 +118,10 @@ int MPVPlayer::command(const QVariant &args)
 {
     if (!m_mpv)
         return 0;
+    if (!m_drawing) {
+        m_held.append([this, args] { command(args); });
+        return 0;
+    }
     MpvNode node(args);
     const quint64 id = nextRequest(args.toStringList().join(QLatin1Char(' ')).toUtf8());
     const int error = mpv_command_node_async(m_mpv, id, node.get());
@@ -148,6 +134,10 @@ void MPVPlayer::setProperty(const QString &name, const QVariant &value)
 {
     if (!m_mpv)
         return;
+    if (!m_drawing) {
+        m_held.append([this, name, value] { setProperty(name, value); });
+        return;
+    }
     MpvNode node(value);
     const QByteArray key = name.toUtf8();
     const quint64 id = nextRequest(key + " = " + value.toString().toUtf8());
@@ -157,6 +147,10 @@ void MPVPlayer::setProperty(const QString &name, const QVariant &value)
 
 void MPVPlayer::requestProperty(const QString &name)
 {
+    if (m_mpv && !m_drawing) {
+        m_held.append([this, name] { requestProperty(name); });
+        return;
+    }
     if (!m_mpv || mpv_get_property_async(m_mpv, 0, name.toUtf8().constData(), MPV_FORMAT_NODE) < 0)
         emit propertyRead(name, QVariant());
 }
@@ -291,81 +285,60 @@ void MPVPlayer::setState(MPVPlayer::PlayState newState)
     }
 }
 
-void MPVPlayer::initializeGL()
+QThread *MPVPlayer::drawingThread() const
 {
-    if (!m_mpv || m_renderContext)
-        return;
-    QOpenGLFunctions *gl = context()->functions();
-    gl->initializeOpenGLFunctions();
-    mpv_opengl_init_params glInit { getProcAddress, nullptr };
-    mpv_render_param params[] = {
-        { MPV_RENDER_PARAM_API_TYPE, const_cast<char *>(MPV_RENDER_API_TYPE_OPENGL) },
-        { MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &glInit },
-        { MPV_RENDER_PARAM_INVALID, nullptr },
-    };
-    if (mpv_render_context_create(&m_renderContext, m_mpv, params) < 0) {
-        m_renderContext = nullptr;
-        qWarning("failed to initialize mpv GL context");
-        throw std::runtime_error("failed to initialize mpv GL context");
-    }
-    mpv_render_context_set_update_callback(m_renderContext, onRenderUpdate, this);
-    // Moving the widget to another window replaces its context: mpv's objects go with the old.
-    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &MPVPlayer::freeRenderContext,
-        Qt::DirectConnection);
-    qInfo() << "OpenGL Version:" << reinterpret_cast<const char *>(gl->glGetString(GL_VERSION));
-    doneCurrent();
+    return m_renderer ? m_renderer->thread() : nullptr;
 }
 
 bool MPVPlayer::event(QEvent *event)
 {
-    const bool handled = QOpenGLWidget::event(event);
-    // Painting a parent window into an image (a shape mask, say) lays out and sizes the GL
-    // widgets of its hidden dialogs too, before they have a window: their framebuffer is then
-    // made at a pixel ratio of 1 and stays so, as the size does not change when the dialog
-    // shows. mpv would draw the full picture into the smaller buffer, so only a corner of it
-    // would show, enlarged. Size it again for the window it shows in.
-    if (event->type() == QEvent::Show && m_framebufferRatio > 0
-        && !qFuzzyCompare(m_framebufferRatio, devicePixelRatioF())) {
-        QResizeEvent resize(size(), size());
-        QCoreApplication::sendEvent(this, &resize);
-    }
+    const bool handled = QWidget::event(event);
+    // A show may also come with another pixel ratio (another screen, or a layout made before
+    // the widget had a window of its own).
+    if (event->type() == QEvent::Show || event->type() == QEvent::Resize)
+        sizeFrames();
     return handled;
 }
 
-void MPVPlayer::resizeGL(int, int)
+void MPVPlayer::sizeFrames()
 {
-    m_framebufferRatio = devicePixelRatioF();
+    if (m_renderer)
+        m_renderer->setSize(size() * devicePixelRatioF());
 }
 
-void MPVPlayer::paintGL()
+void MPVPlayer::drawingSetUp()
 {
-    if (m_released || !m_renderContext)
+    if (m_drawing || m_released)
         return;
-    const qreal ratio = devicePixelRatioF();
-    mpv_opengl_fbo fbo { int(defaultFramebufferObject()), int(width() * ratio),
-        int(height() * ratio), 0 };
-    int flipY = 1;
-    // Waiting for the frame's display time here would hold up the whole GUI thread.
-    int blockForTargetTime = 0;
-    mpv_render_param params[] = {
-        { MPV_RENDER_PARAM_OPENGL_FBO, &fbo },
-        { MPV_RENDER_PARAM_FLIP_Y, &flipY },
-        { MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &blockForTargetTime },
-        { MPV_RENDER_PARAM_INVALID, nullptr },
-    };
-    mpv_render_context_render(m_renderContext, params);
+    m_drawing = true;
+    const QList<std::function<void()>> held = std::move(m_held);
+    m_held.clear();
+    for (const std::function<void()> &request : held)
+        request();
 }
 
-void MPVPlayer::maybeUpdate()
+void MPVPlayer::takeFrame()
 {
-    // A minimised window gets no paint events, yet mpv waits for its frames to be drawn.
-    if (window()->isMinimized() && context()) {
-        makeCurrent();
-        paintGL();
-        context()->swapBuffers(context()->surface());
-        doneCurrent();
+    if (!m_renderer)
+        return;
+    m_frame = m_renderer->takeFrame();
+    update();
+}
+
+void MPVPlayer::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QSize pixels = size() * devicePixelRatioF();
+    if (m_frame.isNull()) {
+        painter.fillRect(rect(), Qt::black);
+    } else if (m_frame.size() == pixels) {
+        QImage frame = m_frame;
+        frame.setDevicePixelRatio(devicePixelRatioF());
+        painter.drawImage(QPoint(0, 0), frame);
     } else {
-        update();
+        // Until mpv has drawn at the new size.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(rect(), m_frame);
     }
 }
 

@@ -2,24 +2,31 @@
 
 #include <QByteArray>
 #include <QHash>
-#include <QOpenGLWidget>
+#include <QImage>
+#include <QList>
 #include <QString>
 #include <QVariant>
+#include <QWidget>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 struct mpv_handle;
-struct mpv_render_context;
+class MpvFrameRenderer;
+class QThread;
 
-// The program's media player: a GL widget that plays one file at a time through libmpv, draws
-// mpv's frames into its own framebuffer, and reports position, duration and play state on the
-// GUI thread. libmpv's own threads only post calls to it.
+// The program's media player: a widget that plays one file at a time through libmpv, shows
+// mpv's frames, and reports position, duration and play state on the GUI thread. libmpv's own
+// threads only post calls to it.
 //
-// The GUI thread is also the thread that renders, and mpv's core may wait for a frame to be
-// drawn while it holds itself busy: so nothing here waits for the core. Commands and property
-// writes are queued with libmpv's asynchronous calls, and what the player knows of mpv comes
-// from observed properties and asynchronous reads answered on the event loop.
-class MPVPlayer : public QOpenGLWidget
+// mpv draws on a thread of its own, with OpenGL, into an image the widget paints: setting up
+// GL and the first frame's shaders take long on a software rasteriser, and the window must
+// keep answering meanwhile. mpv's core may wait for a frame to be drawn while it holds itself
+// busy, and the GUI thread does not draw: still nothing here waits for the core. Commands and
+// property writes are queued with libmpv's asynchronous calls, and what the player knows of mpv
+// comes from observed properties and asynchronous reads answered on the event loop.
+class MPVPlayer : public QWidget
 {
     Q_OBJECT
 
@@ -32,8 +39,7 @@ public:
     ~MPVPlayer() override;
 
     void setLoopFile(bool loop);
-    // Frees mpv (render context with its GL context current, then the handle); from then on
-    // nothing reaches libmpv.
+    // Frees mpv (its drawing, then the handle); from then on nothing reaches libmpv.
     void release();
 
     // Queues an mpv command from a list; the error code of the queueing, 0 when mpv took it
@@ -52,6 +58,11 @@ public:
 
     // The name hash of the property switch: h = h * 131 + byte over the name's bytes.
     static quint64 propertyHash(const char *name);
+
+    // The frame shown now, in device pixels; null before mpv drew one.
+    QImage currentFrame() const { return m_frame; }
+    // The thread mpv draws on; null once released.
+    QThread *drawingThread() const;
 
 public slots:
     bool setMedia(const QString &file);
@@ -80,24 +91,29 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
-    void initializeGL() override;
-    void resizeGL(int w, int h) override;
-    void paintGL() override;
+    void paintEvent(QPaintEvent *event) override;
 
 private slots:
     void on_mpv_events();
-    void maybeUpdate();
+    void takeFrame();
     void setState(MPVPlayer::PlayState newState);
 
 private:
     void handlePropertyChange(const void *event);
     void handleReply(const void *event);
     void setPause(bool paused);
-    void freeRenderContext();
+    void sizeFrames();
+    // Sends the requests held until drawing was set up.
+    void drawingSetUp();
     quint64 nextRequest(const QByteArray &what);
 
     mpv_handle *m_mpv = nullptr;
-    mpv_render_context *m_renderContext = nullptr;
+    std::unique_ptr<MpvFrameRenderer> m_renderer;
+    QImage m_frame;
+    // Requests made before drawing was set up, in order. A file loaded before would play
+    // without its video.
+    QList<std::function<void()>> m_held;
+    bool m_drawing = false;
     PlayState m_state = Stopped;
     bool m_mute = false;
     int m_volume = 100;
@@ -111,6 +127,4 @@ private:
     QHash<quint64, QByteArray> m_requests;
     quint64 m_lastRequest = 0;
     bool m_released = false;
-    // The pixel ratio the framebuffer was last sized for; 0 before it was.
-    qreal m_framebufferRatio = 0;
 };

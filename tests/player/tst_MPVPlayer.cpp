@@ -5,6 +5,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QOpenGLContext>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSemaphore>
@@ -50,7 +51,7 @@ bool makeColourSteps(const QString &path, int width = 320, int height = 240)
 // The colour in the middle of what the player shows now.
 QColor shownColour(MPVPlayer &player)
 {
-    const QImage frame = player.grabFramebuffer();
+    const QImage frame = player.currentFrame();
     return frame.isNull() ? QColor() : frame.pixelColor(frame.width() / 2, frame.height() / 2);
 }
 
@@ -243,7 +244,7 @@ private slots:
         QCOMPARE(jumped.first().first().toInt(), ms);
         QTRY_VERIFY_WITH_TIMEOUT(near(shownColour(*m_player), colour), patience);
         QTRY_COMPARE_WITH_TIMEOUT(playbackMs(), ms, patience);
-        const QImage frame = m_player->grabFramebuffer();
+        const QImage frame = m_player->currentFrame();
         frame.save(qEnvironmentVariable("LUMTREL_TEST_BINARY_DIR")
             + "/lumtrel-screenshots/mpv-frame-" + QString::number(ms) + ".png");
     }
@@ -317,6 +318,32 @@ private slots:
         QCOMPARE(testsupport::mpvProperty(*m_player, "loop-file"), QString("inf"));
     }
 
+    // mpv draws on a thread of its own and the GUI thread never makes a GL context current:
+    // neither setting up GL nor compiling mpv's shaders holds it up. The picture comes the right
+    // way up, red over blue.
+    void drawsOffTheGuiThread()
+    {
+        const QString clip = m_dir.filePath("red over blue.mp4");
+        QVERIFY(MediaFactory::runFfmpeg({ "-f", "lavfi", "-i", "color=c=red:s=320x120:d=3", "-f",
+            "lavfi", "-i", "color=c=blue:s=320x120:d=3", "-filter_complex", "vstack,format=yuv420p",
+            "-c:v", "libx264", "-preset", "ultrafast", clip }));
+        QVERIFY(m_player->setMedia(clip));
+        QVERIFY(playing(*m_player, clip));
+        m_player->pause();
+        const auto redOverBlue = [this] {
+            const QImage frame = m_player->currentFrame();
+            return !frame.isNull()
+                && near(frame.pixelColor(frame.width() / 2, frame.height() / 8), Qt::red)
+                && near(frame.pixelColor(frame.width() / 2, frame.height() * 7 / 8), Qt::blue);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(redOverBlue(), patience);
+        QTest::qWait(100);
+        QVERIFY(!QOpenGLContext::currentContext());
+        QThread *drawing = m_player->drawingThread();
+        QVERIFY(drawing);
+        QVERIFY(drawing != QThread::currentThread());
+    }
+
     void pauseAndResumeFollowMpv()
     {
         QSignalSpy states(m_player.get(), &MPVPlayer::stateChanged);
@@ -377,7 +404,7 @@ private slots:
         QCOMPARE(m_player->command(QVariantList { "stop" }), 0);
         m_player->setVolume(10);
         m_player->seek(1000);
-        QVERIFY(m_player->grabFramebuffer().width() >= 0);
+        QVERIFY(m_player->currentFrame().width() >= 0);
     }
 
     // The widget gets a new GL context in another window; mpv's objects of the old one are freed

@@ -496,7 +496,7 @@ private:
 
     static QColor centre(VideoPreviewDialog &dialog)
     {
-        const QImage frame = dialog.player()->grabFramebuffer();
+        const QImage frame = dialog.player()->currentFrame();
         return frame.isNull() ? QColor() : frame.pixelColor(frame.width() / 2, frame.height() / 2);
     }
 
