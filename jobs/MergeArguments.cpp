@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
 #include <QUuid>
@@ -15,17 +16,30 @@
 namespace {
 
 // What the merge graph's audio is before it is encoded: every part is brought to it.
-AVCutInfo mergedAudio()
+constexpr int kGraphSampleRate = 48000;
+constexpr int kGraphChannels = 2;
+
+// The source facts the output's audio is fitted to.
+AVCutInfo audioFacts(const MediaInfo &source)
 {
     AVCutInfo cut;
-    cut.sourceAudioSampleRate = 48000;
-    cut.sourceAudioChannels = 2;
+    if (source.audio.hasAudio) {
+        cut.sourceAudioSampleRate = source.audio.sampleRate;
+        cut.sourceAudioChannels = source.audio.channels;
+    }
     return cut;
+}
+
+AVCutInfo graphAudioFacts()
+{
+    return audioFacts(mergedAudioSource({}, MergePlan()));
 }
 
 QString aformatEntry(int i)
 {
-    return QStringLiteral("[%1:a]aformat=sample_rates=48000:channel_layouts=stereo[a%1];").arg(i);
+    return QStringLiteral("[%1:a]aformat=sample_rates=%2:channel_layouts=stereo[a%1];")
+        .arg(i)
+        .arg(kGraphSampleRate);
 }
 
 QSize mergeFrameSize(const QList<MergeInput> &inputs, const AVOutputFormat &format)
@@ -109,8 +123,34 @@ QString writeConcatList(const QStringList &paths, QString *error)
     return listPath;
 }
 
-QStringList concatMergeArguments(
-    const QString &listFile, const QString &output, bool copy, const AVOutputFormat &format)
+MergePlan mergePlan(const QList<MergeInput> &inputs, const AVOutputFormat &format)
+{
+    MergePlan plan;
+    plan.concat = !inputs.isEmpty();
+    QSet<QString> suffixes { format.suffix.toLower() };
+    for (const MergeInput &input : inputs) {
+        if (!(input.second == inputs.first().second) || input.first.contains(QLatin1Char('\n'))
+            || input.first.contains(QLatin1Char('\r')))
+            plan.concat = false;
+        suffixes.insert(QFileInfo(input.first).suffix().toLower());
+    }
+    plan.copy = plan.concat && suffixes.size() == 1;
+    return plan;
+}
+
+MediaInfo mergedAudioSource(const QList<MergeInput> &inputs, const MergePlan &plan)
+{
+    if (plan.concat && !inputs.isEmpty())
+        return inputs.first().second;
+    MediaInfo graph;
+    graph.audio.hasAudio = true;
+    graph.audio.sampleRate = kGraphSampleRate;
+    graph.audio.channels = kGraphChannels;
+    return graph;
+}
+
+QStringList concatMergeArguments(const QString &listFile, const QString &output, bool copy,
+    const AVOutputFormat &format, const MediaInfo &source)
 {
     QStringList args { "-hide_banner", "-y", "-f", "concat", "-safe", "0", "-i",
         absoluteMediaPath(listFile) };
@@ -127,7 +167,7 @@ QStringList concatMergeArguments(
         if (!scale && needsEvenFrameSides(format.suffix))
             args << "-vf" << evenFrameSidesFilter();
         args << formatCodecArguments(format.suffix);
-        fitAudioArguments(args, format, AVCutInfo());
+        fitAudioArguments(args, format, audioFacts(source));
     }
     args << absoluteMediaPath(output);
     return args;
@@ -147,12 +187,15 @@ QStringList filterMergeArguments(
     args << "-t" << ffmpegNumber(silence) << "-f"
          << "lavfi"
          << "-i"
-         << "anullsrc=channel_layout=stereo:sample_rate=48000";
+         << QStringLiteral("anullsrc=channel_layout=stereo:sample_rate=%1").arg(kGraphSampleRate);
     args << "-filter_complex";
 
+    // A sound output takes the joined audio alone: a picture mapped into it would be written
+    // as a stream of images, which most sound containers refuse.
+    const bool picture = format.mediaType != MediaKind::Audio;
     const QSize size = mergeFrameSize(inputs, format);
     QString graph;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; picture && i < n; ++i) {
         graph += QStringLiteral("[%1:v]scale=%2:%3:force_original_aspect_ratio=decrease,"
                                 "pad=%2:%3:-1:-1,setsar=1,fps=30,format=yuv420p[v%1];")
                      .arg(i)
@@ -171,20 +214,24 @@ QStringList filterMergeArguments(
         }
     }
     for (int i = 0; i < n; ++i) {
-        graph += QStringLiteral("[v%1]").arg(i);
+        if (picture)
+            graph += QStringLiteral("[v%1]").arg(i);
         if (inputs.at(i).second.audio.hasAudio)
             graph += QStringLiteral("[a%1]").arg(i);
         else
             graph += QStringLiteral("[s%1]").arg(i);
     }
-    graph += QStringLiteral("concat=n=%1:v=1:a=1[v][a]").arg(n);
+    graph += picture ? QStringLiteral("concat=n=%1:v=1:a=1[v][a]").arg(n)
+                     : QStringLiteral("concat=n=%1:v=0:a=1[a]").arg(n);
 
-    args << graph << "-map"
-         << "[v]"
-         << "-map"
+    args << graph;
+    if (picture)
+        args << "-map"
+             << "[v]";
+    args << "-map"
          << "[a]";
     args << formatCodecArguments(format.suffix);
-    fitAudioArguments(args, format, mergedAudio());
+    fitAudioArguments(args, format, graphAudioFacts());
     args << "-movflags"
          << "+faststart" << absoluteMediaPath(output);
     return args;
@@ -206,7 +253,7 @@ QStringList audioMergeArguments(
     args << "-filter_complex" << graph << "-map"
          << "[aout]";
     args << formatCodecArguments(format.suffix);
-    fitAudioArguments(args, format, mergedAudio());
+    fitAudioArguments(args, format, graphAudioFacts());
     args << "-movflags"
          << "+faststart" << absoluteMediaPath(output);
     return args;

@@ -213,11 +213,17 @@ void fitAudioArguments(QStringList &arguments, const AVOutputFormat &format, con
     const int askedChannels = request.channels > 0 ? request.channels : source.channels;
     if (askedChannels > 0 && fitted.channels > 0 && fitted.channels != askedChannels)
         setOption(arguments, { QStringLiteral("-ac") }, QString::number(fitted.channels));
+    const QStringList bitRateNames { QStringLiteral("-b:a"), QStringLiteral("-ab") };
+    // A list that asks for a bit rate without naming one (built from the container's codecs
+    // alone) would leave the encoder to its own, which is not the one the row promises. A
+    // target preset names its standard's bit rate itself.
+    const bool named = arguments.contains(bitRateNames.first())
+        || arguments.contains(bitRateNames.last()) || arguments.contains(QStringLiteral("-target"));
     if (fitted.ownBitRate)
-        removeOption(arguments, { QStringLiteral("-b:a"), QStringLiteral("-ab") });
-    else if (request.bitRate > 0 && fitted.bitRate > 0 && fitted.bitRate != request.bitRate)
-        setOption(arguments, { QStringLiteral("-b:a"), QStringLiteral("-ab") },
-            QString::number(fitted.bitRate));
+        removeOption(arguments, bitRateNames);
+    else if (request.bitRate > 0 && fitted.bitRate > 0
+        && (fitted.bitRate != request.bitRate || !named))
+        setOption(arguments, bitRateNames, QString::number(fitted.bitRate));
 }
 
 int qualityBitRate(int quality)

@@ -39,8 +39,9 @@ FittedAudio outputAudio(const AVOutputFormat &format, const SourceAudio &source,
 SourceAudio sourceAudioOf(const AVCutInfo &cut);
 
 // Rewrites the audio options of a built list (before its output path) to the fitted ones: the
-// encoder, and rate, channels and bit rate where the fit changed them. With compression, the
-// request is compressedAudio's.
+// encoder, and rate, channels and bit rate where the fit changed them; the bit rate also where
+// the request asks for one the list does not name. With compression, the request is
+// compressedAudio's.
 void fitAudioArguments(QStringList &arguments, const AVOutputFormat &format, const AVCutInfo &cut,
     const CompressSetting *compress = nullptr);
 

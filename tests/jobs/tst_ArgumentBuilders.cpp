@@ -458,31 +458,48 @@ private slots:
     {
         QTest::addColumn<bool>("copy");
         QTest::addColumn<AVOutputFormat>("fmt");
+        QTest::addColumn<int>("rate"); // of the files' audio
+        QTest::addColumn<int>("channels");
         QTest::addColumn<QString>("expected");
         const QString head = "-hide_banner -y -f concat -safe 0 -i LIST ";
-        QTest::newRow("copy") << true << format(1, "mp4") << head + "-c copy OUT";
-        QTest::newRow("no copy") << false << format(1, "webm")
-                                 << head + "-c:v libvpx-vp9 -c:a libopus OUT";
+        QTest::newRow("copy") << true << format(1, "mp4") << 44100 << 2 << head + "-c copy OUT";
+        QTest::newRow("no copy, 44.1 kHz to a rate Opus takes")
+            << false << format(1, "webm") << 44100 << 2
+            << head + "-c:v libvpx-vp9 -c:a libopus -ar 48000 OUT";
         // A copied stream cannot pass a scale filter.
         QTest::newRow("copy with a size encodes")
-            << true << format(1, "mp4", 1281, 720)
+            << true << format(1, "mp4", 1281, 720) << 44100 << 2
             << head + "-vf scale=1282:720 -c:v h264 -pix_fmt yuv420p -profile:v main -c:a aac OUT";
-        QTest::newRow("no copy keeps the size, raised to even") << false << format(1, "mp4")
-                                                                << head
+        QTest::newRow("no copy keeps the size, raised to even")
+            << false << format(1, "mp4") << 44100 << 2
+            << head
                 + "-vf scale=ceil(iw/2)*2:ceil(ih/2)*2 -c:v h264 -pix_fmt yuv420p -profile:v main "
                   "-c:a aac OUT";
         QTest::newRow("size without copy")
-            << false << format(1, "mkv", 640, 360)
+            << false << format(1, "mkv", 640, 360) << 44100 << 2
             << head + "-vf scale=640:360 -c:v h264 -pix_fmt yuv420p -profile:v main -c:a aac OUT";
+        // The files' own audio is what the encoder gets: a rate it refuses is fitted.
+        QTest::newRow("a 96 kHz source into WMV") << false << format(1, "wmv") << 96000 << 6
+                                                  << head
+                + "-vf scale=ceil(iw/2)*2:ceil(ih/2)*2 -c:v wmv2 -ac 2 -c:a wmav2 -ar 48000 OUT";
+        AVOutputFormat high = format(0, "mp3");
+        high.audioPreset.quality = 1;
+        QTest::newRow("the quality's bit rate")
+            << false << high << 44100 << 2 << head + "-vn -c:a mp3 -b:a 320000 OUT";
     }
     void concatList()
     {
         QFETCH(bool, copy);
         QFETCH(AVOutputFormat, fmt);
+        QFETCH(int, rate);
+        QFETCH(int, channels);
         QFETCH(QString, expected);
         const QString list = "/tmp/a list.txt";
-        QCOMPARE(
-            concatMergeArguments(list, Out, copy, fmt), expand(expected, { { "LIST", list } }));
+        MediaInfo source = media(320, 240, true);
+        source.audio.sampleRate = rate;
+        source.audio.channels = channels;
+        QCOMPARE(concatMergeArguments(list, Out, copy, fmt, source),
+            expand(expected, { { "LIST", list } }));
     }
 
     void concatListFile()
@@ -603,6 +620,22 @@ private slots:
         QCOMPARE(filterMergeArguments(inputs, Out, fmt), expected);
     }
 
+    // A sound output joins the audio alone; the silent input still has its place in time.
+    void filterMergeIntoSound()
+    {
+        AVOutputFormat mp3 = format(0, "mp3");
+        mp3.audioPreset.quality = 3;
+        const QList<MergeInput> inputs { { "/a.mp4", media(320, 240, true, 1) },
+            { "/b.mp4", media(640, 480, false, 2) } };
+        QCOMPARE(filterMergeArguments(inputs, Out, mp3),
+            QStringList({ "-y", "-i", "/a.mp4", "-i", "/b.mp4", "-t", "2", "-f", "lavfi", "-i",
+                "anullsrc=channel_layout=stereo:sample_rate=48000", "-filter_complex",
+                "[0:a]aformat=sample_rates=48000:channel_layouts=stereo[a0];"
+                "[2:a]atrim=duration=2[s1];[a0][s1]concat=n=2:v=0:a=1[a]",
+                "-map", "[a]", "-vn", "-c:a", "mp3", "-b:a", "128000", "-movflags", "+faststart",
+                Out }));
+    }
+
     void audioMergeList()
     {
         const QList<MergeInput> inputs { { "/a 1.mp3", MediaInfo() }, { "/b.wav", MediaInfo() } };
@@ -697,7 +730,7 @@ private slots:
                 { { in, MediaInfo() }, { in, MediaInfo() } }, out, format(0, "m4a"));
         });
         QTest::newRow("concat merge") << Builder([](const QString &in, const QString &out) {
-            return concatMergeArguments(in, out, true, format(1, "mp4"));
+            return concatMergeArguments(in, out, true, format(1, "mp4"), MediaInfo());
         });
         QTest::newRow("thumbnail") << Builder(
             [](const QString &in, const QString &out) { return thumbnailArguments(in, out); });

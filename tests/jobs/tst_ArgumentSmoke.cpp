@@ -469,8 +469,8 @@ private slots:
         const QString list = writeConcatList({ m_video, m_video }, &error);
         QVERIFY2(!list.isEmpty(), qPrintable(error));
         const QString out = path("joined.mp4");
-        QVERIFY(run(
-            concatMergeArguments(list, out, copy, format(1, "mp4", size.width(), size.height()))));
+        QVERIFY(run(concatMergeArguments(
+            list, out, copy, format(1, "mp4", size.width(), size.height()), MediaInfo())));
         const Probe p = probe(out);
         QVERIFY(p.video && p.audio);
         QCOMPARE(p.videoSize, expected);

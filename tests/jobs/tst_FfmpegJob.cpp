@@ -301,7 +301,8 @@ void tst_FfmpegJob::filesMadeForTheListsGoWithTheRun()
     QVERIFY(QFile::exists(list) && QFile::exists(kept));
     {
         FfmpegJob job;
-        job.setArguments(concatMergeArguments(list, m_dir.filePath("joined.mp4"), true, mp4));
+        job.setArguments(
+            concatMergeArguments(list, m_dir.filePath("joined.mp4"), true, mp4, MediaInfo()));
         QCOMPARE(job.temporaryFiles(), QStringList { list });
     }
     QVERIFY(!QFile::exists(list));

@@ -30,19 +30,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QSet>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
-
-namespace {
-
-bool hasLineBreak(const QString &path)
-{
-    return path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r'));
-}
-
-} // namespace
 
 AVMergerPage::AVMergerPage(QWidget *parent)
     : ToolPage(parent)
@@ -219,10 +209,7 @@ void AVMergerPage::startMerge()
     const QList<AVMergerListItemWidget *> all = rows();
     QList<MergeInput> inputs;
     QStringList paths;
-    QSet<QString> suffixes;
     qint64 totalMs = 0;
-    bool compatible = true;
-    bool listable = true;
     for (AVMergerListItemWidget *row : all) {
         const AVConverterListWidgetItem *item = itemOf(row);
         const QString path = item->filePath();
@@ -233,21 +220,14 @@ void AVMergerPage::startMerge()
             showMergeFailure();
             return;
         }
-        suffixes.insert(QFileInfo(path).suffix().toLower());
         totalMs += item->duration() * 1000;
         inputs << MergeInput(path, item->mediaInfo());
         paths << path;
-        if (inputs.size() > 1 && !(inputs.last().second == inputs.first().second))
-            compatible = false;
-        // The concat list cannot hold such a name; the filter graph takes each path as its own
-        // argument.
-        if (hasLineBreak(path))
-            listable = false;
     }
-    suffixes.insert(format.suffix.toLower());
+    const MergePlan plan = mergePlan(inputs, format);
 
     QString listFile;
-    if (compatible && listable) {
+    if (plan.concat) {
         listFile = writeConcatList(paths);
         if (listFile.isEmpty()) {
             showMergeFailure();
@@ -278,14 +258,13 @@ void AVMergerPage::startMerge()
     m_mergedRows.clear();
     for (AVMergerListItemWidget *row : all)
         m_mergedRows << row;
-    const bool concat = compatible && listable;
-    const bool sameSuffix = suffixes.size() == 1;
     const int jobId = mergeJobId;
     startWhenFitted<QStringList>(
         this,
-        [concat, listFile, output, sameSuffix, format, inputs] {
-            return concat ? concatMergeArguments(listFile, output, sameSuffix, format)
-                          : filterMergeArguments(inputs, output, format);
+        [plan, listFile, output, format, inputs] {
+            return plan.concat
+                ? concatMergeArguments(listFile, output, plan.copy, format, inputs.first().second)
+                : filterMergeArguments(inputs, output, format);
         },
         [this, jobId](const QStringList &arguments) {
             // A cancel may have come while the list waited for its audio to be fitted.
@@ -297,7 +276,12 @@ void AVMergerPage::startMerge()
             static_cast<FfmpegJob *>(job)->setArguments(arguments);
             job->start();
         },
-        discardArguments,
+        // A first list, made before what its audio needs was learnt, names the one concat list
+        // that the list made afterwards names too: it stays for that one.
+        [listFile](QStringList arguments) {
+            arguments.removeAll(listFile);
+            discardArguments(arguments);
+        },
         [this, jobId] {
             const AbstractJob *job = JobManager::instance()->job(jobId);
             return jobId == mergeJobId && job && job->jobState() == AbstractJob::Idle;
