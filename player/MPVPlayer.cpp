@@ -11,7 +11,6 @@
 #include <mpv/client.h>
 
 #include <clocale>
-#include <stdexcept>
 
 namespace {
 
@@ -20,6 +19,40 @@ void onMpvWakeup(void *player)
 {
     QMetaObject::invokeMethod(
         static_cast<MPVPlayer *>(player), "on_mpv_events", Qt::QueuedConnection);
+}
+
+mpv_handle *startCore(MPVPlayer *player)
+{
+    mpv_handle *mpv = mpv_create();
+    if (!mpv) {
+        qWarning("could not create mpv context");
+        return nullptr;
+    }
+    // Frames go only to our render context; until it exists (a hidden player), mpv would
+    // otherwise open a video window of its own.
+    mpv_set_option_string(mpv, "vo", "libmpv");
+    // Without a sound device an audio file would end at once; it plays on silently instead.
+    mpv_set_option_string(mpv, "audio-fallback-to-null", "yes");
+    // Set before the core runs: once it does, setting anything waits for it.
+    mpv_set_option_string(mpv, "terminal", "yes");
+    mpv_set_option_string(mpv, "msg-level", "all=v");
+    MpvNode hwdec(QStringLiteral("auto"));
+    mpv_set_option(mpv, "hwdec", MPV_FORMAT_NODE, hwdec.get());
+    if (mpv_initialize(mpv) < 0) {
+        mpv_terminate_destroy(mpv);
+        qWarning("could not initialize mpv context");
+        return nullptr;
+    }
+    mpv_observe_property(mpv, 0, "duration", MPV_FORMAT_DOUBLE);
+    mpv_observe_property(mpv, 0, "time-pos", MPV_FORMAT_DOUBLE);
+    mpv_observe_property(mpv, 0, "playback-time", MPV_FORMAT_DOUBLE);
+    mpv_observe_property(mpv, 0, "pause", MPV_FORMAT_FLAG);
+    mpv_observe_property(mpv, 0, "eof-reached", MPV_FORMAT_FLAG);
+    mpv_observe_property(mpv, 0, "speed", MPV_FORMAT_DOUBLE);
+    mpv_observe_property(mpv, 0, "volume", MPV_FORMAT_INT64);
+    mpv_observe_property(mpv, 0, "mute", MPV_FORMAT_FLAG);
+    mpv_set_wakeup_callback(mpv, onMpvWakeup, player);
+    return mpv;
 }
 
 constexpr quint64 hashOf(const char *name)
@@ -39,36 +72,9 @@ MPVPlayer::MPVPlayer(QWidget *parent, Qt::WindowFlags flags)
     setAttribute(Qt::WA_OpaquePaintEvent);
     // libmpv parses numbers with the C library, which must not expect a decimal comma.
     std::setlocale(LC_NUMERIC, "C");
-    m_mpv = mpv_create();
-    if (!m_mpv)
-        throw std::runtime_error("could not create mpv context");
-    // Frames go only to our render context; until it exists (a hidden player), mpv would
-    // otherwise open a video window of its own.
-    mpv_set_option_string(m_mpv, "vo", "libmpv");
-    // Without a sound device an audio file would end at once; it plays on silently instead.
-    mpv_set_option_string(m_mpv, "audio-fallback-to-null", "yes");
-    // Set before the core runs: once it does, setting anything waits for it.
-    mpv_set_option_string(m_mpv, "terminal", "yes");
-    mpv_set_option_string(m_mpv, "msg-level", "all=v");
-    MpvNode hwdec(QStringLiteral("auto"));
-    mpv_set_option(m_mpv, "hwdec", MPV_FORMAT_NODE, hwdec.get());
-    if (mpv_initialize(m_mpv) < 0) {
-        mpv_terminate_destroy(m_mpv);
-        m_mpv = nullptr;
-        throw std::runtime_error("could not initialize mpv context");
-    }
-    mpv_observe_property(m_mpv, 0, "duration", MPV_FORMAT_DOUBLE);
-    mpv_observe_property(m_mpv, 0, "time-pos", MPV_FORMAT_DOUBLE);
-    mpv_observe_property(m_mpv, 0, "playback-time", MPV_FORMAT_DOUBLE);
-    mpv_observe_property(m_mpv, 0, "pause", MPV_FORMAT_FLAG);
-    mpv_observe_property(m_mpv, 0, "eof-reached", MPV_FORMAT_FLAG);
-    mpv_observe_property(m_mpv, 0, "speed", MPV_FORMAT_DOUBLE);
-    mpv_observe_property(m_mpv, 0, "volume", MPV_FORMAT_INT64);
-    mpv_observe_property(m_mpv, 0, "mute", MPV_FORMAT_FLAG);
-    mpv_set_wakeup_callback(m_mpv, onMpvWakeup, this);
-    // Both are called on the render thread, which ends before the player does (release()).
-    m_renderer.reset(new MpvFrameRenderer(
-        m_mpv,
+    // Starting mpv's core takes a while too: it starts on the render thread, before drawing is
+    // set up. All three are called there, and it ends before the player does (release()).
+    m_renderer.reset(new MpvFrameRenderer([this] { return startCore(this); },
         [this] {
             QMetaObject::invokeMethod(
                 this, [this] { drawingSetUp(); }, Qt::QueuedConnection);
@@ -90,13 +96,9 @@ void MPVPlayer::release()
     if (m_released)
         return;
     hide();
-    // Before the handle: mpv frees its GL objects on the render thread.
+    // The renderer frees mpv's GL objects on its thread, then the core.
+    m_mpv = nullptr;
     m_renderer.reset();
-    if (m_mpv) {
-        mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
-        mpv_terminate_destroy(m_mpv);
-        m_mpv = nullptr;
-    }
     m_requests.clear();
     m_held.clear();
     m_paused = false;
@@ -116,7 +118,7 @@ quint64 MPVPlayer::nextRequest(const QByteArray &what)
 
 int MPVPlayer::command(const QVariant &args)
 {
-    if (!m_mpv)
+    if (m_released)
         return 0;
     if (!m_drawing) {
         m_held.append([this, args] { command(args); });
@@ -132,7 +134,7 @@ int MPVPlayer::command(const QVariant &args)
 
 void MPVPlayer::setProperty(const QString &name, const QVariant &value)
 {
-    if (!m_mpv)
+    if (m_released)
         return;
     if (!m_drawing) {
         m_held.append([this, name, value] { setProperty(name, value); });
@@ -147,7 +149,7 @@ void MPVPlayer::setProperty(const QString &name, const QVariant &value)
 
 void MPVPlayer::requestProperty(const QString &name)
 {
-    if (m_mpv && !m_drawing) {
+    if (!m_released && !m_drawing) {
         m_held.append([this, name] { requestProperty(name); });
         return;
     }
@@ -219,12 +221,12 @@ void MPVPlayer::resume()
 
 bool MPVPlayer::isPaused()
 {
-    return m_mpv && m_paused;
+    return !m_released && m_paused;
 }
 
 void MPVPlayer::setPause(bool paused)
 {
-    if (!m_mpv)
+    if (m_released)
         return;
     m_paused = paused;
     setProperty(QStringLiteral("pause"), paused);
@@ -310,11 +312,18 @@ void MPVPlayer::drawingSetUp()
 {
     if (m_drawing || m_released)
         return;
+    m_mpv = m_renderer->core();
+    if (!m_mpv) {
+        release();
+        return;
+    }
     m_drawing = true;
     const QList<std::function<void()>> held = std::move(m_held);
     m_held.clear();
     for (const std::function<void()> &request : held)
         request();
+    // What mpv told before it was ours to ask.
+    on_mpv_events();
 }
 
 void MPVPlayer::takeFrame()

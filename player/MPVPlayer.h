@@ -34,7 +34,8 @@ public:
     enum PlayState { Playing = 0, Paused = 1, Stopped = 2, EndOfFile = 3, Quit = 4 };
     Q_ENUM(PlayState)
 
-    // Throws std::runtime_error when libmpv cannot be created or initialised.
+    // mpv's core starts on the drawing thread; requests made meanwhile wait for it. A player
+    // whose core could not start is released.
     explicit MPVPlayer(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~MPVPlayer() override;
 

@@ -22,9 +22,9 @@ void *getProcAddress(void *, const char *name)
 
 } // namespace
 
-MpvFrameRenderer::MpvFrameRenderer(
-    mpv_handle *mpv, std::function<void()> setUp, std::function<void()> frameReady)
-    : m_mpv(mpv)
+MpvFrameRenderer::MpvFrameRenderer(std::function<mpv_handle *()> startCore,
+    std::function<void()> setUp, std::function<void()> frameReady)
+    : m_startCore(std::move(startCore))
     , m_setUp(std::move(setUp))
     , m_frameReady(std::move(frameReady))
     , m_thread(new QThread)
@@ -53,7 +53,9 @@ MpvFrameRenderer::~MpvFrameRenderer()
 
 void MpvFrameRenderer::start()
 {
-    setUpGl();
+    m_mpv = m_startCore();
+    if (m_mpv)
+        setUpGl();
     m_setUp();
     draw();
 }
@@ -157,4 +159,8 @@ void MpvFrameRenderer::finish()
     if (m_context)
         m_context->doneCurrent();
     m_context.reset();
+    if (mpv_handle *mpv = m_mpv.exchange(nullptr)) {
+        mpv_set_wakeup_callback(mpv, nullptr, nullptr);
+        mpv_terminate_destroy(mpv);
+    }
 }

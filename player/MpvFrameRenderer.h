@@ -25,12 +25,12 @@ class QThread;
 class MpvFrameRenderer
 {
 public:
-    // mpv must outlive the renderer. Both callbacks are called on the render thread: set-up
-    // once GL drawing is set up for mpv or could not be (mpv then shows no video), frameReady
-    // when a frame is ready and the one before it has been taken.
-    MpvFrameRenderer(
-        mpv_handle *mpv, std::function<void()> setUp, std::function<void()> frameReady);
-    // Frees mpv's GL objects on the render thread and ends the thread.
+    // The callbacks are called on the render thread: startCore first, for mpv's core (null
+    // when it could not start); setUp once GL drawing is set up for it or could not be (mpv
+    // then shows no video); frameReady when a frame is ready and the one before it was taken.
+    MpvFrameRenderer(std::function<mpv_handle *()> startCore, std::function<void()> setUp,
+        std::function<void()> frameReady);
+    // Frees mpv's GL objects and then its core on the render thread, and ends the thread.
     ~MpvFrameRenderer();
 
     MpvFrameRenderer(const MpvFrameRenderer &) = delete;
@@ -42,6 +42,8 @@ public:
     QImage takeFrame();
     // The thread that draws.
     QThread *thread() const { return m_thread.get(); }
+    // mpv's core, the renderer's own; null until set up, or when it could not start.
+    mpv_handle *core() const { return m_mpv.load(); }
 
 private:
     void start();
@@ -51,7 +53,8 @@ private:
     void queueDraw();
     static void onUpdate(void *renderer);
 
-    mpv_handle *m_mpv;
+    std::atomic<mpv_handle *> m_mpv { nullptr };
+    std::function<mpv_handle *()> m_startCore;
     std::function<void()> m_setUp;
     std::function<void()> m_frameReady;
     std::unique_ptr<QThread> m_thread;
