@@ -12,6 +12,7 @@ enum Trait {
     MobileSizes = 8,
     SourceQualityOnly = 16,
     StereoOnly = 32,
+    NoSideOf4096 = 64,
 };
 
 const int Chooser = InChooser;
@@ -58,6 +59,7 @@ Row video(const char *suffix, int offers, const QStringList &arguments, const ch
     c.muxerAudioEncoder = QString::fromLatin1(muxerAudio);
     c.audioCodecs = audioCodecs;
     c.evenFrameSides = traits & EvenSides;
+    c.refusesSideOf4096 = traits & NoSideOf4096;
     c.hardwareH264 = traits & HardwareH264;
     c.compressedAudioScale = 1.0;
     c.enhancerPlace = -1;
@@ -98,7 +100,8 @@ QVector<OutputContainer> makeContainers()
         video("M4V", Chooser, h264Aac, "aac", { "AAC", "ALAC" }, h264Traits),
         video("AVI", Both, h264 + QStringList { "-c:a", "mp3" }, "libmp3lame",
             { "MP3", "WMA", "VORBIS" }, h264Traits),
-        video("MPG", Chooser, { "-c:v", "mpeg2video", "-c:a", "mp2" }, "mp2", { "MP2" }),
+        video("MPG", Chooser, { "-c:v", "mpeg2video", "-c:a", "mp2" }, "mp2", { "MP2" },
+            NoSideOf4096),
         // "-target ntsc-dvd" names no audio codec; it writes AC-3.
         video("VOB", Chooser, { "-target", "ntsc-dvd" }, "mp2", { "PCM", "AC3", "MP2" }, DvdSizes)
             .impliedAudio("ac3"),

@@ -57,6 +57,8 @@ struct OutputContainer
     bool stereoOnly; // the audio settings offer no mono
     // Its video encoders (H.264 in software or hardware, WMV2) refuse odd frame sides.
     bool evenFrameSides;
+    // Its video encoder (MPEG-2) refuses a frame side that is a multiple of 4096.
+    bool refusesSideOf4096;
     // With hardware acceleration on, its video is written as H.264 by the hardware encoder.
     bool hardwareH264;
     // With compression, the audio bit rate never goes below this (bit/s), and is scaled by this.

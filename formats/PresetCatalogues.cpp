@@ -39,6 +39,20 @@ QVector<VideoFormat> sites(const QString &site, std::initializer_list<Row> rows)
     return list;
 }
 
+// The standard size rows the container's video encoder can write.
+QVector<VideoFormat> standardFor(const QString &suffix, const QVector<VideoFormat> &standard)
+{
+    if (!FormatTable::container(suffix)->refusesSideOf4096)
+        return standard;
+    const auto refused = [](int side) { return side > 0 && side % 4096 == 0; };
+    QVector<VideoFormat> list;
+    for (const VideoFormat &row : standard) {
+        if (!refused(row.width) && !refused(row.height))
+            list.append(row);
+    }
+    return list;
+}
+
 } // namespace
 
 namespace PresetCatalogues {
@@ -72,7 +86,7 @@ QMap<QString, QVector<VideoFormat>> videoPresets()
             map.insert(suffix, threeGp);
             break;
         default:
-            map.insert(suffix, standard);
+            map.insert(suffix, standardFor(suffix, standard));
         }
     }
     return map;

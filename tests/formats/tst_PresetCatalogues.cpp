@@ -88,8 +88,10 @@ void tst_PresetCatalogues::videoRows_data()
     const QStringList standard { "Same as Source", "HD 1080P", "HD 720P", "640P", "SD 480P",
         "4K Video" };
     for (const char *suffix :
-        { "MP4", "MKV", "MOV", "WMV", "M4V", "AVI", "MPG", "WEBM", "OGV", "FLV", "F4V" })
+        { "MP4", "MKV", "MOV", "WMV", "M4V", "AVI", "WEBM", "OGV", "FLV", "F4V" })
         QTest::newRow(suffix) << suffix << standard;
+    // MPEG-2 video cannot be 4096 wide.
+    QTest::newRow("MPG") << "MPG" << QStringList(standard.mid(0, standard.size() - 1));
     QTest::newRow("VOB") << "VOB" << QStringList({ "Same as Source", "480 DVD-Video" });
     QTest::newRow("3GP") << "3GP" << QStringList({ "3GP1", "3GP2" });
 }

@@ -389,7 +389,8 @@ void tst_OutputFormatDialog::searchHidesKeys()
     search->setText("g");
     QCOMPARE(visibleItems(list), QStringList({ "MPG", "OGV", "3GP" }));
     QCOMPARE(list->currentItem()->text(), QString("MPG"));
-    QCOMPARE(columnTexts(table, 1).size(), 6);
+    // MPG's own size rows: the standard ones but 4K.
+    QCOMPARE(columnTexts(table, 1).size(), 5);
 
     // Showing again clears the field, which lists every key and makes the first current.
     m_dialog->hide();
