@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTextStream>
@@ -48,26 +49,17 @@ const QHash<QString, Drawing> &pictureList()
     return list;
 }
 
-} // namespace
-
-QPixmap renderPicture(const QString &name, const QSize &size, qreal devicePixelRatio)
+// Draws the picture at the size in device pixels for the ratio; null when it cannot.
+QPixmap drawPicture(const Drawing &drawing, const QSize &size, qreal devicePixelRatio)
 {
-    QString key = name;
-    if (key.startsWith(QLatin1String(":/image/")))
-        key.remove(0, 8);
-    const auto found = pictureList().constFind(key);
-    if (found == pictureList().constEnd()) {
-        qWarning() << "pictures: no drawing for" << name;
-        return {};
-    }
-    QFile source(QStringLiteral(":/svg/%1.svg").arg(found->svg));
+    QFile source(QStringLiteral(":/svg/%1.svg").arg(drawing.svg));
     if (!source.open(QIODevice::ReadOnly)) {
         qWarning() << "pictures: the bundle has no" << source.fileName();
         return {};
     }
     QByteArray svg = source.readAll();
-    if (!found->colour.isEmpty())
-        svg.replace(kAccent, found->colour);
+    if (!drawing.colour.isEmpty())
+        svg.replace(kAccent, drawing.colour);
     QSvgRenderer renderer(svg);
     const QSize pixels = (QSizeF(size) * devicePixelRatio).toSize();
     if (!renderer.isValid() || pixels.isEmpty())
@@ -86,4 +78,41 @@ QPixmap renderPicture(const QString &name, const QSize &size, qreal devicePixelR
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
+}
+
+} // namespace
+
+QPixmap renderPicture(const QString &name, const QSize &size, qreal devicePixelRatio)
+{
+    QString key = name;
+    if (key.startsWith(QLatin1String(":/image/")))
+        key.remove(0, 8);
+    const auto found = pictureList().constFind(key);
+    if (found == pictureList().constEnd()) {
+        qWarning() << "pictures: no drawing for" << name;
+        return {};
+    }
+    // A long list shows the same few pictures at the same sizes in every row: each is drawn
+    // once and the rows share its pixels.
+    const QString cacheKey = QStringLiteral("picture:%1:%2x%3@%4")
+                                 .arg(key)
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .arg(devicePixelRatio);
+    QPixmap pixmap;
+    if (QPixmapCache::find(cacheKey, &pixmap))
+        return pixmap;
+    pixmap = drawPicture(*found, size, devicePixelRatio);
+    if (!pixmap.isNull())
+        QPixmapCache::insert(cacheKey, pixmap);
+    return pixmap;
+}
+
+QIcon bundleIcon(const QString &path)
+{
+    static QHash<QString, QIcon> icons;
+    auto found = icons.constFind(path);
+    if (found == icons.constEnd())
+        found = icons.insert(path, QIcon(path));
+    return *found;
 }

@@ -12,6 +12,7 @@
 #include "tests/support/Screenshot.h"
 #include "tools/enhancer/AVEnhancerListItemWidget.h"
 #include "widgets/MessageDialog.h"
+#include "widgets/PictureLabel.h"
 #include "widgets/StdLabel.h"
 
 #include <QApplication>
@@ -172,6 +173,43 @@ private slots:
         QCOMPARE(m_row->enhancementMode(), int(AudioEnhancementRun::Voice));
         QVERIFY(!m_row->autoVolume());
         QVERIFY(!m_row->isBusy());
+    }
+
+    // A long list must not hold the same pixels once per row: a second row shows its pictures
+    // and icons from the first row's pixmaps.
+    void rowsSharePicturesAndIcons()
+    {
+        AVEnhancerListItemWidget *first = m_row;
+        makeRow(m_audio, m_audioInfo);
+        QTRY_VERIFY(m_row->isVisible());
+        QApplication::processEvents();
+        QVERIFY(m_row != first);
+        // A picture not drawn counts as 0.
+        const auto pictureKeys = [](const QWidget *row) {
+            QList<qint64> keys;
+            for (const PictureLabel *label : row->findChildren<PictureLabel *>()) {
+                if (!label->picture().isEmpty())
+                    keys << label->pixmap(Qt::ReturnByValue).cacheKey();
+            }
+            return keys;
+        };
+        const QList<qint64> firstPictures = pictureKeys(first);
+        QVERIFY(firstPictures.size() >= 8);
+        QVERIFY(!firstPictures.contains(0));
+        QCOMPARE(pictureKeys(m_row), firstPictures);
+        const QList<QPushButton *> firstButtons = first->findChildren<QPushButton *>();
+        const QList<QPushButton *> buttons = m_row->findChildren<QPushButton *>();
+        QCOMPARE(buttons.size(), firstButtons.size());
+        int withIcon = 0;
+        for (int i = 0; i < buttons.size(); ++i) {
+            QCOMPARE(buttons[i]->objectName(), firstButtons[i]->objectName());
+            if (buttons[i]->icon().isNull())
+                continue;
+            ++withIcon;
+            QVERIFY2(buttons[i]->icon().cacheKey() == firstButtons[i]->icon().cacheKey(),
+                qPrintable(buttons[i]->objectName()));
+        }
+        QVERIFY(withIcon >= 6);
     }
 
     void lookPerState_data()

@@ -3,6 +3,7 @@
 #include "core/GAnalytics.h"
 #include "core/TextUtils.h"
 #include "core/UrlConfig.h"
+#include "core/ui/Picture.h"
 #include "jobs/FfmpegJob.h"
 #include "jobs/FittedStart.h"
 #include "jobs/IConvertRecord.h"
@@ -249,9 +250,9 @@ bool ToolRowWidget::eventFilter(QObject *watched, QEvent *event)
     QAbstractButton *rename = m_controls.rename;
     if (watched == rename && rename) {
         if (event->type() == QEvent::Enter)
-            rename->setIcon(QIcon(QStringLiteral(":/image/rename.hover@2x.png")));
+            rename->setIcon(bundleIcon(QStringLiteral(":/image/rename.hover@2x.png")));
         else if (event->type() == QEvent::Leave)
-            rename->setIcon(QIcon(QStringLiteral(":/image/rename@2x.png")));
+            rename->setIcon(bundleIcon(QStringLiteral(":/image/rename@2x.png")));
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -4,6 +4,7 @@
 #include "core/Config.h"
 #include "core/GAnalytics.h"
 #include "core/StoragePath.h"
+#include "core/ui/Picture.h"
 #include "jobs/JobManager.h"
 #include "jobs/PostJobActions.h"
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
@@ -21,6 +22,16 @@ AVEnhancerListItemWidget::AVEnhancerListItemWidget(QWidget *parent)
 {
     m_progressOverlay = addProgressBand();
     m_ui->setupUi(this);
+    const std::pair<QAbstractButton *, const char *> icons[] = {
+        { m_ui->btnPlayVideo, ":/image/center.list.playvideo.png" },
+        { m_ui->btnRename, ":/image/rename@2x.png" },
+        { m_ui->btnRemoveItem, ":/image/nav_close@2x.png" },
+        { m_ui->btnCancelConvert, ":/image/center.list.reomoveitem.png" },
+        { m_ui->btnOutputFormat, ":/image/audio_enhancer/Setting_line@2x.png" },
+        { m_ui->btnVideoCut, ":/image/center.list.cut.png" },
+    };
+    for (const auto &icon : icons)
+        icon.first->setIcon(bundleIcon(QLatin1String(icon.second)));
 
     m_ui->btnVideoCut->hide();
     // The export plan reads chosen audio settings only where they differ from the source's.
