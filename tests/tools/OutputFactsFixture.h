@@ -279,8 +279,9 @@ protected:
     {
         Outcome outcome;
         const QString output = arguments.last();
+        // A 4K VP9 picture at the lowest priority on a busy machine takes minutes.
         const platform::ToolResult run
-            = platform::ToolRun::run(platform::ToolLocator::ffmpeg(), arguments, 180000);
+            = platform::ToolRun::run(platform::ToolLocator::ffmpeg(), arguments, 600000);
         if (!run.succeeded()) {
             outcome.log
                 = arguments.join(' ') + "\n" + QString::fromUtf8(run.errorOutput).right(700);
