@@ -167,7 +167,7 @@ QStringList concatMergeArguments(const QString &listFile, const QString &output,
         if (!scale && needsEvenFrameSides(format.suffix))
             args << "-vf" << evenFrameSidesFilter();
         args << formatCodecArguments(format.suffix);
-        fitAudioArguments(args, format, audioFacts(source));
+        fitAudioArguments(args, format, audioFacts(source), nullptr, CodecList::ContainerOwn);
     }
     args << absoluteMediaPath(output);
     return args;
@@ -231,7 +231,7 @@ QStringList filterMergeArguments(
     args << "-map"
          << "[a]";
     args << formatCodecArguments(format.suffix);
-    fitAudioArguments(args, format, graphAudioFacts());
+    fitAudioArguments(args, format, graphAudioFacts(), nullptr, CodecList::ContainerOwn);
     args << "-movflags"
          << "+faststart" << absoluteMediaPath(output);
     return args;
@@ -253,7 +253,7 @@ QStringList audioMergeArguments(
     args << "-filter_complex" << graph << "-map"
          << "[aout]";
     args << formatCodecArguments(format.suffix);
-    fitAudioArguments(args, format, graphAudioFacts());
+    fitAudioArguments(args, format, graphAudioFacts(), nullptr, CodecList::ContainerOwn);
     args << "-movflags"
          << "+faststart" << absoluteMediaPath(output);
     return args;

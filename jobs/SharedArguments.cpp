@@ -80,9 +80,10 @@ constexpr int kDvdBitRate = 448000;
 
 // A plain video conversion with hardware acceleration on names only the video encoder (see
 // convertVideoArguments); the container's codec arguments are left out.
-bool hardwareListApplies(const AVOutputFormat &format)
+bool hardwareListApplies(const AVOutputFormat &format, CodecList list)
 {
-    return format.mediaType == MediaKind::Video && Config::instance()->hardwareAcceleration()
+    return list == CodecList::Conversion && format.mediaType == MediaKind::Video
+        && Config::instance()->hardwareAcceleration()
         && format.suffix.compare(QLatin1String("3gp"), Qt::CaseInsensitive) != 0;
 }
 
@@ -95,22 +96,22 @@ QString containerDefaultAudioEncoder(const QString &suffix)
 
 } // namespace
 
-QString outputAudioEncoder(const AVOutputFormat &format)
+QString outputAudioEncoder(const AVOutputFormat &format, CodecList list)
 {
     const AudioPreset &audio = format.audioPreset;
     if (customAudioApplies(format) && !audio.codec.isEmpty())
         return audio.codec;
-    if (hardwareListApplies(format))
+    if (hardwareListApplies(format, list))
         return containerDefaultAudioEncoder(format.suffix);
     return containerAudioEncoder(format.suffix);
 }
 
-AudioRequest requestedAudio(const AVOutputFormat &format)
+AudioRequest requestedAudio(const AVOutputFormat &format, CodecList list)
 {
     AudioRequest request;
     request.suffix = format.suffix.toLower();
-    request.encoder = outputAudioEncoder(format);
-    const bool hardware = hardwareListApplies(format);
+    request.encoder = outputAudioEncoder(format, list);
+    const bool hardware = hardwareListApplies(format, list);
     const QStringList codecArguments = formatCodecArguments(format.suffix);
     const bool dvd = !hardware && request.suffix == QLatin1String("vob");
     const AudioPreset &audio = format.audioPreset;
@@ -193,12 +194,12 @@ void removeOption(QStringList &arguments, const QStringList &names)
 } // namespace
 
 void fitAudioArguments(QStringList &arguments, const AVOutputFormat &format, const AVCutInfo &cut,
-    const CompressSetting *compress)
+    const CompressSetting *compress, CodecList list)
 {
     if (format.noAudio || !isOutputKind(format.mediaType))
         return;
     const AudioRequest request
-        = compress ? compressedAudio(format, *compress) : requestedAudio(format);
+        = compress ? compressedAudio(format, *compress) : requestedAudio(format, list);
     const SourceAudio source = sourceAudioOf(cut);
     const FittedAudio fitted = fitAudio(request, source, FitLearning::Now);
     if (!fitted.available || fitted.encoder.isEmpty())

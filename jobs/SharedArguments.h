@@ -17,15 +17,19 @@
 // container's default one.
 QStringList customAudioArguments(const AVOutputFormat &format, QStringList &arguments);
 
+// The codec list a builder writes for a video output: the one a conversion takes (the hardware
+// list where hardware acceleration is on), or always the container's own, as a merge does.
+enum class CodecList { Conversion, ContainerOwn };
+
 // The encoder the output's audio is written with by a plain conversion: the row's own choice
 // where the output's arguments take it, else the one the container's codec arguments name or
-// imply, or with hardware acceleration on (where a video output's list names no audio codec) the
-// container's default one; empty when none is known.
-QString outputAudioEncoder(const AVOutputFormat &format);
+// imply, or with the hardware list (which names no audio codec) the container's default one;
+// empty when none is known.
+QString outputAudioEncoder(const AVOutputFormat &format, CodecList list = CodecList::Conversion);
 
 // The audio a plain conversion into the format asks for: its encoder (outputAudioEncoder) and
 // the rate, channels and bit rate its arguments set (0 where they set none).
-AudioRequest requestedAudio(const AVOutputFormat &format);
+AudioRequest requestedAudio(const AVOutputFormat &format, CodecList list = CodecList::Conversion);
 
 // The audio a compression into the format asks for: a plain conversion's, and for an audio
 // output the source's bit rate scaled by the size ratio (whole kbit/s), kept above the
@@ -41,9 +45,9 @@ SourceAudio sourceAudioOf(const AVCutInfo &cut);
 // Rewrites the audio options of a built list (before its output path) to the fitted ones: the
 // encoder, and rate, channels and bit rate where the fit changed them; the bit rate also where
 // the request asks for one the list does not name. With compression, the request is
-// compressedAudio's.
+// compressedAudio's; list says which codec list the arguments were built from.
 void fitAudioArguments(QStringList &arguments, const AVOutputFormat &format, const AVCutInfo &cut,
-    const CompressSetting *compress = nullptr);
+    const CompressSetting *compress = nullptr, CodecList list = CodecList::Conversion);
 
 // The audio bit rate of a preset quality (1, 2, 3) in bit/s; 0 for "same as source".
 int qualityBitRate(int quality);

@@ -1,3 +1,4 @@
+#include "formats/FormatTable.h"
 #include "jobs/ConvertArguments.h"
 #include "jobs/GifArguments.h"
 #include "jobs/HelperArguments.h"
@@ -634,6 +635,38 @@ private slots:
                 "[2:a]atrim=duration=2[s1];[a0][s1]concat=n=2:v=0:a=1[a]",
                 "-map", "[a]", "-vn", "-c:a", "mp3", "-b:a", "128000", "-movflags", "+faststart",
                 Out }));
+    }
+
+    // A merge always builds the container's own codec list, whatever hardware acceleration
+    // chooses for a conversion: its audio is fitted to that list, so the setting changes nothing.
+    void mergeListsIgnoreHardwareAcceleration_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        for (const OutputContainer &container : FormatTable::containers()) {
+            if (container.kind == MediaKind::Video)
+                QTest::newRow(qPrintable(container.suffix)) << container.suffix.toLower();
+        }
+    }
+    void mergeListsIgnoreHardwareAcceleration()
+    {
+        QFETCH(QString, suffix);
+        const AVOutputFormat fmt = format(1, suffix);
+        MediaInfo source = media(320, 240, true);
+        source.audio.sampleRate = 96000;
+        source.audio.channels = 6;
+        const QList<MergeInput> inputs { { "/a.mp4", source },
+            { "/b.mp4", media(640, 480, true, 2) } };
+        const auto lists = [&] {
+            return QList<QStringList> { concatMergeArguments("/list.txt", Out, false, fmt, source),
+                filterMergeArguments(inputs, Out, fmt) };
+        };
+        Config::instance()->setHardwareAcceleration(false);
+        const QList<QStringList> software = lists();
+        Config::instance()->setHardwareAcceleration(true);
+        const QList<QStringList> hardware = lists();
+        Config::instance()->setHardwareAcceleration(false);
+        QCOMPARE(hardware.at(0).join(' '), software.at(0).join(' '));
+        QCOMPARE(hardware.at(1).join(' '), software.at(1).join(' '));
     }
 
     void audioMergeList()
