@@ -164,7 +164,19 @@ FittedAudio fit(const AudioRequest &request, const SourceAudio &source, Asker &a
     AudioTrialSettings settings { suffix, fitted.encoder, fitted.sampleRate,
         fitChannels(help.channelCounts, fitted.channels > 0 ? fitted.channels : 2), 0 };
     if (!help.sampleRates.isEmpty()) {
-        settings.sampleRate = nearestListed(help.sampleRates, settings.sampleRate);
+        // The encoder takes every listed rate, but the container may not (FLV holds MP3 only at
+        // a few): the listed rates are tried nearest first, as ffmpeg would pick them.
+        const int nearest = nearestListed(help.sampleRates, settings.sampleRate);
+        const int wanted = settings.sampleRate;
+        for (int rate : QVector<int> { nearest } + byDistance(help.sampleRates, wanted)) {
+            settings.sampleRate = rate;
+            const AudioTrial tried = ask.trial(settings);
+            if (ask.missing())
+                return fitted;
+            if (tried.accepted)
+                break;
+            settings.sampleRate = nearest;
+        }
     } else {
         // The help names no rates: the encoder is asked, and where it refuses, nearer rates and
         // then fewer channels are tried.
