@@ -157,11 +157,17 @@ protected:
         return format;
     }
 
-    // Each of these video formats with each of its size rows, from every source; with hardware
-    // acceleration on, the row that keeps the source's size (the hardware list names the same
-    // audio whatever the size).
-    void addVideoCases(const QStringList &suffixes)
+    // The video formats written with H.264 (or, with h264 false, the others), each with each of
+    // its size rows, from every source; with hardware acceleration on, the row that keeps the
+    // source's size (the hardware list names the same audio whatever the size). The two halves
+    // are separate tests so that they run side by side.
+    void addVideoCases(bool h264)
     {
+        QStringList suffixes;
+        for (const QString &suffix : PresetCatalogues::videoSuffixes()) {
+            if (FormatTable::container(suffix)->hardwareH264 == h264)
+                suffixes << suffix;
+        }
         const auto presets = PresetCatalogues::videoPresets();
         for (int rate : sourceRates()) {
             for (const QString &layout : sourceLayouts()) {

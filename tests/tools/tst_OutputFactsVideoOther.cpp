@@ -12,12 +12,7 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         QVERIFY(makeSources());
-        QStringList suffixes;
-        for (const QString &suffix : PresetCatalogues::videoSuffixes()) {
-            if (!FormatTable::container(suffix)->hardwareH264)
-                suffixes << suffix;
-        }
-        addVideoCases(suffixes);
+        addVideoCases(false);
         runCases();
     }
 
