@@ -294,11 +294,13 @@ protected:
             QFile::remove(output);
             return outcome;
         }
+        // The probe inherits the lowest priority too: beside the other matrices' encodes it can
+        // wait a minute for the processor, so it gets the conversion's limit.
         const platform::ToolResult probe = platform::ToolRun::run(platform::ToolLocator::ffprobe(),
             { "-v", "error", "-select_streams", "a:0", "-show_entries",
                 "stream=codec_name,sample_rate,channels,bit_rate", "-of",
                 "default=noprint_wrappers=1", output },
-            60000);
+            600000);
         for (const QString &line : QString::fromUtf8(probe.output).split('\n')) {
             const QString key = line.section('=', 0, 0);
             const QString value = line.section('=', 1).trimmed();
