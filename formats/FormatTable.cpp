@@ -103,7 +103,9 @@ QVector<OutputContainer> makeContainers()
         video("MPG", Chooser, { "-c:v", "mpeg2video", "-c:a", "mp2" }, "mp2", { "MP2" },
             NoSideOf4096),
         // "-target ntsc-dvd" names no audio codec; it writes AC-3.
-        video("VOB", Chooser, { "-target", "ntsc-dvd" }, "mp2", { "PCM", "AC3", "MP2" }, DvdSizes)
+        // The DVD target writes MPEG-2 video.
+        video("VOB", Chooser, { "-target", "ntsc-dvd" }, "mp2", { "PCM", "AC3", "MP2" },
+            DvdSizes | NoSideOf4096)
             .impliedAudio("ac3"),
         video("WEBM", Both, { "-c:v", "libvpx-vp9", "-c:a", "libopus" }, "libopus",
             { "OPUS", "VORBIS" }),
@@ -264,4 +266,30 @@ bool needsEvenFrameSides(const QString &suffix)
 {
     const OutputContainer *c = FormatTable::container(suffix);
     return c && c->evenFrameSides;
+}
+
+bool takesFrameSide(const QString &suffix, int side)
+{
+    const OutputContainer *c = FormatTable::container(suffix);
+    return !c || !c->refusesSideOf4096 || side < 1 || side % 4096 != 0;
+}
+
+QSize writtenFrameSize(const QString &suffix, const QSize &size)
+{
+    const int width = size.width();
+    const int height = size.height();
+    const bool widthTaken = takesFrameSide(suffix, width);
+    const bool heightTaken = takesFrameSide(suffix, height);
+    if (widthTaken && heightTaken)
+        return size;
+    // A refused side is a multiple of 4096, so it stays even two pixels less.
+    if (!widthTaken && !heightTaken)
+        return QSize(width - 2, height - 2);
+    const auto follow = [&suffix](int side, double scale) {
+        const int followed = qMax(2, 2 * qRound(side * scale / 2));
+        return takesFrameSide(suffix, followed) ? followed : followed - 2;
+    };
+    if (!widthTaken)
+        return QSize(width - 2, follow(height, double(width - 2) / width));
+    return QSize(follow(width, double(height - 2) / height), height - 2);
 }

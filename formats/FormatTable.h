@@ -3,6 +3,7 @@
 #include "formats/MediaKind.h"
 
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -57,7 +58,8 @@ struct OutputContainer
     bool stereoOnly; // the audio settings offer no mono
     // Its video encoders (H.264 in software or hardware, WMV2) refuse odd frame sides.
     bool evenFrameSides;
-    // Its video encoder (MPEG-2) refuses a frame side that is a multiple of 4096.
+    // Its video encoder (MPEG-2, also behind the DVD target) refuses a frame side that is a
+    // multiple of 4096.
     bool refusesSideOf4096;
     // With hardware acceleration on, its video is written as H.264 by the hardware encoder.
     bool hardwareH264;
@@ -117,3 +119,13 @@ bool containerTakesAudioCodec(const QString &suffix, const QString &codec);
 // Whether the video encoders of an output container refuse odd frame sides; the suffix may be in
 // any case.
 bool needsEvenFrameSides(const QString &suffix);
+
+// Whether the video encoders of an output container write a frame side of this many pixels;
+// the suffix may be in any case. Unknown containers and sides below one count as taken.
+bool takesFrameSide(const QString &suffix, int side);
+
+// The frame size a video output is written at when size is asked for: size itself where the
+// container's encoder takes both sides, else the nearest smaller size it takes, two pixels less
+// on each refused side with the other side following to keep the picture's shape (rounded to
+// even). An empty size stays as it is.
+QSize writtenFrameSize(const QString &suffix, const QSize &size);

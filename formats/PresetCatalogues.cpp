@@ -42,12 +42,9 @@ QVector<VideoFormat> sites(const QString &site, std::initializer_list<Row> rows)
 // The standard size rows the container's video encoder can write.
 QVector<VideoFormat> standardFor(const QString &suffix, const QVector<VideoFormat> &standard)
 {
-    if (!FormatTable::container(suffix)->refusesSideOf4096)
-        return standard;
-    const auto refused = [](int side) { return side > 0 && side % 4096 == 0; };
     QVector<VideoFormat> list;
     for (const VideoFormat &row : standard) {
-        if (!refused(row.width) && !refused(row.height))
+        if (takesFrameSide(suffix, row.width) && takesFrameSide(suffix, row.height))
             list.append(row);
     }
     return list;

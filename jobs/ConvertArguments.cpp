@@ -106,10 +106,11 @@ QStringList convertVideoArguments(const QString &input, const QString &output,
             args << formatCodecArguments(suffix);
         else
             args << hardwareVideoCodec(suffix);
-        if (hasOutputResolution(format)) {
-            const QSize size = format.evenResolution();
-            args << "-s" << QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
-        }
+        // A size the container's encoder refuses is scaled to one it takes (the rows say so).
+        const QSize requested = requestedFrameSize(format, cut);
+        const QSize written = writtenFrameSize(suffix, requested);
+        if (hasOutputResolution(format) || written != requested)
+            args << "-s" << QStringLiteral("%1x%2").arg(written.width()).arg(written.height());
         const QString crop = hasCrop(cut) ? cropFilter(cut) : QString();
         if (!crop.isEmpty()) {
             args << "-vf" << crop;

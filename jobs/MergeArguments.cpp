@@ -42,7 +42,9 @@ QString aformatEntry(int i)
         .arg(kGraphSampleRate);
 }
 
-QSize mergeFrameSize(const QList<MergeInput> &inputs, const AVOutputFormat &format)
+// The frame size the graph brings every input to: the preset's, the files' shared one, or
+// 1280 by 720 for files of different sizes.
+QSize requestedMergeFrameSize(const QList<MergeInput> &inputs, const AVOutputFormat &format)
 {
     const QSize even = format.evenResolution();
     if (even.width() != 0 && even.height() != 0)
@@ -57,6 +59,12 @@ QSize mergeFrameSize(const QList<MergeInput> &inputs, const AVOutputFormat &form
     if (widths.size() == 1 && heights.size() == 1)
         return QSize((*widths.cbegin() + 1) & ~1, (*heights.cbegin() + 1) & ~1);
     return QSize(1280, 720);
+}
+
+// The graph's frame size, as the output's video encoder takes it.
+QSize mergeFrameSize(const QList<MergeInput> &inputs, const AVOutputFormat &format)
+{
+    return writtenFrameSize(format.suffix, requestedMergeFrameSize(inputs, format));
 }
 
 // How long the silence standing in for an input's missing audio lasts: as long as the input,
@@ -154,18 +162,24 @@ QStringList concatMergeArguments(const QString &listFile, const QString &output,
 {
     QStringList args { "-hide_banner", "-y", "-f", "concat", "-safe", "0", "-i",
         absoluteMediaPath(listFile) };
-    const bool scale = hasOutputResolution(format);
-    if (scale) {
-        const QSize size = format.evenResolution();
-        args << "-vf" << QStringLiteral("scale=%1:%2").arg(size.width()).arg(size.height());
-    }
-    if (copy && !scale) {
+    const bool sized = hasOutputResolution(format);
+    if (copy && !sized) {
         args << "-c"
              << "copy";
     } else {
-        // The files' own size is kept; encoders that refuse odd sides get it raised to even.
-        if (!scale && needsEvenFrameSides(format.suffix))
+        AVCutInfo files;
+        files.sourceVideoWidth = source.video.width;
+        files.sourceVideoHeight = source.video.height;
+        // The files' own size is kept, raised to even for encoders that refuse odd sides, unless
+        // the encoder refuses it altogether.
+        const QSize requested = requestedFrameSize(format, files);
+        const QSize written = writtenFrameSize(format.suffix, requested);
+        if (sized || written != requested) {
+            args << "-vf"
+                 << QStringLiteral("scale=%1:%2").arg(written.width()).arg(written.height());
+        } else if (needsEvenFrameSides(format.suffix)) {
             args << "-vf" << evenFrameSidesFilter();
+        }
         args << formatCodecArguments(format.suffix);
         fitAudioArguments(args, format, audioFacts(source), nullptr, CodecList::ContainerOwn);
     }

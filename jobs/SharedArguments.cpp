@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QRect>
 #include <QUuid>
 #include <QVector>
 #include <QtMath>
@@ -85,6 +86,32 @@ bool hardwareListApplies(const AVOutputFormat &format, CodecList list)
     return list == CodecList::Conversion && format.mediaType == MediaKind::Video
         && Config::instance()->hardwareAcceleration()
         && format.suffix.compare(QLatin1String("3gp"), Qt::CaseInsensitive) != 0;
+}
+
+// The crop in source pixels, cut to the part inside the source, with even sides (encoders of
+// 4:2:0 video refuse odd ones); empty when the preview frame size is unknown or less than two
+// pixels of the rectangle lie inside the source.
+QRect cropRectangle(const AVCutInfo &cut)
+{
+    if (cut.frameWidth == 0 || cut.frameHeight == 0)
+        return {};
+    const double sx = double(cut.sourceVideoWidth) / cut.frameWidth;
+    const double sy = double(cut.sourceVideoHeight) / cut.frameHeight;
+    qint64 w = qint64(cut.width * sx);
+    qint64 h = qint64(cut.height * sy);
+    const qint64 x = qMax<qint64>(0, qint64(cut.x * sx));
+    const qint64 y = qMax<qint64>(0, qint64(cut.y * sy));
+    // A rectangle reaching past the source is cut to the part inside it; ffmpeg refuses the
+    // whole conversion otherwise.
+    if (cut.sourceVideoWidth > 0 && cut.sourceVideoHeight > 0) {
+        w = qMin<qint64>(w, cut.sourceVideoWidth - x);
+        h = qMin<qint64>(h, cut.sourceVideoHeight - y);
+    }
+    w &= ~qint64(1);
+    h &= ~qint64(1);
+    if (w < 2 || h < 2)
+        return {};
+    return QRect(int(x), int(y), int(w), int(h));
 }
 
 // The audio encoder ffmpeg's muxer picks for a container when the arguments name none.
@@ -285,26 +312,32 @@ bool hasCrop(const AVCutInfo &cut)
 
 QString cropFilter(const AVCutInfo &cut)
 {
-    if (cut.frameWidth == 0 || cut.frameHeight == 0)
+    const QRect crop = cropRectangle(cut);
+    if (crop.isEmpty())
         return {};
-    const double sx = double(cut.sourceVideoWidth) / cut.frameWidth;
-    const double sy = double(cut.sourceVideoHeight) / cut.frameHeight;
-    qint64 w = qint64(cut.width * sx);
-    qint64 h = qint64(cut.height * sy);
-    qint64 x = qMax<qint64>(0, qint64(cut.x * sx));
-    qint64 y = qMax<qint64>(0, qint64(cut.y * sy));
-    // A rectangle reaching past the source is cut to the part inside it; ffmpeg refuses the
-    // whole conversion otherwise.
-    if (cut.sourceVideoWidth > 0 && cut.sourceVideoHeight > 0) {
-        w = qMin<qint64>(w, cut.sourceVideoWidth - x);
-        h = qMin<qint64>(h, cut.sourceVideoHeight - y);
+    return QStringLiteral("crop=%1:%2:%3:%4")
+        .arg(crop.width())
+        .arg(crop.height())
+        .arg(crop.x())
+        .arg(crop.y());
+}
+
+QSize requestedFrameSize(const AVOutputFormat &format, const AVCutInfo &cut)
+{
+    if (hasOutputResolution(format))
+        return format.evenResolution();
+    const OutputContainer *container = FormatTable::container(format.suffix);
+    if (container && container->sizes == SizePresets::Dvd)
+        return {};
+    if (hasCrop(cut)) {
+        const QRect crop = cropRectangle(cut);
+        if (!crop.isEmpty())
+            return crop.size();
     }
-    // Encoders of 4:2:0 video (H.264, VP9, ...) refuse odd frame sizes.
-    w &= ~qint64(1);
-    h &= ~qint64(1);
-    if (w < 2 || h < 2)
-        return {};
-    return QStringLiteral("crop=%1:%2:%3:%4").arg(w).arg(h).arg(x).arg(y);
+    const QSize source(cut.sourceVideoWidth, cut.sourceVideoHeight);
+    if (source.isEmpty() || !needsEvenFrameSides(format.suffix))
+        return source;
+    return QSize((source.width() + 1) & ~1, (source.height() + 1) & ~1);
 }
 
 QStringList audioEditFilters(const AVCutInfo &cut, bool applyRange)

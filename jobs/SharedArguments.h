@@ -67,6 +67,12 @@ bool hasCrop(const AVCutInfo &cut);
 // of the rectangle lies inside the source.
 QString cropFilter(const AVCutInfo &cut);
 
+// The frame size a video conversion into the format asks for: the preset's with odd sides raised
+// by one, else the crop's, else the source's (odd sides raised where the container's encoders
+// refuse them); empty when the container's own arguments set the size (the DVD target) or the
+// source's is unknown. writtenFrameSize gives what is written of it.
+QSize requestedFrameSize(const AVOutputFormat &format, const AVCutInfo &cut);
+
 // "-af" and the chain of audio edits, or empty. With applyRange the range is cut by the chain;
 // otherwise the caller cuts it on the input side. Either way the chain's time line starts at
 // the range's start, and the fades are placed on it.

@@ -15,6 +15,8 @@ private slots:
     void everyChooserSuffixHasCodecsWithRates();
     void offers_data();
     void offers();
+    void writtenFrameSize_data();
+    void writtenFrameSize();
 };
 
 void tst_FormatTable::codecsForContainer_data()
@@ -98,6 +100,35 @@ void tst_FormatTable::offers()
 {
     QFETCH(QStringList, list);
     QTEST(list.join(QLatin1Char(' ')), "joined");
+}
+
+// MPEG-2 video (MPG, and VOB behind the DVD target) refuses a side that is a multiple of 4096;
+// such a side is written two pixels smaller, the other side following the picture's shape.
+void tst_FormatTable::writtenFrameSize_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QSize>("asked");
+    QTest::addColumn<QSize>("written");
+
+    QTest::newRow("MPG 4K") << "MPG" << QSize(4096, 2160) << QSize(4094, 2158);
+    QTest::newRow("mpg a strip keeps its height") << "mpg" << QSize(4096, 16) << QSize(4094, 16);
+    QTest::newRow("MPG tall") << "MPG" << QSize(16, 4096) << QSize(16, 4094);
+    QTest::newRow("MPG 8K wide") << "MPG" << QSize(8192, 4320) << QSize(8190, 4318);
+    QTest::newRow("MPG both sides") << "MPG" << QSize(8192, 4096) << QSize(8190, 4094);
+    QTest::newRow("MPG square") << "MPG" << QSize(4096, 4096) << QSize(4094, 4094);
+    QTest::newRow("MPG one below") << "MPG" << QSize(4094, 2160) << QSize(4094, 2160);
+    QTest::newRow("MPG odd sides are taken") << "MPG" << QSize(4097, 4095) << QSize(4097, 4095);
+    QTest::newRow("VOB custom size") << "VOB" << QSize(4096, 480) << QSize(4094, 480);
+    QTest::newRow("MP4 takes 4K") << "MP4" << QSize(4096, 2160) << QSize(4096, 2160);
+    QTest::newRow("unknown container") << "GIF" << QSize(4096, 2160) << QSize(4096, 2160);
+    QTest::newRow("no size") << "MPG" << QSize() << QSize();
+}
+
+void tst_FormatTable::writtenFrameSize()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QSize, asked);
+    QTEST(::writtenFrameSize(suffix, asked), "written");
 }
 
 QTEST_GUILESS_MAIN(tst_FormatTable)

@@ -303,6 +303,39 @@ private slots:
         QTest::newRow("compress mp3")
             << format(0, "mp3") << plain << 0.5 << 0 << 320000 << false << false << ""
             << "-hide_banner -y -i IN -vn -c:a mp3 -b:a 160k OUT";
+        // MPEG-2 video refuses a side of 4096: what would be written so is scaled a little
+        // smaller, keeping the picture's shape.
+        const QString mpg = "-hide_banner -y -i IN -c:v mpeg2video -c:a mp2 ";
+        QTest::newRow("mpg, a 4096 wide source at its own size")
+            << format(1, "mpg") << source(4096, 16) << 0.0 << 0 << 0 << false << false << ""
+            << mpg + "-s 4094x16 OUT";
+        QTest::newRow("mpg, a 4096 high source at its own size")
+            << format(1, "MPG") << source(16, 4096) << 0.0 << 0 << 0 << false << false << ""
+            << mpg + "-s 16x4094 OUT";
+        QTest::newRow("mpg, a 4K size kept from an earlier run")
+            << format(1, "MPG", 4096, 2160) << plain << 0.0 << 0 << 0 << false << false << ""
+            << mpg + "-s 4094x2158 OUT";
+        QTest::newRow("mpg, an odd size raised to 4096")
+            << format(1, "MPG", 4095, 144) << plain << 0.0 << 0 << 0 << false << false << ""
+            << mpg + "-s 4094x144 OUT";
+        AVCutInfo halfOf8k = source(8192, 4320);
+        halfOf8k.frameWidth = 8192;
+        halfOf8k.frameHeight = 4320;
+        halfOf8k.width = 4096;
+        halfOf8k.height = 4320;
+        QTest::newRow("mpg, a crop 4096 wide")
+            << format(1, "MPG") << halfOf8k << 0.0 << 0 << 0 << false << false << ""
+            << mpg + "-s 4094x4318 -vf crop=4096:4320:0:0 OUT";
+        QTest::newRow("vob, a custom size 4096 wide")
+            << format(1, "VOB", 4096, 480) << plain << 0.0 << 0 << 0 << false << false << ""
+            << "-hide_banner -y -i IN -target ntsc-dvd -s 4094x480 OUT";
+        // The DVD target sets its own frame size.
+        QTest::newRow("vob, a 4096 wide source")
+            << format(1, "VOB") << source(4096, 2160) << 0.0 << 0 << 0 << false << false << ""
+            << "-hide_banner -y -i IN -target ntsc-dvd OUT";
+        QTest::newRow("mp4 writes 4096")
+            << format(1, "MP4") << source(4096, 2160) << 0.0 << 0 << 0 << false << false << ""
+            << "-hide_banner -y -i IN " + h264 + " -c:a aac OUT";
     }
     void convertList()
     {
@@ -462,31 +495,45 @@ private slots:
         QTest::addColumn<int>("rate"); // of the files' audio
         QTest::addColumn<int>("channels");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<QSize>("files"); // the files' frame size; empty: 320 by 240
         const QString head = "-hide_banner -y -f concat -safe 0 -i LIST ";
-        QTest::newRow("copy") << true << format(1, "mp4") << 44100 << 2 << head + "-c copy OUT";
+        QTest::newRow("copy") << true << format(1, "mp4") << 44100 << 2 << head + "-c copy OUT"
+                              << QSize();
         QTest::newRow("no copy, 44.1 kHz to a rate Opus takes")
             << false << format(1, "webm") << 44100 << 2
-            << head + "-c:v libvpx-vp9 -c:a libopus -ar 48000 OUT";
+            << head + "-c:v libvpx-vp9 -c:a libopus -ar 48000 OUT" << QSize();
         // A copied stream cannot pass a scale filter.
         QTest::newRow("copy with a size encodes")
             << true << format(1, "mp4", 1281, 720) << 44100 << 2
-            << head + "-vf scale=1282:720 -c:v h264 -pix_fmt yuv420p -profile:v main -c:a aac OUT";
-        QTest::newRow("no copy keeps the size, raised to even")
-            << false << format(1, "mp4") << 44100 << 2
-            << head
+            << head + "-vf scale=1282:720 -c:v h264 -pix_fmt yuv420p -profile:v main -c:a aac OUT"
+            << QSize();
+        QTest::newRow("no copy keeps the size, raised to even") << false << format(1, "mp4")
+                                                                << 44100 << 2
+                                                                << head
                 + "-vf scale=ceil(iw/2)*2:ceil(ih/2)*2 -c:v h264 -pix_fmt yuv420p -profile:v main "
-                  "-c:a aac OUT";
+                  "-c:a aac OUT" << QSize();
         QTest::newRow("size without copy")
             << false << format(1, "mkv", 640, 360) << 44100 << 2
-            << head + "-vf scale=640:360 -c:v h264 -pix_fmt yuv420p -profile:v main -c:a aac OUT";
+            << head + "-vf scale=640:360 -c:v h264 -pix_fmt yuv420p -profile:v main -c:a aac OUT"
+            << QSize();
         // The files' own audio is what the encoder gets: a rate it refuses is fitted.
-        QTest::newRow("a 96 kHz source into WMV") << false << format(1, "wmv") << 96000 << 6
-                                                  << head
-                + "-vf scale=ceil(iw/2)*2:ceil(ih/2)*2 -c:v wmv2 -ac 2 -c:a wmav2 -ar 48000 OUT";
+        QTest::newRow("a 96 kHz source into WMV")
+            << false << format(1, "wmv") << 96000 << 6
+            << head + "-vf scale=ceil(iw/2)*2:ceil(ih/2)*2 -c:v wmv2 -ac 2 -c:a wmav2 -ar 48000 OUT"
+            << QSize();
         AVOutputFormat high = format(0, "mp3");
         high.audioPreset.quality = 1;
         QTest::newRow("the quality's bit rate")
-            << false << high << 44100 << 2 << head + "-vn -c:a mp3 -b:a 320000 OUT";
+            << false << high << 44100 << 2 << head + "-vn -c:a mp3 -b:a 320000 OUT" << QSize();
+        // MPEG-2 video refuses a side of 4096.
+        QTest::newRow("mpg, files 4096 wide")
+            << false << format(1, "mpg") << 48000 << 2
+            << head + "-vf scale=4094:2158 -c:v mpeg2video -c:a mp2 OUT" << QSize(4096, 2160);
+        QTest::newRow("mpg, a 4K size")
+            << true << format(1, "MPG", 4096, 2160) << 48000 << 2
+            << head + "-vf scale=4094:2158 -c:v mpeg2video -c:a mp2 OUT" << QSize();
+        QTest::newRow("mpg files copied as they are")
+            << true << format(1, "mpg") << 48000 << 2 << head + "-c copy OUT" << QSize(4096, 16);
     }
     void concatList()
     {
@@ -495,8 +542,10 @@ private slots:
         QFETCH(int, rate);
         QFETCH(int, channels);
         QFETCH(QString, expected);
+        QFETCH(QSize, files);
         const QString list = "/tmp/a list.txt";
-        MediaInfo source = media(320, 240, true);
+        MediaInfo source
+            = files.isEmpty() ? media(320, 240, true) : media(files.width(), files.height(), true);
         source.audio.sampleRate = rate;
         source.audio.channels = channels;
         QCOMPARE(concatMergeArguments(list, Out, copy, fmt, source),
@@ -597,6 +646,14 @@ private slots:
             << QList<MergeInput> { { "A", media(1921, 1081, true) } } << format(1, "webm") << "0.1"
             << scale(0, 1922, 1082) + aformat0 + "[v0][a0]concat=n=1:v=1:a=1[v][a]"
             << "-c:v libvpx-vp9 -c:a libopus";
+        // MPEG-2 video refuses a side of 4096.
+        QTest::newRow("a shared size 4096 high into mpg")
+            << QList<MergeInput> { { "A", media(16, 4096, true) }, { "B", media(16, 4096, true) } }
+            << format(1, "mpg") << "0.1"
+            << scale(0, 16, 4094) + scale(1, 16, 4094) + aformat0
+                + "[1:a]aformat=sample_rates=48000:channel_layouts=stereo[a1];"
+                  "[v0][a0][v1][a1]concat=n=2:v=1:a=1[v][a]"
+            << "-c:v mpeg2video -c:a mp2";
     }
     void filterMergeList()
     {

@@ -2,6 +2,7 @@
 #include "jobs/GifArguments.h"
 #include "jobs/HelperArguments.h"
 #include "jobs/MergeArguments.h"
+#include "jobs/SharedArguments.h"
 #include "jobs/TrimArguments.h"
 
 #include "core/Config.h"
@@ -197,6 +198,58 @@ private slots:
         QVERIFY(p.video && p.audio);
         QCOMPARE(p.videoSize, expected);
         QVERIFY2(qAbs(p.duration - 1.0) < 0.1, qPrintable(QString::number(p.duration)));
+    }
+
+    // MPEG-2 video refuses a side of 4096: a source that wide or high, joined or converted at
+    // its own size, is written two pixels smaller, at the size the rows promise.
+    void mpegTwoSideOf4096_data()
+    {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<QString>("how"); // "convert", "concat" or "graph"
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("4096 wide, converted") << QSize(4096, 16) << "convert" << QSize(4094, 16);
+        QTest::newRow("4096 high, converted") << QSize(16, 4096) << "convert" << QSize(16, 4094);
+        QTest::newRow("4096 wide, joined by the list")
+            << QSize(4096, 16) << "concat" << QSize(4094, 16);
+        QTest::newRow("4096 high, joined by the graph")
+            << QSize(16, 4096) << "graph" << QSize(16, 4094);
+    }
+    void mpegTwoSideOf4096()
+    {
+        QFETCH(QSize, source);
+        QFETCH(QString, how);
+        QFETCH(QSize, expected);
+        const QString in = path(QString("side %1x%2.mp4").arg(source.width()).arg(source.height()));
+        if (!QFile::exists(in))
+            QVERIFY(MediaFactory::makeVideo(in, 0.4, source.width(), source.height(), true));
+        MediaInfo info;
+        info.video.hasVideo = true;
+        info.video.width = source.width();
+        info.video.height = source.height();
+        info.audio.hasAudio = true;
+        info.audio.sampleRate = 44100;
+        info.audio.channels = 1;
+        info.format.duration = 0.4;
+        const AVOutputFormat mpg = format(1, "MPG");
+        const AVCutInfo cut = sourceOf(source.width(), source.height());
+        const QString out = path("side out.mpg");
+        QStringList args;
+        if (how == "convert") {
+            args = convertVideoArguments(in, out, mpg, cut);
+        } else if (how == "concat") {
+            QString error;
+            const QString list = writeConcatList({ in, in }, &error);
+            QVERIFY2(!list.isEmpty(), qPrintable(error));
+            args = concatMergeArguments(list, out, false, mpg, info);
+        } else {
+            args = filterMergeArguments({ { in, info }, { in, info } }, out, mpg);
+        }
+        QVERIFY(run(args));
+        const Probe p = probe(out);
+        QVERIFY(p.video && p.audio);
+        QCOMPARE(p.videoSize, expected);
+        // What a row of this source promises (its output size text is made from the same two).
+        QCOMPARE(writtenFrameSize("MPG", requestedFrameSize(mpg, cut)), expected);
     }
 
     // The range picks source time whatever the speed; the fades sit at the output's edges.

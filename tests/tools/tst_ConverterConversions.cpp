@@ -11,6 +11,7 @@
 #include "widgets/MessageDialog.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -151,6 +152,31 @@ private slots:
             [](const QString &name) { return name.startsWith("Converter_count_"); }));
         QVERIFY(events.contains("converter_file_duration_1_60"));
         QVERIFY(QDir(StoragePath::tempDir()).entryList({ ".pending_*" }, QDir::Hidden).isEmpty());
+    }
+
+    // MPEG-2 video refuses a side of 4096. A size that asks for one (kept from an earlier run, or
+    // odd and raised to it) is written two pixels smaller, and the row says so before it runs.
+    void mpgSideOf4096_data()
+    {
+        QTest::addColumn<QSize>("preset");
+        QTest::addColumn<QString>("promised");
+        QTest::newRow("4096 wide") << QSize(4096, 144) << "4094*144";
+        QTest::newRow("4095 high, raised to 4096") << QSize(176, 4095) << "176*4094";
+    }
+    void mpgSideOf4096()
+    {
+        QFETCH(QSize, preset);
+        QFETCH(QString, promised);
+        AVOutputFormat mpg = format("MPG");
+        mpg.videoPreset = VideoFormat(preset.width(), preset.height(),
+            QString("%1*%2").arg(preset.width()).arg(preset.height()), true);
+        AVConverterListItemWidget *row = rowFor(m_mkv, mpg);
+        QVERIFY(row);
+        QCOMPARE(row->findChild<QLabel *>("lblOutputResolution")->text(), promised);
+        QCOMPARE(convert(row), AbstractJob::Completed);
+        const MediaInfo output = probe(row->listWidgetItem()->outputFilePath());
+        QCOMPARE(output.video.codecName, QString("mpeg2video"));
+        QCOMPARE(QString("%1*%2").arg(output.video.width).arg(output.video.height), promised);
     }
 
     void theoraInMp4FallsBackToAFullConversion()

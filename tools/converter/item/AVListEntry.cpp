@@ -57,6 +57,9 @@ QString AVListEntry::resolutionText() const
 {
     if (m_outputFormat.mediaType == MediaKind::Audio)
         return QCoreApplication::translate(m_textContext, "None");
+    const QSize fitted = OutputFacts::fittedFrameSize(m_outputFormat, m_cutInfo);
+    if (!fitted.isEmpty())
+        return QStringLiteral("%1*%2").arg(fitted.width()).arg(fitted.height());
     int width = m_outputFormat.videoPreset.width;
     int height = m_outputFormat.videoPreset.height;
     if (width == 0 || height == 0) {
@@ -75,7 +78,7 @@ QString AVListEntry::audioParamsText() const
 
 QString AVListEntry::outputQualityText() const
 {
-    return OutputFacts::qualityText(m_outputFormat, m_textContext);
+    return OutputFacts::qualityText(m_outputFormat, m_cutInfo, m_textContext);
 }
 
 QString AVListEntry::outputAudioText() const

@@ -65,10 +65,22 @@ QString audioText(const AVOutputFormat &format, const MediaInfo &source, bool ch
     return parts.join(QLatin1Char(' '));
 }
 
-QString qualityText(const AVOutputFormat &format, const char *context)
+QSize fittedFrameSize(const AVOutputFormat &format, const AVCutInfo &cut)
+{
+    if (format.mediaType != MediaKind::Video)
+        return {};
+    const QSize requested = requestedFrameSize(format, cut);
+    const QSize written = writtenFrameSize(format.suffix, requested);
+    return written == requested ? QSize() : written;
+}
+
+QString qualityText(const AVOutputFormat &format, const AVCutInfo &cut, const char *context)
 {
     if (format.mediaType == MediaKind::Audio)
         return QCoreApplication::translate(context, "None");
+    const QSize fitted = fittedFrameSize(format, cut);
+    if (!fitted.isEmpty())
+        return QStringLiteral("%1*%2").arg(fitted.width()).arg(fitted.height());
     return format.qualityText();
 }
 

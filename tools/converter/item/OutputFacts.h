@@ -2,9 +2,11 @@
 
 #include "formats/AVOutputFormat.h"
 #include "formats/AudioFit.h"
+#include "jobs/AVCutInfo.h"
 #include "jobs/CompressSetting.h"
 #include "media/MediaInfo.h"
 
+#include <QSize>
 #include <QString>
 
 // What the output column of an audio or video row says about the file a conversion will write,
@@ -37,8 +39,13 @@ QString audioText(const AVOutputFormat &format, const MediaInfo &source, bool ch
 // source's when the output keeps it.
 QString audioCodecName(const AVOutputFormat &format, const MediaInfo &source);
 
-// The output's picture size text; an audio output has none, and says "None" (translated in
-// context) as the source column does for a file without video.
-QString qualityText(const AVOutputFormat &format, const char *context);
+// The picture size a conversion writes where the container's video encoder refuses the one
+// asked for (see requestedFrameSize and writtenFrameSize); empty where the asked one is written.
+QSize fittedFrameSize(const AVOutputFormat &format, const AVCutInfo &cut);
+
+// The output's picture size text: the format's own, or the size written in its place; an audio
+// output has none, and says "None" (translated in context) as the source column does for a file
+// without video.
+QString qualityText(const AVOutputFormat &format, const AVCutInfo &cut, const char *context);
 
 } // namespace OutputFacts
