@@ -7,6 +7,8 @@
 
 #include "core/ui/FormStyle.h"
 #include "formats/CustomResolutions.h"
+#include "formats/FormatTable.h"
+#include "widgets/MessageDialog.h"
 
 #include "ui_CustomOutputSettingsDialog.h"
 
@@ -52,6 +54,7 @@ CustomOutputSettingsDialog::~CustomOutputSettingsDialog() = default;
 
 void CustomOutputSettingsDialog::setFormatText(const QString &text)
 {
+    m_suffix = text;
     m_ui->label_format->setText(text);
 }
 
@@ -78,6 +81,21 @@ int CustomOutputSettingsDialog::height() const
 
 void CustomOutputSettingsDialog::onYesClicked()
 {
+    AVOutputFormat format;
+    format.suffix = m_suffix;
+    format.videoPreset = videoFormat();
+    // Odd sides are written one larger, so the check is on the size that is written.
+    const QSize written = format.evenResolution();
+    if (writtenFrameSize(m_suffix, written) != written) {
+        const VideoFormat &typed = format.videoPreset;
+        const int side = takesFrameSide(m_suffix, written.width()) ? typed.height : typed.width;
+        MessageDialog::showMessage(
+            tr("%1 video cannot be %2 pixels wide or high. Please choose another size.")
+                .arg(m_suffix)
+                .arg(side),
+            this);
+        return;
+    }
     accept();
 }
 

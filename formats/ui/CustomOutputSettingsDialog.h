@@ -20,6 +20,8 @@ public:
     explicit CustomOutputSettingsDialog(QWidget *parent = nullptr);
     ~CustomOutputSettingsDialog() override;
 
+    // The container suffix the size is for: shown, and a size its video encoder refuses is
+    // refused on Confirm with the reason.
     void setFormatText(const QString &text);
     void setTitle(const QString &title);
 
@@ -41,6 +43,7 @@ protected:
 
 private:
     std::unique_ptr<Ui::CustomOutputSettingsDialog> m_ui;
+    QString m_suffix;
     QPoint m_dragStart;
     bool m_dragging = false;
 };

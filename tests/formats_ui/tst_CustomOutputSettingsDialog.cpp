@@ -6,12 +6,24 @@
 #include <QTranslator>
 
 #include "formats/ui/CustomOutputSettingsDialog.h"
+#include "widgets/MessageDialog.h"
 
 namespace {
 
 QLineEdit *edit(QDialog &dialog, const char *name)
 {
     return dialog.findChild<QLineEdit *>(QLatin1String(name));
+}
+
+// Clears both edits and types the size as a user would.
+void typeSize(QDialog &dialog, const QString &width, const QString &height)
+{
+    QLineEdit *w = edit(dialog, "lineEdit_width");
+    QLineEdit *h = edit(dialog, "lineEdit_height");
+    w->clear();
+    h->clear();
+    QTest::keyClicks(w, width);
+    QTest::keyClicks(h, height);
 }
 
 } // namespace
@@ -28,6 +40,8 @@ private slots:
     void enterDoesNothingWhileEscapeAndButtonsReject_data();
     void enterDoesNothingWhileEscapeAndButtonsReject();
     void confirmAccepts();
+    void sizeTheEncoderRefusesIsRefused_data();
+    void sizeTheEncoderRefusesIsRefused();
     void titleIsTranslated_data();
     void titleIsTranslated();
     void screenshot();
@@ -60,13 +74,8 @@ void tst_CustomOutputSettingsDialog::typedSizeIsClamped()
     QFETCH(QString, height);
     CustomOutputSettingsDialog dialog;
     dialog.show();
-    QLineEdit *w = edit(dialog, "lineEdit_width");
-    QLineEdit *h = edit(dialog, "lineEdit_height");
-    w->clear();
-    h->clear();
-    QTest::keyClicks(w, width);
-    QTest::keyClicks(h, height);
-    QCOMPARE(w->text(), width);
+    typeSize(dialog, width, height);
+    QCOMPARE(edit(dialog, "lineEdit_width")->text(), width);
 
     const VideoFormat format = dialog.videoFormat();
     QTEST(format.name, "name");
@@ -131,6 +140,57 @@ void tst_CustomOutputSettingsDialog::confirmAccepts()
     dialog.show();
     QTest::mouseClick(dialog.findChild<QPushButton *>("btnYes"), Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+// MPEG-2 video (MPG, VOB) refuses a side of 4096, and an odd side is written one larger.
+void tst_CustomOutputSettingsDialog::sizeTheEncoderRefusesIsRefused_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("refusal"); // empty: accepted
+
+    const auto refused = [](const char *suffix, int side) {
+        return QString("%1 video cannot be %2 pixels wide or high. Please choose another size.")
+            .arg(suffix)
+            .arg(side);
+    };
+    const auto row = [](const char *name, const char *suffix, const char *width, const char *height,
+                         const QString &refusal) {
+        QTest::newRow(name) << suffix << width << height << refusal;
+    };
+    row("MPG 4096 wide", "MPG", "4096", "2160", refused("MPG", 4096));
+    row("MPG 4095 wide, written 4096", "MPG", "4095", "720", refused("MPG", 4095));
+    row("MPG 4096 high", "MPG", "1280", "4096", refused("MPG", 4096));
+    row("VOB 4096 wide", "VOB", "4096", "480", refused("VOB", 4096));
+    row("MPG 4094 wide", "MPG", "4094", "2160", QString());
+    row("MP4 4096 wide", "MP4", "4096", "2160", QString());
+    row("picture size", "PNG", "4096", "4096", QString());
+}
+
+void tst_CustomOutputSettingsDialog::sizeTheEncoderRefusesIsRefused()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QString, width);
+    QFETCH(QString, height);
+    QFETCH(QString, refusal);
+    MessageDialog::clearAnswers();
+    if (!refusal.isEmpty())
+        MessageDialog::setNextAnswer();
+    CustomOutputSettingsDialog dialog;
+    dialog.setFormatText(suffix);
+    dialog.setResult(-1);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    typeSize(dialog, width, height);
+    QTest::mouseClick(dialog.findChild<QPushButton *>("btnYes"), Qt::LeftButton);
+
+    // A refused size keeps the dialog open for another one.
+    QCOMPARE(dialog.result(), refusal.isEmpty() ? int(QDialog::Accepted) : -1);
+    QCOMPARE(dialog.isVisible(), !refusal.isEmpty());
+    QCOMPARE(MessageDialog::answeredTexts(),
+        refusal.isEmpty() ? QStringList() : QStringList { refusal });
+    MessageDialog::clearAnswers();
 }
 
 void tst_CustomOutputSettingsDialog::titleIsTranslated_data()
