@@ -324,6 +324,8 @@ QString cropFilter(const AVCutInfo &cut)
 
 QSize requestedFrameSize(const AVOutputFormat &format, const AVCutInfo &cut)
 {
+    if (format.mediaType != MediaKind::Video)
+        return {};
     if (hasOutputResolution(format))
         return format.evenResolution();
     const OutputContainer *container = FormatTable::container(format.suffix);

@@ -69,8 +69,8 @@ QString cropFilter(const AVCutInfo &cut);
 
 // The frame size a video conversion into the format asks for: the preset's with odd sides raised
 // by one, else the crop's, else the source's (odd sides raised where the container's encoders
-// refuse them); empty when the container's own arguments set the size (the DVD target) or the
-// source's is unknown. writtenFrameSize gives what is written of it.
+// refuse them); empty for a sound output, where the container's own arguments set the size
+// (the DVD target) or where the source's is unknown. writtenFrameSize gives what is written of it.
 QSize requestedFrameSize(const AVOutputFormat &format, const AVCutInfo &cut);
 
 // "-af" and the chain of audio edits, or empty. With applyRange the range is cut by the chain;

@@ -67,8 +67,6 @@ QString audioText(const AVOutputFormat &format, const MediaInfo &source, bool ch
 
 QSize fittedFrameSize(const AVOutputFormat &format, const AVCutInfo &cut)
 {
-    if (format.mediaType != MediaKind::Video)
-        return {};
     const QSize requested = requestedFrameSize(format, cut);
     const QSize written = writtenFrameSize(format.suffix, requested);
     return written == requested ? QSize() : written;
