@@ -61,10 +61,12 @@ private:
         m_list->addItem(item);
         auto *job = new StateJob;
         JobManager::instance()->addJob(job);
-        auto *row = new ImageConverterListItemWidget(job->getJobId());
+        auto *row = new ImageConverterListItemWidget(job->getJobId(), m_list->viewport());
         row->setListWidgetItem(item);
         row->updateStateView();
         m_list->setItemWidget(item, row);
+        // The row comes up where the list places it, as the list lays out on the next pass.
+        m_list->doItemsLayout();
         static_cast<IImageOutputFormatChangable *>(row)->onImageOutputFormatChanged(format);
         if (jobOut)
             *jobOut = job;

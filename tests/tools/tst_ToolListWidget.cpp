@@ -1,6 +1,11 @@
+#include "tests/support/PolishCount.h"
 #include "tools/common/ToolListWidget.h"
+#include "tools/common/ToolRowWidget.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidgetItem>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -24,6 +29,40 @@ private:
     int *m_measured;
 };
 
+testsupport::PolishCount *polishCount = nullptr;
+
+// A tool row with nothing to run, under a style sheet of its own as the tool rows are, with a
+// panel its state brings up.
+class PlainRow : public ToolRowWidget
+{
+public:
+    explicit PlainRow(QWidget *parent)
+        : ToolRowWidget(parent)
+    {
+        setFixedHeight(40);
+        setStyleSheet(QStringLiteral("QWidget { background: transparent; } QLabel#progress { "
+                                     "color: #7419E3; font-size: 13px; }"));
+        auto *layout = new QHBoxLayout(this);
+        layout->addWidget(new QLabel(QStringLiteral("a file"), this));
+        panel = new QWidget(this);
+        panel->hide();
+        auto *panelLayout = new QHBoxLayout(panel);
+        progress = new QLabel(QStringLiteral("0%"), panel);
+        progress->setObjectName(QStringLiteral("progress"));
+        panelLayout->addWidget(progress);
+        layout->addWidget(panel);
+    }
+    void updateStateView() override { panel->show(); }
+    void setHoverButtonsVisible(bool) override { }
+    void onBtnConvertClicked() override { }
+    void onBtnCancelConvertClicked() override { }
+    void onBtnRemoveItemClicked() override { }
+    void onJobStateChanged(int, AbstractJob::JobState) override { }
+
+    QWidget *panel;
+    QLabel *progress;
+};
+
 } // namespace
 
 class tst_ToolListWidget : public QObject
@@ -31,9 +70,22 @@ class tst_ToolListWidget : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void init();
     void rowsAddedTogetherAreLaidOutOnce_data();
     void rowsAddedTogetherAreLaidOutOnce();
+    void rowsOutOfSightWaitForTheirFirstShow();
 };
+
+void tst_ToolListWidget::initTestCase()
+{
+    polishCount = testsupport::PolishCount::install();
+}
+
+void tst_ToolListWidget::init()
+{
+    polishCount->forget();
+}
 
 void tst_ToolListWidget::rowsAddedTogetherAreLaidOutOnce_data()
 {
@@ -61,6 +113,91 @@ void tst_ToolListWidget::rowsAddedTogetherAreLaidOutOnce()
     QVERIFY2(measured < 10 * rows, qPrintable(QString::number(measured)));
     // Laid out, the rows in sight have their places.
     QCOMPARE(list.itemWidget(list.item(0))->geometry(), list.visualItemRect(list.item(0)));
+}
+
+// A row's style polish is most of what it costs: a long list shows, and so polishes, only the
+// rows in or near its view; the others come up as the list is scrolled to them, polished as if
+// they had been all along.
+void tst_ToolListWidget::rowsOutOfSightWaitForTheirFirstShow()
+{
+    ToolListWidget list;
+    list.resize(400, 300);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QList<PlainRow *> rows;
+    for (int i = 0; i < 200; ++i) {
+        auto *entry = new QListWidgetItem(&list);
+        entry->setSizeHint(QSize(300, 40));
+        // Made where the list keeps it, as the pages make their rows.
+        rows << new PlainRow(list.viewport());
+        rows.last()->updateStateView();
+        list.setItemWidget(entry, rows.last());
+    }
+    QCoreApplication::processEvents();
+    const auto shown = [&] {
+        QList<int> found;
+        for (int i = 0; i < rows.size(); ++i) {
+            if (rows[i]->isVisible())
+                found << i;
+        }
+        return found;
+    };
+    // Rows in the view that are not shown.
+    const auto hiddenInView = [&] {
+        QStringList hidden;
+        for (int i = 0; i < rows.size(); ++i) {
+            const QRect place = list.visualItemRect(list.item(i));
+            if (place.intersects(list.viewport()->rect()) && !rows[i]->isVisible())
+                hidden << QString::number(i);
+        }
+        return hidden.join(QLatin1Char(' '));
+    };
+    // Each row shown is polished whole, and no other row at all; the rows that are not.
+    const auto wronglyPolished = [&] {
+        QStringList wrong;
+        for (int i = 0; i < rows.size(); ++i) {
+            const PlainRow *row = rows[i];
+            const bool whole = polishCount->of(row) > 0 && polishCount->of(row->progress) > 0
+                && row->progress->palette().color(QPalette::WindowText) == QColor("#7419E3");
+            if (row->isVisible() ? !whole : polishCount->inTree(row) > 0)
+                wrong << QString::number(i);
+        }
+        return wrong.join(QLatin1Char(' '));
+    };
+    const QList<int> up = shown();
+    QVERIFY(!up.isEmpty());
+    QCOMPARE(up.first(), 0);
+    QVERIFY2(up.size() < 30, qPrintable(QString::number(up.size())));
+    QVERIFY2(wronglyPolished().isEmpty(), qPrintable(wronglyPolished()));
+    QCOMPARE(rows[0]->geometry(), list.visualItemRect(list.item(0)));
+    QVERIFY2(hiddenInView().isEmpty(), qPrintable(hiddenInView()));
+
+    // A far row's state changes while out of sight, and it shows the change once scrolled to.
+    PlainRow *far = rows[150];
+    far->panel->hide();
+    far->updateStateView();
+    QCoreApplication::processEvents();
+    QCOMPARE(polishCount->inTree(far), 0);
+
+    list.setCurrentRow(0);
+    QTest::keyClick(&list, Qt::Key_End);
+    QCoreApplication::processEvents();
+    QVERIFY(rows.last()->isVisible());
+    QCOMPARE(rows.last()->geometry(), list.visualItemRect(list.item(rows.size() - 1)));
+    QVERIFY(rows.first()->isVisible());
+    QVERIFY2(hiddenInView().isEmpty(), qPrintable(hiddenInView()));
+    QVERIFY2(shown().size() < 60, qPrintable(QString::number(shown().size())));
+    QVERIFY2(wronglyPolished().isEmpty(), qPrintable(wronglyPolished()));
+
+    // Scrolled part of the way, the rows there come up too.
+    list.verticalScrollBar()->setValue(
+        list.visualItemRect(list.item(150)).top() + list.verticalScrollBar()->value() - 100);
+    QCoreApplication::processEvents();
+    QVERIFY(far->isVisible());
+    QVERIFY(far->progress->isVisible());
+    QCOMPARE(far->geometry(), list.visualItemRect(list.item(150)));
+    QVERIFY2(hiddenInView().isEmpty(), qPrintable(hiddenInView()));
+    QVERIFY2(wronglyPolished().isEmpty(), qPrintable(wronglyPolished()));
 }
 
 QTEST_MAIN(tst_ToolListWidget)

@@ -254,7 +254,39 @@ void ToolListWidget::updateEditorGeometries()
     if (m_inserting)
         return;
     QListWidget::updateEditorGeometries();
+    showRowsInView();
     followRowWidths();
+}
+
+void ToolListWidget::scrollContentsBy(int dx, int dy)
+{
+    QListWidget::scrollContentsBy(dx, dy);
+    showRowsInView();
+}
+
+void ToolListWidget::holdRow(ToolRowWidget *row)
+{
+    m_heldRows.append(row);
+}
+
+void ToolListWidget::showRowsInView()
+{
+    // Rows come up as the view reaches them, before it paints: none needs to be ready sooner.
+    const QRect view = viewport()->rect();
+    QList<ToolRowWidget *> coming;
+    for (auto it = m_heldRows.begin(); it != m_heldRows.end();) {
+        ToolRowWidget *row = *it;
+        if (row && row->showHeld() && !row->geometry().intersects(view)) {
+            ++it;
+            continue;
+        }
+        if (row && row->showHeld())
+            coming << row;
+        it = m_heldRows.erase(it);
+    }
+    // Showing a row can run a layout of the list, which walks the held rows again.
+    for (ToolRowWidget *row : qAsConst(coming))
+        row->showHeldRow();
 }
 
 bool ToolListWidget::viewportEvent(QEvent *event)

@@ -5,6 +5,7 @@
 
 class AbstractJob;
 class QDropEvent;
+class ToolRowWidget;
 
 // The file list of a tool page: one entry per file, each carrying the row widget its page put
 // there. It drives the rows as a whole for the page (convert, cancel, remove, the running
@@ -32,6 +33,9 @@ public:
     void removeItemByWidget(QWidget *itemWidget);
 
     QSize minimumSizeHint() const override;
+    // A row's first show waits until the list has placed it in its view; the rows scrolled to
+    // come up then.
+    void holdRow(ToolRowWidget *row);
 
 signals:
     void sFileDropped(QDropEvent *event);
@@ -72,6 +76,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
     void rowsInserted(const QModelIndex &parent, int start, int end) override;
     void updateEditorGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
     bool viewportEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -79,7 +84,9 @@ private:
     void openJobLog();
     // Measures again the room the rows need and tells the layout above when it changed.
     void followRowWidths();
+    void showRowsInView();
 
     int m_roomForRows = 0;
     bool m_inserting = false;
+    QList<QPointer<ToolRowWidget>> m_heldRows;
 };

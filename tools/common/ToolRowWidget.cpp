@@ -10,8 +10,10 @@
 #include "jobs/JobManager.h"
 #include "jobs/PostJobActions.h"
 #include "tools/common/ProgressBand.h"
+#include "tools/common/ToolListWidget.h"
 #include "widgets/DesktopOpen.h"
 #include "widgets/MessageDialog.h"
+#include "widgets/PolishHold.h"
 #include "widgets/StdLabel.h"
 
 #include <QAbstractButton>
@@ -22,9 +24,13 @@
 #include <QLineEdit>
 #include <QUrl>
 
+#include <utility>
+
 ToolRowWidget::ToolRowWidget(QWidget *parent)
     : QWidget(parent)
 {
+    if (listOfViewport())
+        m_polishHold = std::make_unique<PolishHold>(this);
 }
 
 // The reports reach the row's own slots through the base's; once the row's class is gone, a job
@@ -36,6 +42,43 @@ ToolRowWidget::~ToolRowWidget()
 }
 
 void ToolRowWidget::releaseListWidgetItem() { }
+
+ToolListWidget *ToolRowWidget::listOfViewport() const
+{
+    QWidget *viewport = parentWidget();
+    auto *list = viewport ? qobject_cast<ToolListWidget *>(viewport->parentWidget()) : nullptr;
+    return list && list->viewport() == viewport ? list : nullptr;
+}
+
+void ToolRowWidget::setVisible(bool visible)
+{
+    if (visible && !m_shownOnce) {
+        if (ToolListWidget *list = listOfViewport()) {
+            if (!m_showHeld)
+                list->holdRow(this);
+            m_showHeld = true;
+            if (!m_polishHold)
+                m_polishHold = std::make_unique<PolishHold>(this);
+            return;
+        }
+    }
+    m_showHeld = false;
+    if (visible) {
+        m_shownOnce = true;
+        if (m_polishHold)
+            std::exchange(m_polishHold, nullptr)->end();
+    }
+    QWidget::setVisible(visible);
+}
+
+void ToolRowWidget::showHeldRow()
+{
+    if (!m_showHeld)
+        return;
+    m_showHeld = false;
+    m_shownOnce = true;
+    setVisible(true);
+}
 
 void ToolRowWidget::followJobReports()
 {

@@ -7,14 +7,17 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class FfmpegJob;
 class IConvertRecord;
+class PolishHold;
 class PostJobAction;
 class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class StdLabel;
+class ToolListWidget;
 
 // One file of a tool page's list: it converts its file through a job of the job manager and
 // follows that job by its id. The list drives it through these slots; the row never removes
@@ -36,6 +39,15 @@ public:
     virtual void updateStateView() = 0;
     // The buttons a row shows only while the mouse is over it.
     virtual void setHoverButtonsVisible(bool visible) = 0;
+    // A row of a tool list is first shown once the list has placed it in its view, and is
+    // polished only then: a row never shown costs no style polish, which in a list of
+    // thousands of rows is most of its memory. A row made in the list's viewport holds its
+    // polish from the start, one moved there by setItemWidget from its first show. Elsewhere
+    // the row shows as any widget.
+    void setVisible(bool visible) override;
+    bool showHeld() const { return m_showHeld; }
+    // Shows the row if its first show was held back.
+    void showHeldRow();
 
 signals:
     // The user asked to remove the row; its page takes the entry out of the list.
@@ -155,7 +167,13 @@ protected:
     QString m_outputName;
 
 private:
+    // The list whose viewport the row is in, if any.
+    ToolListWidget *listOfViewport() const;
+
     Controls m_controls;
+    std::unique_ptr<PolishHold> m_polishHold;
+    bool m_showHeld = false;
+    bool m_shownOnce = false;
     QLabel *m_progressText = nullptr;
     QWidget *m_progressBand = nullptr;
     const QWidget *m_thumbnail = nullptr;

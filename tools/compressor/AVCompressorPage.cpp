@@ -41,7 +41,7 @@ QWidget *AVCompressorPage::addRow(const AVFileParseWorker::AVFileInfo &avFileInf
     AVCompressorListWidget *list = m_ui->listwidget_compressor;
     list->addItem(item);
 
-    auto *row = new AVCompressorListItemWidget;
+    auto *row = new AVCompressorListItemWidget(list->viewport());
     row->setListWidgetItem(item);
     row->setCompressSetting(m_compressSetting);
     row->updateStateView();

@@ -32,7 +32,7 @@ void AVConverterListWidget::setOutputFormatForAll(const AVOutputFormat &format)
 AVConverterListItemWidget *AVConverterListWidget::addConverterRow(
     AVConverterListWidgetItem *item, const AVOutputFormat &format)
 {
-    auto *row = new AVConverterListItemWidget;
+    auto *row = new AVConverterListItemWidget(viewport());
     row->setListWidgetItem(item);
     row->updateStateView();
     setItemWidget(item, row);

@@ -37,7 +37,7 @@ QWidget *AVConverterPage::addRow(const AVFileParseWorker::AVFileInfo &avFileInfo
     AVConverterListWidget *list = m_ui->avconverterListWidget;
     list->addItem(item);
 
-    auto *row = new AVConverterListItemWidget;
+    auto *row = new AVConverterListItemWidget(list->viewport());
     const MediaInfo &media = avFileInfo.mediaInfo;
     if (!media.video.hasVideo && media.audio.hasAudio)
         row->setCutButtonToolTip(tr("Trim Audio"));

@@ -65,7 +65,7 @@ QWidget *AVEnhancerPage::addRow(const AVFileParseWorker::AVFileInfo &avFileInfo)
     AVEnhancerListWidget *list = m_ui->enhancerListWidget;
     list->addItem(item);
 
-    auto *row = new AVEnhancerListItemWidget(this);
+    auto *row = new AVEnhancerListItemWidget(list->viewport());
     connect(row, &AVEnhancerListItemWidget::sUpdateAllSetting, list,
         &AVEnhancerListWidget::updateAllSetting);
     row->setListWidgetItem(item);

@@ -52,7 +52,7 @@ QWidget *VideoToGifPage::addRow(const AVFileParseWorker::AVFileInfo &avFileInfo)
 
 void VideoToGifPage::addListItem(AVConverterListWidgetItem *item)
 {
-    auto *row = new VideoToGifListItemWidget(item);
+    auto *row = new VideoToGifListItemWidget(item, ui->avconverterListWidget->viewport());
     row->updateStateView();
     ui->avconverterListWidget->setItemWidget(item, row);
     connect(

@@ -121,7 +121,8 @@ void ImageConverterPage::onFileAdded(ImageFileParseWorker::ImageFileInfo fileInf
     auto *job = new ImageConvertJob;
     JobManager::instance()->addJob(job);
 
-    auto *row = new ImageConverterListItemWidget(job->getJobId());
+    auto *row
+        = new ImageConverterListItemWidget(job->getJobId(), m_ui->page_processing_list->viewport());
     row->setListWidgetItem(item);
     row->updateStateView();
     m_ui->page_processing_list->setItemWidget(item, row);

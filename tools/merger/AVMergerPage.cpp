@@ -82,7 +82,7 @@ void AVMergerPage::beforeClearingList()
 
 void AVMergerPage::connectRowSignals(AVConverterListWidgetItem *item)
 {
-    auto *row = new AVMergerListItemWidget;
+    auto *row = new AVMergerListItemWidget(m_ui->avconverterListWidget->viewport());
     m_ui->avconverterListWidget->setItemWidget(item, row);
     row->setListWidgetItem(item);
     row->updateStateView(AbstractJob::Idle);

@@ -62,7 +62,7 @@ QWidget *AVTrimmerPage::addRow(const AVFileParseWorker::AVFileInfo &avFileInfo)
 void AVTrimmerPage::createItemWidget(QListWidgetItem *listItem)
 {
     auto *item = static_cast<AVConverterListWidgetItem *>(listItem);
-    auto *row = new AVConverterListItemWidget;
+    auto *row = new AVConverterListItemWidget(m_ui->avconverterListWidget->viewport());
     row->setListWidgetItem(item);
     row->updateStateView();
     m_ui->avconverterListWidget->setItemWidget(item, row);
