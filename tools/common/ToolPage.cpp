@@ -71,6 +71,9 @@ const char *const kBadgeColour = "#FF5555";
 const QRect kBadgeRect(19, 4, 8, 8);
 // How long one pass of the event loop places arrived rows before the window answers again.
 const int kArrivalPassMs = 40;
+// While a long add keeps the passes coming, how often the list scrolls to its newest rows: each
+// row the view passes over on the way is shown, and so pays for its style, for good.
+const int kFollowArrivalsMs = 400;
 
 bool holds(QLayoutItem *item, const QWidget *widget)
 {
@@ -328,7 +331,9 @@ void ToolPage::placeArrivals()
         step();
     }
     --m_placing;
-    showPlacedRows();
+    if (m_arrivals.isEmpty() || !m_rowsFollowed.isValid()
+        || m_rowsFollowed.hasExpired(kFollowArrivalsMs))
+        showPlacedRows();
 }
 
 void ToolPage::showPlacedRows()
@@ -337,6 +342,7 @@ void ToolPage::showPlacedRows()
         return;
     m_rowsPlaced = false;
     m_form.list->scrollToBottom();
+    m_rowsFollowed.start();
     updateUI();
 }
 
