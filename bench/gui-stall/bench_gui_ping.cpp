@@ -13,6 +13,7 @@
 
 #include "app/IPCServer.h"
 #include "app/MainWindow.h"
+#include "app/StartUp.h"
 #include "bench/support/BenchSupport.h"
 #include "core/Database.h"
 #include "core/GAnalytics.h"
@@ -243,6 +244,11 @@ int main(int argc, char *argv[])
     qputenv("QT_LOGGING_RULES", "*.debug=false");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumtrel"));
+    // The look the program starts with: its style sheet puts every widget under the sheet's
+    // style, which is much of what a row costs.
+    StartUp::loadStyleSheet(app);
+    StartUp::registerFonts();
+    QApplication::setFont(StartUp::applicationFont());
     bench::showOnlyWarnings("  [program] ");
     QTextStream out(stdout);
     const QString mode = argc > 1 ? QString(argv[1]) : QStringLiteral("handovers");
@@ -327,12 +333,19 @@ int main(int argc, char *argv[])
         const bool all = bench::waitUntil([&] { return list->count() == count; }, 600000);
         const qint64 allMs = added.elapsed();
         const double rss = memoryMiB("VmRSS:");
+        // Only rows shown have paid for their style.
+        int shown = 0;
+        for (int i = 0; i < list->count(); ++i) {
+            const QWidget *row = list->itemWidget(list->item(i));
+            shown += row && row->isVisible() ? 1 : 0;
+        }
         bench::waitUntil([&] { return false; }, 2000);
         out << count << " WAV files added by folder: " << list->count() << " rows"
             << (all ? QStringLiteral(" after %1 ms").arg(allMs) : QStringLiteral(", not all"))
             << "; memory " << qRound(rss) << " MiB (peak " << qRound(memoryMiB("VmHWM:"))
-            << " MiB); " << refusalsShown() << " refusal windows; longest ping answer "
-            << probe.longestMs() << " ms (" << probe.answered() << " answered)\n";
+            << " MiB), " << shown << " rows shown; " << refusalsShown()
+            << " refusal windows; longest ping answer " << probe.longestMs() << " ms ("
+            << probe.answered() << " answered)\n";
     } else if (mode != "history") {
         QWidget *page = window->findChild<QWidget *>("videoTrimmerPage");
         auto *list = page ? page->findChild<ToolListWidget *>() : nullptr;
