@@ -26,28 +26,13 @@
 #include "widgets/StdIconDropdown.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QScrollBar>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using testsupport::MediaFactory;
-
-namespace {
-
-// The page with its queue of arrivals in reach: a long add whose files have all arrived before
-// the first row is made.
-class ArrivalsPage : public AVEnhancerPage
-{
-public:
-    using ToolPage::queueArrival;
-};
-
-} // namespace
 
 class tst_AVEnhancerPage : public QObject,
                            private toolpagetest::PageFixture<AVEnhancerPage, AVEnhancerListWidget>
@@ -314,32 +299,6 @@ private slots:
         QVERIFY(m_page->findChildren<AudioEnhancerSettingBase *>().isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(list()->count(), 0, ExportTimeoutMs);
         QCOMPARE(outputs(), QStringList({ "one.mp3", "three.mp3", "two.mp3" }));
-    }
-
-    // While a long add's rows are made, the list scrolls to the newest of them a few times a
-    // second rather than after every short pass: every row the view passes over is shown, and
-    // pays for its style, for good. Once all are placed, the last row is in sight.
-    void aLongAddIsFollowedAFewTimesASecond()
-    {
-        closePage();
-        QVERIFY(openPage([] { return new ArrivalsPage; }, QSize(1100, 640)));
-        auto *page = static_cast<ArrivalsPage *>(m_page);
-        QScrollBar *bar = list()->verticalScrollBar();
-        QSignalSpy follows(bar, &QScrollBar::valueChanged);
-        AVFileParseWorker::AVFileInfo file;
-        file.filePath = m_audio.first();
-        file.mediaInfo.audio.hasAudio = true;
-        const int rows = 200;
-        QElapsedTimer placing;
-        placing.start();
-        for (int i = 0; i < rows; ++i)
-            page->queueArrival([page, file] { page->onFileAdded(file); });
-        QTRY_COMPARE_WITH_TIMEOUT(list()->count(), rows, 120000);
-        const qint64 ms = placing.elapsed();
-        QVERIFY2(follows.count() <= ms / 250 + 2,
-            qPrintable(QString("%1 scrolls in %2 ms").arg(follows.count()).arg(ms)));
-        QCOMPARE(bar->value(), bar->maximum());
-        QVERIFY(list()->itemWidget(list()->item(rows - 1))->isVisible());
     }
 };
 

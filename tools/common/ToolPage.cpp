@@ -71,9 +71,6 @@ const char *const kBadgeColour = "#FF5555";
 const QRect kBadgeRect(19, 4, 8, 8);
 // How long one pass of the event loop places arrived rows before the window answers again.
 const int kArrivalPassMs = 40;
-// While a long add keeps the passes coming, how often the list scrolls to its newest rows: each
-// row the view passes over on the way is shown, and so pays for its style, for good.
-const int kFollowArrivalsMs = 400;
 
 bool holds(QLayoutItem *item, const QWidget *widget)
 {
@@ -331,9 +328,7 @@ void ToolPage::placeArrivals()
         step();
     }
     --m_placing;
-    if (m_arrivals.isEmpty() || !m_rowsFollowed.isValid()
-        || m_rowsFollowed.hasExpired(kFollowArrivalsMs))
-        showPlacedRows();
+    showPlacedRows();
 }
 
 void ToolPage::showPlacedRows()
@@ -342,7 +337,6 @@ void ToolPage::showPlacedRows()
         return;
     m_rowsPlaced = false;
     m_form.list->scrollToBottom();
-    m_rowsFollowed.start();
     updateUI();
 }
 

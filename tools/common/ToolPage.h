@@ -4,7 +4,6 @@
 #include "formats/AVOutputFormat.h"
 #include "media/intake/AVFileParseWorker.h"
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -191,8 +190,7 @@ protected:
 
     // Runs step once everything that arrived before it has been placed. Arrivals are worked
     // through on passes of the event loop, each a short time, however fast parses hand files
-    // over, so the window keeps answering; the list scrolls and the buttons follow after the
-    // pass that empties the queue, and a few times a second while passes keep coming.
+    // over, so the window keeps answering; the list scrolls and the buttons follow once a pass.
     void queueArrival(const std::function<void()> &step);
     // The shared road, for a page with its own parse: before and after a row is placed.
     void beginAddedRow();
@@ -244,6 +242,4 @@ private:
     // Passes under way, one inside another while a step's dialog runs its own loop.
     int m_placing = 0;
     bool m_rowsPlaced = false;
-    // Since the list last scrolled to the rows placed.
-    QElapsedTimer m_rowsFollowed;
 };
