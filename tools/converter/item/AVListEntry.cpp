@@ -57,16 +57,13 @@ QString AVListEntry::resolutionText() const
 {
     if (m_outputFormat.mediaType == MediaKind::Audio)
         return QCoreApplication::translate(m_textContext, "None");
-    const QSize fitted = OutputFacts::fittedFrameSize(m_outputFormat, m_cutInfo);
-    if (!fitted.isEmpty())
-        return QStringLiteral("%1*%2").arg(fitted.width()).arg(fitted.height());
-    int width = m_outputFormat.videoPreset.width;
-    int height = m_outputFormat.videoPreset.height;
-    if (width == 0 || height == 0) {
-        width = videoWidth();
-        height = videoHeight();
-    }
-    return QStringLiteral("%1*%2").arg(width).arg(height);
+    // The size written in place of one the encoder refuses, else the preset's, else the source's.
+    QSize size = OutputFacts::fittedFrameSize(m_outputFormat, m_cutInfo);
+    if (size.isEmpty())
+        size = QSize(m_outputFormat.videoPreset.width, m_outputFormat.videoPreset.height);
+    if (size.width() == 0 || size.height() == 0)
+        size = QSize(videoWidth(), videoHeight());
+    return QStringLiteral("%1*%2").arg(size.width()).arg(size.height());
 }
 
 QString AVListEntry::audioParamsText() const
