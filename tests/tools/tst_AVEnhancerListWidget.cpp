@@ -19,6 +19,8 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include <memory>
+
 using testsupport::MediaFactory;
 
 class tst_AVEnhancerListWidget : public QObject
@@ -55,6 +57,52 @@ private:
         connect(row, &AVEnhancerListItemWidget::sRemoveItem, m_list,
             [this](ToolRowWidget *r) { m_list->removeItemByWidget(r); });
         return row;
+    }
+
+    // A row as the page makes it: in the list's viewport, where its first show waits until the
+    // list places it in view.
+    AVEnhancerListItemWidget *addPageRow()
+    {
+        auto *item = new AVEnhancerListWidgetItem(Database::Enhancer);
+        item->setSizeHint(QSize(600, 116));
+        item->setFilePath(m_source);
+        item->setMediaInfo(m_info);
+        m_list->addItem(item);
+        auto *row = new AVEnhancerListItemWidget(m_list->viewport());
+        row->setListWidgetItem(item);
+        row->updateStateView();
+        m_list->setItemWidget(item, row);
+        row->onOutputFormatChanged(format("MP3"));
+        return row;
+    }
+
+    // What a row's form shows: for each named part, whether it is shown within the row, whether
+    // it is enabled, its text, style sheet and tool tip. The failure's reason names the job's own
+    // files, so it stands as one word; the progress text can be left out while an export runs on.
+    static QStringList lookOf(const AVEnhancerListItemWidget *row, bool withProgress)
+    {
+        QStringList look;
+        for (const QWidget *part : row->findChildren<QWidget *>()) {
+            const QString name = part->objectName();
+            if (name.isEmpty() || name.startsWith("qt_")
+                || (!withProgress && name == "progressText"))
+                continue;
+            QString text;
+            if (const auto *label = qobject_cast<const QLabel *>(part))
+                text = label->text();
+            else if (const auto *button = qobject_cast<const QAbstractButton *>(part))
+                text = button->text();
+            QString tip = part->toolTip();
+            if (!row->failureReason().isEmpty())
+                tip.replace(row->failureReason(), "<reason>");
+            look << QString("%1 shown=%2 enabled=%3 text=%4 style=%5 tip=%6")
+                        .arg(name)
+                        .arg(part->isVisibleTo(row))
+                        .arg(part->isEnabled())
+                        .arg(text, part->styleSheet(), tip);
+        }
+        look.sort();
+        return look;
     }
 
     AVEnhancerListWidgetItem *model(int i) const
@@ -184,6 +232,71 @@ private slots:
             QCOMPARE(row->findChild<QLabel *>("lblOutputFormat")->text(), QString("WAV"));
         }
         platform::ToolLocator::setSearchDirectory(QString());
+    }
+
+    // A row the list has not yet placed in view makes no widgets; told things meanwhile, it shows
+    // them when it first comes into view exactly as a row made with its form would.
+    void aRowOutOfViewIsDataUntilItShows_data()
+    {
+        QTest::addColumn<QString>("told");
+        QTest::newRow("nothing") << "";
+        QTest::newRow("format, trim and audio") << "format";
+        QTest::newRow("exporting") << "export";
+        QTest::newRow("failed") << "fail";
+    }
+    void aRowOutOfViewIsDataUntilItShows()
+    {
+        QFETCH(QString, told);
+        for (int i = 0; i < 12; ++i)
+            addPageRow();
+        QCoreApplication::processEvents();
+        AVEnhancerListItemWidget *far = m_list->rowAt(11);
+        QVERIFY(m_list->rowAt(0)->isVisible());
+        QVERIFY(!far->isVisible());
+        QVERIFY(far->findChildren<QWidget *>().isEmpty());
+
+        // The same row made with its form at once, never shown.
+        QWidget holder;
+        const auto twinItem = std::make_unique<AVEnhancerListWidgetItem>(Database::Enhancer);
+        twinItem->setFilePath(m_source);
+        twinItem->setMediaInfo(m_info);
+        auto *twin = new AVEnhancerListItemWidget(&holder);
+        twin->setListWidgetItem(twinItem.get());
+        twin->updateStateView();
+        twin->onOutputFormatChanged(format("MP3"));
+        QVERIFY(!twin->findChildren<QWidget *>().isEmpty());
+
+        const QList<AVEnhancerListItemWidget *> rows { far, twin };
+        if (told == "format") {
+            AVCutInfo cut;
+            cut.audioEdit.audioCut = true;
+            cut.audioEdit.trim = true;
+            cut.audioEdit.start = 0.5;
+            cut.audioEdit.end = 1.5;
+            for (AVEnhancerListItemWidget *row : rows) {
+                row->onOutputFormatChanged(format("WAV"));
+                row->onVideoCutInfoChanged(cut);
+                row->applyAudioCodec("PCM", "22050", "1", true);
+            }
+        } else if (told == "export") {
+            for (AVEnhancerListItemWidget *row : rows)
+                row->onBtnConvertClicked();
+        } else if (told == "fail") {
+            // The final conversion runs a stand-in ffmpeg that fails at once.
+            QVERIFY(testsupport::FakeTools::writeFfmpeg(m_tools.path(), "exit 1"));
+            platform::ToolLocator::setSearchDirectory(m_tools.path());
+            for (AVEnhancerListItemWidget *row : rows)
+                row->onCommitConverter(m_source);
+            for (AVEnhancerListItemWidget *row : rows)
+                QTRY_COMPARE_WITH_TIMEOUT(row->rowState(), int(AbstractJob::Failed), 30000);
+            platform::ToolLocator::setSearchDirectory(QString());
+        }
+        QVERIFY(far->findChildren<QWidget *>().isEmpty());
+
+        m_list->scrollToItem(m_list->item(11));
+        QTRY_VERIFY(far->isVisible());
+        const bool exporting = told == "export";
+        QCOMPARE(lookOf(far, !exporting), lookOf(twin, !exporting));
     }
 
     void wheelScrollsItsOwnStep_data()

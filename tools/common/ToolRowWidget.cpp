@@ -52,7 +52,7 @@ ToolListWidget *ToolRowWidget::listOfViewport() const
 
 void ToolRowWidget::setVisible(bool visible)
 {
-    if (visible && !m_shownOnce) {
+    if (visible && !m_shownOnce && !m_showReleased) {
         if (ToolListWidget *list = listOfViewport()) {
             if (!m_showHeld)
                 list->holdRow(this);
@@ -63,11 +63,13 @@ void ToolRowWidget::setVisible(bool visible)
         }
     }
     m_showHeld = false;
-    if (visible) {
+    if (visible && !m_shownOnce) {
         m_shownOnce = true;
-        if (m_polishHold)
-            std::exchange(m_polishHold, nullptr)->end();
+        // What the row makes here is polished with the rest of it below.
+        prepareFirstShow();
     }
+    if (visible && m_polishHold)
+        std::exchange(m_polishHold, nullptr)->end();
     QWidget::setVisible(visible);
 }
 
@@ -76,7 +78,7 @@ void ToolRowWidget::showHeldRow()
     if (!m_showHeld)
         return;
     m_showHeld = false;
-    m_shownOnce = true;
+    m_showReleased = true;
     setVisible(true);
 }
 
@@ -283,6 +285,9 @@ void ToolRowWidget::showOutputName(const QString &name)
 {
     QLabel *label = m_controls.name;
     m_outputName = name;
+    // A row without its form yet shows the name once the form is made.
+    if (!label)
+        return;
     label->setText(
         m_controls.elideName ? elideTextRight(name, label->font(), label->width()) : name);
     label->setToolTip(name);

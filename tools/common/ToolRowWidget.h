@@ -100,6 +100,11 @@ protected:
     // Tells the user that the row's job failed and how to write to support: lead is the row's
     // own sentence, followed by the support address as a link to the mail program.
     void showSupportAddress(const QString &lead);
+    // Whether the row's first show waits for its list to place it in view: made so, a row may
+    // leave its form to be made in prepareFirstShow, and stays data until then.
+    bool firstShowWaits() const { return m_polishHold && !m_shownOnce; }
+    // Called once, just before the row first shows, while its polish is still held.
+    virtual void prepareFirstShow() { }
 
     // Every row hears every job and keeps to its own.
     void followJobReports();
@@ -173,6 +178,7 @@ private:
     Controls m_controls;
     std::unique_ptr<PolishHold> m_polishHold;
     bool m_showHeld = false;
+    bool m_showReleased = false;
     bool m_shownOnce = false;
     QLabel *m_progressText = nullptr;
     QWidget *m_progressBand = nullptr;

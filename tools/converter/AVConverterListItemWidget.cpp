@@ -35,7 +35,7 @@ AVConverterListItemWidget::AVConverterListItemWidget(QWidget *parent)
     m_progressOverlay->lower();
     showProgressIn(m_ui->progressText, m_progressOverlay, m_ui->thumbnail);
 
-    wireOutputForm(*m_ui, false);
+    wireOutputForm(*m_ui);
     connect(m_ui->btnVideoCut, &QPushButton::clicked, this,
         &AVConverterListItemWidget::onBtnCutClicked);
     connect(m_ui->btnOutputFormat, &QPushButton::clicked, this,

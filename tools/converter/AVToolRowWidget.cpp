@@ -32,8 +32,9 @@ void sendEvent(const char *name)
 
 } // namespace
 
-AVToolRowWidget::AVToolRowWidget(QWidget *parent)
+AVToolRowWidget::AVToolRowWidget(QWidget *parent, bool customAudioWhenDiffers)
     : ToolRowWidget(parent)
+    , m_customAudioWhenDiffers(customAudioWhenDiffers)
 {
 }
 
@@ -80,8 +81,24 @@ void AVToolRowWidget::wireOutputParts(const Controls &controls, const OutputPart
         &AVToolRowWidget::showOutputAudioText);
 }
 
+void AVToolRowWidget::showEverything()
+{
+    if (!hasOutputForm())
+        return;
+    if (entry())
+        showEntry();
+    if (m_formatTaken)
+        showTakenFormat();
+    if (m_trimmed)
+        showTrimmedLook();
+}
+
 void AVToolRowWidget::showEntry()
 {
+    if (!hasOutputForm()) {
+        setOutputNameText(settleEntryFacts(*entry()));
+        return;
+    }
     setOutputNameText(showEntryFacts(*entry(), m_parts.facts));
     showOutputAudioText();
     if (!m_audioArrow) {
@@ -118,7 +135,15 @@ void AVToolRowWidget::takeOutputFormat(const AVOutputFormat &format)
         m_audioSettingDlg->setOutputFormat(format, item->filePath());
     item->setOutputFormat(format);
     item->limitOutputResolution();
+    m_formatTaken = true;
+    showTakenFormat();
+}
 
+void AVToolRowWidget::showTakenFormat()
+{
+    AVListEntry *item = entry();
+    if (!item || !hasOutputForm())
+        return;
     QLabel *resolution = m_parts.facts.outputResolution;
     m_parts.outputFormat->setStyleSheet(QLatin1String(kPurple));
     resolution->setStyleSheet(QLatin1String(kPurple));
@@ -131,6 +156,8 @@ void AVToolRowWidget::takeOutputFormat(const AVOutputFormat &format)
 
 void AVToolRowWidget::showStatePanels()
 {
+    if (!hasOutputForm())
+        return;
     const Controls &parts = controls();
     const bool editable = m_state == AbstractJob::Idle || m_state == AbstractJob::Stopped;
     const bool busy = m_state == AbstractJob::Waiting || m_state == AbstractJob::Running;
@@ -150,6 +177,8 @@ void AVToolRowWidget::showStatePanels()
 
 void AVToolRowWidget::setHoverButtonsVisible(bool hovered)
 {
+    if (!hasOutputForm())
+        return;
     controls().play->setVisible(hovered);
     // A working row's cancel button is its one "x".
     controls().remove.first()->setVisible(hovered && m_parts.workingPanel->isHidden());
@@ -183,10 +212,19 @@ void AVToolRowWidget::onBtnRemoveItemClicked()
 void AVToolRowWidget::showTrimResult(const AVCutInfo &trimInfo, const QString &durationText)
 {
     entry()->setCutInfo(trimInfo);
+    m_trimmed = true;
+    m_trimmedDuration = durationText;
+    showTrimmedLook();
+}
+
+void AVToolRowWidget::showTrimmedLook()
+{
+    if (!hasOutputForm())
+        return;
     QLabel *duration = m_parts.facts.outputDuration;
-    if (duration->text() != durationText) {
+    if (duration->text() != m_trimmedDuration) {
         duration->setStyleSheet(QLatin1String(kPurple));
-        duration->setText(durationText);
+        duration->setText(m_trimmedDuration);
     }
     for (QWidget *part : qAsConst(m_parts.trimmed))
         part->show();
@@ -211,7 +249,7 @@ void AVToolRowWidget::showAudioButtonText(const QString &text, const QString &to
 
 void AVToolRowWidget::showOutputAudioText()
 {
-    if (!entry())
+    if (!entry() || !hasOutputForm())
         return;
     if (entry()->outputFormat().noAudio) {
         showAudioButtonText(rowText("No Audio"), QString());
@@ -307,8 +345,8 @@ void AVToolRowWidget::setAudioParams(AVOutputFormat format, const QString &codec
     audio.channel = channel;
     audio.codec = audioEncoderName(codec);
     audio.sampleRate = sampleRate;
-    audio.customAudio = !m_parts.customAudioWhenDiffers || differs;
-    audio.resetCodec = m_parts.customAudioWhenDiffers || differs;
+    audio.customAudio = !m_customAudioWhenDiffers || differs;
+    audio.resetCodec = m_customAudioWhenDiffers || differs;
     entry()->setOutputFormat(format);
     showOutputAudioText();
 }
@@ -320,7 +358,7 @@ void AVToolRowWidget::changeEvent(QEvent *event)
         return;
     }
     retranslate();
-    if (!entry() || !m_parts.audio)
+    if (!entry() || !hasOutputForm())
         return;
     m_parts.facts.resolution->setText(entry()->sourceResolutionText());
     m_parts.facts.outputResolution->setText(entry()->outputQualityText());

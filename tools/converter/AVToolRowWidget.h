@@ -19,7 +19,9 @@ class AVToolRowWidget : public ToolRowWidget
     Q_OBJECT
 
 public:
-    explicit AVToolRowWidget(QWidget *parent = nullptr);
+    // customAudioWhenDiffers: chosen audio settings count as the row's own only when they differ
+    // from the source's; otherwise any chosen settings do, and differing resets the codec.
+    explicit AVToolRowWidget(QWidget *parent = nullptr, bool customAudioWhenDiffers = false);
 
     // The row's entry; nullptr once the list has let go of it.
     virtual AVListEntry *entry() const = 0;
@@ -65,26 +67,27 @@ protected:
         QWidget *endedPanel = nullptr;
         // Brought up once a trim is set.
         QList<QWidget *> trimmed;
-        // Whether chosen audio settings count as the row's own only when they differ from the
-        // source's; otherwise any chosen settings do, and differing resets the codec.
-        bool customAudioWhenDiffers = false;
     };
     // Wires a source-to-output form that uses the converter row's object names: its controls and
     // output parts, the audio and open buttons, and the first look of its panels.
-    template <class RowForm> void wireOutputForm(RowForm &ui, bool customAudioWhenDiffers)
+    template <class RowForm> void wireOutputForm(RowForm &ui)
     {
         OutputParts parts { { ui.duration, ui.outputDuration, ui.lblFileSize, ui.lblFormat,
                                 ui.thumbnail, ui.lblResolution, ui.lblOutputResolution },
             { ui.label_6, ui.lblResolution, ui.label_8, ui.lblOutputResolution },
             ui.lblOutputFormat, ui.label_2, ui.label_3, ui.btnAudio, ui.btnVideoCut, ui.btnOpen,
             ui.iconFinished, ui.widget_convert, ui.widget_converting, ui.widget_finished,
-            { ui.btnOutputFormat, ui.mid, ui.widget_outputFormatInfo, ui.btnConvert },
-            customAudioWhenDiffers };
+            { ui.btnOutputFormat, ui.mid, ui.widget_outputFormatInfo, ui.btnConvert } };
         ui.widget_right->setFixedWidth(106);
         wireOutputParts({ ui.btnConvert, ui.btnCancelConvert, { ui.btnRemoveItem }, ui.btnPlayVideo,
                             ui.btnRename, ui.lineEditRename, ui.fileName, ui.contactSupportTeam },
             parts);
     }
+    // Whether the row's source-to-output form is made and wired. A row may make it only when it
+    // first shows: until then the functions below keep what they are given as data, and
+    // showEverything puts it all on the form once it is there.
+    bool hasOutputForm() const { return m_parts.audio != nullptr; }
+    void showEverything();
     // Shows the entry's facts, output name, audio and pictures.
     void showEntry();
     // Takes the format unless the row's job settles its output, and shows it.
@@ -119,10 +122,17 @@ private:
     QString rowText(const char *source) const;
     void wireOutputParts(const Controls &controls, const OutputParts &parts);
     void showMediaPictures();
+    void showTakenFormat();
+    void showTrimmedLook();
     void showAudioButtonText(const QString &text, const QString &toolTip);
 
+    const bool m_customAudioWhenDiffers;
     OutputParts m_parts;
     QLabel *m_audioArrow = nullptr;
+    // What the form shows of a taken output format and of a trim once it is made.
+    bool m_formatTaken = false;
+    bool m_trimmed = false;
+    QString m_trimmedDuration;
 };
 
 // The row of one kind of entry, which it keeps typed until the list lets go of it.

@@ -19,9 +19,17 @@ void showPictureSizes(const AVListEntry &entry, const PictureSizeLabels &labels,
     }
 }
 
-QString showEntryFacts(AVListEntry &entry, const EntryFactLabels &labels)
+QString settleEntryFacts(AVListEntry &entry)
 {
     entry.limitOutputResolution();
+    entry.keepSourcePictureSize();
+    return entry.outputFileName().isEmpty() ? QFileInfo(entry.filePath()).completeBaseName()
+                                            : entry.outputFileName();
+}
+
+QString showEntryFacts(AVListEntry &entry, const EntryFactLabels &labels)
+{
+    const QString name = settleEntryFacts(entry);
     const QString duration = formatHms(entry.duration());
     labels.duration->setText(duration);
     labels.outputDuration->setText(duration);
@@ -29,8 +37,7 @@ QString showEntryFacts(AVListEntry &entry, const EntryFactLabels &labels)
     labels.fileSize->setText(formatFileSize(source.size()));
     labels.format->setText(source.suffix().toUpper());
     labels.thumbnail->setPixmap(entry.thumbnail());
-    entry.keepSourcePictureSize();
     labels.resolution->setText(entry.sourceResolutionText());
     labels.outputResolution->setText(entry.outputQualityText());
-    return entry.outputFileName().isEmpty() ? source.completeBaseName() : entry.outputFileName();
+    return name;
 }

@@ -33,6 +33,10 @@ struct PictureSizeLabels
 void showPictureSizes(
     const AVListEntry &entry, const PictureSizeLabels &labels, bool sizeText = true);
 
+// What showEntryFacts settles in the entry before it shows anything (the output's size limit and
+// the source's picture size), and the output name it shows: for a row whose labels are not made
+// yet.
+QString settleEntryFacts(AVListEntry &entry);
 // Caps the entry's output size and shows its facts: the duration on both sides, the source's
 // size, format, picture and resolution, and the output's quality. Returns the name the output is
 // to have, which the row shows in its own way.

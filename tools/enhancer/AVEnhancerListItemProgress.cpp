@@ -8,7 +8,8 @@
 void AVEnhancerListItemWidget::setProgressText(const QString &text)
 {
     m_progressText = text;
-    m_ui->progressText->setText(text);
+    if (m_ui)
+        m_ui->progressText->setText(text);
 }
 
 void AVEnhancerListItemWidget::onProgressUpdated(int jobId, double progress)
@@ -40,6 +41,8 @@ void AVEnhancerListItemWidget::showProgress()
     const double percent = m_progress.percent();
     setProgressText(
         percent > 0 ? QStringLiteral("%1%").arg(percent, 0, 'f', 2) : QStringLiteral("0%"));
+    if (!m_ui)
+        return;
     const int x = m_ui->thumbnail->geometry().topRight().x() + 2;
     const int width = int((this->width() - 32 - m_ui->thumbnail->width()) * percent / 100);
     m_progressOverlay->setGeometry(x, 14, width, height() - 28);

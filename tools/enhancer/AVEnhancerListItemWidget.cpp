@@ -16,11 +16,38 @@
 #include <QFileInfo>
 #include <QTimer>
 
+// The export plan reads chosen audio settings only where they differ from the source's.
 AVEnhancerListItemWidget::AVEnhancerListItemWidget(QWidget *parent)
-    : AVEntryRowWidget(parent)
-    , m_ui(new Ui::AVEnhancerListItemWidget)
+    : AVEntryRowWidget(parent, true)
+{
+    // In a list of thousands, most rows are never seen: a row waiting for its first show is
+    // data alone, and makes its widgets only then.
+    if (!firstShowWaits())
+        makeForm();
+    followJobReports();
+}
+
+void AVEnhancerListItemWidget::prepareFirstShow()
+{
+    if (m_ui)
+        return;
+    makeForm();
+    showEverything();
+    if (m_enhancing && (m_state == AbstractJob::Idle || m_state == AbstractJob::Stopped)) {
+        showExportLook();
+        if (m_progress.started())
+            showProgress();
+        else
+            m_ui->progressText->setText(m_progressText);
+    } else {
+        showStateLook();
+    }
+}
+
+void AVEnhancerListItemWidget::makeForm()
 {
     m_progressOverlay = addProgressBand();
+    m_ui = new Ui::AVEnhancerListItemWidget;
     m_ui->setupUi(this);
     const std::pair<QAbstractButton *, const char *> icons[] = {
         { m_ui->btnPlayVideo, ":/image/center.list.playvideo.png" },
@@ -34,11 +61,9 @@ AVEnhancerListItemWidget::AVEnhancerListItemWidget(QWidget *parent)
         icon.first->setIcon(bundleIcon(QLatin1String(icon.second)));
 
     m_ui->btnVideoCut->hide();
-    // The export plan reads chosen audio settings only where they differ from the source's.
-    wireOutputForm(*m_ui, true);
+    wireOutputForm(*m_ui);
     connect(m_ui->btnOutputFormat, &QPushButton::clicked, this,
         &AVEnhancerListItemWidget::onBtnOutputFormatClicked);
-    followJobReports();
 }
 
 AVEnhancerListItemWidget::~AVEnhancerListItemWidget()
@@ -154,14 +179,23 @@ bool AVEnhancerListItemWidget::isBusy() const
 
 void AVEnhancerListItemWidget::updateStateView()
 {
-    showStatePanels();
-    m_progressOverlay->hide();
     if (m_state == AbstractJob::Running && !encoderFollowsRun())
         m_progress.update(EnhancementProgress::Encode, 0);
+    if (m_state == AbstractJob::Idle || m_state == AbstractJob::Stopped)
+        m_progressText = QStringLiteral("0%");
+    showStateLook();
+}
+
+void AVEnhancerListItemWidget::showStateLook()
+{
+    if (!m_ui)
+        return;
+    showStatePanels();
+    m_progressOverlay->hide();
     if (m_state == AbstractJob::Waiting || m_state == AbstractJob::Running)
         showProgress();
-    else if (m_state == AbstractJob::Idle || m_state == AbstractJob::Stopped)
-        setProgressText(QStringLiteral("0%"));
+    else
+        m_ui->progressText->setText(m_progressText);
 }
 void AVEnhancerListItemWidget::takeJobFailure()
 {
@@ -250,17 +284,24 @@ void AVEnhancerListItemWidget::showExportStarted()
 {
     m_state = AbstractJob::Idle;
     m_failureReason.clear();
-    m_progressOverlay->hide();
     m_progress = EnhancementProgress();
     setProgressText(tr("Waiting"));
+    m_enhancing = true;
+    showExportLook();
+    emit sExportStarted();
+}
+
+void AVEnhancerListItemWidget::showExportLook()
+{
+    if (!m_ui)
+        return;
+    m_progressOverlay->hide();
     m_ui->btnRename->hide();
     m_ui->btnAudio->setEnabled(false);
     m_ui->widget_converting->show();
     m_ui->widget_convert->hide();
     m_ui->widget_finished->hide();
     setHoverButtonsVisible(underMouse());
-    m_enhancing = true;
-    emit sExportStarted();
 }
 
 void AVEnhancerListItemWidget::onCommitConverter(QString path)
@@ -371,6 +412,9 @@ QString AVEnhancerListItemWidget::outputAudioText() const
 
 void AVEnhancerListItemWidget::retranslate()
 {
+    // A form made later takes the language then.
+    if (!m_ui)
+        return;
     m_ui->retranslateUi(this);
     m_ui->progressText->setText(m_progressText);
 }

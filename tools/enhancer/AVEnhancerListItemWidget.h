@@ -24,6 +24,8 @@ class AVEnhancerListItemWidget;
 // enhancement dialog's Export hands over the file it made), then the row queues one ffmpeg job
 // into the output format. The row keeps its settings as data; the dialog, with its waveform
 // page, exists only from the moment the user opens it until it is closed and its runs ended.
+// A row made in its list's viewport makes its own widgets only when it first comes into view,
+// and shows then what it was told until that moment.
 class AVEnhancerListItemWidget : public AVEntryRowWidget<AVEnhancerListWidgetItem>,
                                  public IOutputFormatChangable
 {
@@ -77,8 +79,13 @@ protected:
     QString outputAudioToolTip() const override { return outputAudioText(); }
     void takeJobFailure() override;
     void retranslate() override;
+    void prepareFirstShow() override;
 
 private:
+    void makeForm();
+    // The panels and progress of the row's state, and the busy look of an export under way.
+    void showStateLook();
+    void showExportLook();
     void startConversion();
     void onRunFinished(AudioEnhancementRun *run, bool ok);
     // Whether the row's own run is under way with the export's encoder reading it as it goes:
@@ -100,7 +107,7 @@ private:
     void showProgress();
     void setProgressText(const QString &text);
 
-    Ui::AVEnhancerListItemWidget *m_ui;
+    Ui::AVEnhancerListItemWidget *m_ui = nullptr;
     QWidget *m_progressOverlay = nullptr;
     QPointer<AudioEnhancerSettingBase> m_enhancerSetting;
     int m_mode = 1;
