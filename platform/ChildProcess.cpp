@@ -1,5 +1,7 @@
 #include "platform/ChildProcess.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <mutex>
 #include <pthread.h>
@@ -58,6 +60,21 @@ ChildProcess::ChildProcess(QObject *parent)
         Qt::DirectConnection);
 }
 
+int childNiceness(ProcessPriority priority, int inherited)
+{
+    return priority == ProcessPriority::Normal ? inherited
+                                               : std::max(niceValue(priority), inherited);
+}
+
+int threadNiceness()
+{
+    // On Linux, process 0 is the calling thread. The only failure (-1 with errno set) cannot
+    // happen for the caller itself; 0 stands in for it.
+    errno = 0;
+    const int niceness = ::getpriority(PRIO_PROCESS, 0);
+    return errno == 0 ? niceness : 0;
+}
+
 int niceValue(ProcessPriority priority)
 {
     switch (priority) {
@@ -80,9 +97,13 @@ void ChildProcess::setupChildProcess()
     // asking twice is harmless. The request outlives the exec (the tools are not set-user-id
     // programs).
     followProgramsDeath(g_programPid);
-    // A refusal (raising without the right) leaves the inherited priority, which is fine.
-    if (m_priority != ProcessPriority::Normal)
-        setpriority(PRIO_PROCESS, 0, niceValue(m_priority));
+    // The fork inherited the starting thread's niceness. A refusal leaves it, which is fine.
+    if (m_priority != ProcessPriority::Normal) {
+        const int inherited = threadNiceness();
+        const int wanted = childNiceness(m_priority, inherited);
+        if (wanted != inherited)
+            setpriority(PRIO_PROCESS, 0, wanted);
+    }
 }
 
 void followProgramsDeath(pid_t program)

@@ -41,6 +41,13 @@ private:
 
 // The niceness-style value the child is given for a priority (0 for Normal).
 int niceValue(ProcessPriority priority);
+// The niceness a child takes for a priority, given the one it inherited from the thread that
+// starts it: lowered as asked, but never raised past that thread's, so that no tool can take
+// the processor from the window waiting for it (a privileged program could otherwise raise its
+// probes above its own window).
+int childNiceness(ProcessPriority priority, int inherited);
+// The calling thread's niceness (on Linux each thread has its own).
+int threadNiceness();
 
 // For a freshly started child, before it runs its tool: asks the kernel to kill it when the
 // program dies, and ends it at once when the program (process `program`) has died already, for a

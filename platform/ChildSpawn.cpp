@@ -33,7 +33,9 @@ struct ChildStart
     int inputFd = -1;
     int outputFd = -1;
     int errorFd = -1;
+    // The niceness the child takes, and the one it inherits from the starting thread.
     int nice = 0;
+    int inheritedNice = 0;
     pid_t parent = 0;
     sigset_t parentMask;
     // Set by the child when exec failed; read by the parent once the child has gone.
@@ -58,7 +60,7 @@ int childMain(void *data)
         ::sigaction(signal, &action, nullptr);
     }
     followProgramsDeath(start->parent);
-    if (start->nice != 0)
+    if (start->nice != start->inheritedNice)
         ::setpriority(PRIO_PROCESS, 0, start->nice);
     ::dup2(start->inputFd >= 0 ? start->inputFd : start->nullFd, STDIN_FILENO);
     if (start->outputFd >= 0)
@@ -105,7 +107,8 @@ pid_t ChildSpawn::start()
     child.inputFd = inputFd;
     child.outputFd = outputFd;
     child.errorFd = errorFd;
-    child.nice = niceValue(priority);
+    child.inheritedNice = threadNiceness();
+    child.nice = childNiceness(priority, child.inheritedNice);
     child.parent = ::getpid();
     child.nullFd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     if (child.nullFd < 0) {

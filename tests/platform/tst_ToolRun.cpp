@@ -1,5 +1,7 @@
 #include "platform/ToolRun.h"
 
+#include "platform/ChildProcess.h"
+
 #include "tests/support/FakeTools.h"
 #include "tests/support/ProcessTable.h"
 
@@ -66,6 +68,7 @@ private slots:
     void hangIsKilledAndReaped();
     void runStillGoingDiesWithTheObject();
     void secondStartWhileRunningIsRefused();
+    void childTakesThePriority_data();
     void childTakesThePriority();
     void forwardedOutputGoesToOurOwn();
     void runsWithoutForkingTheProgram();
@@ -158,14 +161,50 @@ void tst_ToolRun::secondStartWhileRunningIsRefused()
     QCOMPARE(run.processId(), pid);
 }
 
+void tst_ToolRun::childTakesThePriority_data()
+{
+    QTest::addColumn<int>("priority");
+    QTest::addColumn<bool>("qprocess");
+    const struct
+    {
+        const char *name;
+        ProcessPriority priority;
+    } priorities[] = { { "below normal", ProcessPriority::BelowNormal },
+        { "above normal", ProcessPriority::AboveNormal }, { "high", ProcessPriority::High } };
+    for (const auto &row : priorities) {
+        for (bool qprocess : { false, true }) {
+            QTest::addRow("%s, %s", row.name, qprocess ? "QProcess" : "spawned")
+                << int(row.priority) << qprocess;
+        }
+    }
+}
+
 void tst_ToolRun::childTakesThePriority()
 {
+    QFETCH(int, priority);
+    QFETCH(bool, qprocess);
     // Field 19 of the stat line, counted from after the command name: the niceness.
     const QString program = tool("read -r stat < /proc/$$/stat; set -- ${stat##*) }; "
                                  "shift 16; echo $1");
-    const ToolResult result = ToolRun::run(program, {}, 5000, ProcessPriority::BelowNormal);
-    QVERIFY(result.succeeded());
-    QCOMPARE(result.output.trimmed(), QByteArray("10"));
+    QByteArray niceness;
+    if (qprocess) {
+        platform::ChildProcess child;
+        child.setChildPriority(ProcessPriority(priority));
+        child.start(program, QStringList());
+        QVERIFY(child.waitForFinished(5000));
+        niceness = child.readAllStandardOutput().trimmed();
+    } else {
+        const ToolResult result = ToolRun::run(program, {}, 5000, ProcessPriority(priority));
+        QVERIFY(result.succeeded());
+        niceness = result.output.trimmed();
+    }
+    // Lowered as asked; a raise never goes past the starting thread, even for a program
+    // allowed to raise.
+    const int here = platform::threadNiceness();
+    const int expected = ProcessPriority(priority) == ProcessPriority::BelowNormal
+        ? qMax(10, here)
+        : here;
+    QCOMPARE(niceness, QByteArray::number(expected));
 }
 
 void tst_ToolRun::forwardedOutputGoesToOurOwn()
