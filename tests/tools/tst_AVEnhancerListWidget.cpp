@@ -42,37 +42,22 @@ private:
         return f;
     }
 
-    AVEnhancerListItemWidget *addRow()
+    // pageMade: made as the page makes it, in the list's viewport, where its first show waits
+    // until the list places it in view.
+    AVEnhancerListItemWidget *addRow(bool pageMade = false)
     {
         auto *item = new AVEnhancerListWidgetItem(Database::Enhancer);
         item->setSizeHint(QSize(600, 116));
         item->setFilePath(m_source);
         item->setMediaInfo(m_info);
         m_list->addItem(item);
-        auto *row = new AVEnhancerListItemWidget(m_list);
+        auto *row = new AVEnhancerListItemWidget(pageMade ? m_list->viewport() : m_list);
         row->setListWidgetItem(item);
         row->updateStateView();
         m_list->setItemWidget(item, row);
         row->onOutputFormatChanged(format("MP3"));
         connect(row, &AVEnhancerListItemWidget::sRemoveItem, m_list,
             [this](ToolRowWidget *r) { m_list->removeItemByWidget(r); });
-        return row;
-    }
-
-    // A row as the page makes it: in the list's viewport, where its first show waits until the
-    // list places it in view.
-    AVEnhancerListItemWidget *addPageRow()
-    {
-        auto *item = new AVEnhancerListWidgetItem(Database::Enhancer);
-        item->setSizeHint(QSize(600, 116));
-        item->setFilePath(m_source);
-        item->setMediaInfo(m_info);
-        m_list->addItem(item);
-        auto *row = new AVEnhancerListItemWidget(m_list->viewport());
-        row->setListWidgetItem(item);
-        row->updateStateView();
-        m_list->setItemWidget(item, row);
-        row->onOutputFormatChanged(format("MP3"));
         return row;
     }
 
@@ -248,7 +233,7 @@ private slots:
     {
         QFETCH(QString, told);
         for (int i = 0; i < 12; ++i)
-            addPageRow();
+            addRow(true);
         QCoreApplication::processEvents();
         AVEnhancerListItemWidget *far = m_list->rowAt(11);
         QVERIFY(m_list->rowAt(0)->isVisible());
