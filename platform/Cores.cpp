@@ -3,7 +3,6 @@
 #include <QThread>
 #include <QtGlobal>
 
-#include <cerrno>
 
 #include <sched.h>
 #include <sys/resource.h>
@@ -27,11 +26,10 @@ int usableCores()
 void lowerThisThread(ProcessPriority priority)
 {
     // On Linux a niceness belongs to each thread: the process's one is only its first thread's.
-    const id_t thread = id_t(::syscall(SYS_gettid));
-    errno = 0;
-    const int now = ::getpriority(PRIO_PROCESS, thread);
-    if (errno == 0 && niceValue(priority) > now)
-        ::setpriority(PRIO_PROCESS, thread, niceValue(priority));
+    const int now = threadNiceness();
+    const int wanted = childNiceness(priority, now);
+    if (wanted != now)
+        ::setpriority(PRIO_PROCESS, id_t(::syscall(SYS_gettid)), wanted);
 }
 
 } // namespace platform

@@ -33,15 +33,11 @@ void AVEnhancerListItemWidget::prepareFirstShow()
         return;
     makeForm();
     showEverything();
-    if (m_enhancing && (m_state == AbstractJob::Idle || m_state == AbstractJob::Stopped)) {
+    // An export started but with no job yet has the busy look; any other row its state's.
+    if (m_enhancing && (m_state == AbstractJob::Idle || m_state == AbstractJob::Stopped))
         showExportLook();
-        if (m_progress.started())
-            showProgress();
-        else
-            m_ui->progressText->setText(m_progressText);
-    } else {
+    else
         showStateLook();
-    }
 }
 
 void AVEnhancerListItemWidget::makeForm()
@@ -302,6 +298,10 @@ void AVEnhancerListItemWidget::showExportLook()
     m_ui->widget_convert->hide();
     m_ui->widget_finished->hide();
     setHoverButtonsVisible(underMouse());
+    if (m_progress.started())
+        showProgress();
+    else
+        m_ui->progressText->setText(m_progressText);
 }
 
 void AVEnhancerListItemWidget::onCommitConverter(QString path)
