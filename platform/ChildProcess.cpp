@@ -60,19 +60,37 @@ ChildProcess::ChildProcess(QObject *parent)
         Qt::DirectConnection);
 }
 
-int childNiceness(ProcessPriority priority, int inherited)
+int childNiceness(ProcessPriority priority, int inherited, int program)
 {
-    return priority == ProcessPriority::Normal ? inherited
-                                               : std::max(niceValue(priority), inherited);
+    const int asked = niceValue(priority);
+    if (priority == ProcessPriority::Normal)
+        return inherited;
+    return asked > 0 ? std::max(asked, inherited) : std::max(asked, program);
 }
+
+namespace {
+
+int nicenessOf(id_t who)
+{
+    // The only failure (-1 with errno set) cannot happen for the program's own threads; 0
+    // stands in for it.
+    errno = 0;
+    const int niceness = ::getpriority(PRIO_PROCESS, who);
+    return errno == 0 ? niceness : 0;
+}
+
+} // namespace
 
 int threadNiceness()
 {
-    // On Linux, process 0 is the calling thread. The only failure (-1 with errno set) cannot
-    // happen for the caller itself; 0 stands in for it.
-    errno = 0;
-    const int niceness = ::getpriority(PRIO_PROCESS, 0);
-    return errno == 0 ? niceness : 0;
+    // On Linux, process 0 is the calling thread.
+    return nicenessOf(0);
+}
+
+int programNiceness()
+{
+    // On Linux, the program's id names its first thread.
+    return nicenessOf(id_t(::getpid()));
 }
 
 int niceValue(ProcessPriority priority)
@@ -100,7 +118,7 @@ void ChildProcess::setupChildProcess()
     // The fork inherited the starting thread's niceness. A refusal leaves it, which is fine.
     if (m_priority != ProcessPriority::Normal) {
         const int inherited = threadNiceness();
-        const int wanted = childNiceness(m_priority, inherited);
+        const int wanted = childNiceness(m_priority, inherited, nicenessOf(id_t(g_programPid)));
         if (wanted != inherited)
             setpriority(PRIO_PROCESS, 0, wanted);
     }

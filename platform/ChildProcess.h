@@ -42,12 +42,15 @@ private:
 // The niceness-style value the child is given for a priority (0 for Normal).
 int niceValue(ProcessPriority priority);
 // The niceness a child takes for a priority, given the one it inherited from the thread that
-// starts it: lowered as asked, but never raised past that thread's, so that no tool can take
-// the processor from the window waiting for it (a privileged program could otherwise raise its
-// probes above its own window).
-int childNiceness(ProcessPriority priority, int inherited);
-// The calling thread's niceness (on Linux each thread has its own).
+// starts it and the program's own (its first thread's, the window's): lowered as asked, and
+// raised at most to the program's, so that no tool can take the processor from the window
+// waiting for it (a privileged program could otherwise raise its probes above its own window),
+// while a probe started from a lowered worker may come back to the window's level.
+int childNiceness(ProcessPriority priority, int inherited, int program);
+// The calling thread's niceness, and the program's first thread's (on Linux each thread has its
+// own).
 int threadNiceness();
+int programNiceness();
 
 // For a freshly started child, before it runs its tool: asks the kernel to kill it when the
 // program dies, and ends it at once when the program (process `program`) has died already, for a

@@ -108,7 +108,7 @@ pid_t ChildSpawn::start()
     child.outputFd = outputFd;
     child.errorFd = errorFd;
     child.inheritedNice = threadNiceness();
-    child.nice = childNiceness(priority, child.inheritedNice);
+    child.nice = childNiceness(priority, child.inheritedNice, programNiceness());
     child.parent = ::getpid();
     child.nullFd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     if (child.nullFd < 0) {

@@ -27,7 +27,7 @@ void lowerThisThread(ProcessPriority priority)
 {
     // On Linux a niceness belongs to each thread: the process's one is only its first thread's.
     const int now = threadNiceness();
-    const int wanted = childNiceness(priority, now);
+    const int wanted = childNiceness(priority, now, programNiceness());
     if (wanted != now)
         ::setpriority(PRIO_PROCESS, id_t(::syscall(SYS_gettid)), wanted);
 }

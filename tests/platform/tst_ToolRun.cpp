@@ -1,6 +1,7 @@
 #include "platform/ToolRun.h"
 
 #include "platform/ChildProcess.h"
+#include "platform/Cores.h"
 
 #include "tests/support/FakeTools.h"
 #include "tests/support/ProcessTable.h"
@@ -165,6 +166,7 @@ void tst_ToolRun::childTakesThePriority_data()
 {
     QTest::addColumn<int>("priority");
     QTest::addColumn<bool>("qprocess");
+    QTest::addColumn<bool>("fromLoweredThread");
     const struct
     {
         const char *name;
@@ -174,36 +176,53 @@ void tst_ToolRun::childTakesThePriority_data()
     for (const auto &row : priorities) {
         for (bool qprocess : { false, true }) {
             QTest::addRow("%s, %s", row.name, qprocess ? "QProcess" : "spawned")
-                << int(row.priority) << qprocess;
+                << int(row.priority) << qprocess << false;
         }
     }
+    // A probe a lowered worker starts.
+    QTest::newRow("high, from a lowered thread") << int(ProcessPriority::High) << false << true;
 }
 
 void tst_ToolRun::childTakesThePriority()
 {
     QFETCH(int, priority);
     QFETCH(bool, qprocess);
+    QFETCH(bool, fromLoweredThread);
     // Field 19 of the stat line, counted from after the command name: the niceness.
     const QString program = tool("read -r stat < /proc/$$/stat; set -- ${stat##*) }; "
                                  "shift 16; echo $1");
     QByteArray niceness;
+    int starter = platform::threadNiceness();
     if (qprocess) {
         platform::ChildProcess child;
         child.setChildPriority(ProcessPriority(priority));
         child.start(program, QStringList());
         QVERIFY(child.waitForFinished(5000));
         niceness = child.readAllStandardOutput().trimmed();
+    } else if (fromLoweredThread) {
+        ToolResult result;
+        std::thread worker([&] {
+            platform::lowerThisThread(ProcessPriority::BelowNormal);
+            starter = platform::threadNiceness();
+            result = ToolRun::run(program, {}, 5000, ProcessPriority(priority));
+        });
+        worker.join();
+        QVERIFY(result.succeeded());
+        niceness = result.output.trimmed();
     } else {
         const ToolResult result = ToolRun::run(program, {}, 5000, ProcessPriority(priority));
         QVERIFY(result.succeeded());
         niceness = result.output.trimmed();
     }
-    // Lowered as asked; a raise never goes past the starting thread, even for a program
-    // allowed to raise.
-    const int here = platform::threadNiceness();
-    const int expected = ProcessPriority(priority) == ProcessPriority::BelowNormal
-        ? qMax(10, here)
-        : here;
+    // Lowered as asked. A raise goes no higher than the program's own window, even for a
+    // program allowed to raise; from a lowered thread it comes back to the window's level
+    // where the program may raise at all, and stays with the thread where it may not.
+    const int window = platform::programNiceness();
+    int expected = starter;
+    if (ProcessPriority(priority) == ProcessPriority::BelowNormal)
+        expected = qMax(10, starter);
+    else if (::geteuid() == 0)
+        expected = window;
     QCOMPARE(niceness, QByteArray::number(expected));
 }
 
