@@ -207,7 +207,9 @@ private slots:
             return done < 0.2;
         }));
         QCOMPARE(maxThreads, threadsBefore + Workers);
-        QCOMPARE(::threadCount(), threadsBefore);
+        // A joined thread can stay listed under /proc for a moment: the kernel wakes the joiner
+        // before it takes the finished thread off the list. On a busy machine that moment shows.
+        QTRY_COMPARE(::threadCount(), threadsBefore);
         QVERIFY(!QFile::exists(output));
     }
 
