@@ -88,24 +88,30 @@ DenoiseFormat DenoiseFormat::of(int sourceRate, int sourceChannels)
     return format;
 }
 
-DenoiseFormat DenoiseThread::extractionFormat() const
+std::optional<DenoiseFormat> DenoiseThread::extractionFormat() const
 {
     FFProbe probe;
     if (probe.probe(m_driver->sourcePath(), ProbeTimeoutMs) && probe.hasAudio())
         return DenoiseFormat::of(probe.getSampleRate(), probe.getChannels());
-    // The extraction will tell whether there is sound at all.
-    qWarning() << "could not probe the audio of" << m_driver->sourcePath();
-    return DenoiseFormat::of(0, 0);
+    if (!probe.finished())
+        qWarning() << "the audio format of" << m_driver->sourcePath()
+                   << "could not be learned: ffprobe gave no answer in time";
+    else
+        qWarning() << "ffprobe found no audio in" << m_driver->sourcePath();
+    return std::nullopt;
 }
 
 void DenoiseThread::run()
 {
+    // The probe is a short step the whole run waits on: it goes before this thread lowers
+    // itself, so on a busy machine its tool does not queue behind every other run's work.
+    const std::optional<DenoiseFormat> format = extractionFormat();
     // The frame loops are work like the tools': at the same priority they leave the window its
     // share of the cores, and a streamed run's levelling pass, below normal, does not wait while
     // the denoise that feeds it takes its core.
     platform::lowerThisThread(platform::ProcessPriority::BelowNormal);
     DenoiseCores::runBegins();
-    runSteps();
+    runSteps(format);
     DenoiseCores::runEnds();
 }
 
@@ -127,9 +133,9 @@ int DenoiseThread::denoiseCores() const
     return m_streamed ? qBound(1, share - 1, StreamedDenoiseCores) : share;
 }
 
-void DenoiseThread::runSteps()
+void DenoiseThread::runSteps(const std::optional<DenoiseFormat> &probed)
 {
-    const DenoiseFormat format = extractionFormat();
+    const DenoiseFormat format = probed.value_or(DenoiseFormat::of(0, 0));
     std::unique_ptr<EnhancedStream> stream;
     if (m_streamed) {
         // The levelling pass starts with the extraction, so its start-up is over by the time the
@@ -158,6 +164,13 @@ void DenoiseThread::runSteps()
             return;
     }
     if (m_driver->jobState() != AbstractJob::Completed) {
+        if (!m_cancelled)
+            emit sRunState(0);
+        return;
+    }
+    if (!probed) {
+        qWarning() << "not enhancing" << m_driver->sourcePath()
+                   << "in a guessed format: its audio could not be probed";
         if (!m_cancelled)
             emit sRunState(0);
         return;

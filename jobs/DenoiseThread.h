@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 class IAVConvertRecord;
 class EnhancerMode;
@@ -81,8 +82,10 @@ protected:
 
     void run() override;
     // Called on the worker thread before the extraction: the source's format (DenoiseFormat::of),
-    // probed.
-    DenoiseFormat extractionFormat() const;
+    // probed; nothing when the probe found no sound or did not end. The extraction then still
+    // runs, at full band stereo, to tell what is wrong with the source; one that works all the
+    // same fails the run rather than have it written in a guessed format.
+    std::optional<DenoiseFormat> extractionFormat() const;
     // The driver's PCM file into its denoised PCM file; false when nothing usable was written.
     // Called holding one of the process's denoising cores (DenoiseCores).
     virtual bool denoisePcm() = 0;
@@ -108,7 +111,7 @@ protected:
     static constexpr double DenoiseShare = 0.97;
 
 private:
-    void runSteps();
+    void runSteps(const std::optional<DenoiseFormat> &probed);
     bool denoiseOnACore();
     // The denoise on a thread of its own while the enhanced file is written and handed on as
     // the denoised PCM comes; false when anything failed.

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -473,6 +474,59 @@ private slots:
             const QString output = newOutput();
             QCOMPARE(runMode(voice, source, output), QList<int> { 0 });
             QVERIFY(!QFile::exists(output));
+        }
+    }
+
+    // The run is written in the source's format, so a source whose sound the probe cannot
+    // describe fails rather than coming out in a guessed one (48 kHz stereo for this 16 kHz
+    // mono source).
+    void unprobedSourceIsFailureNotAGuess_data()
+    {
+        QTest::addColumn<QString>("fakeFfprobe");
+        QTest::newRow("ffprobe fails") << "exit 1\n";
+        QTest::newRow("ffprobe cannot start") << "#!/no/such/interpreter\n";
+        // It runs out the run's whole wait for the probe.
+        QTest::newRow("ffprobe does not end") << "exec sleep 600\n";
+    }
+    void unprobedSourceIsFailureNotAGuess()
+    {
+        QFETCH(QString, fakeFfprobe);
+        QTemporaryDir tools;
+        QVERIFY(FakeTools::write(tools.path(), "ffprobe", fakeFfprobe));
+        if (fakeFfprobe.startsWith("#!")) {
+            QFile f(tools.filePath("ffprobe"));
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(fakeFfprobe.toUtf8());
+        }
+        platform::ToolLocator::setSearchDirectory(tools.path());
+        for (bool voice : { true, false }) {
+            const QString output = newOutput();
+            QCOMPARE(runMode(voice, m_musicSource, output), QList<int> { 0 });
+            QVERIFY(!QFile::exists(output));
+        }
+    }
+
+    // The run's probe is a step it waits on: it keeps the program's priority, not the one the
+    // run's thread lowers itself to for its frame loops.
+    void probeKeepsTheProgramsPriority()
+    {
+        const QString real = QStandardPaths::findExecutable("ffprobe");
+        QVERIFY(!real.isEmpty());
+        QTemporaryDir tools;
+        const QString seen = tools.filePath("niceness");
+        // The niceness is the 19th field of the process's stat line.
+        QVERIFY(FakeTools::write(tools.path(), "ffprobe",
+            QString("cut -d' ' -f19 /proc/$$/stat >> '%1'\nexec '%2' \"$@\"").arg(seen, real)));
+        platform::ToolLocator::setSearchDirectory(tools.path());
+        for (bool voice : { true, false }) {
+            QFile::remove(seen);
+            QCOMPARE(runMode(voice, m_musicSource, newOutput()), QList<int> { 1 });
+            QFile f(seen);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QList<QByteArray> probes = f.readAll().trimmed().split('\n');
+            QVERIFY(!probes.isEmpty());
+            for (const QByteArray &nice : probes)
+                QCOMPARE(nice.toInt(), platform::programNiceness());
         }
     }
 
