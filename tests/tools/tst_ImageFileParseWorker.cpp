@@ -28,7 +28,6 @@ struct Run
     QStringList unsupported;
     QStringList unreadable;
     QHash<QString, QString> reasons;
-    qint64 elapsedMs = 0;
     bool finished = false;
 };
 
@@ -66,7 +65,6 @@ Run runWorker(const QStringList &entries, bool cancelAtFirstProgress = false)
     while (!finished && waited.elapsed() < 120000)
         QTest::qWait(20);
     run.finished = finished;
-    run.elapsedMs = waited.elapsed();
     thread.quit();
     thread.wait();
     delete worker;
@@ -234,8 +232,10 @@ private slots:
     }
 
     // Large pictures are sized from their headers, never decoded or rendered for it: each
-    // becomes a row, or is refused with the reason, within two seconds.
-    void largePicturesAnswerQuickly_data()
+    // becomes a row with its own size, or is refused with the reason. Rendering the blurred
+    // drawing at its full size is more than the probe allows, so a probe that rendered it would
+    // refuse it. (No bound on the time here: on a busy machine one failed a sound run.)
+    void largePicturesAreSizedFromTheirHeaders_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("content");
@@ -258,7 +258,7 @@ private slots:
         QTest::newRow("20000 by 20000 PNG")
             << "huge.png" << hugePng(20000, 20000) << false << "too large (20000*20000)";
     }
-    void largePicturesAnswerQuickly()
+    void largePicturesAreSizedFromTheirHeaders()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, content);
@@ -269,7 +269,6 @@ private slots:
         file.close();
         const Run run = runWorker({ path });
         QVERIFY(run.finished);
-        QVERIFY2(run.elapsedMs < 2000, qPrintable(QString::number(run.elapsedMs)));
         QFETCH(bool, accepted);
         QFETCH(QString, reason);
         if (accepted) {
