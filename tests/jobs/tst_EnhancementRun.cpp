@@ -458,11 +458,6 @@ private slots:
         QTemporaryDir tools;
         if (!fakeFfmpeg.isEmpty()) {
             QVERIFY(FakeTools::write(tools.path(), "ffmpeg", fakeFfmpeg));
-            if (fakeFfmpeg.startsWith("#!")) {
-                QFile f(tools.filePath("ffmpeg"));
-                QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-                f.write(fakeFfmpeg.toUtf8());
-            }
             platform::ToolLocator::setSearchDirectory(tools.path());
         }
         QString source = m_voiceSource;
@@ -493,11 +488,6 @@ private slots:
         QFETCH(QString, fakeFfprobe);
         QTemporaryDir tools;
         QVERIFY(FakeTools::write(tools.path(), "ffprobe", fakeFfprobe));
-        if (fakeFfprobe.startsWith("#!")) {
-            QFile f(tools.filePath("ffprobe"));
-            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(fakeFfprobe.toUtf8());
-        }
         platform::ToolLocator::setSearchDirectory(tools.path());
         for (bool voice : { true, false }) {
             const QString output = newOutput();

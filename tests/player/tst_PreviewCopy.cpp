@@ -127,7 +127,7 @@ private slots:
         // Writes a part and then fails: the part is not taken for a copy.
         QTest::newRow("ffmpeg fails midway")
             << "for last in \"$@\"; do :; done\nhead -c 3000 /dev/zero > \"$last\"\nexit 1\n";
-        QTest::newRow("ffmpeg cannot start") << "#!";
+        QTest::newRow("ffmpeg cannot start") << "#!/no/such/interpreter\n";
     }
     void failedCopyLeavesNothing()
     {
@@ -138,14 +138,7 @@ private slots:
             QVERIFY(MediaFactory::makeGarbage(source));
         } else {
             QVERIFY(MediaFactory::makeAudio(source, 1.0));
-            if (fakeFfmpeg == "#!") {
-                QFile f(tools.filePath("ffmpeg"));
-                QVERIFY(f.open(QIODevice::WriteOnly));
-                f.write("#!/no/such/interpreter\n");
-                f.setPermissions(f.permissions() | QFile::ExeOwner);
-            } else {
-                QVERIFY(FakeTools::write(tools.path(), "ffmpeg", fakeFfmpeg));
-            }
+            QVERIFY(FakeTools::write(tools.path(), "ffmpeg", fakeFfmpeg));
             platform::ToolLocator::setSearchDirectory(tools.path());
         }
         QCOMPARE(makeAndWait(source), QString());

@@ -16,7 +16,8 @@ bool FakeTools::write(const QString &dir, const QString &relativeName, const QSt
     QFile file(staging);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    file.write("#!/bin/sh\n");
+    if (!body.startsWith(QLatin1String("#!")))
+        file.write("#!/bin/sh\n");
     file.write(body.toUtf8());
     file.write("\n");
     file.close();

@@ -10,7 +10,9 @@ namespace testsupport {
 class FakeTools
 {
 public:
-    // Writes <dir>/<relativeName> with "#!/bin/sh" followed by body, executable. True on success.
+    // Writes <dir>/<relativeName> with "#!/bin/sh" followed by body, executable; a body that
+    // begins with an interpreter line of its own ("#!/no/such/interpreter" for a tool that
+    // cannot start) is written as it is. True on success.
     static bool write(const QString &dir, const QString &relativeName, const QString &body);
     // Writes <dir>/ffmpeg: the ffmpeg on PATH, built without the MP3 encoder (its help names
     // neither "mp3" nor "libmp3lame"). False when there is no ffmpeg on PATH.
