@@ -118,6 +118,7 @@ void ChildProcess::setupChildProcess()
     // The fork inherited the starting thread's niceness. A refusal leaves it, which is fine.
     if (m_priority != ProcessPriority::Normal) {
         const int inherited = threadNiceness();
+        // In the forked child getpid() names the child: the program is read by its own id.
         const int wanted = childNiceness(m_priority, inherited, nicenessOf(id_t(g_programPid)));
         if (wanted != inherited)
             setpriority(PRIO_PROCESS, 0, wanted);

@@ -3,7 +3,6 @@
 #include <QThread>
 #include <QtGlobal>
 
-
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
