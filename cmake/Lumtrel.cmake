@@ -74,17 +74,30 @@ function(lumtrel_add_tests)
         target_link_libraries(${name} PRIVATE ${A_LIBS} lumtrel_testsupport Qt5::Test)
         if(A_LABEL STREQUAL "gui")
             # Each screen test gets a virtual X server of its own (see scripts/xvfb-test).
-            add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/xvfb-test $<TARGET_FILE:${name}>)
+            add_test(NAME ${name}
+                COMMAND ${PROJECT_SOURCE_DIR}/scripts/xvfb-test $<TARGET_FILE:${name}> -v1)
         else()
-            add_test(NAME ${name} COMMAND ${name})
+            add_test(NAME ${name} COMMAND ${name} -v1)
         endif()
         # Every test gets a home of its own, so nothing touches the real one or another test's.
-        # Qt Test's own watchdog would stop a long test function at five minutes on a loaded
-        # machine; CTest's limit decides instead.
+        # -v1 above names each test function as it starts, so a test stopped at its limit shows
+        # where it hung.
         set(home ${CMAKE_BINARY_DIR}/test-home/${name})
         set_tests_properties(${name} PROPERTIES
-            TIMEOUT 2400
             LABELS ${A_LABEL}
-            ENVIRONMENT "HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;XDG_VIDEOS_DIR=${home}/Videos;XDG_MUSIC_DIR=${home}/Music;QTEST_FUNCTION_TIMEOUT=2600000;LUMTREL_TEST_BINARY_DIR=${CMAKE_BINARY_DIR};LUMTREL_SOURCE_DIR=${PROJECT_SOURCE_DIR}${platform}")
+            ENVIRONMENT "HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;XDG_VIDEOS_DIR=${home}/Videos;XDG_MUSIC_DIR=${home}/Music;LUMTREL_TEST_BINARY_DIR=${CMAKE_BINARY_DIR};LUMTREL_SOURCE_DIR=${PROJECT_SOURCE_DIR}${platform}")
+        lumtrel_test_limit(${LUMTREL_TEST_LIMIT} ${name})
+    endforeach()
+endfunction()
+
+# A test's limit: a few times what it takes on a busy two-core machine, so that one hang cannot
+# spend the whole run. Qt Test's watchdog stops a single test function a little before CTest
+# would stop the program, and says which function it was.
+set(LUMTREL_TEST_LIMIT 1200)
+function(lumtrel_test_limit seconds)
+    math(EXPR function_ms "${seconds} * 900")
+    foreach(t ${ARGN})
+        set_tests_properties(${t} PROPERTIES TIMEOUT ${seconds})
+        set_property(TEST ${t} APPEND PROPERTY ENVIRONMENT QTEST_FUNCTION_TIMEOUT=${function_ms})
     endforeach()
 endfunction()
