@@ -8,37 +8,29 @@
 #include "jobs/ConvertArguments.h"
 #include "jobs/SharedArguments.h"
 #include "media/FFProbe.h"
-#include "platform/ToolLocator.h"
-#include "platform/ToolRun.h"
+#include "platform/Cores.h"
 #include "tests/support/MediaFactory.h"
 #include "tools/converter/ConverterJobPlan.h"
 #include "tools/converter/item/AVConverterListWidgetItem.h"
 #include "tools/converter/item/OutputFacts.h"
 
+#include "OutputFactsRuns.h"
+
 #include <QHash>
 #include <QLoggingCategory>
 #include <QMap>
-#include <QMutex>
 #include <QTemporaryDir>
-#include <QThreadPool>
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 #include <optional>
-
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 // What a row says the output's audio will be, against a probe of the file that the row's own
 // job writes. A test names its cases (one output choice of one catalogue against one source);
-// the fixture builds each case's arguments as the row's job does, runs every distinct list once,
-// in parallel, and each row of the test's table then compares its own case.
-//
-// Cases whose built arguments are equal (the output path aside) write equal files: ffmpeg does
-// the same work for the same list. Such a list runs once, and its cases share the probe. Device
-// and site presets of one picture size, for instance, build the list of the video catalogue's
-// MP4 row of that size.
+// the fixture builds each case's arguments as the row's job does, runs them (OutputFactsRuns:
+// every distinct list once, its audio at the sources' small picture, many lists to a process,
+// in parallel), and each row of the test's table then compares its own case.
 class OutputFactsFixture : public QObject
 {
 protected:
@@ -61,22 +53,10 @@ protected:
         std::function<Promise(const MediaInfo &, int)> build;
     };
 
-    // What a conversion came to: ffmpeg's complaint when it failed, else a probe of the file.
-    struct Outcome
-    {
-        bool written = false;
-        QString log;
-        QString codec;
-        int sampleRate = 0;
-        int channels = 0;
-        qint64 bitRate = 0;
-    };
-
     QTemporaryDir m_dir;
     QMap<QString, Case> m_cases;
     QHash<QString, Promise> m_promises;
-    QHash<QString, Outcome> m_outcomes; // by the list's key
-    int m_runs = 0;
+    std::unique_ptr<OutputFactsRuns> m_runs;
 
     static QVector<int> sourceRates() { return { 8000, 22050, 44100, 48000, 96000 }; }
     static QStringList sourceLayouts() { return { "mono", "stereo", "5.1" }; }
@@ -91,24 +71,52 @@ protected:
         return m_dir.filePath(QStringLiteral("source%1_%2.%3").arg(rate).arg(layout, suffix));
     }
 
+    // The video sources' picture: a few frames of it, so small that any encoder writes it fast.
+    static QSize sourcePicture() { return { 64, 48 }; }
+
+    // As many ffmpeg processes at once as the processors this test may use: those of its
+    // affinity, and no more than ctest counts for it (LUMTREL_TEST_PROCESSORS, its PROCESSORS
+    // property), where ctest cannot pin it to them.
+    static int processors()
+    {
+        const int counted = qEnvironmentVariableIntValue("LUMTREL_TEST_PROCESSORS");
+        const int usable = platform::usableCores();
+        return counted > 0 ? qMin(usable, counted) : usable;
+    }
+
+    // H.263, 3GP's video, writes only its own few picture sizes; the other encoders any.
+    static bool anyPictureSize(const QString &suffix)
+    {
+        const OutputContainer *container = FormatTable::container(suffix);
+        return !container || container->sizes != SizePresets::Mobile;
+    }
+
     // A fifth of a second of a tone, with a small moving picture in an MKV, else alone in the
-    // container the suffix names; at every usual rate and channel layout.
+    // container the suffix names; at every usual rate and channel layout. One process writes
+    // them all: its picture and tones are read once, and each file takes its tone and layout.
     bool makeSources(const QString &suffix = "mkv")
     {
         const bool video = suffix == QLatin1String("mkv");
+        QStringList args;
+        if (video)
+            args << "-f"
+                 << "lavfi"
+                 << "-i"
+                 << QStringLiteral("testsrc2=size=%1x%2:rate=10:duration=0.2")
+                        .arg(sourcePicture().width())
+                        .arg(sourcePicture().height());
+        for (int rate : sourceRates())
+            args << "-f"
+                 << "lavfi"
+                 << "-i"
+                 << QStringLiteral("sine=frequency=440:sample_rate=%1:duration=0.2").arg(rate);
+        int tone = video ? 1 : 0;
         for (int rate : sourceRates()) {
             for (const QString &layout : sourceLayouts()) {
-                QStringList args;
                 if (video)
-                    args << "-f"
-                         << "lavfi"
-                         << "-i"
-                         << "testsrc2=size=64x48:rate=10:duration=0.2";
-                args << "-f"
-                     << "lavfi"
-                     << "-i"
-                     << QStringLiteral("sine=frequency=440:sample_rate=%1:duration=0.2").arg(rate)
-                     << "-af"
+                    args << "-map"
+                         << "0:v";
+                args << "-map" << QStringLiteral("%1:a").arg(tone) << "-af"
                      << "aformat=channel_layouts=" + layout;
                 if (video)
                     args << "-pix_fmt"
@@ -119,11 +127,10 @@ protected:
                          << "pcm_s16le"
                          << "-shortest";
                 args << sourcePath(rate, layout, suffix);
-                if (!testsupport::MediaFactory::runFfmpeg(args))
-                    return false;
             }
+            ++tone;
         }
-        return true;
+        return testsupport::MediaFactory::runFfmpeg(args);
     }
 
     static AVOutputFormat audioFormat(const QString &suffix, const AudioPreset &preset)
@@ -273,53 +280,6 @@ protected:
         return { promiseText(fitted, audio), arguments };
     }
 
-    static QString runKey(QStringList arguments)
-    {
-        // The output path is the last argument; the suffix decides the container.
-        const QString output = arguments.takeLast();
-        return arguments.join(QLatin1Char('\n')) + QStringLiteral("\nOUTPUT.")
-            + QFileInfo(output).suffix();
-    }
-
-    static Outcome convert(const QStringList &arguments)
-    {
-        Outcome outcome;
-        const QString output = arguments.last();
-        // A 4K VP9 picture at the lowest priority on a busy machine takes minutes.
-        const platform::ToolResult run
-            = platform::ToolRun::run(platform::ToolLocator::ffmpeg(), arguments, 600000);
-        if (!run.succeeded()) {
-            outcome.log
-                = arguments.join(' ') + "\n" + QString::fromUtf8(run.errorOutput).right(700);
-            QFile::remove(output);
-            return outcome;
-        }
-        // The probe inherits the lowest priority too: beside the other matrices' encodes it can
-        // wait a minute for the processor, so it gets the conversion's limit.
-        const platform::ToolResult probe = platform::ToolRun::run(platform::ToolLocator::ffprobe(),
-            { "-v", "error", "-select_streams", "a:0", "-show_entries",
-                "stream=codec_name,sample_rate,channels,bit_rate", "-of",
-                "default=noprint_wrappers=1", output },
-            600000);
-        for (const QString &line : QString::fromUtf8(probe.output).split('\n')) {
-            const QString key = line.section('=', 0, 0);
-            const QString value = line.section('=', 1).trimmed();
-            if (key == QLatin1String("codec_name"))
-                outcome.codec = value;
-            else if (key == QLatin1String("sample_rate"))
-                outcome.sampleRate = value.toInt();
-            else if (key == QLatin1String("channels"))
-                outcome.channels = value.toInt();
-            else if (key == QLatin1String("bit_rate"))
-                outcome.bitRate = value.toLongLong();
-        }
-        outcome.written = !outcome.codec.isEmpty();
-        if (!outcome.written)
-            outcome.log = arguments.join(' ') + "\nthe file holds no audio";
-        QFile::remove(output);
-        return outcome;
-    }
-
     // Builds every case's list as its row would, learning first what the encoders take, and
     // runs each distinct list once.
     void runCases()
@@ -351,34 +311,26 @@ protected:
         }
         EncoderCapabilities::instance()->waitForLearning();
 
-        QHash<QString, QStringList> lists;
+        // The video sources differ only in their sound.
+        QSet<QString> pictures;
+        for (int rate : sourceRates()) {
+            for (const QString &layout : sourceLayouts())
+                pictures << sourcePath(rate, layout);
+        }
+        m_runs = std::make_unique<OutputFactsRuns>(sourcePicture(), pictures, anyPictureSize);
         int index = 0;
         for (auto it = m_cases.cbegin(); it != m_cases.cend(); ++it, ++index) {
             const Promise promise = promiseOf(it.value(), media.value(it.value().source), index);
             QVERIFY2(!promise.arguments.isEmpty(), qPrintable(it.key() + ": refused"));
             m_promises.insert(it.key(), promise);
-            lists.insert(runKey(promise.arguments), promise.arguments);
+            m_runs->add(promise.arguments);
         }
         Config::instance()->setHardwareAcceleration(false);
-        m_runs = lists.size();
-        qInfo("%d cases, %d distinct argument lists", int(m_cases.size()), m_runs);
-
-        QThreadPool pool;
-        pool.setMaxThreadCount(qMax(2, QThread::idealThreadCount() / 2));
-        QMutex mutex;
-        for (auto it = lists.cbegin(); it != lists.cend(); ++it) {
-            const QString key = it.key();
-            const QStringList arguments = it.value();
-            pool.start(QRunnable::create([this, &mutex, key, arguments] {
-                // The matrix is background work: its conversions, which inherit this thread's
-                // niceness, leave the processor to the program's own jobs in the tests beside it.
-                ::setpriority(PRIO_PROCESS, id_t(::syscall(SYS_gettid)), 19);
-                const Outcome outcome = convert(arguments);
-                QMutexLocker lock(&mutex);
-                m_outcomes.insert(key, outcome);
-            }));
-        }
-        pool.waitForDone();
+        m_runs->run(processors());
+        qInfo("%d cases, %d distinct argument lists: %d audio runs, %d picture runs, in %d ffmpeg "
+              "processes on %d processors",
+            int(m_cases.size()), m_runs->lists(), m_runs->audioRuns(), m_runs->pictureRuns(),
+            m_runs->processes(), processors());
     }
 
     void addCaseRows()
@@ -388,12 +340,27 @@ protected:
             QTest::newRow(qPrintable(name)) << name;
     }
 
+    static bool sameAudio(const AudioStreamFacts &a, const AudioStreamFacts &b)
+    {
+        return a.codec == b.codec && a.sampleRate == b.sampleRate && a.channels == b.channels
+            && a.bitRate == b.bitRate;
+    }
+
     // The file is written, and holds the codec, rate, channels and bit rate its row promised.
     void checkCase(const QString &name)
     {
         const Promise promise = m_promises.value(name);
-        const Outcome outcome = m_outcomes.value(runKey(promise.arguments));
-        QVERIFY2(outcome.written, qPrintable(outcome.log));
+        const ListOutcome run = m_runs->outcome(promise.arguments);
+        QVERIFY2(run.audio.written, qPrintable(run.audio.log));
+        if (run.shrunk) {
+            // The encoder takes the picture the row asks for, and where this list is the one
+            // written at that size, its audio is the audio written at the sources' size.
+            QVERIFY2(run.picture.written, qPrintable(run.picture.log));
+            if (run.pictureIsOwn)
+                QVERIFY2(sameAudio(run.picture.audio, run.audio.audio),
+                    qPrintable(promise.arguments.join(' ')));
+        }
+        const AudioStreamFacts &outcome = run.audio.audio;
         // "codec [N kbps] rateHz channels": the bit rate only where the row promises one.
         const QStringList parts = promise.text.split(' ');
         QVERIFY2(parts.size() == 3 || parts.size() == 4, qPrintable(promise.text));
