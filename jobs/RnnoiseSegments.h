@@ -18,11 +18,17 @@
 // the machine is and whatever else runs beside it.
 namespace rnnoisesegments {
 
-// Audio each segment's denoisers run over before it.
-constexpr int WarmUpSeconds = 5;
+// Audio each segment's denoisers run over before it. The denoiser forgets slowly: after 5 s,
+// one second in a few dozen of a long recording could still differ from a single run by more
+// than 40 dB below the speech. After a minute, no second of speech under pink, brown or white
+// noise came closer than 43 dB below (bench/enhance-seams); a single run differs from itself
+// about as much when one input sample a minute is one step off, and longer warm-ups gain no
+// more.
+constexpr int WarmUpSeconds = 60;
 // Shorter recordings are one segment; longer ones are cut into as many segments of at least
-// this length as fit, up to MaxSegments.
-constexpr int MinimumSegmentSeconds = 30;
+// this length as fit, up to MaxSegments. Long enough that the warm-ups add at most half the
+// work of a single run.
+constexpr int MinimumSegmentSeconds = 120;
 constexpr int MaxSegments = 24;
 
 // How a recording is cut; tests and measurements may cut shorter pieces.

@@ -153,7 +153,9 @@ private slots:
         QTest::addColumn<int>("workers");
         QTest::addColumn<int>("threads");
         QTest::newRow("under a minute stays whole") << qint64(59) << 8 << 1;
-        QTest::newRow("a minute in two") << qint64(60) << 8 << 2;
+        QTest::newRow("under four minutes stays whole") << qint64(239) << 8 << 1;
+        QTest::newRow("four minutes in two") << qint64(240) << 8 << 2;
+        QTest::newRow("ten minutes in five") << qint64(600) << 8 << 5;
         QTest::newRow("an hour on eight") << qint64(3600) << 8 << 8;
         QTest::newRow("an hour on one") << qint64(3600) << 1 << 1;
         QTest::newRow("empty") << qint64(0) << 8 << 1;
