@@ -4,7 +4,6 @@
 #include "jobs/EnhancerMode.h"
 #include "jobs/PcmResample.h"
 #include "jobs/PcmStream.h"
-#include "jobs/RnnoiseSegments.h"
 
 #include <QFile>
 
@@ -46,15 +45,13 @@ bool RnnoiseMode::denoisePcm()
             input, there, channels, rate, RnnoiseRate, -1, partOf(progress, 0, ResampleShare));
     if (ok) {
         // The run holds one core already; a long recording takes more, up to its share of them.
-        // The segments are always those of the fair share, so the output is the same bytes
-        // however many cores the run gets, streamed or not.
-        const qint64 samples = pcmFrames(there, channels);
-        const int share = DenoiseCores::fairShare();
-        const int wanted = qMin(rnnoisesegments::threadCount(samples, share), denoiseCores());
+        // The output does not depend on how many it gets.
+        const int wanted
+            = rnnoisesegments::threadCount(pcmFrames(there, channels), denoiseCores(), m_layout);
         const int more = DenoiseCores::tryAcquire(wanted - 1);
-        ok = rnnoisesegments::denoisePcm(there, denoised, channels, share,
+        ok = rnnoisesegments::denoisePcm(there, denoised, channels, 1 + more,
             partOf(progress, resampled ? ResampleShare : 0, denoiseShare),
-            resampled ? nullptr : writtenFrames(), 1 + more);
+            resampled ? nullptr : writtenFrames(), m_layout);
         DenoiseCores::release(more);
     }
     // Back at the source's rate, with exactly the source's length.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jobs/DenoiseThread.h"
+#include "jobs/RnnoiseSegments.h"
 
 // Voice mode: rnnoise at the source's own channels, one denoiser each, up to stereo. The model
 // works at 48 kHz, so audio at another rate is taken there and back. A long recording is
@@ -12,5 +13,11 @@ class RnnoiseMode : public DenoiseThread
 public:
     RnnoiseMode(const QString &sourcePath, const QString &outputPath, IAVConvertRecord *item);
 
+    // Before start(): how a long recording is cut into segments (tests cut short ones).
+    void setSegmentLayout(const rnnoisesegments::Layout &layout) { m_layout = layout; }
+
     bool denoisePcm() override;
+
+private:
+    rnnoisesegments::Layout m_layout;
 };

@@ -111,17 +111,16 @@ qint64 framesOf(qint64 samples)
     return (samples + RnnoiseFrame - 1) / RnnoiseFrame;
 }
 
-// Each thread takes the next segment when it is done with one, so a thread slowed down by other
-// work on the machine does less of the recording instead of holding up the end.
-int segmentCountFor(qint64 frames, int threads)
+// As many segments of at least the minimum length as fit, up to the maximum; the threads take
+// them in turn, so a thread slowed down by other work on the machine does less of the recording
+// instead of holding up the end.
+std::vector<Segment> segmentsOf(qint64 samples, const Layout &layout)
 {
-    const qint64 minimum = qint64(MinimumSegmentSeconds) * RnnoiseRate / RnnoiseFrame;
-    return int(qBound<qint64>(1, frames / minimum, qint64(threads) * SegmentsPerThread));
-}
-
-std::vector<Segment> segmentsOf(qint64 frames, int count)
-{
-    const qint64 warm = qint64(WarmUpSeconds) * RnnoiseRate / RnnoiseFrame;
+    const qint64 frames = framesOf(samples);
+    const qint64 perSecond = RnnoiseRate / RnnoiseFrame;
+    const qint64 minimum = qMax<qint64>(1, qint64(layout.minimumSegmentSeconds) * perSecond);
+    const int count = int(qBound<qint64>(1, frames / minimum, qMax(1, layout.maxSegments)));
+    const qint64 warm = qMax<qint64>(0, qint64(layout.warmUpSeconds) * perSecond);
     std::vector<Segment> segments;
     for (int k = 0; k < count; ++k) {
         const qint64 begin = frames * k / count;
@@ -154,13 +153,11 @@ bool runOnThisThread(const QString &inputPath, const QString &outputPath, int ch
         && (!progress || progress(1.0));
 }
 
-// The segments are those of a run on layoutThreads; threads of them run at once.
+// threads of the segments run at once.
 bool runSegments(const QString &inputPath, const QString &outputPath, int channels, qint64 samples,
-    int layoutThreads, int threads, const DenoiseProgress &progress, WrittenFrames *written)
+    const std::vector<Segment> &segments, int threads, const DenoiseProgress &progress,
+    WrittenFrames *written)
 {
-    const qint64 frames = framesOf(samples);
-    const std::vector<Segment> segments
-        = segmentsOf(frames, segmentCountFor(frames, layoutThreads));
     const qint64 totalFrames = workOf(segments);
     if (written) {
         QVector<qint64> starts;
@@ -233,34 +230,31 @@ bool runSegments(const QString &inputPath, const QString &outputPath, int channe
 
 } // namespace
 
-int threadCount(qint64 samples, int workers)
+int threadCount(qint64 samples, int workers, const Layout &layout)
 {
-    const qint64 minimum = qint64(MinimumSegmentSeconds) * RnnoiseRate;
-    return int(qBound<qint64>(1, samples / minimum, qMax(1, workers)));
+    return qBound(1, int(segmentsOf(samples, layout).size()), qMax(1, workers));
 }
 
-QVector<qint64> segmentStarts(qint64 samples, int workers)
+QVector<qint64> segmentStarts(qint64 samples, const Layout &layout)
 {
-    const qint64 frames = framesOf(samples);
     QVector<qint64> starts;
-    for (const Segment &s :
-        segmentsOf(frames, segmentCountFor(frames, threadCount(samples, workers))))
+    for (const Segment &s : segmentsOf(samples, layout))
         starts << s.begin * RnnoiseFrame;
     return starts;
 }
 
 bool denoisePcm(const QString &inputPath, const QString &outputPath, int channels, int workers,
-    const DenoiseProgress &progress, WrittenFrames *written, int running)
+    const DenoiseProgress &progress, WrittenFrames *written, const Layout &layout)
 {
     const qint64 samples = pcmFrames(inputPath, channels);
-    const int threads = threadCount(samples, workers);
+    const std::vector<Segment> segments = segmentsOf(samples, layout);
     bool ok = false;
-    if (threads < 2) {
+    if (segments.size() < 2) {
         ok = rnnoiseDenoisePcm(inputPath, outputPath, channels, progress, written);
     } else if (channels >= 1 && channels <= MaxDenoiseChannels && QFileInfo::exists(inputPath)
         && makePcmFile(outputPath, channels, samples)) {
-        ok = runSegments(inputPath, outputPath, channels, samples, threads,
-            running > 0 ? qMin(running, threads) : threads, progress, written);
+        ok = runSegments(inputPath, outputPath, channels, samples, segments,
+            threadCount(samples, workers, layout), progress, written);
     } else {
         std::fprintf(stderr, "err: %s\n", QFile::encodeName(outputPath).constData());
     }

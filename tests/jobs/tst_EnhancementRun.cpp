@@ -23,6 +23,7 @@
 
 #include <cmath>
 #include <functional>
+#include <sched.h>
 #include <sys/resource.h>
 
 using testsupport::FakeTools;
@@ -191,6 +192,53 @@ int threadsAtNice(int nice)
             ++count;
     }
     return count;
+}
+
+// Leaves the calling thread, and the threads and processes it starts meanwhile, only its first
+// count cores, as a busy machine or a narrow container would; gives them back when it goes.
+class CoreLimit
+{
+public:
+    explicit CoreLimit(int count)
+    {
+        CPU_ZERO(&m_original);
+        if (sched_getaffinity(0, sizeof m_original, &m_original) != 0)
+            return;
+        cpu_set_t narrow;
+        CPU_ZERO(&narrow);
+        for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < count; ++cpu) {
+            if (CPU_ISSET(cpu, &m_original)) {
+                CPU_SET(cpu, &narrow);
+                ++taken;
+            }
+        }
+        m_limited = sched_setaffinity(0, sizeof narrow, &narrow) == 0;
+    }
+    ~CoreLimit()
+    {
+        if (m_limited)
+            sched_setaffinity(0, sizeof m_original, &m_original);
+    }
+    bool limited() const { return m_limited; }
+
+private:
+    cpu_set_t m_original;
+    bool m_limited = false;
+};
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Segments short enough that the few seconds of the test recordings are cut into several.
+rnnoisesegments::Layout shortSegments()
+{
+    rnnoisesegments::Layout layout;
+    layout.warmUpSeconds = 1;
+    layout.minimumSegmentSeconds = 1;
+    return layout;
 }
 
 bool isFinal(AbstractJob::JobState s)
@@ -365,12 +413,13 @@ private slots:
         QTest::addColumn<int>("rate");
         QTest::addColumn<int>("channels");
         QTest::addColumn<double>("seconds");
-        QTest::newRow("voice, 48 kHz mono") << true << 48000 << 1 << 6.0;
-        QTest::newRow("voice, 44.1 kHz stereo") << true << 44100 << 2 << 6.0;
-        QTest::newRow("voice, 16 kHz mono") << true << 16000 << 1 << 6.0;
-        QTest::newRow("voice, 48 kHz stereo in segments") << true << 48000 << 2 << 100.0;
-        QTest::newRow("music, 48 kHz mono") << false << 48000 << 1 << 6.0;
-        QTest::newRow("music, 44.1 kHz stereo") << false << 44100 << 2 << 6.0;
+        QTest::addColumn<bool>("segments");
+        QTest::newRow("voice, 48 kHz mono") << true << 48000 << 1 << 6.0 << false;
+        QTest::newRow("voice, 44.1 kHz stereo") << true << 44100 << 2 << 6.0 << false;
+        QTest::newRow("voice, 16 kHz mono") << true << 16000 << 1 << 6.0 << false;
+        QTest::newRow("voice, 48 kHz stereo in segments") << true << 48000 << 2 << 6.0 << true;
+        QTest::newRow("music, 48 kHz mono") << false << 48000 << 1 << 6.0 << false;
+        QTest::newRow("music, 44.1 kHz stereo") << false << 44100 << 2 << 6.0 << false;
     }
     void outputLinesUpWithTheSource()
     {
@@ -378,6 +427,7 @@ private slots:
         QFETCH(int, rate);
         QFETCH(int, channels);
         QFETCH(double, seconds);
+        QFETCH(bool, segments);
         const QVector<qint16> clicks = clickTrain(rate, channels, seconds);
         // Not a whole number of any mode's frames.
         const int frames = clicks.size() / channels - 77;
@@ -388,14 +438,16 @@ private slots:
         QVERIFY(MediaFactory::runFfmpeg({ "-f", "s16le", "-ar", QString::number(rate), "-ac",
             QString::number(channels), "-i", path(name + ".pcm"), "-c:a", "pcm_s16le", wave }));
         const qint64 samples48k = qint64(frames) * 48000 / rate;
-        const int segments = voice
-            ? rnnoisesegments::segmentStarts(samples48k, DenoiseCores::fairShare()).size()
-            : 1;
-        if (seconds > 60 && segments < 2)
-            QSKIP("one core: the recording is not split");
+        if (segments)
+            QVERIFY(rnnoisesegments::segmentStarts(samples48k, shortSegments()).size() >= 3);
 
         const QString output = newOutput();
-        QCOMPARE(runMode(voice, wave, output), QList<int> { 1 });
+        QCOMPARE(runMode(voice, wave, output,
+                     [segments](DenoiseThread *thread) {
+                         if (segments)
+                             static_cast<RnnoiseMode *>(thread)->setSegmentLayout(shortSegments());
+                     }),
+            QList<int> { 1 });
         const Wave w = readWave(output);
         QCOMPARE(w.rate, rate);
         QCOMPARE(w.channels, channels);
@@ -561,10 +613,27 @@ private slots:
         }
     }
 
+    // Whatever else runs, a source comes out as the same bytes: two runs of it at once write
+    // what one alone writes, whole or cut into segments.
+    void twoRunsAtOnceMatchOneAlone_data()
+    {
+        QTest::addColumn<bool>("segments");
+        QTest::newRow("whole") << false;
+        QTest::newRow("in segments") << true;
+    }
     void twoRunsAtOnceMatchOneAlone()
     {
+        QFETCH(bool, segments);
+        const rnnoisesegments::Layout layout
+            = segments ? shortSegments() : rnnoisesegments::Layout();
+        const qint64 samples = readWave(m_voiceSource).left.size();
+        QCOMPARE(rnnoisesegments::segmentStarts(samples, layout).size() > 1, segments);
         const QString alone = newOutput();
-        QCOMPARE(runMode(true, m_voiceSource, alone), QList<int> { 1 });
+        QCOMPARE(runMode(true, m_voiceSource, alone,
+                     [&](DenoiseThread *thread) {
+                         static_cast<RnnoiseMode *>(thread)->setSegmentLayout(layout);
+                     }),
+            QList<int> { 1 });
 
         EnhancerRecord item(m_voiceSource, 10);
         const QString first = newOutput(), second = newOutput();
@@ -572,6 +641,7 @@ private slots:
         int finished = 0;
         for (const QString &output : { first, second }) {
             auto *thread = new RnnoiseMode(m_voiceSource, output, &item);
+            thread->setSegmentLayout(layout);
             connect(thread, &DenoiseThread::sRunState, this, [&results](int st) { results << st; });
             connect(thread, &QThread::finished, this, [&finished] { ++finished; });
             connect(thread, &QThread::finished, thread, &QObject::deleteLater);
@@ -581,17 +651,58 @@ private slots:
         QTRY_COMPARE(results.size(), 2);
         QCOMPARE(results, (QList<int> { 1, 1 }));
 
-        QFile a(alone), b(first), c(second);
-        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)
-            && c.open(QIODevice::ReadOnly));
-        const QByteArray expected = a.readAll();
+        const QByteArray expected = contentsOf(alone);
         QVERIFY(!expected.isEmpty());
-        QVERIFY(b.readAll() == expected);
-        QVERIFY(c.readAll() == expected);
+        QVERIFY(contentsOf(first) == expected);
+        QVERIFY(contentsOf(second) == expected);
     }
 
-    // A voice recording long enough to be denoised in segments on several threads: the run's
-    // progress still rises to the end, and a cancel in the middle leaves no thread and no file.
+    // However many cores a run may take (a busy machine, other runs, a narrow container leave
+    // it fewer), it writes the same bytes: a voice recording is cut into the same segments
+    // whether one thread or several denoise them.
+    void runWritesTheSameBytesOnAnyCores_data()
+    {
+        QTest::addColumn<bool>("voice");
+        QTest::newRow("voice in segments") << true;
+        QTest::newRow("music") << false;
+    }
+    void runWritesTheSameBytesOnAnyCores()
+    {
+        QFETCH(bool, voice);
+        const QString source = voice ? m_voiceSource : m_musicSource;
+        if (voice) {
+            const qint64 samples = readWave(source).left.size();
+            QVERIFY(rnnoisesegments::segmentStarts(samples, shortSegments()).size() >= 3);
+        }
+        // The process's core budget is sized when it is first used: with every core.
+        DenoiseCores::release(DenoiseCores::tryAcquire(1));
+        const int all = DenoiseCores::total();
+        QByteArray expected;
+        for (int cores : { 1, 2, all }) {
+            if (cores > all)
+                continue;
+            const QString output = newOutput();
+            {
+                CoreLimit limit(cores);
+                QVERIFY(limit.limited());
+                QCOMPARE(DenoiseCores::total(), cores);
+                QCOMPARE(runMode(voice, source, output,
+                             [](DenoiseThread *thread) {
+                                 if (auto *rnnoise = qobject_cast<RnnoiseMode *>(thread))
+                                     rnnoise->setSegmentLayout(shortSegments());
+                             }),
+                    QList<int> { 1 });
+            }
+            const QByteArray bytes = contentsOf(output);
+            QVERIFY(!bytes.isEmpty());
+            if (expected.isEmpty())
+                expected = bytes;
+            QVERIFY2(bytes == expected, qPrintable(QString("on %1 core(s)").arg(cores)));
+        }
+    }
+
+    // A voice recording denoised in segments on several threads: the run's progress still rises
+    // to the end, and a cancel in the middle leaves no thread and no file.
     void longVoiceRunOnSeveralThreads_data()
     {
         QTest::addColumn<bool>("cancel");
@@ -619,6 +730,7 @@ private slots:
         int mostNice = 0;
         QString denoised;
         const QList<int> results = runMode(true, source, output, [&](DenoiseThread *thread) {
+            static_cast<RnnoiseMode *>(thread)->setSegmentLayout(shortSegments());
             connect(thread, &DenoiseThread::sDenoiseProgress, this, [&, thread](double done) {
                 reports << done;
                 mostThreads = qMax(mostThreads, threadCount());

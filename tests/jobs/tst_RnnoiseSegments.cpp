@@ -28,6 +28,19 @@ constexpr int Frame = 480;
 constexpr int Seconds = 150;
 constexpr int Workers = 4;
 
+// The recording cut into five segments of 30 s: after the program's warm-up, the later ones are
+// as far from the one-thread recording as the program's segments are; after a short one, for
+// what does not depend on that.
+rnnoisesegments::Layout cut(int warmUpSeconds)
+{
+    rnnoisesegments::Layout layout;
+    layout.warmUpSeconds = warmUpSeconds;
+    layout.minimumSegmentSeconds = 30;
+    return layout;
+}
+const rnnoisesegments::Layout Measured = cut(rnnoisesegments::WarmUpSeconds);
+const rnnoisesegments::Layout Short = cut(5);
+
 double rms(const QVector<qint16> &s, int from, int to)
 {
     double sum = 0;
@@ -140,7 +153,9 @@ private slots:
         QTest::addColumn<int>("workers");
         QTest::addColumn<int>("threads");
         QTest::newRow("under a minute stays whole") << qint64(59) << 8 << 1;
-        QTest::newRow("a minute in two") << qint64(60) << 8 << 2;
+        QTest::newRow("under four minutes stays whole") << qint64(239) << 8 << 1;
+        QTest::newRow("four minutes in two") << qint64(240) << 8 << 2;
+        QTest::newRow("ten minutes in five") << qint64(600) << 8 << 5;
         QTest::newRow("an hour on eight") << qint64(3600) << 8 << 8;
         QTest::newRow("an hour on one") << qint64(3600) << 1 << 1;
         QTest::newRow("empty") << qint64(0) << 8 << 1;
@@ -154,15 +169,19 @@ private slots:
     }
 
     // The same recording as one thread makes: the same length, the difference 40 dB or more
-    // below the speech after the first second, around every seam too, and no click there.
+    // below the speech in every second after the first, around the seams too, and no click at a
+    // seam.
     void segmentsJoinIntoTheOneThreadRecording()
     {
         const QString output = path("segments.pcm");
         QVector<double> reports;
-        QVERIFY(rnnoisesegments::denoisePcm(m_input, output, Workers, [&](double done) {
-            reports << done;
-            return true;
-        }));
+        QVERIFY(rnnoisesegments::denoisePcm(
+            m_input, output, 1, Workers,
+            [&](double done) {
+                reports << done;
+                return true;
+            },
+            nullptr, Measured));
         const QVector<qint16> out = NoisySpeech::readPcm(output);
         QCOMPARE(out.size(), m_oneThread.size());
 
@@ -170,15 +189,19 @@ private slots:
         const double overall = db(rmsOfDifference(out, m_oneThread, Rate, out.size()) / signal);
         qInfo("difference %.1f dB below the speech", -overall);
         QVERIFY2(overall <= -40.0, qPrintable(QString::number(overall)));
+        double worst = -200;
+        for (int from = Rate; from + Rate <= out.size(); from += Rate) {
+            const double near = db(rmsOfDifference(out, m_oneThread, from, from + Rate) / signal);
+            worst = qMax(worst, near);
+            QVERIFY2(near <= -40.0, qPrintable(QString("%1 s: %2 dB").arg(from / Rate).arg(near)));
+        }
+        qInfo("at most %.1f dB below the speech over any second", -worst);
 
         const QVector<qint64> starts
-            = rnnoisesegments::segmentStarts(qint64(Seconds) * Rate, Workers);
+            = rnnoisesegments::segmentStarts(qint64(Seconds) * Rate, Measured);
         QVERIFY(starts.size() > Workers);
         for (int k = 1; k < starts.size(); ++k) {
             const int seam = int(starts[k]);
-            const double near = db(rmsOfDifference(out, m_oneThread, seam, seam + Rate) / signal);
-            qInfo("seam %d: difference %.1f dB below the speech over the next second", k, -near);
-            QVERIFY2(near <= -40.0, qPrintable(QString("seam %1: %2 dB").arg(k).arg(near)));
             const int step = largestStep(out, seam - Frame, seam + Frame);
             const int oneThreadStep = largestStep(m_oneThread, seam - Frame, seam + Frame);
             QVERIFY2(step <= oneThreadStep + 100,
@@ -202,10 +225,13 @@ private slots:
         const QString output = path("cancelled.pcm");
         const int threadsBefore = ::threadCount();
         int maxThreads = 0;
-        QVERIFY(!rnnoisesegments::denoisePcm(m_input, output, Workers, [&](double done) {
-            maxThreads = qMax(maxThreads, ::threadCount());
-            return done < 0.2;
-        }));
+        QVERIFY(!rnnoisesegments::denoisePcm(
+            m_input, output, 1, Workers,
+            [&](double done) {
+                maxThreads = qMax(maxThreads, ::threadCount());
+                return done < 0.2;
+            },
+            nullptr, Short));
         QCOMPARE(maxThreads, threadsBefore + Workers);
         // A joined thread can stay listed under /proc for a moment: the kernel wakes the joiner
         // before it takes the finished thread off the list. On a busy machine that moment shows.
@@ -215,18 +241,18 @@ private slots:
 
     // A run whose output is read as it is written (and handed on to a slower tool) begins no
     // segment more segments past the one the reader is in than it runs threads, and writes the
-    // same bytes as a run that nobody follows.
+    // same bytes as a run on more threads that nobody follows.
     void aFollowedRunKeepsNoFurtherAheadThanItsThreads()
     {
         constexpr int Running = 2;
         const qint64 samples = qint64(Seconds) * Rate;
-        const QVector<qint64> starts = rnnoisesegments::segmentStarts(samples, Workers);
+        const QVector<qint64> starts = rnnoisesegments::segmentStarts(samples, Short);
         QVERIFY(starts.size() >= Running + 3);
         WrittenFrames written;
         bool ok = false;
         std::thread run([&] {
             ok = rnnoisesegments::denoisePcm(
-                m_input, path("followed.pcm"), 1, Workers, {}, &written, Running);
+                m_input, path("followed.pcm"), 1, Running, {}, &written, Short);
             written.finish(ok);
         });
         // However the test ends, the reader lets the run through to its end.
@@ -248,7 +274,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(written.ended(), 60000);
         run.join();
         QVERIFY(ok);
-        QVERIFY(rnnoisesegments::denoisePcm(m_input, path("unfollowed.pcm"), Workers));
+        QVERIFY(rnnoisesegments::denoisePcm(
+            m_input, path("unfollowed.pcm"), 1, Workers, {}, nullptr, Short));
         QFile followed(path("followed.pcm")), unfollowed(path("unfollowed.pcm"));
         QVERIFY(followed.open(QIODevice::ReadOnly) && unfollowed.open(QIODevice::ReadOnly));
         QCOMPARE(followed.size(), samples * 2);
@@ -267,7 +294,7 @@ private slots:
         QFETCH(bool, inputExists);
         QFETCH(QString, output);
         const QString input = inputExists ? m_input : path("missing.pcm");
-        QVERIFY(!rnnoisesegments::denoisePcm(input, path(output), Workers));
+        QVERIFY(!rnnoisesegments::denoisePcm(input, path(output), 1, Workers, {}, nullptr, Short));
         QVERIFY(!QFile::exists(path(output)));
     }
 
