@@ -93,7 +93,7 @@ QTime AbstractJob::getRemainingTime(int percent) const
 
 void AbstractJob::start()
 {
-    m_keepsTemporaryOutput = false;
+    m_systemError = 0;
     setState(Running);
     m_estimateTimer.restart();
     m_runTimer.restart();
@@ -199,7 +199,11 @@ void AbstractJob::finishSuccessfully()
                                  << "failed after its run:" << m_successAction->error();
             appendLog(m_successAction->error() + QLatin1Char('\n'));
             appendLog(QStringLiteral("Failed with exit code 0\n"));
-            m_keepsTemporaryOutput = true;
+            m_systemError = m_successAction->systemError();
+            // An output that did not reach its folder is of no use where it lies: nothing can
+            // reach it there, and it may be as large as what filled the disk.
+            if (m_failureAction)
+                m_failureAction->run();
             setState(Failed);
             return;
         }

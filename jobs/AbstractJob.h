@@ -37,9 +37,9 @@ public:
     void setPostJobFailedAction(PostJobAction *action);
     void setHighPriority(bool high) { m_highPriority = high; }
 
-    // True after a run whose success action could not finish its work (its output could not be
-    // moved into place): the temporary output is then kept until the job is deleted.
-    bool keepsTemporaryOutput() const { return m_keepsTemporaryOutput; }
+    // After a run whose success action could not finish its work for a reason the system named
+    // (ENOSPC: the output folder's disk is full), that error number; 0 otherwise.
+    int systemError() const { return m_systemError; }
 
     // A file the run reads that nothing needs afterwards (a list or picture made for it): removed
     // when the run has ended for good, or with the job.
@@ -88,7 +88,7 @@ private:
     int m_runCount = 0;
     bool m_highPriority = false;
     bool m_held = false;
-    bool m_keepsTemporaryOutput = false;
+    int m_systemError = 0;
     QStringList m_temporaryFiles;
 };
 

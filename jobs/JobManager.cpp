@@ -110,8 +110,7 @@ void JobManager::onJobStateChanged(int jobId, AbstractJob::JobState jobState)
     emit jobStateChanged(jobId, jobState);
     if (jobState == AbstractJob::Failed || jobState == AbstractJob::Stopped) {
         AbstractJob *found = job(jobId);
-        if (found && !found->keepsTemporaryOutput()
-            && found->objectName().contains(QLatin1String(".pending")))
+        if (found && found->objectName().contains(QLatin1String(".pending")))
             QFile::remove(found->objectName());
     }
     scheduleNext();

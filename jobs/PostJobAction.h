@@ -21,10 +21,17 @@ public:
     // Empty unless run() could not do its work; a success action that reports an error turns
     // the job's end into a failure, so a finished output is never lost without a word.
     QString error() const { return m_error; }
+    // The system's error number behind error() (ENOSPC for a full disk), 0 when none.
+    int systemError() const { return m_systemError; }
 
 protected:
-    void setError(const QString &error) { m_error = error; }
+    void setError(const QString &error, int systemError = 0)
+    {
+        m_error = error;
+        m_systemError = systemError;
+    }
 
 private:
     QString m_error;
+    int m_systemError = 0;
 };

@@ -28,27 +28,30 @@ QString finalOutputPath(const QString &baseName, const QString &suffix)
         StoragePath::outputDir() + sanitizeFileName(baseName) + QLatin1Char('.') + suffix);
 }
 
-bool copyIntoPlace(const QString &tempPath, const QString &finalPath, QString *error)
+bool copyIntoPlace(
+    const QString &tempPath, const QString &finalPath, QString *error, int *errorNumber)
 {
     // Written under a hidden name first, so no reader ever takes a half-copied file for a
     // finished one; the checked copy fails the write that hit a full disk rather than a flush
     // after the last one that nobody checks.
     const QString part = QFileInfo(finalPath).absolutePath() + QStringLiteral("/.pending_")
         + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".part");
-    if (!platform::copyToNewFile(tempPath, part, error))
+    if (!platform::copyToNewFile(tempPath, part, error, errorNumber))
         return false;
     // Within one folder the rename is whole or nothing, and it never replaces an entry that
     // took the name meanwhile.
-    if (platform::moveNoReplace(part, finalPath, error) == platform::MoveResult::Moved)
+    if (platform::moveNoReplace(part, finalPath, error, errorNumber) == platform::MoveResult::Moved)
         return true;
     QFile::remove(part);
     return false;
 }
 
-bool moveIntoPlace(const QString &tempPath, const QString &finalPath, QString *error)
+bool moveIntoPlace(
+    const QString &tempPath, const QString &finalPath, QString *error, int *errorNumber)
 {
     QDir().mkpath(QFileInfo(finalPath).absolutePath());
     QString reason;
+    int number = 0;
     // An entry that was there before, a link included, is someone else's and stays.
     switch (platform::moveNoReplace(tempPath, finalPath, &reason)) {
     case platform::MoveResult::Moved:
@@ -57,14 +60,17 @@ bool moveIntoPlace(const QString &tempPath, const QString &finalPath, QString *e
         reason = QStringLiteral("the name was taken");
         break;
     case platform::MoveResult::Failed:
-        // Across file systems a rename cannot be done: a copy can.
-        if (copyIntoPlace(tempPath, finalPath, &reason)) {
+        // Across file systems a rename cannot be done: a copy can, and its failure is the one
+        // that tells why the file is not there.
+        if (copyIntoPlace(tempPath, finalPath, &reason, &number)) {
             QFile::remove(tempPath);
             return true;
         }
         break;
     }
     *error = QStringLiteral("Could not move %1 to %2: %3").arg(tempPath, finalPath, reason);
+    if (errorNumber)
+        *errorNumber = number;
     return false;
 }
 
@@ -158,8 +164,9 @@ void AVConverterPostJobAction::run()
     const QString suffix = suffixFor(m_tempPath, m_forcedSuffix);
     const QString finalPath = postjob::finalOutputPath(outputBaseName(*m_item), suffix);
     QString error;
-    if (!postjob::moveIntoPlace(m_tempPath, finalPath, &error)) {
-        setError(error);
+    int systemError = 0;
+    if (!postjob::moveIntoPlace(m_tempPath, finalPath, &error, &systemError)) {
+        setError(error, systemError);
         return;
     }
     m_item->setOutputFilePath(QFileInfo(finalPath).absoluteFilePath());
@@ -208,8 +215,9 @@ void ImageConverterPostJobAction::run()
     const QString base = given.isEmpty() ? QFileInfo(m_item->filePath()).completeBaseName() : given;
     const QString finalPath = postjob::finalOutputPath(base, suffixFor(m_tempPath, m_forcedSuffix));
     QString error;
-    if (!postjob::moveIntoPlace(m_tempPath, finalPath, &error)) {
-        setError(error);
+    int systemError = 0;
+    if (!postjob::moveIntoPlace(m_tempPath, finalPath, &error, &systemError)) {
+        setError(error, systemError);
         return;
     }
     m_item->setOutputFilePath(QFileInfo(finalPath).absoluteFilePath());

@@ -92,11 +92,15 @@ namespace postjob {
 // The output folder path for a finished file: base name made safe, suffix, made unique.
 QString finalOutputPath(const QString &baseName, const QString &suffix);
 // Moves the temporary output to finalPath, creating its folder; false (with the reason in
-// error) when the file could not be moved. The output folder then holds no part of it.
-bool moveIntoPlace(const QString &tempPath, const QString &finalPath, QString *error);
+// error, and the system's error number, 0 when it named none, in errorNumber when one is given)
+// when the file could not be moved. The output folder then holds no part of it.
+bool moveIntoPlace(
+    const QString &tempPath, const QString &finalPath, QString *error, int *errorNumber = nullptr);
 // The move across file systems: copies the file to finalPath through a hidden part file beside
-// it, checking every write; false (with the reason in error) when the whole file did not arrive,
-// and then nothing of it is left there. The temporary output itself stays.
-bool copyIntoPlace(const QString &tempPath, const QString &finalPath, QString *error);
+// it, checking every write; false (with the reason in error and errorNumber, as above) when the
+// whole file did not arrive, and then nothing of it is left there. The temporary output itself
+// stays.
+bool copyIntoPlace(
+    const QString &tempPath, const QString &finalPath, QString *error, int *errorNumber = nullptr);
 
 } // namespace postjob

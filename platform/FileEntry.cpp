@@ -85,7 +85,7 @@ bool entryExists(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
-MoveResult moveNoReplace(const QString &from, const QString &to, QString *error)
+MoveResult moveNoReplace(const QString &from, const QString &to, QString *error, int *errorNumber)
 {
     const QByteArray source = QFile::encodeName(from);
     const QByteArray target = QFile::encodeName(to);
@@ -106,11 +106,16 @@ MoveResult moveNoReplace(const QString &from, const QString &to, QString *error)
         return MoveResult::Moved;
     const int failure = errno;
     *error = reason(failure);
+    if (errorNumber)
+        *errorNumber = failure;
     return failure == EEXIST ? MoveResult::Taken : MoveResult::Failed;
 }
 
-bool copyToNewFile(const QString &from, const QString &to, QString *error)
+bool copyToNewFile(const QString &from, const QString &to, QString *error, int *errorNumber)
 {
+    int unused = 0;
+    int &number = errorNumber ? *errorNumber : unused;
+    number = 0;
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly)) {
         *error = in.errorString();
@@ -120,7 +125,8 @@ bool copyToNewFile(const QString &from, const QString &to, QString *error)
     const int fd
         = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
-        *error = reason(errno);
+        number = errno;
+        *error = reason(number);
         return false;
     }
     int failure = 0;
@@ -135,9 +141,10 @@ bool copyToNewFile(const QString &from, const QString &to, QString *error)
         failure = errno;
     if (in.error() != QFileDevice::NoError)
         *error = in.errorString();
-    else if (failure != 0)
+    else if (failure != 0) {
+        number = failure;
         *error = reason(failure);
-    else if (copied != in.size())
+    } else if (copied != in.size())
         *error = QStringLiteral("the copy came out shorter than the file");
     else
         return true;

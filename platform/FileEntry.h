@@ -25,13 +25,17 @@ enum class MoveResult {
 };
 
 // Gives the file at from the name to, in one step, when no entry holds to; never replaces an
-// entry and never follows a link at to. The reason of anything but Moved goes to error.
-MoveResult moveNoReplace(const QString &from, const QString &to, QString *error);
+// entry and never follows a link at to. The reason of anything but Moved goes to error, and the
+// system's error number to errorNumber when one is given.
+MoveResult moveNoReplace(
+    const QString &from, const QString &to, QString *error, int *errorNumber = nullptr);
 
 // Copies the file at from into a new file to, which this call creates (never over an entry,
 // never through a link), checking every write and the length at the end. False with the reason
-// in error, and then nothing is left at to.
-bool copyToNewFile(const QString &from, const QString &to, QString *error);
+// in error (and the system's error number, 0 when the system named none, in errorNumber when one
+// is given), and then nothing is left at to.
+bool copyToNewFile(
+    const QString &from, const QString &to, QString *error, int *errorNumber = nullptr);
 
 // Walks the plain files under folder and its subfolders in the order the system lists them,
 // leaving out hidden entries and links (a linked folder is not entered). visit gets each file's

@@ -2050,6 +2050,33 @@ Vill du verkligen avsluta?</translation>
     </message>
 </context>
 <context>
+    <name>JobFailureText</name>
+    <message>
+        <source>No space left on device</source>
+        <translation>Inget utrymme kvar på enheten</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Diskkvoten har överskridits</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Filen är för stor</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Åtkomst nekas</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operationen är inte tillåten</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Skrivskyddat filsystem</translation>
+    </message>
+</context>
+<context>
     <name>AudioEnhancerSetting</name>
     <message>
         <source> Analyze audio loudness and balance the volume automatically.</source>

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -109,7 +110,7 @@ private slots:
     void outputWithoutMediaFailsTheJob();
     void gifHistoryShowsItsOwnFirstFrame();
     void imageConversion();
-    void failedMoveFailsTheJobAndKeepsTheOutput();
+    void failedMoveFailsTheJobAndDropsTheOutput();
     void copyIntoPlaceTakesWholeFilesOnly_data();
     void copyIntoPlaceTakesWholeFilesOnly();
     void moveIntoPlaceNeverReplacesAnEntry_data();
@@ -415,7 +416,7 @@ void tst_PostJobActions::imageConversion()
     QCOMPARE(QFileInfo(unnamed.outputFilePath()).fileName(), QString("photo.png"));
 }
 
-void tst_PostJobActions::failedMoveFailsTheJobAndKeepsTheOutput()
+void tst_PostJobActions::failedMoveFailsTheJobAndDropsTheOutput()
 {
     // Nothing can be moved or copied into an immutable folder, whatever the rights of the test.
     QVERIFY(QDir().mkpath(m_outDir));
@@ -443,13 +444,15 @@ void tst_PostJobActions::failedMoveFailsTheJobAndKeepsTheOutput()
 
     QCOMPARE(added.count(), 0);
     QVERIFY(item.outputFilePath().isEmpty());
+    // The log keeps the system's words, and the job the cause behind them.
     QVERIFY(job->getLog().contains("Could not move"));
+    QVERIFY(job->getLog().contains(qt_error_string(EPERM)));
+    QCOMPARE(job->systemError(), EPERM);
     QVERIFY(QDir(m_outDir).isEmpty()); // nothing half-written
-    QTest::qWait(200);
-    QVERIFY(QFile::exists(temp)); // kept while the job lives
+    // Nothing can reach the output where it lies: it goes with the failure, not with the job.
+    QVERIFY(!QFile::exists(temp));
     JobManager::instance()->cancelJob(job->getJobId());
     QTRY_VERIFY_WITH_TIMEOUT(job.isNull(), 120000);
-    QVERIFY(!QFile::exists(temp));
 }
 
 void tst_PostJobActions::copyIntoPlaceTakesWholeFilesOnly_data()
@@ -459,11 +462,13 @@ void tst_PostJobActions::copyIntoPlaceTakesWholeFilesOnly_data()
     // What holds the name meanwhile: nothing, a file, a link to nothing outside the folder.
     QTest::addColumn<QString>("taken");
     QTest::addColumn<bool>("moved");
-    QTest::newRow("room for all") << qint64(-1) << "" << true;
-    QTest::newRow("full in the first block") << qint64(64 * 1024) << "" << false;
-    QTest::newRow("full in the last bytes") << qint64(300 * 1024 - 100) << "" << false;
-    QTest::newRow("name taken meanwhile") << qint64(-1) << "file" << false;
-    QTest::newRow("a dangling link took the name") << qint64(-1) << "link" << false;
+    // The system's error number told with the failure.
+    QTest::addColumn<int>("errorNumber");
+    QTest::newRow("room for all") << qint64(-1) << "" << true << 0;
+    QTest::newRow("full in the first block") << qint64(64 * 1024) << "" << false << EFBIG;
+    QTest::newRow("full in the last bytes") << qint64(300 * 1024 - 100) << "" << false << EFBIG;
+    QTest::newRow("name taken meanwhile") << qint64(-1) << "file" << false << EEXIST;
+    QTest::newRow("a dangling link took the name") << qint64(-1) << "link" << false << EEXIST;
 }
 
 void tst_PostJobActions::copyIntoPlaceTakesWholeFilesOnly()
@@ -471,6 +476,7 @@ void tst_PostJobActions::copyIntoPlaceTakesWholeFilesOnly()
     QFETCH(qint64, writable);
     QFETCH(QString, taken);
     QFETCH(bool, moved);
+    QFETCH(int, errorNumber);
     QByteArray content(300 * 1024, Qt::Uninitialized);
     QRandomGenerator rng(7);
     for (char &byte : content)
@@ -501,12 +507,14 @@ void tst_PostJobActions::copyIntoPlaceTakesWholeFilesOnly()
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
     }
     QString error;
-    const bool done = postjob::copyIntoPlace(temp, finalPath, &error);
+    int number = -1;
+    const bool done = postjob::copyIntoPlace(temp, finalPath, &error, &number);
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, oldHandler);
 
     QCOMPARE(done, moved);
     QCOMPARE(error.isEmpty(), moved);
+    QCOMPARE(number, errorNumber);
     QVERIFY(QFile::exists(temp)); // the job's failure action, not the copy, removes it
     QFile result(finalPath);
     if (moved || taken == "file") {

@@ -77,6 +77,14 @@ private slots:
         QVERIFY(piped && piped->encoderFeed());
         QCOMPARE(piped->mode(), mode);
         const QString pipedWork = piped->workPath();
+        // The row removes what its run wrote once the export has ended: it is read as the run
+        // ends, while the encoder is still at work.
+        QByteArray pipedEnhanced;
+        QByteArray pipedLevelled;
+        connect(piped, &AudioEnhancementRun::sFinished, this, [&] {
+            pipedEnhanced = contents(AudioEnhancementRun::enhancedPathOf(pipedWork));
+            pipedLevelled = contents(AudioEnhancementRun::loudnessPathOf(pipedWork));
+        });
         QTRY_COMPARE_WITH_TIMEOUT(m_finished->size(), 1, ExportTimeoutMs);
         const QString exported = m_item->outputFilePath();
         QVERIFY(QFileInfo(exported).size() > 0);
@@ -98,11 +106,11 @@ private slots:
 
         const QByteArray enhanced = contents(steps.enhancedPath());
         QVERIFY(enhanced.size() > 44);
-        QVERIFY(contents(AudioEnhancementRun::enhancedPathOf(pipedWork)) == enhanced);
+        QVERIFY(pipedEnhanced == enhanced);
         if (levelling) {
             const QByteArray levelled = contents(steps.loudnessPath());
             QVERIFY(levelled.size() > 44);
-            QVERIFY(contents(AudioEnhancementRun::loudnessPathOf(pipedWork)) == levelled);
+            QVERIFY(pipedLevelled == levelled);
         }
         QVERIFY(contents(exported) == contents(plan.temporaryOutput));
     }

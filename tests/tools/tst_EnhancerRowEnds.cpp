@@ -2,17 +2,79 @@
 // failures with their reasons, cancelling and removing the row on the way.
 #include "EnhancerRowFixture.h"
 
+#include "core/Config.h"
 #include "core/Database.h"
 #include "formats/ui/OutputFormatDialog.h"
 #include "tests/support/FakeTools.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/RunSlotHolder.h"
 
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QTranslator>
+
+#include <cerrno>
+#include <cstring>
+#include <linux/capability.h>
+#include <sys/mount.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using testsupport::FakeTools;
 using testsupport::MediaFactory;
 using testsupport::RunSlotHolder;
+
+namespace {
+
+// Root passes over file modes. For as long as this lives, the calling thread, which moves
+// finished outputs into place, is held to them like anyone else; the tools it starts meanwhile
+// take the power back as they start.
+class HeldToFileModes
+{
+public:
+    HeldToFileModes()
+    {
+        m_header.version = _LINUX_CAPABILITY_VERSION_3;
+        m_header.pid = 0;
+        if (::syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        __user_cap_data_struct held[2];
+        std::memcpy(held, m_saved, sizeof held);
+        held[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        m_changed = ::syscall(SYS_capset, &m_header, held) == 0;
+    }
+    ~HeldToFileModes()
+    {
+        if (m_changed)
+            ::syscall(SYS_capset, &m_header, m_saved);
+    }
+
+private:
+    __user_cap_header_struct m_header {};
+    __user_cap_data_struct m_saved[2] {};
+    bool m_changed = false;
+};
+
+// An output folder that cannot take a file, for one case, and what the case changed for it,
+// undone however the case ends.
+struct UnplaceableOutput
+{
+    QString folder;
+    QString storedOutput = Config::instance()->getStoragePath();
+    bool mounted = false;
+    QTranslator german;
+
+    ~UnplaceableOutput()
+    {
+        QCoreApplication::removeTranslator(&german);
+        StoragePath::setOutputDir(storedOutput);
+        if (mounted)
+            ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+};
+
+} // namespace
 
 class tst_EnhancerRowEnds : public EnhancerRowFixture
 {
@@ -130,6 +192,64 @@ private slots:
         QVERIFY(m_row->findChild<QWidget *>("btnOpen")->isHidden());
         QCOMPARE(added.size(), 0);
         QVERIFY(m_item->outputFilePath().isEmpty());
+    }
+
+    // An output folder that cannot take the finished file: the row names the cause in the
+    // user's language, the log keeps the system's words, no history is written, and nothing of
+    // the export is left at once, neither in the output folder nor in the temporary one.
+    void unplaceableOutputNamesTheCause_data()
+    {
+        QTest::addColumn<int>("cause");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("full disk")
+            << ENOSPC << "Auf dem Gerät ist kein Speicherplatz mehr verfügbar";
+        QTest::newRow("read-only drive") << EROFS << "Dateisystem ist nur lesbar";
+        QTest::newRow("no rights") << EACCES << "Keine Berechtigung";
+    }
+    void unplaceableOutputNamesTheCause()
+    {
+        QFETCH(int, cause);
+        QFETCH(QString, shown);
+        if (cause != EACCES && ::geteuid() != 0)
+            QSKIP("Only root can mount the small file system this case needs.");
+        UnplaceableOutput output;
+        output.folder = m_dir.filePath(QString("out-%1").arg(cause));
+        QVERIFY(QDir().mkpath(output.folder));
+        if (cause == EACCES) {
+            QVERIFY(QFile::setPermissions(output.folder, QFile::ReadOwner | QFile::ExeOwner));
+        } else {
+            // A few pages: the recording's MP3 does not fit.
+            output.mounted = ::mount("tmpfs", QFile::encodeName(output.folder).constData(), "tmpfs",
+                                 cause == EROFS ? MS_RDONLY : 0, "size=16k,mode=0755")
+                == 0;
+            QVERIFY2(output.mounted, std::strerror(errno));
+        }
+        StoragePath::setOutputDir(output.folder);
+        QVERIFY(output.german.load(":/ts/de.qm"));
+        QCoreApplication::installTranslator(&output.german);
+        makeRow(m_source, m_sourceInfo, audioFormat("MP3"));
+        QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
+        {
+            std::unique_ptr<HeldToFileModes> held;
+            if (cause == EACCES)
+                held = std::make_unique<HeldToFileModes>();
+            startExport();
+            QTRY_COMPARE_WITH_TIMEOUT(m_row->rowState(), int(AbstractJob::Failed), ExportTimeoutMs);
+        }
+
+        const QLabel *said = m_row->findChild<QLabel *>("contactSupportTeam");
+        QVERIFY(said->isVisible());
+        QCOMPARE(said->text(), shown);
+        const AbstractJob *job = JobManager::instance()->job(m_row->jobId());
+        QVERIFY(job);
+        QVERIFY2(job->getLog().contains(qt_error_string(cause)), qPrintable(job->getLog()));
+        QCOMPARE(added.size(), 0);
+        QVERIFY(m_item->outputFilePath().isEmpty());
+        QCOMPARE(
+            QDir(output.folder)
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList());
+        QVERIFY2(exportFiles().isEmpty(), qPrintable(exportFiles().join('\n')));
     }
 
     void cancelDuringEnhancementLeavesNothing()

@@ -192,11 +192,32 @@ void AVEnhancerListItemWidget::showStateLook()
         showProgress();
     else
         m_ui->progressText->setText(m_progressText);
+    showFailureText();
 }
+
+void AVEnhancerListItemWidget::showFailureText()
+{
+    m_ui->contactSupportTeam->setText(m_failureCause != 0
+            ? failureCauseText(m_failureCause)
+            : tr("Failed to convert. Please contact us >"));
+}
+
 void AVEnhancerListItemWidget::takeJobFailure()
 {
-    const QString detail = jobFailureText(JobManager::instance()->job(m_jobId));
+    const AbstractJob *job = JobManager::instance()->job(m_jobId);
+    const QString detail = jobFailureText(job);
     m_failureReason = detail.isEmpty() ? tr("The enhanced audio could not be converted.") : detail;
+    m_failureCause = jobFailureCause(job);
+}
+
+void AVEnhancerListItemWidget::onJobStateChanged(int jobId, AbstractJob::JobState jobState)
+{
+    // The enhanced audio was the final job's input and nothing else's: it goes when the job
+    // ends, whatever its end, unless the run writing it still feeds the job.
+    if (jobId == m_jobId && (jobState == AbstractJob::Completed || jobState == AbstractJob::Failed)
+        && !encoderFollowsRun())
+        dropRuns();
+    AVToolRowWidget::onJobStateChanged(jobId, jobState);
 }
 void AVEnhancerListItemWidget::onBtnConvertClicked()
 {
@@ -240,6 +261,9 @@ bool AVEnhancerListItemWidget::encoderFollowsRun() const
 void AVEnhancerListItemWidget::onRunFinished(AudioEnhancementRun *run, bool ok)
 {
     run->deleteLater();
+    // What a failed run made is of no use: a new export makes its own.
+    if (!ok)
+        AudioEnhancementRun::removeWorkFiles(run->workPath());
     if (run->encodeStarted()) {
         if (!ok) {
             // The encoder goes before the run lets its input end, so a cut stream is never
@@ -280,6 +304,7 @@ void AVEnhancerListItemWidget::showExportStarted()
 {
     m_state = AbstractJob::Idle;
     m_failureReason.clear();
+    m_failureCause = 0;
     m_progress = EnhancementProgress();
     setProgressText(tr("Waiting"));
     m_enhancing = true;
@@ -417,6 +442,7 @@ void AVEnhancerListItemWidget::retranslate()
         return;
     m_ui->retranslateUi(this);
     m_ui->progressText->setText(m_progressText);
+    showFailureText();
 }
 
 const char *const AVEnhancerListItemWidget::kSharedTexts[]

@@ -63,6 +63,7 @@ signals:
     void sExportStarted();
 
 public slots:
+    void onJobStateChanged(int jobId, AbstractJob::JobState jobState) override;
     void onProgressUpdated(int jobId, double progress) override;
     void onBtnCancelConvertClicked() override;
     // An export of this row alone.
@@ -86,6 +87,8 @@ private:
     // The panels and progress of the row's state, and the busy look of an export under way.
     void showStateLook();
     void showExportLook();
+    // The failed look's words: the cause when the user can set it right, else the support link.
+    void showFailureText();
     void startConversion();
     void onRunFinished(AudioEnhancementRun *run, bool ok);
     // Whether the row's own run is under way with the export's encoder reading it as it goes:
@@ -115,6 +118,8 @@ private:
     QPointer<AudioEnhancementRun> m_run;
     QStringList m_workPaths;
     QString m_progressText;
+    // Why the last export failed, when it is a cause the user can set right (jobFailureCause).
+    int m_failureCause = 0;
     bool m_enhancing = false;
     EnhancementProgress m_progress;
     // The base's texts, listed for extraction into this row's context.
