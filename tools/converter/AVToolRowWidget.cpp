@@ -357,6 +357,15 @@ void AVToolRowWidget::setAudioParams(AVOutputFormat format, const QString &codec
     m_codec = codec;
     m_sampleRate = sampleRate;
     m_channel = channel;
+    if (m_customAudioWhenDiffers && !differs) {
+        // A choice that is the source's may still not be what the output is written with
+        // without it (a source the job converts on the way): it is then the row's own.
+        AVOutputFormat plain = format;
+        plain.audioPreset.customAudio = false;
+        const WrittenAudio written = writtenAudio(plain);
+        differs = (written.sampleRate > 0 && sampleRate.toInt() != written.sampleRate)
+            || (written.channels > 0 && channel.toInt() != written.channels);
+    }
     AudioPreset &audio = format.audioPreset;
     audio.channel = channel;
     audio.codec = audioEncoderName(codec);
