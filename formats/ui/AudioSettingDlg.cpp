@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 #include "core/GAnalytics.h"
 #include "core/ui/FormStyle.h"
 #include "formats/FormatTable.h"
@@ -113,9 +115,13 @@ void AudioSettingDlg::setOutputFormat(const AVOutputFormat &format, const QStrin
         m_ui->com_codex->addItems(codecs);
         m_ui->com_codex->setCurrentIndex(codecs.indexOf(choice));
     }
+    // What the row told of the former container's output does not hold for this one.
+    m_writtenCodec = choice;
+    m_writtenSampleRate.clear();
+    m_writtenChannels.clear();
     {
         const QSignalBlocker blocker(m_ui->com_sample_rate);
-        fillSampleRates(choice, m_sourceSampleRate);
+        fillSampleRates(choice, openingSampleRate());
     }
     {
         const QSignalBlocker blocker(m_ui->com_channels);
@@ -126,16 +132,49 @@ void AudioSettingDlg::setOutputFormat(const AVOutputFormat &format, const QStrin
             m_ui->com_channels->setCurrentIndex(0);
         } else {
             m_ui->com_channels->addItems({ tr("Mono"), tr("Stereo") });
-            m_ui->com_channels->setCurrentIndex(m_sourceChannels == QLatin1String("1") ? 0 : 1);
+            m_ui->com_channels->setCurrentIndex(openingChannels() == QLatin1String("1") ? 0 : 1);
         }
     }
 }
 
+void AudioSettingDlg::setWrittenAudio(int sampleRate, int channels)
+{
+    m_writtenSampleRate = sampleRate > 0 ? QString::number(sampleRate) : QString();
+    m_writtenChannels = channels > 0 ? QString::number(channels) : QString();
+    const int codecIndex = m_ui->com_codex->findText(m_writtenCodec);
+    if (m_writtenCodec.isEmpty() || codecIndex < 0)
+        return;
+    // Quietly: the row's own account of its output is no choice of the user's.
+    const QSignalBlocker codecBlocker(m_ui->com_codex);
+    const QSignalBlocker rateBlocker(m_ui->com_sample_rate);
+    const QSignalBlocker channelBlocker(m_ui->com_channels);
+    m_ui->com_codex->setCurrentIndex(codecIndex);
+    fillSampleRates(m_writtenCodec, openingSampleRate());
+    selectOpeningChannels();
+}
+
+QString AudioSettingDlg::openingSampleRate() const
+{
+    return m_writtenSampleRate.isEmpty() ? m_sourceSampleRate : m_writtenSampleRate;
+}
+
+QString AudioSettingDlg::openingChannels() const
+{
+    return m_writtenChannels.isEmpty() ? m_sourceChannels : m_writtenChannels;
+}
+
 // Lists the codec's rates and selects the preferred one, or the highest when it is not listed.
+// The rate the output is written with is listed for its codec, so the list can show it.
 void AudioSettingDlg::fillSampleRates(const QString &codec, const QString &preferred)
 {
+    QList<int> values = sampleRatesForCodec(codec);
+    const int written = m_writtenSampleRate.toInt();
+    if (codec == m_writtenCodec && written > 0 && !values.contains(written)) {
+        values << written;
+        std::sort(values.begin(), values.end());
+    }
     QStringList rates;
-    for (int rate : sampleRatesForCodec(codec))
+    for (int rate : qAsConst(values))
         rates << QString::number(rate);
     m_ui->com_sample_rate->clear();
     m_ui->com_sample_rate->addItems(rates);
@@ -205,9 +244,9 @@ void AudioSettingDlg::getSettings(
     m_ui->check_apply_all->setChecked(false);
 }
 
-void AudioSettingDlg::selectChannelsOfSource()
+void AudioSettingDlg::selectOpeningChannels()
 {
-    const QString wanted = m_sourceChannels == QLatin1String("1") ? tr("Mono") : tr("Stereo");
+    const QString wanted = openingChannels() == QLatin1String("1") ? tr("Mono") : tr("Stereo");
     const int index = m_ui->com_channels->findText(wanted);
     if (index >= 0)
         m_ui->com_channels->setCurrentIndex(index);
@@ -216,12 +255,15 @@ void AudioSettingDlg::selectChannelsOfSource()
 void AudioSettingDlg::resetToSource()
 {
     m_ui->check_apply_all->setChecked(false);
-    selectChannelsOfSource();
-    const int codecIndex = m_ui->com_codex->findText(m_sourceCodec.toUpper());
-    if (!m_sourceCodec.isEmpty() && codecIndex >= 0)
+    selectOpeningChannels();
+    // Back to what the output is written with, where the row told it, else to the source.
+    const QString codec = m_writtenSampleRate.isEmpty() ? m_sourceCodec.toUpper() : m_writtenCodec;
+    const int codecIndex = m_ui->com_codex->findText(codec);
+    if (!codec.isEmpty() && codecIndex >= 0)
         m_ui->com_codex->setCurrentIndex(codecIndex);
-    const int rateIndex = m_ui->com_sample_rate->findText(m_sourceSampleRate);
-    if (!m_sourceSampleRate.isEmpty() && rateIndex >= 0)
+    const QString rate = openingSampleRate();
+    const int rateIndex = m_ui->com_sample_rate->findText(rate);
+    if (!rate.isEmpty() && rateIndex >= 0)
         m_ui->com_sample_rate->setCurrentIndex(rateIndex);
     reject();
 }

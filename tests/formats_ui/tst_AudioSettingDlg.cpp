@@ -68,6 +68,7 @@ private slots:
     void unknownCodecChangesNothing();
     void applyToAllIsClearedOnlyByAnAcceptedRead();
     void cancelResetsToTheSource();
+    void opensOnWhatTheRowWrites();
     void channelEntriesFollowTheLanguage();
     void probeReportWithCarriageReturns();
     void failedProbeKeepsThePreviousSource();
@@ -260,6 +261,35 @@ void tst_AudioSettingDlg::cancelResetsToTheSource()
     QCOMPARE(combo(&dialog, "com_channels")->currentText(), QString("Mono"));
     QVERIFY(!dialog.findChild<QCheckBox *>("check_apply_all")->isChecked());
     QCOMPARE(settingsOf(dialog).resetCodec, false);
+}
+
+// A row that writes its output at a rate of its own (a 16 kHz recording kept at 16 kHz in MP3)
+// has the dialog open on that rate, listed though the codec's table lacks it, and Cancel go
+// back to it; another container forgets it until the row tells it again.
+void tst_AudioSettingDlg::opensOnWhatTheRowWrites()
+{
+    AudioSettingDlg dialog;
+    dialog.setOutputFormat(formatFor("MP3"), media("stereo44.mp3"));
+    dialog.setWrittenAudio(16000, 1);
+    QComboBox *rates = combo(&dialog, "com_sample_rate");
+    QCOMPARE(entries(rates), QStringList({ "16000", "22050", "32000", "44100", "48000" }));
+    QCOMPARE(rates->currentText(), QString("16000"));
+    QCOMPARE(combo(&dialog, "com_channels")->currentText(), QString("Mono"));
+
+    rates->setCurrentText("48000");
+    combo(&dialog, "com_channels")->setCurrentText("Stereo");
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        QTest::mouseClick(dialog.findChild<QPushButton *>("cancel_btn"), Qt::LeftButton);
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    QCOMPARE(rates->currentText(), QString("16000"));
+    QCOMPARE(combo(&dialog, "com_channels")->currentText(), QString("Mono"));
+    const Settings kept = settingsOf(dialog);
+    QCOMPARE(kept.sampleRate, QString("16000"));
+    QCOMPARE(kept.channel, QString("1"));
+
+    dialog.setOutputFormat(formatFor("FLAC"), media("stereo44.mp3"));
+    QCOMPARE(entries(rates), QStringList({ "22050", "32000", "44100", "48000", "96000" }));
 }
 
 void tst_AudioSettingDlg::channelEntriesFollowTheLanguage()

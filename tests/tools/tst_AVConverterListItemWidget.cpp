@@ -621,6 +621,29 @@ private slots:
         QCOMPARE(dialog->findChild<QComboBox *>("com_sample_rate")->currentText(), rate);
     }
 
+    // A recording at a rate the codec's list lacks is written at its own rate: the settings
+    // open on that rate, not on the list's highest.
+    void settingsOpenOnTheWrittenRate()
+    {
+        const QString source = m_dir.filePath("phone call.wav");
+        QVERIFY(testsupport::MediaFactory::makeAudio(source, 0.2, 16000, 1));
+        MediaInfo media = mediaOf(0, 0);
+        media.audio.codecName = "pcm_s16le";
+        media.audio.sampleRate = 16000;
+        media.audio.channels = 1;
+        AVConverterListItemWidget *row = addRow(*m_list, source, media, formatOf("MP3", 0));
+        EncoderCapabilities::instance()->waitForLearning();
+        QTRY_VERIFY_WITH_TIMEOUT(button(row, "btnAudio")->toolTip().endsWith(" 16000Hz 1ch"),
+            testsupport::kFfmpegAnswerMs);
+        AudioSettingDlg::setNextAnswer(QDialog::Rejected);
+        row->openAudioSetting();
+        auto *dialog = row->findChild<AudioSettingDlg *>();
+        QVERIFY(dialog);
+        QCOMPARE(
+            dialog->findChild<QComboBox *>("com_sample_rate")->currentText(), QString("16000"));
+        QCOMPARE(dialog->findChild<QComboBox *>("com_channels")->currentText(), QString("Mono"));
+    }
+
     void applyToAllGoesThroughThePage()
     {
         AVConverterListItemWidget *row = addRow(*m_list, m_song, mediaOf(0, 0), formatOf("MP3", 0));

@@ -475,6 +475,29 @@ private slots:
         }
     }
 
+    // The export writes from the enhanced audio, at most 48 kHz: a choice that is the source's
+    // own 96 kHz still differs from what would be written without it, and is written.
+    void aChoiceOfTheSourcesRateIsWrittenAtIt()
+    {
+        const QString source = m_dir.filePath("studio.flac");
+        QVERIFY(MediaFactory::makeAudio(source, 0.3, 96000, 2));
+        FFProbe probe;
+        QVERIFY(probe.probe(source, 10000));
+        delete m_list->takeItem(0);
+        makeRow(source, probe.getMediaInfo());
+        AVOutputFormat flac;
+        flac.mediaType = MediaKind::Audio;
+        flac.suffix = "FLAC";
+        m_row->onOutputFormatChanged(flac);
+        learnWhatTheEncodersTake();
+        QTRY_COMPARE(child<QPushButton>("btnAudio")->toolTip(), QString("flac 48000Hz Stereo"));
+        // As the list hands over a choice made on a row whose source it is.
+        m_row->applyAudioCodec("flac", "96000", "2", false);
+        QVERIFY(m_item->outputFormat().audioPreset.customAudio);
+        learnWhatTheEncodersTake();
+        QTRY_COMPARE(child<QPushButton>("btnAudio")->toolTip(), QString("flac 96000Hz Stereo"));
+    }
+
     void rename()
     {
         child<QPushButton>("btnRename")->click();

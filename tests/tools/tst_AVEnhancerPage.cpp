@@ -9,7 +9,10 @@
 #include "core/StoragePath.h"
 #include "core/ui/FileDialogs.h"
 #include "finished/FinishedWd.h"
+#include "formats/EncoderCapabilities.h"
+#include "formats/ui/AudioSettingDlg.h"
 #include "jobs/JobManager.h"
+#include "media/FFProbe.h"
 #include "media/intake/AddFileFailedDialog.h"
 #include "media/intake/AddFileWd.h"
 #include "tests/support/MediaFactory.h"
@@ -25,6 +28,7 @@
 #include "widgets/StdDeleteFileQuestionDialog.h"
 #include "widgets/StdIconDropdown.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +66,36 @@ private:
     QStringList outputs() const
     {
         return QDir(m_out).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    // What a row's audio settings show of its output: the selected rate and channels.
+    static QString audioSettingsShown(AVEnhancerListItemWidget *row)
+    {
+        auto *dialog = row->findChild<AudioSettingDlg *>();
+        if (!dialog)
+            return QString();
+        return dialog->findChild<QComboBox *>("com_sample_rate")->currentText() + "Hz "
+            + dialog->findChild<QComboBox *>("com_channels")->currentText();
+    }
+
+    // Each row's button text and audio settings once what the encoders take is learnt, by
+    // source file name.
+    void rowsAudioTexts(QHash<QString, QStringList> *texts)
+    {
+        EncoderCapabilities::instance()->waitForLearning();
+        for (int i = 0; i < list()->count(); ++i) {
+            AVEnhancerListItemWidget *row = list()->rowAt(i);
+            // A row makes its form when it first comes into view.
+            list()->scrollToItem(list()->item(i));
+            QPushButton *audio = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((audio = row->findChild<QPushButton *>("btnAudio")), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                !audio->toolTip().endsWith(QChar(0x2026)), testsupport::kFfmpegAnswerMs);
+            AudioSettingDlg::setNextAnswer(QDialog::Rejected);
+            row->openAudioSetting();
+            const QString name = QFileInfo(row->listWidgetItem()->filePath()).completeBaseName();
+            texts->insert(name, { audio->toolTip(), audioSettingsShown(row) });
+        }
     }
 
     void shoot(const QString &name)
@@ -248,6 +282,55 @@ private slots:
             QCOMPARE(row->enhancementMode(),
                 int(saved ? AudioEnhancementRun::Music : AudioEnhancementRun::Voice));
             QCOMPARE(row->autoVolume(), saved);
+        }
+    }
+
+    // A row and its audio settings show the rate and channels the export writes, for sources
+    // at the common rates, in each of the page's formats, and after the page's format changed
+    // under an open-once audio settings dialog.
+    void rowsShowTheAudioTheyWrite()
+    {
+        QStringList sources;
+        for (const auto &[rate, channels] : QList<QPair<int, int>> { { 8000, 1 }, { 16000, 1 },
+                 { 22050, 2 }, { 44100, 1 }, { 48000, 2 }, { 96000, 2 } }) {
+            sources << m_dir.filePath(QString("rate %1.wav").arg(rate));
+            if (!QFile::exists(sources.last()))
+                QVERIFY(MediaFactory::makeAudio(sources.last(), 0.3, rate, channels));
+        }
+        auto *formats = child<StdIconDropdown>("outputformat_cBox");
+        // Each round lists the sources in the page's format, has their audio settings opened,
+        // then switches the page to the round's format and exports.
+        for (const QString suffix : { "MP3", "FLAC", "WAV" }) {
+            addFiles(sources, sources.size());
+            QHash<QString, QStringList> shown;
+            rowsAudioTexts(&shown);
+            formats->setCurrentText(suffix);
+            QCOMPARE(m_page->outputFormat().suffix, QString(suffix));
+            rowsAudioTexts(&shown);
+            if (QTest::currentTestFailed())
+                return;
+            exportButton()->click();
+            QTRY_COMPARE_WITH_TIMEOUT(list()->count(), 0, ExportTimeoutMs);
+            QCOMPARE(outputs().size(), sources.size());
+            for (const QString &name : outputs()) {
+                FFProbe probe;
+                QVERIFY(probe.probe(QDir(m_out).filePath(name), 10000));
+                const MediaInfo::Audio audio = probe.getMediaInfo().audio;
+                const QString written = QString("%1Hz %2")
+                                            .arg(audio.sampleRate)
+                                            .arg(audio.channels == 1      ? "Mono"
+                                                    : audio.channels == 2 ? "Stereo"
+                                                                          : "?");
+                const QString base = QFileInfo(name).completeBaseName();
+                QVERIFY2(shown.contains(base), qPrintable(name));
+                QVERIFY2(shown[base].at(0).endsWith(" " + written),
+                    qPrintable(QString("%1 %2: the row says %3, the file holds %4")
+                                   .arg(base, suffix, shown[base].at(0), written)));
+                QVERIFY2(shown[base].at(1) == written,
+                    qPrintable(QString("%1 %2: its audio settings say %3, the file holds %4")
+                                   .arg(base, suffix, shown[base].at(1), written)));
+                QFile::remove(QDir(m_out).filePath(name));
+            }
         }
     }
 

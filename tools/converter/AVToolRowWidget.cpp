@@ -8,6 +8,7 @@
 #include "jobs/JobManager.h"
 #include "tools/converter/ConverterRowRules.h"
 #include "tools/converter/item/AVListEntry.h"
+#include "tools/converter/item/OutputFacts.h"
 #include "widgets/DesktopOpen.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/PictureLabel.h"
@@ -132,7 +133,7 @@ void AVToolRowWidget::takeOutputFormat(const AVOutputFormat &format)
             return;
     }
     if (m_audioSettingDlg)
-        m_audioSettingDlg->setOutputFormat(format, item->filePath());
+        fillAudioSetting(format);
     item->setOutputFormat(format);
     item->limitOutputResolution();
     m_formatTaken = true;
@@ -240,6 +241,13 @@ QString AVToolRowWidget::outputAudioToolTip() const
     return entry()->outputAudioToolTip();
 }
 
+AVToolRowWidget::WrittenAudio AVToolRowWidget::writtenAudio(const AVOutputFormat &format) const
+{
+    // Until the fit is learnt these are the values asked for, the best known.
+    const FittedAudio audio = OutputFacts::audio(format, entry()->mediaInfo());
+    return { audio.writtenSampleRate, audio.writtenChannels };
+}
+
 void AVToolRowWidget::showAudioButtonText(const QString &text, const QString &toolTip)
 {
     QPushButton *button = m_parts.audio;
@@ -289,6 +297,14 @@ void AVToolRowWidget::onBtnAudioClicked()
     menu->popup(button->mapToGlobal(button->rect().bottomLeft()) + QPoint(0, 9));
 }
 
+void AVToolRowWidget::fillAudioSetting(const AVOutputFormat &format)
+{
+    m_audioSettingDlg->setOutputFormat(format, entry()->filePath());
+    // The lists open on what the output is written with, until the user chooses otherwise.
+    const WrittenAudio written = writtenAudio(format);
+    m_audioSettingDlg->setWrittenAudio(written.sampleRate, written.channels);
+}
+
 void AVToolRowWidget::openAudioSetting()
 {
     if (!entry())
@@ -299,7 +315,7 @@ void AVToolRowWidget::openAudioSetting()
     const AVOutputFormat format = entry()->outputFormat();
     if (!m_audioSettingDlg) {
         m_audioSettingDlg = new AudioSettingDlg(this);
-        m_audioSettingDlg->setOutputFormat(format, entry()->filePath());
+        fillAudioSetting(format);
     }
     if (QWidget *window = mainWindowWidget()) {
         const QPoint origin = window->mapToGlobal(QPoint(0, 0));
@@ -341,6 +357,15 @@ void AVToolRowWidget::setAudioParams(AVOutputFormat format, const QString &codec
     m_codec = codec;
     m_sampleRate = sampleRate;
     m_channel = channel;
+    if (m_customAudioWhenDiffers && !differs) {
+        // A choice that is the source's may still not be what the output is written with
+        // without it (a source the job converts on the way): it is then the row's own.
+        AVOutputFormat plain = format;
+        plain.audioPreset.customAudio = false;
+        const WrittenAudio written = writtenAudio(plain);
+        differs = (written.sampleRate > 0 && sampleRate.toInt() != written.sampleRate)
+            || (written.channels > 0 && channel.toInt() != written.channels);
+    }
     AudioPreset &audio = format.audioPreset;
     audio.channel = channel;
     audio.codec = audioEncoderName(codec);

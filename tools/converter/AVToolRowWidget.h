@@ -99,6 +99,14 @@ protected:
     // What the output's audio will be when the output keeps it, and the button's tooltip on it.
     virtual QString outputAudioText() const;
     virtual QString outputAudioToolTip() const;
+    // The rate and channels the output's audio is written with in a format, as the row's job
+    // will write it; 0 where it is not known.
+    struct WrittenAudio
+    {
+        int sampleRate = 0;
+        int channels = 0;
+    };
+    virtual WrittenAudio writtenAudio(const AVOutputFormat &format) const;
     // Called when the row's job fails, before the row shows it.
     virtual void takeJobFailure() { }
     void setHoverButtonsVisible(bool hovered) override;
@@ -125,6 +133,8 @@ private:
     void showTakenFormat();
     void showTrimmedLook();
     void showAudioButtonText(const QString &text, const QString &toolTip);
+    // Has the audio settings dialog list the format's choices and open on what it writes.
+    void fillAudioSetting(const AVOutputFormat &format);
 
     const bool m_customAudioWhenDiffers;
     OutputParts m_parts;

@@ -435,6 +435,13 @@ QString AVEnhancerListItemWidget::outputAudioText() const
         EnhancerExportPlan::outputAudio(m_item->mediaInfo(), m_item->outputFormat()));
 }
 
+AVToolRowWidget::WrittenAudio AVEnhancerListItemWidget::writtenAudio(
+    const AVOutputFormat &format) const
+{
+    const EnhancedAudio audio = EnhancerExportPlan::outputAudio(m_item->mediaInfo(), format);
+    return { audio.sampleRate, audio.channels };
+}
+
 void AVEnhancerListItemWidget::retranslate()
 {
     // A form made later takes the language then.

@@ -78,6 +78,7 @@ public slots:
 protected:
     QString outputAudioText() const override;
     QString outputAudioToolTip() const override { return outputAudioText(); }
+    WrittenAudio writtenAudio(const AVOutputFormat &format) const override;
     void takeJobFailure() override;
     void retranslate() override;
     void prepareFirstShow() override;
