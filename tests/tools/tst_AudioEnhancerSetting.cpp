@@ -783,6 +783,52 @@ private slots:
         if (playing)
             child<QPushButton>("play_btn")->click();
     }
+
+    // A switch that needs a result first (a mode never run, the levelled file not made yet)
+    // plays on from the same place once the result shows, whatever order the clicks came in.
+    void switchingKeepsPlayingThroughARun_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QString>("loads");
+        QTest::newRow("Auto Volume on Original, then Enhanced")
+            << QStringList { "closeEnhanced", "loudnorChecked", "openEnhanced" } << "_loudnor.wav";
+        QTest::newRow("Music on Original, then Enhanced")
+            << QStringList { "closeEnhanced", "music_btn", "openEnhanced" } << ".out.wav";
+        QTest::newRow("Music on Enhanced") << QStringList { "music_btn" } << ".out.wav";
+        QTest::newRow("Auto Volume on Enhanced")
+            << QStringList { "loudnorChecked" } << "_loudnor.wav";
+    }
+    void switchingKeepsPlayingThroughARun()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(QString, loads);
+        Config::instance()->setEnhancerSetting(false, false);
+        open(m_source, m_sourceInfo);
+        m_dialog->loadSettings(true);
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(unlocked() && pageState().value("ready").toBool(), RunTimeoutMs);
+        waitForThreads();
+        QTest::mouseClick(child<QPushButton>("play_btn"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(pageState().value("position").toDouble() > 1, 20000);
+        for (const QString &name : clicks) {
+            auto *button = m_dialog->findChild<QAbstractButton *>(name);
+            // The user clicks as soon as the control takes clicks; the switch to the original
+            // needs nothing made first, the others follow it at once.
+            QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), RunTimeoutMs);
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        const double before = pageState().value("position").toDouble();
+        QTRY_VERIFY_WITH_TIMEOUT(pageState().value("ready").toBool()
+                && QUrl(pageState().value("url").toString()).toLocalFile().endsWith(loads),
+            RunTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(unlocked(), 30000);
+        QVERIFY(m_dialog->isPlaying());
+        QTRY_VERIFY2_WITH_TIMEOUT(pageState().value("playing").toBool()
+                && pageState().value("position").toDouble() > before,
+            qPrintable(QJsonDocument(pageState()).toJson(QJsonDocument::Compact)), 20000);
+        QTest::mouseClick(child<QPushButton>("play_btn"), Qt::LeftButton);
+    }
 };
 
 LUMTREL_WEB_TEST_MAIN(tst_AudioEnhancerSetting)

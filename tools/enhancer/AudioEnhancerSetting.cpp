@@ -231,6 +231,12 @@ void AudioEnhancerSetting::prepareAudio(const QString &path)
 {
     // The source and its results share one timeline: the page keeps its place across them.
     m_feed->load(path, true);
+    if (m_resumeOnLoad) {
+        // Paused only while the result was being made: it plays on from the same place.
+        m_resumeOnLoad = false;
+        sendToPage({ { QStringLiteral("type"), QStringLiteral("play") },
+            { QStringLiteral("value"), true } });
+    }
 }
 
 void AudioEnhancerSetting::onWebCall(QString data, int viewid, int pageid)
@@ -275,6 +281,7 @@ QString AudioEnhancerSetting::timeText(qint64 seconds)
 
 void AudioEnhancerSetting::togglePlay()
 {
+    m_resumeOnLoad = false;
     m_playing = !m_playing;
     m_ui->play_btn->setIcon(QIcon(m_playing ? QStringLiteral(":/image/audio_tool/pause.png")
                                             : QStringLiteral(":/image/audio_tool/play.png")));
@@ -398,9 +405,14 @@ void AudioEnhancerSetting::runAutoVolume(bool withOverlay)
 
 void AudioEnhancerSetting::awaitResult()
 {
-    // Whatever played would go on under a switch that no longer names it.
-    if (m_playing)
-        togglePlay();
+    // Whatever played would go on under a switch that no longer names it: the page pauses, and
+    // the result the switch names plays on from there once it shows. The play button keeps
+    // saying that playing is wanted.
+    if (m_playing && !m_resumeOnLoad) {
+        m_resumeOnLoad = true;
+        sendToPage({ { QStringLiteral("type"), QStringLiteral("play") },
+            { QStringLiteral("value"), false } });
+    }
     showLoading();
     setControlsEnabled(false);
 }
@@ -418,6 +430,8 @@ void AudioEnhancerSetting::onRunFinished(AudioEnhancementRun *run, bool ok)
             // Nothing will come from the page for this run: unlock the dialog.
             hideLoading();
             setControlsEnabled(true);
+            if (m_resumeOnLoad)
+                togglePlay();
         }
         return;
     }

@@ -116,6 +116,9 @@ private:
     // a preview of its own.
     bool m_previewStarted = false;
     bool m_playing = false;
+    // Playing is wanted but the page was paused while a result is made: the next file given to
+    // the page plays.
+    bool m_resumeOnLoad = false;
     qint64 m_position = 0;
     qint64 m_duration = 0;
     QString m_totalTimeText;
