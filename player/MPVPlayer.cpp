@@ -33,6 +33,11 @@ mpv_handle *startCore(MPVPlayer *player)
     mpv_set_option_string(mpv, "vo", "libmpv");
     // Without a sound device an audio file would end at once; it plays on silently instead.
     mpv_set_option_string(mpv, "audio-fallback-to-null", "yes");
+    // mpv's own probe order without SDL, which only reaches the same sound servers again: its
+    // start asks D-Bus for the session bus, and where none is announced libdbus forks the whole
+    // program to launch one. Copying the page tables of a process this size holds every other
+    // thread, the window's too, on its next page fault for as long as the copy takes.
+    mpv_set_option_string(mpv, "ao", "pipewire,pulse,alsa,jack,null");
     // Set before the core runs: once it does, setting anything waits for it.
     mpv_set_option_string(mpv, "terminal", "yes");
     mpv_set_option_string(mpv, "msg-level", "all=v");

@@ -15,11 +15,22 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
+
+#include <pthread.h>
 
 using testsupport::MediaFactory;
 
 namespace {
+
+// Every fork() of this process from the moment it is counted: a fork copies the page tables of
+// the whole program while every other thread waits on its next page fault.
+std::atomic_int g_forks { 0 };
+void countFork()
+{
+    ++g_forks;
+}
 
 bool makeHalves(const QString &path, int width, int height, double seconds = 3)
 {
@@ -146,6 +157,28 @@ private slots:
         for (int x : { 1, out.width() / 2, out.width() - 2 })
             for (int y : { 1, out.height() - 2 })
                 QVERIFY2(isBlue(out.pixel(x, y)), qPrintable(crop));
+    }
+
+    // The first sound a dialog's player plays starts nothing that copies the program: on a
+    // desktop without a session bus, a sound back end that asks D-Bus for one has libdbus fork
+    // the program to launch it, and the window stops answering for as long as the copy takes.
+    void playingSoundForksNoCopyOfTheProgram()
+    {
+        const QString clip = m_dir.filePath("clip with sound.mp4");
+        QVERIFY(MediaFactory::makeVideo(clip, 2.0, 320, 180, true));
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        static const bool counting = ::pthread_atfork(&countFork, nullptr, nullptr) == 0;
+        QVERIFY(counting);
+        g_forks = 0;
+        VideoCutDialog dialog;
+        dialog.setVideoFile(clip);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.findChild<QPushButton *>("btnPlay")->click();
+        // Once it plays, its sound has been opened.
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.position() > 100, 30000);
+        QCOMPARE(g_forks.load(), 0);
+        dialog.findChild<QPushButton *>("btnCancel")->click();
     }
 
     void brokenFilesOpenWithoutACrash_data()
