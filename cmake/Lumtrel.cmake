@@ -90,10 +90,11 @@ function(lumtrel_add_tests)
     endforeach()
 endfunction()
 
-# A test's limit: a few times what it takes on a busy two-core machine, so that one hang cannot
-# spend the whole run. Qt Test's watchdog stops a single test function a little before CTest
-# would stop the program, and says which function it was.
-set(LUMTREL_TEST_LIMIT 1200)
+# A test's limit, so that one hang cannot spend the whole run: the default is generous, and a
+# test measured with bench/suite-cost gets a few times what it takes on a busy two-core machine.
+# Qt Test's watchdog stops a single test function a little before CTest would stop the program,
+# and says which function it was.
+set(LUMTREL_TEST_LIMIT 2400)
 function(lumtrel_test_limit seconds)
     math(EXPR function_ms "${seconds} * 900")
     foreach(t ${ARGN})
