@@ -10,7 +10,8 @@
 #   linked with LIBS, lumtrel_testsupport and Qt5::Test, and labelled for `ctest -L`: `logic`
 #   for folders whose tests need no screen (they run on Qt's offscreen platform, so
 #   `ctest -L logic` works without an X server), `gui` (the default) for the rest, each run
-#   under a virtual X server of its own.
+#   under a virtual X server of its own. A test named in tests/costs.txt is started before the
+#   cheaper ones.
 
 # Where the program and everything it reads from its own folder (web pages, the companion, the
 # hardware-detection sample) are installed together; bin/ gets a link to the program.
@@ -68,10 +69,14 @@ function(lumtrel_add_tests)
         set(platform ";QT_QPA_PLATFORM=offscreen")
     endif()
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+    file(STRINGS ${PROJECT_SOURCE_DIR}/tests/costs.txt costs REGEX "^tst_")
     foreach(t ${tests})
         get_filename_component(name ${t} NAME_WE)
         add_executable(${name} ${t})
         target_link_libraries(${name} PRIVATE ${A_LIBS} lumtrel_testsupport Qt5::Test)
+        # What a test measures runs in the libraries, built as the program is; the test's own
+        # code gains nothing from -O3 but the time to compile it, about a third of its build.
+        target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1>)
         if(A_LABEL STREQUAL "gui")
             # Each screen test gets a virtual X server of its own (see scripts/xvfb-test).
             add_test(NAME ${name}
@@ -87,6 +92,12 @@ function(lumtrel_add_tests)
             LABELS ${A_LABEL}
             ENVIRONMENT "HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;XDG_VIDEOS_DIR=${home}/Videos;XDG_MUSIC_DIR=${home}/Music;LUMTREL_TEST_BINARY_DIR=${CMAKE_BINARY_DIR};LUMTREL_SOURCE_DIR=${PROJECT_SOURCE_DIR}${platform}")
         lumtrel_test_limit(${LUMTREL_TEST_LIMIT} ${name})
+        set(cost ${costs})
+        list(FILTER cost INCLUDE REGEX "^${name} ")
+        if(cost)
+            string(REGEX REPLACE "^[^ ]+ " "" cost "${cost}")
+            set_tests_properties(${name} PROPERTIES COST ${cost})
+        endif()
     endforeach()
 endfunction()
 
