@@ -6,8 +6,8 @@
 #include <QMutexLocker>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
 
+#include "platform/Cores.h"
 #include "platform/ToolLocator.h"
 #include "platform/ToolRun.h"
 
@@ -131,7 +131,7 @@ EncoderCapabilities::EncoderCapabilities()
 {
     // Learning is a child process at a time per thread; a few at once keep a list of new rows
     // short to learn without taking the machine.
-    m_pool.setMaxThreadCount(qMax(2, QThread::idealThreadCount() / 2));
+    m_pool.setMaxThreadCount(qMax(2, platform::usableCores() / 2));
 }
 
 template <typename Answer>

@@ -6,9 +6,14 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QSemaphore>
 #include <QThreadPool>
 
 #include <QtTest>
+
+#include <atomic>
+
+#include <sched.h>
 
 // Reading what ffmpeg's help says of an encoder, and fitting requests to what the ffmpeg in use
 // takes.
@@ -17,6 +22,54 @@ class tst_EncoderCapabilities : public QObject
     Q_OBJECT
 
 private slots:
+    // Runs first: the learning threads are counted when the instance is made. A process kept to
+    // fewer cores than the machine has (taskset, a container) learns on as few threads as one
+    // that may use a single core, not on half the machine's.
+    void learnsOnTheCoresThisProcessMayUse()
+    {
+        cpu_set_t all;
+        CPU_ZERO(&all);
+        QCOMPARE(sched_getaffinity(0, sizeof all, &all), 0);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (CPU_ISSET(cpu, &all)) {
+                CPU_SET(cpu, &one);
+                break;
+            }
+        }
+        QCOMPARE(sched_setaffinity(0, sizeof one, &one), 0);
+        EncoderCapabilities *capabilities = EncoderCapabilities::instance();
+        QCOMPARE(sched_setaffinity(0, sizeof all, &all), 0);
+
+        std::atomic<int> running { 0 };
+        std::atomic<int> most { 0 };
+        QSemaphore release;
+        // Lets the held work go, whether the checks below pass or not, before what it reads dies.
+        struct Release
+        {
+            QSemaphore &release;
+            EncoderCapabilities *capabilities;
+            ~Release()
+            {
+                release.release(6);
+                capabilities->waitForLearning();
+            }
+        } letGo { release, capabilities };
+        for (int i = 0; i < 6; ++i) {
+            capabilities->learnLater(QStringLiteral("held %1").arg(i), [&] {
+                const int now = ++running;
+                int seen = most.load();
+                while (now > seen && !most.compare_exchange_weak(seen, now)) { }
+                release.acquire();
+                --running;
+            });
+        }
+        QTRY_COMPARE(running.load(), 2);
+        QTest::qWait(200); // a third worker, if there were one, starts within this
+        QCOMPARE(most.load(), 2);
+    }
+
     void readsTheHelp_data()
     {
         QTest::addColumn<QString>("help");
