@@ -118,8 +118,10 @@ private slots:
         auto *exportAll = page->findChild<QPushButton *>("btnConvertAll");
         exportAll->click();
         QCOMPARE(exportAll->text(), QString("Cancel All"));
-        QTest::qWait(500);
-        testsupport::saveScreenshot(window, "enhancer_window_exporting");
+        if (testsupport::screenshotsWanted()) {
+            QTest::qWait(500);
+            testsupport::saveScreenshot(window, "enhancer_window_exporting");
+        }
         QTRY_COMPARE_WITH_TIMEOUT(list->count(), 0, ExportTimeoutMs);
 
         const QStringList outputs = QDir(m_out).entryList(QDir::Files | QDir::Hidden, QDir::Name);
@@ -135,8 +137,10 @@ private slots:
         auto *history = page->findChild<FinishedListWidget *>();
         QVERIFY(history && history->isVisible());
         QCOMPARE(history->count(), 3);
-        QTest::qWait(300);
-        testsupport::saveScreenshot(window, "enhancer_window_finished");
+        if (testsupport::screenshotsWanted()) {
+            QTest::qWait(300);
+            testsupport::saveScreenshot(window, "enhancer_window_finished");
+        }
 
         // Clear List on the Finished tab, taking the files with it.
         StdDeleteFileQuestionDialog::setNextAnswer(QDialog::Accepted, true);

@@ -401,8 +401,7 @@ private slots:
     void maskLayerCoversAMaximizedWindowWhole()
     {
         m_window->showMaximized();
-        QTest::qWait(100);
-        if (!m_window->isMaximized())
+        if (!QTest::qWaitFor([this] { return m_window->isMaximized(); }, 100))
             QSKIP("no window manager here to maximise the window");
         m_window->showMaskLayer(true);
         QCOMPARE(m_window->maskLayer()->geometry(), m_window->rect());

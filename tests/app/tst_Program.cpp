@@ -183,8 +183,8 @@ private slots:
             }
             return alive;
         };
-        QTest::qWait(1000);
-        const QList<qint64> survivors = running();
+        const bool allGone = QTest::qWaitFor([&running] { return running().isEmpty(); }, 1000);
+        const QList<qint64> survivors = allGone ? QList<qint64>() : running();
         for (qint64 child : survivors)
             ::kill(pid_t(child), SIGKILL);
         QCOMPARE(survivors, QList<qint64>());

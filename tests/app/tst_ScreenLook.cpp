@@ -59,12 +59,17 @@ private:
             .toImage();
     }
 
-    static void keep(const QRect &global, const QString &name)
+    // What the screen shows around the widget once its fades and repaints have had settleMs to
+    // run, kept to be looked at; nothing when pictures are not wanted.
+    static void keep(QWidget *shown, const QString &name, int settleMs)
     {
-        const QString dir = qEnvironmentVariable("LUMTREL_TEST_BINARY_DIR", QDir::tempPath())
-            + QStringLiteral("/lumtrel-screenshots");
+        if (!testsupport::screenshotsWanted())
+            return;
+        QTest::qWait(settleMs);
+        const QString dir = testsupport::screenshotFolder();
         QDir().mkpath(dir);
-        screen(global).save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+        screen(shown->frameGeometry().adjusted(-30, -30, 30, 30))
+            .save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
 
     QWidget *page() const { return m_window->findChild<QWidget *>("audioEnhancerPage"); }
@@ -102,22 +107,19 @@ private:
     }
 
     // The window with rows, a row with its audio pop-up open, a row exporting, four dialogs and
-    // the window in German, as lumtrel-screenshots/<tag>_*.png.
+    // the window in German, as <tag>_*.png in the screenshot folder.
     void takePictures(const QString &tag)
     {
-        const auto around
-            = [](QWidget *w) { return w->frameGeometry().adjusted(-30, -30, 30, 30); };
-        keep(around(m_window), tag + "_window_empty");
+        keep(m_window, tag + "_window_empty", 0);
         addRows();
-        keep(around(m_window), tag + "_window_rows");
+        keep(m_window, tag + "_window_rows", 0);
 
         auto *audio = row(0)->findChild<QPushButton *>("btnAudio");
         QTest::mouseMove(audio);
-        QTest::qWait(300);
-        keep(around(m_window), tag + "_row_hover");
+        keep(m_window, tag + "_row_hover", 300);
         QTest::mouseClick(audio, Qt::LeftButton);
-        QTest::qWait(600);
-        keep(around(m_window), tag + "_row_menu");
+        QTRY_VERIFY(openMenu());
+        keep(m_window, tag + "_row_menu", 600);
         QMenu *menu = openMenu();
         QVERIFY(menu);
         // The pop-up is as wide as its texts.
@@ -125,39 +127,32 @@ private:
             qPrintable(
                 QString("%1 px, needs %2").arg(menu->width()).arg(menu->sizeHint().width())));
         menu->close();
-        QTest::qWait(300);
         QTest::mouseMove(row(0)->findChild<QPushButton *>("btnConvert"));
         QTest::mouseClick(row(0)->findChild<QPushButton *>("btnConvert"), Qt::LeftButton);
-        QTest::qWait(800);
-        keep(around(m_window), tag + "_row_exporting");
+        keep(m_window, tag + "_row_exporting", 800);
         QTest::mouseClick(row(0)->findChild<QPushButton *>("btnAudio"), Qt::LeftButton);
-        QTest::qWait(600);
-        keep(around(m_window), tag + "_row_exporting_menu");
+        keep(m_window, tag + "_row_exporting_menu", 600);
         if (QMenu *open = openMenu())
             open->close();
         {
             StdDeleteFileQuestionDialog d(m_window);
             d.show();
-            QTest::qWait(600);
-            keep(around(&d), tag + "_dialog_delete");
+            keep(&d, tag + "_dialog_delete", 600);
         }
         {
             UpgradeNetFailDlg d(m_window);
             d.show();
-            QTest::qWait(600);
-            keep(around(&d), tag + "_dialog_netfail");
+            keep(&d, tag + "_dialog_netfail", 600);
         }
         {
             UpgradeDlg d(m_window);
             d.show();
-            QTest::qWait(600);
-            keep(around(&d), tag + "_dialog_upgrade");
+            keep(&d, tag + "_dialog_upgrade", 600);
         }
         {
             AudioSettingDlg d(m_window);
             d.show();
-            QTest::qWait(600);
-            keep(around(&d), tag + "_dialog_audio");
+            keep(&d, tag + "_dialog_audio", 600);
         }
         // An export still under way ends as the user ends it, by the row's Cancel. Stopping the
         // jobs under the row instead leaves its enhancement running on, which then paints its
@@ -172,13 +167,10 @@ private:
         }
         // Nor is the pointer left on a row, which would show its hover frame.
         QCursor::setPos(m_window->frameGeometry().bottomRight() + QPoint(20, 20));
-        QTest::qWait(300);
 
         m_window->changeLanguage("de");
-        QTest::qWait(1000);
-        keep(around(m_window), tag + "_window_de");
+        keep(m_window, tag + "_window_de", 1300);
         m_window->changeLanguage("en");
-        QTest::qWait(500);
     }
 
 private slots:

@@ -481,7 +481,9 @@ void tst_FinishedWd::screenshots()
         panel.resize(1000, 600);
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
-        QVERIFY(!testsupport::saveScreenshot(&panel, QStringLiteral("FinishedWd-empty")).isEmpty());
+        if (testsupport::screenshotsWanted())
+            QVERIFY(
+                !testsupport::saveScreenshot(&panel, QStringLiteral("FinishedWd-empty")).isEmpty());
     }
 
     // Real outputs with thumbnails taken from them, as the post-job actions store them.
@@ -517,8 +519,9 @@ void tst_FinishedWd::screenshots()
     QVERIFY(QTest::qWaitForWindowExposed(&converter));
     QTRY_VERIFY(list(converter)->itemWidget(list(converter)->item(2)));
     QTRY_VERIFY(search(converter)->text().isEmpty());
-    QVERIFY(!testsupport::saveScreenshot(&converter, QStringLiteral("FinishedWd-video-audio"))
-                 .isEmpty());
+    if (testsupport::screenshotsWanted())
+        QVERIFY(!testsupport::saveScreenshot(&converter, QStringLiteral("FinishedWd-video-audio"))
+                     .isEmpty());
 
     FinishedWd images;
     images.loadConvertHistory(Database::ImageConverter);
@@ -527,11 +530,14 @@ void tst_FinishedWd::screenshots()
     QVERIFY(QTest::qWaitForWindowExposed(&images));
     QTRY_VERIFY(list(images)->itemWidget(list(images)->item(1)));
     QTRY_VERIFY(search(images)->text().isEmpty());
-    QVERIFY(!testsupport::saveScreenshot(&images, QStringLiteral("FinishedWd-images")).isEmpty());
+    if (testsupport::screenshotsWanted())
+        QVERIFY(
+            !testsupport::saveScreenshot(&images, QStringLiteral("FinishedWd-images")).isEmpty());
 
     search(converter)->setText(QStringLiteral("birthday"));
-    QVERIFY(
-        !testsupport::saveScreenshot(&converter, QStringLiteral("FinishedWd-no-match")).isEmpty());
+    if (testsupport::screenshotsWanted())
+        QVERIFY(!testsupport::saveScreenshot(&converter, QStringLiteral("FinishedWd-no-match"))
+                     .isEmpty());
 }
 
 QTEST_MAIN(tst_FinishedWd)

@@ -433,16 +433,20 @@ private slots:
         page.resize(921, 770);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        QCoreApplication::processEvents();
-        QVERIFY(!testsupport::saveScreenshot(&page, "home_qv_new").isEmpty());
+        if (testsupport::screenshotsWanted()) {
+            QCoreApplication::processEvents();
+            QVERIFY(!testsupport::saveScreenshot(&page, "home_qv_new").isEmpty());
+        }
 
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(child(&page, "crop_video_btn"), &enter);
-        QVERIFY(!testsupport::saveScreenshot(&page, "home_qv_new_hover").isEmpty());
+        if (testsupport::screenshotsWanted())
+            QVERIFY(!testsupport::saveScreenshot(&page, "home_qv_new_hover").isEmpty());
 
         stackOf(&page)->setCurrentIndex(0);
         child<HomePageBtn_3>(&page, "btnMP3Downloader")->setHotBadge(true);
-        QVERIFY(!testsupport::saveScreenshot(&page, "home_qv").isEmpty());
+        if (testsupport::screenshotsWanted())
+            QVERIFY(!testsupport::saveScreenshot(&page, "home_qv").isEmpty());
     }
 };
 

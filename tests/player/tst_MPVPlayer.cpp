@@ -244,9 +244,11 @@ private slots:
         QCOMPARE(jumped.first().first().toInt(), ms);
         QTRY_VERIFY_WITH_TIMEOUT(near(shownColour(*m_player), colour), patience);
         QTRY_COMPARE_WITH_TIMEOUT(playbackMs(), ms, patience);
-        const QImage frame = m_player->currentFrame();
-        frame.save(qEnvironmentVariable("LUMTREL_TEST_BINARY_DIR")
-            + "/lumtrel-screenshots/mpv-frame-" + QString::number(ms) + ".png");
+        if (testsupport::screenshotsWanted()) {
+            m_player->currentFrame().save(
+                QDir(testsupport::screenshotFolder())
+                    .filePath("mpv-frame-" + QString::number(ms) + ".png"));
+        }
     }
 
     void aRelativeSeekReportsWhereItLands_data()

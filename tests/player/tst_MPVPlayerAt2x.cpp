@@ -71,7 +71,6 @@ private slots:
         QVERIFY(player->setMedia(clip));
         player->resume();
         QTRY_VERIFY_WITH_TIMEOUT(player->state() == MPVPlayer::Playing, 20000);
-        QTest::qWait(1000);
 
         const qreal ratio = player->devicePixelRatioF();
         QVERIFY2(ratio >= 2.0, qPrintable(QString::number(ratio)));

@@ -156,11 +156,11 @@ private slots:
         Editor editor = openEditor();
         editor.load(m_files.value("flac"));
         QVERIFY(editor.calls->waitForType("audioReady"));
-        // Let the drawing reach the screen before it is grabbed.
-        QTest::qWait(300);
-        const QString shot = testsupport::saveScreenshot(editor.view.get(), "waveform-page");
-        QVERIFY(!shot.isEmpty());
-        const QImage image = editor.view->grab().toImage();
+        // The drawing reaches the screen a little after the page says it has the audio.
+        QImage image;
+        QTRY_VERIFY(
+            (image = editor.view->grab().toImage(), inkAt(image, 0.5) > image.height() * 0.7));
+        testsupport::saveScreenshot(editor.view.get(), "waveform-page");
         const int middle = inkAt(image, 0.5);
         QVERIFY2(middle > image.height() * 0.7, qPrintable(QString::number(middle)));
         QVERIFY2(inkAt(image, 0.05) < middle / 2, qPrintable(QString::number(inkAt(image, 0.05))));

@@ -10,6 +10,19 @@
 
 namespace testsupport {
 
+bool screenshotsWanted()
+{
+    return !qEnvironmentVariableIsEmpty("LUMTREL_SCREENSHOT_DIR");
+}
+
+QString screenshotFolder()
+{
+    const QString folder = qEnvironmentVariable("LUMTREL_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        QDir().mkpath(folder);
+    return folder;
+}
+
 QString saveScreenshotIn(QWidget *widget, const QString &folder, const QString &name)
 {
     const QPixmap shot = widget->grab();
@@ -29,11 +42,8 @@ QString saveScreenshotIn(QWidget *widget, const QString &folder, const QString &
 
 QString saveScreenshot(QWidget *widget, const QString &name)
 {
-    // Under CTest the build folder keeps them apart from other checkouts' runs.
-    const QString base = qEnvironmentVariableIsSet("LUMTREL_TEST_BINARY_DIR")
-        ? qEnvironmentVariable("LUMTREL_TEST_BINARY_DIR")
-        : QDir::tempPath();
-    return saveScreenshotIn(widget, base + QStringLiteral("/lumtrel-screenshots"), name);
+    const QString folder = screenshotFolder();
+    return folder.isEmpty() ? QString() : saveScreenshotIn(widget, folder, name);
 }
 
 bool applyGlobalStyleSheet()

@@ -426,8 +426,9 @@ private slots:
         dialog.setListWidgetItem(item(m_long, videoMedia()));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QVERIFY(
-            !testsupport::saveScreenshot(&dialog, "AVCompressorItemSettingsDialog-file").isEmpty());
+        if (testsupport::screenshotsWanted())
+            QVERIFY(!testsupport::saveScreenshot(&dialog, "AVCompressorItemSettingsDialog-file")
+                         .isEmpty());
         bool shown = false;
         bool playing = false;
         QString length;
@@ -450,8 +451,9 @@ private slots:
         list.setMediaKind(2);
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
-        QVERIFY(
-            !testsupport::saveScreenshot(&list, "AVCompressorItemSettingsDialog-list").isEmpty());
+        if (testsupport::screenshotsWanted())
+            QVERIFY(!testsupport::saveScreenshot(&list, "AVCompressorItemSettingsDialog-list")
+                         .isEmpty());
     }
 
     void languageChange()

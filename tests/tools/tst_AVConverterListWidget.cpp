@@ -524,7 +524,8 @@ private slots:
         emit JobManager::instance()->jobStateChanged(done->jobId(), AbstractJob::Completed);
         emit JobManager::instance()->jobStateChanged(failed->jobId(), AbstractJob::Failed);
         m_list->setCurrentRow(1);
-        QVERIFY(!testsupport::saveScreenshot(&page, "AVConverterListWidget-states").isEmpty());
+        if (testsupport::screenshotsWanted())
+            QVERIFY(!testsupport::saveScreenshot(&page, "AVConverterListWidget-states").isEmpty());
         m_list->removeAll();
         m_list->setParent(nullptr);
     }

@@ -676,10 +676,12 @@ private slots:
             m_row->onJobStateChanged(-1, AbstractJob::JobState(state));
             m_row->onProgressUpdated(-1, progress);
         }
-        QTest::qWait(50);
-        const QString path = testsupport::saveScreenshot(
-            m_list, QStringLiteral("enhancer_row_%1").arg(QTest::currentDataTag()));
-        QVERIFY(!path.isEmpty());
+        if (testsupport::screenshotsWanted()) {
+            QTest::qWait(50);
+            QVERIFY(!testsupport::saveScreenshot(
+                m_list, QStringLiteral("enhancer_row_%1").arg(QTest::currentDataTag()))
+                         .isEmpty());
+        }
         if (state == -1)
             m_row->onBtnCancelConvertClicked();
     }

@@ -100,6 +100,8 @@ private:
 
     void shoot(const QString &name)
     {
+        if (!testsupport::screenshotsWanted())
+            return;
         QTest::qWait(200);
         testsupport::saveScreenshot(m_page, name);
     }

@@ -273,10 +273,12 @@ private slots:
     void screenshots()
     {
         testsupport::applyGlobalStyleSheet();
-        QVERIFY(!testsupport::saveScreenshot(m_page, "AVTrimmerPage-empty").isEmpty());
+        if (testsupport::screenshotsWanted())
+            QVERIFY(!testsupport::saveScreenshot(m_page, "AVTrimmerPage-empty").isEmpty());
         m_page->doAddFileAsync({ m_mov, m_m4a, m_long });
         QVERIFY(waitForParsing(3));
-        QVERIFY(!testsupport::saveScreenshot(m_page, "AVTrimmerPage-rows").isEmpty());
+        if (testsupport::screenshotsWanted())
+            QVERIFY(!testsupport::saveScreenshot(m_page, "AVTrimmerPage-rows").isEmpty());
     }
 };
 

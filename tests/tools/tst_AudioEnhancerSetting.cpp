@@ -279,7 +279,8 @@ private slots:
         // Shown after the rerun: no second preview.
         QCOMPARE(m_dialog->workPath(music ? 0 : 1), work);
 
-        QTest::qWait(500);
+        if (testsupport::screenshotsWanted())
+            QTest::qWait(500);
         testsupport::saveScreenshot(m_dialog.get(),
             QStringLiteral("enhancer_dialog_enhanced_%1")
                 .arg(QTest::currentDataTag())
@@ -287,7 +288,8 @@ private slots:
         child<QPushButton>("closeEnhanced")->click();
         QVERIFY(m_dialog->veil()->isVisible());
         QTRY_COMPARE(loadedFiles().last(), m_source);
-        QTest::qWait(800);
+        if (testsupport::screenshotsWanted())
+            QTest::qWait(800);
         testsupport::saveScreenshot(m_dialog.get(),
             QStringLiteral("enhancer_dialog_original_%1")
                 .arg(QTest::currentDataTag())
@@ -338,11 +340,12 @@ private slots:
             still = m_dialog->webView()->framePresenter()->framesPresented() <= presented + 1;
         }
         QVERIFY2(still, "the still page kept repainting");
+        if (!testsupport::screenshotsWanted())
+            return;
         const QPoint corner = m_dialog->mapToGlobal(QPoint(0, 0));
         m_dialog->screen()
             ->grabWindow(0, corner.x(), corner.y(), m_dialog->width(), m_dialog->height())
-            .save(QFileInfo(testsupport::saveScreenshot(m_dialog.get(), "enhancer_dialog_screen"))
-                      .absoluteFilePath());
+            .save(QDir(testsupport::screenshotFolder()).filePath("enhancer_dialog_screen.png"));
     }
 
     void playReportsItsPosition_data()

@@ -165,7 +165,8 @@ private slots:
         QVERIFY(help);
         QCOMPARE(help->size(), QSize(16, 16));
         QCOMPARE(dialog.findChild<QPushButton *>("ok_btn")->text(), QString("Save"));
-        QVERIFY(!testsupport::saveScreenshot(&dialog, "audio_export_all_setting").isEmpty());
+        if (testsupport::screenshotsWanted())
+            QVERIFY(!testsupport::saveScreenshot(&dialog, "audio_export_all_setting").isEmpty());
     }
 };
 

@@ -172,8 +172,11 @@ private slots:
         QTRY_COMPARE(child<QTimeEdit>("end_time_edit")->time(), end);
         QCOMPARE(child<QLabel>("lab_time")->text().right(9), "/" + end.toString("HH:mm:ss"));
         QVERIFY(!view()->isHidden());
-        QTest::qWait(500);
-        testsupport::saveScreenshot(m_dialog.get(), "AudioTrimmerPage-" + QFileInfo(name).suffix());
+        if (testsupport::screenshotsWanted()) {
+            QTest::qWait(500);
+            testsupport::saveScreenshot(
+                m_dialog.get(), "AudioTrimmerPage-" + QFileInfo(name).suffix());
+        }
     }
 
     void copiesKeptApartByFolder()

@@ -348,18 +348,21 @@ private slots:
     {
         Config::instance()->setEnhancerSetting(false, true);
         makeRow(m_source, m_sourceInfo, audioFormat("MP3"));
-        QString denoise, stream;
+        bool denoise = false, stream = false;
         QSignalSpy finished(m_row, &AVEnhancerListItemWidget::sItemFinished);
         startExport();
         connect(exportRun(m_row), &AudioEnhancementRun::sProgress, m_context.get(),
             [&](int step, double done) {
-                if (step == EnhancementProgress::Denoise && done >= 0.4 && denoise.isEmpty())
-                    denoise = testsupport::saveScreenshot(m_row, "EnhancerRow-denoise");
-                if (step == EnhancementProgress::Levelling && done >= 0.5 && stream.isEmpty())
-                    stream = testsupport::saveScreenshot(m_row, "EnhancerRow-stream");
+                if (step == EnhancementProgress::Denoise && done >= 0.4 && !denoise) {
+                    denoise = true;
+                    testsupport::saveScreenshot(m_row, "EnhancerRow-denoise");
+                }
+                if (step == EnhancementProgress::Levelling && done >= 0.5 && !stream) {
+                    stream = true;
+                    testsupport::saveScreenshot(m_row, "EnhancerRow-stream");
+                }
             });
-        QTRY_VERIFY_WITH_TIMEOUT(!stream.isEmpty(), ExportTimeoutMs);
-        qInfo("%s\n%s", qPrintable(denoise), qPrintable(stream));
+        QTRY_VERIFY_WITH_TIMEOUT(stream, ExportTimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, ExportTimeoutMs);
     }
 };

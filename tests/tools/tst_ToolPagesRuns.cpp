@@ -133,7 +133,8 @@ private slots:
         QFETCH(int, height);
         QVERIFY(showPage(make));
         m_page->resize(1000, 600);
-        QVERIFY(!testsupport::saveScreenshot(m_page, name + "-empty").isEmpty());
+        if (testsupport::screenshotsWanted())
+            QVERIFY(!testsupport::saveScreenshot(m_page, name + "-empty").isEmpty());
         QStringList names { "idle.mkv", "waiting.mkv", "running.mkv", "finished.mkv",
             "failed.mkv" };
         if (song)
@@ -159,7 +160,8 @@ private slots:
         emit JobManager::instance()->jobProgressUpdated(rows.at(2)->jobId(), 63.0);
         emit JobManager::instance()->jobStateChanged(rows.at(3)->jobId(), AbstractJob::Completed);
         emit JobManager::instance()->jobStateChanged(rows.at(4)->jobId(), AbstractJob::Failed);
-        QVERIFY(!testsupport::saveScreenshot(m_page, name + "-rows").isEmpty());
+        if (testsupport::screenshotsWanted())
+            QVERIFY(!testsupport::saveScreenshot(m_page, name + "-rows").isEmpty());
     }
 };
 

@@ -214,6 +214,8 @@ private slots:
         const int colours = runTool("identify", { "-format", "%k", gif + "[0]" }).toInt();
         QVERIFY2(colours > 200, qPrintable(QString::number(colours)));
 
+        if (!testsupport::screenshotsWanted())
+            return;
         QLabel shown;
         shown.setPixmap(QPixmap(frame));
         shown.resize(240, 180);

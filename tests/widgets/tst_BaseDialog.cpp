@@ -319,14 +319,16 @@ private slots:
         captioned.setBorderRadius(8);
         captioned.show();
         QVERIFY(QTest::qWaitForWindowExposed(&captioned));
-        QVERIFY(!testsupport::saveScreenshot(&captioned, QStringLiteral("BaseDialog-captioned"))
-                     .isEmpty());
+        if (testsupport::screenshotsWanted())
+            QVERIFY(!testsupport::saveScreenshot(&captioned, QStringLiteral("BaseDialog-captioned"))
+                         .isEmpty());
 
         auto bare = makeDialog(true);
         bare->show();
         QVERIFY(QTest::qWaitForWindowExposed(bare.get()));
-        QVERIFY(!testsupport::saveScreenshot(bare.get(), QStringLiteral("BaseDialog-shadow"))
-                     .isEmpty());
+        if (testsupport::screenshotsWanted())
+            QVERIFY(!testsupport::saveScreenshot(bare.get(), QStringLiteral("BaseDialog-shadow"))
+                         .isEmpty());
     }
 };
 

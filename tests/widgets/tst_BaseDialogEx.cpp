@@ -131,7 +131,9 @@ private slots:
         dialog.setBorderRadius(8);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QVERIFY(!testsupport::saveScreenshot(&dialog, QStringLiteral("BaseDialogEx")).isEmpty());
+        if (testsupport::screenshotsWanted())
+            QVERIFY(
+                !testsupport::saveScreenshot(&dialog, QStringLiteral("BaseDialogEx")).isEmpty());
     }
 };
 

@@ -91,8 +91,9 @@ private slots:
             MessageDialog message(text);
             message.show();
             QVERIFY(QTest::qWaitForWindowExposed(&message));
-            QVERIFY(!testsupport::saveScreenshot(&message, QString("desktop-open-%1").arg(i++))
-                         .isEmpty());
+            if (testsupport::screenshotsWanted())
+                QVERIFY(!testsupport::saveScreenshot(&message, QString("desktop-open-%1").arg(i++))
+                             .isEmpty());
         }
     }
 

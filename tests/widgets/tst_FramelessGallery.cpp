@@ -1,3 +1,4 @@
+#include "tests/support/Screenshot.h"
 #include "widgets/QFramelessHelper.h"
 #include "widgets/QFramelessMainWindow.h"
 #include "widgets/RangeSlider.h"
@@ -82,7 +83,10 @@ private slots:
         QPainter p(&composed);
         p.drawPixmap(30, 30, shot);
         p.end();
-        QVERIFY(composed.save(QDir::temp().filePath("lumtrel-frameless.png")));
+        if (testsupport::screenshotsWanted()) {
+            QVERIFY(composed.save(
+                QDir(testsupport::screenshotFolder()).filePath("lumtrel-frameless.png")));
+        }
 
         // The margin shows the shadow: darker next to the content than at its outer edge.
         const QImage img = composed.toImage();

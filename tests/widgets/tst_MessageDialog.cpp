@@ -210,8 +210,9 @@ private slots:
         dialog.setLink(QUrl(QStringLiteral("mailto:support@example.org")));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QVERIFY(
-            !testsupport::saveScreenshot(&dialog, QStringLiteral("MessageDialog-link")).isEmpty());
+        if (testsupport::screenshotsWanted())
+            QVERIFY(!testsupport::saveScreenshot(&dialog, QStringLiteral("MessageDialog-link"))
+                         .isEmpty());
     }
 
 private:

@@ -1,6 +1,7 @@
 // Frameless windows with a shadow margin, seen on the X server's screen with and without a
 // compositing manager.
 #include "platform/Compositor.h"
+#include "tests/support/Screenshot.h"
 #include "widgets/AboutDialog.h"
 #include "widgets/BaseDialog.h"
 #include "widgets/OpaqueFrames.h"
@@ -33,12 +34,15 @@ private:
             .pixelColor(0, 0);
     }
 
-    // What the screen shows around the window, kept to be looked at.
-    static void keep(QWidget *window, const QString &name)
+    // What the screen shows around the window once it has had settleMs to paint, kept to be
+    // looked at; nothing when pictures are not wanted.
+    static void keep(QWidget *window, const QString &name, int settleMs = 0)
     {
+        if (!testsupport::screenshotsWanted())
+            return;
+        QTest::qWait(settleMs);
         const QRect around = window->frameGeometry().adjusted(-30, -30, 30, 30);
-        const QString dir = qEnvironmentVariable("LUMTREL_TEST_BINARY_DIR", QDir::tempPath())
-            + QStringLiteral("/lumtrel-screenshots");
+        const QString dir = testsupport::screenshotFolder();
         QDir().mkpath(dir);
         QGuiApplication::primaryScreen()
             ->grabWindow(0, around.x(), around.y(), around.width(), around.height())
@@ -113,8 +117,7 @@ private slots:
         QVERIFY(dialog.mask().isEmpty());
         QTRY_VERIFY(onScreen(margin) != Backdrop);
         QVERIFY(!dark(onScreen(margin)));
-        QTest::qWait(200);
-        keep(&dialog, QStringLiteral("frame_with_compositor"));
+        keep(&dialog, QStringLiteral("frame_with_compositor"), 200);
 
         // And it stops again.
         compositor.terminate();
@@ -159,8 +162,7 @@ private slots:
         const QRect frame = dialog.mask().boundingRect();
         auto *central = dialog.findChild<QWidget *>(QStringLiteral("mainCentralWidget"));
         QVERIFY(central && central->graphicsEffect());
-        QTest::qWait(50);
-        keep(&dialog, QStringLiteral("shadow_without_compositor"));
+        keep(&dialog, QStringLiteral("shadow_without_compositor"), 50);
         // The same dialog without its shadow has the same outline.
         central->setGraphicsEffect(nullptr);
         QCOMPARE(OpaqueFrames::opaqueRegion(&dialog).boundingRect(), frame);

@@ -1,5 +1,7 @@
 // Shows every styled control in its states with the global style sheet and fonts, and saves one
-// picture of them all (LUMTREL_GALLERY, default /tmp/lumtrel-widget-gallery.png) to look at.
+// picture of them all to look at (LUMTREL_GALLERY, else widget-gallery.png in the screenshot
+// folder) when pictures are wanted.
+#include "tests/support/Screenshot.h"
 #include "widgets/ArrowTipWidget.h"
 #include "widgets/AutoCloseFloatTipImpl.h"
 #include "widgets/BubbleWidget.h"
@@ -36,6 +38,18 @@ struct Shot
     QImage image;
 };
 
+bool galleryWanted()
+{
+    return qEnvironmentVariableIsSet("LUMTREL_GALLERY") || testsupport::screenshotsWanted();
+}
+
+// Time for fades and hover effects to reach the picture; only worth it when one is saved.
+void letPaint(int ms)
+{
+    if (galleryWanted())
+        QTest::qWait(ms);
+}
+
 void sendEnter(QWidget *w)
 {
     QEvent e(QEvent::Enter);
@@ -57,7 +71,7 @@ public:
     QImage grab()
     {
         m_host.show();
-        QTest::qWait(30);
+        letPaint(30);
         return m_host.grab().toImage();
     }
 
@@ -211,7 +225,7 @@ void tst_WidgetGallery::gallery()
         card.host()->show();
         QImage image = card.grab();
         c->showPopup();
-        QTest::qWait(50);
+        letPaint(50);
         QWidget *popup = c->view()->window();
         QPainter p(&image);
         p.drawImage(popup->pos() - card.host()->mapToGlobal(QPoint(0, 0)), popup->grab().toImage());
@@ -235,7 +249,7 @@ void tst_WidgetGallery::gallery()
         QImage image = card.grab();
         if (state == 2) {
             QTest::mouseClick(d, Qt::LeftButton, {}, QPoint(40, 15));
-            QTest::qWait(50);
+            letPaint(50);
             image = card.grab();
             QWidget *popup = d->view()->window();
             QPainter p(&image);
@@ -276,7 +290,7 @@ void tst_WidgetGallery::gallery()
             if (i) {
                 card.host()->show();
                 sendEnter(w);
-                QTest::qWait(200);
+                letPaint(200);
             }
         }
         add("HoverMoveWd", card.grab());
@@ -301,7 +315,7 @@ void tst_WidgetGallery::gallery()
         c->setResizableGeometry(QRect(60, 30, 120, 70));
         QApplication::setActiveWindow(card.host());
         c->resizableWidget()->setFocus();
-        QTest::qWait(50);
+        letPaint(50);
         add("ResizableWidgetContainer", card.grab());
     }
     // Float tips.
@@ -347,7 +361,7 @@ void tst_WidgetGallery::gallery()
         auto *s = new StdSearchInput(card.host());
         s->setGeometry(10, 10, 220, 30);
         card.host()->show();
-        QTest::qWait(150);
+        letPaint(150);
         if (state == 1)
             s->setText("holiday");
         add(state ? "search filled" : "StdSearchInput", card.grab());
@@ -393,9 +407,12 @@ void tst_WidgetGallery::gallery()
         painter.drawImage(at + QPoint(0, 18), m_shots.at(i).image);
     }
     painter.end();
-    const QString path = qEnvironmentVariable("LUMTREL_GALLERY", "/tmp/lumtrel-widget-gallery.png");
-    QVERIFY(page.save(path));
-    qInfo("gallery saved to %s", qPrintable(path));
+    if (galleryWanted()) {
+        const QString path = qEnvironmentVariable("LUMTREL_GALLERY",
+            QDir(testsupport::screenshotFolder()).filePath("widget-gallery.png"));
+        QVERIFY(page.save(path));
+        qInfo("gallery saved to %s", qPrintable(path));
+    }
     for (const Shot &s : m_shots)
         QVERIFY2(!s.image.isNull(), qPrintable(s.caption));
 }
