@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -37,6 +38,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
 using testsupport::MediaFactory;
@@ -297,6 +299,33 @@ private slots:
         QTest::qWait(800);
         clipped << testsupport::clippedTexts(row(0), testsupport::Wrapped::Measured);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
+    }
+
+    // A row's audio text takes the room its row has: shortened where the window is narrow, with
+    // the whole text as the tip that hovering shows, and whole in a window as wide as the screen.
+    void theAudioTextUsesTheRoom()
+    {
+        addRows();
+        auto *audio = row(0)->findChild<QPushButton *>("btnAudio");
+        // The whole text, once the encoder's rates are learnt.
+        QTRY_VERIFY_WITH_TIMEOUT(audio->toolTip().endsWith(" Mono"), 30000);
+        const QString whole = audio->toolTip();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QTest::mouseMove(audio, QPoint(12, audio->height() / 2));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), whole);
+        QCursor::setPos(m_window->frameGeometry().bottomRight() + QPoint(20, 20));
+        QToolTip::hideText();
+
+        m_window->resize(1200, m_window->height());
+        settle();
+        QTRY_COMPARE(audio->text(), whole);
+        // The arrow stays at the button's right end, clear of the text.
+        auto *arrow = audio->findChild<QLabel *>();
+        QVERIFY(arrow);
+        QCOMPARE(arrow->geometry().right(), audio->width() - 8);
+        QVERIFY(audio->fontMetrics().horizontalAdvance(whole) + 8 < arrow->x());
     }
 
     void screenWithoutCompositor()
