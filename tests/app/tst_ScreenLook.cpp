@@ -328,6 +328,54 @@ private slots:
         QVERIFY(audio->fontMetrics().horizontalAdvance(whole) + 8 < arrow->x());
     }
 
+    // A row that the user selects, whose audio pop-up is open or that exports shows its card and
+    // nothing more: no dark frame squares its round corners off, no line runs under it.
+    void aRowDrawsNothingBeyondItsCard_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("selected") << "select";
+        QTest::newRow("pop-up open") << "btnAudio";
+        QTest::newRow("exporting") << "btnConvert";
+    }
+
+    void aRowDrawsNothingBeyondItsCard()
+    {
+        QFETCH(QString, action);
+        addRows();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QListWidget *view = list();
+        // A press where the row has no control of its own selects it, as the list takes it.
+        if (action == QLatin1String("select"))
+            QTest::mouseClick(row(0), Qt::LeftButton, Qt::NoModifier, QPoint(20, 4));
+        else
+            QTest::mouseClick(row(0)->findChild<QPushButton *>(action), Qt::LeftButton);
+        QTest::qWait(300);
+        if (action == QLatin1String("select"))
+            QTRY_VERIFY(view->item(0)->isSelected() && view->hasFocus());
+        const QImage picture = view->viewport()->grab().toImage();
+        keep(QRect(view->viewport()->mapToGlobal(QPoint(0, 0)), view->viewport()->size()),
+            QStringLiteral("row_%1").arg(action));
+        if (QMenu *open = openMenu())
+            open->close();
+        const QRect card = view->visualItemRect(view->item(0)).adjusted(16, 0, -16, 0);
+        const auto dark = [&picture](const QPoint &p) {
+            const QColor c = picture.pixelColor(p);
+            return c.red() + c.green() + c.blue() < 3 * 150;
+        };
+        // The card's edge and its round corners keep their own colours: nothing dark is drawn
+        // along the bottom edge, nor squares the corners off.
+        for (int y = card.bottom() - 3; y <= card.bottom() + 3; ++y) {
+            const QPoint p(card.center().x(), y);
+            QVERIFY2(!dark(p), qPrintable(QString("dark at %1,%2").arg(p.x()).arg(p.y())));
+        }
+        for (int k = 0; k < 4; ++k) {
+            for (const QPoint &p : { card.topLeft() + QPoint(k, k), card.topRight() + QPoint(-k, k),
+                     card.bottomLeft() + QPoint(k, -k), card.bottomRight() + QPoint(-k, -k) })
+                QVERIFY2(!dark(p), qPrintable(QString("dark at %1,%2").arg(p.x()).arg(p.y())));
+        }
+    }
+
     void screenWithoutCompositor()
     {
         platform::Compositor::instance()->refresh();
