@@ -5,6 +5,7 @@
 #include "player/web/FramePresenter.h"
 #include "player/web/QCefContext.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QDir>
 #include <QVBoxLayout>
@@ -50,6 +51,13 @@ QCefView::QCefView(QWidget *parent)
     connect(m_page, &CefPage::popupRequested, this, [this](const QUrl &url) { onNewPopup(url); });
     connect(
         m_page, &QWebEnginePage::windowCloseRequested, this, [this] { onRequestCloseFromWeb(); });
+
+    m_focusRing = new QWidget(this);
+    m_focusRing->setObjectName(QStringLiteral("webViewFocusRing"));
+    m_focusRing->setAttribute(Qt::WA_StyledBackground);
+    m_focusRing->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_focusRing->hide();
+    connect(qApp, &QApplication::focusChanged, this, &QCefView::showFocusRing);
 }
 
 QCefView::QCefView(const QString &url, const QCefSetting *, QWidget *parent)
@@ -102,6 +110,25 @@ bool QCefView::isSamePage(const QUrl &home, const QUrl &current)
         || home.port() != current.port())
         return false;
     return !home.host().isEmpty() || home.path() == current.path();
+}
+
+void QCefView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_focusRing->setGeometry(rect());
+}
+
+void QCefView::showFocusRing()
+{
+    const QWidget *focus = QApplication::focusWidget();
+    const bool within = focus && (focus == this || isAncestorOf(focus));
+    if (within == !m_focusRing->isHidden())
+        return;
+    m_focusRing->setGeometry(rect());
+    m_focusRing->setVisible(within);
+    // Above the engine's input widget, which comes and goes with the page.
+    if (within)
+        m_focusRing->raise();
 }
 
 void QCefView::onNewPopup(const QUrl &) { }

@@ -60,14 +60,19 @@ protected:
     virtual void onNewPopup(const QUrl &targetUrl);
     // The page called window.close().
     virtual void onRequestCloseFromWeb();
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void onBridgeCall(const QString &method, const QVariantList &arguments);
+    void showFocusRing();
 
     QWebEngineView *m_view = nullptr;
     CefPage *m_page = nullptr;
     QWebChannel *m_channel = nullptr;
     CefBridgeObject *m_bridge = nullptr;
     FramePresenter *m_presenter = nullptr;
+    // The page draws nothing to say it has the keyboard: this frame, laid over it, draws the
+    // program's focus ring round the view while the focus is anywhere inside.
+    QWidget *m_focusRing = nullptr;
     QUrl m_homeUrl;
 };

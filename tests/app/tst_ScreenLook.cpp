@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -37,6 +38,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
 using testsupport::MediaFactory;
@@ -289,6 +291,81 @@ private slots:
         QTest::qWait(800);
         clipped << testsupport::clippedTexts(row(0), testsupport::Wrapped::Measured);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
+    }
+
+    // A row's audio text takes the room its row has: shortened where the window is narrow, with
+    // the whole text as the tip that hovering shows, and whole in a window as wide as the screen.
+    void theAudioTextUsesTheRoom()
+    {
+        addRows();
+        auto *audio = row(0)->findChild<QPushButton *>("btnAudio");
+        // The whole text, once the encoder's rates are learnt.
+        QTRY_VERIFY_WITH_TIMEOUT(audio->toolTip().endsWith(" Mono"), 30000);
+        const QString whole = audio->toolTip();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QTest::mouseMove(audio, QPoint(12, audio->height() / 2));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), whole);
+        QCursor::setPos(m_window->frameGeometry().bottomRight() + QPoint(20, 20));
+        QToolTip::hideText();
+
+        m_window->resize(1200, m_window->height());
+        settle();
+        QTRY_COMPARE(audio->text(), whole);
+        // The arrow stays at the button's right end, clear of the text.
+        auto *arrow = audio->findChild<QLabel *>();
+        QVERIFY(arrow);
+        QCOMPARE(arrow->geometry().right(), audio->width() - 8);
+        QVERIFY(audio->fontMetrics().horizontalAdvance(whole) + 8 < arrow->x());
+    }
+
+    // A row that the user selects, whose audio pop-up is open or that exports shows its card and
+    // nothing more: no dark frame squares its round corners off, no line runs under it.
+    void aRowDrawsNothingBeyondItsCard_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("selected") << "select";
+        QTest::newRow("pop-up open") << "btnAudio";
+        QTest::newRow("exporting") << "btnConvert";
+    }
+
+    void aRowDrawsNothingBeyondItsCard()
+    {
+        QFETCH(QString, action);
+        addRows();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QListWidget *view = list();
+        // A press where the row has no control of its own selects it, as the list takes it.
+        if (action == QLatin1String("select"))
+            QTest::mouseClick(row(0), Qt::LeftButton, Qt::NoModifier, QPoint(20, 4));
+        else
+            QTest::mouseClick(row(0)->findChild<QPushButton *>(action), Qt::LeftButton);
+        QTest::qWait(300);
+        if (action == QLatin1String("select"))
+            QTRY_VERIFY(view->item(0)->isSelected() && view->hasFocus());
+        const QImage picture = view->viewport()->grab().toImage();
+        keep(QRect(view->viewport()->mapToGlobal(QPoint(0, 0)), view->viewport()->size()),
+            QStringLiteral("row_%1").arg(action));
+        if (QMenu *open = openMenu())
+            open->close();
+        const QRect card = view->visualItemRect(view->item(0)).adjusted(16, 0, -16, 0);
+        const auto dark = [&picture](const QPoint &p) {
+            const QColor c = picture.pixelColor(p);
+            return c.red() + c.green() + c.blue() < 3 * 150;
+        };
+        // The card's edge and its round corners keep their own colours: nothing dark is drawn
+        // along the bottom edge, nor squares the corners off.
+        for (int y = card.bottom() - 3; y <= card.bottom() + 3; ++y) {
+            const QPoint p(card.center().x(), y);
+            QVERIFY2(!dark(p), qPrintable(QString("dark at %1,%2").arg(p.x()).arg(p.y())));
+        }
+        for (int k = 0; k < 4; ++k) {
+            for (const QPoint &p : { card.topLeft() + QPoint(k, k), card.topRight() + QPoint(-k, k),
+                     card.bottomLeft() + QPoint(k, -k), card.bottomRight() + QPoint(-k, -k) })
+                QVERIFY2(!dark(p), qPrintable(QString("dark at %1,%2").arg(p.x()).arg(p.y())));
+        }
     }
 
     void screenWithoutCompositor()

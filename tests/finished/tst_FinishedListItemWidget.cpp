@@ -124,6 +124,7 @@ private slots:
     void deleteKeepsRecordOfAFileThatStays();
     void deleteKeyAsksOnce();
     void rowMenuActs();
+    void renameFromTheMenuTakesTheKeyboard();
     void rowMenuPlacement_data();
     void rowMenuPlacement();
     void addToOtherMenu_data();
@@ -718,6 +719,33 @@ void tst_FinishedListItemWidget::rowMenuActs()
     menu->findChild<QPushButton *>("finishedMenuRenameBtn")->click();
     QVERIFY(child<QWidget>(*row, "lineEditRename")->isVisible());
     QTRY_VERIFY(menu.isNull());
+}
+
+// Rename chosen from the row's menu leaves the keyboard in the name box: keys the window system
+// delivers go into it, and Return renames the file.
+void tst_FinishedListItemWidget::renameFromTheMenuTakesTheKeyboard()
+{
+    const QString path = makeFile(m_dir, "a.mp4");
+    auto row = makeRow(path);
+    row->show();
+    row->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(row.get()));
+    QTest::mouseClick(child<QPushButton>(*row, "btnShowMenu"), Qt::LeftButton);
+    QPointer<FinishedMenu> menu = row->findChild<FinishedMenu *>();
+    QVERIFY(menu);
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    QTest::mouseClick(menu->findChild<QPushButton *>("finishedMenuRenameBtn"), Qt::LeftButton);
+    QTRY_VERIFY(menu.isNull());
+    auto *edit = child<QLineEdit>(*row, "lineEditRename");
+    QVERIFY(edit->isVisible());
+    QTRY_VERIFY(edit->hasFocus());
+    QWindow *keyboard = QGuiApplication::focusWindow();
+    QVERIFY(keyboard);
+    QTest::keyClick(keyboard, Qt::Key_End);
+    QTest::keyClick(keyboard, 'b');
+    QTest::keyClick(keyboard, Qt::Key_Return);
+    QTRY_COMPARE(row->destPath(), m_dir.absoluteFilePath("ab.mp4"));
+    QVERIFY(QFile::exists(m_dir.filePath("ab.mp4")));
 }
 
 void tst_FinishedListItemWidget::rowMenuPlacement_data()

@@ -625,6 +625,42 @@ private slots:
         QCOMPARE(pageState().value("right").toDouble(), duration);
     }
 
+    // Tab stops on the waveform, which then shows the program's focus ring round it; the ring
+    // goes when Tab moves on.
+    void theWaveformShowsItHasTheKeyboard()
+    {
+        Config::instance()->setEnhancerSetting(false, false);
+        open(m_source, m_sourceInfo);
+        m_dialog->show();
+        m_dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+        CefViewWidget *view = m_dialog->webView();
+        const auto inView = [view] {
+            QWidget *focus = QApplication::focusWidget();
+            return focus && (focus == view || view->isAncestorOf(focus));
+        };
+        const auto tab = [this] {
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : m_dialog.get(), Qt::Key_Tab);
+        };
+        for (int i = 0; i < 30 && !inView(); ++i)
+            tab();
+        QVERIFY2(inView(), "Tab never reached the waveform");
+        const QColor ring(0x4A, 0x0E, 0x9C);
+        const auto ringAlongTheTop = [view, ring] {
+            const QImage picture = view->grab().toImage();
+            const QPoint top(picture.width() / 2, 0);
+            return picture.pixelColor(top) == ring;
+        };
+        QTRY_VERIFY2(ringAlongTheTop(), "the waveform does not show that it has the focus");
+        testsupport::saveScreenshot(
+            m_dialog.get(), QStringLiteral("AudioEnhancerSetting-waveform-focus"));
+        // The page hands an unused Tab back when it has been through it.
+        tab();
+        QTRY_VERIFY(!inView());
+        QTRY_VERIFY(!ringAlongTheTop());
+    }
+
     // Auto Volume ticked while "Original" is selected leaves the original playing; the
     // levelled result shows when "Enhanced" is selected.
     void theSwitchNamesWhatPlays()

@@ -1,5 +1,6 @@
 #include "tests/support/DialogTesting.h"
 #include "tests/support/FakeTranslator.h"
+#include "tests/support/FocusWalk.h"
 #include "tests/support/Screenshot.h"
 #include "widgets/AboutDialog.h"
 
@@ -90,6 +91,32 @@ private slots:
             qPrintable(QStringLiteral("ring %1 px wide around %2 px of text")
                            .arg(drawn.width())
                            .arg(metrics.horizontalAdvance(link->text()))));
+    }
+
+    // Tab reaches the close cross as well as the update link, each showing its focus, and Space
+    // on the cross closes the dialog without asking for an update check.
+    void tabReachesTheCloseButton()
+    {
+        testsupport::applyGlobalStyleSheet();
+        AboutDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const testsupport::FocusWalk walk = testsupport::walkFocus(&dialog);
+        testsupport::verifyFocusShown(walk);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(walk.reached.filter("btnClose").size() == 1, qPrintable(walk.reached.join('\n')));
+        QVERIFY2(walk.reached.filter("btnCheckForUpdates").size() == 1,
+            qPrintable(walk.reached.join('\n')));
+        auto *close = dialog.findChild<QPushButton *>(QStringLiteral("btnClose"));
+        for (int i = 0; i < 4 && !close->hasFocus(); ++i) {
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : &dialog, Qt::Key_Tab);
+        }
+        QVERIFY(close->hasFocus());
+        QTest::keyClick(close, Qt::Key_Space);
+        QTRY_VERIFY(!dialog.isVisible());
+        QVERIFY(!dialog.isCheckUpdateRequested());
     }
 
     void closingSaysWhetherAnUpdateCheckWasAsked_data()

@@ -5,9 +5,11 @@
 #include "tools/common/ToolRowWidget.h"
 
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QWheelEvent>
@@ -177,8 +179,35 @@ void ToolListWidget::wheelEvent(QWheelEvent *event)
     event->accept();
 }
 
+void ToolListWidget::focusInEvent(QFocusEvent *event)
+{
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        showKeyboardFocus(true);
+    else if (event->reason() == Qt::MouseFocusReason)
+        showKeyboardFocus(false);
+    QListWidget::focusInEvent(event);
+}
+
+void ToolListWidget::mousePressEvent(QMouseEvent *event)
+{
+    showKeyboardFocus(false);
+    QListWidget::mousePressEvent(event);
+}
+
+void ToolListWidget::showKeyboardFocus(bool shown)
+{
+    if (property("keyboardFocus").toBool() == shown)
+        return;
+    setProperty("keyboardFocus", shown);
+    style()->unpolish(this);
+    style()->polish(this);
+    viewport()->update();
+}
+
 void ToolListWidget::keyPressEvent(QKeyEvent *event)
 {
+    if (event->key() != Qt::Key_Tab && event->key() != Qt::Key_Backtab)
+        showKeyboardFocus(true);
     QListWidget::keyPressEvent(event);
     if (event->key() == Qt::Key_Delete) {
         // The page deletes the entry from inside the row's slot; keep only guarded widgets.

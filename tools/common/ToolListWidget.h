@@ -71,6 +71,8 @@ protected:
 
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -81,6 +83,11 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The current row rings its card while the list has the focus from the keyboard (Tab, or
+    // keys moving through the rows); a click shows the selection alone. The pages' sheets draw
+    // the ring for the "keyboardFocus" property.
+    void showKeyboardFocus(bool shown);
+
     void openJobLog();
     // Measures again the room the rows need and tells the layout above when it changed.
     void followRowWidths();

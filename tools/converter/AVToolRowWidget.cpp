@@ -10,6 +10,7 @@
 #include "tools/converter/item/AVListEntry.h"
 #include "tools/converter/item/OutputFacts.h"
 #include "widgets/DesktopOpen.h"
+#include "widgets/ElidedButton.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/PictureLabel.h"
 #include "widgets/StdLabel.h"
@@ -25,6 +26,9 @@ namespace {
 const char *const kVideoPicture = ":/image/center.list.video.png";
 const char *const kMusicPicture = ":/image/audio_tool/music.png";
 const char *const kPurple = "color: #7419E3;";
+// The arrow on the audio button sits this far from its right end; the text keeps clear of it.
+const int kAudioArrowFromRight = 19;
+const int kAudioArrowRoom = kAudioArrowFromRight + 2;
 
 void sendEvent(const char *name)
 {
@@ -71,6 +75,8 @@ void AVToolRowWidget::onOpenOutputFile()
 void AVToolRowWidget::wireOutputParts(const Controls &controls, const OutputParts &parts)
 {
     m_parts = parts;
+    parts.audio->setEndRoom(kAudioArrowRoom);
+    parts.audio->installEventFilter(this);
     wireControls(controls);
     controls.remove.first()->setStyleSheet(borderlessButtonStyleSheet());
     for (QWidget *part : { parts.workingPanel, parts.endedPanel, parts.finishedIcon })
@@ -106,7 +112,7 @@ void AVToolRowWidget::showEntry()
         m_audioArrow = new QLabel(m_parts.audio);
         m_audioArrow->setStyleSheet(
             QStringLiteral("border-image:url(:/image/audio_tool/arrow.png)"));
-        m_audioArrow->setGeometry(78, 3, 12, 12);
+        placeAudioArrow();
     }
     showMediaPictures();
 }
@@ -250,9 +256,21 @@ AVToolRowWidget::WrittenAudio AVToolRowWidget::writtenAudio(const AVOutputFormat
 
 void AVToolRowWidget::showAudioButtonText(const QString &text, const QString &toolTip)
 {
-    QPushButton *button = m_parts.audio;
-    button->setText(elideTextRight(text, button->font(), button->width() - 25));
-    button->setToolTip(toolTip);
+    m_parts.audio->setFullText(text);
+    m_parts.audio->setToolTip(toolTip);
+}
+
+void AVToolRowWidget::placeAudioArrow()
+{
+    if (m_audioArrow)
+        m_audioArrow->setGeometry(m_parts.audio->width() - kAudioArrowFromRight, 3, 12, 12);
+}
+
+bool AVToolRowWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_parts.audio && event->type() == QEvent::Resize)
+        placeAudioArrow();
+    return ToolRowWidget::eventFilter(watched, event);
 }
 
 void AVToolRowWidget::showOutputAudioText()

@@ -7,6 +7,7 @@
 
 class AVListEntry;
 class AudioSettingDlg;
+class ElidedButton;
 class PictureLabel;
 class QPushButton;
 
@@ -57,7 +58,7 @@ protected:
         QLabel *outputFormat = nullptr;
         PictureLabel *sourcePicture = nullptr;
         PictureLabel *outputPicture = nullptr;
-        QPushButton *audio = nullptr;
+        ElidedButton *audio = nullptr;
         QAbstractButton *cut = nullptr;
         QAbstractButton *open = nullptr;
         QWidget *finishedIcon = nullptr;
@@ -113,6 +114,7 @@ protected:
     // The form's own texts in the new language; the base puts the entry's texts back over them.
     virtual void retranslate() = 0;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     IConvertRecord *convertRecord() const override;
     void keepOutputName(const QString &name) override;
@@ -133,6 +135,8 @@ private:
     void showTakenFormat();
     void showTrimmedLook();
     void showAudioButtonText(const QString &text, const QString &toolTip);
+    // The arrow stays at the audio button's right end as the button takes the room it is given.
+    void placeAudioArrow();
     // Has the audio settings dialog list the format's choices and open on what it writes.
     void fillAudioSetting(const AVOutputFormat &format);
 
