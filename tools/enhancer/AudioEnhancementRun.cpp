@@ -2,6 +2,7 @@
 
 #include "core/StoragePath.h"
 #include "jobs/EnhancerMode.h"
+#include "jobs/FfmpegJob.h"
 #include "jobs/JobManager.h"
 #include "jobs/LoudnorMmode.h"
 #include "jobs/RnnoiseMode.h"
@@ -115,10 +116,16 @@ void AudioEnhancementRun::start()
         [thread] { QFile::remove(thread->driver()->denoisedPcmFilePath()); });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     connect(thread, &DenoiseThread::sRunState, this, &AudioEnhancementRun::onRunState);
-    connect(
-        thread->driver(), &EnhancerMode::sChangeState, this, [this](AbstractJob::JobState state) {
+    connect(thread->driver(), &EnhancerMode::sChangeState, this,
+        [this, thread](AbstractJob::JobState state) {
             if (state == AbstractJob::Running)
                 emit sProgress(EnhancementProgress::Extraction, 0);
+            // Read before the denoise starts, so an encoder that follows the run finds it.
+            if (state == AbstractJob::Completed) {
+                if (const auto *job = qobject_cast<const FfmpegJob *>(
+                        JobManager::instance()->job(thread->driver()->jobId())))
+                    m_decodeErrors = job->decodeErrors();
+            }
         });
     connect(thread->driver(), &EnhancerMode::sProgress, this,
         [this](double percent) { emit sProgress(EnhancementProgress::Extraction, percent / 100); });

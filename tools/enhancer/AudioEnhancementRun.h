@@ -56,6 +56,9 @@ public:
     // Whether the loudness pass ran (and so whether the run ends with the loudness report).
     bool loudnessRan() const { return m_loudnessRan; }
     QString failureReason() const { return m_failureReason; }
+    // How many decoding errors the extraction of the source reported; below 0 until it has
+    // ended well (and always for a loudness pass alone).
+    int decodeErrors() const { return m_decodeErrors; }
     // Whether the run has reported its end.
     bool isFinished() const { return m_finished; }
     // Null once the denoising thread has ended and gone.
@@ -103,4 +106,5 @@ private:
     QString m_feedPath;
     bool m_finished = false;
     QString m_failureReason;
+    int m_decodeErrors = -1;
 };

@@ -435,6 +435,9 @@ void AudioEnhancerSetting::onRunFinished(AudioEnhancementRun *run, bool ok)
         }
         return;
     }
+    // Any of the runs may be the one whose file Export hands over.
+    if (m_item && run->decodeErrors() >= 0)
+        m_item->setSourceDecodeErrors(run->decodeErrors());
     // The result goes to the page only while the switch reads "Enhanced".
     if (isVisible() && current && m_enhancedView)
         showResult();
