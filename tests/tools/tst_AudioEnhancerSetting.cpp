@@ -17,6 +17,7 @@
 #include "tests/support/Screenshot.h"
 #include "tests/support/WebCallRecorder.h"
 #include "tests/support/WebTestMain.h"
+#include "tools/enhancer/AVEnhancerListItemWidget.h"
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
 #include "tools/enhancer/AudioEnhancementRun.h"
 #include "tools/enhancer/AudioEnhancerSetting.h"
@@ -30,6 +31,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -524,6 +526,42 @@ private slots:
         QVERIFY(thread);
         m_dialog.reset();
         QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 60000);
+    }
+
+    // Closed while its preview is still being made, the row's dialog goes at once, and the
+    // preview with it: nothing of it is left in the temporary folder.
+    void closingTheRowsDialogEndsItsPreview()
+    {
+        Config::instance()->setEnhancerSetting(false, false);
+        auto item = std::make_unique<AVEnhancerListWidgetItem>(Database::Enhancer);
+        item->setFilePath(m_source);
+        item->setMediaInfo(m_sourceInfo);
+        AVEnhancerListItemWidget row(nullptr);
+        row.setListWidgetItem(item.get());
+        // Every run slot is held: the preview's extraction waits, as a long one would still run.
+        const QList<int> holders = testsupport::RunSlotHolder::holdAllSlots();
+        const auto release = qScopeGuard([holders] {
+            for (int id : holders)
+                JobManager::instance()->cancelJob(id);
+        });
+        row.onBtnPlayVideoClicked();
+        QTRY_VERIFY(row.openEnhancerSetting() && row.openEnhancerSetting()->isVisible());
+        const QPointer<AudioEnhancerSettingBase> dialog = row.openEnhancerSetting();
+        auto *run = dialog->findChild<AudioEnhancementRun *>();
+        QVERIFY(run && run->thread());
+        const QPointer<QObject> thread = run->thread();
+        const QPointer<EnhancerMode> driver = run->thread()->driver();
+        const QString work = run->workPath();
+        QTRY_VERIFY_WITH_TIMEOUT(driver && driver->jobState() == AbstractJob::Waiting, 30000);
+
+        dialog->findChild<QPushButton *>("cancel_btn")->click();
+        QTRY_VERIFY(dialog.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 60000);
+        const QStringList left = QDir(StoragePath::tempDir())
+                                     .entryList({ ".voice_*", ".music_*", ".pending_*" },
+                                         QDir::Files | QDir::Hidden | QDir::System);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
+        QVERIFY(!QFileInfo::exists(AudioEnhancementRun::enhancedPathOf(work)));
     }
 
     void previewsThroughACopy_data()

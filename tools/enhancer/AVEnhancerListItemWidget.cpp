@@ -131,11 +131,12 @@ void AVEnhancerListItemWidget::releaseEnhancerSetting()
     if (!dialog || dialog->isVisible())
         return;
     // A run the dialog's Export started still hands its file to this row: the dialog stays
-    // until its last run has gone.
+    // until its last such run has gone. A preview is of no use once the dialog is closed: it
+    // goes with the dialog, and its files with it.
     const QList<AudioEnhancementRun *> runs
         = dialog->findChildren<AudioEnhancementRun *>(QString(), Qt::FindDirectChildrenOnly);
     for (AudioEnhancementRun *run : runs) {
-        if (!run->isFinished()) {
+        if (!run->isFinished() && !run->previewOnly()) {
             // Looked at again once the run is wholly gone from the dialog.
             connect(run, &QObject::destroyed, this,
                 &AVEnhancerListItemWidget::releaseEnhancerSetting, Qt::QueuedConnection);
