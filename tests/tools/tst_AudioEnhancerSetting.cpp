@@ -528,6 +528,59 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 60000);
     }
 
+    // A long recording's preview is a listening copy made as one stream: the only work file
+    // it ever writes is its MP3, which the page plays and the waveform is drawn from; Export
+    // does not hand that copy over but makes the audio anew, in full.
+    void longRecordingIsPreviewedThroughAListeningCopy_data()
+    {
+        QTest::addColumn<bool>("music");
+        QTest::newRow("voice") << false;
+        QTest::newRow("music") << true;
+    }
+    void longRecordingIsPreviewedThroughAListeningCopy()
+    {
+        QFETCH(bool, music);
+        Config::instance()->setEnhancerSetting(music, false);
+        AudioEnhancementRun::setListeningCopyFrom(1);
+        const auto restore = qScopeGuard([] {
+            AudioEnhancementRun::setListeningCopyFrom(
+                AudioEnhancementRun::ListeningCopyFromSeconds);
+        });
+        const QDir temp(StoragePath::tempDir());
+        const auto names
+            = [&temp] { return temp.entryList(QDir::Files | QDir::Hidden | QDir::System); };
+        const QStringList before = names();
+        QStringList seen;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            for (const QString &name : names())
+                if (!seen.contains(name) && !before.contains(name))
+                    seen << name;
+        });
+        watch.start(5);
+        open(m_source, m_sourceInfo);
+        m_dialog->loadSettings(true);
+        m_dialog->show();
+        QTRY_VERIFY_WITH_TIMEOUT(unlocked() && !loadedFiles().isEmpty(), RunTimeoutMs);
+        watch.stop();
+        const QString work = m_dialog->workPath(music ? 0 : 1);
+        const QString copy = work + ".out.mp3";
+        QVERIFY2(AudioEnhancementRun::isListeningCopy(work), qPrintable(work));
+        QCOMPARE(loadedFiles().last(), copy);
+        QCOMPARE(wavFormat(copy), qMakePair(music ? 44100 : 48000, 1));
+        QCOMPARE(seen, QStringList { QFileInfo(copy).fileName() });
+        QTRY_COMPARE_WITH_TIMEOUT(
+            m_dialog->duration(), qint64(m_sourceInfo.format.duration), 30000);
+
+        QSignalSpy commits(m_dialog.get(), &AudioEnhancerSetting::sCommitConverter);
+        child<QPushButton>("ok_btn")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(commits.size(), 1, RunTimeoutMs);
+        const QString exported = commits.at(0).at(0).toString();
+        QVERIFY2(exported.endsWith(".out.wav") && !exported.startsWith(work), qPrintable(exported));
+        QCOMPARE(wavFormat(exported), qMakePair(44100, 1));
+        QVERIFY(!QFileInfo::exists(copy));
+    }
+
     // Closed while its preview is still being made, the row's dialog goes at once, and the
     // preview with it: nothing of it is left in the temporary folder.
     void closingTheRowsDialogEndsItsPreview()

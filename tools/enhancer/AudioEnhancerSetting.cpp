@@ -519,6 +519,11 @@ void AudioEnhancerSetting::onSave()
     const QString path = levelled ? loudness : enhanced;
     if (exportUnderWay()) {
         // The row's export keeps going; a second one of the same file would undo it.
+    } else if (AudioEnhancementRun::isListeningCopy(workPath(m_mode))) {
+        // The preview of a long recording is for the ear only: the export makes its own audio,
+        // and the copy, of no more use, goes.
+        AudioEnhancementRun::removeWorkFiles(workPath(m_mode));
+        startEnhance(false, false);
     } else if (AudioEnhancementRun::hasAudio(path)) {
         emit sCommitConverter(path);
     } else if (levelled && AudioEnhancementRun::hasAudio(enhanced)) {
