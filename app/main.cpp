@@ -7,6 +7,8 @@
 #include "core/FennetTranslatorManage.h"
 #include "core/GAnalytics.h"
 #include "core/StoragePath.h"
+#include "jobs/ActiveWork.h"
+#include "platform/EndSignals.h"
 #include "platform/KeepAwake.h"
 #include "player/web/QCefContext.h"
 #include "widgets/DialogFirstFocus.h"
@@ -14,6 +16,8 @@
 #include "widgets/OpaqueFrames.h"
 
 #include <QDateTime>
+#include <QDebug>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
@@ -39,6 +43,15 @@ int main(int argc, char *argv[])
         QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     // With the name set the folders are known; the lock held above makes this the one copy.
     StartUp::removeLeftovers();
+    // Asked to end by a signal (a logout, a kill, Ctrl+C), the program ends as when its window
+    // is closed, without the question: the work stops and the window, deleted once the event
+    // loop has ended, takes the temporary folder with it. A signal that comes before the loop
+    // runs is heard as soon as it does.
+    platform::onEndSignal([](int signal) {
+        qWarning() << "ending on signal" << signal;
+        ActiveWork::stopAll();
+        QCoreApplication::exit(128 + signal);
+    });
 
     // Old logs and dumps go before the handler can add new ones.
     removeExpiredFiles(logDirectory(), QStringLiteral("log"));
@@ -89,5 +102,9 @@ int main(int argc, char *argv[])
             MessageDialog::showMessage(Database::resetMessage(setAside), window);
         });
     }
-    return app.exec();
+    const QPointer<MainWindow> open(window);
+    const int code = app.exec();
+    // A window the user closed has deleted itself already.
+    delete open.data();
+    return code;
 }

@@ -50,6 +50,9 @@ public:
         QString resolution;
         qint64 duration = 0;
         QPixmap thumbnail;
+        // What the entry tells beside its facts (a source that could not be read whole). Told
+        // by the run that made the output, for as long as the program runs; not stored.
+        QString note;
     };
 
     // The process-wide store. Start-up opens it at its file and hands it over (setInstance); a

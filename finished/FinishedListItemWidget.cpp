@@ -57,6 +57,7 @@ FinishedListItemWidget::FinishedListItemWidget(QWidget *parent)
     setAttribute(Qt::WA_StyledBackground);
     m_ui->lineEditRename->hide();
     m_ui->btnPlay->hide();
+    m_ui->sourceDamage->hide();
 
     connect(m_ui->btnPlay, &QPushButton::clicked, this, &FinishedListItemWidget::onBtnPlayClicked);
     connect(m_ui->thumbnail, &StdLabel::sClicked, this, &FinishedListItemWidget::onPreviewImage);
@@ -104,6 +105,10 @@ void FinishedListItemWidget::setHistoryItem(const Database::ConvertHistoryItem &
     m_ui->label_2->setPicture(pictures.format);
     m_ui->label_6->setPicture(pictures.secondFact);
     showSecondFactTip();
+
+    m_ui->sourceDamage->setText(item.note);
+    m_ui->sourceDamage->setToolTip(item.note);
+    m_ui->sourceDamage->setVisible(!item.note.isEmpty());
 
     if (isPictureType())
         m_ui->videoDuration->hide();

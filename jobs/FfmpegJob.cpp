@@ -1,6 +1,7 @@
 #include "jobs/FfmpegJob.h"
 
 #include "core/TextUtils.h"
+#include "jobs/SourceDamage.h"
 #include "jobs/TemporaryFiles.h"
 #include "platform/ToolLocator.h"
 
@@ -58,6 +59,7 @@ void FfmpegJob::start()
     if (!m_durationSet)
         m_totalDuration = 0;
     setReadChannel(QProcess::StandardError);
+    m_decodeErrors = 0;
     const QStringList &arguments = m_onFallback ? m_fallbackArguments : m_arguments;
     if (arguments.isEmpty()) {
         // Without arguments ffmpeg would only print its usage and fail with nothing to say.
@@ -89,6 +91,8 @@ void FfmpegJob::onReadyRead()
         const QString line = QString::fromUtf8(bytes);
         appendLog(line);
         qDebug().noquote() << line.trimmed();
+        if (SourceDamage::isDecodeError(line))
+            ++m_decodeErrors;
         // A first run with a fallback waiting would report progress that the retry then
         // throws back to 0; it stays silent instead.
         if (!m_simulated && (m_fallbackArguments.isEmpty() || m_onFallback))

@@ -24,6 +24,9 @@ public:
     void setRefusal(const QString &reason) { m_refusal = reason; }
     void setDuration(qint64 milliseconds);
     void setSimulatedProgress() { m_simulated = true; }
+    // How many times the present run reported data it could not decode; it goes on past them,
+    // and ends with success all the same.
+    int decodeErrors() const { return m_decodeErrors; }
 
 public slots:
     void start() override;
@@ -44,4 +47,5 @@ private:
     QTimer m_simulatedTimer;
     bool m_simulated = false;
     double m_lastPercent = 0;
+    int m_decodeErrors = 0;
 };

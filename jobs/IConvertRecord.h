@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include <optional>
+
 // What a finished job needs of the row that started it. The tool rows implement it, so the
 // post-job actions reach a row without knowing its widget class.
 class IConvertRecord
@@ -33,6 +35,18 @@ public:
     // The source's duration in whole seconds.
     virtual qint64 duration() const = 0;
     virtual AVOutputFormat outputFormat() const = 0;
+
+    // What an export read of its source, for a row that tells a damaged one: the source's probed
+    // length in seconds and the decoding errors its reading reported (below 0: not heard).
+    struct SourceReading
+    {
+        double seconds = 0;
+        int decodeErrors = -1;
+    };
+    // Nothing for a row that does not tell; the output is then not measured against its source.
+    virtual std::optional<SourceReading> sourceReading() const { return std::nullopt; }
+    // The finished output's word on its source (SourceDamage::note): empty for a whole one.
+    virtual void setSourceDamage(const QString &note) { Q_UNUSED(note) }
 
     // "128kbps" for 128000 bit/s.
     static QString bitrateText(int bitsPerSecond)

@@ -39,6 +39,12 @@ inline bool rnnoiseDenoisePcm(
     return rnnoiseDenoisePcm(inputPath, outputPath, 1, progress);
 }
 
+// 20 ms frames: the finer frequency resolution keeps more of music's weak upper harmonics and
+// takes out more noise than 10 ms frames do.
+constexpr int SpeexFramesPerSecond = 50;
+// Long enough for the preprocessor's noise estimate to find the noise floor.
+constexpr int SpeexSettleSeconds = 2;
+
 // The speexdsp preprocessor in 20 ms frames at the given rate, with a state of its own for each
 // channel. The states first settle on the start of the audio (that output is thrown away): a
 // fresh state has no noise estimate yet and would let its first second through half-processed.

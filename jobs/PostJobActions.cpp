@@ -6,6 +6,7 @@
 #include "core/StoragePath.h"
 #include "formats/OutputFormatRecently.h"
 #include "jobs/ImageConvertJob.h"
+#include "jobs/SourceDamage.h"
 #include "media/FFProbe.h"
 #include "media/SupportedFormats.h"
 #include "platform/FileEntry.h"
@@ -135,7 +136,8 @@ void AVConverterPostJobAction::prepare()
     m_probeFinished = probe.finished();
     m_holdsMedia = m_probed && holdsMedia(probe.getMediaInfo());
     if (m_probed) {
-        m_probedDuration = qint64(probe.getDuration());
+        m_probedSeconds = probe.getDuration();
+        m_probedDuration = qint64(m_probedSeconds);
         m_hasVideo = probe.hasVideo();
         m_videoWidth = probe.getVideoWidth();
         m_videoHeight = probe.getVideoHeight();
@@ -183,6 +185,17 @@ void AVConverterPostJobAction::run()
 
     if (m_probed) {
         history.duration = m_probedDuration;
+        // A range the user chose is meant to be shorter than its source.
+        const std::optional<IAVConvertRecord::SourceReading> reading = m_item->sourceReading();
+        if (reading && cut.endTime.isEmpty()) {
+            history.note
+                = SourceDamage::note(reading->seconds, m_probedSeconds, reading->decodeErrors);
+            if (!history.note.isEmpty())
+                qWarning() << m_item->filePath() << "was not read whole:" << m_probedSeconds
+                           << "s of" << reading->seconds << "s written," << reading->decodeErrors
+                           << "decoding errors";
+            m_item->setSourceDamage(history.note);
+        }
         trackExportResolution(m_videoWidth, m_videoHeight);
         history.resolution = m_hasVideo
             ? QStringLiteral("%1*%2").arg(m_videoWidth).arg(m_videoHeight)

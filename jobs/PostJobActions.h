@@ -29,6 +29,7 @@ private:
     bool m_probeFinished = false;
     bool m_holdsMedia = false;
     qint64 m_probedDuration = 0;
+    double m_probedSeconds = 0;
     int m_videoWidth = 0;
     int m_videoHeight = 0;
     bool m_hasVideo = false;

@@ -1,8 +1,7 @@
 #include "jobs/RnnoiseSegments.h"
 
+#include "jobs/FrameDenoisers.h"
 #include "jobs/PcmStream.h"
-
-#include "rnnoise.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -46,36 +45,6 @@ struct Shared
     int running = 0;
 };
 
-class Denoisers
-{
-public:
-    bool make(int channels)
-    {
-        for (int c = 0; c < channels; ++c) {
-            m_states.emplace_back(rnnoise_create(nullptr), rnnoise_destroy);
-            if (!m_states.back())
-                return false;
-        }
-        return true;
-    }
-    // One frame of every channel, interleaved, in place.
-    void run(int16_t *samples)
-    {
-        const size_t channels = m_states.size();
-        for (size_t c = 0; c < channels; ++c) {
-            for (int s = 0; s < RnnoiseFrame; ++s)
-                m_frame[s] = samples[size_t(s) * channels + c];
-            rnnoise_process_frame(m_states[c].get(), m_frame, m_frame);
-            for (int s = 0; s < RnnoiseFrame; ++s)
-                samples[size_t(s) * channels + c] = pcm16FromFloat(m_frame[s]);
-        }
-    }
-
-private:
-    std::vector<std::unique_ptr<DenoiseState, void (*)(DenoiseState *)>> m_states;
-    float m_frame[RnnoiseFrame];
-};
-
 // Runs one segment; frameDone is told of every frame and stops the run with false. The output
 // file exists at its full length, or with newFile is made by the segment, which is then the
 // whole output written front to back.
@@ -83,7 +52,7 @@ bool runSegment(const QString &inputPath, const QString &outputPath, int channel
     const Segment &segment, const std::function<bool()> &frameDone, bool newFile = false,
     WrittenFrames *written = nullptr, int index = 0)
 {
-    Denoisers denoisers;
+    RnnoiseChannels denoisers;
     PcmReader in;
     PcmWriter out;
     const qint64 skip = (segment.begin - segment.warmFrom + RnnoiseDelayFrames) * RnnoiseFrame;

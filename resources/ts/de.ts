@@ -2077,6 +2077,13 @@ Möchten Sie wirklich beenden?</translation>
     </message>
 </context>
 <context>
+    <name>SourceDamage</name>
+    <message>
+        <source>The source is damaged: %1 of %2 could be read</source>
+        <translation>Die Quelle ist beschädigt: %1 von %2 konnten gelesen werden</translation>
+    </message>
+</context>
+<context>
     <name>AudioEnhancerSetting</name>
     <message>
         <source> Analyze audio loudness and balance the volume automatically.</source>

@@ -2077,6 +2077,13 @@ Voulez-vous vraiment quitter ?</translation>
     </message>
 </context>
 <context>
+    <name>SourceDamage</name>
+    <message>
+        <source>The source is damaged: %1 of %2 could be read</source>
+        <translation>La source est endommagée : %1 sur %2 ont pu être lues</translation>
+    </message>
+</context>
+<context>
     <name>AudioEnhancerSetting</name>
     <message>
         <source> Analyze audio loudness and balance the volume automatically.</source>

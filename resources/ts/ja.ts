@@ -2077,6 +2077,13 @@ Are you sure you want to exit?</source>
     </message>
 </context>
 <context>
+    <name>SourceDamage</name>
+    <message>
+        <source>The source is damaged: %1 of %2 could be read</source>
+        <translation>ソースが破損しています: %2 のうち %1 を読み取れました</translation>
+    </message>
+</context>
+<context>
     <name>AudioEnhancerSetting</name>
     <message>
         <source> Analyze audio loudness and balance the volume automatically.</source>

@@ -2077,6 +2077,13 @@ Are you sure you want to exit?</source>
     </message>
 </context>
 <context>
+    <name>SourceDamage</name>
+    <message>
+        <source>The source is damaged: %1 of %2 could be read</source>
+        <translation>원본이 손상되었습니다: %2 중 %1을(를) 읽을 수 있었습니다</translation>
+    </message>
+</context>
+<context>
     <name>AudioEnhancerSetting</name>
     <message>
         <source> Analyze audio loudness and balance the volume automatically.</source>

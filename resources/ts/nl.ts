@@ -2077,6 +2077,13 @@ Weet u zeker dat u wilt afsluiten?</translation>
     </message>
 </context>
 <context>
+    <name>SourceDamage</name>
+    <message>
+        <source>The source is damaged: %1 of %2 could be read</source>
+        <translation>De bron is beschadigd: %1 van %2 kon worden gelezen</translation>
+    </message>
+</context>
+<context>
     <name>AudioEnhancerSetting</name>
     <message>
         <source> Analyze audio loudness and balance the volume automatically.</source>

@@ -2077,6 +2077,13 @@ Czy na pewno chcesz wyjść?</translation>
     </message>
 </context>
 <context>
+    <name>SourceDamage</name>
+    <message>
+        <source>The source is damaged: %1 of %2 could be read</source>
+        <translation>Źródło jest uszkodzone: odczytano %1 z %2</translation>
+    </message>
+</context>
+<context>
     <name>AudioEnhancerSetting</name>
     <message>
         <source> Analyze audio loudness and balance the volume automatically.</source>

@@ -2077,6 +2077,13 @@ Are you sure you want to exit?</source>
     </message>
 </context>
 <context>
+    <name>SourceDamage</name>
+    <message>
+        <source>The source is damaged: %1 of %2 could be read</source>
+        <translation>源文件已损坏：仅能读取 %2 中的 %1</translation>
+    </message>
+</context>
+<context>
     <name>AudioEnhancerSetting</name>
     <message>
         <source> Analyze audio loudness and balance the volume automatically.</source>

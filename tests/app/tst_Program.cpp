@@ -199,6 +199,37 @@ private slots:
         QVERIFY(!QFileInfo::exists(temp + "folder"));
     }
 
+    // Asked to end by a signal it can catch, the program ends by itself, as when its window is
+    // closed, and takes its temporary folder with it.
+    void endSignalLeavesNoTemporaryFiles_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+    void endSignalLeavesNoTemporaryFiles()
+    {
+        QFETCH(int, signal);
+        QFile::remove(companionSocket());
+        QProcess *copy = startFirst();
+        QVERIFY(copy);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(companionSocket()), 60000);
+        // A preview's work file, as the enhancement dialog leaves it while it writes.
+        const QString work = StoragePath::tempDir() + ".voice_5e0c9a41.listen.out.mp3";
+        {
+            QFile file(work);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("half written");
+        }
+
+        QCOMPARE(::kill(pid_t(copy->processId()), signal), 0);
+        QVERIFY(copy->waitForFinished(30000));
+        QCOMPARE(copy->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(copy->exitCode(), 128 + signal);
+        QVERIFY(!QFileInfo::exists(work));
+    }
+
     void copyKilledOutrightBlocksNoLaterStart()
     {
         QProcess *first = startFirst();

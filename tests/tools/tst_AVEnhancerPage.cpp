@@ -218,6 +218,43 @@ private slots:
         shoot("enhancer_page_finished");
     }
 
+    // Exporting all, a source that could not be read whole finishes like the others but keeps
+    // its row, which says so, as its history entry does; a second Export All leaves it alone.
+    void aDamagedSourceKeepsItsRow()
+    {
+        const QString cut = m_dir.filePath("cut.mp3");
+        QVERIFY(MediaFactory::makeAudio(cut, 4.0));
+        {
+            QFile file(cut);
+            QVERIFY(file.resize(file.size() * 6 / 10));
+        }
+        addFiles({ m_audio.at(0), cut }, 2);
+        exportButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(outputs().size(), 2, ExportTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(exportButton()->text(), QString("Export All"), ExportTimeoutMs);
+        QCOMPARE(list()->count(), 1);
+        AVEnhancerListItemWidget *row = list()->rowAt(0);
+        QCOMPARE(row->listWidgetItem()->filePath(), cut);
+        QCOMPARE(row->rowState(), int(AbstractJob::Completed));
+        const QString told = "The source is damaged: 00:02 of 00:04 could be read";
+        QTRY_COMPARE(row->findChild<QLabel *>("sourceDamage")->text(), told);
+        QVERIFY(row->findChild<QLabel *>("sourceDamage")->isVisible());
+        exportButton()->click();
+        QTest::qWait(1500);
+        QCOMPARE(row->rowState(), int(AbstractJob::Completed));
+        QCOMPARE(outputs().size(), 2);
+
+        finishedButton()->click();
+        const auto entryTells = [this, &told] {
+            for (QLabel *label :
+                m_page->findChild<FinishedWd *>()->findChildren<QLabel *>("sourceDamage"))
+                if (label->isVisible() && label->text() == told)
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY(entryTells());
+    }
+
     void exportFromTheDialogShowsOnItsRow()
     {
         addFiles(m_audio.mid(0, 1), 1);

@@ -17,6 +17,7 @@
 #include "tests/support/Screenshot.h"
 #include "tests/support/WebCallRecorder.h"
 #include "tests/support/WebTestMain.h"
+#include "tools/enhancer/AVEnhancerListItemWidget.h"
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
 #include "tools/enhancer/AudioEnhancementRun.h"
 #include "tools/enhancer/AudioEnhancerSetting.h"
@@ -30,6 +31,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -527,6 +529,95 @@ private slots:
         QVERIFY(thread);
         m_dialog.reset();
         QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 60000);
+    }
+
+    // A long recording's preview is a listening copy made as one stream: the only work file
+    // it ever writes is its MP3, which the page plays and the waveform is drawn from; Export
+    // does not hand that copy over but makes the audio anew, in full.
+    void longRecordingIsPreviewedThroughAListeningCopy_data()
+    {
+        QTest::addColumn<bool>("music");
+        QTest::newRow("voice") << false;
+        QTest::newRow("music") << true;
+    }
+    void longRecordingIsPreviewedThroughAListeningCopy()
+    {
+        QFETCH(bool, music);
+        Config::instance()->setEnhancerSetting(music, false);
+        AudioEnhancementRun::setListeningCopyFrom(1);
+        const auto restore = qScopeGuard([] {
+            AudioEnhancementRun::setListeningCopyFrom(
+                AudioEnhancementRun::ListeningCopyFromSeconds);
+        });
+        const QDir temp(StoragePath::tempDir());
+        const auto names
+            = [&temp] { return temp.entryList(QDir::Files | QDir::Hidden | QDir::System); };
+        const QStringList before = names();
+        QStringList seen;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            for (const QString &name : names())
+                if (!seen.contains(name) && !before.contains(name))
+                    seen << name;
+        });
+        watch.start(5);
+        open(m_source, m_sourceInfo);
+        m_dialog->loadSettings(true);
+        m_dialog->show();
+        QTRY_VERIFY_WITH_TIMEOUT(unlocked() && !loadedFiles().isEmpty(), RunTimeoutMs);
+        watch.stop();
+        const QString work = m_dialog->workPath(music ? 0 : 1);
+        const QString copy = work + ".out.mp3";
+        QVERIFY2(AudioEnhancementRun::isListeningCopy(work), qPrintable(work));
+        QCOMPARE(loadedFiles().last(), copy);
+        QCOMPARE(wavFormat(copy), qMakePair(music ? 44100 : 48000, 1));
+        QCOMPARE(seen, QStringList { QFileInfo(copy).fileName() });
+        QTRY_COMPARE_WITH_TIMEOUT(
+            m_dialog->duration(), qint64(m_sourceInfo.format.duration), 30000);
+
+        QSignalSpy commits(m_dialog.get(), &AudioEnhancerSetting::sCommitConverter);
+        child<QPushButton>("ok_btn")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(commits.size(), 1, RunTimeoutMs);
+        const QString exported = commits.at(0).at(0).toString();
+        QVERIFY2(exported.endsWith(".out.wav") && !exported.startsWith(work), qPrintable(exported));
+        QCOMPARE(wavFormat(exported), qMakePair(44100, 1));
+        QVERIFY(!QFileInfo::exists(copy));
+    }
+
+    // Closed while its preview is still being made, the row's dialog goes at once, and the
+    // preview with it: nothing of it is left in the temporary folder.
+    void closingTheRowsDialogEndsItsPreview()
+    {
+        Config::instance()->setEnhancerSetting(false, false);
+        auto item = std::make_unique<AVEnhancerListWidgetItem>(Database::Enhancer);
+        item->setFilePath(m_source);
+        item->setMediaInfo(m_sourceInfo);
+        AVEnhancerListItemWidget row(nullptr);
+        row.setListWidgetItem(item.get());
+        // Every run slot is held: the preview's extraction waits, as a long one would still run.
+        const QList<int> holders = testsupport::RunSlotHolder::holdAllSlots();
+        const auto release = qScopeGuard([holders] {
+            for (int id : holders)
+                JobManager::instance()->cancelJob(id);
+        });
+        row.onBtnPlayVideoClicked();
+        QTRY_VERIFY(row.openEnhancerSetting() && row.openEnhancerSetting()->isVisible());
+        const QPointer<AudioEnhancerSettingBase> dialog = row.openEnhancerSetting();
+        auto *run = dialog->findChild<AudioEnhancementRun *>();
+        QVERIFY(run && run->thread());
+        const QPointer<QObject> thread = run->thread();
+        const QPointer<EnhancerMode> driver = run->thread()->driver();
+        const QString work = run->workPath();
+        QTRY_VERIFY_WITH_TIMEOUT(driver && driver->jobState() == AbstractJob::Waiting, 30000);
+
+        dialog->findChild<QPushButton *>("cancel_btn")->click();
+        QTRY_VERIFY(dialog.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 60000);
+        const QStringList left = QDir(StoragePath::tempDir())
+                                     .entryList({ ".voice_*", ".music_*", ".pending_*" },
+                                         QDir::Files | QDir::Hidden | QDir::System);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
+        QVERIFY(!QFileInfo::exists(AudioEnhancementRun::enhancedPathOf(work)));
     }
 
     void previewsThroughACopy_data()

@@ -4,12 +4,14 @@
 
 #include "core/Config.h"
 #include "core/Database.h"
+#include "finished/FinishedListItemWidget.h"
 #include "formats/ui/OutputFormatDialog.h"
 #include "tests/support/FakeTools.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/RunSlotHolder.h"
 
 #include <QLabel>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -192,6 +194,67 @@ private slots:
         QVERIFY(m_row->findChild<QWidget *>("btnOpen")->isHidden());
         QCOMPARE(added.size(), 0);
         QVERIFY(m_item->outputFilePath().isEmpty());
+    }
+
+    // A source that decodes short of its probed length, or with errors, is finished all the
+    // same, its file kept, and both its row and its history entry say how much could be read;
+    // a whole source says nothing.
+    void damagedSourceIsTold_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("whole") << "none" << QString();
+        // Its header still counts every frame: it probes at the whole length.
+        QTest::newRow("cut at 60 %") << "cut"
+                                     << "The source is damaged: 00:02 of 00:04 could be read";
+        // A stretch of noise in the middle: the decoder reports errors, the length barely moves.
+        QTest::newRow("noise in the middle")
+            << "noise"
+            << "The source is damaged: 00:03 of 00:04 could be read";
+    }
+    void damagedSourceIsTold()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, told);
+        const QString path = m_dir.filePath(damage + ".mp3");
+        QVERIFY(MediaFactory::runFfmpeg(
+            { "-f", "lavfi", "-i", "sine=frequency=440:duration=4:sample_rate=44100", "-c:a",
+                "libmp3lame", "-b:a", "128k", path }));
+        const MediaInfo info = probed(path);
+        QFile file(path);
+        if (damage == "cut") {
+            QVERIFY(file.resize(file.size() * 6 / 10));
+        } else if (damage == "noise") {
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(file.size() / 2));
+            QByteArray noise(8000, Qt::Uninitialized);
+            QRandomGenerator random(7);
+            for (char &byte : noise)
+                byte = char(random.generate());
+            QCOMPARE(file.write(noise), qint64(noise.size()));
+            file.close();
+        }
+        QVERIFY(probed(path).format.duration > 4.0);
+        makeRow(path, info, audioFormat("WAV"));
+        QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
+
+        startExport();
+        QTRY_COMPARE_WITH_TIMEOUT(added.size(), 1, ExportTimeoutMs);
+        QTRY_COMPARE(m_row->rowState(), int(AbstractJob::Completed));
+        QVERIFY(QFile::exists(m_item->outputFilePath()));
+        const auto history = added.at(0).at(0).value<Database::ConvertHistoryItem>();
+        QCOMPARE(history.note, told);
+        QCOMPARE(m_row->sourceDamage(), told);
+        const QLabel *rowSays = m_row->findChild<QLabel *>("sourceDamage");
+        QCOMPARE(rowSays->isVisible(), !told.isEmpty());
+        QCOMPARE(rowSays->text(), told);
+
+        FinishedListItemWidget entry;
+        entry.setHistoryItem(history);
+        entry.show();
+        const QLabel *entrySays = entry.findChild<QLabel *>("sourceDamage");
+        QCOMPARE(entrySays->isVisible(), !told.isEmpty());
+        QCOMPARE(entrySays->text(), told);
     }
 
     // An output folder that cannot take the finished file: the row names the cause in the

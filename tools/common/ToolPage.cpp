@@ -468,7 +468,16 @@ void ToolPage::onBtnConvertAllClicked()
 
 void ToolPage::onItemConvertFinished(QWidget *row)
 {
+    if (keepsFinishedRow(row)) {
+        updateUI();
+        return;
+    }
     removeItemFromList(row);
+}
+
+bool ToolPage::keepsFinishedRow(const QWidget *) const
+{
+    return false;
 }
 
 void ToolPage::removeItemFromList(QWidget *itemWidget)

@@ -187,6 +187,9 @@ protected:
     virtual void updateButtons(bool empty);
     // Before Clear List empties the processing list.
     virtual void beforeClearingList();
+    // Whether a row whose export has finished stays in the processing list, to tell something
+    // of its end; by default it leaves at once.
+    virtual bool keepsFinishedRow(const QWidget *row) const;
 
     // Runs step once everything that arrived before it has been placed. Arrivals are worked
     // through on passes of the event loop, each a short time, however fast parses hand files

@@ -57,6 +57,7 @@ void AVEnhancerListItemWidget::makeForm()
         icon.first->setIcon(bundleIcon(QLatin1String(icon.second)));
 
     m_ui->btnVideoCut->hide();
+    m_ui->sourceDamage->hide();
     wireOutputForm(*m_ui);
     connect(m_ui->btnOutputFormat, &QPushButton::clicked, this,
         &AVEnhancerListItemWidget::onBtnOutputFormatClicked);
@@ -130,11 +131,12 @@ void AVEnhancerListItemWidget::releaseEnhancerSetting()
     if (!dialog || dialog->isVisible())
         return;
     // A run the dialog's Export started still hands its file to this row: the dialog stays
-    // until its last run has gone.
+    // until its last such run has gone. A preview is of no use once the dialog is closed: it
+    // goes with the dialog, and its files with it.
     const QList<AudioEnhancementRun *> runs
         = dialog->findChildren<AudioEnhancementRun *>(QString(), Qt::FindDirectChildrenOnly);
     for (AudioEnhancementRun *run : runs) {
-        if (!run->isFinished()) {
+        if (!run->isFinished() && !run->previewOnly()) {
             // Looked at again once the run is wholly gone from the dialog.
             connect(run, &QObject::destroyed, this,
                 &AVEnhancerListItemWidget::releaseEnhancerSetting, Qt::QueuedConnection);
@@ -173,6 +175,11 @@ bool AVEnhancerListItemWidget::isBusy() const
         && (job->jobState() == AbstractJob::Waiting || job->jobState() == AbstractJob::Running);
 }
 
+QString AVEnhancerListItemWidget::sourceDamage() const
+{
+    return m_state == AbstractJob::Completed && m_item ? m_item->sourceDamage() : QString();
+}
+
 void AVEnhancerListItemWidget::updateStateView()
 {
     if (m_state == AbstractJob::Running && !encoderFollowsRun())
@@ -193,6 +200,11 @@ void AVEnhancerListItemWidget::showStateLook()
     else
         m_ui->progressText->setText(m_progressText);
     showFailureText();
+    // A source that could not be read whole is told beside the finished output, which stays.
+    const QString damage = sourceDamage();
+    m_ui->sourceDamage->setText(damage);
+    m_ui->sourceDamage->setToolTip(damage);
+    m_ui->sourceDamage->setVisible(!damage.isEmpty());
 }
 
 void AVEnhancerListItemWidget::showFailureText()
@@ -221,8 +233,8 @@ void AVEnhancerListItemWidget::onJobStateChanged(int jobId, AbstractJob::JobStat
 }
 void AVEnhancerListItemWidget::onBtnConvertClicked()
 {
-    // A row that is already under way is not started a second time.
-    if (!m_item || isBusy())
+    // A row that is already under way is not started a second time, nor one kept finished.
+    if (!m_item || isBusy() || m_state == AbstractJob::Completed)
         return;
     showExportStarted();
     GAnalytics::instance()->sendEvent(m_mode == AudioEnhancementRun::Music
@@ -243,6 +255,7 @@ void AVEnhancerListItemWidget::onBtnConvertClicked()
             return;
         }
         m_item->setEnhancedFilePath(pipe);
+        m_item->setSourceDecodeErrors(run->decodeErrors());
         startConversion();
     });
     connect(run, &AudioEnhancementRun::sProgress, this, [this, run](int step, double fraction) {
@@ -288,6 +301,8 @@ void AVEnhancerListItemWidget::onRunFinished(AudioEnhancementRun *run, bool ok)
         emit sEnhancerFinish(false);
         return;
     }
+    if (m_item)
+        m_item->setSourceDecodeErrors(run->decodeErrors());
     onCommitConverter(run->resultPath());
     if (run->loudnessRan())
         emit sEnhancerFinish(true);
@@ -305,6 +320,8 @@ void AVEnhancerListItemWidget::showExportStarted()
     m_state = AbstractJob::Idle;
     m_failureReason.clear();
     m_failureCause = 0;
+    if (m_item)
+        m_item->setSourceDamage(QString());
     m_progress = EnhancementProgress();
     setProgressText(tr("Waiting"));
     m_enhancing = true;

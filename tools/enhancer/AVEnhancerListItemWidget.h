@@ -46,6 +46,9 @@ public:
     bool isBusy() const;
     // Why the last export failed; empty unless the row shows the failed look.
     QString failureReason() const { return m_failureReason; }
+    // What the finished export found of its source, when it could not be read whole: the row
+    // then stays in its list, saying so.
+    QString sourceDamage() const;
     // The enhancement dialog, made on this call when the row has none.
     AudioEnhancerSettingBase *enhancerSetting();
     // The dialog if the row has one now; null while it is not open or finishing its runs.

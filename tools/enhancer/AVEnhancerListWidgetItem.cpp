@@ -19,6 +19,14 @@ void AVEnhancerListWidgetItem::setRowWidget(AVEnhancerListItemWidget *row)
     m_row = row;
 }
 
+std::optional<IAVConvertRecord::SourceReading> AVEnhancerListWidgetItem::sourceReading() const
+{
+    SourceReading reading;
+    reading.seconds = m_mediaInfo.format.duration;
+    reading.decodeErrors = m_sourceDecodeErrors;
+    return reading;
+}
+
 bool AVEnhancerListWidgetItem::canCopyVideoStream() const
 {
     const VideoFormat &preset = m_outputFormat.videoPreset;

@@ -22,10 +22,20 @@ public:
     // Whether the final conversion may copy the video stream instead of encoding it.
     bool canCopyVideoStream() const;
 
+    // How many decoding errors the latest reading of the source reported (below 0: none read
+    // yet). Every run that extracts the source tells it; the source is the same each time.
+    void setSourceDecodeErrors(int errors) { m_sourceDecodeErrors = errors; }
+    std::optional<SourceReading> sourceReading() const override;
+    // What the latest finished export found of its source (SourceDamage::note).
+    void setSourceDamage(const QString &note) override { m_sourceDamage = note; }
+    QString sourceDamage() const { return m_sourceDamage; }
+
     // The row that shows this item; it hears of the item's deletion.
     void setRowWidget(AVEnhancerListItemWidget *row);
 
 private:
     QString m_enhancedFilePath;
+    int m_sourceDecodeErrors = -1;
+    QString m_sourceDamage;
     QPointer<AVEnhancerListItemWidget> m_row;
 };

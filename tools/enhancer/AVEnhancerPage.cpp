@@ -59,6 +59,12 @@ void AVEnhancerPage::updateButtons(bool empty)
     m_ui->allSettingBtn->setEnabled(!hasRunningItem());
 }
 
+bool AVEnhancerPage::keepsFinishedRow(const QWidget *row) const
+{
+    const auto *enhancer = qobject_cast<const AVEnhancerListItemWidget *>(row);
+    return enhancer && !enhancer->sourceDamage().isEmpty();
+}
+
 QWidget *AVEnhancerPage::addRow(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
     auto *item = entryOf(new AVEnhancerListWidgetItem(Database::Enhancer), avFileInfo);

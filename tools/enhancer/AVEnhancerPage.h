@@ -28,6 +28,8 @@ protected:
     void openRowSetting(QWidget *row) override;
     bool folderHoldsFiles(const QString &folder) const override;
     void updateButtons(bool empty) override;
+    // A row whose source could not be read whole stays, saying so.
+    bool keepsFinishedRow(const QWidget *row) const override;
 
 private:
     Ui::AVEnhancerPage *const m_ui;

@@ -2,10 +2,13 @@
 
 #include "core/StoragePath.h"
 #include "jobs/EnhancerMode.h"
+#include "jobs/FfmpegJob.h"
 #include "jobs/JobManager.h"
+#include "jobs/ListeningCopy.h"
 #include "jobs/LoudnorMmode.h"
 #include "jobs/RnnoiseMode.h"
 #include "jobs/SpeexdspMode.h"
+#include "platform/Cores.h"
 #include "platform/NamedPipe.h"
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
 #include "tools/enhancer/EnhancementProgress.h"
@@ -14,6 +17,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <QTimer>
 #include <QUuid>
 
@@ -51,6 +55,10 @@ private:
 // 44 bytes of header: a WAV file at most this long holds no sample.
 constexpr qint64 WavHeaderSize = 44;
 
+// Ends the work name of a preview made as a listening copy.
+const char ListeningSuffix[] = ".listen";
+int g_listeningCopyFrom = AudioEnhancementRun::ListeningCopyFromSeconds;
+
 } // namespace
 
 AudioEnhancementRun::AudioEnhancementRun(const AVEnhancerListWidgetItem &item, int mode,
@@ -64,6 +72,14 @@ AudioEnhancementRun::AudioEnhancementRun(const AVEnhancerListWidgetItem &item, i
     , m_previewOnly(previewOnly)
     , m_workPath(newWorkPath(mode))
 {
+    const MediaInfo info = item.mediaInfo();
+    m_seconds = info.format.duration;
+    m_sourceRate = info.audio.sampleRate;
+    m_sourceChannels = info.audio.channels;
+    if (previewOnly && m_seconds >= g_listeningCopyFrom) {
+        m_workPath.chop(QStringLiteral(".pcm").size());
+        m_workPath += QLatin1String(ListeningSuffix);
+    }
 }
 
 AudioEnhancementRun::AudioEnhancementRun(
@@ -78,6 +94,9 @@ AudioEnhancementRun::AudioEnhancementRun(
 
 AudioEnhancementRun::~AudioEnhancementRun()
 {
+    // Its thread stops within moments and removes what it wrote, then goes by itself.
+    if (m_listeningStopped)
+        *m_listeningStopped = true;
     if (m_thread) {
         disconnect(m_thread, nullptr, this, nullptr);
         disconnect(m_thread->driver(), nullptr, this, nullptr);
@@ -104,6 +123,10 @@ void AudioEnhancementRun::start()
         QTimer::singleShot(0, this, [this, reason] { finish(false, reason); });
         return;
     }
+    if (isListeningCopy(m_workPath)) {
+        startListeningCopy();
+        return;
+    }
     auto *source = new SourceCopy(m_sourcePath, m_duration, m_outputFileName);
     DenoiseThread *thread = m_mode == Music
         ? static_cast<DenoiseThread *>(new SpeexdspMode(m_sourcePath, enhancedPath(), source))
@@ -115,10 +138,16 @@ void AudioEnhancementRun::start()
         [thread] { QFile::remove(thread->driver()->denoisedPcmFilePath()); });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     connect(thread, &DenoiseThread::sRunState, this, &AudioEnhancementRun::onRunState);
-    connect(
-        thread->driver(), &EnhancerMode::sChangeState, this, [this](AbstractJob::JobState state) {
+    connect(thread->driver(), &EnhancerMode::sChangeState, this,
+        [this, thread](AbstractJob::JobState state) {
             if (state == AbstractJob::Running)
                 emit sProgress(EnhancementProgress::Extraction, 0);
+            // Read before the denoise starts, so an encoder that follows the run finds it.
+            if (state == AbstractJob::Completed) {
+                if (const auto *job = qobject_cast<const FfmpegJob *>(
+                        JobManager::instance()->job(thread->driver()->jobId())))
+                    m_decodeErrors = job->decodeErrors();
+            }
         });
     connect(thread->driver(), &EnhancerMode::sProgress, this,
         [this](double percent) { emit sProgress(EnhancementProgress::Extraction, percent / 100); });
@@ -151,6 +180,39 @@ void AudioEnhancementRun::start()
     m_thread = thread;
     m_denoiseStarted = true;
     thread->start(QThread::InheritPriority);
+}
+
+void AudioEnhancementRun::startListeningCopy()
+{
+    ListeningCopy::Source source;
+    source.path = m_sourcePath;
+    source.seconds = m_seconds;
+    source.sampleRate = m_sourceRate;
+    source.channels = m_sourceChannels;
+    const bool music = m_mode == Music;
+    const QString output = enhancedPath();
+    auto stopped = std::make_shared<std::atomic_bool>(false);
+    auto result = std::make_shared<QString>();
+    auto written = std::make_shared<bool>(false);
+    m_listeningStopped = stopped;
+    QThread *thread = QThread::create([source, music, output, stopped, result, written] {
+        // Work like the tools': the window keeps its share of the cores.
+        platform::lowerThisThread(platform::ProcessPriority::BelowNormal);
+        *written = ListeningCopy::write(
+            source, music, output, [stopped](double) { return !*stopped; }, result.get());
+    });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    connect(thread, &QThread::finished, this, [this, written, result] {
+        m_listeningStopped.reset();
+        if (!*written) {
+            qWarning().noquote() << "listening copy of" << m_sourcePath << "failed:" << *result;
+            finish(false, tr("The audio could not be enhanced."));
+            return;
+        }
+        onRunState(1);
+    });
+    m_denoiseStarted = true;
+    thread->start();
 }
 
 void AudioEnhancementRun::startLoudness()
@@ -249,12 +311,26 @@ QString AudioEnhancementRun::newWorkPath(int mode)
 
 QString AudioEnhancementRun::enhancedPathOf(const QString &workPath)
 {
-    return workPath + QStringLiteral(".out.wav");
+    return workPath
+        + (isListeningCopy(workPath) ? QStringLiteral(".out.") + ListeningCopy::suffix()
+                                     : QStringLiteral(".out.wav"));
 }
 
 QString AudioEnhancementRun::loudnessPathOf(const QString &workPath)
 {
-    return workPath + QStringLiteral("_loudnor.wav");
+    return workPath
+        + (isListeningCopy(workPath) ? QStringLiteral("_loudnor.") + ListeningCopy::suffix()
+                                     : QStringLiteral("_loudnor.wav"));
+}
+
+void AudioEnhancementRun::setListeningCopyFrom(int seconds)
+{
+    g_listeningCopyFrom = seconds;
+}
+
+bool AudioEnhancementRun::isListeningCopy(const QString &workPath)
+{
+    return workPath.endsWith(QLatin1String(ListeningSuffix));
 }
 
 void AudioEnhancementRun::removeWorkFiles(const QString &workPath)

@@ -4,6 +4,9 @@
 #include <QPointer>
 #include <QString>
 
+#include <atomic>
+#include <memory>
+
 #include "jobs/DenoiseThread.h"
 
 class AVEnhancerListWidgetItem;
@@ -56,6 +59,9 @@ public:
     // Whether the loudness pass ran (and so whether the run ends with the loudness report).
     bool loudnessRan() const { return m_loudnessRan; }
     QString failureReason() const { return m_failureReason; }
+    // How many decoding errors the extraction of the source reported; below 0 until it has
+    // ended well (and always for a loudness pass alone).
+    int decodeErrors() const { return m_decodeErrors; }
     // Whether the run has reported its end.
     bool isFinished() const { return m_finished; }
     // Null once the denoising thread has ended and gone.
@@ -63,6 +69,13 @@ public:
 
     // The work name W of a new run: temporary folder, ".music_" or ".voice_", a UUID, ".pcm".
     static QString newWorkPath(int mode);
+    // A preview of a recording this long or longer is a listening copy (ListeningCopy): its
+    // work name ends in ".listen" instead, and its enhanced and loudness files are MP3s that
+    // only the ear may have; Export makes the audio anew. Shorter ones are previewed in full
+    // quality, and their files are what Export hands over. Tests may set it lower.
+    static constexpr int ListeningCopyFromSeconds = 600;
+    static void setListeningCopyFrom(int seconds);
+    static bool isListeningCopy(const QString &workPath);
     static QString enhancedPathOf(const QString &workPath);
     static QString loudnessPathOf(const QString &workPath);
     // A WAV file that exists and holds at least one sample.
@@ -87,8 +100,16 @@ private:
     void finish(bool ok, const QString &reason = QString());
     QString extractionError() const;
 
+    // The preview as a listening copy, on a thread of its own.
+    void startListeningCopy();
+
     QString m_sourcePath;
     qint64 m_duration = 0;
+    double m_seconds = 0;
+    int m_sourceRate = 0;
+    int m_sourceChannels = 0;
+    // Set when nobody wants the listening copy any more; shared with the thread that writes it.
+    std::shared_ptr<std::atomic_bool> m_listeningStopped;
     QString m_outputFileName;
     int m_mode;
     bool m_autoVolume = false;
@@ -103,4 +124,5 @@ private:
     QString m_feedPath;
     bool m_finished = false;
     QString m_failureReason;
+    int m_decodeErrors = -1;
 };

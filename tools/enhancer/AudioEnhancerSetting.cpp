@@ -435,6 +435,9 @@ void AudioEnhancerSetting::onRunFinished(AudioEnhancementRun *run, bool ok)
         }
         return;
     }
+    // Any of the runs may be the one whose file Export hands over.
+    if (m_item && run->decodeErrors() >= 0)
+        m_item->setSourceDecodeErrors(run->decodeErrors());
     // The result goes to the page only while the switch reads "Enhanced".
     if (isVisible() && current && m_enhancedView)
         showResult();
@@ -516,6 +519,11 @@ void AudioEnhancerSetting::onSave()
     const QString path = levelled ? loudness : enhanced;
     if (exportUnderWay()) {
         // The row's export keeps going; a second one of the same file would undo it.
+    } else if (AudioEnhancementRun::isListeningCopy(workPath(m_mode))) {
+        // The preview of a long recording is for the ear only: the export makes its own audio,
+        // and the copy, of no more use, goes.
+        AudioEnhancementRun::removeWorkFiles(workPath(m_mode));
+        startEnhance(false, false);
     } else if (AudioEnhancementRun::hasAudio(path)) {
         emit sCommitConverter(path);
     } else if (levelled && AudioEnhancementRun::hasAudio(enhanced)) {
