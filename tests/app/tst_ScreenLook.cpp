@@ -74,6 +74,16 @@ private:
             .save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
 
+    // What the screen shows in that rectangle, kept the same way.
+    static void keep(const QRect &global, const QString &name)
+    {
+        if (!testsupport::screenshotsWanted())
+            return;
+        const QString dir = testsupport::screenshotFolder();
+        QDir().mkpath(dir);
+        screen(global).save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
     QWidget *page() const { return m_window->findChild<QWidget *>("audioEnhancerPage"); }
     QListWidget *list() const { return page()->findChild<QListWidget *>("enhancerListWidget"); }
     QWidget *row(int i) const { return list()->itemWidget(list()->item(i)); }
