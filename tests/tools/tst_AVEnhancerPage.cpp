@@ -15,6 +15,7 @@
 #include "media/FFProbe.h"
 #include "media/intake/AddFileFailedDialog.h"
 #include "media/intake/AddFileWd.h"
+#include "tests/support/BusyCores.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/RecordingMainWindow.h"
 #include "tests/support/Screenshot.h"
@@ -30,10 +31,13 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using testsupport::MediaFactory;
@@ -382,6 +386,72 @@ private slots:
         QVERIFY(m_page->findChildren<AudioEnhancerSettingBase *>().isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(list()->count(), 0, ExportTimeoutMs);
         QCOMPARE(outputs(), QStringList({ "one.mp3", "three.mp3", "two.mp3" }));
+    }
+
+    // Export All on a machine busy with other work: from the click to its end, each row's
+    // figure is a whole percent (or "Waiting" before its first step) and moves at least once a
+    // second, so no row looks hung.
+    void exportAllMovesEverySecondOnABusyMachine_data()
+    {
+        QTest::addColumn<bool>("music");
+        QTest::addColumn<bool>("autoVolume");
+        QTest::newRow("voice") << false << false;
+        QTest::newRow("music, auto volume") << true << true;
+    }
+    void exportAllMovesEverySecondOnABusyMachine()
+    {
+        QFETCH(bool, music);
+        QFETCH(bool, autoVolume);
+        Config::instance()->setEnhancerSetting(music, autoVolume);
+        addFiles({ m_audio[0], m_audio[1] }, 2);
+        struct Seen
+        {
+            QString text;
+            qint64 since = 0;
+            qint64 longestMs = 0;
+            QStringList texts;
+        };
+        QHash<AVEnhancerListItemWidget *, Seen> seen;
+        for (int i = 0; i < list()->count(); ++i)
+            seen.insert(list()->rowAt(i), Seen());
+        QElapsedTimer clock;
+        const auto look = [&] {
+            for (auto it = seen.begin(); it != seen.end(); ++it) {
+                // A finished row leaves the list; its widget goes with it.
+                bool listed = false;
+                for (int i = 0; i < list()->count(); ++i)
+                    listed = listed || list()->rowAt(i) == it.key();
+                if (!listed || it->since < 0)
+                    continue;
+                const QString text = it.key()->findChild<QLabel *>("progressText")->text();
+                if (text != it->text || it->texts.isEmpty()) {
+                    it->texts << text;
+                    it->text = text;
+                    it->since = clock.elapsed();
+                }
+                it->longestMs = qMax(it->longestMs, clock.elapsed() - it->since);
+            }
+        };
+        QTimer watch;
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, this, look);
+        {
+            testsupport::BusyCores busy;
+            clock.start();
+            watch.start();
+            exportButton()->click();
+            QTRY_COMPARE_WITH_TIMEOUT(list()->count(), 0, ExportTimeoutMs);
+            watch.stop();
+        }
+        const QRegularExpression figure(QStringLiteral("^(Waiting|[0-9]{1,3}%)$"));
+        for (const Seen &row : qAsConst(seen)) {
+            const QString story = row.texts.join(' ');
+            for (const QString &text : row.texts)
+                QVERIFY2(figure.match(text).hasMatch(), qPrintable(story));
+            QVERIFY2(row.longestMs <= 1000,
+                qPrintable(QString("unchanged for %1 ms: %2").arg(row.longestMs).arg(story)));
+        }
+        QCOMPARE(outputs().size(), 2);
     }
 };
 

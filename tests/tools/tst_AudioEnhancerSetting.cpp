@@ -10,6 +10,7 @@
 #include "player/web/CefViewWidget.h"
 #include "player/web/FramePresenter.h"
 #include "player/web/QCefContext.h"
+#include "tests/support/BusyCores.h"
 #include "tests/support/FakeTools.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/NoisySpeech.h"
@@ -25,11 +26,13 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -125,6 +128,39 @@ private:
     {
         return child<QPushButton>("ok_btn")->isEnabled()
             && !m_dialog->loadingOverlay()->isVisible();
+    }
+
+    // What the screen shows of the waveform area now, not a fresh render of the view.
+    QImage waveOnScreen() const
+    {
+        QWidget *view = m_dialog->webView();
+        const QPoint at = view->mapToGlobal(QPoint(0, 0));
+        return view->screen()
+            ->grabWindow(0, at.x(), at.y(), view->width(), view->height())
+            .toImage();
+    }
+
+    // Pixels in the page's accent colour, in which only a drawn waveform (and the foot of the
+    // bar that shows how far a load has got) are painted.
+    static int accentPixels(const QImage &image, int rows = -1)
+    {
+        int count = 0;
+        for (int y = 0; y < (rows < 0 ? image.height() : qMin(rows, image.height())); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (qAbs(c.red() - 116) < 24 && qAbs(c.green() - 25) < 24
+                    && qAbs(c.blue() - 227) < 24)
+                    ++count;
+            }
+        }
+        return count;
+    }
+
+    // The waveform drawn on the screen: accent pixels above the bar a load shows at the foot.
+    bool waveformOnScreen() const
+    {
+        const QImage image = waveOnScreen();
+        return accentPixels(image, image.height() - 8) > 300;
     }
 
     void waitForThreads()
@@ -307,27 +343,8 @@ private slots:
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
         QTRY_VERIFY_WITH_TIMEOUT(!child<QPushButton>("play_btn")->isHidden(), RunTimeoutMs);
-        QWidget *view = m_dialog->webView();
-        const auto onScreen = [view] {
-            const QPoint at = view->mapToGlobal(QPoint(0, 0));
-            return view->screen()
-                ->grabWindow(0, at.x(), at.y(), view->width(), view->height())
-                .toImage();
-        };
         // The envelope is drawn in the page's accent colour; the empty page has none of it.
-        const auto accentPixels = [](const QImage &image) {
-            int count = 0;
-            for (int y = 0; y < image.height(); ++y) {
-                for (int x = 0; x < image.width(); ++x) {
-                    const QColor c = image.pixelColor(x, y);
-                    if (qAbs(c.red() - 116) < 24 && qAbs(c.green() - 25) < 24
-                        && qAbs(c.blue() - 227) < 24)
-                        ++count;
-                }
-            }
-            return count;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(accentPixels(onScreen()) > 300, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(accentPixels(waveOnScreen()) > 300, 5000);
         QVERIFY(!m_dialog->isPlaying());
         // A still page is not repainted over and over: once the last peaks are drawn, a second
         // passes with at most one frame.
@@ -738,6 +755,112 @@ private slots:
         QVERIFY(!spinnerShown);
         QVERIFY(!child<QPushButton>("ok_btn")->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(unlocked(), RunTimeoutMs);
+    }
+
+    // On a machine busy with other work every load of the waveform ends on the screen, with
+    // nothing played: on opening, after choosing another mode and after ticking Auto Volume.
+    // Within a second of each click the area stops showing the old waveform and shows how far
+    // the new one has got, until the new one is drawn.
+    void everyLoadArrivesOnABusyMachine()
+    {
+        Config::instance()->setEnhancerSetting(false, false);
+        open(m_source, m_sourceInfo);
+        testsupport::BusyCores busy;
+        m_dialog->loadSettings(true);
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(waveformOnScreen() && unlocked(), RunTimeoutMs);
+        QCOMPARE(pageState().value("showing").toString(), QString("waveform"));
+        for (const char *name : { "music_btn", "loudnorChecked" }) {
+            auto *control = m_dialog->findChild<QAbstractButton *>(name);
+            QElapsedTimer sinceClick;
+            qint64 progressAfter = -1;
+            QTimer watch;
+            watch.setInterval(25);
+            connect(&watch, &QTimer::timeout, this, [&] {
+                if (progressAfter < 0 && !waveformOnScreen())
+                    progressAfter = sinceClick.elapsed();
+            });
+            QTest::mouseClick(control, Qt::LeftButton);
+            sinceClick.start();
+            watch.start();
+            QTRY_VERIFY_WITH_TIMEOUT(progressAfter >= 0, RunTimeoutMs);
+            QVERIFY2(progressAfter <= 1000,
+                qPrintable(
+                    QString("%1: the old waveform showed for %2 ms").arg(name).arg(progressAfter)));
+            watch.stop();
+            QTRY_VERIFY_WITH_TIMEOUT(waveformOnScreen() && unlocked(), RunTimeoutMs);
+            QCOMPARE(pageState().value("showing").toString(), QString("waveform"));
+            QVERIFY(!m_dialog->isPlaying());
+        }
+        QVERIFY(loadedFiles().last().endsWith("_loudnor.wav"));
+        QVERIFY(loadedFiles().last().contains(".music_"));
+    }
+
+    // A run that fails says so where the waveform would be: the load ends, with the reason.
+    void aFailedLoadSaysWhy()
+    {
+        Config::instance()->setEnhancerSetting(false, false);
+        const QString source = m_dir.filePath("not audio either.wav");
+        QVERIFY(MediaFactory::makeGarbage(source));
+        open(source, m_sourceInfo);
+        QSignalSpy finished(m_dialog.get(), &AudioEnhancerSetting::sEnhancerFinish);
+        m_dialog->loadSettings(true);
+        m_dialog->show();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, RunTimeoutMs);
+        QTRY_COMPARE(pageState().value("showing").toString(), QString("failed"));
+        QVERIFY2(pageState().value("failedText").toString().startsWith("The audio could not be"),
+            qPrintable(pageState().value("failedText").toString()));
+        QVERIFY(unlocked());
+    }
+
+    // Export clicked while the waveform still loads is never lost without a sign: the click is
+    // either answered at once (an export starts or hands its file over) or the button looks
+    // disabled until it can act.
+    void exportWhileLoadingIsAnsweredOrLooksDisabled()
+    {
+        // An ffmpeg that decodes the waveform's peaks no faster than the audio plays: the load
+        // takes seconds, as on a busy machine.
+        QTemporaryDir tools;
+        QVERIFY(FakeTools::write(tools.path(), "ffmpeg",
+            QStringLiteral("case \"$*\" in *flush_packets*) exec '%1' -re \"$@\";; esac\n"
+                           "exec '%1' \"$@\"\n")
+                .arg(platform::ToolLocator::ffmpeg())));
+        platform::ToolLocator::setSearchDirectory(tools.path());
+        const auto restore
+            = qScopeGuard([] { platform::ToolLocator::setSearchDirectory(QString()); });
+        Config::instance()->setEnhancerSetting(false, false);
+        open(m_source, m_sourceInfo);
+        m_dialog->loadSettings(true);
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+        auto *ok = child<QPushButton>("ok_btn");
+        QVERIFY(!unlocked());
+        const bool enabledWhileLoading = ok->isEnabled();
+        // As the screen shows it, over what lies beneath.
+        const auto look = [ok] {
+            const QPoint at = ok->mapToGlobal(QPoint(0, 0));
+            return ok->screen()->grabWindow(0, at.x(), at.y(), ok->width(), ok->height()).toImage();
+        };
+        const QImage whileLoading = look();
+        QSignalSpy started(m_dialog.get(), &AudioEnhancerSetting::sExportStarted);
+        QSignalSpy commits(m_dialog.get(), &AudioEnhancerSetting::sCommitConverter);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        const bool answered
+            = QTest::qWaitFor([&] { return !started.isEmpty() || !commits.isEmpty(); }, 1000);
+        if (!answered) {
+            QVERIFY2(!enabledWhileLoading, "an enabled Export did nothing");
+            QTRY_VERIFY_WITH_TIMEOUT(unlocked(), RunTimeoutMs);
+            const QImage ready = look();
+            const QPoint middle(ready.width() / 2, ready.height() / 4);
+            const QColor a = whileLoading.pixelColor(middle);
+            const QColor b = ready.pixelColor(middle);
+            const int difference
+                = qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+            QVERIFY2(difference > 60,
+                qPrintable(QString("Export looks the same disabled (%1) and enabled (%2)")
+                               .arg(a.name(), b.name())));
+        }
     }
 
     // Switching between the two sides keeps the place in the recording, and keeps playing
