@@ -797,6 +797,35 @@ private slots:
         QVERIFY(loadedFiles().last().contains(".music_"));
     }
 
+    // A frame the page draws just as the view is repainted for its previous one still reaches
+    // the screen: the waveform drawn right after its loading state shows without anything else
+    // repainting the window.
+    void aFrameRightAfterARepaintReachesTheScreen()
+    {
+        Config::instance()->setEnhancerSetting(false, false);
+        open(m_source, m_sourceInfo);
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+        m_dialog->setEnhancedView(false);
+        m_dialog->onChangedFile(false);
+        QTRY_VERIFY_WITH_TIMEOUT(waveformOnScreen() && unlocked(), RunTimeoutMs);
+        CefViewWidget *view = m_dialog->webView();
+        FramePresenter *presenter = view->framePresenter();
+        for (int round = 0; round < 10; ++round) {
+            // The loading state, and the moment its frame is put on the screen.
+            const int before = presenter->framesPresented();
+            view->executeJavascript(
+                "window.WaveformEditor.wait.preparing = 0.5; window.WaveformEditor.draw();");
+            QTRY_VERIFY_WITH_TIMEOUT(presenter->framesPresented() > before, 10000);
+            // At once the waveform again, as the last peaks of a load draw it.
+            view->executeJavascript(
+                "window.WaveformEditor.wait.preparing = null; window.WaveformEditor.draw();");
+            QTRY_VERIFY2_WITH_TIMEOUT(waveformOnScreen(),
+                qPrintable(QString("round %1: the screen kept the loading state").arg(round)),
+                5000);
+        }
+    }
+
     // A run that fails says so where the waveform would be: the load ends, with the reason.
     void aFailedLoadSaysWhy()
     {
