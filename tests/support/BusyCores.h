@@ -2,6 +2,8 @@
 
 #include "platform/Cores.h"
 
+#include <QtGlobal>
+
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -12,9 +14,16 @@ namespace testsupport {
 // build or a video call keeps a user's machine: the program's threads, its tools and its web
 // page then get only what such a machine leaves them. Costs a core-second a second per core, so
 // a test keeps it only around the steps it watches.
+//
+// Busy threads would slow whatever test runs beside them too, so the cases that use them run
+// alone, in a CTest entry of their own (lumtrel_busy_machine_tests), and skip in their
+// program's ordinary run.
 class BusyCores
 {
 public:
+    // Whether this run is the one where the busy-machine cases run alone.
+    static bool alone() { return qEnvironmentVariableIsSet("LUMTREL_BUSY_MACHINE"); }
+
     BusyCores()
     {
         const int cores = platform::usableCores();

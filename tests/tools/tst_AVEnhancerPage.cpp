@@ -394,6 +394,8 @@ private slots:
     // while a tool starts, which the figure does not yet bridge.
     void exportAllShowsWholePercentsOnABusyMachine()
     {
+        if (!testsupport::BusyCores::alone())
+            QSKIP("runs alone, in its CTest entry for a busy machine");
         // Music with Auto Volume: the export with the most steps.
         Config::instance()->setEnhancerSetting(true, true);
         addFiles({ m_audio[0], m_audio[1] }, 2);

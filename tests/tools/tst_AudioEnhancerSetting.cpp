@@ -763,6 +763,8 @@ private slots:
     // the new one has got, until the new one is drawn.
     void everyLoadArrivesOnABusyMachine()
     {
+        if (!testsupport::BusyCores::alone())
+            QSKIP("runs alone, in its CTest entry for a busy machine");
         Config::instance()->setEnhancerSetting(false, false);
         open(m_source, m_sourceInfo);
         testsupport::BusyCores busy;
@@ -871,6 +873,8 @@ private slots:
             const QPoint at = ok->mapToGlobal(QPoint(0, 0));
             return ok->screen()->grabWindow(0, at.x(), at.y(), ok->width(), ok->height()).toImage();
         };
+        // Painted: neither the black of a window not yet drawn nor anything dark.
+        QTRY_VERIFY(look().pixelColor(ok->width() / 2, ok->height() / 4).lightness() > 100);
         const QImage whileLoading = look();
         QSignalSpy started(m_dialog.get(), &AudioEnhancerSetting::sExportStarted);
         QSignalSpy commits(m_dialog.get(), &AudioEnhancerSetting::sCommitConverter);
@@ -880,15 +884,18 @@ private slots:
         if (!answered) {
             QVERIFY2(!enabledWhileLoading, "an enabled Export did nothing");
             QTRY_VERIFY_WITH_TIMEOUT(unlocked(), RunTimeoutMs);
-            const QImage ready = look();
-            const QPoint middle(ready.width() / 2, ready.height() / 4);
+            const QPoint middle(whileLoading.width() / 2, whileLoading.height() / 4);
             const QColor a = whileLoading.pixelColor(middle);
-            const QColor b = ready.pixelColor(middle);
-            const int difference
-                = qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
-            QVERIFY2(difference > 60,
-                qPrintable(QString("Export looks the same disabled (%1) and enabled (%2)")
-                               .arg(a.name(), b.name())));
+            const auto difference = [&] {
+                const QColor b = look().pixelColor(middle);
+                return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green())
+                    + qAbs(a.blue() - b.blue());
+            };
+            // Once enabled it looks enabled, as soon as the window has been repainted.
+            QTRY_VERIFY2_WITH_TIMEOUT(difference() > 60,
+                qPrintable(
+                    QString("Export looks the same disabled and enabled (%1)").arg(a.name())),
+                5000);
         }
     }
 
