@@ -7,8 +7,11 @@
 #include <QWidget>
 
 namespace {
-// The view is repainted once the scene has rendered nothing new for this long.
+// The view is repainted once the scene has rendered nothing new for this long,
 const int QuietMs = 80;
+// or, while the page keeps drawing (a long load's progress), once its first frame not yet on the
+// screen has waited this long.
+const int LongestWaitMs = 250;
 // A render that follows our own repaint this soon is most likely that repaint's.
 const int OwnRepaintMs = 60;
 // After such a render the view is repainted again after this long, then after twice as long, and
@@ -64,6 +67,13 @@ void FramePresenter::onFrameRendered()
         return;
     }
     m_confirmDelayMs = FirstConfirmMs;
+    if (!m_quiet.isActive())
+        m_waiting.start();
+    else if (m_waiting.elapsed() >= LongestWaitMs) {
+        m_quiet.stop();
+        present();
+        return;
+    }
     m_quiet.start();
 }
 

@@ -22,7 +22,8 @@ class QWidget;
 // after such a render the view is repainted again a little later, less often each time, until
 // the scene has been still for a few seconds, so the page's last frame always reaches the
 // screen (a waveform whose final drawing followed a repaint would otherwise show its loading
-// state until something else repainted the window).
+// state until something else repainted the window). A page that draws without pause (a long
+// load's progress, several times a second) is put on the screen every quarter of a second.
 
 class FramePresenter : public QObject
 {
@@ -50,6 +51,8 @@ private:
     QPointer<QWidget> m_input;
     QElapsedTimer m_sinceOwnRepaint;
     QTimer m_quiet;
+    // Since the first frame that is not on the screen yet came.
+    QElapsedTimer m_waiting;
     // Repaints again after a render that may have been the page's own.
     QTimer m_confirm;
     int m_confirmDelayMs = 0;

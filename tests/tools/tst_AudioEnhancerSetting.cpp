@@ -828,6 +828,34 @@ private slots:
         }
     }
 
+    // A page that draws without pause, as a long load's progress does several times a second,
+    // reaches the screen as it goes, not only once it stops.
+    void aPageThatKeepsDrawingReachesTheScreen()
+    {
+        Config::instance()->setEnhancerSetting(false, false);
+        open(m_source, m_sourceInfo);
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+        m_dialog->setEnhancedView(false);
+        m_dialog->onChangedFile(false);
+        QTRY_VERIFY_WITH_TIMEOUT(waveformOnScreen() && unlocked(), RunTimeoutMs);
+        // The share rises a little every 30 ms, for half a minute.
+        m_dialog->webView()->executeJavascript(
+            "var W = window.WaveformEditor; W.wait.preparing = 0;"
+            " window.drawing = setInterval(function () {"
+            " W.wait.preparing = Math.min(1, W.wait.preparing + 0.001); W.draw(); }, 30);");
+        QTRY_VERIFY_WITH_TIMEOUT(!waveformOnScreen(), 2000);
+        // The bar at the foot grows on the screen while the page goes on drawing.
+        const auto bar = [this] {
+            const QImage image = waveOnScreen();
+            return accentPixels(image.copy(0, image.height() - 3, image.width(), 3));
+        };
+        const int first = bar();
+        QTRY_VERIFY_WITH_TIMEOUT(bar() > first + 10, 3000);
+        QVERIFY(pageState().value("showing").toString() == "progress");
+        m_dialog->webView()->executeJavascript("clearInterval(window.drawing);");
+    }
+
     // A run that fails says so where the waveform would be: the load ends, with the reason.
     void aFailedLoadSaysWhy()
     {
