@@ -90,7 +90,9 @@ AudioEnhancerSetting::AudioEnhancerSetting(const QString &filePath, QWidget *par
 
     QTimer::singleShot(50, this, [this] {
         m_loading->move((width() - m_loading->width()) / 2, (height() - m_loading->height()) / 2);
-        showLoading();
+        // A page already showing how far a result has got needs no spinner over it.
+        if (m_waitShare < 0 || !m_webView->isLoaded())
+            showLoading();
     });
 
     QFont timeFont(QStringLiteral("Courier New"), 12);
