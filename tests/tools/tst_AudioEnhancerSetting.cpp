@@ -40,6 +40,7 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using testsupport::evaluateScript;
@@ -122,6 +123,15 @@ private:
                 .toString()
                 .toUtf8())
             .object();
+    }
+
+    // Whether the page is ready with a file the test names, read from one look at the page: two
+    // looks could see the ready state of one file and the address of the next.
+    bool readyWith(const std::function<bool(const QString &)> &isTheFile) const
+    {
+        const QJsonObject state = pageState();
+        return state.value("ready").toBool()
+            && isTheFile(QUrl(state.value("url").toString()).toLocalFile());
     }
 
     bool unlocked() const
@@ -956,9 +966,8 @@ private slots:
                 ? m_source
                 : m_dialog->workPath(1) + ".out.wav";
             child<QPushButton>(side)->click();
-            QTRY_VERIFY_WITH_TIMEOUT(pageState().value("ready").toBool()
-                    && QUrl(pageState().value("url").toString()).toLocalFile() == expected,
-                30000);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                readyWith([&](const QString &file) { return file == expected; }), 30000);
             QCOMPARE(m_dialog->isPlaying(), playing);
             QTRY_COMPARE(pageState().value("playing").toBool(), playing);
             const double at = pageState().value("position").toDouble();
@@ -1006,9 +1015,8 @@ private slots:
             QTest::mouseClick(button, Qt::LeftButton);
         }
         const double before = pageState().value("position").toDouble();
-        QTRY_VERIFY_WITH_TIMEOUT(pageState().value("ready").toBool()
-                && QUrl(pageState().value("url").toString()).toLocalFile().endsWith(loads),
-            RunTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            readyWith([&](const QString &file) { return file.endsWith(loads); }), RunTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(unlocked(), 30000);
         QVERIFY(m_dialog->isPlaying());
         QTRY_VERIFY2_WITH_TIMEOUT(pageState().value("playing").toBool()
