@@ -101,6 +101,25 @@ function(lumtrel_add_tests)
     endforeach()
 endfunction()
 
+# Test functions that keep every core busy on purpose (tests/support/BusyCores.h), each given as
+# program:function: they skip in their program's own entry and each runs in one of its own,
+# <program>_busy_<function>, alone, so its busy threads slow no other test.
+function(lumtrel_busy_machine_tests)
+    foreach(entry ${ARGN})
+        string(REPLACE ":" ";" entry ${entry})
+        list(GET entry 0 program)
+        list(GET entry 1 function)
+        set(name ${program}_busy_${function})
+        add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/xvfb-test
+            $<TARGET_FILE:${program}> -v1 ${function})
+        get_test_property(${program} ENVIRONMENT environment)
+        get_test_property(${program} LABELS labels)
+        set_tests_properties(${name} PROPERTIES
+            RUN_SERIAL ON LABELS "${labels}" ENVIRONMENT "${environment};LUMTREL_BUSY_MACHINE=1")
+        lumtrel_test_limit(${LUMTREL_TEST_LIMIT} ${name})
+    endforeach()
+endfunction()
+
 # A test's limit, so that one hang cannot spend the whole run: the default is generous, and a
 # test measured with bench/suite-cost gets a few times what it takes on a busy two-core machine.
 # Qt Test's watchdog stops a single test function a little before CTest would stop the program,

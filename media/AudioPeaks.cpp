@@ -8,11 +8,10 @@
 
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QThread>
 
-#include <chrono>
 #include <cmath>
-#include <future>
 
 namespace {
 
@@ -32,19 +31,55 @@ struct Facts
 
 Facts probeFacts(const QString &path)
 {
-    // A plain WAV, as every file the enhancer writes, tells its length in its header: no tool
-    // start, which on a busy machine can outlast the probe's limit and leave the load unsized.
-    if (const std::optional<MediaInfo> wav = WavHeader::read(path))
-        return { wav->format.duration, wav->audio.sampleRate };
     FFProbe probe;
     if (!probe.probe(path, ProbeLimitMs))
         return {};
     return { probe.getDuration(), probe.getSampleRate() };
 }
 
+// The length and rate of the input's first audio stream from what ffmpeg says of its input before
+// it decodes, gathered as the lines come.
+class InputHeader
+{
+public:
+    // Takes a piece of ffmpeg's error output; true once the length and the rate are known.
+    bool take(const QByteArray &piece)
+    {
+        if (known() || m_lines.size() > MaxHeaderBytes)
+            return known();
+        m_lines += piece;
+        const QString text = QString::fromUtf8(m_lines);
+        static const QRegularExpression duration(
+            QStringLiteral("Duration: (\\d+):(\\d{2}):(\\d{2}(?:\\.\\d+)?)"));
+        static const QRegularExpression audio(
+            QStringLiteral("Stream #0:\\d+[^\\n]*: Audio: [^\\n]*?, (\\d+) Hz"));
+        // Only the input's part: the output's streams follow "Output #0".
+        const QString input = text.section(QStringLiteral("Output #0"), 0, 0);
+        const QRegularExpressionMatch d = duration.match(input);
+        if (d.hasMatch())
+            m_facts.duration = d.captured(1).toInt() * 3600.0 + d.captured(2).toInt() * 60.0
+                + d.captured(3).toDouble();
+        const QRegularExpressionMatch a = audio.match(input);
+        if (a.hasMatch())
+            m_facts.rate = a.captured(1).toInt();
+        return known();
+    }
+    bool known() const { return m_facts.duration > 0 && m_facts.rate > 0; }
+    Facts facts() const { return m_facts; }
+
+private:
+    // The header is a few kilobytes; a tool that says more before its streams says no length.
+    static constexpr int MaxHeaderBytes = 1 << 16;
+    QByteArray m_lines;
+    Facts m_facts;
+};
+
 // Runs on its own thread: ffmpeg decoding to raw 16-bit mono, read as it comes through the
-// streaming tool run, beside the probe on a thread of its own (each start of a tool costs about
-// as much as a probe, so the two starts overlap). Waits are bounded and see the cancel flag.
+// streaming tool run. The load is sized from the start: a plain WAV (every file the enhancer
+// writes) tells its length in its own header, anything else in what ffmpeg says of its input
+// before the first samples. No other tool is started on the way: on a busy machine each start
+// can take seconds, during which the load could not tell how far it had got. Waits are bounded
+// and see the cancel flag.
 class PeaksWorker : public QObject
 {
     Q_OBJECT
@@ -76,7 +111,6 @@ signals:
 private:
     void decode(bool &ok, double &seconds, double &rms)
     {
-        std::future<Facts> probing;
         PeakBuckets buckets(1);
         Facts facts;
         bool sized = false;
@@ -84,8 +118,8 @@ private:
         int expected = 0;
         double bucketSeconds = 0;
         // Once the length and rate are known the buckets take their final span.
-        auto settle = [&] {
-            facts = probing.get();
+        auto settle = [&](const Facts &known) {
+            facts = known;
             sized = true;
             expectedFrames = facts.duration > 0 && facts.rate > 0
                 ? qint64(std::ceil(facts.duration * facts.rate))
@@ -120,40 +154,43 @@ private:
             const qint64 count = whole.size() / 2;
             buckets.add(reinterpret_cast<const qint16 *>(whole.constData()), count);
             carry = whole.mid(int(2 * count));
-            if (!sized) {
-                if (probing.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-                    settle();
-                else if (buckets.bucketCount() > ProvisionalBuckets)
-                    buckets.regroup(2 * buckets.framesPerBucket());
-            }
+            if (!sized && buckets.bucketCount() > ProvisionalBuckets)
+                buckets.regroup(2 * buckets.framesPerBucket());
             if (sized && sinceReport.elapsed() >= ReportEveryMs)
                 report(buckets.completeBuckets());
         };
 
+        if (const std::optional<MediaInfo> wav = WavHeader::read(m_path))
+            settle({ wav->format.duration, wav->audio.sampleRate });
+        InputHeader header;
         platform::ToolStream ffmpeg;
         ffmpeg.setOutputHandler([&take](const QByteArray &piece) {
             take(piece);
             return true;
+        });
+        ffmpeg.setErrorHandler([&](const QByteArray &piece) {
+            if (!sized && header.take(piece))
+                settle(header.facts());
         });
         ffmpeg.setStopCheck([this] { return bool(*m_cancelled); });
         // Packets are not flushed one by one: a pipe written in small pieces costs more than
         // the decoding.
         if (!ffmpeg.start(platform::ToolLocator::ffmpeg(),
                 { QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"),
-                    QStringLiteral("-nostats"), QStringLiteral("-loglevel"),
-                    QStringLiteral("error"), QStringLiteral("-i"), absoluteMediaPath(m_path),
-                    QStringLiteral("-map"), QStringLiteral("0:a:0"), QStringLiteral("-ac"),
-                    QStringLiteral("1"), QStringLiteral("-flush_packets"), QStringLiteral("0"),
-                    QStringLiteral("-f"), QStringLiteral("s16le"), QStringLiteral("-") },
+                    QStringLiteral("-nostats"), QStringLiteral("-loglevel"), QStringLiteral("info"),
+                    QStringLiteral("-i"), absoluteMediaPath(m_path), QStringLiteral("-map"),
+                    QStringLiteral("0:a:0"), QStringLiteral("-ac"), QStringLiteral("1"),
+                    QStringLiteral("-flush_packets"), QStringLiteral("0"), QStringLiteral("-f"),
+                    QStringLiteral("s16le"), QStringLiteral("-") },
                 ProbeLimitMs))
             return;
         ffmpeg.closeInput();
-        probing = std::async(std::launch::async, [path = m_path] { return probeFacts(path); });
         const platform::ToolResult result = ffmpeg.finish(-1, StallLimitMs);
         if (*m_cancelled)
             return;
+        // ffmpeg named no length (a stream without one): the prober may know better.
         if (!sized)
-            settle();
+            settle(header.known() ? header.facts() : probeFacts(m_path));
         ok = result.succeeded() && buckets.frames() > 0;
         if (!ok)
             qWarning().noquote() << "peaks of" << m_path << "failed with" << result.exitCode

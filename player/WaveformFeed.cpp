@@ -53,7 +53,7 @@ QString WaveformFeed::cacheKey(const QString &path)
         + QLatin1Char('|') + QString::number(info.lastModified().toMSecsSinceEpoch());
 }
 
-void WaveformFeed::load(const QString &path, bool keepPlace)
+void WaveformFeed::load(const QString &path, bool keepPlace, double lead)
 {
     const int generation = ++m_generation;
     m_send(textsMessage());
@@ -71,26 +71,29 @@ void WaveformFeed::load(const QString &path, bool keepPlace)
         m_peaks->start(path);
     }
     if (!PreviewCopy::isNeeded(path)) {
-        play(path, keepPlace);
+        play(path, keepPlace, lead);
         return;
     }
-    PreviewCopy::make(path, this, [this, keepPlace, generation](const QString &copy) {
+    PreviewCopy::make(path, this, [this, keepPlace, lead, generation](const QString &copy) {
         if (generation != m_generation)
             return;
         if (copy.isEmpty()) {
             m_peaks->stop();
             m_waiting.clear();
+            // The page would otherwise go on showing what it showed before, as if still loading.
+            m_send(
+                failedMessage(tr("This file cannot be played, so its waveform cannot be shown.")));
             emit sUnplayable();
             return;
         }
-        play(copy, keepPlace);
+        play(copy, keepPlace, lead);
     });
 }
 
-void WaveformFeed::play(const QString &playable, bool keepPlace)
+void WaveformFeed::play(const QString &playable, bool keepPlace, double lead)
 {
     m_playedPath = playable;
-    m_send(loadAudioMessage(playable, keepPlace));
+    m_send(loadAudioMessage(playable, keepPlace, lead));
     m_given = true;
     const QList<QJsonObject> waiting = m_waiting;
     m_waiting.clear();
@@ -117,20 +120,35 @@ void WaveformFeed::sendFinished(const Peaks &peaks)
     sendPeaks(done);
 }
 
-QJsonObject WaveformFeed::loadAudioMessage(const QString &path, bool keepPlace)
+QJsonObject WaveformFeed::loadAudioMessage(const QString &path, bool keepPlace, double lead)
 {
     QJsonObject message { { QStringLiteral("type"), QStringLiteral("loadAudio") },
         { QStringLiteral("value"), path },
         { QStringLiteral("url"), QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) } };
     if (keepPlace)
         message.insert(QStringLiteral("keepPlace"), true);
+    if (lead > 0)
+        message.insert(QStringLiteral("lead"), qBound(0.0, lead, 1.0));
     return message;
+}
+
+QJsonObject WaveformFeed::progressMessage(double share)
+{
+    return { { QStringLiteral("type"), QStringLiteral("progress") },
+        { QStringLiteral("value"), qBound(0.0, share, 1.0) } };
+}
+
+QJsonObject WaveformFeed::failedMessage(const QString &why)
+{
+    return { { QStringLiteral("type"), QStringLiteral("failed") },
+        { QStringLiteral("text"), why } };
 }
 
 QJsonObject WaveformFeed::textsMessage()
 {
     return { { QStringLiteral("type"), QStringLiteral("texts") },
-        { QStringLiteral("loading"), tr("Loading waveform %1%") } };
+        { QStringLiteral("loading"), tr("Loading waveform %1%") },
+        { QStringLiteral("unreadable"), tr("The waveform could not be read from this file.") } };
 }
 
 QJsonObject WaveformFeed::peaksMessage(

@@ -26,14 +26,21 @@ public:
 
     // Replaces what the page shows, in the present language. keepPlace: the file is another version
     // of the same recording, so the page keeps its play position and goes on playing if it was.
-    void load(const QString &path, bool keepPlace = false);
+    // lead: the share of the wait that passed while the file was being made (0 to 1); the
+    // page's figure goes on from there.
+    void load(const QString &path, bool keepPlace = false, double lead = 0);
     // The file the page was last given to play; empty before any.
     QString playedPath() const { return m_playedPath; }
 
     // {"type":"loadAudio"} for a local file: its path as "value" and, as "url", its file address
     // with every character that needs it percent-encoded (a backslash, "#", "%" and "?" are
     // ordinary characters of a name); "keepPlace" only when true.
-    static QJsonObject loadAudioMessage(const QString &path, bool keepPlace = false);
+    static QJsonObject loadAudioMessage(
+        const QString &path, bool keepPlace = false, double lead = 0);
+    // {"type":"progress"}: the file to show is being made, share (0 to 1) of the wait is done.
+    static QJsonObject progressMessage(double share);
+    // {"type":"failed"}: no waveform will come; why, in the user's language.
+    static QJsonObject failedMessage(const QString &why);
     // {"type":"peaks"}: values from bucket first on (low and high interleaved), total buckets
     // expected, the span of a bucket and the share decoded; the last one carries "done", "ok",
     // the decoded "duration" and the "rms".
@@ -41,7 +48,7 @@ public:
         int first, const QVector<qint16> &values, int total, double bucketSeconds, double progress);
 
     // {"type":"texts"}: the page's own words in the user's language ("loading", with "%1" for
-    // the share of the peaks done).
+    // the share of the peaks done; "unreadable", shown when the peaks could not be read).
     static QJsonObject textsMessage();
 
 signals:
@@ -58,7 +65,7 @@ private:
         bool ok = false;
     };
 
-    void play(const QString &playable, bool keepPlace);
+    void play(const QString &playable, bool keepPlace, double lead);
     void sendPeaks(const QJsonObject &message);
     void sendFinished(const Peaks &peaks);
     static QString cacheKey(const QString &path);

@@ -62,8 +62,13 @@
         W.draw();
     }
 
+    // Ready once the peaks are all in and either the element knows the file or the peaks
+    // tell its length: the drawing never waits for the element, which may load its metadata
+    // late (or only once asked to play).
     function maybeReady() {
-        if (audio.ready || !audio.metadata || !audio.peaksDone)
+        if (audio.ready || !audio.peaksDone)
+            return;
+        if (!audio.metadata && !(audio.peaksOk && audio.peaksDuration > 0))
             return;
         audio.ready = true;
         if (audio.peaksOk && audio.peaksDuration > 0)
@@ -81,8 +86,12 @@
 
     // keepPlace: the new file is another version of the same recording; the play position and
     // whether it plays carry over.
-    function loadAudio(url, keepPlace) {
+    // lead: the share of the wait that passed while the file was being made.
+    function loadAudio(url, keepPlace, lead) {
         ++audio.loadToken;
+        audio.lead = lead || 0;
+        W.wait.preparing = null;
+        W.wait.failed = '';
         var wanted = keepPlace && playback.wanted;
         var position = keepPlace ? W.currentPosition() : 0;
         W.setPlaying(false);

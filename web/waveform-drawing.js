@@ -90,30 +90,55 @@
     // What the page says while the peaks come: the program's text in the user's language, with
     // the share done for "%1".
     function loadingText() {
-        return W.texts.loading.split('%1').join(String(Math.floor(audio.progress * 100)));
+        return W.texts.loading.split('%1').join(String(Math.floor(shownProgress() * 100)));
+    }
+
+    // The share of the whole wait done: while a file is being made, the program's figure; then
+    // the making's share and the peaks' share of the rest.
+    function shownProgress() {
+        if (W.wait.preparing !== null)
+            return W.wait.preparing;
+        return audio.lead + (1 - audio.lead) * audio.progress;
+    }
+
+    function showing() {
+        if (W.wait.failed)
+            return 'failed';
+        if (W.wait.preparing !== null || (audio.url && !audio.peaksDone))
+            return 'progress';
+        if (audio.peaksDone && !audio.peaksOk)
+            return 'failed';
+        if (!audio.ready || audio.duration <= 0 || audio.peaks.length === 0)
+            return 'empty';
+        return 'waveform';
+    }
+
+    function drawText(g, text, width, middle, ratio) {
+        g.font = Math.round(12 * ratio) + 'px sans-serif';
+        g.textAlign = 'center';
+        g.textBaseline = 'middle';
+        var box = Math.min(width, g.measureText(text).width + 16 * ratio);
+        g.fillStyle = 'rgba(255, 255, 255, 0.85)';
+        g.fillRect((width - box) / 2, middle - 10 * ratio, box, 20 * ratio);
+        g.fillStyle = '#5c5c5c';
+        g.fillText(text, width / 2, middle, width);
     }
 
     // While the peaks come: the columns so far in a muted colour, a thin bar along the foot and
     // the share done, so a long file shows how far it has got.
     function drawProgress(g, width, height, ratio) {
         var middle = height / 2;
-        var columns = drawPeaks(g, width, middle, ratio, function () { return MUTED; });
+        // While a new file is being made the old one's columns would pass for it: none show.
+        var columns = W.wait.preparing !== null
+            ? 0 : drawPeaks(g, width, middle, ratio, function () { return MUTED; });
         g.fillStyle = '#d9d9e0';
         g.fillRect(columns, Math.floor(middle), width - columns, Math.max(1, Math.round(ratio)));
         var bar = Math.max(2, Math.round(3 * ratio));
         g.fillStyle = '#ececf1';
         g.fillRect(0, height - bar, width, bar);
         g.fillStyle = ACCENT;
-        g.fillRect(0, height - bar, Math.round(audio.progress * width), bar);
-        var text = loadingText();
-        g.font = Math.round(12 * ratio) + 'px sans-serif';
-        g.textAlign = 'center';
-        g.textBaseline = 'middle';
-        var box = g.measureText(text).width + 16 * ratio;
-        g.fillStyle = 'rgba(255, 255, 255, 0.85)';
-        g.fillRect((width - box) / 2, middle - 10 * ratio, box, 20 * ratio);
-        g.fillStyle = '#5c5c5c';
-        g.fillText(text, width / 2, middle);
+        g.fillRect(0, height - bar, Math.round(shownProgress() * width), bar);
+        drawText(g, loadingText(), width, middle, ratio);
     }
 
     function draw() {
@@ -132,13 +157,16 @@
         g.fillRect(0, 0, width, height);
         var middle = height / 2;
 
-        if (audio.url && !audio.peaksDone) {
+        var shown = showing();
+        if (shown === 'progress') {
             drawProgress(g, width, height, ratio);
             return;
         }
-        if (!audio.ready || audio.duration <= 0 || audio.peaks.length === 0) {
+        if (shown !== 'waveform') {
             g.fillStyle = '#d9d9e0';
             g.fillRect(0, Math.floor(middle), width, Math.max(1, Math.round(ratio)));
+            if (shown === 'failed')
+                drawText(g, W.wait.failed || W.texts.unreadable, width, middle, ratio);
             return;
         }
 
@@ -163,6 +191,7 @@
     }
 
     W.loadingText = loadingText;
+    W.showing = showing;
     W.timeToX = timeToX;
     W.draw = draw;
 })(window.WaveformEditor);

@@ -79,6 +79,9 @@
         peak: 0,
         rms: 0,
         ready: false,       // "audioReady" sent for this file
+        // Share of the wait that passed before this file came (while the program made it);
+        // the peaks take the rest.
+        lead: 0,
         buffer: null,       // decoded samples, only for playing backwards
         reversed: null,
         decoding: false
@@ -106,7 +109,14 @@
         frameRequest: 0
     };
     // The page's own words, as the program sends them in the user's language.
-    var texts = { loading: 'Loading waveform %1%' };
+    var texts = {
+        loading: 'Loading waveform %1%',
+        unreadable: 'The waveform could not be read from this file.'
+    };
+    // What the page shows before and instead of a waveform: the share of the file being made
+    // that is done (null while nothing is being made), and why no waveform can be shown
+    // (empty while nothing went wrong).
+    var wait = { preparing: null, failed: '' };
     W.position = 0;
     // The page's canvas, once the document is there.
     W.canvas = null;
@@ -121,4 +131,5 @@
     W.options = options;
     W.playback = playback;
     W.texts = texts;
+    W.wait = wait;
 })();

@@ -10,11 +10,28 @@
     var number = W.number;
 
     var handlers = {
-        loadAudio: function (m) { W.loadAudio(String(m.url), m.keepPlace === true); },
+        loadAudio: function (m) {
+            W.loadAudio(String(m.url), m.keepPlace === true, clamp(number(m.lead, 0), 0, 1));
+        },
         peaks: function (m) { W.takePeaks(m); },
         texts: function (m) {
             if (typeof m.loading === 'string' && m.loading.length > 0)
                 W.texts.loading = m.loading;
+            if (typeof m.unreadable === 'string' && m.unreadable.length > 0)
+                W.texts.unreadable = m.unreadable;
+            W.draw();
+        },
+        // The file to show is being made: m.value of the wait (0 to 1) has passed. The audio
+        // shown so far stays loaded (and playable) under the progress.
+        progress: function (m) {
+            W.wait.preparing = clamp(number(m.value, 0), 0, 1);
+            W.wait.failed = '';
+            W.draw();
+        },
+        // No file will come: m.text says why, in the user's language.
+        failed: function (m) {
+            W.wait.preparing = null;
+            W.wait.failed = typeof m.text === 'string' && m.text.length > 0 ? m.text : W.texts.unreadable;
             W.draw();
         },
         range: function (m) {
@@ -91,6 +108,9 @@
             progress: audio.progress,
             // The text shown while the peaks come, at the share they have reached.
             loadingText: W.loadingText(),
+            // What the canvas shows now: 'progress', 'failed', 'waveform' or 'empty'.
+            showing: W.showing(),
+            failedText: W.wait.failed,
             // Whether the whole file was decoded into the page (only to play it backwards).
             decoded: !!audio.buffer,
             handles: selection.shown,

@@ -7,11 +7,18 @@
 #include <QWidget>
 
 namespace {
-// The view is repainted once the scene has rendered nothing new for this long.
+// The view is repainted once the scene has rendered nothing new for this long,
 const int QuietMs = 80;
-// A render that follows our own repaint this soon is that repaint's, not a new frame of the page.
+// or, while the page keeps drawing (a long load's progress), once its first frame not yet on the
+// screen has waited this long.
+const int LongestWaitMs = 250;
+// A render that follows our own repaint this soon is most likely that repaint's.
 const int OwnRepaintMs = 60;
-}
+// After such a render the view is repainted again after this long, then after twice as long, and
+// so on up to the longest; the renders those repaints cause end the series.
+const int FirstConfirmMs = 250;
+const int LastConfirmMs = 2000;
+} // namespace
 
 FramePresenter::FramePresenter(QWidget *view)
     : QObject(view)
@@ -20,6 +27,9 @@ FramePresenter::FramePresenter(QWidget *view)
     m_quiet.setSingleShot(true);
     m_quiet.setInterval(QuietMs);
     connect(&m_quiet, &QTimer::timeout, this, &FramePresenter::present);
+    m_confirm.setSingleShot(true);
+    connect(&m_confirm, &QTimer::timeout, this, &FramePresenter::confirm);
+    m_confirmDelayMs = FirstConfirmMs;
     view->installEventFilter(this);
     for (QObject *child : view->children())
         follow(child);
@@ -48,9 +58,31 @@ void FramePresenter::follow(QObject *child)
 
 void FramePresenter::onFrameRendered()
 {
-    if (m_sinceOwnRepaint.isValid() && m_sinceOwnRepaint.elapsed() < OwnRepaintMs)
+    if (m_sinceOwnRepaint.isValid() && m_sinceOwnRepaint.elapsed() < OwnRepaintMs) {
+        // Probably our repaint's render, but a frame of the page may have come with it.
+        if (!m_confirm.isActive() && m_confirmDelayMs <= LastConfirmMs) {
+            m_confirm.start(m_confirmDelayMs);
+            m_confirmDelayMs *= 2;
+        }
         return;
+    }
+    m_confirmDelayMs = FirstConfirmMs;
+    if (!m_quiet.isActive())
+        m_waiting.start();
+    else if (m_waiting.elapsed() >= LongestWaitMs) {
+        m_quiet.stop();
+        present();
+        return;
+    }
     m_quiet.start();
+}
+
+void FramePresenter::confirm()
+{
+    // The page has drawn since: its own frame is on its way and is presented as usual.
+    if (m_quiet.isActive())
+        return;
+    present();
 }
 
 void FramePresenter::present()

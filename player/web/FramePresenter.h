@@ -16,7 +16,15 @@ class QWidget;
 // decoded) kept showing its previous frame until something else repainted the window there,
 // such as the time label ticking during playback. Once the scene has stopped rendering for a
 // moment, this repaints the view and its input widget; the render that repaint causes is not
-// answered again. While a page animates, its frames keep coming and reach the screen anyway.
+// answered at once. While a page animates, its frames keep coming and reach the screen anyway.
+//
+// A frame of the page can come just as that repaint's render does, and cannot be told from it:
+// after such a render the view is repainted again a little later, less often each time, until
+// the scene has been still for a few seconds, so the page's last frame always reaches the
+// screen (a waveform whose final drawing followed a repaint would otherwise show its loading
+// state until something else repainted the window). A page that draws without pause (a long
+// load's progress, several times a second) is put on the screen every quarter of a second.
+
 class FramePresenter : public QObject
 {
     Q_OBJECT
@@ -36,11 +44,17 @@ private:
     void follow(QObject *child);
     void onFrameRendered();
     void present();
+    void confirm();
 
     QWidget *m_view;
     QPointer<QQuickWindow> m_scene;
     QPointer<QWidget> m_input;
     QElapsedTimer m_sinceOwnRepaint;
     QTimer m_quiet;
+    // Since the first frame that is not on the screen yet came.
+    QElapsedTimer m_waiting;
+    // Repaints again after a render that may have been the page's own.
+    QTimer m_confirm;
+    int m_confirmDelayMs = 0;
     int m_presented = 0;
 };

@@ -2460,5 +2460,13 @@ Möchten Sie wirklich beenden?</translation>
         <source>Loading waveform %1%</source>
         <translation>Wellenform wird geladen %1 %</translation>
     </message>
+    <message>
+        <source>This file cannot be played, so its waveform cannot be shown.</source>
+        <translation>Diese Datei kann nicht abgespielt werden, daher kann ihre Wellenform nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>The waveform could not be read from this file.</source>
+        <translation>Die Wellenform konnte aus dieser Datei nicht gelesen werden.</translation>
+    </message>
 </context>
 </TS>

@@ -2428,5 +2428,13 @@ Are you sure you want to exit?</source>
         <source>Loading waveform %1%</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This file cannot be played, so its waveform cannot be shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The waveform could not be read from this file.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

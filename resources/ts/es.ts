@@ -2460,5 +2460,13 @@ Are you sure you want to exit?</source>
         <source>Loading waveform %1%</source>
         <translation>Cargando forma de onda %1 %</translation>
     </message>
+    <message>
+        <source>This file cannot be played, so its waveform cannot be shown.</source>
+        <translation>Este archivo no se puede reproducir, así que no se puede mostrar su forma de onda.</translation>
+    </message>
+    <message>
+        <source>The waveform could not be read from this file.</source>
+        <translation>No se pudo leer la forma de onda de este archivo.</translation>
+    </message>
 </context>
 </TS>

@@ -2460,5 +2460,13 @@ Voulez-vous vraiment quitter ?</translation>
         <source>Loading waveform %1%</source>
         <translation>Chargement de la forme d’onde %1 %</translation>
     </message>
+    <message>
+        <source>This file cannot be played, so its waveform cannot be shown.</source>
+        <translation>Ce fichier ne peut pas être lu, sa forme d’onde ne peut donc pas être affichée.</translation>
+    </message>
+    <message>
+        <source>The waveform could not be read from this file.</source>
+        <translation>La forme d’onde n’a pas pu être lue depuis ce fichier.</translation>
+    </message>
 </context>
 </TS>

@@ -2460,5 +2460,13 @@ Uscire davvero?</translation>
         <source>Loading waveform %1%</source>
         <translation>Caricamento forma d’onda %1%</translation>
     </message>
+    <message>
+        <source>This file cannot be played, so its waveform cannot be shown.</source>
+        <translation>Questo file non può essere riprodotto, quindi la sua forma d’onda non può essere mostrata.</translation>
+    </message>
+    <message>
+        <source>The waveform could not be read from this file.</source>
+        <translation>Non è stato possibile leggere la forma d’onda da questo file.</translation>
+    </message>
 </context>
 </TS>

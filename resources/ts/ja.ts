@@ -2460,5 +2460,13 @@ Are you sure you want to exit?</source>
         <source>Loading waveform %1%</source>
         <translation>波形を読み込み中 %1%</translation>
     </message>
+    <message>
+        <source>This file cannot be played, so its waveform cannot be shown.</source>
+        <translation>このファイルは再生できないため、波形を表示できません。</translation>
+    </message>
+    <message>
+        <source>The waveform could not be read from this file.</source>
+        <translation>このファイルから波形を読み取れませんでした。</translation>
+    </message>
 </context>
 </TS>

@@ -2460,5 +2460,13 @@ Are you sure you want to exit?</source>
         <source>Loading waveform %1%</source>
         <translation>파형 로딩 중 %1%</translation>
     </message>
+    <message>
+        <source>This file cannot be played, so its waveform cannot be shown.</source>
+        <translation>이 파일은 재생할 수 없어 파형을 표시할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The waveform could not be read from this file.</source>
+        <translation>이 파일에서 파형을 읽을 수 없습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -2460,5 +2460,13 @@ Weet u zeker dat u wilt afsluiten?</translation>
         <source>Loading waveform %1%</source>
         <translation>Golfvorm laden %1%</translation>
     </message>
+    <message>
+        <source>This file cannot be played, so its waveform cannot be shown.</source>
+        <translation>Dit bestand kan niet worden afgespeeld, dus de golfvorm kan niet worden getoond.</translation>
+    </message>
+    <message>
+        <source>The waveform could not be read from this file.</source>
+        <translation>De golfvorm kon niet uit dit bestand worden gelezen.</translation>
+    </message>
 </context>
 </TS>

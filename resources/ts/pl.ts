@@ -2460,5 +2460,13 @@ Czy na pewno chcesz wyjść?</translation>
         <source>Loading waveform %1%</source>
         <translation>Wczytywanie przebiegu %1%</translation>
     </message>
+    <message>
+        <source>This file cannot be played, so its waveform cannot be shown.</source>
+        <translation>Tego pliku nie można odtworzyć, więc nie można pokazać jego przebiegu.</translation>
+    </message>
+    <message>
+        <source>The waveform could not be read from this file.</source>
+        <translation>Nie udało się odczytać przebiegu z tego pliku.</translation>
+    </message>
 </context>
 </TS>

@@ -2460,5 +2460,13 @@ Tem certeza de que deseja sair?</translation>
         <source>Loading waveform %1%</source>
         <translation>Carregando forma de onda %1%</translation>
     </message>
+    <message>
+        <source>This file cannot be played, so its waveform cannot be shown.</source>
+        <translation>Este arquivo não pode ser reproduzido, por isso a forma de onda não pode ser exibida.</translation>
+    </message>
+    <message>
+        <source>The waveform could not be read from this file.</source>
+        <translation>Não foi possível ler a forma de onda deste arquivo.</translation>
+    </message>
 </context>
 </TS>

@@ -2460,5 +2460,13 @@ Vill du verkligen avsluta?</translation>
         <source>Loading waveform %1%</source>
         <translation>Läser in vågform %1 %</translation>
     </message>
+    <message>
+        <source>This file cannot be played, so its waveform cannot be shown.</source>
+        <translation>Den här filen kan inte spelas upp, så dess vågform kan inte visas.</translation>
+    </message>
+    <message>
+        <source>The waveform could not be read from this file.</source>
+        <translation>Vågformen kunde inte läsas från den här filen.</translation>
+    </message>
 </context>
 </TS>

@@ -2460,5 +2460,13 @@ Are you sure you want to exit?</source>
         <source>Loading waveform %1%</source>
         <translation>正在加载波形 %1%</translation>
     </message>
+    <message>
+        <source>This file cannot be played, so its waveform cannot be shown.</source>
+        <translation>此文件无法播放，因此无法显示其波形。</translation>
+    </message>
+    <message>
+        <source>The waveform could not be read from this file.</source>
+        <translation>无法从此文件读取波形。</translation>
+    </message>
 </context>
 </TS>

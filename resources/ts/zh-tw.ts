@@ -2460,5 +2460,13 @@ Are you sure you want to exit?</source>
         <source>Loading waveform %1%</source>
         <translation>正在載入波形 %1%</translation>
     </message>
+    <message>
+        <source>This file cannot be played, so its waveform cannot be shown.</source>
+        <translation>此檔案無法播放，因此無法顯示其波形。</translation>
+    </message>
+    <message>
+        <source>The waveform could not be read from this file.</source>
+        <translation>無法從此檔案讀取波形。</translation>
+    </message>
 </context>
 </TS>

@@ -168,6 +168,49 @@ private slots:
         QVERIFY(inkAt(image, 0.25) > inkAt(image, 0.05));
     }
 
+    // The element that streams the file may learn of it late, or only once asked to play: the
+    // waveform and "audioReady" come from the peaks alone, without waiting for it.
+    void drawsWithoutWaitingForTheElement()
+    {
+        Editor editor = openEditor();
+        // An element that never loads what it is given.
+        QVERIFY(evaluateScript(editor.view.get(),
+            "Object.defineProperty(HTMLMediaElement.prototype, 'src', {"
+            " configurable: true, get: function () { return this.held || ''; },"
+            " set: function (v) { this.held = v; } });"
+            " HTMLMediaElement.prototype.load = function () {}; true")
+                    .toBool());
+        editor.load(m_files.value("wav"));
+        QVERIFY(editor.calls->waitForType("audioReady"));
+        QVERIFY2(
+            qAbs(editor.calls->calls().at(0).message.value("duration").toDouble() - clipSeconds)
+                < 0.08,
+            qPrintable(editor.calls->calls().at(0).data));
+        QCOMPARE(editor.state("showing").toString(), QString("waveform"));
+        QTRY_VERIFY(inkAt(editor.view->grab().toImage(), 0.5) > 10);
+    }
+
+    // What the page shows while the file it is to show is being made, and instead of a
+    // waveform when none can come.
+    void saysHowFarAndWhy()
+    {
+        Editor editor = openEditor();
+        editor.send(WaveformFeed::progressMessage(0.4));
+        QCOMPARE(editor.state("showing").toString(), QString("progress"));
+        QCOMPARE(editor.state("loadingText").toString(), QString("Loading waveform 40%"));
+        // The peaks of the file that was made take the rest of the way.
+        editor.load(m_files.value("wav"));
+        QVERIFY(editor.calls->waitForType("audioReady"));
+        QCOMPARE(editor.state("showing").toString(), QString("waveform"));
+        editor.send(WaveformFeed::failedMessage("The audio could not be read."));
+        QCOMPARE(editor.state("showing").toString(), QString("failed"));
+        QCOMPARE(editor.state("failedText").toString(), QString("The audio could not be read."));
+        // A file that cannot be read says so too.
+        editor.load(m_dir.filePath("gone.wav"));
+        QTRY_COMPARE(editor.state("showing").toString(), QString("failed"));
+        QCOMPARE(editor.state("failedText").toString(), QString());
+    }
+
     void reportsThePositionWhilePlaying_data()
     {
         QTest::addColumn<bool>("reverse");

@@ -272,8 +272,9 @@ private slots:
         QTest::addColumn<double>("percent");
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("share");
-        QTest::newRow("37.5") << 37.5 << "37.50%" << 0.375;
-        QTest::newRow("100") << 100.0 << "100.00%" << 1.0;
+        QTest::newRow("37.5") << 37.5 << "37%" << 0.375;
+        QTest::newRow("99.99") << 99.99 << "99%" << 0.9999;
+        QTest::newRow("100") << 100.0 << "100%" << 1.0;
         QTest::newRow("0 leaves the bar") << 0.0 << "0%" << -1.0;
     }
     void progress()

@@ -15,6 +15,7 @@
 #include "media/FFProbe.h"
 #include "media/intake/AddFileFailedDialog.h"
 #include "media/intake/AddFileWd.h"
+#include "tests/support/BusyCores.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/RecordingMainWindow.h"
 #include "tests/support/Screenshot.h"
@@ -30,10 +31,13 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using testsupport::MediaFactory;
@@ -421,6 +425,73 @@ private slots:
         QVERIFY(m_page->findChildren<AudioEnhancerSettingBase *>().isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(list()->count(), 0, ExportTimeoutMs);
         QCOMPARE(outputs(), QStringList({ "one.mp3", "three.mp3", "two.mp3" }));
+    }
+
+    // Export All on a machine busy with other work: from the click to its end, each row shows
+    // whole percents (or "Waiting" before its first step), never a figure with decimals. How
+    // long each row's figure stood still is printed: on a busy machine it can stand for seconds
+    // while a tool starts, which the figure does not yet bridge.
+    void exportAllShowsWholePercentsOnABusyMachine()
+    {
+        if (!testsupport::BusyCores::alone())
+            QSKIP("runs alone, in its CTest entry for a busy machine");
+        // Music with Auto Volume: the export with the most steps.
+        Config::instance()->setEnhancerSetting(true, true);
+        addFiles({ m_audio[0], m_audio[1] }, 2);
+        struct Seen
+        {
+            QString text;
+            qint64 since = 0;
+            qint64 longestMs = 0;
+            QStringList texts;
+        };
+        QHash<AVEnhancerListItemWidget *, Seen> seen;
+        for (int i = 0; i < list()->count(); ++i)
+            seen.insert(list()->rowAt(i), Seen());
+        QElapsedTimer clock;
+        // The longest the window went without serving the watch: how long it stood frozen.
+        qint64 lastTick = 0;
+        qint64 frozenMs = 0;
+        const auto look = [&] {
+            frozenMs = qMax(frozenMs, clock.elapsed() - lastTick);
+            lastTick = clock.elapsed();
+            for (auto it = seen.begin(); it != seen.end(); ++it) {
+                // A finished row leaves the list; its widget goes with it.
+                bool listed = false;
+                for (int i = 0; i < list()->count(); ++i)
+                    listed = listed || list()->rowAt(i) == it.key();
+                if (!listed)
+                    continue;
+                const QString text = it.key()->findChild<QLabel *>("progressText")->text();
+                if (text != it->text || it->texts.isEmpty()) {
+                    it->texts << QString("%1@%2").arg(text).arg(clock.elapsed());
+                    it->text = text;
+                    it->since = clock.elapsed();
+                }
+                it->longestMs = qMax(it->longestMs, clock.elapsed() - it->since);
+            }
+        };
+        QTimer watch;
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, this, look);
+        {
+            testsupport::BusyCores busy;
+            clock.start();
+            watch.start();
+            exportButton()->click();
+            QTRY_COMPARE_WITH_TIMEOUT(list()->count(), 0, ExportTimeoutMs);
+            watch.stop();
+        }
+        const QRegularExpression figure(QStringLiteral("^(Waiting|[0-9]{1,3}%)$"));
+        for (const Seen &row : qAsConst(seen)) {
+            const QString story = row.texts.join(' ');
+            for (const QString &text : row.texts)
+                QVERIFY2(figure.match(text.section(QLatin1Char('@'), 0, 0)).hasMatch(),
+                    qPrintable(story));
+            qInfo("longest standstill %lld ms: %s", row.longestMs, qPrintable(story));
+        }
+        QVERIFY2(frozenMs <= 1000, qPrintable(QString("the window froze for %1 ms").arg(frozenMs)));
+        QCOMPARE(outputs().size(), 2);
     }
 };
 

@@ -10,6 +10,7 @@
 #include "player/web/CefViewWidget.h"
 #include "player/web/FramePresenter.h"
 #include "player/web/QCefContext.h"
+#include "tests/support/BusyCores.h"
 #include "tests/support/FakeTools.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/NoisySpeech.h"
@@ -26,6 +27,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
@@ -39,6 +41,7 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using testsupport::evaluateScript;
@@ -123,10 +126,52 @@ private:
             .object();
     }
 
+    // Whether the page is ready with a file the test names, read from one look at the page: two
+    // looks could see the ready state of one file and the address of the next.
+    bool readyWith(const std::function<bool(const QString &)> &isTheFile) const
+    {
+        const QJsonObject state = pageState();
+        return state.value("ready").toBool()
+            && isTheFile(QUrl(state.value("url").toString()).toLocalFile());
+    }
+
     bool unlocked() const
     {
         return child<QPushButton>("ok_btn")->isEnabled()
             && !m_dialog->loadingOverlay()->isVisible();
+    }
+
+    // What the screen shows of the waveform area now, not a fresh render of the view.
+    QImage waveOnScreen() const
+    {
+        QWidget *view = m_dialog->webView();
+        const QPoint at = view->mapToGlobal(QPoint(0, 0));
+        return view->screen()
+            ->grabWindow(0, at.x(), at.y(), view->width(), view->height())
+            .toImage();
+    }
+
+    // Pixels in the page's accent colour, in which only a drawn waveform (and the foot of the
+    // bar that shows how far a load has got) are painted.
+    static int accentPixels(const QImage &image, int rows = -1)
+    {
+        int count = 0;
+        for (int y = 0; y < (rows < 0 ? image.height() : qMin(rows, image.height())); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (qAbs(c.red() - 116) < 24 && qAbs(c.green() - 25) < 24
+                    && qAbs(c.blue() - 227) < 24)
+                    ++count;
+            }
+        }
+        return count;
+    }
+
+    // The waveform drawn on the screen: accent pixels above the bar a load shows at the foot.
+    bool waveformOnScreen() const
+    {
+        const QImage image = waveOnScreen();
+        return accentPixels(image, image.height() - 8) > 300;
     }
 
     void waitForThreads()
@@ -311,27 +356,8 @@ private slots:
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
         QTRY_VERIFY_WITH_TIMEOUT(!child<QPushButton>("play_btn")->isHidden(), RunTimeoutMs);
-        QWidget *view = m_dialog->webView();
-        const auto onScreen = [view] {
-            const QPoint at = view->mapToGlobal(QPoint(0, 0));
-            return view->screen()
-                ->grabWindow(0, at.x(), at.y(), view->width(), view->height())
-                .toImage();
-        };
         // The envelope is drawn in the page's accent colour; the empty page has none of it.
-        const auto accentPixels = [](const QImage &image) {
-            int count = 0;
-            for (int y = 0; y < image.height(); ++y) {
-                for (int x = 0; x < image.width(); ++x) {
-                    const QColor c = image.pixelColor(x, y);
-                    if (qAbs(c.red() - 116) < 24 && qAbs(c.green() - 25) < 24
-                        && qAbs(c.blue() - 227) < 24)
-                        ++count;
-                }
-            }
-            return count;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(accentPixels(onScreen()) > 300, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(accentPixels(waveOnScreen()) > 300, 5000);
         QVERIFY(!m_dialog->isPlaying());
         // A still page is not repainted over and over: once the last peaks are drawn, a second
         // passes with at most one frame.
@@ -870,6 +896,176 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(unlocked(), RunTimeoutMs);
     }
 
+    // On a machine busy with other work every load of the waveform ends on the screen, with
+    // nothing played: on opening, after choosing another mode and after ticking Auto Volume.
+    // Within a second of each click the area stops showing the old waveform and shows how far
+    // the new one has got, until the new one is drawn.
+    void everyLoadArrivesOnABusyMachine()
+    {
+        if (!testsupport::BusyCores::alone())
+            QSKIP("runs alone, in its CTest entry for a busy machine");
+        Config::instance()->setEnhancerSetting(false, false);
+        open(m_source, m_sourceInfo);
+        testsupport::BusyCores busy;
+        m_dialog->loadSettings(true);
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(waveformOnScreen() && unlocked(), RunTimeoutMs);
+        QCOMPARE(pageState().value("showing").toString(), QString("waveform"));
+        for (const char *name : { "music_btn", "loudnorChecked" }) {
+            auto *control = m_dialog->findChild<QAbstractButton *>(name);
+            QElapsedTimer sinceClick;
+            qint64 progressAfter = -1;
+            QTimer watch;
+            watch.setInterval(25);
+            connect(&watch, &QTimer::timeout, this, [&] {
+                if (progressAfter < 0 && !waveformOnScreen())
+                    progressAfter = sinceClick.elapsed();
+            });
+            QTest::mouseClick(control, Qt::LeftButton);
+            sinceClick.start();
+            watch.start();
+            QTRY_VERIFY_WITH_TIMEOUT(progressAfter >= 0, RunTimeoutMs);
+            QVERIFY2(progressAfter <= 1000,
+                qPrintable(
+                    QString("%1: the old waveform showed for %2 ms").arg(name).arg(progressAfter)));
+            watch.stop();
+            QTRY_VERIFY_WITH_TIMEOUT(waveformOnScreen() && unlocked(), RunTimeoutMs);
+            QCOMPARE(pageState().value("showing").toString(), QString("waveform"));
+            QVERIFY(!m_dialog->isPlaying());
+        }
+        QVERIFY(loadedFiles().last().endsWith("_loudnor.wav"));
+        QVERIFY(loadedFiles().last().contains(".music_"));
+    }
+
+    // A frame the page draws just as the view is repainted for its previous one still reaches
+    // the screen: the waveform drawn right after its loading state shows without anything else
+    // repainting the window.
+    void aFrameRightAfterARepaintReachesTheScreen()
+    {
+        Config::instance()->setEnhancerSetting(false, false);
+        open(m_source, m_sourceInfo);
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+        m_dialog->setEnhancedView(false);
+        m_dialog->onChangedFile(false);
+        QTRY_VERIFY_WITH_TIMEOUT(waveformOnScreen() && unlocked(), RunTimeoutMs);
+        CefViewWidget *view = m_dialog->webView();
+        FramePresenter *presenter = view->framePresenter();
+        for (int round = 0; round < 10; ++round) {
+            // The loading state, and the moment its frame is put on the screen.
+            const int before = presenter->framesPresented();
+            view->executeJavascript(
+                "window.WaveformEditor.wait.preparing = 0.5; window.WaveformEditor.draw();");
+            QTRY_VERIFY_WITH_TIMEOUT(presenter->framesPresented() > before, 10000);
+            // At once the waveform again, as the last peaks of a load draw it.
+            view->executeJavascript(
+                "window.WaveformEditor.wait.preparing = null; window.WaveformEditor.draw();");
+            QTRY_VERIFY2_WITH_TIMEOUT(waveformOnScreen(),
+                qPrintable(QString("round %1: the screen kept the loading state").arg(round)),
+                5000);
+        }
+    }
+
+    // A page that draws without pause, as a long load's progress does several times a second,
+    // reaches the screen as it goes, not only once it stops.
+    void aPageThatKeepsDrawingReachesTheScreen()
+    {
+        Config::instance()->setEnhancerSetting(false, false);
+        open(m_source, m_sourceInfo);
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+        m_dialog->setEnhancedView(false);
+        m_dialog->onChangedFile(false);
+        QTRY_VERIFY_WITH_TIMEOUT(waveformOnScreen() && unlocked(), RunTimeoutMs);
+        // The share rises a little every 30 ms, for half a minute.
+        m_dialog->webView()->executeJavascript(
+            "var W = window.WaveformEditor; W.wait.preparing = 0;"
+            " window.drawing = setInterval(function () {"
+            " W.wait.preparing = Math.min(1, W.wait.preparing + 0.001); W.draw(); }, 30);");
+        QTRY_VERIFY_WITH_TIMEOUT(!waveformOnScreen(), 2000);
+        // The bar at the foot grows on the screen while the page goes on drawing.
+        const auto bar = [this] {
+            const QImage image = waveOnScreen();
+            return accentPixels(image.copy(0, image.height() - 3, image.width(), 3));
+        };
+        const int first = bar();
+        QTRY_VERIFY_WITH_TIMEOUT(bar() > first + 10, 3000);
+        QVERIFY(pageState().value("showing").toString() == "progress");
+        m_dialog->webView()->executeJavascript("clearInterval(window.drawing);");
+    }
+
+    // A run that fails says so where the waveform would be: the load ends, with the reason.
+    void aFailedLoadSaysWhy()
+    {
+        Config::instance()->setEnhancerSetting(false, false);
+        const QString source = m_dir.filePath("not audio either.wav");
+        QVERIFY(MediaFactory::makeGarbage(source));
+        open(source, m_sourceInfo);
+        QSignalSpy finished(m_dialog.get(), &AudioEnhancerSetting::sEnhancerFinish);
+        m_dialog->loadSettings(true);
+        m_dialog->show();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, RunTimeoutMs);
+        QTRY_COMPARE(pageState().value("showing").toString(), QString("failed"));
+        QVERIFY2(pageState().value("failedText").toString().startsWith("The audio could not be"),
+            qPrintable(pageState().value("failedText").toString()));
+        QVERIFY(unlocked());
+    }
+
+    // Export clicked while the waveform still loads is never lost without a sign: the click is
+    // either answered at once (an export starts or hands its file over) or the button looks
+    // disabled until it can act.
+    void exportWhileLoadingIsAnsweredOrLooksDisabled()
+    {
+        // An ffmpeg that decodes the waveform's peaks no faster than the audio plays: the load
+        // takes seconds, as on a busy machine.
+        QTemporaryDir tools;
+        QVERIFY(FakeTools::write(tools.path(), "ffmpeg",
+            QStringLiteral("case \"$*\" in *flush_packets*) exec '%1' -re \"$@\";; esac\n"
+                           "exec '%1' \"$@\"\n")
+                .arg(platform::ToolLocator::ffmpeg())));
+        platform::ToolLocator::setSearchDirectory(tools.path());
+        const auto restore
+            = qScopeGuard([] { platform::ToolLocator::setSearchDirectory(QString()); });
+        Config::instance()->setEnhancerSetting(false, false);
+        open(m_source, m_sourceInfo);
+        m_dialog->loadSettings(true);
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+        auto *ok = child<QPushButton>("ok_btn");
+        QVERIFY(!unlocked());
+        const bool enabledWhileLoading = ok->isEnabled();
+        // As the screen shows it, over what lies beneath.
+        const auto look = [ok] {
+            const QPoint at = ok->mapToGlobal(QPoint(0, 0));
+            return ok->screen()->grabWindow(0, at.x(), at.y(), ok->width(), ok->height()).toImage();
+        };
+        // Painted: neither the black of a window not yet drawn nor anything dark.
+        QTRY_VERIFY(look().pixelColor(ok->width() / 2, ok->height() / 4).lightness() > 100);
+        const QImage whileLoading = look();
+        QSignalSpy started(m_dialog.get(), &AudioEnhancerSetting::sExportStarted);
+        QSignalSpy commits(m_dialog.get(), &AudioEnhancerSetting::sCommitConverter);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        const bool answered
+            = QTest::qWaitFor([&] { return !started.isEmpty() || !commits.isEmpty(); }, 1000);
+        if (!answered) {
+            QVERIFY2(!enabledWhileLoading, "an enabled Export did nothing");
+            QTRY_VERIFY_WITH_TIMEOUT(unlocked(), RunTimeoutMs);
+            const QPoint middle(whileLoading.width() / 2, whileLoading.height() / 4);
+            const QColor a = whileLoading.pixelColor(middle);
+            const auto difference = [&] {
+                const QColor b = look().pixelColor(middle);
+                return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green())
+                    + qAbs(a.blue() - b.blue());
+            };
+            // Once enabled it looks enabled, as soon as the window has been repainted.
+            QTRY_VERIFY2_WITH_TIMEOUT(difference() > 60,
+                qPrintable(
+                    QString("Export looks the same disabled and enabled (%1)").arg(a.name())),
+                5000);
+        }
+    }
+
     // Switching between the two sides keeps the place in the recording, and keeps playing
     // when it played, so the same passage can be compared.
     void switchingKeepsThePlace_data()
@@ -899,9 +1095,8 @@ private slots:
                 ? m_source
                 : m_dialog->workPath(1) + ".out.wav";
             child<QPushButton>(side)->click();
-            QTRY_VERIFY_WITH_TIMEOUT(pageState().value("ready").toBool()
-                    && QUrl(pageState().value("url").toString()).toLocalFile() == expected,
-                30000);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                readyWith([&](const QString &file) { return file == expected; }), 30000);
             QCOMPARE(m_dialog->isPlaying(), playing);
             QTRY_COMPARE(pageState().value("playing").toBool(), playing);
             const double at = pageState().value("position").toDouble();
@@ -949,9 +1144,8 @@ private slots:
             QTest::mouseClick(button, Qt::LeftButton);
         }
         const double before = pageState().value("position").toDouble();
-        QTRY_VERIFY_WITH_TIMEOUT(pageState().value("ready").toBool()
-                && QUrl(pageState().value("url").toString()).toLocalFile().endsWith(loads),
-            RunTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            readyWith([&](const QString &file) { return file.endsWith(loads); }), RunTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(unlocked(), 30000);
         QVERIFY(m_dialog->isPlaying());
         QTRY_VERIFY2_WITH_TIMEOUT(pageState().value("playing").toBool()

@@ -22,7 +22,7 @@ namespace {
 
 QString percentText(double percent)
 {
-    return percent > 0 ? QStringLiteral("%1%").arg(percent, 0, 'f', 2) : QStringLiteral("0%");
+    return QStringLiteral("%1%").arg(int(percent + 1e-6));
 }
 
 } // namespace

@@ -39,8 +39,8 @@ void AVEnhancerListItemWidget::showProgress()
         return;
     }
     const double percent = m_progress.percent();
-    setProgressText(
-        percent > 0 ? QStringLiteral("%1%").arg(percent, 0, 'f', 2) : QStringLiteral("0%"));
+    // Whole percents, rounded down: 100% only once everything is done.
+    setProgressText(QStringLiteral("%1%").arg(int(percent + 1e-6)));
     if (!m_ui)
         return;
     const int x = m_ui->thumbnail->geometry().topRight().x() + 2;

@@ -5,6 +5,7 @@
 #include "core/GAnalytics.h"
 #include "core/StoragePath.h"
 #include "core/ui/Picture.h"
+#include "formats/AudioFit.h"
 #include "jobs/JobManager.h"
 #include "jobs/PostJobActions.h"
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
@@ -244,10 +245,17 @@ void AVEnhancerListItemWidget::onBtnConvertClicked()
     m_run = run;
     m_workPaths << run->workPath();
     // An encode that may have to start again (its first arguments may fail) reads a finished
-    // file; any other reads the run's audio as it comes.
-    run->setEncoderFeed(EnhancerExportPlan::make(
-        *m_item, StoragePath::tempDir(), QString(), Config::instance()->ultrafastConversion())
-                            .fallbackArguments.isEmpty());
+    // file; any other reads the run's audio as it comes. Whether there is a second way does not
+    // depend on the audio the encoder is fitted to: nothing is learnt for this look, which would
+    // run ffmpeg here, on the GUI thread, for seconds on a busy machine.
+    bool feed = true;
+    {
+        FitScope known(FitLearning::Known);
+        feed = EnhancerExportPlan::make(
+            *m_item, StoragePath::tempDir(), QString(), Config::instance()->ultrafastConversion())
+                   .fallbackArguments.isEmpty();
+    }
+    run->setEncoderFeed(feed);
     connect(run, &AudioEnhancementRun::sEncodeFrom, this, [this, run](const QString &pipe) {
         // Nobody would read what the run writes: it is given up.
         if (!m_item || !m_enhancing) {

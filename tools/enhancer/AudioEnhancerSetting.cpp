@@ -10,6 +10,7 @@
 #include "player/web/QCefSetting.h"
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
 #include "tools/enhancer/AudioEnhancementRun.h"
+#include "tools/enhancer/EnhancementProgress.h"
 #include "widgets/LoadingWd.h"
 
 #include <QButtonGroup>
@@ -22,6 +23,10 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The share of the page's wait for a result that the run making it takes; reading the result's
+// peaks takes the rest.
+constexpr double RunShareOfWait = 0.9;
 
 const char SelectedSide[] = "background:rgba(116, 25, 227, 1);color:rgba(255,255,255,1);"
                             "font-size:12px;border:0px;border-radius:14px;";
@@ -85,7 +90,9 @@ AudioEnhancerSetting::AudioEnhancerSetting(const QString &filePath, QWidget *par
 
     QTimer::singleShot(50, this, [this] {
         m_loading->move((width() - m_loading->width()) / 2, (height() - m_loading->height()) / 2);
-        showLoading();
+        // A page already showing how far a result has got needs no spinner over it.
+        if (m_waitShare < 0 || !m_webView->isLoaded())
+            showLoading();
     });
 
     QFont timeFont(QStringLiteral("Courier New"), 12);
@@ -180,7 +187,12 @@ void AudioEnhancerSetting::initWebView()
         hideLoading();
         setControlsEnabled(true);
     });
-    connect(m_webView, &CefViewWidget::sLoadFinished, this, &AudioEnhancerSetting::onWebFinished);
+    connect(m_webView, &CefViewWidget::sLoadFinished, this, [this](bool ok) {
+        // The page shows the wait for a result from here on: the spinner only stood in for it.
+        if (m_waitShare >= 0)
+            hideLoading();
+        onWebFinished(ok);
+    });
     connect(m_webView, &CefViewWidget::sWebCall, this, &AudioEnhancerSetting::onWebCall);
 }
 
@@ -227,10 +239,10 @@ void AudioEnhancerSetting::sendToPage(const QJsonObject &message)
         m_webView->executeJavascript(PageMessage::script(message));
 }
 
-void AudioEnhancerSetting::prepareAudio(const QString &path)
+void AudioEnhancerSetting::prepareAudio(const QString &path, double lead)
 {
     // The source and its results share one timeline: the page keeps its place across them.
-    m_feed->load(path, true);
+    m_feed->load(path, true, lead);
     if (m_resumeOnLoad) {
         // Paused only while the result was being made: it plays on from the same place.
         m_resumeOnLoad = false;
@@ -384,6 +396,9 @@ void AudioEnhancerSetting::startRun(AudioEnhancementRun *run, bool loudnessOnly)
 {
     connect(run, &AudioEnhancementRun::sFinished, this,
         [this, run](bool ok) { onRunFinished(run, ok); });
+    connect(run, &AudioEnhancementRun::sProgress, this,
+        [this, run, loudnessOnly](
+            int step, double done) { showRunProgress(run, loudnessOnly, step, done); });
     if (!run->previewOnly())
         followExport(run);
     if (loudnessOnly)
@@ -392,14 +407,46 @@ void AudioEnhancerSetting::startRun(AudioEnhancementRun *run, bool loudnessOnly)
         run->start();
 }
 
+void AudioEnhancerSetting::showRunProgress(
+    const AudioEnhancementRun *run, bool loudnessOnly, int step, double done)
+{
+    if (m_waitShare < 0 || !run->previewOnly() || !isCurrent(run))
+        return;
+    double share = done;
+    if (!loudnessOnly) {
+        // A preview ends before the export's final encode.
+        const double end = EnhancementProgress::percentOf(
+            run->mode(), run->autoVolume(), EnhancementProgress::Encode, 0);
+        share = end > 0 ? EnhancementProgress::percentOf(
+                              run->mode(), run->autoVolume(), EnhancementProgress::Step(step), done)
+                / end
+                        : 0;
+    }
+    share = qBound(0.0, share, 1.0) * RunShareOfWait;
+    if (share <= m_waitShare)
+        return;
+    m_waitShare = share;
+    sendToPage(WaveformFeed::progressMessage(share));
+}
+
+double AudioEnhancerSetting::takeWaitShare()
+{
+    const double share = qMax(0.0, m_waitShare);
+    m_waitShare = -1;
+    return share;
+}
+
 void AudioEnhancerSetting::runAutoVolume(bool withOverlay)
 {
     QString enhanced, loudness;
     enhancedPaths(enhanced, loudness);
     if (AudioEnhancementRun::hasAudio(loudness))
         return;
-    if (withOverlay)
+    if (withOverlay) {
+        // A wait of its own: the levelling is the whole of what is being made.
+        m_waitShare = -1;
         awaitResult();
+    }
     startRun(new AudioEnhancementRun(workPath(m_mode), m_mode, true, this), true);
 }
 
@@ -413,8 +460,16 @@ void AudioEnhancerSetting::awaitResult()
         sendToPage({ { QStringLiteral("type"), QStringLiteral("play") },
             { QStringLiteral("value"), false } });
     }
-    showLoading();
     setControlsEnabled(false);
+    // From the first moment the page shows how far the result has got; the spinner stands in
+    // only until the page is there to show it.
+    if (m_waitShare < 0)
+        m_waitShare = 0;
+    sendToPage(WaveformFeed::progressMessage(m_waitShare));
+    if (m_webView->isLoaded())
+        hideLoading();
+    else
+        showLoading();
 }
 
 void AudioEnhancerSetting::onRunFinished(AudioEnhancementRun *run, bool ok)
@@ -427,7 +482,10 @@ void AudioEnhancerSetting::onRunFinished(AudioEnhancementRun *run, bool ok)
             emit sExportFailed(run->failureReason());
         emit sEnhancerFinish(false);
         if (run->previewOnly() && current) {
-            // Nothing will come from the page for this run: unlock the dialog.
+            // Nothing will come from the page for this run: unlock the dialog, and have the
+            // page say why instead of waiting on.
+            m_waitShare = -1;
+            sendToPage(WaveformFeed::failedMessage(run->failureReason()));
             hideLoading();
             setControlsEnabled(true);
             if (m_resumeOnLoad)
@@ -462,9 +520,9 @@ void AudioEnhancerSetting::showResult()
     QString enhanced, loudness;
     enhancedPaths(enhanced, loudness);
     if (!m_ui->loudnorChecked->isChecked())
-        prepareAudio(enhanced);
+        prepareAudio(enhanced, takeWaitShare());
     else if (AudioEnhancementRun::hasAudio(loudness))
-        prepareAudio(loudness);
+        prepareAudio(loudness, takeWaitShare());
     else
         runAutoVolume(true);
 }
@@ -474,6 +532,8 @@ void AudioEnhancerSetting::onChangedFile(bool enhanced)
     GAnalytics::instance()->sendEvent(QStringLiteral("Enhancer_enhanced_original"));
     m_enhancedView = enhanced;
     if (!enhanced) {
+        // A result still being made is no longer what the page waits for.
+        m_waitShare = -1;
         prepareAudio(m_filePath);
         return;
     }
@@ -491,6 +551,7 @@ void AudioEnhancerSetting::onModeChanged(int mode)
     if (!m_enhancedView)
         return;
     if (workPath(mode).isEmpty()) {
+        m_waitShare = -1;
         awaitResult();
         startEnhance(true, false);
         return;

@@ -39,7 +39,8 @@ public:
     void initWebView();
     void setControlsEnabled(bool enabled);
     // Gives the page the file to play and its peaks (WaveformFeed); the page keeps its place.
-    void prepareAudio(const QString &path);
+    // lead: the share of the wait that went into making the file.
+    void prepareAudio(const QString &path, double lead = 0);
     void togglePlay();
     void setEnhancedView(bool enhanced);
     // The loudness pass over the current mode's enhanced WAV.
@@ -93,6 +94,10 @@ private:
     void awaitResult();
     void hideLoading();
     void startRun(AudioEnhancementRun *run, bool loudnessOnly);
+    // A preview run of the awaited result has moved on: the page shows how far the wait is.
+    void showRunProgress(const AudioEnhancementRun *run, bool loudnessOnly, int step, double done);
+    // The share of the wait the making of the awaited result took; no wait is under way after.
+    double takeWaitShare();
     void onRunFinished(AudioEnhancementRun *run, bool ok);
     // Whether run is the latest of the mode that is chosen now.
     bool isCurrent(const AudioEnhancementRun *run) const;
@@ -119,6 +124,9 @@ private:
     // Playing is wanted but the page was paused while a result is made: the next file given to
     // the page plays.
     bool m_resumeOnLoad = false;
+    // How far the wait for the result the page is to show has got (0 to 1) while the page
+    // shows it; below 0 while nothing is awaited.
+    double m_waitShare = -1;
     qint64 m_position = 0;
     qint64 m_duration = 0;
     QString m_totalTimeText;
