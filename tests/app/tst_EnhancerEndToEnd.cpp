@@ -6,6 +6,7 @@
 #include "core/Database.h"
 #include "core/StoragePath.h"
 #include "finished/FinishedListWidget.h"
+#include "jobs/ActiveWork.h"
 #include "jobs/JobManager.h"
 #include "media/FFProbe.h"
 #include "media/intake/AddFileFailedDialog.h"
@@ -149,7 +150,7 @@ private slots:
         QVERIFY(QDir(m_out).entryList(QDir::Files | QDir::Hidden).isEmpty());
 
         delete window;
-        JobManager::instance()->stopAll();
+        ActiveWork::stopAll();
     }
 };
 

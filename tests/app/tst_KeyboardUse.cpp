@@ -6,6 +6,7 @@
 #include "core/FennetTranslatorManage.h"
 #include "core/GAnalytics.h"
 #include "core/StoragePath.h"
+#include "jobs/ActiveWork.h"
 #include "jobs/JobManager.h"
 #include "tests/app/PageRows.h"
 #include "tests/support/FocusWalk.h"
@@ -78,7 +79,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        JobManager::instance()->stopAll();
+        ActiveWork::stopAll();
         delete m_window;
     }
 

@@ -9,6 +9,7 @@
 #include "core/ui/FileDialogs.h"
 #include "core/ui/IUpgradeClient.h"
 #include "home/HomePage.h"
+#include "jobs/ActiveWork.h"
 #include "jobs/FfmpegJob.h"
 #include "jobs/JobManager.h"
 #include "jobs/LoudnorMmode.h"
@@ -169,7 +170,7 @@ private slots:
         const QString folder = StoragePath::defaultOutputDir().chopped(1);
         if (QFileInfo(folder).isFile())
             QFile::remove(folder);
-        JobManager::instance()->stopAll();
+        ActiveWork::stopAll();
         delete m_window;
         FennetTranslatorManage::instance()->setLanguage(QString());
         QFile::remove(StoragePath::defaultOutputDir() + ".lan");

@@ -11,6 +11,7 @@
 #include "core/FennetTranslatorManage.h"
 #include "core/GAnalytics.h"
 #include "core/StoragePath.h"
+#include "jobs/ActiveWork.h"
 #include "jobs/JobManager.h"
 #include "media/intake/AddFileWd.h"
 #include "platform/ToolLocator.h"
@@ -239,7 +240,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        JobManager::instance()->stopAll();
+        ActiveWork::stopAll();
         delete m_window;
         FennetTranslatorManage::instance()->setLanguage(QString());
         QFile::remove(StoragePath::defaultOutputDir() + ".lan");

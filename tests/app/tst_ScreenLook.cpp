@@ -8,6 +8,7 @@
 #include "core/GAnalytics.h"
 #include "core/StoragePath.h"
 #include "formats/ui/AudioSettingDlg.h"
+#include "jobs/ActiveWork.h"
 #include "jobs/JobManager.h"
 #include "media/intake/AddFileWd.h"
 #include "platform/Compositor.h"
@@ -229,7 +230,7 @@ private slots:
     {
         if (QMenu *open = openMenu())
             open->close();
-        JobManager::instance()->stopAll();
+        ActiveWork::stopAll();
         m_window->changeLanguage("en");
         static_cast<ToolListWidget *>(list())->removeAll();
         settle();
@@ -240,7 +241,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        JobManager::instance()->stopAll();
+        ActiveWork::stopAll();
         delete m_window;
         FennetTranslatorManage::instance()->setLanguage(QString());
     }

@@ -10,6 +10,7 @@
 #include "core/FennetTranslatorManage.h"
 #include "core/GAnalytics.h"
 #include "core/StoragePath.h"
+#include "jobs/ActiveWork.h"
 #include "jobs/JobManager.h"
 #include "platform/ToolLocator.h"
 #include "tests/app/PageRows.h"
@@ -203,7 +204,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        JobManager::instance()->stopAll();
+        ActiveWork::stopAll();
         platform::ToolLocator::setSearchDirectory(QString());
         delete m_window;
         FennetTranslatorManage::instance()->setLanguage(QString());

@@ -3,6 +3,7 @@
 #include "EnhancerStandIn.h"
 
 #include "core/StoragePath.h"
+#include "jobs/ActiveWork.h"
 #include "jobs/JobManager.h"
 #include "media/FFProbe.h"
 #include "platform/ToolLocator.h"
@@ -174,7 +175,7 @@ protected:
         QTRY_VERIFY_WITH_TIMEOUT(threadsGone(), 60000);
         m_threads.clear();
         EnhancerStandIn::uninstall();
-        JobManager::instance()->stopAll();
+        ActiveWork::stopAll();
         platform::ToolLocator::setSearchDirectory(QString());
     }
 };

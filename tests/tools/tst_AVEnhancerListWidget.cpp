@@ -2,6 +2,7 @@
 // stand-in over the real engine), scrolling, keys and drops.
 #include "EnhancerStandIn.h"
 
+#include "jobs/ActiveWork.h"
 #include "jobs/FfmpegJob.h"
 #include "jobs/JobManager.h"
 #include "media/FFProbe.h"
@@ -10,6 +11,7 @@
 #include "tests/support/MediaFactory.h"
 #include "tools/enhancer/AVEnhancerListItemWidget.h"
 #include "tools/enhancer/AVEnhancerListWidget.h"
+#include "widgets/ElidedButton.h"
 
 #include <QLabel>
 #include <QMimeData>
@@ -73,7 +75,11 @@ private:
                 || (!withProgress && name == "progressText"))
                 continue;
             QString text;
-            if (const auto *label = qobject_cast<const QLabel *>(part))
+            // A shortened text shows what room its button has, which a twin never laid out in
+            // the list does not share: the whole text is what the row says.
+            if (const auto *elided = qobject_cast<const ElidedButton *>(part))
+                text = elided->fullText();
+            else if (const auto *label = qobject_cast<const QLabel *>(part))
                 text = label->text();
             else if (const auto *button = qobject_cast<const QAbstractButton *>(part))
                 text = button->text();
@@ -128,7 +134,7 @@ private slots:
         m_list = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT(EnhancerStandIn::threadsGone(), 60000);
         EnhancerStandIn::uninstall();
-        JobManager::instance()->stopAll();
+        ActiveWork::stopAll();
     }
 
     void emptyList()

@@ -11,6 +11,7 @@
 #include "finished/FinishedWd.h"
 #include "formats/EncoderCapabilities.h"
 #include "formats/ui/AudioSettingDlg.h"
+#include "jobs/ActiveWork.h"
 #include "jobs/JobManager.h"
 #include "media/FFProbe.h"
 #include "media/intake/AddFileFailedDialog.h"
@@ -141,7 +142,7 @@ private slots:
         closePage();
         QTRY_VERIFY_WITH_TIMEOUT(EnhancerStandIn::threadsGone(), 60000);
         EnhancerStandIn::uninstall();
-        JobManager::instance()->stopAll();
+        ActiveWork::stopAll();
         for (const QString &name : outputs())
             QFile::remove(QDir(m_out).filePath(name));
     }

@@ -2,6 +2,7 @@
 #include "core/Config.h"
 #include "core/StoragePath.h"
 #include "core/TextUtils.h"
+#include "jobs/ActiveWork.h"
 #include "jobs/EnhancerMode.h"
 #include "jobs/JobManager.h"
 #include "media/FFProbe.h"
@@ -212,7 +213,7 @@ private slots:
             m_dialog.reset();
         }
         m_item.reset();
-        JobManager::instance()->stopAll();
+        ActiveWork::stopAll();
     }
 
     void timeText_data()

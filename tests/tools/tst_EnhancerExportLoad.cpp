@@ -7,6 +7,7 @@
 #include "core/Database.h"
 #include "core/StoragePath.h"
 #include "core/ui/FileDialogs.h"
+#include "jobs/ActiveWork.h"
 #include "jobs/EnhancerMode.h"
 #include "jobs/JobManager.h"
 #include "media/FFProbe.h"
@@ -124,7 +125,7 @@ private slots:
         m_page.reset();
         QTRY_VERIFY_WITH_TIMEOUT(threadsGone(), 60000);
         EnhancerStandIn::uninstall();
-        JobManager::instance()->stopAll();
+        ActiveWork::stopAll();
         m_window.reset();
         FileDialogs::clearAnswers();
     }
