@@ -144,8 +144,7 @@ private:
                     QStringLiteral("error"), QStringLiteral("-i"), absoluteMediaPath(m_path),
                     QStringLiteral("-map"), QStringLiteral("0:a:0"), QStringLiteral("-ac"),
                     QStringLiteral("1"), QStringLiteral("-flush_packets"), QStringLiteral("0"),
-                    QStringLiteral("-f"), QStringLiteral("s16le"), QStringLiteral("-") },
-                ProbeLimitMs))
+                    QStringLiteral("-f"), QStringLiteral("s16le"), QStringLiteral("-") }))
             return;
         ffmpeg.closeInput();
         probing = std::async(std::launch::async, [path = m_path] { return probeFacts(path); });
