@@ -396,10 +396,6 @@ void MainWindow::showInstance()
     }
 }
 
-void MainWindow::processForAppStore() { }
-
-void MainWindow::onChangeLanguage() { }
-
 void MainWindow::showMaskLayer(bool show)
 {
     if (!m_maskLayer) {

@@ -35,11 +35,6 @@ const char *const kCreateConfig
 const char *const kCreateConvertHistory
     = "CREATE TABLE IF NOT EXISTS convert_history ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT "
       "NULL, date TEXT NOT NULL, src_path  TEXT NOT NULL, dest_path  TEXT NOT NULL)";
-// Never run: kept with the schema it belongs to.
-[[maybe_unused]] const char *const kCreateSearchHistory
-    = "CREATE TABLE IF NOT EXISTS search_history ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT "
-      "NULL, keyword  TEXT NOT NULL, count  INTEGER NOT NULL, time TimeStamp NOT NULL DEFAULT "
-      "(datetime('now','localtime')))";
 const char *const kUpgradeToVersion2[] = {
     "ALTER TABLE convert_history ADD COLUMN convert_type TEXT;",
     "ALTER TABLE convert_history ADD COLUMN resolution TEXT;",

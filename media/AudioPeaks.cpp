@@ -181,8 +181,7 @@ private:
                     QStringLiteral("-i"), absoluteMediaPath(m_path), QStringLiteral("-map"),
                     QStringLiteral("0:a:0"), QStringLiteral("-ac"), QStringLiteral("1"),
                     QStringLiteral("-flush_packets"), QStringLiteral("0"), QStringLiteral("-f"),
-                    QStringLiteral("s16le"), QStringLiteral("-") },
-                ProbeLimitMs))
+                    QStringLiteral("s16le"), QStringLiteral("-") }))
             return;
         ffmpeg.closeInput();
         const platform::ToolResult result = ffmpeg.finish(-1, StallLimitMs);

@@ -73,10 +73,8 @@ ToolStream::~ToolStream()
     closeAll();
 }
 
-bool ToolStream::start(const QString &program, const QStringList &arguments, int startLimitMs)
+bool ToolStream::start(const QString &program, const QStringList &arguments)
 {
-    // The child has run the tool (or failed to) by the time the spawn returns.
-    Q_UNUSED(startLimitMs);
     killAndReap();
     closeAll();
     m_result = ToolResult();

@@ -48,9 +48,8 @@ public:
     void setStopCheck(std::function<bool()> check) { m_stopCheck = std::move(check); }
 
     // Starts the tool with its standard input a pipe from the program. False when it could not
-    // be started (startLimitMs is kept for callers: the start no longer waits).
-    bool start(const QString &program, const QStringList &arguments,
-        int startLimitMs = ToolRun::kStartLimitMs);
+    // be started.
+    bool start(const QString &program, const QStringList &arguments);
     // Hands size bytes to the tool's input, waiting while the pipe is full. False once the tool has
     // ended or the run was stopped: the rest is not wanted.
     bool write(const char *data, qint64 size);

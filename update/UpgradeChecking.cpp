@@ -11,8 +11,8 @@ UpgradeChecking::UpgradeChecking(QWidget *parent)
     setWindowTitle(tr("Check for Updates"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    connect(m_ui->btnClose, SIGNAL(clicked()), this, SLOT(onCloseClicked()));
-    connect(m_ui->btnCancel, SIGNAL(clicked()), this, SLOT(onCloseClicked()));
+    connect(m_ui->btnClose, &QPushButton::clicked, this, &UpgradeChecking::onCloseClicked);
+    connect(m_ui->btnCancel, &QPushButton::clicked, this, &UpgradeChecking::onCloseClicked);
     connect(
         Upgrade::instance(), &Upgrade::sOverCheckdlg, this, &UpgradeChecking::onOverCheckUpgrade);
     Upgrade::centerOnParentWidget(this);

@@ -13,9 +13,9 @@ UpgradeDlg::UpgradeDlg(QWidget *parent)
     setModal(true);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    connect(m_ui->btnClose, SIGNAL(clicked()), this, SLOT(onCloseClicked()));
-    connect(m_ui->btnCancel, SIGNAL(clicked()), this, SLOT(onCloseClicked()));
-    connect(m_ui->btnUpdate, SIGNAL(clicked()), this, SLOT(onUpdateClicked()));
+    connect(m_ui->btnClose, &QPushButton::clicked, this, &UpgradeDlg::onCloseClicked);
+    connect(m_ui->btnCancel, &QPushButton::clicked, this, &UpgradeDlg::onCloseClicked);
+    connect(m_ui->btnUpdate, &QPushButton::clicked, this, &UpgradeDlg::onUpdateClicked);
     Upgrade::centerOnParentWidget(this);
     setShadowEffect(m_ui->widget);
 }

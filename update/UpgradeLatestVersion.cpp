@@ -19,8 +19,8 @@ UpgradeLatestVersion::UpgradeLatestVersion(QWidget *parent)
     buttonShadow->setColor(QColor(0, 76, 0, 50));
     buttonShadow->setOffset(2, 4);
     m_ui->okBtn->setGraphicsEffect(buttonShadow);
-    connect(m_ui->closeBtn, SIGNAL(clicked()), this, SLOT(onCloseClicked()));
-    connect(m_ui->okBtn, SIGNAL(clicked()), this, SLOT(onCloseClicked()));
+    connect(m_ui->closeBtn, &QPushButton::clicked, this, &UpgradeLatestVersion::onCloseClicked);
+    connect(m_ui->okBtn, &QPushButton::clicked, this, &UpgradeLatestVersion::onCloseClicked);
     setVersion(StdUpgradeManager::instance()->appVersion());
     Upgrade::centerOnParentWidget(this);
     setShadowEffect(m_ui->widget);

@@ -17,10 +17,10 @@ UpgradeNetFailDlg::UpgradeNetFailDlg(QWidget *parent)
     setWindowFlags(
         windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::Popup);
     setAttribute(Qt::WA_TranslucentBackground);
-    connect(m_ui->closeBtn, SIGNAL(clicked()), this, SLOT(onCloseClicked()));
-    connect(m_ui->retryBtn, SIGNAL(clicked()), this, SLOT(onCloseClicked()));
-    connect(
-        m_ui->clickHereDownloadBtn, SIGNAL(clicked()), this, SLOT(onClickHereDownloadClicked()));
+    connect(m_ui->closeBtn, &QPushButton::clicked, this, &UpgradeNetFailDlg::onCloseClicked);
+    connect(m_ui->retryBtn, &QPushButton::clicked, this, &UpgradeNetFailDlg::onCloseClicked);
+    connect(m_ui->clickHereDownloadBtn, &QPushButton::clicked, this,
+        &UpgradeNetFailDlg::onClickHereDownloadClicked);
     Upgrade::centerOnParentWidget(this);
     setShadowEffect(m_ui->widget);
 }

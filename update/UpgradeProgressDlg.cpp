@@ -42,11 +42,11 @@ UpgradeProgressDlg::UpgradeProgressDlg(QWidget *parent)
     m_ui->failedLabel->hide();
     m_ui->progressBar->setValue(0);
     m_ui->retryBtn->show();
-    connect(m_ui->retryBtn, SIGNAL(clicked()), this, SLOT(onRetryBtnClicked()));
-    connect(m_ui->closeBtn, SIGNAL(clicked()), this, SLOT(onCloseClicked()));
-    connect(m_ui->cancelBtn, SIGNAL(clicked()), this, SLOT(onCloseClicked()));
-    connect(
-        m_ui->clickHereDownloadBtn, SIGNAL(clicked()), this, SLOT(onClickHereDownloadClicked()));
+    connect(m_ui->retryBtn, &QPushButton::clicked, this, &UpgradeProgressDlg::onRetryBtnClicked);
+    connect(m_ui->closeBtn, &QPushButton::clicked, this, &UpgradeProgressDlg::onCloseClicked);
+    connect(m_ui->cancelBtn, &QPushButton::clicked, this, &UpgradeProgressDlg::onCloseClicked);
+    connect(m_ui->clickHereDownloadBtn, &QPushButton::clicked, this,
+        &UpgradeProgressDlg::onClickHereDownloadClicked);
     connect(m_ui->installBtn, &QPushButton::clicked, this, [this] { runInstaller(); });
     connect(m_ui->showFolderBtn, &QPushButton::clicked, this,
         [this] { DesktopOpen::showFile(m_installerPath, this); });

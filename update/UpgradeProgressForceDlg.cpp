@@ -32,10 +32,11 @@ UpgradeProgressForceDlg::UpgradeProgressForceDlg(QWidget *parent)
     m_ui->progressLabel->show();
     m_ui->retryBtn->hide();
     m_ui->downloadPageBtn->hide();
-    connect(m_ui->retryBtn, SIGNAL(clicked()), this, SLOT(onRetryBtnClicked()));
     connect(
-        m_ui->clickHereDownloadBtn, SIGNAL(clicked()), this, SLOT(onClickHereDownloadClicked()));
-    connect(m_ui->closeBtn, SIGNAL(clicked()), this, SLOT(onCloseClicked()));
+        m_ui->retryBtn, &QPushButton::clicked, this, &UpgradeProgressForceDlg::onRetryBtnClicked);
+    connect(m_ui->clickHereDownloadBtn, &QPushButton::clicked, this,
+        &UpgradeProgressForceDlg::onClickHereDownloadClicked);
+    connect(m_ui->closeBtn, &QPushButton::clicked, this, &UpgradeProgressForceDlg::onCloseClicked);
     connect(m_ui->downloadPageBtn, &QPushButton::clicked, this,
         [] { UpgradeInstall::openDownloadPage(); });
     startDownload(true);

@@ -51,13 +51,16 @@ HttpResponse *HttpDownloader::start()
     probe.readBufferSize = kProbeReadBuffer;
     probe.setAttribute(
         QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    probe.onHead(this, SLOT(onHead(QList<QNetworkReply::RawHeaderPair>)));
-    probe.onHead(this, SLOT(onHead(QMap<QString, QString>)));
-    probe.onReadyRead(this, SLOT(onReadyRead(QNetworkReply *)));
-    probe.onErrorOccurred(this, SLOT(onResponse(QNetworkReply::NetworkError)));
+    using D = HttpDownloader;
+    probe.addReceiverCallback(
+        CallbackKind::Head, this, QOverload<QList<QNetworkReply::RawHeaderPair>>::of(&D::onHead));
+    probe.addReceiverCallback(
+        CallbackKind::Head, this, QOverload<QMap<QString, QString>>::of(&D::onHead));
+    probe.addReceiverCallback(CallbackKind::ReadyRead, this, &D::onReadyRead);
+    probe.addReceiverCallback(CallbackKind::Error, this, &D::onResponse);
     // A probe that ends without any body never reaches readyRead; the transfer goes out all the
     // same once it has finished.
-    probe.addReceiverCallback(CallbackKind::Finished, this, SLOT(onProbeFinished(QNetworkReply *)));
+    probe.addReceiverCallback(CallbackKind::Finished, this, &D::onProbeFinished);
 
     auto *response = new HttpResponse(m_request, nullptr);
     m_response = response;

@@ -8,6 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QPair>
+#include <QPointer>
 #include <QSslError>
 #include <QString>
 #include <QVariant>
@@ -107,6 +108,19 @@ public:
     HttpRequest &onReadyRead(QObject *receiver, const char *member);
 
     HttpRequest &addReceiverCallback(CallbackKind kind, QObject *receiver, const char *member);
+    // The member is called as a connection to the receiver would be: not at all once the
+    // receiver is gone. The response binds it to the signal of the kind with the same arguments.
+    template <typename Receiver, typename... Args>
+    HttpRequest &addReceiverCallback(
+        CallbackKind kind, Receiver *receiver, void (Receiver::*member)(Args...))
+    {
+        const QPointer<Receiver> guard(receiver);
+        const std::function<void(Args...)> call = [guard, member](Args... args) {
+            if (guard)
+                (guard.data()->*member)(args...);
+        };
+        return addFunctionCallback(kind, QVariant::fromValue(call));
+    }
     HttpRequest &addFunctionCallback(CallbackKind kind, const QVariant &function);
     HttpRequest &addCallback(int kind, const QString &text, const QVariant &value);
 

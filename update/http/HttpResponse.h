@@ -85,6 +85,9 @@ private slots:
     void onHandleHead();
 
 private:
+    // Arms the request's time limit, which ends in onTimeout().
+    friend class HttpResponseTimeout;
+
     void connectReply(QNetworkReply *reply);
     void bindStoredCallbacks(const HttpRequest &request);
     int bindEntry(int kind, const QString &text, const QVariant &value);

@@ -55,27 +55,25 @@ void HttpResponse::bindCallbacks(const HttpRequest &request)
 
 void HttpResponse::connectReply(QNetworkReply *reply)
 {
-    connect(reply, SIGNAL(finished()), this, SLOT(onFinished()));
-    connect(reply, SIGNAL(finished()), this, SLOT(onHandleHead()));
-    connect(reply, SIGNAL(error(QNetworkReply::NetworkError)), this,
-        SLOT(onError(QNetworkReply::NetworkError)));
-    connect(reply, SIGNAL(downloadProgress(qint64, qint64)), this,
-        SLOT(onDownloadProgress(qint64, qint64)));
-    connect(reply, SIGNAL(uploadProgress(qint64, qint64)), this,
-        SLOT(onUploadProgress(qint64, qint64)));
-    connect(reply, SIGNAL(readyRead()), this, SLOT(onReadOnceReplyHeader()));
-    connect(reply, SIGNAL(readyRead()), this, SLOT(onHandleHead()));
-    connect(reply, SIGNAL(readyRead()), this, SLOT(onReadyRead()));
-    connect(reply, SIGNAL(encrypted()), this, SLOT(onEncrypted()));
-    connect(reply, SIGNAL(metaDataChanged()), this, SLOT(onMetaDataChanged()));
-    connect(reply, SIGNAL(redirected(QUrl)), this, SLOT(onRedirected(QUrl)));
-    connect(reply, SIGNAL(sslErrors(QList<QSslError>)), this, SLOT(onSslErrors(QList<QSslError>)));
-    connect(reply, SIGNAL(redirectAllowed()), this, SLOT(onRedirectAllowed()));
-    connect(reply, SIGNAL(preSharedKeyAuthenticationRequired(QSslPreSharedKeyAuthenticator *)),
-        this, SLOT(onPreSharedKeyAuthenticationRequired(QSslPreSharedKeyAuthenticator *)));
+    using R = HttpResponse;
+    connect(reply, &QNetworkReply::finished, this, &R::onFinished);
+    connect(reply, &QNetworkReply::finished, this, &R::onHandleHead);
+    connect(reply, &QNetworkReply::errorOccurred, this, &R::onError);
+    connect(reply, &QNetworkReply::downloadProgress, this, &R::onDownloadProgress);
+    connect(reply, &QNetworkReply::uploadProgress, this, &R::onUploadProgress);
+    connect(reply, &QNetworkReply::readyRead, this, &R::onReadOnceReplyHeader);
+    connect(reply, &QNetworkReply::readyRead, this, &R::onHandleHead);
+    connect(reply, &QNetworkReply::readyRead, this, &R::onReadyRead);
+    connect(reply, &QNetworkReply::encrypted, this, &R::onEncrypted);
+    connect(reply, &QNetworkReply::metaDataChanged, this, &R::onMetaDataChanged);
+    connect(reply, &QNetworkReply::redirected, this, &R::onRedirected);
+    connect(reply, &QNetworkReply::sslErrors, this, &R::onSslErrors);
+    connect(reply, &QNetworkReply::redirectAllowed, this, &R::onRedirectAllowed);
+    connect(reply, &QNetworkReply::preSharedKeyAuthenticationRequired, this,
+        &R::onPreSharedKeyAuthenticationRequired);
     if (QNetworkAccessManager *manager = reply->manager()) {
-        connect(manager, SIGNAL(authenticationRequired(QNetworkReply *, QAuthenticator *)), this,
-            SLOT(onAuthenticationRequired(QNetworkReply *, QAuthenticator *)));
+        connect(manager, &QNetworkAccessManager::authenticationRequired, this,
+            &R::onAuthenticationRequired);
     }
 }
 

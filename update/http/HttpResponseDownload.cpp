@@ -47,7 +47,8 @@ void HttpResponse::onReadOnceReplyHeader()
 {
     if (!m_request.downloadRecord.enabled)
         return;
-    disconnect(m_request.reply, SIGNAL(readyRead()), this, SLOT(onReadOnceReplyHeader()));
+    disconnect(
+        m_request.reply, &QNetworkReply::readyRead, this, &HttpResponse::onReadOnceReplyHeader);
     openDownloadFile();
 }
 

@@ -4,6 +4,8 @@
 
 namespace ZelQt {
 
+class HttpResponse;
+
 // Arms a single-shot timer that calls its parent response's onTimeout(); the timer goes with
 // the parent.
 class HttpResponseTimeout : public QObject
@@ -11,7 +13,7 @@ class HttpResponseTimeout : public QObject
     Q_OBJECT
 
 public:
-    HttpResponseTimeout(QObject *parent, int msec);
+    HttpResponseTimeout(HttpResponse *parent, int msec);
     ~HttpResponseTimeout() override;
 };
 
