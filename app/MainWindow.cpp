@@ -396,6 +396,10 @@ void MainWindow::showInstance()
     }
 }
 
+void MainWindow::processForAppStore() { }
+
+void MainWindow::onChangeLanguage() { }
+
 void MainWindow::showMaskLayer(bool show)
 {
     if (!m_maskLayer) {

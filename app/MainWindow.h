@@ -53,6 +53,10 @@ public:
     // the configuration was awaited.
     bool initProductsPage();
 
+signals:
+    void showAssociate(bool show);
+    void searchKeyword(QString keyword);
+
 public slots:
     void onCheckUpdate();
     void showInstance();
@@ -76,9 +80,11 @@ public slots:
     void onOptionOpenHelpCenter();
     void onOptionAbout();
     void onBtnFeedbackClicked();
+    void onChangeLanguage();
     // nPageType is a HomePage::HomePageType value.
     void onHomePageBtnClicked(int nPageType, bool openFile, bool openAudioSetting) override;
     void onMaximizedChanged(bool maximized);
+    void processForAppStore();
     void onProductsPageLoaded(bool ok);
     void onProductsPageInvoke(const QString &data, int viewId, int pageId);
 
