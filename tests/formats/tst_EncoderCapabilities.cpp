@@ -2,18 +2,17 @@
 #include "formats/EncoderCapabilities.h"
 #include "platform/ToolLocator.h"
 #include "tests/support/FakeTools.h"
+#include "tests/support/OneCore.h"
 
 #include <QFile>
+#include <QSemaphore>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QSemaphore>
 #include <QThreadPool>
 
 #include <QtTest>
 
 #include <atomic>
-
-#include <sched.h>
 
 // Reading what ffmpeg's help says of an encoder, and fitting requests to what the ffmpeg in use
 // takes.
@@ -27,20 +26,9 @@ private slots:
     // that may use a single core, not on half the machine's.
     void learnsOnTheCoresThisProcessMayUse()
     {
-        cpu_set_t all;
-        CPU_ZERO(&all);
-        QCOMPARE(sched_getaffinity(0, sizeof all, &all), 0);
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
-            if (CPU_ISSET(cpu, &all)) {
-                CPU_SET(cpu, &one);
-                break;
-            }
-        }
-        QCOMPARE(sched_setaffinity(0, sizeof one, &one), 0);
-        EncoderCapabilities *capabilities = EncoderCapabilities::instance();
-        QCOMPARE(sched_setaffinity(0, sizeof all, &all), 0);
+        EncoderCapabilities *capabilities = nullptr;
+        QVERIFY(testsupport::onOneCore(
+            [&capabilities] { capabilities = EncoderCapabilities::instance(); }));
 
         std::atomic<int> running { 0 };
         std::atomic<int> most { 0 };

@@ -7,6 +7,7 @@
 
 #include "tests/support/MediaFactory.h"
 #include "tests/support/NoisySpeech.h"
+#include "tests/support/OneCore.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,17 +102,8 @@ private slots:
         QCOMPARE(DenoiseCores::total(), CPU_COUNT(&original));
         if (CPU_COUNT(&original) < 2)
             QSKIP("one core only: nothing to narrow");
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
-            if (CPU_ISSET(cpu, &original)) {
-                CPU_SET(cpu, &one);
-                break;
-            }
-        }
-        QCOMPARE(sched_setaffinity(0, sizeof one, &one), 0);
-        const int pinned = DenoiseCores::total();
-        QCOMPARE(sched_setaffinity(0, sizeof original, &original), 0);
+        int pinned = 0;
+        QVERIFY(testsupport::onOneCore([&pinned] { pinned = DenoiseCores::total(); }));
         QCOMPARE(pinned, 1);
     }
 

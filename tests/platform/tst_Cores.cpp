@@ -1,5 +1,7 @@
 #include "platform/Cores.h"
 
+#include "tests/support/OneCore.h"
+
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
@@ -24,17 +26,8 @@ private slots:
             QSKIP("one core only: nothing to narrow");
 
         // Only the first allowed core.
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
-            if (CPU_ISSET(cpu, &original)) {
-                CPU_SET(cpu, &one);
-                break;
-            }
-        }
-        QCOMPARE(sched_setaffinity(0, sizeof one, &one), 0);
-        const int pinned = platform::usableCores();
-        QCOMPARE(sched_setaffinity(0, sizeof original, &original), 0);
+        int pinned = 0;
+        QVERIFY(testsupport::onOneCore([&pinned] { pinned = platform::usableCores(); }));
         QCOMPARE(pinned, 1);
         // Qt's own count does not see the mask; this is why it is not used.
         QVERIFY(QThread::idealThreadCount() >= CPU_COUNT(&original));
