@@ -33,7 +33,6 @@ DenoiseThread::DenoiseThread(
     : m_driver(std::make_unique<EnhancerMode>(sourcePath, outputPath, item))
 {
     connect(m_driver.get(), &EnhancerMode::sChangeState, this, &DenoiseThread::onChangeState);
-    connect(m_driver.get(), &EnhancerMode::sRunState, this, &DenoiseThread::sRunState);
 }
 
 DenoiseThread::~DenoiseThread()
@@ -57,6 +56,8 @@ void DenoiseThread::setStream(const EnhancedStream::Setup &setup)
 void DenoiseThread::cancel()
 {
     m_cancelled = true;
+    int open = OutputOpen;
+    m_outputEnd.compare_exchange_strong(open, OutputCancelled);
     m_driver->abandon();
 }
 
@@ -191,11 +192,16 @@ void DenoiseThread::runSteps(const std::optional<DenoiseFormat> &probed)
     }
     if (m_cancelled)
         return;
-    m_driver->pcmToOutput(progressReport(DenoiseShare, 1 - DenoiseShare));
-    // Cancelled while the file was being written: whoever cancelled may have looked for it
-    // before it was there.
-    if (m_cancelled)
+    const int written = m_driver->pcmToOutput(progressReport(DenoiseShare, 1 - DenoiseShare));
+    // The file belongs to whoever hears of it. A cancel that comes before the report finds it
+    // unclaimed (whoever cancelled may have looked for it before it was there), and it goes; one
+    // that comes after the report leaves it alone: the report may already be on its way.
+    int open = OutputOpen;
+    if (!m_outputEnd.compare_exchange_strong(open, OutputReported)) {
         QFile::remove(m_driver->outputPath());
+        return;
+    }
+    emit sRunState(written == 1 ? 1 : 0);
 }
 
 bool DenoiseThread::denoiseStreamed(EnhancedStream &stream)

@@ -128,6 +128,10 @@ private:
     std::unique_ptr<EnhancerMode> m_driver;
     bool m_abandoned = false;
     std::atomic_bool m_cancelled { false };
+    // Whether the written output was reported or the run was cancelled first; whichever comes
+    // first decides who owns the file.
+    enum OutputEnd { OutputOpen, OutputReported, OutputCancelled };
+    std::atomic_int m_outputEnd { OutputOpen };
     int m_lastReported = -1;
     bool m_streamed = false;
     EnhancedStream::Setup m_stream;

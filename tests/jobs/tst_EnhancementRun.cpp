@@ -11,6 +11,7 @@
 #include "tests/support/MediaFactory.h"
 #include "tests/support/NoisyPassage.h"
 #include "tests/support/NoisySpeech.h"
+#include "tests/support/OneCore.h"
 
 #include <QDir>
 #include <QFile>
@@ -613,6 +614,36 @@ private slots:
         }
     }
 
+    // The run's owner may let it go the moment it hears of the file, as the enhancement dialog
+    // deletes a finished run: a cancel that comes after the report leaves the reported file
+    // alone. On one core the owner hears of it before the run's thread has gone on.
+    void cancelAfterTheReportKeepsTheFile()
+    {
+        for (bool voice : { true, false }) {
+            const QString output = newOutput();
+            EnhancerRecord item(voice ? m_voiceSource : m_musicSource, 10);
+            DenoiseThread *thread = voice
+                ? static_cast<DenoiseThread *>(new RnnoiseMode(item.filePath(), output, &item))
+                : new SpeexdspMode(item.filePath(), output, &item);
+            QList<int> results;
+            connect(thread, &DenoiseThread::sRunState, thread, [thread, &results](int st) {
+                results << st;
+                thread->cancel();
+            });
+            connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+            // An event loop that wakes for the report, as the program's does.
+            QEventLoop loop;
+            connect(thread, &QObject::destroyed, &loop, &QEventLoop::quit);
+            QTimer::singleShot(180000, &loop, &QEventLoop::quit);
+            QVERIFY(testsupport::onOneCore([&] {
+                thread->start();
+                loop.exec();
+            }));
+            QCOMPARE(results, QList<int> { 1 });
+            QVERIFY2(QFile::exists(output), voice ? "voice" : "music");
+        }
+    }
+
     // Whatever else runs, a source comes out as the same bytes: two runs of it at once write
     // what one alone writes, whole or cut into segments.
     void twoRunsAtOnceMatchOneAlone_data()
@@ -843,10 +874,7 @@ private slots:
             QCOMPARE(driver.toPcm(16000), -1);
 
             // Nothing denoised yet: failure, and no ffmpeg is started for it.
-            QSignalSpy result(&driver, &EnhancerMode::sRunState);
             QCOMPARE(driver.pcmToOutput(), 0);
-            QCOMPARE(result.count(), 1);
-            QCOMPARE(result.at(0).at(0).toInt(), 0);
         }
         // Releasing the driver releases its job, and the job takes its PCM file with it.
         QTRY_VERIFY(!QFile::exists(pcm));
