@@ -91,13 +91,18 @@ function(lumtrel_add_tests)
         set_tests_properties(${name} PROPERTIES
             LABELS ${A_LABEL}
             ENVIRONMENT "HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;XDG_VIDEOS_DIR=${home}/Videos;XDG_MUSIC_DIR=${home}/Music;LUMTREL_TEST_BINARY_DIR=${CMAKE_BINARY_DIR};LUMTREL_SOURCE_DIR=${PROJECT_SOURCE_DIR}${platform}")
-        lumtrel_test_limit(${LUMTREL_TEST_LIMIT} ${name})
+        set(limit ${LUMTREL_TEST_LIMIT})
         set(cost ${costs})
         list(FILTER cost INCLUDE REGEX "^${name} ")
         if(cost)
             string(REGEX REPLACE "^[^ ]+ " "" cost "${cost}")
             set_tests_properties(${name} PROPERTIES COST ${cost})
+            math(EXPR measured "${cost} * ${LUMTREL_TEST_LIMIT_FACTOR}")
+            if(measured GREATER limit)
+                set(limit ${measured})
+            endif()
         endif()
+        lumtrel_test_limit(${limit} ${name})
     endforeach()
 endfunction()
 
@@ -120,11 +125,13 @@ function(lumtrel_busy_machine_tests)
     endforeach()
 endfunction()
 
-# A test's limit, so that one hang cannot spend the whole run: the default is generous, and a
-# test measured with bench/suite-cost gets a few times what it takes on a busy two-core machine.
-# Qt Test's watchdog stops a single test function a little before CTest would stop the program,
-# and says which function it was.
-set(LUMTREL_TEST_LIMIT 2400)
+# A test's limit, so that one hang cannot spend the whole run. A test named in tests/costs.txt
+# gets a few times the seconds it took there (a full run, about one core per test, as on a busy
+# two-core machine); every other test took under a minute there and gets ten minutes, a few
+# times its slowest seen on two cores. Qt Test's watchdog stops a single test function a little
+# before CTest would stop the program, and says which function it was.
+set(LUMTREL_TEST_LIMIT 600)
+set(LUMTREL_TEST_LIMIT_FACTOR 4)
 function(lumtrel_test_limit seconds)
     math(EXPR function_ms "${seconds} * 900")
     foreach(t ${ARGN})
