@@ -33,6 +33,9 @@ DenoiseThread::DenoiseThread(
     : m_driver(std::make_unique<EnhancerMode>(sourcePath, outputPath, item))
 {
     connect(m_driver.get(), &EnhancerMode::sChangeState, this, &DenoiseThread::onChangeState);
+    // On the run's own thread as the file is reported, so a cancel cannot come in between.
+    connect(m_driver.get(), &EnhancerMode::sRunState, this, &DenoiseThread::onOutputWritten,
+        Qt::DirectConnection);
 }
 
 DenoiseThread::~DenoiseThread()
@@ -192,16 +195,20 @@ void DenoiseThread::runSteps(const std::optional<DenoiseFormat> &probed)
     }
     if (m_cancelled)
         return;
-    const int written = m_driver->pcmToOutput(progressReport(DenoiseShare, 1 - DenoiseShare));
-    // The file belongs to whoever hears of it. A cancel that comes before the report finds it
-    // unclaimed (whoever cancelled may have looked for it before it was there), and it goes; one
-    // that comes after the report leaves it alone: the report may already be on its way.
-    int open = OutputOpen;
-    if (!m_outputEnd.compare_exchange_strong(open, OutputReported)) {
+    m_driver->pcmToOutput(progressReport(DenoiseShare, 1 - DenoiseShare));
+    // Cancelled before the file was reported: whoever cancelled may have looked for it before it
+    // was there, and nobody will take it.
+    if (m_outputEnd == OutputCancelled)
         QFile::remove(m_driver->outputPath());
-        return;
-    }
-    emit sRunState(written == 1 ? 1 : 0);
+}
+
+void DenoiseThread::onOutputWritten(int st)
+{
+    // The file belongs to whoever hears of it. A cancel that comes after the report leaves it
+    // alone: the report may already be on its way to an owner that keeps it.
+    int open = OutputOpen;
+    if (m_outputEnd.compare_exchange_strong(open, OutputReported))
+        emit sRunState(st);
 }
 
 bool DenoiseThread::denoiseStreamed(EnhancedStream &stream)

@@ -111,6 +111,8 @@ protected:
     static constexpr double DenoiseShare = 0.97;
 
 private:
+    // The written output's report, on the run's thread: passed on unless a cancel came first.
+    void onOutputWritten(int st);
     void runSteps(const std::optional<DenoiseFormat> &probed);
     bool denoiseOnACore();
     // The denoise on a thread of its own while the enhanced file is written and handed on as

@@ -89,9 +89,10 @@ int EnhancerMode::pcmToOutput(const std::function<bool(double)> &progress)
     };
     const bool ok = QFile::exists(m_denoisedPcmPath)
         && pcmToWave(m_denoisedPcmPath, m_outputPath, m_sampleRate, m_channels, report);
-    if (stopped)
-        return -1;
-    return ok ? 1 : 0;
+    // Whoever stopped the writing wants no report.
+    if (!stopped)
+        emit sRunState(ok ? 1 : 0);
+    return 0;
 }
 
 void EnhancerMode::abandon()

@@ -32,9 +32,9 @@ public:
     // -1 when this driver's job has already completed or failed (or is gone), or the run was
     // abandoned.
     int toPcm(int sampleRate, int channels = 1);
-    // Writes the output WAVE file from the denoised PCM, at its rate and channels: 1 when it
-    // was written, 0 when it could not be. progress is told the share written now and then; its
-    // false stops the writing, which then removes what it wrote and returns -1.
+    // Writes the output WAVE file from the denoised PCM, at its rate and channels, and reports
+    // the run's result by sRunState. progress is told the share written now and then; its false
+    // stops the writing, which then removes what it wrote and reports nothing.
     int pcmToOutput(const std::function<bool(double done)> &progress = {});
     // GUI thread: nobody wants the run any more. An extraction that is queued or running is
     // cancelled at once, and one the denoising thread has not queued yet never will be: its
@@ -53,6 +53,8 @@ public:
 
 signals:
     void sChangeState(AbstractJob::JobState jobState);
+    // 1 success, 0 failure.
+    void sRunState(int st);
     // The extraction's progress in percent, as its job reports it.
     void sProgress(double percent);
 

@@ -874,7 +874,10 @@ private slots:
             QCOMPARE(driver.toPcm(16000), -1);
 
             // Nothing denoised yet: failure, and no ffmpeg is started for it.
+            QSignalSpy result(&driver, &EnhancerMode::sRunState);
             QCOMPARE(driver.pcmToOutput(), 0);
+            QCOMPARE(result.count(), 1);
+            QCOMPARE(result.at(0).at(0).toInt(), 0);
         }
         // Releasing the driver releases its job, and the job takes its PCM file with it.
         QTRY_VERIFY(!QFile::exists(pcm));
