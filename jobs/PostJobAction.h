@@ -30,6 +30,9 @@ protected:
         m_error = error;
         m_systemError = systemError;
     }
+    // Moves a finished output from tempPath to finalPath; false, with the error set, when it
+    // could not be moved.
+    bool moveIntoPlace(const QString &tempPath, const QString &finalPath);
 
 private:
     QString m_error;

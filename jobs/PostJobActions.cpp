@@ -104,6 +104,17 @@ QString todayText()
     return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
 }
 
+// The history entry of a row whose output is in place, dated today.
+template <typename Record> Database::ConvertHistoryItem historyOf(const Record &item)
+{
+    Database::ConvertHistoryItem history;
+    history.date = todayText();
+    history.src_path = item.filePath();
+    history.dest_path = item.outputFilePath();
+    history.convert_type = item.convertType();
+    return history;
+}
+
 // A 130 by 84 picture of the first frame of a finished GIF.
 QImage gifThumbnail(const QString &gifPath)
 {
@@ -120,6 +131,16 @@ QImage gifThumbnail(const QString &gifPath)
 }
 
 } // namespace
+
+bool PostJobAction::moveIntoPlace(const QString &tempPath, const QString &finalPath)
+{
+    QString error;
+    int systemError = 0;
+    if (postjob::moveIntoPlace(tempPath, finalPath, &error, &systemError))
+        return true;
+    setError(error, systemError);
+    return false;
+}
 
 AVConverterPostJobAction::AVConverterPostJobAction(
     const QString &tempPath, IAVConvertRecord *item, const QString &forcedSuffix)
@@ -165,19 +186,11 @@ void AVConverterPostJobAction::run()
 
     const QString suffix = suffixFor(m_tempPath, m_forcedSuffix);
     const QString finalPath = postjob::finalOutputPath(outputBaseName(*m_item), suffix);
-    QString error;
-    int systemError = 0;
-    if (!postjob::moveIntoPlace(m_tempPath, finalPath, &error, &systemError)) {
-        setError(error, systemError);
+    if (!moveIntoPlace(m_tempPath, finalPath))
         return;
-    }
     m_item->setOutputFilePath(QFileInfo(finalPath).absoluteFilePath());
 
-    Database::ConvertHistoryItem history;
-    history.date = todayText();
-    history.src_path = m_item->filePath();
-    history.dest_path = m_item->outputFilePath();
-    history.convert_type = m_item->convertType();
+    Database::ConvertHistoryItem history = historyOf(*m_item);
     history.thumbnail = m_item->thumbnail();
     history.resolution = m_item->resolutionText();
     const AVCutInfo cut = m_item->cutInfo();
@@ -227,19 +240,11 @@ void ImageConverterPostJobAction::run()
     const QString given = m_item->outputFilePath();
     const QString base = given.isEmpty() ? QFileInfo(m_item->filePath()).completeBaseName() : given;
     const QString finalPath = postjob::finalOutputPath(base, suffixFor(m_tempPath, m_forcedSuffix));
-    QString error;
-    int systemError = 0;
-    if (!postjob::moveIntoPlace(m_tempPath, finalPath, &error, &systemError)) {
-        setError(error, systemError);
+    if (!moveIntoPlace(m_tempPath, finalPath))
         return;
-    }
     m_item->setOutputFilePath(QFileInfo(finalPath).absoluteFilePath());
 
-    Database::ConvertHistoryItem history;
-    history.date = todayText();
-    history.src_path = m_item->filePath();
-    history.dest_path = m_item->outputFilePath();
-    history.convert_type = m_item->convertType();
+    Database::ConvertHistoryItem history = historyOf(*m_item);
     history.duration = 0;
     history.thumbnail = m_item->thumbnail();
     history.resolution = m_item->outputResolutionText();
