@@ -46,10 +46,8 @@ QString createdDir(const QString &path)
 bool readLanguageLine(QString &line)
 {
     Settings *settings = Settings::instance();
-    if (!settings->contains(Setting::UiLanguage))
-        return false;
     line = settings->text(Setting::UiLanguage);
-    return true;
+    return !line.isEmpty() || settings->contains(Setting::UiLanguage);
 }
 
 QString codeForLine(const QString &line)
