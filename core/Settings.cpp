@@ -14,7 +14,7 @@ using P = SettingPlace;
 
 // Stored names are kept exactly as earlier versions wrote them, misspellings included: a
 // corrected name would lose every user's stored value.
-const SettingInfo kSettings[] = {
+constexpr SettingInfo kSettings[] = {
     { Setting::GaClientId, "gaClientID", T::Text, "", P::ConfigTable },
     { Setting::FirstInstallTime, "firstIntallTime", T::Text, "", P::ConfigTable },
     { Setting::ImageConvertLastSuffix, "image_convert_last_selected_image_suffix", T::Text, "",
@@ -54,6 +54,19 @@ const SettingInfo kSettings[] = {
     { Setting::RecentImageFormats, "image_output_format_recently.ini", T::RecordList, "",
         P::AppDataFile },
 };
+
+constexpr int kSettingCount = int(sizeof kSettings / sizeof kSettings[0]);
+
+// info() finds a key's row by its number, so the rows follow the order of the keys.
+constexpr bool rowsFollowTheKeys()
+{
+    for (int index = 0; index < kSettingCount; ++index) {
+        if (kSettings[index].key != static_cast<Setting>(index))
+            return false;
+    }
+    return kSettingCount == static_cast<int>(Setting::RecentImageFormats) + 1;
+}
+static_assert(rowsFollowTheKeys(), "every setting has one row, in the order of the keys");
 
 // A language code is a few letters; anything longer in the file is junk and not worth reading.
 const qint64 kMaxLanguageLine = 256;
@@ -105,10 +118,7 @@ Settings::Settings(Database *database, QObject *parent)
 
 const SettingInfo &Settings::info(Setting key)
 {
-    const int index = static_cast<int>(key);
-    Q_ASSERT(index >= 0 && index < int(sizeof kSettings / sizeof kSettings[0]));
-    Q_ASSERT(kSettings[index].key == key);
-    return kSettings[index];
+    return kSettings[static_cast<int>(key)];
 }
 
 QString Settings::storedName(Setting key, const QString &qualifier)
