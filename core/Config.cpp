@@ -2,110 +2,59 @@
 
 #include "core/Database.h"
 #include "core/ImageUtils.h"
+#include "core/Settings.h"
 
 #include <QJsonObject>
 
-namespace {
-
-const QString kGaClientId = QStringLiteral("gaClientID");
-const QString kFirstInstallTime = QStringLiteral("firstIntallTime");
-const QString kImageConvertLastSuffix = QStringLiteral("image_convert_last_selected_image_suffix");
-const QString kEnhancerSetting = QStringLiteral("enhancer_setting");
-const QString kHardwareAcceleration = QStringLiteral("enalbe_hardware_acceleration");
-const QString kUltrafastConversion = QStringLiteral("enable_ultrafast_conversion");
-const QString kLastAddFileDir = QStringLiteral("lastAddFileDir");
-const QString kStoragePath = QStringLiteral("settings_storage_path");
-const QString kLanguage = QStringLiteral("language");
-const QString kSettingsLanguage = QStringLiteral("settings_language");
-const QString kDontShowDeleteMessageBox = QStringLiteral("dont_show_delete_messagebox");
-const QString kEnhancerMode = QStringLiteral("av_enhancer_mode");
-const QString kVolumeEqualizer = QStringLiteral("volume_equalizer");
-const QString kEnhancerSuffix = QStringLiteral("settings_enhancer_suffix");
-
-} // namespace
-
 Config *Config::instance()
 {
-    static Config *config = new Config(Database::instance());
+    static Config *config = [] {
+        Database::instance();
+        return new Config(Settings::instance());
+    }();
     return config;
 }
 
-Config::Config(Database *database, QObject *parent)
+Config::Config(Settings *settings, QObject *parent)
     : QObject(parent)
-    , m_database(database)
+    , m_settings(settings)
 {
 }
 
 bool Config::settingsKnown() const
 {
-    return m_database->knowsConfig();
-}
-
-QString Config::text(const QString &key)
-{
-    return m_database->configValue(key);
-}
-
-void Config::setText(const QString &key, const QString &value)
-{
-    m_database->setConfigValue(key, value);
-}
-
-bool Config::flag(const QString &key)
-{
-    return text(key) == QLatin1String("1");
-}
-
-void Config::setFlag(const QString &key, bool value)
-{
-    setText(key, value ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
-int Config::number(const QString &key, int defaultValue)
-{
-    const QString value = text(key);
-    if (value.isEmpty())
-        return defaultValue;
-    return value.toInt(nullptr, 10);
-}
-
-void Config::setNumber(const QString &key, int value)
-{
-    setText(key, QString::number(value));
+    return m_settings->valuesKnown();
 }
 
 QString Config::getGaClientId()
 {
-    return text(kGaClientId);
+    return m_settings->text(Setting::GaClientId);
 }
 void Config::setGaClientId(const QString &id)
 {
-    setText(kGaClientId, id);
+    m_settings->setText(Setting::GaClientId, id);
 }
 QString Config::getFirstInstallTime()
 {
-    return text(kFirstInstallTime);
+    return m_settings->text(Setting::FirstInstallTime);
 }
 void Config::setFirstInstallTime(const QString &time)
 {
-    setText(kFirstInstallTime, time);
+    m_settings->setText(Setting::FirstInstallTime, time);
 }
 QString Config::getImageConvertLastSuffix()
 {
-    return text(kImageConvertLastSuffix);
+    return m_settings->text(Setting::ImageConvertLastSuffix);
 }
 void Config::setImageConvertLastSuffix(const QString &suffix)
 {
-    setText(kImageConvertLastSuffix, suffix);
+    m_settings->setText(Setting::ImageConvertLastSuffix, suffix);
 }
 
 void Config::getEnhancerSetting(bool &musicMode, bool &autoVolume)
 {
-    QString stored = text(kEnhancerSetting);
-    if (stored.isEmpty())
-        stored = QStringLiteral("{\"enhancement_mode\": 1, \"auto_volume\": 0}");
     QJsonObject object;
-    parseJsonObject(stored, object);
+    parseJsonObject(m_settings->text(Setting::EnhancerSetting), object);
     musicMode = object.value(QLatin1String("enhancement_mode")).toInt() == 0;
     autoVolume = object.value(QLatin1String("auto_volume")).toInt() != 0;
 }
@@ -118,93 +67,39 @@ void Config::setEnhancerSetting(bool musicMode, bool autoVolume)
         + QLatin1String("\"auto_volume\": ") + QString::number(autoVolume ? 1 : 0)
         + QLatin1String(",\n") + member + QLatin1String("\"apply_all\": 0\n")
         + QString(36, QLatin1Char(' ')) + QLatin1Char('}');
-    setText(kEnhancerSetting, text);
-}
-
-void Config::setEnhancerSettingText(const QString &text)
-{
-    setText(kEnhancerSetting, text);
+    m_settings->setText(Setting::EnhancerSetting, text);
 }
 
 bool Config::hardwareAcceleration()
 {
-    return flag(kHardwareAcceleration);
+    return m_settings->flag(Setting::HardwareAcceleration);
 }
 void Config::setHardwareAcceleration(bool enabled)
 {
-    setFlag(kHardwareAcceleration, enabled);
+    m_settings->setFlag(Setting::HardwareAcceleration, enabled);
 }
 bool Config::ultrafastConversion()
 {
-    return flag(kUltrafastConversion);
+    return m_settings->flag(Setting::UltrafastConversion);
 }
 void Config::setUltrafastConversion(bool enabled)
 {
-    setFlag(kUltrafastConversion, enabled);
+    m_settings->setFlag(Setting::UltrafastConversion, enabled);
 }
 
 QString Config::getLastAddFileDir()
 {
-    return text(kLastAddFileDir);
+    return m_settings->text(Setting::LastAddFileDir);
 }
 void Config::setLastAddFileDir(const QString &dir)
 {
-    setText(kLastAddFileDir, dir);
+    m_settings->setText(Setting::LastAddFileDir, dir);
 }
 QString Config::getStoragePath()
 {
-    return text(kStoragePath);
+    return m_settings->text(Setting::StoragePath);
 }
 void Config::setStoragePath(const QString &path)
 {
-    setText(kStoragePath, path);
-}
-
-QString Config::getLanguage()
-{
-    return text(kLanguage);
-}
-void Config::setLanguage(const QString &language)
-{
-    setText(kLanguage, language);
-}
-QString Config::getSettingsLanguage()
-{
-    return text(kSettingsLanguage);
-}
-void Config::setSettingsLanguage(const QString &language)
-{
-    setText(kSettingsLanguage, language);
-}
-bool Config::dontShowDeleteMessageBox()
-{
-    return flag(kDontShowDeleteMessageBox);
-}
-void Config::setDontShowDeleteMessageBox(bool dontShow)
-{
-    setFlag(kDontShowDeleteMessageBox, dontShow);
-}
-int Config::getEnhancerMode()
-{
-    return number(kEnhancerMode, 1);
-}
-void Config::setEnhancerMode(int mode)
-{
-    setNumber(kEnhancerMode, mode);
-}
-int Config::getVolumeEqualizer()
-{
-    return number(kVolumeEqualizer, 0);
-}
-void Config::setVolumeEqualizer(int value)
-{
-    setNumber(kVolumeEqualizer, value);
-}
-QString Config::getEnhancerSuffix()
-{
-    return text(kEnhancerSuffix);
-}
-void Config::setEnhancerSuffix(const QString &suffix)
-{
-    setText(kEnhancerSuffix, suffix);
+    m_settings->setText(Setting::StoragePath, path);
 }

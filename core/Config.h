@@ -3,22 +3,21 @@
 #include <QObject>
 #include <QString>
 
-class Database;
+class Settings;
 
-// Typed access to the settings of the database's "config" table. Nothing is cached: every getter
-// reads the table and every setter writes it at once.
+// Typed accessors of the settings the rest of the program reads through their own names; each
+// is one key of the settings table.
 class Config : public QObject
 {
     Q_OBJECT
 
 public:
+    // The first use opens the database.
     static Config *instance();
 
-    explicit Config(Database *database, QObject *parent = nullptr);
+    explicit Config(Settings *settings, QObject *parent = nullptr);
 
-    // Whether a setting that reads empty is really unset. Not so while another process holds
-    // the store and its settings could not be read yet: a default written then would replace
-    // a stored value once the store is free.
+    // Whether a setting that reads empty is really unset (see Settings::valuesKnown).
     bool settingsKnown() const;
 
     QString getGaClientId();
@@ -31,7 +30,6 @@ public:
     // musicMode: the music (speexdsp) mode rather than the voice mode.
     void getEnhancerSetting(bool &musicMode, bool &autoVolume);
     void setEnhancerSetting(bool musicMode, bool autoVolume);
-    void setEnhancerSettingText(const QString &text);
 
     bool hardwareAcceleration();
     void setHardwareAcceleration(bool enabled);
@@ -43,26 +41,6 @@ public:
     QString getStoragePath();
     void setStoragePath(const QString &path);
 
-    QString getLanguage();
-    void setLanguage(const QString &language);
-    QString getSettingsLanguage();
-    void setSettingsLanguage(const QString &language);
-    bool dontShowDeleteMessageBox();
-    void setDontShowDeleteMessageBox(bool dontShow);
-    int getEnhancerMode();
-    void setEnhancerMode(int mode);
-    int getVolumeEqualizer();
-    void setVolumeEqualizer(int value);
-    QString getEnhancerSuffix();
-    void setEnhancerSuffix(const QString &suffix);
-
 private:
-    QString text(const QString &key);
-    void setText(const QString &key, const QString &value);
-    bool flag(const QString &key);
-    void setFlag(const QString &key, bool value);
-    int number(const QString &key, int defaultValue);
-    void setNumber(const QString &key, int value);
-
-    Database *m_database;
+    Settings *m_settings;
 };

@@ -1,56 +1,38 @@
 #include "core/ServiceSettings.h"
 
-#include "core/Database.h"
+#include "core/Settings.h"
 
 namespace ServiceSettings {
 
-const char *const RemoteConfigBaseUrlKey = "remote_config_base_url";
-const char *const RemoteConfigKeyKey = "remote_config_key";
-const char *const RemoteConfigIvKey = "remote_config_iv";
-const char *const AnalyticsCollectorUrlKey = "ga_collector_url";
-const char *const AnalyticsMeasurementIdKey = "ga_measurement_id";
-const char *const AnalyticsApiSecretKey = "ga_api_secret";
-
-namespace {
-
-QString settingOr(const char *key, const char *fallback)
-{
-    const QString value = Database::instance()->configValue(QString::fromLatin1(key));
-    return value.isEmpty() ? QString::fromLatin1(fallback) : value;
-}
-
-} // namespace
-
-// ".invalid" never resolves, so a build nobody configured sends its request nowhere.
+// The built-in defaults are those of the settings table.
 QString remoteConfigBaseUrl()
 {
-    return settingOr(RemoteConfigBaseUrlKey, "https://cliconf.lumtrel.invalid");
+    return Settings::instance()->text(Setting::RemoteConfigBaseUrl);
 }
 
 QString remoteConfigKey()
 {
-    return settingOr(
-        RemoteConfigKeyKey, "3c9a07e1b5d24e97a0e7c3b19d52f6a48e01b7c5d93a2f6e4b08c1d7a5e39f20");
+    return Settings::instance()->text(Setting::RemoteConfigKey);
 }
 
 QString remoteConfigIv()
 {
-    return settingOr(RemoteConfigIvKey, "7b2e94c0a61f85d3");
+    return Settings::instance()->text(Setting::RemoteConfigIv);
 }
 
 QString analyticsCollectorUrl()
 {
-    return settingOr(AnalyticsCollectorUrlKey, "https://www.google-analytics.com");
+    return Settings::instance()->text(Setting::AnalyticsCollectorUrl);
 }
 
 QString analyticsMeasurementId()
 {
-    return settingOr(AnalyticsMeasurementIdKey, "G-R4KD9WQ2TX");
+    return Settings::instance()->text(Setting::AnalyticsMeasurementId);
 }
 
 QString analyticsApiSecret()
 {
-    return settingOr(AnalyticsApiSecretKey, "Qm7rTzWb2LpYs9HkVd4NcE");
+    return Settings::instance()->text(Setting::AnalyticsApiSecret);
 }
 
 } // namespace ServiceSettings

@@ -3,8 +3,8 @@
 #include <QString>
 
 // Addresses and credentials of the outside services the program talks to. Each is a setting of
-// the settings store with a built-in default, so a deployment (or a test) can point the program
-// elsewhere without a rebuild. None of these values may ever be logged.
+// the settings store (Settings) with a built-in default, so a deployment (or a test) can point the
+// program elsewhere without a rebuild. None of these values may ever be logged.
 namespace ServiceSettings {
 
 // Base address (scheme, host, optional port) of the client-configuration service.
@@ -17,18 +17,6 @@ QString remoteConfigIv();
 QString analyticsCollectorUrl();
 QString analyticsMeasurementId();
 QString analyticsApiSecret();
-
-// The settings keys, for whoever stores a value.
-extern const char *const RemoteConfigBaseUrlKey;
-extern const char *const RemoteConfigKeyKey;
-extern const char *const RemoteConfigIvKey;
-extern const char *const AnalyticsCollectorUrlKey;
-extern const char *const AnalyticsMeasurementIdKey;
-extern const char *const AnalyticsApiSecretKey;
-
-} // namespace ServiceSettings
-
-namespace ServiceSettings {
 
 // Whether a web address may be used for the program's own services: absolute https with a
 // host, or plain http to 127.0.0.1 (the local stand-in servers of the tests).

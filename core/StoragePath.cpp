@@ -3,6 +3,7 @@
 #include "core/Config.h"
 #include "core/FileUtils.h"
 #include "core/ImageUtils.h"
+#include "core/Settings.h"
 #include "platform/StandardLocations.h"
 
 #include <QCoreApplication>
@@ -34,9 +35,6 @@ const LanguageRow kLanguages[] = {
     { "Japanese", "ja", QLocale::Japanese },
 };
 
-// A language code is a few letters; anything longer in the file is junk and not worth reading.
-const qint64 kMaxLanguageLine = 256;
-
 // The program's own folders hold history paths, thumbnails and sound extracts: other accounts
 // keep out of them from the storage base down.
 QString createdDir(const QString &path)
@@ -44,24 +42,12 @@ QString createdDir(const QString &path)
     return ensurePrivateDirExists(StoragePath::appDataDir(), path);
 }
 
-QString languageFile()
-{
-    return StoragePath::defaultOutputDir() + QLatin1String(".lan");
-}
-
 // The first line of the language file without its line end; false when there is no file.
 bool readLanguageLine(QString &line)
 {
-    QFile file(languageFile());
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    line = QString::fromUtf8(file.readLine(kMaxLanguageLine));
-    file.close();
-    line.remove(QLatin1String("\r\n"));
-    // A file saved by a Linux editor ends its line with a bare line feed.
-    if (line.endsWith(QLatin1Char('\n')))
-        line.chop(1);
-    return true;
+    Settings *settings = Settings::instance();
+    line = settings->text(Setting::UiLanguage);
+    return !line.isEmpty() || settings->contains(Setting::UiLanguage);
 }
 
 QString codeForLine(const QString &line)
@@ -157,12 +143,9 @@ QString StoragePath::persistedLanguage(const QString &language)
         return QString();
     }
 
-    QFile file(languageFile());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+    const QString line = language != QLatin1String("en") ? language : QString();
+    if (!Settings::instance()->setText(Setting::UiLanguage, line))
         return QString();
-    if (language != QLatin1String("en"))
-        file.write(language.toUtf8());
-    file.close();
     return language;
 }
 

@@ -1,8 +1,9 @@
 #include "formats/CustomResolutions.h"
 
+#include "core/Settings.h"
+
 #include <QDebug>
 #include <QSettings>
-#include <QStandardPaths>
 
 namespace {
 
@@ -15,11 +16,7 @@ const QString KeyDescription = QStringLiteral("description");
 
 QString customResolutionsFilePath()
 {
-    // The shared per-user data folder, not the application's own: the file has always lived
-    // there, and keeping it there keeps users' sizes from earlier runs.
-    static const QString path
-        = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-        + QStringLiteral("/data/custom_outputformat.ini");
+    static const QString path = Settings::filePath(Setting::CustomResolutions);
     return path;
 }
 

@@ -3,7 +3,7 @@
 #include <QDebug>
 #include <QSettings>
 
-#include "core/StoragePath.h"
+#include "core/Settings.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ OutputFormatRecently *OutputFormatRecently::instance()
 
 QString OutputFormatRecently::filePath()
 {
-    return StoragePath::appDataDir() + QStringLiteral("data/output_format_recently.ini");
+    return Settings::filePath(Setting::RecentOutputFormats);
 }
 
 void OutputFormatRecently::load()

@@ -5,7 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 
-#include "core/Database.h"
+#include "core/Settings.h"
 #include "core/StoragePath.h"
 #include "platform/ToolLocator.h"
 #include "platform/ToolRun.h"
@@ -78,21 +78,20 @@ bool is_hardware_encoder_supported(const QString &encoder, int timeoutMs)
 
 QString get_hardware_encoder(const QString &codec)
 {
-    Database *db = Database::instance();
-    const QString key = QStringLiteral("hwacc_") + codec;
-    const QString known = db->configValue(key);
+    Settings *settings = Settings::instance();
+    const QString known = settings->text(Setting::HardwareEncoder, codec);
     if (!known.isEmpty())
         return known;
-    if (db->hasConfigKey(key))
+    if (settings->contains(Setting::HardwareEncoder, codec))
         return {};
     for (const char *suffix : candidateSuffixes) {
         const QString candidate = codec + QLatin1Char('_') + QLatin1String(suffix);
         if (is_hardware_encoder_supported(candidate)) {
-            db->setConfigValue(key, candidate);
+            settings->setText(Setting::HardwareEncoder, candidate, codec);
             return candidate;
         }
-        if (!db->hasConfigKey(key))
-            db->setConfigValue(key, QLatin1String(""));
+        if (!settings->contains(Setting::HardwareEncoder, codec))
+            settings->setText(Setting::HardwareEncoder, QLatin1String(""), codec);
     }
     return {};
 }

@@ -7,7 +7,7 @@
 //   bench_startup [rounds]
 
 #include "core/Database.h"
-#include "core/ServiceSettings.h"
+#include "core/Settings.h"
 #include "core/StoragePath.h"
 
 #include <QCoreApplication>
@@ -173,9 +173,10 @@ void seedSettings(const QString &home)
     const QByteArray saved = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", (home + QStringLiteral("/.local/share")).toUtf8());
     {
-        Database settings(StoragePath::databaseFile(), QStringLiteral("bench-settings"));
-        settings.setConfigValue(ServiceSettings::AnalyticsCollectorUrlKey, "http://127.0.0.1:9");
-        settings.setConfigValue(ServiceSettings::RemoteConfigBaseUrlKey, "http://127.0.0.1:9");
+        Database database(StoragePath::databaseFile(), QStringLiteral("bench-settings"));
+        Settings settings(&database);
+        settings.setText(Setting::AnalyticsCollectorUrl, "http://127.0.0.1:9");
+        settings.setText(Setting::RemoteConfigBaseUrl, "http://127.0.0.1:9");
     }
     qputenv("XDG_DATA_HOME", saved);
 }

@@ -1,5 +1,5 @@
 #include "core/Database.h"
-#include "core/ServiceSettings.h"
+#include "core/Settings.h"
 #include "core/StoragePath.h"
 #include "tests/support/FreshHome.h"
 #include "tests/support/ProcessTable.h"
@@ -74,10 +74,10 @@ private slots:
         // Nothing the program sends may leave the machine: point its services at a closed port.
         QCoreApplication::setApplicationName("Lumtrel");
         {
-            Database settings(StoragePath::databaseFile(), "program-settings");
-            settings.setConfigValue(
-                ServiceSettings::AnalyticsCollectorUrlKey, "http://127.0.0.1:9");
-            settings.setConfigValue(ServiceSettings::RemoteConfigBaseUrlKey, "http://127.0.0.1:9");
+            Database database(StoragePath::databaseFile(), "program-settings");
+            Settings settings(&database);
+            settings.setText(Setting::AnalyticsCollectorUrl, "http://127.0.0.1:9");
+            settings.setText(Setting::RemoteConfigBaseUrl, "http://127.0.0.1:9");
         }
         // Its own temporary and runtime folders keep its single-instance key and socket apart
         // from any other copy on this machine.

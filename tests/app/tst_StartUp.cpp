@@ -4,6 +4,7 @@
 #include "core/Database.h"
 #include "core/GAnalytics.h"
 #include "core/GAnalyticsWorker.h"
+#include "core/Settings.h"
 #include "core/StoragePath.h"
 #include "player/PageAudio.h"
 #include "player/PreviewCopy.h"
@@ -200,7 +201,8 @@ private slots:
             QVERIFY(QSqlQuery(other).exec("BEGIN EXCLUSIVE"));
 
             Database database(path, "held");
-            Config config(&database);
+            Settings settings(&database);
+            Config config(&settings);
             GAnalytics analytics;
             StartUp::setUpAnalyticsIdentity(&config, &analytics, QDateTime::currentDateTime());
             analytics.setEnabled(false);

@@ -1,7 +1,7 @@
 #include "core/Database.h"
 #include "core/GAnalytics.h"
 #include "core/GAnalyticsWorker.h"
-#include "core/ServiceSettings.h"
+#include "core/Settings.h"
 #include "tests/support/LocalHttpServer.h"
 
 #include <QJsonArray>
@@ -51,8 +51,7 @@ private slots:
         m_server.reset(new LocalHttpServer);
         QVERIFY(m_server->listen());
         m_server->setDefaultReply(LocalHttpServer::answer(204));
-        Database::instance()->setConfigValue(
-            QString::fromLatin1(ServiceSettings::AnalyticsCollectorUrlKey), m_server->baseUrl());
+        Settings::instance()->setText(Setting::AnalyticsCollectorUrl, m_server->baseUrl());
 
         m_analytics.reset(new GAnalytics);
         m_analytics->setClientId(QStringLiteral("cid-1"));

@@ -1,6 +1,6 @@
 #include "core/Database.h"
 #include "core/QAESEncryption.h"
-#include "core/ServiceSettings.h"
+#include "core/Settings.h"
 #include "core/UrlConfig.h"
 #include "tests/support/LocalHttpServer.h"
 
@@ -32,9 +32,9 @@ QByteArray encryptedAnswer(const QByteArray &plain)
     return encryptedAnswer(plain, QAESEncryption::Pkcs7);
 }
 
-void setSetting(const char *key, const QString &value)
+void setSetting(Setting key, const QString &value)
 {
-    Database::instance()->setConfigValue(QString::fromLatin1(key), value);
+    Settings::instance()->setText(key, value);
 }
 
 } // namespace
@@ -54,9 +54,9 @@ private slots:
     {
         m_server.reset(new LocalHttpServer);
         QVERIFY(m_server->listen());
-        setSetting(ServiceSettings::RemoteConfigBaseUrlKey, m_server->baseUrl());
-        setSetting(ServiceSettings::RemoteConfigKeyKey, QString());
-        setSetting(ServiceSettings::RemoteConfigIvKey, QString());
+        setSetting(Setting::RemoteConfigBaseUrl, m_server->baseUrl());
+        setSetting(Setting::RemoteConfigKey, QString());
+        setSetting(Setting::RemoteConfigIv, QString());
     }
     void cleanup() { m_server.reset(); }
 
@@ -301,7 +301,7 @@ private slots:
     {
         const QString base = m_server->baseUrl();
         m_server.reset(); // nothing listens on the port any more
-        setSetting(ServiceSettings::RemoteConfigBaseUrlKey, base);
+        setSetting(Setting::RemoteConfigBaseUrl, base);
         UrlConfig config;
         QElapsedTimer clock;
         clock.start();
@@ -328,8 +328,8 @@ private slots:
     {
         const QByteArray key(32, 'K');
         const QByteArray iv(16, 'V');
-        setSetting(ServiceSettings::RemoteConfigKeyKey, QString::fromLatin1(key));
-        setSetting(ServiceSettings::RemoteConfigIvKey, QString::fromLatin1(iv));
+        setSetting(Setting::RemoteConfigKey, QString::fromLatin1(key));
+        setSetting(Setting::RemoteConfigIv, QString::fromLatin1(iv));
         const QByteArray cipher
             = QAESEncryption::encryptBytes(QAESEncryption::Aes256, QAESEncryption::Cbc,
                 "{\"helpUrl\":\"https://k.test/\"}", key, iv, QAESEncryption::Pkcs7);
@@ -344,7 +344,7 @@ private slots:
     // service, not to the configured host.
     void unsafeServiceAddressIsNotUsed()
     {
-        setSetting(ServiceSettings::RemoteConfigBaseUrlKey,
+        setSetting(Setting::RemoteConfigBaseUrl,
             QStringLiteral("http://localhost:%1").arg(m_server->port()));
         UrlConfig config;
         config.requestRemoteConfig();

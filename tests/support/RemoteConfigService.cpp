@@ -1,8 +1,7 @@
 #include "tests/support/RemoteConfigService.h"
 
-#include "core/Database.h"
 #include "core/QAESEncryption.h"
-#include "core/ServiceSettings.h"
+#include "core/Settings.h"
 
 namespace testsupport {
 
@@ -17,10 +16,10 @@ QByteArray remoteConfigAnswer(const QByteArray &configJson)
 
 void useRemoteConfigService(const QString &baseUrl)
 {
-    Database *database = Database::instance();
-    database->setConfigValue(QLatin1String(ServiceSettings::RemoteConfigBaseUrlKey), baseUrl);
-    database->setConfigValue(QLatin1String(ServiceSettings::RemoteConfigKeyKey), QString());
-    database->setConfigValue(QLatin1String(ServiceSettings::RemoteConfigIvKey), QString());
+    Settings *settings = Settings::instance();
+    settings->setText(Setting::RemoteConfigBaseUrl, baseUrl);
+    settings->setText(Setting::RemoteConfigKey, QString());
+    settings->setText(Setting::RemoteConfigIv, QString());
 }
 
 } // namespace testsupport

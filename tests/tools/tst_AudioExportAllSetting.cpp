@@ -2,6 +2,7 @@
 
 #include "core/Config.h"
 #include "core/Database.h"
+#include "core/Settings.h"
 #include "tests/support/Screenshot.h"
 #include "tools/enhancer/AVEnhancerListItemWidget.h"
 #include "tools/enhancer/AudioExportAllSetting.h"
@@ -40,7 +41,7 @@ private slots:
     {
         QFETCH(QString, stored);
         QFETCH(bool, music);
-        Config::instance()->setEnhancerSettingText(stored);
+        Settings::instance()->setText(Setting::EnhancerSetting, stored);
         AudioExportAllSetting dialog(nullptr);
         QTEST(dialog.findChild<QRadioButton *>("music_btn")->isChecked(), "music");
         QCOMPARE(dialog.findChild<QRadioButton *>("voice_btn")->isChecked(), !music);
@@ -63,7 +64,7 @@ private slots:
     {
         QFETCH(bool, music);
         QFETCH(bool, autoVolume);
-        Config::instance()->setEnhancerSettingText(QString());
+        Settings::instance()->setText(Setting::EnhancerSetting, QString());
         AudioExportAllSetting dialog(nullptr);
         if (music)
             dialog.findChild<QRadioButton *>("music_btn")->click();

@@ -2,7 +2,7 @@
 
 #include "ui_ImageOutputFormatDialog.h"
 
-#include "core/StoragePath.h"
+#include "core/Settings.h"
 #include "core/ui/IMainWindow.h"
 #include "formats/ui/CustomOutputSettingsDialog.h"
 #include "tools/image/IImageOutputFormatChangable.h"
@@ -59,7 +59,7 @@ ImageOutputFormatDialog *ImageOutputFormatDialog::instance()
 
 QString ImageOutputFormatDialog::customFormatsFilePath()
 {
-    return StoragePath::appDataDir() + QStringLiteral("data/custom_image_outputformat.ini");
+    return Settings::filePath(Setting::CustomImageFormats);
 }
 
 ImageOutputFormatDialog::ImageOutputFormatDialog(QWidget *parent)

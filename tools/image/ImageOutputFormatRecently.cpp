@@ -1,6 +1,6 @@
 #include "tools/image/ImageOutputFormatRecently.h"
 
-#include "core/StoragePath.h"
+#include "core/Settings.h"
 
 #include <QDebug>
 #include <QSettings>
@@ -21,7 +21,7 @@ ImageOutputFormatRecently *ImageOutputFormatRecently::instance()
 
 QString ImageOutputFormatRecently::iniFilePath()
 {
-    return StoragePath::appDataDir() + QStringLiteral("data/image_output_format_recently.ini");
+    return Settings::filePath(Setting::RecentImageFormats);
 }
 
 void ImageOutputFormatRecently::load()
