@@ -103,3 +103,56 @@ void Config::setStoragePath(const QString &path)
 {
     m_settings->setText(Setting::StoragePath, path);
 }
+
+QString Config::getLanguage()
+{
+    return m_settings->text(Setting::Language);
+}
+void Config::setLanguage(const QString &language)
+{
+    m_settings->setText(Setting::Language, language);
+}
+QString Config::getSettingsLanguage()
+{
+    return m_settings->text(Setting::SettingsLanguage);
+}
+void Config::setSettingsLanguage(const QString &language)
+{
+    m_settings->setText(Setting::SettingsLanguage, language);
+}
+bool Config::dontShowDeleteMessageBox()
+{
+    return m_settings->flag(Setting::DontShowDeleteMessageBox);
+}
+void Config::setDontShowDeleteMessageBox(bool dontShow)
+{
+    m_settings->setFlag(Setting::DontShowDeleteMessageBox, dontShow);
+}
+int Config::getEnhancerMode()
+{
+    return m_settings->number(Setting::EnhancerMode);
+}
+void Config::setEnhancerMode(int mode)
+{
+    m_settings->setNumber(Setting::EnhancerMode, mode);
+}
+int Config::getVolumeEqualizer()
+{
+    return m_settings->number(Setting::VolumeEqualizer);
+}
+void Config::setVolumeEqualizer(int value)
+{
+    m_settings->setNumber(Setting::VolumeEqualizer, value);
+}
+QString Config::getEnhancerSuffix()
+{
+    return m_settings->text(Setting::EnhancerSuffix);
+}
+void Config::setEnhancerSuffix(const QString &suffix)
+{
+    m_settings->setText(Setting::EnhancerSuffix, suffix);
+}
+void Config::setEnhancerSettingText(const QString &text)
+{
+    m_settings->setText(Setting::EnhancerSetting, text);
+}

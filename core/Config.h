@@ -41,6 +41,22 @@ public:
     QString getStoragePath();
     void setStoragePath(const QString &path);
 
+    // Kept for the settings the program stores but no screen reads yet.
+    QString getLanguage();
+    void setLanguage(const QString &language);
+    QString getSettingsLanguage();
+    void setSettingsLanguage(const QString &language);
+    bool dontShowDeleteMessageBox();
+    void setDontShowDeleteMessageBox(bool dontShow);
+    int getEnhancerMode();
+    void setEnhancerMode(int mode);
+    int getVolumeEqualizer();
+    void setVolumeEqualizer(int value);
+    QString getEnhancerSuffix();
+    void setEnhancerSuffix(const QString &suffix);
+    // Stores the text as given, whatever it holds.
+    void setEnhancerSettingText(const QString &text);
+
 private:
     Settings *m_settings;
 };

@@ -42,27 +42,24 @@ private slots:
     void freshDatabaseReadsDefaults()
     {
         Config &c = *m_config;
-        Settings &s = *m_settings;
         QVERIFY(!c.hardwareAcceleration());
         QVERIFY(!c.ultrafastConversion());
-        QVERIFY(!s.flag(Setting::DontShowDeleteMessageBox));
+        QVERIFY(!c.dontShowDeleteMessageBox());
         bool music = true, autoVolume = true;
         c.getEnhancerSetting(music, autoVolume);
         QVERIFY(!music);
         QVERIFY(!autoVolume);
-        QCOMPARE(s.number(Setting::EnhancerMode), 1);
-        QCOMPARE(s.number(Setting::VolumeEqualizer), 0);
-        for (const QString &value :
-            { c.getGaClientId(), c.getFirstInstallTime(), c.getImageConvertLastSuffix(),
-                c.getLastAddFileDir(), c.getStoragePath(), s.text(Setting::Language),
-                s.text(Setting::SettingsLanguage), s.text(Setting::EnhancerSuffix) })
+        QCOMPARE(c.getEnhancerMode(), 1);
+        QCOMPARE(c.getVolumeEqualizer(), 0);
+        for (const QString &value : { c.getGaClientId(), c.getFirstInstallTime(),
+                 c.getImageConvertLastSuffix(), c.getLastAddFileDir(), c.getStoragePath(),
+                 c.getLanguage(), c.getSettingsLanguage(), c.getEnhancerSuffix() })
             QVERIFY(value.isEmpty());
     }
 
     void settersWriteTheirExactKeys()
     {
         Config &c = *m_config;
-        Settings &s = *m_settings;
         struct Case
         {
             const char *key;
@@ -82,23 +79,21 @@ private slots:
                 [&] { return c.getLastAddFileDir(); } },
             { "settings_storage_path", [&] { c.setStoragePath("/out"); }, "/out",
                 [&] { return c.getStoragePath(); } },
-            { "language", [&] { s.setText(Setting::Language, "de"); }, "de",
-                [&] { return s.text(Setting::Language); } },
-            { "settings_language", [&] { s.setText(Setting::SettingsLanguage, "fr"); }, "fr",
-                [&] { return s.text(Setting::SettingsLanguage); } },
-            { "settings_enhancer_suffix", [&] { s.setText(Setting::EnhancerSuffix, "wav"); }, "wav",
-                [&] { return s.text(Setting::EnhancerSuffix); } },
+            { "language", [&] { c.setLanguage("de"); }, "de", [&] { return c.getLanguage(); } },
+            { "settings_language", [&] { c.setSettingsLanguage("fr"); }, "fr",
+                [&] { return c.getSettingsLanguage(); } },
+            { "settings_enhancer_suffix", [&] { c.setEnhancerSuffix("wav"); }, "wav",
+                [&] { return c.getEnhancerSuffix(); } },
             { "enalbe_hardware_acceleration", [&] { c.setHardwareAcceleration(true); }, "1",
                 [&] { return QString::number(c.hardwareAcceleration()); } },
             { "enable_ultrafast_conversion", [&] { c.setUltrafastConversion(false); }, "0",
                 [&] { return QString::number(c.ultrafastConversion()); } },
-            { "dont_show_delete_messagebox",
-                [&] { s.setFlag(Setting::DontShowDeleteMessageBox, true); }, "1",
-                [&] { return QString::number(s.flag(Setting::DontShowDeleteMessageBox)); } },
-            { "av_enhancer_mode", [&] { s.setNumber(Setting::EnhancerMode, -3); }, "-3",
-                [&] { return QString::number(s.number(Setting::EnhancerMode)); } },
-            { "volume_equalizer", [&] { s.setNumber(Setting::VolumeEqualizer, 7); }, "7",
-                [&] { return QString::number(s.number(Setting::VolumeEqualizer)); } },
+            { "dont_show_delete_messagebox", [&] { c.setDontShowDeleteMessageBox(true); }, "1",
+                [&] { return QString::number(c.dontShowDeleteMessageBox()); } },
+            { "av_enhancer_mode", [&] { c.setEnhancerMode(-3); }, "-3",
+                [&] { return QString::number(c.getEnhancerMode()); } },
+            { "volume_equalizer", [&] { c.setVolumeEqualizer(7); }, "7",
+                [&] { return QString::number(c.getVolumeEqualizer()); } },
         };
         for (const Case &one : cases) {
             one.set();
@@ -145,7 +140,7 @@ private slots:
         QFETCH(int, expected);
         if (!stored.isNull())
             m_db->setConfigValue("av_enhancer_mode", stored);
-        QCOMPARE(m_settings->number(Setting::EnhancerMode), expected);
+        QCOMPARE(m_config->getEnhancerMode(), expected);
     }
 
     void enhancerSettingRoundTrips_data()
@@ -199,7 +194,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(bool, music);
         QFETCH(bool, autoVolume);
-        m_settings->setText(Setting::EnhancerSetting, stored);
+        m_config->setEnhancerSettingText(stored);
         bool readMusic = !music, readAuto = !autoVolume;
         m_config->getEnhancerSetting(readMusic, readAuto);
         QCOMPARE(readMusic, music);
@@ -212,9 +207,9 @@ private slots:
         m_config->setStoragePath(QString());
         QCOMPARE(m_config->getStoragePath(), QString());
         QVERIFY(m_db->hasConfigKey("settings_storage_path"));
-        m_settings->setNumber(Setting::EnhancerMode, 5);
+        m_config->setEnhancerMode(5);
         m_db->setConfigValue("av_enhancer_mode", QString());
-        QCOMPARE(m_settings->number(Setting::EnhancerMode), 1);
+        QCOMPARE(m_config->getEnhancerMode(), 1);
     }
 };
 
