@@ -422,10 +422,8 @@ void ToolPage::onBtnSelectOutputFormatClicked()
     if (!m_outputFormatButton)
         return;
     OutputFormatDialog *chooser = OutputFormatDialog::instance();
-    QPoint at = m_outputFormatButton->mapToGlobal(m_outputFormatButton->pos());
-    at.rx() -= 120;
-    at.setY(at.y() - chooser->height() - 10);
-    chooser->move(at);
+    // Just above its button, their left edges in line.
+    chooser->move(m_outputFormatButton->mapToGlobal(QPoint(0, -chooser->height())));
     chooser->setOutputFormatChangable(nullptr);
     chooser->show();
 }
