@@ -279,7 +279,7 @@ void ToolPage::placeParsedFile(const AVFileParseWorker::AVFileInfo &fileInfo, bo
 void ToolPage::beginAddedRow()
 {
     if (IMainWindow *window = IMainWindow::instance())
-        (window->*m_setup.showPage)();
+        window->showPage(m_setup.page);
     m_form.btnProcessing->click();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Database.h"
+#include "core/ui/IMainWindow.h"
 #include "formats/AVOutputFormat.h"
 #include "media/intake/AVFileParseWorker.h"
 
@@ -18,7 +19,6 @@ class AddFileWd;
 class AddsUnderWay;
 class ArrivalQueue;
 class FinishedWd;
-class IMainWindow;
 class QButtonGroup;
 class QDropEvent;
 class QLineEdit;
@@ -156,7 +156,7 @@ protected:
         // without a video stream.
         PageFiles files;
         // Brings the page up in the main window when a file arrives.
-        void (IMainWindow::*showPage)();
+        IMainWindow::PageKind page;
     };
     // The setup of the page whose history is convertType; one table holds every page's.
     static const Setup &setupOf(Database::ConvertType convertType);
