@@ -3,6 +3,7 @@
 #include "app/CompanionLink.h"
 #include "app/IPCServer.h"
 #include "app/InterfaceLanguage.h"
+#include "app/NavigationColumn.h"
 #include "app/OptionMenu.h"
 #include "app/ProductsBridge.h"
 #include "app/ProductsPage.h"
@@ -94,6 +95,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     connect(m_homePage, &HomePage::sButtonClicked, this, &MainWindow::onHomePageBtnClicked);
 
+    m_navigation = std::make_unique<NavigationColumn>(m_ui->leftWd, m_ui->rightWd);
     setupNavigation();
 
     installEventFilter(this);
@@ -133,7 +135,7 @@ void MainWindow::createPages()
     m_videoToGifPage = addPage(new VideoToGifPage, "videoToGifPage");
     m_mergerPage = addPage(new AVMergerPage, "videoMergerPage");
     // The downloader is the companion program; its page stays empty.
-    m_downloaderPage = addPage(new QWidget, "downloaderPage");
+    addPage(new QWidget, "downloaderPage");
     m_imageConverterPage = addPage(new ImageConverterPage, "imageConverterPage");
     // The Products view is made on this page when the user first opens it.
     m_productPage = addPage(new ProductsPage, "productPage");
@@ -154,42 +156,31 @@ template <class Page> Page *MainWindow::addPage(Page *page, const char *objectNa
 
 void MainWindow::setupNavigation()
 {
-    const struct
-    {
-        MenuButton *button;
-        const char *title;
-        const char *normal;
-        const char *checked;
-    } entries[] = {
-        { m_ui->btnHome, QT_TR_NOOP("Home"), "home@2x.png", "home.hover@2x.png" },
-        { m_ui->btnVideoToGif, QT_TR_NOOP("Video to GIF"), "left.togif@2x.png",
-            "left.togif.hover@2x.png" },
-        { m_ui->btnConverter, QT_TR_NOOP("Converter"), "left.converter@2x.png",
-            "left.converter.hover@2x.png" },
-        { m_ui->btnCompressor, QT_TR_NOOP("Compressor"), "compressor@2x.png",
-            "compressor.hover@2x.png" },
-        { m_ui->btnTrimmer, QT_TR_NOOP("Trimmer"), "left.trimmer@2x.png",
-            "left.trimmer.hover@2x.png" },
-        { m_ui->btnMerger, QT_TR_NOOP("Joiner"), "left.merger@2x.png", "left.merger.hover@2x.png" },
-        { m_ui->btnDownloader, QT_TR_NOOP("Downloader"), "left.downloader@2x.png",
-            "left.downloader.hover@2x.png" },
-        { m_ui->btnImageConverter, QT_TR_NOOP("Image Converter"), "image_converter@2x.png",
-            "image_converter.hover@2x.png" },
-        { m_ui->btnProduct, QT_TR_NOOP("Products"), "products.png", "products_active.png" },
-        { m_ui->btnEnhancer, QT_TR_NOOP("Audio Enhancer"), "home_menu/audio_enhancer.png",
-            "home_menu/audio_enhancer_active.png" },
-    };
-    const QString imageRoot = QStringLiteral(":/image/");
-    for (const auto &entry : entries) {
-        // The button keeps the English title and translates it itself, now and on every
-        // later language change.
-        entry.button->setTitle(QLatin1String(entry.title));
-        QEvent languageChange(QEvent::LanguageChange);
-        QCoreApplication::sendEvent(entry.button, &languageChange);
-        entry.button->setIcons(QPixmap(imageRoot + QLatin1String(entry.normal)),
-            QPixmap(imageRoot + QLatin1String(entry.checked)));
-    }
-
+    m_navigation->setEntries({
+        { PageKind::Home, m_ui->btnHome, m_homePage, QT_TR_NOOP("Home"), "home@2x.png",
+            "home.hover@2x.png", nullptr },
+        { PageKind::VideoToGif, m_ui->btnVideoToGif, m_videoToGifPage, QT_TR_NOOP("Video to GIF"),
+            "left.togif@2x.png", "left.togif.hover@2x.png", "home_GIF" },
+        { PageKind::Converter, m_ui->btnConverter, m_converterPage, QT_TR_NOOP("Converter"),
+            "left.converter@2x.png", "left.converter.hover@2x.png", "home_Converter" },
+        { PageKind::Compressor, m_ui->btnCompressor, m_compressorPage, QT_TR_NOOP("Compressor"),
+            "compressor@2x.png", "compressor.hover@2x.png", "home_compressor" },
+        { PageKind::Trimmer, m_ui->btnTrimmer, m_trimmerPage, QT_TR_NOOP("Trimmer"),
+            "left.trimmer@2x.png", "left.trimmer.hover@2x.png", "home_trimmer" },
+        { PageKind::Merger, m_ui->btnMerger, m_mergerPage, QT_TR_NOOP("Joiner"),
+            "left.merger@2x.png", "left.merger.hover@2x.png", "home_merger" },
+        // The downloader is the companion program: its button keeps the window on the home page.
+        { PageKind::Downloader, m_ui->btnDownloader, m_homePage, QT_TR_NOOP("Downloader"),
+            "left.downloader@2x.png", "left.downloader.hover@2x.png", nullptr },
+        { PageKind::ImageConverter, m_ui->btnImageConverter, m_imageConverterPage,
+            QT_TR_NOOP("Image Converter"), "image_converter@2x.png", "image_converter.hover@2x.png",
+            "home_image_converter" },
+        { PageKind::Products, m_ui->btnProduct, m_productPage, QT_TR_NOOP("Products"),
+            "products.png", "products_active.png", "home_products" },
+        { PageKind::Enhancer, m_ui->btnEnhancer, m_enhancerPage, QT_TR_NOOP("Audio Enhancer"),
+            "home_menu/audio_enhancer.png", "home_menu/audio_enhancer_active.png",
+            "home_enhancer" },
+    });
     for (MenuButton *hidden : { m_ui->btnHome, m_ui->btnConverter, m_ui->btnVideoToGif,
              m_ui->btnMerger, m_ui->btnDownloader, m_ui->btnTrimmer, m_ui->btnImageConverter,
              m_ui->btnCompressor, m_ui->btnProduct })
@@ -198,98 +189,85 @@ void MainWindow::setupNavigation()
     // Straight to the page, not through its slot: starting is not a navigation the user made.
     m_ui->btnEnhancer->setChecked(true);
     m_ui->rightWd->setCurrentWidget(m_enhancerPage);
-    restyleNavigation();
+    m_navigation->restyle();
 
-    connect(m_ui->btnHome, &QPushButton::clicked, this, &MainWindow::onBtnHomeClicked);
-    connect(m_ui->btnVideoToGif, &QPushButton::clicked, this, &MainWindow::onBtnVideoToGifClicked);
-    connect(m_ui->btnConverter, &QPushButton::clicked, this, &MainWindow::onBtnConverterClicked);
-    connect(m_ui->btnCompressor, &QPushButton::clicked, this, &MainWindow::onBtnCompressorClicked);
-    connect(m_ui->btnTrimmer, &QPushButton::clicked, this, &MainWindow::onBtnTrimmerClicked);
-    connect(m_ui->btnMerger, &QPushButton::clicked, this, &MainWindow::onBtnMergerClicked);
-    connect(m_ui->btnDownloader, &QPushButton::clicked, this, &MainWindow::onBtnDownloaderClicked);
-    connect(m_ui->btnImageConverter, &QPushButton::clicked, this,
-        &MainWindow::onBtnImageConverterClicked);
-    connect(m_ui->btnProduct, &QPushButton::clicked, this, &MainWindow::onBtnPorductClicked);
-    connect(m_ui->btnEnhancer, &QPushButton::clicked, this, &MainWindow::onBtnEnhancerClicked);
-
-    for (const auto &entry : entries)
+    for (const NavigationColumn::Entry &entry : m_navigation->entries()) {
+        connect(entry.button, &QPushButton::clicked, this,
+            [this, kind = entry.kind] { showPage(kind); });
         entry.button->setTextColor(QStringLiteral("#797979"));
+    }
 
     m_ui->btnProduct->hide();
     m_ui->line->hide();
 }
 
-void MainWindow::restyleNavigation()
+void MainWindow::showPage(PageKind kind)
 {
-    // Setting the column's own sheet again makes the style look at the buttons' new states.
-    m_ui->leftWd->setStyleSheet(m_ui->leftWd->styleSheet());
-}
-
-void MainWindow::showPage(MenuButton *button, QWidget *page, const char *analyticsEvent)
-{
-    // A restyle re-polishes the whole column; the pages call this for every file they take in,
-    // when nothing in the column changes.
-    if (!button->isChecked()) {
-        button->setChecked(true);
-        restyleNavigation();
+    switch (kind) {
+    case PageKind::Downloader:
+        m_ui->btnHome->setChecked(true);
+        m_ui->rightWd->setCurrentWidget(m_homePage);
+        m_navigation->restyle();
+        m_companion->showCompanion();
+        break;
+    case PageKind::Home:
+        m_navigation->show(kind);
+        m_ui->btnHome->setFocus();
+        break;
+    default:
+        m_navigation->show(kind);
+        break;
     }
-    m_ui->rightWd->setCurrentWidget(page);
-    if (analyticsEvent)
-        GAnalytics::instance()->sendEvent(QLatin1String(analyticsEvent));
 }
 
 void MainWindow::onBtnHomeClicked()
 {
-    showPage(m_ui->btnHome, m_homePage, nullptr);
-    m_ui->btnHome->setFocus();
+    showPage(PageKind::Home);
 }
 
 void MainWindow::onBtnConverterClicked()
 {
-    showPage(m_ui->btnConverter, m_converterPage, "home_Converter");
+    showPage(PageKind::Converter);
 }
 
 void MainWindow::onBtnVideoToGifClicked()
 {
-    showPage(m_ui->btnVideoToGif, m_videoToGifPage, "home_GIF");
+    showPage(PageKind::VideoToGif);
 }
 
 void MainWindow::onBtnTrimmerClicked()
 {
-    showPage(m_ui->btnTrimmer, m_trimmerPage, "home_trimmer");
+    showPage(PageKind::Trimmer);
 }
 
 void MainWindow::onBtnMergerClicked()
 {
-    showPage(m_ui->btnMerger, m_mergerPage, "home_merger");
-}
-
-void MainWindow::onBtnImageConverterClicked()
-{
-    showPage(m_ui->btnImageConverter, m_imageConverterPage, "home_image_converter");
-}
-
-void MainWindow::onBtnCompressorClicked()
-{
-    showPage(m_ui->btnCompressor, m_compressorPage, "home_compressor");
-}
-
-void MainWindow::onBtnPorductClicked()
-{
-    showPage(m_ui->btnProduct, m_productPage, "home_products");
-}
-
-void MainWindow::onBtnEnhancerClicked()
-{
-    showPage(m_ui->btnEnhancer, m_enhancerPage, "home_enhancer");
+    showPage(PageKind::Merger);
 }
 
 void MainWindow::onBtnDownloaderClicked()
 {
-    m_ui->btnHome->setChecked(true);
-    m_ui->rightWd->setCurrentWidget(m_homePage);
-    restyleNavigation();
-    m_companion->showCompanion();
+    showPage(PageKind::Downloader);
+}
+
+void MainWindow::onBtnImageConverterClicked()
+{
+    showPage(PageKind::ImageConverter);
+}
+
+void MainWindow::onBtnCompressorClicked()
+{
+    showPage(PageKind::Compressor);
+}
+
+void MainWindow::onBtnPorductClicked()
+{
+    showPage(PageKind::Products);
+}
+
+void MainWindow::onBtnEnhancerClicked()
+{
+    showPage(PageKind::Enhancer);
 }
 
 bool MainWindow::isWindowInFront() const

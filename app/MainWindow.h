@@ -15,6 +15,7 @@ class CefViewWidget;
 class CompanionLink;
 class HomePage;
 class MenuButton;
+class NavigationColumn;
 class ProductsPage;
 class QLabel;
 
@@ -38,6 +39,7 @@ public:
     ~MainWindow() override;
 
     QWidget *widget() override { return this; }
+    void showPage(PageKind kind) override;
     void showMaskLayer(bool show) override;
     // Applies and stores an interface language ("" counts as English).
     void changeLanguage(const QString &language);
@@ -60,16 +62,16 @@ signals:
 public slots:
     void onCheckUpdate();
     void showInstance();
-    void onBtnHomeClicked() override;
-    void onBtnConverterClicked() override;
-    void onBtnVideoToGifClicked() override;
-    void onBtnTrimmerClicked() override;
-    void onBtnMergerClicked() override;
-    void onBtnDownloaderClicked() override;
-    void onBtnImageConverterClicked() override;
-    void onBtnCompressorClicked() override;
-    void onBtnPorductClicked() override;
-    void onBtnEnhancerClicked() override;
+    void onBtnHomeClicked();
+    void onBtnConverterClicked();
+    void onBtnVideoToGifClicked();
+    void onBtnTrimmerClicked();
+    void onBtnMergerClicked();
+    void onBtnDownloaderClicked();
+    void onBtnImageConverterClicked();
+    void onBtnCompressorClicked();
+    void onBtnPorductClicked();
+    void onBtnEnhancerClicked();
     void addFileToConverter(const QString &fileName) override;
     void addFileToCompressor(const QString &fileName) override;
     void addFileToTrimmer(const QString &fileName) override;
@@ -98,8 +100,6 @@ private:
     void createPages();
     template <class Page> Page *addPage(Page *page, const char *objectName);
     void setupNavigation();
-    void showPage(MenuButton *button, QWidget *page, const char *analyticsEvent);
-    void restyleNavigation();
     bool maskLayerExempt(bool requireVisibleFileDialog) const;
 
     std::unique_ptr<Ui::MainWindow> m_ui;
@@ -110,6 +110,7 @@ private:
     CompanionLink *m_companion = nullptr;
     CefViewWidget *m_productsView = nullptr;
     QLabel *m_aiBadge = nullptr;
+    std::unique_ptr<NavigationColumn> m_navigation;
 
     // The page stack, in stack order; see createPages().
     HomePage *m_homePage = nullptr;
@@ -118,7 +119,6 @@ private:
     AVConverterPage *m_converterPage = nullptr;
     QWidget *m_videoToGifPage = nullptr;
     AVMergerPage *m_mergerPage = nullptr;
-    QWidget *m_downloaderPage = nullptr;
     QWidget *m_imageConverterPage = nullptr;
     ProductsPage *m_productPage = nullptr;
     QWidget *m_enhancerPage = nullptr;

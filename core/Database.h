@@ -1,29 +1,26 @@
 #pragma once
 
-#include "core/DatabaseMemory.h"
+#include "core/DatabaseStore.h"
+#include "core/MissingOutputsCleaner.h"
 
-#include <QFutureWatcher>
 #include <QList>
 #include <QMetaType>
-#include <QMutex>
 #include <QObject>
 #include <QPixmap>
-#include <QSqlDatabase>
 #include <QString>
 #include <QTimer>
-#include <QVariantMap>
-
-class QSqlQuery;
 
 // The program's SQLite store: the "config" key-value table and the "convert_history" table of
 // finished conversions. One process-wide object (instance()) lives on the GUI thread; writes are
 // serialised by a mutex and every history change is announced after it has been released.
+// It reads and writes the history and the settings itself; the connection and what happens
+// while another process holds the file are DatabaseStore's, the tables DatabaseSchema's, and
+// the check for outputs that are gone MissingOutputsCleaner's.
 //
 // Another process may hold the file for a while: an sqlite3 shell inside a write, a backup, an
-// earlier copy still finishing a write. The first statement that finds it so waits a moment;
-// after that nothing waits until the file is free again. Meanwhile reads answer from the file
-// when it lets them, else from the settings as last read (nothing for a history), and writes
-// are kept in memory, in order, and reach the file once it is free.
+// earlier copy still finishing a write. Meanwhile reads answer from the file when it lets them,
+// else from the settings as last read (nothing for a history), and writes are kept in memory,
+// in order, and reach the file once it is free.
 class Database : public QObject
 {
     Q_OBJECT
@@ -98,15 +95,15 @@ public:
 
     // Where an unusable database file (not a database, damaged, a folder in its place) was
     // moved before a fresh one was started in its place; empty when the file was fine.
-    QString setAsideFile() const { return m_setAsideFile; }
+    QString setAsideFile() const { return m_store.setAsideFile(); }
     // The sentence that tells the user their settings and history were reset and where the
     // old file is.
     static QString resetMessage(const QString &setAsideFile);
 
-    bool isHeldElsewhere() const { return m_held; }
+    bool isHeldElsewhere() const { return m_store.isHeld(); }
     // Whether an empty setting is really unset: not so while the file is held and its settings
     // were never read, when every setting reads empty.
-    bool knowsConfig() const { return !m_held || m_memory.knowsAll(); }
+    bool knowsConfig() const { return m_store.knowsConfig(); }
 
 signals:
     void sConvertHistoryItemAdded(Database::ConvertHistoryItem item);
@@ -120,46 +117,11 @@ private slots:
     void onCleanDeletedFilesTimeout();
 
 private:
-    using Outcome = DatabaseMemory::Outcome;
-    // A record's id and its output path as the cleaner checked it.
-    using CheckedOutput = QPair<int, QString>;
+    using Outcome = DatabaseStore::Outcome;
 
-    // Removes, in one transaction, the records whose output was found missing, each only if it
-    // still names the path that was checked (a rename may have come in meanwhile), then tells
-    // the lists once.
-    void removeMissingOutputs(const QVector<CheckedOutput> &missing);
-    Outcome deleteUnchanged(const QVector<CheckedOutput> &missing, QList<int> *deleted);
-
-    void open(const QString &filePath);
-    // Moves an existing file that is no usable database aside. A file held elsewhere stays
-    // and the store starts out held.
-    void setAsideIfUnusable(const QString &filePath);
-    // Creates the tables, upgrades older ones and reads the settings; false when the file was
-    // held and this is still to do.
-    bool bringUpToDate();
-    Outcome run(QSqlQuery &query, const QString &statement, const QVariantMap &values = {});
-    bool readConfig(const QString &key, QString *value);
-    // Updates the key's row, or adds one when there is none.
-    Outcome storeConfig(const QString &key, const QString &value);
-    // Runs write at once, or keeps it while the file is held; true when it ran.
-    bool write(const DatabaseMemory::Write &write);
-    void hold(const QString &what);
-    // Brings the file up to date and runs the kept writes once nobody else holds it.
-    bool release();
-    // The last chance of the writes kept while the file is held, before they go with the
-    // process: waits once more and says what could not be stored.
-    void storeKeptWrites();
-    void setBusyTimeout(int ms);
-
-    QSqlDatabase m_db;
-    QString m_connectionName;
-    QMutex m_mutex;
+    DatabaseStore m_store;
     QTimer m_cleaner;
-    QFutureWatcher<QVector<CheckedOutput>> m_missingCheck;
-    QString m_setAsideFile;
-    DatabaseMemory m_memory;
-    bool m_held = false;
-    bool m_upToDate = false;
+    MissingOutputsCleaner m_outputsCleaner;
 };
 
 Q_DECLARE_METATYPE(Database::ConvertHistoryItem)

@@ -19,17 +19,21 @@ public:
     // The widget dialogs and overlays are parented to.
     virtual QWidget *widget() = 0;
 
-    // Navigation: each shows its page as its navigation button does.
-    virtual void onBtnHomeClicked() = 0;
-    virtual void onBtnConverterClicked() = 0;
-    virtual void onBtnVideoToGifClicked() = 0;
-    virtual void onBtnTrimmerClicked() = 0;
-    virtual void onBtnMergerClicked() = 0;
-    virtual void onBtnDownloaderClicked() = 0;
-    virtual void onBtnImageConverterClicked() = 0;
-    virtual void onBtnCompressorClicked() = 0;
-    virtual void onBtnPorductClicked() = 0;
-    virtual void onBtnEnhancerClicked() = 0;
+    // The pages of the window's navigation column.
+    enum class PageKind {
+        Home,
+        Converter,
+        VideoToGif,
+        Trimmer,
+        Merger,
+        Downloader,
+        ImageConverter,
+        Compressor,
+        Products,
+        Enhancer,
+    };
+    // Shows the page as its navigation button does.
+    virtual void showPage(PageKind kind) = 0;
     // A home card: nPageType is a HomePage::HomePageType value.
     virtual void onHomePageBtnClicked(int nPageType, bool openFile, bool openAudioSetting) = 0;
 

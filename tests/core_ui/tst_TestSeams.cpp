@@ -85,9 +85,9 @@ private slots:
             QCOMPARE(mainWindowWidget(), window.widget());
             IMainWindow::instance()->addFileToMerger("/x y.mp4");
             IMainWindow::instance()->onHomePageBtnClicked(1, true, false);
-            IMainWindow::instance()->onBtnEnhancerClicked();
+            IMainWindow::instance()->showPage(IMainWindow::PageKind::Enhancer);
             QCOMPARE(window.callsOf("addFileToMerger"), QStringList({ "/x y.mp4" }));
-            QCOMPARE(window.calls.last(), QString("onBtnEnhancerClicked"));
+            QCOMPARE(window.calls.last(), QString("showPage Enhancer"));
             QCOMPARE(window.callsOf("onHomePageBtnClicked"), QStringList({ "1 true false" }));
         }
         QVERIFY(!IMainWindow::instance());

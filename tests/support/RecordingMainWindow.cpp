@@ -33,6 +33,13 @@ QStringList RecordingMainWindow::callsOf(const QString &name) const
     return out;
 }
 
+void RecordingMainWindow::showPage(PageKind kind)
+{
+    static const char *const names[] = { "Home", "Converter", "VideoToGif", "Trimmer", "Merger",
+        "Downloader", "ImageConverter", "Compressor", "Products", "Enhancer" };
+    record(QStringLiteral("showPage ") + QLatin1String(names[int(kind)]));
+}
+
 void RecordingMainWindow::onHomePageBtnClicked(int nPageType, bool openFile, bool openAudioSetting)
 {
     record(QStringLiteral("onHomePageBtnClicked %1 %2 %3")

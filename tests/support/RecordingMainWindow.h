@@ -9,7 +9,7 @@
 namespace testsupport {
 
 // Stands in for the main window in page tests: installs itself as IMainWindow::instance()
-// while it lives and records every call as a line ("onBtnConverterClicked",
+// while it lives and records every call as a line ("showPage Converter",
 // "addFileToConverter /tmp/a.mp4", "onHomePageBtnClicked 1 true false", "showMaskLayer true").
 class RecordingMainWindow : public IMainWindow
 {
@@ -23,19 +23,8 @@ public:
 
     QWidget *widget() override { return &m_widget; }
 
-    void onBtnHomeClicked() override { record(QStringLiteral("onBtnHomeClicked")); }
-    void onBtnConverterClicked() override { record(QStringLiteral("onBtnConverterClicked")); }
-    void onBtnVideoToGifClicked() override { record(QStringLiteral("onBtnVideoToGifClicked")); }
-    void onBtnTrimmerClicked() override { record(QStringLiteral("onBtnTrimmerClicked")); }
-    void onBtnMergerClicked() override { record(QStringLiteral("onBtnMergerClicked")); }
-    void onBtnDownloaderClicked() override { record(QStringLiteral("onBtnDownloaderClicked")); }
-    void onBtnImageConverterClicked() override
-    {
-        record(QStringLiteral("onBtnImageConverterClicked"));
-    }
-    void onBtnCompressorClicked() override { record(QStringLiteral("onBtnCompressorClicked")); }
-    void onBtnPorductClicked() override { record(QStringLiteral("onBtnPorductClicked")); }
-    void onBtnEnhancerClicked() override { record(QStringLiteral("onBtnEnhancerClicked")); }
+    // Recorded as "showPage Converter".
+    void showPage(PageKind kind) override;
     void onHomePageBtnClicked(int nPageType, bool openFile, bool openAudioSetting) override;
     void addFileToConverter(const QString &fileName) override;
     void addFileToCompressor(const QString &fileName) override;

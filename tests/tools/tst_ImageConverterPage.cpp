@@ -146,7 +146,7 @@ private slots:
         for (int i = 0; i < suffixes.size(); ++i)
             files << path;
         addFiles(files);
-        QCOMPARE(m_window->callsOf("onBtnImageConverterClicked").size(), suffixes.size());
+        QCOMPARE(m_window->callsOf("showPage ImageConverter").size(), suffixes.size());
         for (int i = 0; i < suffixes.size(); ++i) {
             static_cast<IImageOutputFormatChangable *>(rowAt(i))->onImageOutputFormatChanged(
                 formatOf(suffixes.at(i)));

@@ -2,6 +2,7 @@
 
 #include "core/Config.h"
 #include "core/FennetTranslatorManage.h"
+#include "formats/ui/OutputFormatDialog.h"
 #include "jobs/JobManager.h"
 #include "tests/support/FakeTools.h"
 #include "tests/support/FakeTranslator.h"
@@ -142,6 +143,32 @@ private slots:
         QCOMPARE(path->cursorPosition(), 0);
         QVERIFY(openFolder->toolTip().contains("Open Folder"));
         QVERIFY(openFolder->toolTip() != "Open Folder");
+    }
+
+    void outputFormatChooserOpensAboveItsButton_data()
+    {
+        QTest::addColumn<PageMaker>("make");
+        QTest::newRow("converter") << PageMaker([] { return new AVConverterPage; });
+        QTest::newRow("trimmer") << PageMaker([] { return new AVTrimmerPage; });
+        QTest::newRow("merger") << PageMaker([] { return new AVMergerPage; });
+    }
+
+    // The one chooser opens for the whole list just above the page's format button, their
+    // left edges in line, wherever the button sits in its page.
+    void outputFormatChooserOpensAboveItsButton()
+    {
+        QFETCH(PageMaker, make);
+        QVERIFY(showPage(make));
+        auto *formatButton = m_page->findChild<QPushButton *>("btnSelectOutputFormat");
+        QVERIFY(formatButton && formatButton->isVisible());
+        OutputFormatDialog *chooser = OutputFormatDialog::instance();
+        QTest::mouseClick(formatButton, Qt::LeftButton);
+        QTRY_VERIFY(chooser->isVisible());
+        const QPoint button = formatButton->mapToGlobal(QPoint(0, 0));
+        const QPoint at = chooser->mapToGlobal(QPoint(0, 0));
+        chooser->hide();
+        QCOMPARE(at.x(), button.x());
+        QCOMPARE(at.y() + chooser->height(), button.y());
     }
 
     void badgeOnlyForThePagesOwnRecords_data()

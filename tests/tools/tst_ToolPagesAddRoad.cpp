@@ -51,20 +51,20 @@ private:
     {
         const QString media = "This folder has no supported audio or video.";
         return {
-            { "converter", maker<AVConverterPage>(), "onBtnConverterClicked", { m_video, m_song },
+            { "converter", maker<AVConverterPage>(), "showPage Converter", { m_video, m_song },
                 media, m_text },
-            { "compressor", maker<AVCompressorPage>(), "onBtnCompressorClicked",
-                { m_video, m_song }, media, m_text },
-            { "trimmer", maker<AVTrimmerPage>(), "onBtnTrimmerClicked", { m_video, m_song }, media,
+            { "compressor", maker<AVCompressorPage>(), "showPage Compressor", { m_video, m_song },
+                media, m_text },
+            { "trimmer", maker<AVTrimmerPage>(), "showPage Trimmer", { m_video, m_song }, media,
                 m_text },
-            { "merger", maker<AVMergerPage>(), "onBtnMergerClicked", { m_video, m_secondVideo },
-                media, m_song },
-            { "video to gif", maker<VideoToGifPage>(), "onBtnVideoToGifClicked",
+            { "merger", maker<AVMergerPage>(), "showPage Merger", { m_video, m_secondVideo }, media,
+                m_song },
+            { "video to gif", maker<VideoToGifPage>(), "showPage VideoToGif",
                 { m_video, m_secondVideo }, media, m_song },
-            { "image converter", maker<ImageConverterPage>(), "onBtnImageConverterClicked",
+            { "image converter", maker<ImageConverterPage>(), "showPage ImageConverter",
                 { m_photo, m_picture }, "This folder has no supported image.", m_video },
-            { "enhancer", maker<AVEnhancerPage>(), "onBtnEnhancerClicked", { m_song, m_voice },
-                media, m_video },
+            { "enhancer", maker<AVEnhancerPage>(), "showPage Enhancer", { m_song, m_voice }, media,
+                m_video },
         };
     }
 

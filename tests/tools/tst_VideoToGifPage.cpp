@@ -107,7 +107,7 @@ private slots:
         button("btnAddFiles")->click();
         QTRY_VERIFY_WITH_TIMEOUT(failureDialog(), 60000);
         QCOMPARE(list()->count(), 1);
-        QCOMPARE(m_window->callsOf("onBtnVideoToGifClicked").size(), 1);
+        QCOMPARE(m_window->callsOf("showPage VideoToGif").size(), 1);
         QVERIFY(!m_cutDialog->calls.contains("show"));
         failureDialog()->close();
         QTRY_VERIFY(m_cutDialog->calls.contains("show"));

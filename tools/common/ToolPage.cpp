@@ -1,9 +1,7 @@
 #include "tools/common/ToolPage.h"
 
-#include "core/FileUtils.h"
 #include "core/StoragePath.h"
 #include "core/TextUtils.h"
-#include "core/ui/FileDialogs.h"
 #include "core/ui/IMainWindow.h"
 #include "finished/FinishedWd.h"
 #include "formats/ui/OutputFormatDialog.h"
@@ -12,25 +10,22 @@
 #include "media/intake/AddFileDialog.h"
 #include "media/intake/AddFileFailedDialog.h"
 #include "media/intake/AddFileWd.h"
-#include "media/intake/IAddFileCancelDelegate.h"
 #include "media/intake/MediaAddRoad.h"
+#include "tools/common/AddsUnderWay.h"
+#include "tools/common/ArrivalQueue.h"
+#include "tools/common/HoverIcons.h"
+#include "tools/common/OutputFolderBar.h"
 #include "tools/common/ToolListWidget.h"
 #include "tools/common/ToolRowWidget.h"
-#include "widgets/DesktopOpen.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/QuestionDialog.h"
 #include "widgets/StdButton.h"
 
-#include <QBoxLayout>
 #include <QButtonGroup>
-#include <QCoreApplication>
 #include <QDropEvent>
-#include <QElapsedTimer>
-#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QTimer>
 
 #include <memory>
@@ -69,69 +64,8 @@ QString fileFilterOf(ToolPage::PageFiles files)
 
 const char *const kBadgeColour = "#FF5555";
 const QRect kBadgeRect(19, 4, 8, 8);
-// How long one pass of the event loop places arrived rows before the window answers again.
-const int kArrivalPassMs = 40;
-
-bool holds(QLayoutItem *item, const QWidget *widget)
-{
-    if (item->widget())
-        return item->widget() == widget;
-    QLayout *nested = item->layout();
-    for (int i = 0; nested && i < nested->count(); ++i) {
-        if (holds(nested->itemAt(i), widget))
-            return true;
-    }
-    return false;
-}
-
-// The field, and every box and nested layout holding it up to the page, take the width the window
-// gives the page's row: the forms' spacers beside them keep only their own size then.
-void stretchUpToPage(QWidget *field, QWidget *page)
-{
-    field->setMaximumWidth(QWIDGETSIZE_MAX);
-    for (QWidget *w = field; w && w != page; w = w->parentWidget()) {
-        QWidget *holder = w->parentWidget();
-        if (!holder)
-            break;
-        for (QBoxLayout *row : holder->findChildren<QBoxLayout *>()) {
-            if (row->direction() != QBoxLayout::LeftToRight
-                && row->direction() != QBoxLayout::RightToLeft)
-                continue;
-            for (int i = 0; i < row->count(); ++i) {
-                if (holds(row->itemAt(i), w))
-                    row->setStretch(i, 1);
-            }
-        }
-    }
-}
 
 } // namespace
-
-// The page's parses under way. Adds arrive together (hand-overs one after another, drops in
-// quick succession) and share the page's one progress dialog, whose Cancel stands for them all.
-class AddsUnderWay : public QObject, public IAddFileCancelDelegate
-{
-public:
-    using QObject::QObject;
-
-    void add(QObject *worker) { m_workers.append(worker); }
-    void remove(QObject *worker)
-    {
-        m_workers.removeAll(worker);
-        m_workers.removeAll(nullptr);
-    }
-    bool isEmpty() const { return m_workers.isEmpty(); }
-    void cancel() override
-    {
-        for (const QPointer<QObject> &worker : qAsConst(m_workers)) {
-            if (auto *delegate = dynamic_cast<IAddFileCancelDelegate *>(worker.data()))
-                delegate->cancel();
-        }
-    }
-
-private:
-    QList<QPointer<QObject>> m_workers;
-};
 
 ToolPage::ToolPage(QWidget *parent)
     : QWidget(parent)
@@ -163,8 +97,13 @@ void ToolPage::setUpSkeleton(const Form &form, Database::ConvertType convertType
     ui.page_finished->setAddFilePicture(picture);
     ui.page_finished->setAddFileTitle(title);
 
-    for (QWidget *watched : { ui.btnChangeFolder, ui.btnOpenFolder, ui.btnClearList })
-        watched->installEventFilter(this);
+    auto *hoverIcons = new HoverIcons(this);
+    hoverIcons->follow(ui.btnChangeFolder, QStringLiteral(":/image/change_folder.png"),
+        QStringLiteral(":/image/change_folder_hover.png"));
+    hoverIcons->follow(ui.btnOpenFolder, QStringLiteral(":/image/center.bottom.selectfolder.png"),
+        QStringLiteral(":/image/center.bottom.selectfolder.hover.png"));
+    hoverIcons->follow(ui.btnClearList, QStringLiteral(":/image/center.top.clearlist.png"),
+        QStringLiteral(":/image/center.top.clearlist.hover.png"), HoverIcons::WhenEnabled);
 
     m_tabGroup = new QButtonGroup(this);
     m_tabGroup->setExclusive(true);
@@ -174,13 +113,8 @@ void ToolPage::setUpSkeleton(const Form &form, Database::ConvertType convertType
     ui.btnFinished->setCheckable(true);
     ui.btnProcessing->setChecked(true);
 
-    showOutputFolder(StoragePath::outputDir());
-    stretchUpToPage(ui.path_edit, this);
-    showFieldFocusOnItsBox(ui.path_edit);
-    ui.btnChangeFolder->setToolTip(toolTipRichText(pageText("Change Folder")));
-    ui.btnOpenFolder->setToolTip(toolTipRichText(pageText("Open Folder")));
-    ui.btnChangeFolder->setStyleSheet(borderlessButtonStyleSheet());
-    ui.btnOpenFolder->setStyleSheet(borderlessButtonStyleSheet());
+    new OutputFolderBar(this, ui.path_edit, ui.btnChangeFolder, ui.btnOpenFolder,
+        { pageText("Change Folder"), pageText("Open Folder") });
     ui.btnConvertAll->setText(pageText(m_setup.convertAll));
     ui.btnConvertAll->setEnabled(false);
 
@@ -197,23 +131,24 @@ void ToolPage::setUpSkeleton(const Form &form, Database::ConvertType convertType
     connect(ui.page_finished, &FinishedWd::sFileDropped, this, &ToolPage::onFileDropped);
     connect(ui.list, &ToolListWidget::sFileDropped, this, &ToolPage::onFileDropped);
     connect(ui.list, &ToolListWidget::sItemRemoved, this, &ToolPage::updateUI);
-    connect(StoragePath::instance(), &StoragePath::sStoragePathChanged, this,
-        &ToolPage::showOutputFolder);
     connect(Database::instance(), &Database::sConvertHistoryItemAdded, this,
         [this](const Database::ConvertHistoryItem &item) {
             if (item.convert_type == m_form.page_finished->convertType())
                 showFinishedBadge(true);
         });
     connect(ui.btnFinished, &QPushButton::clicked, this, [this] { showFinishedBadge(false); });
-    connect(ui.btnChangeFolder, &QPushButton::clicked, this, &ToolPage::onBtnChangeFolderClicked);
-    connect(ui.btnOpenFolder, &QPushButton::clicked, this,
-        [this] { DesktopOpen::openFolder(StoragePath::outputDir(), window()); });
     connect(JobManager::instance(), &JobManager::jobStateChanged, this, &ToolPage::updateUI);
 
     ui.page_finished->loadConvertHistory(setup.convertType);
     // The page has no parent yet when the main window builds it, so this is the page itself.
     m_addFileDialog = new AddFileDialog(window());
     m_addsUnderWay = new AddsUnderWay(this);
+    m_arrivals = new ArrivalQueue(
+        [this] {
+            m_form.list->scrollToBottom();
+            updateUI();
+        },
+        this);
 }
 
 void ToolPage::showAddPanel(bool show)
@@ -226,12 +161,6 @@ void ToolPage::showAddPanel(bool show)
     }
     m_form.page_processing_add_file->setVisible(show);
     m_form.page_processing_list->setVisible(!show);
-}
-
-void ToolPage::showOutputFolder(const QString &folder)
-{
-    m_form.path_edit->setText(folder);
-    m_form.path_edit->setCursorPosition(0);
 }
 
 void ToolPage::showFinishedBadge(bool show)
@@ -301,43 +230,7 @@ void ToolPage::addFiles(const QStringList &fileOrFolderList, bool openSetting)
 
 void ToolPage::queueArrival(const std::function<void()> &step)
 {
-    m_arrivals.append(step);
-    schedulePlacing();
-}
-
-void ToolPage::schedulePlacing()
-{
-    if (m_placingScheduled)
-        return;
-    m_placingScheduled = true;
-    QTimer::singleShot(0, this, &ToolPage::placeArrivals);
-}
-
-void ToolPage::placeArrivals()
-{
-    // A step may open a modal dialog (a trim dialog at the end of an add): what is left, and
-    // what arrives meanwhile, is placed by passes inside its loop, from the same queue in order.
-    m_placingScheduled = false;
-    QElapsedTimer pass;
-    pass.start();
-    ++m_placing;
-    while (!m_arrivals.isEmpty() && pass.elapsed() < kArrivalPassMs) {
-        const std::function<void()> step = m_arrivals.takeFirst();
-        if (!m_arrivals.isEmpty())
-            schedulePlacing();
-        step();
-    }
-    --m_placing;
-    showPlacedRows();
-}
-
-void ToolPage::showPlacedRows()
-{
-    if (!m_rowsPlaced)
-        return;
-    m_rowsPlaced = false;
-    m_form.list->scrollToBottom();
-    updateUI();
+    m_arrivals->queue(step);
 }
 
 void ToolPage::parseStarted(QObject *worker)
@@ -349,7 +242,7 @@ void ToolPage::parseStarted(QObject *worker)
 void ToolPage::endParse(QObject *worker, const QStringList &unsupported,
     const QStringList &cantParse, const QList<QPointer<QWidget>> &rows)
 {
-    showPlacedRows();
+    m_arrivals->showPlacedRows();
     m_addsUnderWay->remove(worker);
     if (m_addsUnderWay->isEmpty())
         m_addFileDialog->hide();
@@ -386,15 +279,13 @@ void ToolPage::placeParsedFile(const AVFileParseWorker::AVFileInfo &fileInfo, bo
 void ToolPage::beginAddedRow()
 {
     if (IMainWindow *window = IMainWindow::instance())
-        (window->*m_setup.showPage)();
+        window->showPage(m_setup.page);
     m_form.btnProcessing->click();
 }
 
 void ToolPage::endAddedRow(QWidget *row, bool openSetting)
 {
-    m_rowsPlaced = true;
-    if (m_placing == 0)
-        showPlacedRows();
+    m_arrivals->rowPlaced();
     if (!openSetting)
         return;
     // Once the new row has painted; a row removed before then opens nothing.
@@ -531,10 +422,8 @@ void ToolPage::onBtnSelectOutputFormatClicked()
     if (!m_outputFormatButton)
         return;
     OutputFormatDialog *chooser = OutputFormatDialog::instance();
-    QPoint at = m_outputFormatButton->mapToGlobal(m_outputFormatButton->pos());
-    at.rx() -= 120;
-    at.setY(at.y() - chooser->height() - 10);
-    chooser->move(at);
+    // Just above its button, their left edges in line.
+    chooser->move(m_outputFormatButton->mapToGlobal(QPoint(0, -chooser->height())));
     chooser->setOutputFormatChangable(nullptr);
     chooser->show();
 }
@@ -563,56 +452,6 @@ void ToolPage::onOutputFormatChanged(AVOutputFormat fmt)
     if (m_outputFormatButton)
         m_outputFormatButton->setText(fmt.displayText());
     m_outputFormat = fmt;
-}
-
-void ToolPage::onBtnChangeFolderClicked()
-{
-    const QString folder = chooseDirectory(this, QString(), StoragePath::outputDir());
-    if (folder.isEmpty())
-        return;
-    if (warnIfNotWritable(folder, this, QCoreApplication::applicationName()))
-        return;
-    StoragePath::setOutputDir(folder);
-}
-
-void ToolPage::showFieldFocusOnItsBox(QLineEdit *field)
-{
-    // The folder field has no border: the rounded box around it and its button looks like the
-    // field, so the box shows the field's focus ring, the colour fields take when focused.
-    QWidget *box = field->parentWidget();
-    box->setStyleSheet(box->styleSheet()
-        + QStringLiteral("\n#%1[fieldFocus=\"true\"] { border: 1px solid #7419E3; }")
-              .arg(box->objectName()));
-    field->installEventFilter(this);
-}
-
-bool ToolPage::eventFilter(QObject *watched, QEvent *event)
-{
-    const QEvent::Type type = event->type();
-    if (watched == m_form.path_edit && (type == QEvent::FocusIn || type == QEvent::FocusOut)) {
-        QWidget *box = m_form.path_edit->parentWidget();
-        box->setProperty("fieldFocus", type == QEvent::FocusIn);
-        box->style()->unpolish(box);
-        box->style()->polish(box);
-        box->update();
-    }
-    if (type != QEvent::Enter && type != QEvent::Leave)
-        return QWidget::eventFilter(watched, event);
-    const bool enter = type == QEvent::Enter;
-    if (watched == m_form.btnOpenFolder) {
-        m_form.btnOpenFolder->setIcon(
-            QIcon(enter ? QStringLiteral(":/image/center.bottom.selectfolder.hover.png")
-                        : QStringLiteral(":/image/center.bottom.selectfolder.png")));
-    } else if (watched == m_form.btnChangeFolder) {
-        m_form.btnChangeFolder->setIcon(
-            QIcon(enter ? QStringLiteral(":/image/change_folder_hover.png")
-                        : QStringLiteral(":/image/change_folder.png")));
-    } else if (watched == m_form.btnClearList && m_form.btnClearList->isEnabled()) {
-        m_form.btnClearList->setIcon(
-            QIcon(enter ? QStringLiteral(":/image/center.top.clearlist.hover.png")
-                        : QStringLiteral(":/image/center.top.clearlist.png")));
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void ToolPage::changeEvent(QEvent *event)

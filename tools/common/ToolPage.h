@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Database.h"
+#include "core/ui/IMainWindow.h"
 #include "formats/AVOutputFormat.h"
 #include "media/intake/AVFileParseWorker.h"
 
@@ -16,8 +17,8 @@ class AddFileDialog;
 class AddFileFailedDialog;
 class AddFileWd;
 class AddsUnderWay;
+class ArrivalQueue;
 class FinishedWd;
-class IMainWindow;
 class QButtonGroup;
 class QDropEvent;
 class QLineEdit;
@@ -31,6 +32,8 @@ class ToolRowWidget;
 // its badge, the empty-state panel, the ways files come in (pickers, the add menu, drops, the
 // parse behind the progress dialog, the failure dialog), the output-folder line and its chooser,
 // Convert All / Cancel All, Clear List on both tabs, the hover icons and the language change.
+// The intake queue (ArrivalQueue, AddsUnderWay), the output-folder line (OutputFolderBar) and
+// the hover icons (HoverIcons) are pieces of their own that the page sets up.
 // A page hands over the parts of its form, says how a parsed file becomes its row, and gives its
 // texts through the virtual functions below, so they stay in the page's translation context.
 class ToolPage : public QWidget
@@ -153,7 +156,7 @@ protected:
         // without a video stream.
         PageFiles files;
         // Brings the page up in the main window when a file arrives.
-        void (IMainWindow::*showPage)();
+        IMainWindow::PageKind page;
     };
     // The setup of the page whose history is convertType; one table holds every page's.
     static const Setup &setupOf(Database::ConvertType convertType);
@@ -209,7 +212,6 @@ protected:
     // Parses with the shared road; openSetting marks the rows for openRowSetting.
     void addFiles(const QStringList &fileOrFolderList, bool openSetting);
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -219,14 +221,7 @@ private:
         const std::function<void(const AVOutputFormat &)> &forAll, QPushButton *button);
     void placeParsedFile(const AVFileParseWorker::AVFileInfo &fileInfo, bool openSetting,
         QList<QPointer<QWidget>> *rowsOfAdd);
-    void schedulePlacing();
-    void placeArrivals();
-    // Scrolls to the rows placed since the last time and brings the buttons up to date.
-    void showPlacedRows();
     void showAddPanel(bool show);
-    void showOutputFolder(const QString &folder);
-    void showFieldFocusOnItsBox(QLineEdit *field);
-    void onBtnChangeFolderClicked();
     void clearProcessingList();
     void clearFinishedList();
 
@@ -240,9 +235,5 @@ private:
     AVOutputFormat m_outputFormat;
     std::unique_ptr<void, void (*)(void *)> m_pageForm { nullptr, nullptr };
     std::function<void(QWidget *page)> m_retranslate;
-    QList<std::function<void()>> m_arrivals;
-    bool m_placingScheduled = false;
-    // Passes under way, one inside another while a step's dialog runs its own loop.
-    int m_placing = 0;
-    bool m_rowsPlaced = false;
+    ArrivalQueue *m_arrivals = nullptr;
 };

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/DatabaseMemory.h"
+
+#include <QMutex>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantMap>
+
+class QSqlQuery;
+
+// The store's connection to its file and what it does while another process holds that file:
+// the first statement that finds the file held waits a moment, after that nothing waits until
+// the file is free again; settings are answered from memory and writes are kept, in order,
+// until they can reach the file. Writers take the mutex around what they change.
+class DatabaseStore
+{
+public:
+    using Outcome = DatabaseMemory::Outcome;
+
+    explicit DatabaseStore(const QString &connectionName);
+    ~DatabaseStore();
+
+    // Opens (or creates, owner-only) the file and brings it up to date, or starts out held.
+    void open(const QString &filePath);
+
+    QSqlDatabase &db() { return m_db; }
+    QMutex &mutex() { return m_mutex; }
+    DatabaseMemory &memory() { return m_memory; }
+    bool isHeld() const { return m_held; }
+    QString setAsideFile() const { return m_setAsideFile; }
+    // Whether an empty setting is really unset: not so while the file is held and its settings
+    // were never read, when every setting reads empty.
+    bool knowsConfig() const { return !m_held || m_memory.knowsAll(); }
+
+    // Runs statement with values bound by name. A file held elsewhere makes the store held.
+    Outcome run(QSqlQuery &query, const QString &statement, const QVariantMap &values = {});
+    // Runs write at once, or keeps it while the file is held; true when it ran.
+    bool write(const DatabaseMemory::Write &write);
+    // Brings the file up to date and runs the kept writes once nobody else holds it.
+    bool release();
+    // The last chance of the writes kept while the file is held, before they go with the
+    // process: waits once more and says what could not be stored.
+    void storeKeptWrites();
+
+    bool readConfig(const QString &key, QString *value);
+    // Updates the key's row, or adds one when there is none.
+    Outcome storeConfig(const QString &key, const QString &value);
+
+    // Qt binds a null text as SQL NULL, which the NOT NULL columns refuse: the whole row would
+    // be lost for one unset field.
+    static QString text(const QString &value);
+
+private:
+    // Moves an existing file that is no usable database aside. A file held elsewhere stays
+    // and the store starts out held.
+    void setAsideIfUnusable(const QString &filePath);
+    void hold(const QString &what);
+    void setBusyTimeout(int ms);
+
+    QSqlDatabase m_db;
+    QString m_connectionName;
+    QMutex m_mutex;
+    QString m_setAsideFile;
+    DatabaseMemory m_memory;
+    bool m_held = false;
+    bool m_upToDate = false;
+};
