@@ -10,6 +10,10 @@
 //   bench_gui_ping history [count]     history records whose output files are gone, at start
 //   bench_gui_ping folder [count]      half-second WAV files added by folder on the enhancer,
 //                                      as Add Folder does; the program's memory beside it
+//
+// With QT_NO_GLIB=1 it also prints the GUI thread's longest work between two waits for events,
+// in CPU and in time, which tells work that holds the window up from a machine that gives it no
+// core.
 
 #include "app/IPCServer.h"
 #include "app/MainWindow.h"
@@ -27,6 +31,7 @@
 #include "tools/common/ToolListWidget.h"
 #include "tools/common/ToolPage.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -39,6 +44,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -46,6 +52,70 @@ namespace {
 using bench::barePing;
 using bench::memoryMiB;
 using bench::PingProbe;
+
+// The GUI thread's longest stretch of work between two waits for events: a ping answered late
+// was either held up by such work or by a machine that gave the thread no core meanwhile, and
+// the two figures tell which.
+class GuiWork
+{
+public:
+    GuiWork()
+    {
+        QAbstractEventDispatcher *events = QAbstractEventDispatcher::instance();
+        QObject::connect(events, &QAbstractEventDispatcher::awake, events, [this] { begin(); });
+        QObject::connect(
+            events, &QAbstractEventDispatcher::aboutToBlock, events, [this] { end(); });
+    }
+    void countFromNow() { m_longestCpuMs = m_longestWallMs = m_wallOfLongestCpuMs = 0; }
+    QString text() const
+    {
+        // Qt's GLib event loop tells of its waking only for posted events.
+        if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
+            return QStringLiteral("longest work between waits for events: run with QT_NO_GLIB=1 "
+                                  "to measure it");
+        return QStringLiteral("longest work between waits for events: %1 ms on the CPU (in %2 "
+                              "ms); longest in time: %3 ms")
+            .arg(m_longestCpuMs, 0, 'f', 1)
+            .arg(m_wallOfLongestCpuMs, 0, 'f', 1)
+            .arg(m_longestWallMs, 0, 'f', 1);
+    }
+
+private:
+    static double threadCpuMs()
+    {
+        timespec now {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+    }
+    void begin()
+    {
+        if (m_busy)
+            return;
+        m_busy = true;
+        m_wall.start();
+        m_cpuAtBegin = threadCpuMs();
+    }
+    void end()
+    {
+        if (!m_busy)
+            return;
+        m_busy = false;
+        const double wall = m_wall.nsecsElapsed() / 1e6;
+        const double cpu = threadCpuMs() - m_cpuAtBegin;
+        m_longestWallMs = qMax(m_longestWallMs, wall);
+        if (cpu > m_longestCpuMs) {
+            m_longestCpuMs = cpu;
+            m_wallOfLongestCpuMs = wall;
+        }
+    }
+
+    bool m_busy = false;
+    QElapsedTimer m_wall;
+    double m_cpuAtBegin = 0;
+    double m_longestCpuMs = 0;
+    double m_wallOfLongestCpuMs = 0;
+    double m_longestWallMs = 0;
+};
 
 int refusalsShown()
 {
@@ -161,6 +231,7 @@ int main(int argc, char *argv[])
     bench::waitUntil([&] { return window->isVisible(); }, 30000);
     PingProbe probe(quint32(window->winId()));
     probe.start();
+    GuiWork work;
 
     if (mode == "history") {
         const bool gone = bench::waitUntil(
@@ -178,6 +249,7 @@ int main(int argc, char *argv[])
         bench::waitUntil([] { return false; }, 3000);
         out << "the window's start: longest ping answer " << probe.longestMs() << " ms\n";
         probe.countFromNow();
+        work.countFromNow();
     }
     if (mode == "folder") {
         auto *page = window->findChild<ToolPage *>("audioEnhancerPage");
@@ -252,6 +324,7 @@ int main(int argc, char *argv[])
     out << "answers over 500 ms (sent at + waited, ms): " << probe.longWaits() << "; "
         << probe.unanswered() << " unanswered at the end; first ping at "
         << QString::number(probe.startedAt(), 'f', 3) << " s monotonic\n";
+    out << work.text() << "\n";
     out.flush();
     // The window's jobs and dialogs go with the process.
     ::_exit(0);
