@@ -25,7 +25,7 @@ QByteArray formValue(const QString &value)
 } // namespace
 
 ReportAnIssue::ReportAnIssue(QWidget *parent)
-    : QDialog(parent)
+    : FramelessDialog(parent)
     , m_ui(std::make_unique<Ui::ReportAnIssue>())
 {
     m_ui->setupUi(this);
@@ -41,9 +41,6 @@ ReportAnIssue::ReportAnIssue(QWidget *parent)
     m_btnClose->show();
     m_btnClose->setCursor(Qt::PointingHandCursor);
     m_btnClose->raise();
-
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
 
     m_loading.setParent(this);
     m_loading.hide();

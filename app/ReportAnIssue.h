@@ -1,8 +1,8 @@
 #pragma once
 
+#include "widgets/FramelessDialog.h"
 #include "widgets/LoadingWd.h"
 
-#include <QDialog>
 #include <QNetworkAccessManager>
 #include <memory>
 
@@ -16,7 +16,7 @@ class ReportAnIssue;
 // Reports a failed download or another problem to the support team: shows the facts of the
 // problem, asks for a description and a contact address, and posts both with the system facts
 // as a form to the report service, whose answer decides between a thank-you and an error line.
-class ReportAnIssue : public QDialog
+class ReportAnIssue : public FramelessDialog
 {
     Q_OBJECT
 

@@ -21,7 +21,7 @@ void setPictures(StdButton *button, const char *normal, const char *hover, const
 } // namespace
 
 VideoPreviewDialog::VideoPreviewDialog(QWidget *parent)
-    : QDialog(parent)
+    : FramelessDialog(parent, {}, Background::Opaque)
     , m_ui(new Ui::VideoPreviewDialog)
 {
     initUI();
@@ -34,7 +34,6 @@ VideoPreviewDialog::~VideoPreviewDialog() = default;
 void VideoPreviewDialog::initUI()
 {
     m_ui->setupUi(this);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setPictures(m_ui->btnClose, ":/image/nav_close@2x.png", ":/image/nav_close_hover_main@2x.png",
         ":/image/nav_close_hover_main@2x.png");
     m_ui->btnClose->setStyleSheet(borderlessButtonStyleSheet());

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "player/MPVPlayer.h"
+#include "widgets/FramelessDialog.h"
 
-#include <QDialog>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -17,7 +17,7 @@ class VideoPreviewDialog;
 // A frameless 900 x 600 window that plays one media file in an embedded player, with play and
 // pause, a seek slider, the elapsed and the total time, volume and mute, the file's name as its
 // title and a close button. A file without video shows a placeholder picture.
-class VideoPreviewDialog : public QDialog
+class VideoPreviewDialog : public FramelessDialog
 {
     Q_OBJECT
 

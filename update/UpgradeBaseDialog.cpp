@@ -2,7 +2,6 @@
 
 #include "widgets/DialogSeam.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QHash>
 
 namespace {
@@ -21,18 +20,15 @@ AnswerSeams &answerSeams()
 
 } // namespace
 
-UpgradeBaseDialog::UpgradeBaseDialog(QWidget *parent)
-    : QDialog(parent)
+UpgradeBaseDialog::UpgradeBaseDialog(QWidget *parent, Qt::WindowFlags extraFlags)
+    : FramelessDialog(parent, extraFlags)
 {
+    setDragArea(Qt::LeftButton);
 }
 
 void UpgradeBaseDialog::setShadowEffect(QWidget *card)
 {
-    auto *shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setBlurRadius(20);
-    shadow->setColor(QColor(0, 0, 0, 80));
-    shadow->setOffset(0, 4);
-    card->setGraphicsEffect(shadow);
+    setCardShadow(card, QColor(0, 0, 0, 80));
 }
 
 void UpgradeBaseDialog::setNextAnswer(const char *className, Answer answer)
@@ -73,22 +69,4 @@ void UpgradeBaseDialog::answer(Answer answer)
         accept();
     else
         reject();
-}
-
-void UpgradeBaseDialog::mousePressEvent(QMouseEvent *event)
-{
-    m_drag.press(this, event);
-    QWidget::mousePressEvent(event);
-}
-
-void UpgradeBaseDialog::mouseMoveEvent(QMouseEvent *event)
-{
-    m_drag.move(this, event);
-    QWidget::mouseMoveEvent(event);
-}
-
-void UpgradeBaseDialog::mouseReleaseEvent(QMouseEvent *event)
-{
-    m_drag.release();
-    QWidget::mouseReleaseEvent(event);
 }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "update/UpgradeWindowDrag.h"
+#include "widgets/FramelessDialog.h"
 
-#include <QDialog>
 #include <QStringList>
 
 // The base of the update dialogs: a card with a soft shadow on a frameless window that the
 // left mouse button drags.
-class UpgradeBaseDialog : public QDialog
+class UpgradeBaseDialog : public FramelessDialog
 {
     Q_OBJECT
 
@@ -19,7 +18,7 @@ public:
         Confirm, // the main button: "Update", "OK", "Yes"
     };
 
-    explicit UpgradeBaseDialog(QWidget *parent);
+    UpgradeBaseDialog(QWidget *parent, Qt::WindowFlags extraFlags);
 
     void setShadowEffect(QWidget *card);
 
@@ -41,11 +40,4 @@ protected:
     virtual void answer(Answer answer);
     // The text a test sees recorded for this dialog.
     virtual QString seamText() const { return QString(); }
-
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-
-private:
-    UpgradeWindowDrag m_drag;
 };

@@ -4,13 +4,11 @@
 #include "update/Upgrade.h"
 
 UpgradeChecking::UpgradeChecking(QWidget *parent)
-    : UpgradeBaseDialog(parent)
+    : UpgradeBaseDialog(parent, Qt::WindowMinimizeButtonHint)
     , m_ui(new Ui::UpgradeChecking)
 {
     m_ui->setupUi(this);
     setWindowTitle(tr("Check for Updates"));
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
     connect(m_ui->btnClose, &QPushButton::clicked, this, &UpgradeChecking::onCloseClicked);
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &UpgradeChecking::onCloseClicked);
     connect(

@@ -6,13 +6,11 @@
 #include "update/UpgradeProgressDlg.h"
 
 UpgradeDlg::UpgradeDlg(QWidget *parent)
-    : UpgradeBaseDialog(parent)
+    : UpgradeBaseDialog(parent, Qt::WindowMinimizeButtonHint)
     , m_ui(new Ui::UpgradeDlg)
 {
     m_ui->setupUi(this);
     setModal(true);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
     connect(m_ui->btnClose, &QPushButton::clicked, this, &UpgradeDlg::onCloseClicked);
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &UpgradeDlg::onCloseClicked);
     connect(m_ui->btnUpdate, &QPushButton::clicked, this, &UpgradeDlg::onUpdateClicked);

@@ -10,14 +10,11 @@
 #include <QKeyEvent>
 
 UpgradeForceDlg::UpgradeForceDlg(QWidget *parent)
-    : UpgradeBaseDialog(parent)
+    : UpgradeBaseDialog(parent, Qt::WindowMinimizeButtonHint | Qt::Popup)
     , m_ui(new Ui::UpgradeForceDlg)
 {
     m_ui->setupUi(this);
     setModal(true);
-    setWindowFlags(
-        windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::Popup);
-    setAttribute(Qt::WA_TranslucentBackground);
     connect(m_ui->updateBtn, &QPushButton::clicked, this, [this] { onUpdateClicked(); });
     connect(m_ui->closeBtn, &QPushButton::clicked, this, [this] { onCloseClicked(); });
     Upgrade::centerOnParentWidget(this);

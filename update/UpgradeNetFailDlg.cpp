@@ -8,15 +8,12 @@
 #include <QCloseEvent>
 
 UpgradeNetFailDlg::UpgradeNetFailDlg(QWidget *parent)
-    : UpgradeBaseDialog(parent)
+    : UpgradeBaseDialog(parent, Qt::WindowMinimizeButtonHint | Qt::Popup)
     , m_ui(new Ui::UpgradeNetFailDlg)
 {
     m_ui->setupUi(this);
     DialogText::holdWholeText(m_ui->textBrowser);
     setModal(true);
-    setWindowFlags(
-        windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::Popup);
-    setAttribute(Qt::WA_TranslucentBackground);
     connect(m_ui->closeBtn, &QPushButton::clicked, this, &UpgradeNetFailDlg::onCloseClicked);
     connect(m_ui->retryBtn, &QPushButton::clicked, this, &UpgradeNetFailDlg::onCloseClicked);
     connect(m_ui->clickHereDownloadBtn, &QPushButton::clicked, this,

@@ -8,10 +8,10 @@
 #include "widgets/DesktopOpen.h"
 #include "widgets/DialogFirstFocus.h"
 #include "widgets/DialogText.h"
+#include "widgets/FramelessDialog.h"
 
 #include <QDebug>
 #include <QFile>
-#include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
@@ -35,7 +35,7 @@ UpgradeProgressDlg::UpgradeProgressDlg(QWidget *parent)
     m_ui->setupUi(this);
     DialogText::holdWholeText(m_ui->textBrowser);
     DialogText::holdWholeText(m_ui->textBrowser_3);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    FramelessDialog::addFramelessFlags(this);
     setAttribute(Qt::WA_TranslucentBackground);
     m_ui->stackedWidget->setCurrentIndex(DownloadPage);
     m_ui->stackedWidget_2->setCurrentIndex(DownloadButtons);
@@ -54,11 +54,7 @@ UpgradeProgressDlg::UpgradeProgressDlg(QWidget *parent)
         [] { UpgradeInstall::openDownloadPage(); });
     startDownload(true);
     Upgrade::centerOnParentWidget(this);
-    auto *shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setBlurRadius(20);
-    shadow->setColor(QColor(0, 0, 0, 80));
-    shadow->setOffset(0, 4);
-    m_ui->objectWidget->setGraphicsEffect(shadow);
+    FramelessDialog::setCardShadow(m_ui->objectWidget, QColor(0, 0, 0, 80));
 }
 
 UpgradeProgressDlg::~UpgradeProgressDlg()
@@ -155,7 +151,7 @@ void UpgradeProgressDlg::onRetryBtnClicked()
         startDownload(false);
         return;
     }
-    setWindowFlags(windowFlags() & ~Qt::FramelessWindowHint);
+    FramelessDialog::setFrameless(this, false);
     showMinimized();
 }
 
@@ -197,16 +193,16 @@ void UpgradeProgressDlg::changeEvent(QEvent *event)
 
 void UpgradeProgressDlg::regainFramelessLook()
 {
-    if (windowFlags() & Qt::FramelessWindowHint) {
+    if (FramelessDialog::isFrameless(this)) {
         Upgrade::centerOnParentWidget(this);
         return;
     }
     // Back with the frame it got for the taskbar: frameless again, centred. Changing the flags
     // re-creates the window, which cannot happen inside its own show or state change.
     QTimer::singleShot(0, this, [this] {
-        if (windowFlags() & Qt::FramelessWindowHint)
+        if (FramelessDialog::isFrameless(this))
             return;
-        setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+        FramelessDialog::setFrameless(this, true);
         showNormal();
         Upgrade::centerOnParentWidget(this);
     });
@@ -214,7 +210,7 @@ void UpgradeProgressDlg::regainFramelessLook()
 
 void UpgradeProgressDlg::mousePressEvent(QMouseEvent *event)
 {
-    m_drag.press(this, event);
+    m_drag.press(this, event, Qt::LeftButton);
     QMainWindow::mousePressEvent(event);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "update/UpgradeWindowDrag.h"
 #include "update/http/HttpClient.h"
+#include "widgets/WindowDrag.h"
 
 #include <QMainWindow>
 
@@ -49,5 +49,5 @@ private:
     // The hash of the installer the manifest offered when this window opened.
     QString m_expectedSha256;
     ZelQt::HttpClient m_fileDownloader;
-    UpgradeWindowDrag m_drag;
+    WindowDrag m_drag;
 };

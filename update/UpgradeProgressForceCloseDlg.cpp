@@ -7,13 +7,11 @@
 #include <QGraphicsDropShadowEffect>
 
 UpgradeProgressForceCloseDlg::UpgradeProgressForceCloseDlg(QWidget *parent)
-    : UpgradeBaseDialog(parent)
+    : UpgradeBaseDialog(parent, Qt::WindowMinimizeButtonHint)
     , m_ui(new Ui::UpgradeProgressForceCloseDlg)
 {
     m_ui->setupUi(this);
     setModal(true);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
     auto *buttonShadow = new QGraphicsDropShadowEffect(this);
     buttonShadow->setBlurRadius(16);
     buttonShadow->setColor(QColor(0, 76, 0, 50));

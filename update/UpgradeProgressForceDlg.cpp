@@ -16,7 +16,7 @@
 #include <QTimer>
 
 UpgradeProgressForceDlg::UpgradeProgressForceDlg(QWidget *parent)
-    : UpgradeBaseDialog(parent)
+    : UpgradeBaseDialog(parent, Qt::WindowMinimizeButtonHint | Qt::Popup)
     , m_ui(new Ui::UpgradeProgressForceDlg)
     , m_expectedSha256(Upgrade::instance()->installerSha256())
 {
@@ -24,9 +24,6 @@ UpgradeProgressForceDlg::UpgradeProgressForceDlg(QWidget *parent)
     DialogText::holdWholeText(m_ui->textBrowser);
     DialogText::holdWholeText(m_ui->textBrowser_2);
     setModal(true);
-    setWindowFlags(
-        windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::Popup);
-    setAttribute(Qt::WA_TranslucentBackground);
     m_ui->stackedWidget->setCurrentIndex(0);
     m_ui->failedLabel->hide();
     m_ui->progressLabel->show();

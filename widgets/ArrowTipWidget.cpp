@@ -1,5 +1,7 @@
 #include "widgets/ArrowTipWidget.h"
 
+#include "widgets/FramelessDialog.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -10,7 +12,7 @@ ArrowTipWidget::ArrowTipWidget(QWidget *parent, bool /*flag*/)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    FramelessDialog::setFramelessFlags(this, Qt::Tool);
     m_label = new QLabel(this);
     m_label->setStyleSheet("font-size: 12px;color: #FFFFFF;");
     setFixedSize(150, 200);

@@ -1,5 +1,7 @@
 #include "widgets/AutoCloseFloatTipImpl.h"
 
+#include "widgets/FramelessDialog.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QHBoxLayout>
@@ -40,7 +42,7 @@ AutoCloseFloatTipImpl::AutoCloseFloatTipImpl(const QString &text, const QPixmap 
     inner->addWidget(m_textLabel, 1, Qt::AlignLeft | Qt::AlignVCenter);
 
     // No window type: with a parent the tip is a child drawn over it.
-    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    FramelessDialog::setFramelessFlags(this, Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
     // Nothing owns a tip without a parent; it goes when it closes.
     if (!parent)

@@ -1,7 +1,5 @@
 #include "widgets/BaseDialogEx.h"
 
-#include <QGraphicsDropShadowEffect>
-
 namespace {
 
 FramelessDialogCore::Look exLook()
@@ -38,9 +36,5 @@ void BaseDialogEx::maximizedStateChanged(bool maximized)
 
 void setWidgetDropShadow(QWidget *widget, qreal opacity)
 {
-    auto *effect = new QGraphicsDropShadowEffect(widget);
-    effect->setBlurRadius(20);
-    effect->setColor(QColor(0, 0, 0, int(opacity * 255)));
-    effect->setOffset(0, 4);
-    widget->setGraphicsEffect(effect);
+    FramelessDialog::setCardShadow(widget, QColor(0, 0, 0, int(opacity * 255)));
 }

@@ -1,5 +1,7 @@
 #include "widgets/ClickableSlider.h"
 
+#include "widgets/FramelessDialog.h"
+
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -8,7 +10,7 @@ ClickableSlider::ClickableSlider(QWidget *parent, quint16 handleLength)
     : QSlider(parent)
     , m_handleLength(handleLength)
 {
-    m_valueTip.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    FramelessDialog::setFramelessFlags(&m_valueTip, Qt::Tool);
     m_valueTip.setAttribute(Qt::WA_TranslucentBackground);
     m_hideTimer.setInterval(2000);
     connect(&m_hideTimer, &QTimer::timeout, this, [this] {

@@ -7,7 +7,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -29,12 +28,10 @@ bool isClosingKey(int key)
 } // namespace
 
 FramelessDialogCore::FramelessDialogCore(QWidget *parent, bool shadow, const Look &look)
-    : QDialog(parent)
+    : FramelessDialog(parent)
     , m_look(look)
     , m_shadow(shadow)
 {
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
     const FramelessDialogTree t = FramelessDialogTree::build(
         this, margin(), look.logo, QLatin1String(look.closeButtonSheet));
     m_centralWidget = t.centralWidget;
@@ -109,17 +106,8 @@ void FramelessDialogCore::setBorderRadius(int radius)
         sheet += QString::fromLatin1(m_look.roundedFrameSheet).arg(radius);
     }
     m_centralWidget->setStyleSheet(sheet);
-    if (m_shadow) {
-        // setGraphicsEffect deletes the effect it replaces, so repeated calls leave one.
-        auto *effect = new QGraphicsDropShadowEffect;
-        effect->setBlurRadius(20);
-        effect->setColor(QColor(200, 200, 200, 255));
-        effect->setOffset(0, 4);
-        if (m_look.shadowOnWindow)
-            setGraphicsEffect(effect);
-        else
-            m_centralWidget->setGraphicsEffect(effect);
-    }
+    if (m_shadow)
+        setCardShadow(m_look.shadowOnWindow ? this : m_centralWidget, QColor(200, 200, 200, 255));
 }
 
 void FramelessDialogCore::adjustToContent()
@@ -341,13 +329,20 @@ void FramelessDialogCore::mousePressEvent(QMouseEvent *event)
             m_resizeEdges = edges;
         }
     }
-    if (!m_resizing && !isMaximized() && m_movable && left
-        && event->pos().y() < m_titleHeight + ShadowMargin) {
-        m_dragging = true;
-        m_dragOffset = global - pos();
-    }
     event->accept();
-    QDialog::mousePressEvent(event);
+    FramelessDialog::mousePressEvent(event);
+}
+
+bool FramelessDialogCore::startsDrag(const QMouseEvent *event) const
+{
+    return m_shadow && !m_resizing && m_movable && event->button() == Qt::LeftButton
+        && event->pos().y() < m_titleHeight + ShadowMargin;
+}
+
+QPoint FramelessDialogCore::dragTarget(const QPoint &wanted) const
+{
+    return clampedDragPosition(
+        wanted, DialogScreens::primaryAvailable(), DialogScreens::totalScreenWidth());
 }
 
 void FramelessDialogCore::mouseMoveEvent(QMouseEvent *event)
@@ -366,22 +361,15 @@ void FramelessDialogCore::mouseMoveEvent(QMouseEvent *event)
                 resizedGeometry(m_pressGeometry, m_resizeEdges, global - m_pressPos, minimum));
         }
     }
-    if (m_movable && m_dragging) {
-        const QPoint p = clampedDragPosition(global - m_dragOffset,
-            DialogScreens::primaryAvailable(), DialogScreens::totalScreenWidth());
-        move(p);
-        m_dragOffset = (p + m_dragOffset) - pos();
-    }
     event->accept();
-    QDialog::mouseMoveEvent(event);
+    FramelessDialog::mouseMoveEvent(event);
 }
 
 void FramelessDialogCore::mouseReleaseEvent(QMouseEvent *event)
 {
-    m_dragging = false;
     m_resizing = false;
     event->accept();
-    QDialog::mouseReleaseEvent(event);
+    FramelessDialog::mouseReleaseEvent(event);
 }
 
 void FramelessDialogCore::mouseDoubleClickEvent(QMouseEvent *event)
@@ -397,12 +385,8 @@ void FramelessDialogCore::mouseDoubleClickEvent(QMouseEvent *event)
 
 void FramelessDialogCore::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && m_escapeButton) {
-        event->accept();
-        if (m_escapeButton->isEnabled())
-            m_escapeButton->click();
+    if (pressEscapeButton(event))
         return;
-    }
     // Without key closing, Esc still closes (through close(), so a pop-up that deletes itself
     // on close goes too); Return and Enter do nothing.
     if (event->key() == Qt::Key_Escape && (!m_keyClose || !m_escapeClose)) {
@@ -415,12 +399,12 @@ void FramelessDialogCore::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    QDialog::keyPressEvent(event);
+    FramelessDialog::keyPressEvent(event);
 }
 
 void FramelessDialogCore::focusOutEvent(QFocusEvent *event)
 {
     m_resizing = false;
-    m_dragging = false;
+    stopDrag();
     QDialog::focusOutEvent(event);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QAbstractButton>
-#include <QDialog>
+#include "widgets/FramelessDialog.h"
+
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
@@ -17,7 +17,7 @@ class QVBoxLayout;
 // dialog keeps a 20-pixel transparent band around its content and handles dragging by the
 // caption area, resizing at the edges and, when asked, closing on a press into the band itself;
 // without it, it only passes mouse events on. What differs between the bases is a Look.
-class FramelessDialogCore : public QDialog
+class FramelessDialogCore : public FramelessDialog
 {
     Q_OBJECT
 
@@ -56,8 +56,6 @@ public:
     void setKeyCloseEnabled(bool enabled);
     // Esc closes the dialog (on by default, whatever key closing says); off, Esc does nothing.
     void setEscapeCloseEnabled(bool enabled) { m_escapeClose = enabled; }
-    // Esc presses button instead (a Cancel that must tell someone), whatever the above says.
-    void setEscapeButton(QAbstractButton *button) { m_escapeButton = button; }
     // For pop-ups and menus: a press in any other window of the program closes it. Without a
     // window manager such a press moves no focus, so losing the focus alone would not.
     void setCloseOnPressElsewhere(bool close) { m_closeOnPressElsewhere = close; }
@@ -97,6 +95,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    bool startsDrag(const QMouseEvent *event) const override;
+    QPoint dragTarget(const QPoint &wanted) const override;
 
 private:
     void updateTitleStyle();
@@ -117,14 +117,11 @@ private:
     QPoint m_pressPos;
     QRect m_pressGeometry;
     bool m_movable = false;
-    bool m_dragging = false;
-    QPoint m_dragOffset;
     bool m_maximizeOnDoubleClick = false;
     int m_titleHeight = 30;
     bool m_titleVisible = true;
     bool m_keyClose = false;
     bool m_escapeClose = true;
-    QPointer<QAbstractButton> m_escapeButton;
     bool m_closeOnPressElsewhere = false;
     bool m_closeOnClickOutside = false;
     bool m_growOnShow = false;

@@ -60,6 +60,22 @@ void placeBorder(QWidget *window, const QRect &frame)
     }
 }
 
+QRegion fullyOpaqueRegion(const QImage &image)
+{
+    QImage bits(image.size(), QImage::Format_MonoLSB);
+    bits.setColor(0, QColor(Qt::white).rgb());
+    bits.setColor(1, QColor(Qt::black).rgb());
+    bits.fill(0);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) == 255)
+                bits.setPixel(x, y, 1);
+        }
+    }
+    return QRegion(QBitmap::fromImage(bits));
+}
+
 void removeBorder(QWidget *window)
 {
     for (QWidget *strip : borderOf(window))
@@ -120,6 +136,13 @@ QRegion OpaqueFrames::opaqueRegion(QWidget *window)
         strip->setAttribute(Qt::WA_WState_Hidden, false);
     for (QGraphicsEffect *effect : effects)
         effect->setEnabled(true);
+    // Only what is painted fully opaque: without a compositor the server shows a partly
+    // transparent pixel as its colour over black, so the soft edge of a rounded corner, and the
+    // shadow under it, would show as dark specks. A window painted only in translucent colours
+    // keeps its half-opaque outline rather than vanish.
+    const QRegion opaque = fullyOpaqueRegion(image);
+    if (!opaque.isEmpty())
+        return opaque;
     return QRegion(QBitmap::fromImage(image.createAlphaMask(Qt::ThresholdAlphaDither)));
 }
 

@@ -3,7 +3,7 @@
 #include "widgets/QFramelessHelper.h"
 
 QFramelessDialog::QFramelessDialog(QWidget *parent, bool resizable, bool shadow, bool nativeMode)
-    : QDialog(parent, Qt::WindowFlags())
+    : FramelessDialog(parent, {}, Background::Opaque)
 {
     m_helper = new QFramelessHelper(this, resizable, shadow, nativeMode, this);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QDialog>
+#include "widgets/FramelessDialog.h"
 
 class QFramelessHelper;
 
-// A QDialog without the system frame; its QFramelessHelper moves, resizes and shadows it.
-class QFramelessDialog : public QDialog
+// A dialog whose QFramelessHelper moves, resizes and shadows it.
+class QFramelessDialog : public FramelessDialog
 {
     Q_OBJECT
 

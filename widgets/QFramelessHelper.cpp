@@ -1,6 +1,7 @@
 #include "widgets/QFramelessHelper.h"
 
 #include "platform/WindowSystem.h"
+#include "widgets/FramelessDialog.h"
 #include "widgets/QDrawShadowHelper.h"
 
 #include <QAbstractButton>
@@ -50,7 +51,7 @@ QFramelessHelper::QFramelessHelper(
                                                          : "QWidget: ";
     qDebug().nospace() << kind << m_widget->windowFlags();
 
-    m_widget->setWindowFlags(m_widget->windowFlags() | Qt::FramelessWindowHint);
+    FramelessDialog::addFramelessFlags(m_widget);
     m_widget->installEventFilter(this);
 
     if (m_nativeMode) {

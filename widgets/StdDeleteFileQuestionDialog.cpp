@@ -10,7 +10,6 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
-#include <QMouseEvent>
 
 namespace {
 const char DefaultQuestion[]
@@ -18,7 +17,7 @@ const char DefaultQuestion[]
 } // namespace
 
 StdDeleteFileQuestionDialog::StdDeleteFileQuestionDialog(QWidget *parent)
-    : QDialog(parent)
+    : FramelessDialog(parent)
     , m_ui(std::make_unique<Ui::StdDeleteFileQuestionDialog>())
     , m_closeButton(new QPushButton(this))
     , m_text(QString::fromLatin1(DefaultQuestion))
@@ -27,8 +26,8 @@ StdDeleteFileQuestionDialog::StdDeleteFileQuestionDialog(QWidget *parent)
     m_formMinimumHeight = minimumHeight();
     applyFormStyleSheet(this, QStringLiteral("StdDeleteFileQuestionDialog"));
     showQuestion(m_ui->lblTitle->text());
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    setDragArea(Qt::AllButtons);
+    setEnterKeysIgnored(true);
 
     // The close button floats over the card's corner, outside the form and its layout.
     m_closeButton->setFixedSize(40, 40);
@@ -121,36 +120,13 @@ void StdDeleteFileQuestionDialog::setDeleteFileChecked(bool checked)
     m_ui->checkBox_alsoDeleteFile->setChecked(checked);
 }
 
-void StdDeleteFileQuestionDialog::mousePressEvent(QMouseEvent *event)
-{
-    m_pressPos = event->pos();
-    m_dragging = true;
-}
-
-void StdDeleteFileQuestionDialog::mouseMoveEvent(QMouseEvent *event)
-{
-    if (m_dragging)
-        move(geometry().topLeft() + (event->pos() - m_pressPos));
-}
-
-void StdDeleteFileQuestionDialog::mouseReleaseEvent(QMouseEvent *)
-{
-    m_dragging = false;
-}
-
 void StdDeleteFileQuestionDialog::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        event->accept();
-        return;
-    case Qt::Key_Escape:
+    if (event->key() == Qt::Key_Escape) {
         reject();
         return;
-    default:
-        QDialog::keyPressEvent(event);
     }
+    FramelessDialog::keyPressEvent(event);
 }
 
 void StdDeleteFileQuestionDialog::changeEvent(QEvent *event)

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QDialog>
 #include <QPoint>
 #include <memory>
 
 #include "widgets/DialogSeam.h"
+#include "widgets/FramelessDialog.h"
 
 class QPushButton;
 
@@ -15,7 +15,7 @@ class StdDeleteFileQuestionDialog;
 // The confirmation every deletion of finished files goes through: a question, "Also delete
 // the converted file" and "Cancel" / "Delete". Only "Delete" accepts; Return and Enter do
 // nothing, so a stray key press never deletes. The card moves with any mouse button.
-class StdDeleteFileQuestionDialog : public QDialog,
+class StdDeleteFileQuestionDialog : public FramelessDialog,
                                     public AnsweredInTests<StdDeleteFileQuestionDialog>
 {
     Q_OBJECT
@@ -37,9 +37,6 @@ public:
     int exec() override;
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -50,8 +47,6 @@ private:
 
     std::unique_ptr<Ui::StdDeleteFileQuestionDialog> m_ui;
     QPushButton *m_closeButton = nullptr;
-    QPoint m_pressPos;
-    bool m_dragging = false;
     QString m_text;
     // The form's own minimum height: a question of one or two lines needs no more.
     int m_formMinimumHeight = 0;

@@ -1,5 +1,7 @@
 #include "widgets/StdIconDropdown.h"
 
+#include "widgets/FramelessDialog.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,7 +21,7 @@ StdIconDropdown::StdIconDropdown(QWidget *parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     QWidget *popup = view()->window();
-    popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    FramelessDialog::setFramelessFlags(popup, Qt::Popup | Qt::NoDropShadowWindowHint);
     popup->setAttribute(Qt::WA_TranslucentBackground);
 
     QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);

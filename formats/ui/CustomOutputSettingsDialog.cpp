@@ -3,7 +3,6 @@
 #include <QGraphicsDropShadowEffect>
 #include <QIntValidator>
 #include <QKeyEvent>
-#include <QMouseEvent>
 
 #include "core/ui/FormStyle.h"
 #include "formats/CustomResolutions.h"
@@ -24,7 +23,7 @@ int readNumber(const QLineEdit *edit)
 } // namespace
 
 CustomOutputSettingsDialog::CustomOutputSettingsDialog(QWidget *parent)
-    : QDialog(parent)
+    : FramelessDialog(parent)
     , m_ui(std::make_unique<Ui::CustomOutputSettingsDialog>())
 {
     m_ui->setupUi(this);
@@ -37,8 +36,8 @@ CustomOutputSettingsDialog::CustomOutputSettingsDialog(QWidget *parent)
     shadow->setOffset(0, 0);
     shadow->setBlurRadius(10);
     m_ui->frame->setGraphicsEffect(shadow);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    setDragArea(Qt::AllButtons);
+    setEnterKeysIgnored(true);
 
     connect(
         m_ui->btnClose, &QPushButton::clicked, this, &CustomOutputSettingsDialog::onCancelClicked);
@@ -102,28 +101,4 @@ void CustomOutputSettingsDialog::onYesClicked()
 void CustomOutputSettingsDialog::onCancelClicked()
 {
     reject();
-}
-
-void CustomOutputSettingsDialog::mousePressEvent(QMouseEvent *event)
-{
-    m_dragStart = event->pos();
-    m_dragging = true;
-}
-
-void CustomOutputSettingsDialog::mouseMoveEvent(QMouseEvent *event)
-{
-    if (m_dragging)
-        move(pos() + (event->pos() - m_dragStart));
-}
-
-void CustomOutputSettingsDialog::mouseReleaseEvent(QMouseEvent * /*event*/)
-{
-    m_dragging = false;
-}
-
-void CustomOutputSettingsDialog::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Enter || event->key() == Qt::Key_Return)
-        return;
-    QDialog::keyPressEvent(event);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "widgets/FramelessDialog.h"
 #include <QPoint>
 
 #include <memory>
@@ -12,7 +12,7 @@ class CustomOutputSettingsDialog;
 }
 
 // A small frameless dialog in which the user types a width and a height.
-class CustomOutputSettingsDialog : public QDialog
+class CustomOutputSettingsDialog : public FramelessDialog
 {
     Q_OBJECT
 
@@ -35,15 +35,7 @@ public slots:
     void onYesClicked();
     void onCancelClicked();
 
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     std::unique_ptr<Ui::CustomOutputSettingsDialog> m_ui;
     QString m_suffix;
-    QPoint m_dragStart;
-    bool m_dragging = false;
 };

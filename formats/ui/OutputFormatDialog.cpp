@@ -94,7 +94,7 @@ OutputFormatDialog *OutputFormatDialog::instance()
 }
 
 OutputFormatDialog::OutputFormatDialog(QWidget *parent)
-    : QDialog(parent)
+    : FramelessDialog(parent, {}, Background::Opaque)
     , m_ui(std::make_unique<Ui::OutputFormatDialog>())
     , m_audioSuffix(QStringLiteral("MP3"))
     , m_videoSuffix(QStringLiteral("MP4"))
@@ -163,7 +163,7 @@ void OutputFormatDialog::initUi()
     shadow->setOffset(0, 0);
     m_ui->centerWidget->setGraphicsEffect(shadow);
 
-    setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    setFramelessFlags(this, Qt::Popup | Qt::NoDropShadowWindowHint);
     setAttribute(Qt::WA_NoMouseReplay);
     setAttribute(Qt::WA_TranslucentBackground);
 

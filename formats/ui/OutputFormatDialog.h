@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDialog>
 #include <QMap>
 #include <QPointer>
 #include <QVector>
@@ -9,6 +8,7 @@
 
 #include "formats/AVOutputFormat.h"
 #include "formats/IOutputFormatChangable.h"
+#include "widgets/FramelessDialog.h"
 
 class QButtonGroup;
 class QListWidget;
@@ -21,7 +21,7 @@ class OutputFormatDialog;
 // The one output-format chooser: a pop-up panel with Recently, Video, Audio, Device and Web
 // Video tabs. A pick goes to the receiver set before showing it, or out by signal when there is
 // none, and hides the pop-up.
-class OutputFormatDialog : public QDialog
+class OutputFormatDialog : public FramelessDialog
 {
     Q_OBJECT
 

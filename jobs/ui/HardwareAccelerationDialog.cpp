@@ -11,7 +11,7 @@ HardwareAccelerationDialog::HardwareAccelerationDialog(QWidget *parent)
     : BaseDialog(parent, true)
     , m_ui(std::make_unique<Ui::HardwareAccelerationDialog>())
 {
-    setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    setFramelessFlags(this, Qt::Popup | Qt::NoDropShadowWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setTitleVisible(false);
     setMovable(false);

@@ -6,19 +6,18 @@
 
 #include <QEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QSet>
 #include <QStandardItemModel>
 
 AddFileFailedDialog::AddFileFailedDialog(QWidget *parent)
-    : QDialog(parent)
+    : FramelessDialog(parent)
     , m_ui(std::make_unique<Ui::AddFileFailedDialog>())
 {
     m_ui->setupUi(this);
     // Without this a plain QWidget ignores the background of its style sheet.
     m_ui->widgetTitle->setAttribute(Qt::WA_StyledBackground, true);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    setDragArea(Qt::AllButtons);
+    setEnterKeysIgnored(true);
     connect(m_ui->btnClose, &QPushButton::clicked, this, &QDialog::close);
     connect(m_ui->btnYes, &QPushButton::clicked, this, &QDialog::close);
     m_ui->btnClose->setStyleSheet(borderlessButtonStyleSheet());
@@ -122,33 +121,6 @@ int AddFileFailedDialog::exec()
         return result;
     }
     return QDialog::exec();
-}
-
-void AddFileFailedDialog::mousePressEvent(QMouseEvent *event)
-{
-    m_pressPos = event->pos();
-    m_dragging = true;
-    QDialog::mousePressEvent(event);
-}
-
-void AddFileFailedDialog::mouseMoveEvent(QMouseEvent *event)
-{
-    if (m_dragging)
-        move(pos() + event->pos() - m_pressPos);
-    QDialog::mouseMoveEvent(event);
-}
-
-void AddFileFailedDialog::mouseReleaseEvent(QMouseEvent *event)
-{
-    m_dragging = false;
-    QDialog::mouseReleaseEvent(event);
-}
-
-void AddFileFailedDialog::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        return;
-    QDialog::keyPressEvent(event);
 }
 
 void AddFileFailedDialog::changeEvent(QEvent *event)

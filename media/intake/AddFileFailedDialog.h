@@ -1,8 +1,9 @@
 #pragma once
 
+#include "widgets/FramelessDialog.h"
+
 #include <QHash>
 
-#include <QDialog>
 #include <QPoint>
 #include <QStringList>
 
@@ -16,7 +17,7 @@ class AddFileFailedDialog;
 
 // Tells which of the files just added could not be taken, and why, after a parse worker has
 // finished. Frameless and translucent: only the rounded white card shows, dragged by any point.
-class AddFileFailedDialog : public QDialog
+class AddFileFailedDialog : public FramelessDialog
 {
     Q_OBJECT
 
@@ -42,18 +43,12 @@ public:
     int exec() override;
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     void showReasons();
 
     std::unique_ptr<Ui::AddFileFailedDialog> m_ui;
-    QPoint m_pressPos;
-    bool m_dragging = false;
     QStandardItemModel *m_model = nullptr;
     QString m_listed;
     QStringList m_unsupported;

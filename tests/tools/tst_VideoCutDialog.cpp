@@ -476,14 +476,16 @@ private slots:
         open(m_item.get());
         const QPoint start = m_dialog->pos();
         QTest::mousePress(m_dialog.get(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 100));
-        QMouseEvent moveLow(
-            QEvent::MouseMove, QPoint(350, 130), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        // Moves carry the pointer's place on the screen, as the window system's do.
+        QMouseEvent moveLow(QEvent::MouseMove, QPoint(350, 130),
+            m_dialog->mapToGlobal(QPoint(350, 130)), Qt::LeftButton, Qt::LeftButton,
+            Qt::NoModifier);
         QCoreApplication::sendEvent(m_dialog.get(), &moveLow);
         QTest::mouseRelease(m_dialog.get(), Qt::LeftButton, Qt::NoModifier, QPoint(350, 130));
         QCOMPARE(m_dialog->pos(), start);
         QTest::mousePress(m_dialog.get(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 20));
-        QMouseEvent moveTop(
-            QEvent::MouseMove, QPoint(350, 50), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent moveTop(QEvent::MouseMove, QPoint(350, 50),
+            m_dialog->mapToGlobal(QPoint(350, 50)), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(m_dialog.get(), &moveTop);
         QTest::mouseRelease(m_dialog.get(), Qt::LeftButton, Qt::NoModifier, QPoint(350, 50));
         QCOMPARE(m_dialog->pos(), start + QPoint(50, 30));

@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QMouseEvent>
 
 namespace {
 
@@ -59,7 +58,7 @@ void sendEvent(const char *name)
 } // namespace
 
 AVCompressorItemSettingsDialog::AVCompressorItemSettingsDialog(QWidget *parent)
-    : QDialog(parent)
+    : FramelessDialog(parent)
     , m_ui(new Ui::AVCompressorItemSettingsDialog)
 {
     registerMetaTypes();
@@ -73,8 +72,8 @@ AVCompressorItemSettingsDialog::AVCompressorItemSettingsDialog(QWidget *parent)
 
     fillFormats(videoFormats());
     m_ui->radioButton_high->setChecked(true);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    setDragArea(Qt::LeftButton, m_ui->widgetTitle, kDragZoneExtra);
+    setEnterKeysIgnored(true);
 
     connect(m_ui->btnClose, &QPushButton::clicked, this, &QWidget::close);
     connect(
@@ -341,34 +340,10 @@ void AVCompressorItemSettingsDialog::playPreview()
         player.exec();
 }
 
-void AVCompressorItemSettingsDialog::mousePressEvent(QMouseEvent *event)
+void AVCompressorItemSettingsDialog::dragged(const QPoint &delta)
 {
-    m_pressPosition = event->pos();
-    if (!m_dragging && event->button() == Qt::LeftButton
-        && event->pos().y() < m_ui->widgetTitle->height() + kDragZoneExtra)
-        m_dragging = true;
-}
-
-void AVCompressorItemSettingsDialog::mouseMoveEvent(QMouseEvent *event)
-{
-    if (!m_dragging)
-        return;
-    const QPoint offset = event->pos() - m_pressPosition;
-    move(geometry().topLeft() + offset);
-    m_ui->horizontalSlider->moveValueTip(offset);
-}
-
-void AVCompressorItemSettingsDialog::mouseReleaseEvent(QMouseEvent *event)
-{
-    Q_UNUSED(event)
-    m_dragging = false;
-}
-
-void AVCompressorItemSettingsDialog::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        return;
-    QDialog::keyPressEvent(event);
+    // The value tip is a window of its own: it goes along with the dialog.
+    m_ui->horizontalSlider->moveValueTip(delta);
 }
 
 void AVCompressorItemSettingsDialog::changeEvent(QEvent *event)

@@ -3,8 +3,8 @@
 #include "formats/AVOutputFormat.h"
 #include "jobs/CompressSetting.h"
 #include "jobs/FfmpegJob.h"
+#include "widgets/FramelessDialog.h"
 
-#include <QDialog>
 #include <QPoint>
 
 #include <functional>
@@ -18,7 +18,7 @@ class AVCompressorItemSettingsDialog;
 
 // The "Compression Setting" dialog: target size, quality and container for one file (file mode,
 // with a 20-second preview) or for the whole compressor list (list mode).
-class AVCompressorItemSettingsDialog : public QDialog
+class AVCompressorItemSettingsDialog : public FramelessDialog
 {
     Q_OBJECT
 
@@ -61,11 +61,8 @@ public slots:
     void onCompressJobStateChanged(int jobId, FfmpegJob::JobState jobState);
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void dragged(const QPoint &delta) override;
 
 private:
     void fillFormats(const QStringList &formats);
@@ -74,8 +71,6 @@ private:
     void playPreview();
 
     Ui::AVCompressorItemSettingsDialog *m_ui = nullptr;
-    QPoint m_pressPosition;
-    bool m_dragging = false;
     qint64 m_sourceSize = 0;
     QString m_previewPath;
     FfmpegJob m_previewJob;

@@ -90,7 +90,7 @@ void ImageOutputFormatDialog::initUI()
     setBorderRadius(4);
     setTitleHeight(0);
     setMovable(false);
-    setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    setFramelessFlags(this, Qt::Popup | Qt::NoDropShadowWindowHint);
     setAttribute(Qt::WA_NoMouseReplay);
     initImageTab();
     initRecentlyTable();

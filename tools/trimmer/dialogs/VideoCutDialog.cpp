@@ -13,7 +13,6 @@
 #include <QDebug>
 #include <QIntValidator>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 
@@ -37,7 +36,7 @@ VideoCutDialog *VideoCutDialog::instance()
 }
 
 VideoCutDialog::VideoCutDialog(QWidget *parent)
-    : QDialog(parent)
+    : FramelessDialog(parent, {}, Background::Opaque)
     , m_ui(new Ui::VideoCutDialog)
 {
     initUI();
@@ -54,7 +53,7 @@ VideoCutDialog::~VideoCutDialog()
 void VideoCutDialog::initUI()
 {
     m_ui->setupUi(this);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setDragArea(Qt::AllButtons, m_ui->widgetTitle);
 }
 
 void VideoCutDialog::initPlayer()
@@ -524,27 +523,6 @@ void VideoCutDialog::onCropValueEdit(QString text)
     m_cropContainer->setResizableGeometry(rect);
     onCropSizeChanged(m_cropContainer->resizableGeometry());
     GAnalytics::instance()->sendEvent(QStringLiteral("Trimmer_video_crop"));
-}
-
-void VideoCutDialog::mousePressEvent(QMouseEvent *event)
-{
-    m_dragOrigin = event->pos();
-    if (event->pos().y() < m_ui->widgetTitle->height())
-        m_dragging = true;
-    QDialog::mousePressEvent(event);
-}
-
-void VideoCutDialog::mouseMoveEvent(QMouseEvent *event)
-{
-    if (m_dragging)
-        move(pos() + event->pos() - m_dragOrigin);
-    QDialog::mouseMoveEvent(event);
-}
-
-void VideoCutDialog::mouseReleaseEvent(QMouseEvent *event)
-{
-    m_dragging = false;
-    QDialog::mouseReleaseEvent(event);
 }
 
 void VideoCutDialog::keyPressEvent(QKeyEvent *event)

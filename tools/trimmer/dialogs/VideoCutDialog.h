@@ -2,8 +2,8 @@
 
 #include "jobs/AVCutInfo.h"
 #include "player/MPVPlayer.h"
+#include "widgets/FramelessDialog.h"
 
-#include <QDialog>
 #include <QPoint>
 
 #include <cstdint>
@@ -22,7 +22,7 @@ class VideoCutDialog;
 // draws a crop frame over the preview and, for GIF rows, picks the GIF size. Save stores the
 // record in the list item that opened it and announces it; every row hears the announcement and
 // acts only on its own item.
-class VideoCutDialog : public QDialog
+class VideoCutDialog : public FramelessDialog
 {
     Q_OBJECT
 
@@ -76,9 +76,6 @@ public slots:
     void onSetVideoPosition(int64_t pos);
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -100,8 +97,6 @@ private:
     void refreshGifSizes();
 
     Ui::VideoCutDialog *m_ui;
-    QPoint m_dragOrigin;
-    bool m_dragging = false;
     ResizableWidgetContainer *m_cropContainer = nullptr;
     AVConverterListWidgetItem *m_listItem = nullptr;
     QString m_filePath;
