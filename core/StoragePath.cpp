@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QUrl>
 
 namespace {
 
@@ -125,12 +124,6 @@ QString StoragePath::defaultOutputDir()
 {
     return platform::moviesDir() + QLatin1Char('/') + QCoreApplication::applicationName()
         + QLatin1Char('/');
-}
-
-QString StoragePath::playerPageUrl()
-{
-    return QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QLatin1String("/player/"))
-        .toString();
 }
 
 QString StoragePath::snapshotFilePath(const QString &mediaPath)
