@@ -110,7 +110,7 @@ void IPCServer::startSubprocess()
     // leaves. Nothing waits for its end: the event loop collects it.
     m_companion = new platform::ToolRun;
     m_companion->setOutputForwarded(true);
-    if (!m_companion->start(companionPath(), arguments, kWaitMs)) {
+    if (!m_companion->start(companionPath(), arguments)) {
         qDebug() << "[qv][quorvan open subprocess failed !]";
         return;
     }

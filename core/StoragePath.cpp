@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QUrl>
 
 namespace {
 
@@ -111,12 +110,6 @@ QString StoragePath::defaultOutputDir()
 {
     return platform::moviesDir() + QLatin1Char('/') + QCoreApplication::applicationName()
         + QLatin1Char('/');
-}
-
-QString StoragePath::playerPageUrl()
-{
-    return QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QLatin1String("/player/"))
-        .toString();
 }
 
 QString StoragePath::snapshotFilePath(const QString &mediaPath)

@@ -22,7 +22,6 @@ public:
     static QString moviesDir();
     static QString musicDir();
     static QString defaultOutputDir();
-    static QString playerPageUrl();
     static QString snapshotFilePath(const QString &mediaPath);
 
     // Empty argument: reads the stored language code (the system language when nothing is

@@ -334,13 +334,6 @@ void EncoderCapabilities::learnLater(const QString &key, std::function<void()> w
     }));
 }
 
-void EncoderCapabilities::learnEncodersLater(const QStringList &encoders)
-{
-    for (const QString &encoder : encoders) {
-        learnLater(QStringLiteral("help|") + encoder, [this, encoder] { encoderHelp(encoder); });
-    }
-}
-
 void EncoderCapabilities::whenLearnt(
     const QStringList &keys, QObject *context, std::function<void()> then)
 {

@@ -83,8 +83,6 @@ public:
     // Runs work on a worker thread unless work with the same key is waiting or running; sends
     // sLearned when it is done.
     void learnLater(const QString &key, std::function<void()> work);
-    // Learns the help of these encoders on a worker thread.
-    void learnEncodersLater(const QStringList &encoders);
     // Calls then on context's thread once none of the keys given to learnLater is waiting or
     // running any more (at once, queued, when none is); never when context is gone by then.
     void whenLearnt(const QStringList &keys, QObject *context, std::function<void()> then);

@@ -73,7 +73,7 @@ FFProbe::FFProbe(QObject *parent)
 // The run, killed and reaped if still going, ends with the private object.
 FFProbe::~FFProbe() = default;
 
-bool FFProbe::start(const QString &path, int startLimitMs)
+bool FFProbe::start(const QString &path)
 {
     d->finished = false;
     const QStringList args { "-v", "quiet", "-print_format", "json", "-show_format",
@@ -81,12 +81,12 @@ bool FFProbe::start(const QString &path, int startLimitMs)
         // Absolute, so a name like "concat:x" is read as a file, never as a protocol.
         QFileInfo(path).absoluteFilePath() };
     d->run.setPriority(platform::ProcessPriority::High);
-    return d->run.start(platform::ToolLocator::ffprobe(), args, startLimitMs);
+    return d->run.start(platform::ToolLocator::ffprobe(), args);
 }
 
-bool FFProbe::probe(const QString &path, int msecs, int startLimitMs)
+bool FFProbe::probe(const QString &path, int msecs)
 {
-    if (!start(path, startLimitMs))
+    if (!start(path))
         return false;
     const platform::ToolResult result = d->run.finish(msecs);
     return !result.timedOut && d->exitCode == 0;
@@ -198,17 +198,9 @@ QString FFProbe::getAudioCodecName() const
 {
     return d->record.audio.codecName;
 }
-int FFProbe::getStreamIndex() const
-{
-    return d->record.video.streamIndex;
-}
 int FFProbe::getVideoBitRate() const
 {
     return d->record.video.bitRate;
-}
-QString FFProbe::getVideoCodecName() const
-{
-    return d->record.video.codecName;
 }
 bool FFProbe::finished() const
 {

@@ -16,12 +16,11 @@ public:
     explicit FFProbe(QObject *parent = nullptr);
     ~FFProbe() override;
 
-    // Starts ffprobe; false when a run is already active or the tool did not start within
-    // startLimitMs.
-    bool start(const QString &path, int startLimitMs = 3000);
+    // Starts ffprobe; false when a run is already active or the tool could not be started.
+    bool start(const QString &path);
     // Starts and waits up to msecs once started; true only when ffprobe finished with exit
     // code 0.
-    bool probe(const QString &path, int msecs, int startLimitMs = 3000);
+    bool probe(const QString &path, int msecs);
 
     MediaInfo getMediaInfo() const;
     double getDuration() const;
@@ -33,9 +32,7 @@ public:
     int getSampleRate() const;
     int getChannels() const;
     QString getAudioCodecName() const;
-    int getStreamIndex() const;
     int getVideoBitRate() const;
-    QString getVideoCodecName() const;
     // True once the last run has ended, whatever its exit code; false while none has, or
     // after a run that did not end within its limit.
     bool finished() const;

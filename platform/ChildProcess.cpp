@@ -132,15 +132,4 @@ void followProgramsDeath(pid_t program)
         ::_exit(127);
 }
 
-bool ChildProcess::endWithin(int askMs, int killMs)
-{
-    if (state() == QProcess::NotRunning)
-        return true;
-    terminate();
-    if (waitForFinished(askMs))
-        return true;
-    kill();
-    return waitForFinished(killMs);
-}
-
 } // namespace platform

@@ -28,10 +28,6 @@ public:
     void setChildPriority(ProcessPriority priority) { m_priority = priority; }
     ProcessPriority childPriority() const { return m_priority; }
 
-    // Ends the child here, without the event loop: asks it to stop, waits up to askMs, then
-    // kills it and waits up to killMs. True once it has ended (or was not running).
-    bool endWithin(int askMs, int killMs);
-
 protected:
     void setupChildProcess() override;
 

@@ -72,11 +72,8 @@ void ToolRun::setOutputForwarded(bool forwarded)
     m_forwarded = forwarded;
 }
 
-bool ToolRun::start(const QString &program, const QStringList &arguments, int startLimitMs)
+bool ToolRun::start(const QString &program, const QStringList &arguments)
 {
-    // The child has run the tool (or failed to) by the time the spawn returns; the limit of
-    // the former start-up wait has nothing left to bound.
-    Q_UNUSED(startLimitMs);
     if (isRunning())
         return false;
     closePipes();
@@ -224,12 +221,12 @@ void ToolRun::closePipes()
     }
 }
 
-ToolResult ToolRun::run(const QString &program, const QStringList &arguments, int limitMs,
-    ProcessPriority priority, int startLimitMs)
+ToolResult ToolRun::run(
+    const QString &program, const QStringList &arguments, int limitMs, ProcessPriority priority)
 {
     ToolRun tool;
     tool.setPriority(priority);
-    if (!tool.start(program, arguments, startLimitMs))
+    if (!tool.start(program, arguments))
         return tool.result();
     return tool.finish(limitMs);
 }

@@ -43,8 +43,6 @@ class ToolRun : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int kStartLimitMs = 3000;
-
     explicit ToolRun(QObject *parent = nullptr);
     ~ToolRun() override;
 
@@ -53,10 +51,9 @@ public:
     // result: for a companion that runs as long as the program, whose output must not pile up.
     void setOutputForwarded(bool forwarded);
 
-    // Starts the tool without waiting for its end. False when a run is still going or the tool
-    // did not start within startLimitMs.
-    bool start(
-        const QString &program, const QStringList &arguments, int startLimitMs = kStartLimitMs);
+    // Starts the tool without waiting for its end; the spawn has run it (or failed to) by the
+    // time this returns. False when a run is still going or the tool could not be started.
+    bool start(const QString &program, const QStringList &arguments);
     bool isRunning() const { return m_pid > 0; }
     qint64 processId() const { return m_pid > 0 ? m_pid : 0; }
     // Waits up to limitMs for the started run to end (its finished signal comes inside this
@@ -67,7 +64,7 @@ public:
 
     // start() and finish() in one: the usual way to run a tool. limitMs counts from the start.
     static ToolResult run(const QString &program, const QStringList &arguments, int limitMs,
-        ProcessPriority priority = ProcessPriority::Normal, int startLimitMs = kStartLimitMs);
+        ProcessPriority priority = ProcessPriority::Normal);
 
 signals:
     void started();

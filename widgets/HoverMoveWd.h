@@ -14,8 +14,6 @@ class HoverMoveWd : public QWidget
 public:
     explicit HoverMoveWd(QWidget *parent = nullptr);
 
-    QPoint restPosition() const { return m_restPosition; }
-
 signals:
     void sClicked();
 

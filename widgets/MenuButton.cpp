@@ -90,17 +90,6 @@ void MenuButton::setTextColor(const QString &color)
     m_textColor = color;
 }
 
-void MenuButton::setTailIcon(const QPixmap &pixmap)
-{
-    m_ui->tail->setGeometry(width() - 5 - 14, (height() - 14) / 2, 14, 14);
-    m_ui->tail->setPixmap(pixmap);
-}
-
-void MenuButton::setNumberGeometry(const QRect &rect)
-{
-    m_ui->number->setGeometry(rect);
-}
-
 void MenuButton::setNumber(int number)
 {
     const bool many = number > 99;

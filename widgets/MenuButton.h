@@ -25,8 +25,6 @@ public:
     QString title() const { return m_title; }
     void setIcons(const QPixmap &normal, const QPixmap &highlight);
     void setTextColor(const QString &color);
-    void setTailIcon(const QPixmap &pixmap);
-    void setNumberGeometry(const QRect &rect);
     void setNumber(int number);
 
     QLabel *iconLabel() const;

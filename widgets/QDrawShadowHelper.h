@@ -21,7 +21,6 @@ public:
 
     void setShadowWidth(int width);
     int shadowWidth() const { return m_shadowWidth; }
-    bool isShadowShown() const { return m_shadowShown; }
     const QImage &shadowImage() const { return m_shadowImage; }
 
     QColor shadowColor() const { return m_shadowColor; }

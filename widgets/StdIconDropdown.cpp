@@ -91,11 +91,6 @@ void StdIconDropdown::setIconPixmap(const QPixmap &pixmap)
     m_iconLabel->setVisible(true);
 }
 
-void StdIconDropdown::setArrowPixmap(const QPixmap &pixmap)
-{
-    m_arrowLabel->setPixmap(pixmap);
-}
-
 void StdIconDropdown::mousePressEvent(QMouseEvent *event)
 {
     if (m_popupOpen) {

@@ -32,7 +32,6 @@ public:
 
     void setBorderRadius(int radius);
     void setIconPixmap(const QPixmap &pixmap);
-    void setArrowPixmap(const QPixmap &pixmap);
 
     // The sheet that setStyleSheet() puts in front of a caller's rules.
     QString baseStyleSheet() const;

@@ -11,6 +11,7 @@
 #include "jobs/RnnoiseMode.h"
 #include "platform/ToolLocator.h"
 #include "player/web/QCefContext.h"
+#include "tests/support/FakeAVRecord.h"
 #include "tools/enhancer/AVEnhancerListWidget.h"
 #include "tools/enhancer/AVEnhancerPage.h"
 
@@ -30,34 +31,11 @@
 #include <functional>
 #include <memory>
 
+using testsupport::FakeAVRecord;
+
 namespace {
 
 using bench::waitUntil;
-
-// What the engine reads of a row: its source and probed duration.
-class Record : public IAVConvertRecord
-{
-public:
-    Record(const QString &source, qint64 seconds)
-        : m_source(source)
-        , m_seconds(seconds)
-    {
-    }
-    QString filePath() const override { return m_source; }
-    QString outputFilePath() const override { return QString(); }
-    void setOutputFilePath(const QString &) override { }
-    Database::ConvertType convertType() const override { return Database::Enhancer; }
-    QPixmap thumbnail() const override { return QPixmap(); }
-    QString outputFileName() const override { return QString(); }
-    QString resolutionText() const override { return "None"; }
-    AVCutInfo cutInfo() const override { return AVCutInfo(); }
-    qint64 duration() const override { return m_seconds; }
-    AVOutputFormat outputFormat() const override { return AVOutputFormat(); }
-
-private:
-    QString m_source;
-    qint64 m_seconds;
-};
 
 bool run(const QString &program, const QStringList &args)
 {
@@ -98,12 +76,12 @@ double bareRun(const QStringList &sources, qint64 seconds, const QString &outDir
     int next = 0;
     int running = 0;
     int ended = 0;
-    std::vector<std::unique_ptr<Record>> records;
+    std::vector<std::unique_ptr<FakeAVRecord>> records;
     std::function<void()> startNext = [&] {
         while (running < 3 && next < sources.size()) {
             const QString source = sources.at(next++);
             const QString wav = outDir + "/" + QFileInfo(source).completeBaseName() + ".out.wav";
-            records.push_back(std::make_unique<Record>(source, seconds));
+            records.push_back(std::make_unique<FakeAVRecord>(source, seconds));
             auto *thread = new RnnoiseMode(source, wav, records.back().get());
             ++running;
             QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);

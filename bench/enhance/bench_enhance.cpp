@@ -22,6 +22,7 @@
 #include "platform/NamedPipe.h"
 #include "platform/ToolLocator.h"
 #include "platform/ToolRun.h"
+#include "tests/support/FakeAVRecord.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,32 +40,9 @@
 #include <sys/resource.h>
 #include <vector>
 
+using testsupport::FakeAVRecord;
+
 namespace {
-
-// What the run reads of an enhancer row: its source and probed duration.
-class Record : public IAVConvertRecord
-{
-public:
-    Record(const QString &source, qint64 seconds)
-        : m_source(source)
-        , m_seconds(seconds)
-    {
-    }
-    QString filePath() const override { return m_source; }
-    QString outputFilePath() const override { return QString(); }
-    void setOutputFilePath(const QString &) override { }
-    Database::ConvertType convertType() const override { return Database::Enhancer; }
-    QPixmap thumbnail() const override { return QPixmap(); }
-    QString outputFileName() const override { return QString(); }
-    QString resolutionText() const override { return "None"; }
-    AVCutInfo cutInfo() const override { return AVCutInfo(); }
-    qint64 duration() const override { return m_seconds; }
-    AVOutputFormat outputFormat() const override { return AVOutputFormat(); }
-
-private:
-    QString m_source;
-    qint64 m_seconds;
-};
 
 // Past this length the levelling and the export are not measured.
 constexpr double MaxMinutesForShares = 15;
@@ -151,7 +129,7 @@ double wholeVoiceRun(const QString &source, double audioSeconds, const QString &
     const QString mp3 = dir + "/" + tag + ".mp3";
     const QString pipe = dir + "/" + tag + ".feed";
     const QStringList encode { "-vn", "-c:a", "libmp3lame", "-b:a", "320k" };
-    Record item(source, qint64(audioSeconds));
+    FakeAVRecord item(source, qint64(audioSeconds));
     QElapsedTimer t;
     t.start();
     auto *thread = new RnnoiseMode(source, wav, &item);
@@ -437,7 +415,7 @@ int main(int argc, char **argv)
         const double loopPeakShort = peakMiB();
 
         // The whole run through the job queue.
-        Record item(mode.source, qint64(audioSeconds));
+        FakeAVRecord item(mode.source, qint64(audioSeconds));
         const QString output = dir.filePath(QString("%1.run.wav").arg(mode.name));
         int result = -1;
         QElapsedTimer t;

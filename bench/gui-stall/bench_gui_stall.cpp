@@ -16,6 +16,7 @@
 #include "jobs/PostJobActions.h"
 #include "platform/ChildProcess.h"
 #include "platform/ToolLocator.h"
+#include "tests/support/FakeAVRecord.h"
 #include "tests/support/MediaFactory.h"
 
 #include <QApplication>
@@ -31,32 +32,11 @@
 #include <memory>
 #include <vector>
 
+using testsupport::FakeAVRecord;
+
 namespace {
 
 using bench::GapWatch;
-
-class Record : public IAVConvertRecord
-{
-public:
-    explicit Record(const QString &source)
-        : m_source(source)
-    {
-    }
-    QString filePath() const override { return m_source; }
-    QString outputFilePath() const override { return m_output; }
-    void setOutputFilePath(const QString &path) override { m_output = path; }
-    Database::ConvertType convertType() const override { return Database::Convert; }
-    QPixmap thumbnail() const override { return QPixmap(); }
-    QString outputFileName() const override { return QString(); }
-    QString resolutionText() const override { return QStringLiteral("320*240"); }
-    AVCutInfo cutInfo() const override { return AVCutInfo(); }
-    qint64 duration() const override { return 1; }
-    AVOutputFormat outputFormat() const override { return AVOutputFormat(); }
-
-private:
-    QString m_source;
-    QString m_output;
-};
 
 QStringList conversionArguments(const QString &source, const QString &output)
 {
@@ -108,7 +88,7 @@ qint64 runJobs(const QString &source, int count, int *failures)
     QEventLoop loop;
     int pending = count;
     QHash<int, bool> ours;
-    std::vector<std::unique_ptr<Record>> records;
+    std::vector<std::unique_ptr<FakeAVRecord>> records;
     auto connection = QObject::connect(
         manager, &JobManager::jobStateChanged, &loop, [&](int id, AbstractJob::JobState state) {
             if (!ours.contains(id) || state < AbstractJob::Completed)
@@ -120,7 +100,10 @@ qint64 runJobs(const QString &source, int count, int *failures)
         });
     watch.start();
     for (int i = 0; i < count; ++i) {
-        records.push_back(std::make_unique<Record>(source));
+        records.push_back(std::make_unique<FakeAVRecord>());
+        records.back()->source = source;
+        records.back()->resolution = QStringLiteral("320*240");
+        records.back()->seconds = 1;
         auto *job = new FfmpegJob;
         const QString temp
             = StoragePath::tempDir() + job->getPendingName() + QLatin1Char('.') + suffixOf(i);

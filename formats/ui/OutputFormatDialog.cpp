@@ -20,15 +20,14 @@
 #include "formats/OutputFormatRecently.h"
 #include "formats/PresetCatalogues.h"
 #include "formats/ui/CustomOutputSettingsDialog.h"
-#include "widgets/TableRowHoverDelegate.h"
+#include "formats/ui/OutputFormatTabs.h"
 
 #include "ui_OutputFormatDialog.h"
 
+using namespace OutputFormatTabs;
+
 namespace {
 
-const int RowHeight = 48;
-const int VideoFormatRole = Qt::UserRole;
-const int RecentFormatRole = Qt::UserRole + 1;
 // The recent list index a Recently row shows; rows and entries differ once an entry is skipped.
 const char *const RecentIndexProperty = "recentIndex";
 
@@ -36,42 +35,6 @@ const QString VideoKeyIcon = QStringLiteral(":/image/dialog.outputformat.video.p
 const QString AudioKeyIcon = QStringLiteral(":/image/dialog.outputformat.audio.png");
 const QString VideoRowIcon = QStringLiteral(":/image/dialog.outputformat.videoformat.png");
 const QString AudioRowIcon = QStringLiteral(":/image/dialog.outputformat.audioformat.png");
-
-QTableWidgetItem *iconItem(const QString &icon)
-{
-    auto *item = new QTableWidgetItem(QIcon(icon), QString());
-    return item;
-}
-
-QTableWidgetItem *textItem(const QString &text)
-{
-    return new QTableWidgetItem(text);
-}
-
-void setRowHeights(QTableWidget *table)
-{
-    for (int row = 0; row < table->rowCount(); ++row)
-        table->setRowHeight(row, RowHeight);
-}
-
-QPushButton *removeButton(const char *name)
-{
-    auto *button = new QPushButton();
-    button->setObjectName(QLatin1String(name));
-    button->setFixedSize(20, 20);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
-// The table row whose cell in column holds the button, or -1.
-int rowOfCellWidget(QTableWidget *table, int column, QObject *button)
-{
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (table->cellWidget(row, column) == button)
-            return row;
-    }
-    return -1;
-}
 
 QWidget *findMainWindow()
 {
@@ -179,25 +142,9 @@ void OutputFormatDialog::initUi()
         search->installEventFilter(this);
 }
 
-void OutputFormatDialog::setUpTable(
-    QTableWidget *table, const QVector<int> &widths, bool stretchLast)
-{
-    table->horizontalHeader()->setVisible(false);
-    table->verticalHeader()->setVisible(false);
-    table->setShowGrid(false);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setItemDelegate(new TableRowHoverDelegate(table, this));
-    table->setColumnCount(widths.size());
-    for (int column = 0; column < widths.size(); ++column)
-        table->setColumnWidth(column, widths.at(column));
-    table->horizontalHeader()->setStretchLastSection(stretchLast);
-}
-
 void OutputFormatDialog::initTables()
 {
-    setUpTable(m_ui->tableRecently, { 56, 100, 160, 160, 64 }, false);
+    setUpTable(m_ui->tableRecently, { 56, 100, 160, 160, 64 }, false, this);
     m_ui->tableRecently->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_ui->tableRecently->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_ui->tableRecently->horizontalScrollBar()->setEnabled(false);
@@ -221,43 +168,56 @@ void OutputFormatDialog::markUnavailableFormats()
     }
 }
 
-void OutputFormatDialog::setUpList(QListWidget *list, const QStringList &keys, const QString &icon)
+QVector<OutputFormatDialog::ListTab> OutputFormatDialog::listTabs() const
 {
-    list->setIconSize(QSize(32, 32));
-    for (const QString &key : keys)
-        list->addItem(new QListWidgetItem(QIcon(icon), key));
-    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    return {
+        { m_ui->lineEditSearchAudio, m_ui->listAudio, m_ui->tableAudioFormat,
+            PresetCatalogues::audioSuffixes(), AudioKeyIcon, { 56, 159, 100 },
+            &OutputFormatDialog::onFilterAudio, &OutputFormatDialog::onAudioSuffixChanged,
+            &OutputFormatDialog::onSelectAudioFormat },
+        { m_ui->lineEditSearchVideo, m_ui->listVideo, m_ui->tableVideoFormat,
+            PresetCatalogues::videoSuffixes(), VideoKeyIcon, { 56, 159, 100, 50 },
+            &OutputFormatDialog::onFilterVideo, &OutputFormatDialog::onVideoSuffixChanged,
+            &OutputFormatDialog::onSelectVideoFormat },
+        { m_ui->lineEditSearchDevice, m_ui->listDevice, m_ui->tableDeviceFormat,
+            PresetCatalogues::deviceBrands(), VideoKeyIcon, { 56, 159, 100 },
+            &OutputFormatDialog::onFilterDevice, &OutputFormatDialog::onDeviceSuffixChanged,
+            &OutputFormatDialog::onSelectDeviceFormat },
+        { m_ui->lineEditSearchWebVideo, m_ui->listWebVideo, m_ui->tableWebVideo,
+            PresetCatalogues::webVideoSites(), VideoKeyIcon, { 56, 159, 100 },
+            &OutputFormatDialog::onFilterWebVideo, &OutputFormatDialog::onWebVideoSuffixChanged,
+            &OutputFormatDialog::onSelectWebVideoFormat },
+    };
+}
+
+void OutputFormatDialog::setUpListTab(const ListTab &tab)
+{
+    setUpList(tab.list, tab.keys, tab.icon);
+    setUpTable(tab.table, tab.columnWidths, true, this);
+    tab.list->setCurrentRow(0);
 }
 
 void OutputFormatDialog::initVideoList()
 {
-    setUpList(m_ui->listVideo, PresetCatalogues::videoSuffixes(), VideoKeyIcon);
-    setUpTable(m_ui->tableVideoFormat, { 56, 159, 100, 50 }, true);
-    m_ui->listVideo->setCurrentRow(0);
+    setUpListTab(listTabs().at(VideoTab));
     onVideoSuffixChanged(0);
 }
 
 void OutputFormatDialog::initAudioList()
 {
-    setUpList(m_ui->listAudio, PresetCatalogues::audioSuffixes(), AudioKeyIcon);
-    setUpTable(m_ui->tableAudioFormat, { 56, 159, 100 }, true);
-    m_ui->listAudio->setCurrentRow(0);
+    setUpListTab(listTabs().at(AudioTab));
     onAudioSuffixChanged(0);
 }
 
 void OutputFormatDialog::initDeviceList()
 {
-    setUpList(m_ui->listDevice, PresetCatalogues::deviceBrands(), VideoKeyIcon);
-    setUpTable(m_ui->tableDeviceFormat, { 56, 159, 100 }, true);
-    m_ui->listDevice->setCurrentRow(0);
+    setUpListTab(listTabs().at(DeviceTab));
     onDeviceSuffixChanged(0);
 }
 
 void OutputFormatDialog::initWebVideoList()
 {
-    setUpList(m_ui->listWebVideo, PresetCatalogues::webVideoSites(), VideoKeyIcon);
-    setUpTable(m_ui->tableWebVideo, { 56, 159, 100 }, true);
-    m_ui->listWebVideo->setCurrentRow(0);
+    setUpListTab(listTabs().at(WebVideoTab));
     onWebVideoSuffixChanged(0);
 }
 
@@ -276,33 +236,11 @@ void OutputFormatDialog::initTabButtons()
 
 void OutputFormatDialog::initConnections()
 {
-    connect(m_ui->lineEditSearchAudio, &QLineEdit::textChanged, this,
-        &OutputFormatDialog::onFilterAudio);
-    connect(m_ui->listAudio, &QListWidget::currentRowChanged, this,
-        &OutputFormatDialog::onAudioSuffixChanged);
-    connect(m_ui->tableAudioFormat, &QTableWidget::cellClicked, this,
-        &OutputFormatDialog::onSelectAudioFormat);
-
-    connect(m_ui->lineEditSearchVideo, &QLineEdit::textChanged, this,
-        &OutputFormatDialog::onFilterVideo);
-    connect(m_ui->listVideo, &QListWidget::currentRowChanged, this,
-        &OutputFormatDialog::onVideoSuffixChanged);
-    connect(m_ui->tableVideoFormat, &QTableWidget::cellClicked, this,
-        &OutputFormatDialog::onSelectVideoFormat);
-
-    connect(m_ui->lineEditSearchDevice, &QLineEdit::textChanged, this,
-        &OutputFormatDialog::onFilterDevice);
-    connect(m_ui->listDevice, &QListWidget::currentRowChanged, this,
-        &OutputFormatDialog::onDeviceSuffixChanged);
-    connect(m_ui->tableDeviceFormat, &QTableWidget::cellClicked, this,
-        &OutputFormatDialog::onSelectDeviceFormat);
-
-    connect(m_ui->lineEditSearchWebVideo, &QLineEdit::textChanged, this,
-        &OutputFormatDialog::onFilterWebVideo);
-    connect(m_ui->listWebVideo, &QListWidget::currentRowChanged, this,
-        &OutputFormatDialog::onWebVideoSuffixChanged);
-    connect(m_ui->tableWebVideo, &QTableWidget::cellClicked, this,
-        &OutputFormatDialog::onSelectWebVideoFormat);
+    for (const ListTab &tab : listTabs()) {
+        connect(tab.search, &QLineEdit::textChanged, this, tab.filter);
+        connect(tab.list, &QListWidget::currentRowChanged, this, tab.keyChanged);
+        connect(tab.table, &QTableWidget::cellClicked, this, tab.select);
+    }
 
     connect(m_ui->tableRecently, &QTableWidget::cellClicked, this,
         &OutputFormatDialog::onSelectRecentlyFormat);
@@ -411,20 +349,6 @@ void OutputFormatDialog::onRemoveVideoRow()
         presets.removeAt(row);
     m_videoPresets[m_videoSuffix] = presets;
     saveCustomResolutions(m_videoSuffix, presets);
-}
-
-void OutputFormatDialog::filterList(QListWidget *list, const QString &text)
-{
-    int firstMatch = -1;
-    for (int row = 0; row < list->count(); ++row) {
-        QListWidgetItem *item = list->item(row);
-        const bool matches = item->text().contains(text, Qt::CaseInsensitive);
-        item->setHidden(!matches);
-        if (matches && firstMatch < 0)
-            firstMatch = row;
-    }
-    if (firstMatch >= 0)
-        list->setCurrentRow(firstMatch);
 }
 
 void OutputFormatDialog::onFilterAudio(const QString &text)

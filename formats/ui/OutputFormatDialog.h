@@ -11,6 +11,7 @@
 #include "widgets/FramelessDialog.h"
 
 class QButtonGroup;
+class QLineEdit;
 class QListWidget;
 class QTableWidget;
 
@@ -80,9 +81,25 @@ private:
     void initTabButtons();
     void initConnections();
 
-    void setUpList(QListWidget *list, const QStringList &keys, const QString &icon);
-    void setUpTable(QTableWidget *table, const QVector<int> &widths, bool stretchLast);
-    void filterList(QListWidget *list, const QString &text);
+    // One of the Audio, Video, Device and Web Video tabs: a search over a list of keys beside a
+    // table of presets, and the slots that answer the three.
+    struct ListTab
+    {
+        QLineEdit *search;
+        QListWidget *list;
+        QTableWidget *table;
+        QStringList keys;
+        QString icon;
+        QVector<int> columnWidths;
+        void (OutputFormatDialog::*filter)(const QString &);
+        void (OutputFormatDialog::*keyChanged)(int);
+        void (OutputFormatDialog::*select)(int, int);
+    };
+    enum ListTabIndex { AudioTab, VideoTab, DeviceTab, WebVideoTab };
+    // The four list tabs, in ListTabIndex order.
+    QVector<ListTab> listTabs() const;
+    // Fills the tab's list and sets up its table, with its first key current.
+    void setUpListTab(const ListTab &tab);
     void fillPresetTable(
         QTableWidget *table, const QVector<VideoFormat> &presets, bool withRemoveButtons);
     void pickVideoPreset(QTableWidget *table, int row, const QString &suffix);

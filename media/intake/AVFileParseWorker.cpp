@@ -32,7 +32,6 @@ namespace {
 // the system refuses, or for a probe that has not answered in half a minute (a file that never
 // ends, such as a pipe).
 constexpr int kProbeLimitMs = 30000;
-constexpr int kStartLimitMs = 60000;
 constexpr int kThumbnailLimitMs = 30000;
 constexpr int kThumbnailWidth = 130;
 constexpr int kThumbnailHeight = 84;
@@ -71,7 +70,7 @@ std::optional<MediaInfo> readFacts(const QString &absolutePath)
     if (std::optional<MediaInfo> wav = WavHeader::read(absolutePath))
         return wav;
     FFProbe probe;
-    if (!probe.probe(absolutePath, kProbeLimitMs, kStartLimitMs))
+    if (!probe.probe(absolutePath, kProbeLimitMs))
         return std::nullopt;
     return probe.getMediaInfo();
 }
@@ -272,7 +271,7 @@ AVFileParseWorker::Outcome AVFileParseWorker::probe(
             + QStringLiteral("thumbnail.png"));
         platform::ToolRun::run(platform::ToolLocator::ffmpeg(),
             thumbnailArguments(absolutePath, thumbnail.path()), kThumbnailLimitMs,
-            platform::ProcessPriority::AboveNormal, kStartLimitMs);
+            platform::ProcessPriority::AboveNormal);
         // A video whose frame could not be grabbed gets a plain white canvas.
         picture = QPixmap::fromImage(
             fitImageFileToCanvas(thumbnail.path(), kThumbnailWidth, kThumbnailHeight));

@@ -7,6 +7,7 @@
 #include "core/ui/IUpgradeClient.h"
 #include "player/web/CefViewWidget.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/RecordingUpgradeClient.h"
 #include "tests/support/RemoteConfigService.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/WebTestMain.h"
@@ -24,25 +25,9 @@
 #include <memory>
 
 using testsupport::LocalHttpServer;
+using testsupport::RecordingUpgradeClient;
 
 namespace {
-
-class RecordingUpgradeClient : public IUpgradeClient
-{
-public:
-    QStringList calls;
-    void setProductId(const QString &v) override { calls << "productId " + v; }
-    void setAppName(const QString &v) override { calls << "appName " + v; }
-    void setAppVersion(const QString &v) override { calls << "appVersion " + v; }
-    void setUpgradeJsonUrl(const QString &v) override { calls << "upgradeJsonUrl " + v; }
-    void setDownloadFileUrl(const QString &v) override { calls << "downloadFileUrl " + v; }
-    void setDownloadPageUrl(const QString &v) override { calls << "downloadPageUrl " + v; }
-    void setForceDownloadDir(const QString &v) override { calls << "forceDownloadDir " + v; }
-    void setDownloadDir(const QString &v) override { calls << "downloadDir " + v; }
-    void setParentWidget(QWidget *) override { calls << "parentWidget"; }
-    void silentUpgradeCheck() override { calls << "silentUpgradeCheck"; }
-    void showUpgradeCheck() override { calls << "showUpgradeCheck"; }
-};
 
 class UrlCatcher : public QObject
 {

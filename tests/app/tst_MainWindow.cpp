@@ -17,6 +17,7 @@
 #include "tests/support/FakeTools.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/MediaFactory.h"
+#include "tests/support/RecordingUpgradeClient.h"
 #include "tests/support/RefusingDesktop.h"
 #include "tests/support/RemoteConfigService.h"
 #include "tests/support/Screenshot.h"
@@ -43,6 +44,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using testsupport::RecordingUpgradeClient;
+
 namespace {
 
 // Stands in for the user's browser and mail program.
@@ -53,24 +56,6 @@ public:
     QList<QUrl> urls;
 public slots:
     void open(const QUrl &url) { urls << url; }
-};
-
-// Records what the window asks of the update client.
-class RecordingUpgradeClient : public IUpgradeClient
-{
-public:
-    QStringList calls;
-    void setProductId(const QString &v) override { calls << "productId " + v; }
-    void setAppName(const QString &v) override { calls << "appName " + v; }
-    void setAppVersion(const QString &v) override { calls << "appVersion " + v; }
-    void setUpgradeJsonUrl(const QString &v) override { calls << "upgradeJsonUrl " + v; }
-    void setDownloadFileUrl(const QString &v) override { calls << "downloadFileUrl " + v; }
-    void setDownloadPageUrl(const QString &v) override { calls << "downloadPageUrl " + v; }
-    void setForceDownloadDir(const QString &v) override { calls << "forceDownloadDir " + v; }
-    void setDownloadDir(const QString &v) override { calls << "downloadDir " + v; }
-    void setParentWidget(QWidget *) override { calls << "parentWidget"; }
-    void silentUpgradeCheck() override { calls << "silentUpgradeCheck"; }
-    void showUpgradeCheck() override { calls << "showUpgradeCheck"; }
 };
 
 // Counts the times a widget's style is set anew, each of which re-polishes all its children.

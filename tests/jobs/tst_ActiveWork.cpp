@@ -5,6 +5,7 @@
 #include "jobs/JobManager.h"
 #include "jobs/LoudnorMmode.h"
 #include "jobs/RnnoiseMode.h"
+#include "tests/support/FakeAVRecord.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/ProcessTable.h"
 
@@ -18,6 +19,7 @@
 
 #include <memory>
 
+using testsupport::FakeAVRecord;
 using testsupport::MediaFactory;
 using testsupport::ProcessTable;
 
@@ -33,34 +35,6 @@ int runningFfmpegs()
     }
     return count;
 }
-
-} // namespace
-
-namespace {
-
-class Record : public IAVConvertRecord
-{
-public:
-    Record(const QString &source, qint64 seconds)
-        : m_source(source)
-        , m_seconds(seconds)
-    {
-    }
-    QString filePath() const override { return m_source; }
-    QString outputFilePath() const override { return QString(); }
-    void setOutputFilePath(const QString &) override { }
-    Database::ConvertType convertType() const override { return Database::Enhancer; }
-    QPixmap thumbnail() const override { return QPixmap(); }
-    QString outputFileName() const override { return QString(); }
-    QString resolutionText() const override { return QString(); }
-    AVCutInfo cutInfo() const override { return AVCutInfo(); }
-    qint64 duration() const override { return m_seconds; }
-    AVOutputFormat outputFormat() const override { return AVOutputFormat(); }
-
-private:
-    QString m_source;
-    qint64 m_seconds;
-};
 
 } // namespace
 
@@ -132,7 +106,7 @@ private slots:
 
     void denoisingIsWork()
     {
-        Record item(m_longVoice, 900);
+        FakeAVRecord item(m_longVoice, 900);
         const QString output = path("voice_out.wav");
         auto *thread = new RnnoiseMode(m_longVoice, output, &item);
         QSignalSpy results(thread, &DenoiseThread::sRunState);

@@ -7,6 +7,7 @@
 #include "jobs/SpeexdspMode.h"
 #include "platform/ChildProcess.h"
 #include "platform/ToolLocator.h"
+#include "tests/support/FakeAVRecord.h"
 #include "tests/support/FakeTools.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/NoisyPassage.h"
@@ -27,6 +28,7 @@
 #include <sched.h>
 #include <sys/resource.h>
 
+using testsupport::FakeAVRecord;
 using testsupport::FakeTools;
 using testsupport::MediaFactory;
 using testsupport::NoisyPassage;
@@ -146,32 +148,6 @@ double likeness(const QVector<double> &a, const QVector<double> &b)
     return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
 }
 
-// The least of an enhancer row: the driver reads its source and probed duration.
-class EnhancerRecord : public IAVConvertRecord
-{
-public:
-    EnhancerRecord(const QString &source, qint64 seconds)
-        : m_source(source)
-        , m_seconds(seconds)
-    {
-    }
-    QString filePath() const override { return m_source; }
-    QString outputFilePath() const override { return m_output; }
-    void setOutputFilePath(const QString &path) override { m_output = path; }
-    Database::ConvertType convertType() const override { return Database::Enhancer; }
-    QPixmap thumbnail() const override { return QPixmap(); }
-    QString outputFileName() const override { return QString(); }
-    QString resolutionText() const override { return "None"; }
-    AVCutInfo cutInfo() const override { return AVCutInfo(); }
-    qint64 duration() const override { return m_seconds; }
-    AVOutputFormat outputFormat() const override { return AVOutputFormat(); }
-
-private:
-    QString m_source;
-    QString m_output;
-    qint64 m_seconds;
-};
-
 int threadCount()
 {
     return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
@@ -282,7 +258,7 @@ private:
     QList<int> runMode(bool voice, const QString &source, const QString &output,
         const std::function<void(DenoiseThread *)> &onStart = {})
     {
-        EnhancerRecord item(source, 10);
+        FakeAVRecord item(source, 10);
         QList<int> results;
         DenoiseThread *thread = voice
             ? static_cast<DenoiseThread *>(new RnnoiseMode(source, output, &item))
@@ -621,7 +597,7 @@ private slots:
     {
         for (bool voice : { true, false }) {
             const QString output = newOutput();
-            EnhancerRecord item(voice ? m_voiceSource : m_musicSource, 10);
+            FakeAVRecord item(voice ? m_voiceSource : m_musicSource, 10);
             DenoiseThread *thread = voice
                 ? static_cast<DenoiseThread *>(new RnnoiseMode(item.filePath(), output, &item))
                 : new SpeexdspMode(item.filePath(), output, &item);
@@ -666,7 +642,7 @@ private slots:
                      }),
             QList<int> { 1 });
 
-        EnhancerRecord item(m_voiceSource, 10);
+        FakeAVRecord item(m_voiceSource, 10);
         const QString first = newOutput(), second = newOutput();
         QList<int> results;
         int finished = 0;
@@ -824,7 +800,7 @@ private slots:
             QVERIFY(!reported(AbstractJob::Running));
             return;
         }
-        EnhancerRecord item(m_musicSource, 10);
+        FakeAVRecord item(m_musicSource, 10);
         EnhancerMode driver(m_musicSource, newOutput(), &item);
         id = driver.jobId();
         QCOMPARE(driver.toPcm(16000), 0);
@@ -853,7 +829,7 @@ private slots:
 
     void driverQueuesOneExtraction()
     {
-        EnhancerRecord item(m_musicSource, 90);
+        FakeAVRecord item(m_musicSource, 90);
         QString pcm;
         {
             EnhancerMode driver(m_musicSource, newOutput(), &item);

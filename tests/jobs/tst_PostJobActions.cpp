@@ -10,6 +10,7 @@
 #include "jobs/JobManager.h"
 #include "jobs/TrimArguments.h"
 #include "platform/ToolLocator.h"
+#include "tests/support/FakeAVRecord.h"
 #include "tests/support/FakeTools.h"
 #include "tests/support/MediaFactory.h"
 
@@ -25,6 +26,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
+using testsupport::FakeAVRecord;
 using testsupport::MediaFactory;
 
 namespace {
@@ -51,32 +53,6 @@ struct ImmutableGuard
 };
 
 } // namespace
-
-// A row as the post-job actions see it.
-class FakeAVRecord : public IAVConvertRecord
-{
-public:
-    QString filePath() const override { return source; }
-    QString outputFilePath() const override { return output; }
-    void setOutputFilePath(const QString &path) override { output = path; }
-    Database::ConvertType convertType() const override { return type; }
-    QPixmap thumbnail() const override { return picture; }
-    QString outputFileName() const override { return givenName; }
-    QString resolutionText() const override { return resolution; }
-    AVCutInfo cutInfo() const override { return cut; }
-    qint64 duration() const override { return seconds; }
-    AVOutputFormat outputFormat() const override { return format; }
-
-    QString source = QStringLiteral("/in/clip.mov");
-    QString output;
-    QString givenName;
-    Database::ConvertType type = Database::Convert;
-    QPixmap picture;
-    QString resolution = QStringLiteral("1*1");
-    AVCutInfo cut;
-    qint64 seconds = 77;
-    AVOutputFormat format;
-};
 
 class FakeImageRecord : public IImageConvertRecord
 {

@@ -29,17 +29,6 @@ void AVConverterListWidget::setOutputFormatForAll(const AVOutputFormat &format)
     }
 }
 
-AVConverterListItemWidget *AVConverterListWidget::addConverterRow(
-    AVConverterListWidgetItem *item, const AVOutputFormat &format)
-{
-    auto *row = new AVConverterListItemWidget(viewport());
-    row->setListWidgetItem(item);
-    row->updateStateView();
-    setItemWidget(item, row);
-    static_cast<IOutputFormatChangable *>(row)->onOutputFormatChanged(format);
-    return row;
-}
-
 void AVConverterListWidget::applyAudioCodecToAll(
     const QString &codec, const QString &sampleRate, const QString &channel, bool bResetCodec)
 {

@@ -20,9 +20,6 @@ public:
     // The list-wide choice of the list's own page: converter rows take it as a format picked on
     // the row (one whose job waits, runs or has ended keeps its own); other entries are set.
     void setOutputFormatForAll(const AVOutputFormat &format);
-    // A new converter row over the entry, bound to it and showing format.
-    AVConverterListItemWidget *addConverterRow(
-        AVConverterListWidgetItem *item, const AVOutputFormat &format);
     // List-wide audio settings, offered to every converter row; each row decides whether it
     // takes them.
     void applyAudioCodecToAll(

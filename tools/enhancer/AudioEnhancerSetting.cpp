@@ -10,7 +10,8 @@
 #include "player/web/QCefSetting.h"
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
 #include "tools/enhancer/AudioEnhancementRun.h"
-#include "tools/enhancer/EnhancementProgress.h"
+#include "tools/enhancer/AudioEnhancerLook.h"
+#include "tools/enhancer/EnhancerPageMessages.h"
 #include "widgets/LoadingWd.h"
 
 #include <QButtonGroup>
@@ -22,33 +23,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
-
-// The share of the page's wait for a result that the run making it takes; reading the result's
-// peaks takes the rest.
-constexpr double RunShareOfWait = 0.9;
-
-const char SelectedSide[] = "background:rgba(116, 25, 227, 1);color:rgba(255,255,255,1);"
-                            "font-size:12px;border:0px;border-radius:14px;";
-const char UnselectedSide[] = "background:rgba(239, 239, 239, 1);color:rgba(92, 92, 92, 1);"
-                              "font-size:12px;border:0px;";
-
-QString labelStyle(const QString &name, const char *family, int weight, const char *colour)
-{
-    return QStringLiteral(
-        "QLabel#%1{ color: %3; font-family: %4; font-size: %2px; font-weight: %5;}")
-        .arg(name)
-        .arg(14)
-        .arg(QLatin1String(colour), QLatin1String(family))
-        .arg(weight);
-}
-
-} // namespace
-
 AudioEnhancerSetting::AudioEnhancerSetting(const QString &filePath, QWidget *parent)
     : AudioEnhancerSettingBase(parent)
     , m_ui(new Ui::audio_enhancer_setting)
     , m_filePath(filePath)
+    , m_runs(this)
 {
     auto *form = new QWidget(contentFrame());
     m_ui->setupUi(form);
@@ -67,12 +46,8 @@ AudioEnhancerSetting::AudioEnhancerSetting(const QString &filePath, QWidget *par
     m_veil = new QWidget(m_ui->main);
     m_veil->hide();
 
-    const QPixmap tip(QStringLiteral(":/image/question_tip@2x.png"));
-    const QPixmap tipHover(QStringLiteral(":/image/question_tip.hover@2x.png"));
-    m_ui->help->setNormalPixmap(tip);
-    m_ui->help->setPressedPixmap(tip);
-    m_ui->help->setHoverPixmap(tipHover);
-    m_ui->help->setHoverTip(tr(" Analyze audio loudness and balance the volume automatically."));
+    AudioEnhancerLook::setHelpButton(
+        m_ui->help, tr(" Analyze audio loudness and balance the volume automatically."));
 
     setEnhancedView(true);
 
@@ -91,26 +66,21 @@ AudioEnhancerSetting::AudioEnhancerSetting(const QString &filePath, QWidget *par
     QTimer::singleShot(50, this, [this] {
         m_loading->move((width() - m_loading->width()) / 2, (height() - m_loading->height()) / 2);
         // A page already showing how far a result has got needs no spinner over it.
-        if (m_waitShare < 0 || !m_webView->isLoaded())
+        if (!m_runs.awaiting() || !m_webView->isLoaded())
             showLoading();
     });
 
-    QFont timeFont(QStringLiteral("Courier New"), 12);
-    timeFont.setStyleHint(QFont::Monospace);
-    m_ui->lab_time->setFont(timeFont);
     m_loading = new LoadingWd(nullptr);
     m_loading->setParent(this);
     m_loading->hide();
-    applyLabelStyles();
+    AudioEnhancerLook::applyFonts(*m_ui);
 
     m_ui->title_label->setText(tr("File") + QLatin1Char(' ') + QFileInfo(filePath).fileName());
 
     initWebView();
 
-    m_ui->help_2->setNormalPixmap(tip);
-    m_ui->help_2->setPressedPixmap(tip);
-    m_ui->help_2->setHoverPixmap(tipHover);
-    m_ui->help_2->setHoverTip(tr(" These settings will be applied to all files in the list."));
+    AudioEnhancerLook::setHelpButton(
+        m_ui->help_2, tr(" These settings will be applied to all files in the list."));
 
     // A click shows at once; what it starts (a run, a tool, another file for the page) follows
     // from the event loop, after the click has been painted.
@@ -145,20 +115,8 @@ AudioEnhancerSetting::~AudioEnhancerSetting()
 {
     // Runs still going stop and take their own files with them; the results of the finished
     // ones are of no use once the dialog is gone.
-    qDeleteAll(findChildren<AudioEnhancementRun *>());
-    AudioEnhancementRun::removeWorkFiles(m_musicWorkPath);
-    AudioEnhancementRun::removeWorkFiles(m_voiceWorkPath);
+    m_runs.discardAll();
     delete m_ui;
-}
-
-void AudioEnhancerSetting::applyLabelStyles()
-{
-    m_ui->mode_lab->setStyleSheet(
-        labelStyle(m_ui->mode_lab->objectName(), "Poppins", 460, "#5C5C5C"));
-    for (QLabel *label : { m_ui->music2_lab, m_ui->voice2_lab })
-        label->setStyleSheet(labelStyle(label->objectName(), "Poppins", 400, "#333333"));
-    for (QLabel *label : { m_ui->music_lab, m_ui->voice_lab })
-        label->setStyleSheet(labelStyle(label->objectName(), "'Poppins SemiBold'", 600, "#333333"));
 }
 
 void AudioEnhancerSetting::initWebView()
@@ -189,7 +147,7 @@ void AudioEnhancerSetting::initWebView()
     });
     connect(m_webView, &CefViewWidget::sLoadFinished, this, [this](bool ok) {
         // The page shows the wait for a result from here on: the spinner only stood in for it.
-        if (m_waitShare >= 0)
+        if (m_runs.awaiting())
             hideLoading();
         onWebFinished(ok);
     });
@@ -246,8 +204,7 @@ void AudioEnhancerSetting::prepareAudio(const QString &path, double lead)
     if (m_resumeOnLoad) {
         // Paused only while the result was being made: it plays on from the same place.
         m_resumeOnLoad = false;
-        sendToPage({ { QStringLiteral("type"), QStringLiteral("play") },
-            { QStringLiteral("value"), true } });
+        sendToPage(EnhancerPageMessages::play(true));
     }
 }
 
@@ -257,15 +214,14 @@ void AudioEnhancerSetting::onWebCall(QString data, int viewid, int pageid)
     Q_UNUSED(pageid)
     hideLoading();
     setControlsEnabled(true);
-    QJsonObject message;
-    if (!PageMessage::parse(data, &message))
+    EnhancerPageMessages::Report report;
+    if (!EnhancerPageMessages::read(data, &report))
         return;
-    const QString type = message.value(QStringLiteral("type")).toString();
-    if (type == QLatin1String("curTime")) {
-        m_position = qint64(message.value(QStringLiteral("pos")).toDouble());
+    if (report.type == QLatin1String("curTime")) {
+        m_position = report.seconds;
         m_ui->lab_time->setText(timeText(m_position) + QLatin1Char('/') + m_totalTimeText);
-    } else if (type == QLatin1String("audioReady")) {
-        m_duration = qint64(message.value(QStringLiteral("duration")).toDouble());
+    } else if (report.type == QLatin1String("audioReady")) {
+        m_duration = report.seconds;
         m_webView->show();
         m_ui->play_btn->show();
         m_ui->lab_time->show();
@@ -297,8 +253,7 @@ void AudioEnhancerSetting::togglePlay()
     m_playing = !m_playing;
     m_ui->play_btn->setIcon(QIcon(m_playing ? QStringLiteral(":/image/audio_tool/pause.png")
                                             : QStringLiteral(":/image/audio_tool/play.png")));
-    sendToPage({ { QStringLiteral("type"), QStringLiteral("play") },
-        { QStringLiteral("value"), m_playing } });
+    sendToPage(EnhancerPageMessages::play(m_playing));
 }
 
 void AudioEnhancerSetting::pauseAndClose()
@@ -320,27 +275,21 @@ void AudioEnhancerSetting::setEnhancedView(bool enhanced)
 {
     QPushButton *selected = enhanced ? m_ui->openEnhanced : m_ui->closeEnhanced;
     QPushButton *other = enhanced ? m_ui->closeEnhanced : m_ui->openEnhanced;
-    other->stackUnder(selected);
-    selected->setStyleSheet(QLatin1String(SelectedSide));
-    // The unselected side keeps its outer corners round and its inner ones square.
-    const QString outer = enhanced ? QStringLiteral("left") : QStringLiteral("right");
-    other->setStyleSheet(QLatin1String(UnselectedSide)
-        + QStringLiteral("border-top-%1-radius:14px;border-bottom-%1-radius:14px;").arg(outer));
+    AudioEnhancerLook::styleSwitch(selected, other, enhanced);
     selected->setChecked(true);
     other->setChecked(false);
     if (enhanced) {
         m_veil->hide();
         return;
     }
-    m_veil->setGeometry(0, 15, 580, m_ui->widget_4->height() + m_ui->widget_12->height() - 35);
-    m_veil->setStyleSheet(QStringLiteral("background:rgba(255,255,255,0.5);"));
+    AudioEnhancerLook::coverSettings(m_veil, *m_ui);
     m_veil->raise();
     m_veil->show();
 }
 
 QString AudioEnhancerSetting::workPath(int mode) const
 {
-    return mode == AudioEnhancementRun::Music ? m_musicWorkPath : m_voiceWorkPath;
+    return m_runs.workPath(mode);
 }
 
 void AudioEnhancerSetting::enhancedPaths(QString &enhancedWav, QString &loudnessWav)
@@ -348,20 +297,16 @@ void AudioEnhancerSetting::enhancedPaths(QString &enhancedWav, QString &loudness
     const QString work = workPath(m_mode);
     enhancedWav = AudioEnhancementRun::enhancedPathOf(work);
     loudnessWav = AudioEnhancementRun::loudnessPathOf(work);
-    m_loudnessPath = loudnessWav;
 }
 
 bool AudioEnhancerSetting::isCurrent(const AudioEnhancementRun *run) const
 {
-    return run->mode() == m_mode && run->workPath() == workPath(m_mode);
+    return m_runs.isCurrent(*run, m_mode);
 }
 
 bool AudioEnhancerSetting::currentRunBusy() const
 {
-    for (const AudioEnhancementRun *run : findChildren<AudioEnhancementRun *>())
-        if (!run->isFinished() && isCurrent(run))
-            return true;
-    return false;
+    return m_runs.busy(m_mode);
 }
 
 void AudioEnhancerSetting::startEnhance(bool previewOnly, bool convertAll)
@@ -377,7 +322,7 @@ void AudioEnhancerSetting::startEnhance(bool previewOnly, bool convertAll)
             : QStringLiteral("Enhancer_voice"));
     auto *run = new AudioEnhancementRun(
         *m_item, m_mode, m_ui->loudnorChecked->isChecked(), previewOnly, this);
-    (m_mode == AudioEnhancementRun::Music ? m_musicWorkPath : m_voiceWorkPath) = run->workPath();
+    m_runs.setLatest(*run);
     m_previewStarted = previewOnly;
     startRun(run, false);
 }
@@ -410,30 +355,10 @@ void AudioEnhancerSetting::startRun(AudioEnhancementRun *run, bool loudnessOnly)
 void AudioEnhancerSetting::showRunProgress(
     const AudioEnhancementRun *run, bool loudnessOnly, int step, double done)
 {
-    if (m_waitShare < 0 || !run->previewOnly() || !isCurrent(run))
+    if (!m_runs.awaiting() || !run->previewOnly() || !isCurrent(run))
         return;
-    double share = done;
-    if (!loudnessOnly) {
-        // A preview ends before the export's final encode.
-        const double end = EnhancementProgress::percentOf(
-            run->mode(), run->autoVolume(), EnhancementProgress::Encode, 0);
-        share = end > 0 ? EnhancementProgress::percentOf(
-                              run->mode(), run->autoVolume(), EnhancementProgress::Step(step), done)
-                / end
-                        : 0;
-    }
-    share = qBound(0.0, share, 1.0) * RunShareOfWait;
-    if (share <= m_waitShare)
-        return;
-    m_waitShare = share;
-    sendToPage(WaveformFeed::progressMessage(share));
-}
-
-double AudioEnhancerSetting::takeWaitShare()
-{
-    const double share = qMax(0.0, m_waitShare);
-    m_waitShare = -1;
-    return share;
+    if (m_runs.advanceWait(*run, loudnessOnly, step, done))
+        sendToPage(WaveformFeed::progressMessage(m_runs.waitShare()));
 }
 
 void AudioEnhancerSetting::runAutoVolume(bool withOverlay)
@@ -444,7 +369,7 @@ void AudioEnhancerSetting::runAutoVolume(bool withOverlay)
         return;
     if (withOverlay) {
         // A wait of its own: the levelling is the whole of what is being made.
-        m_waitShare = -1;
+        m_runs.dropWait();
         awaitResult();
     }
     startRun(new AudioEnhancementRun(workPath(m_mode), m_mode, true, this), true);
@@ -457,15 +382,13 @@ void AudioEnhancerSetting::awaitResult()
     // saying that playing is wanted.
     if (m_playing && !m_resumeOnLoad) {
         m_resumeOnLoad = true;
-        sendToPage({ { QStringLiteral("type"), QStringLiteral("play") },
-            { QStringLiteral("value"), false } });
+        sendToPage(EnhancerPageMessages::play(false));
     }
     setControlsEnabled(false);
     // From the first moment the page shows how far the result has got; the spinner stands in
     // only until the page is there to show it.
-    if (m_waitShare < 0)
-        m_waitShare = 0;
-    sendToPage(WaveformFeed::progressMessage(m_waitShare));
+    m_runs.beginWait();
+    sendToPage(WaveformFeed::progressMessage(m_runs.waitShare()));
     if (m_webView->isLoaded())
         hideLoading();
     else
@@ -484,7 +407,7 @@ void AudioEnhancerSetting::onRunFinished(AudioEnhancementRun *run, bool ok)
         if (run->previewOnly() && current) {
             // Nothing will come from the page for this run: unlock the dialog, and have the
             // page say why instead of waiting on.
-            m_waitShare = -1;
+            m_runs.dropWait();
             sendToPage(WaveformFeed::failedMessage(run->failureReason()));
             hideLoading();
             setControlsEnabled(true);
@@ -520,9 +443,9 @@ void AudioEnhancerSetting::showResult()
     QString enhanced, loudness;
     enhancedPaths(enhanced, loudness);
     if (!m_ui->loudnorChecked->isChecked())
-        prepareAudio(enhanced, takeWaitShare());
+        prepareAudio(enhanced, m_runs.takeWaitShare());
     else if (AudioEnhancementRun::hasAudio(loudness))
-        prepareAudio(loudness, takeWaitShare());
+        prepareAudio(loudness, m_runs.takeWaitShare());
     else
         runAutoVolume(true);
 }
@@ -533,7 +456,7 @@ void AudioEnhancerSetting::onChangedFile(bool enhanced)
     m_enhancedView = enhanced;
     if (!enhanced) {
         // A result still being made is no longer what the page waits for.
-        m_waitShare = -1;
+        m_runs.dropWait();
         prepareAudio(m_filePath);
         return;
     }
@@ -551,7 +474,7 @@ void AudioEnhancerSetting::onModeChanged(int mode)
     if (!m_enhancedView)
         return;
     if (workPath(mode).isEmpty()) {
-        m_waitShare = -1;
+        m_runs.dropWait();
         awaitResult();
         startEnhance(true, false);
         return;
@@ -643,37 +566,33 @@ void AudioEnhancerSetting::changeEvent(QEvent *event)
 
 void AudioEnhancerSetting::onFadeInSliderValueChanged(int value)
 {
-    sendToPage({ { QStringLiteral("type"), QStringLiteral("fadeIn") },
-        { QStringLiteral("value"), value }, { QStringLiteral("isOpen"), true } });
+    sendToPage(EnhancerPageMessages::fade(QStringLiteral("fadeIn"), value));
 }
 
 void AudioEnhancerSetting::onFadeOutSliderValueChanged(int value)
 {
-    sendToPage({ { QStringLiteral("type"), QStringLiteral("fadeOut") },
-        { QStringLiteral("value"), value }, { QStringLiteral("isOpen"), true } });
+    sendToPage(EnhancerPageMessages::fade(QStringLiteral("fadeOut"), value));
 }
 
 void AudioEnhancerSetting::onVolumeSliderValueChanged(int value)
 {
-    sendToPage({ { QStringLiteral("type"), QStringLiteral("volume") },
-        { QStringLiteral("value"), value } });
+    sendToPage(EnhancerPageMessages::volume(value));
 }
 
 void AudioEnhancerSetting::onSnapToStep(QSlider *slider, int step)
 {
     Q_UNUSED(slider)
-    sendToPage(
-        { { QStringLiteral("type"), QStringLiteral("speed") }, { QStringLiteral("value"), step } });
+    sendToPage(EnhancerPageMessages::speed(step));
 }
 
 void AudioEnhancerSetting::onStartTimeChanged(QTime time)
 {
     Q_UNUSED(time)
-    sendToPage({ { QStringLiteral("type"), QStringLiteral("handleMove") } });
+    sendToPage(EnhancerPageMessages::handleMove());
 }
 
 void AudioEnhancerSetting::onEndTimeChanged(QTime time)
 {
     Q_UNUSED(time)
-    sendToPage({ { QStringLiteral("type"), QStringLiteral("handleMove") } });
+    sendToPage(EnhancerPageMessages::handleMove());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/enhancer/AudioEnhancerSettingBase.h"
+#include "tools/enhancer/EnhancementRuns.h"
 
 #include <QJsonObject>
 
@@ -56,7 +57,6 @@ public:
 
     // The work name of the latest run of a mode; empty while none ran.
     QString workPath(int mode) const;
-    int currentMode() const { return m_mode; }
     bool isPlaying() const { return m_playing; }
     qint64 position() const { return m_position; }
     qint64 duration() const { return m_duration; }
@@ -96,15 +96,11 @@ private:
     void startRun(AudioEnhancementRun *run, bool loudnessOnly);
     // A preview run of the awaited result has moved on: the page shows how far the wait is.
     void showRunProgress(const AudioEnhancementRun *run, bool loudnessOnly, int step, double done);
-    // The share of the wait the making of the awaited result took; no wait is under way after.
-    double takeWaitShare();
     void onRunFinished(AudioEnhancementRun *run, bool ok);
     // Whether run is the latest of the mode that is chosen now.
     bool isCurrent(const AudioEnhancementRun *run) const;
     // A run of the current mode's latest work name that has not ended yet.
     bool currentRunBusy() const;
-    void styleSwitch(bool enhanced);
-    void applyLabelStyles();
 
     Ui::audio_enhancer_setting *m_ui;
     QString m_filePath;
@@ -114,9 +110,7 @@ private:
     QButtonGroup *m_buttonGroup = nullptr;
     int m_mode = 1;
     bool m_enhancedView = true;
-    QString m_musicWorkPath;
-    QString m_voiceWorkPath;
-    QString m_loudnessPath;
+    EnhancementRuns m_runs;
     // Whether the last run started was a preview: showing the dialog after a row's run starts
     // a preview of its own.
     bool m_previewStarted = false;
@@ -124,9 +118,6 @@ private:
     // Playing is wanted but the page was paused while a result is made: the next file given to
     // the page plays.
     bool m_resumeOnLoad = false;
-    // How far the wait for the result the page is to show has got (0 to 1) while the page
-    // shows it; below 0 while nothing is awaited.
-    double m_waitShare = -1;
     qint64 m_position = 0;
     qint64 m_duration = 0;
     QString m_totalTimeText;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+class AudioEnhancementRun;
+class QObject;
+
+// What an enhancement dialog keeps of its runs: the work name of the latest run of each mode,
+// which runs still belong to the mode chosen now, and how far the wait for the result its page
+// is to show has got. The runs themselves are children of the dialog.
+class EnhancementRuns
+{
+public:
+    explicit EnhancementRuns(QObject *owner);
+
+    // The work name of the latest run of a mode; empty while none ran.
+    QString workPath(int mode) const;
+    // run becomes the latest of its mode.
+    void setLatest(const AudioEnhancementRun &run);
+    // Whether run is the latest of mode.
+    bool isCurrent(const AudioEnhancementRun &run, int mode) const;
+    // A run of mode's latest work name that has not ended yet.
+    bool busy(int mode) const;
+    // Stops the runs still going, which take their own files with them, and removes the files
+    // of the finished ones.
+    void discardAll();
+
+    // The wait for the result the page is to show, from 0 to 1; below 0 while nothing is
+    // awaited.
+    double waitShare() const { return m_waitShare; }
+    bool awaiting() const { return m_waitShare >= 0; }
+    // A wait begins, unless one is under way already.
+    void beginWait();
+    void dropWait() { m_waitShare = -1; }
+    // A preview run of the awaited result has moved on: true when the wait got further.
+    bool advanceWait(const AudioEnhancementRun &run, bool loudnessOnly, int step, double done);
+    // The share of the wait the making of the awaited result took; no wait is under way after.
+    double takeWaitShare();
+
+private:
+    QObject *m_owner;
+    QString m_musicWorkPath;
+    QString m_voiceWorkPath;
+    double m_waitShare = -1;
+};
