@@ -10,7 +10,6 @@
 #include "tools/enhancer/EnhancementProgress.h"
 
 #include <QLabel>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -241,40 +240,6 @@ private slots:
         QVERIFY2(exportFiles().isEmpty(), qPrintable(exportFiles().join('\n')));
         QCOMPARE(added.size(), 0);
         QCOMPARE(m_item->outputFilePath(), QString());
-    }
-
-    // The export's encoder starts while the extraction still runs, so that on a busy machine,
-    // where a lowered ffmpeg takes seconds to start, the two start-ups pass side by side and
-    // the figure does not stand while the encoder starts after the extraction; it only opens
-    // its pipe and waits there for the first audio. A cancel then ends both.
-    void encoderStartsWhileTheExtractionRuns()
-    {
-        QTemporaryDir tools;
-        QVERIFY(hangOn(".pcm", tools));
-        Config::instance()->setEnhancerSetting(false, true);
-        makeRow(m_source, m_sourceInfo, audioFormat("MP3"));
-        const QList<qint64> childrenBefore = ProcessTable::ownChildren();
-        startExport();
-        QVERIFY(exportRun(m_row)->encoderFeed());
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !exportFiles().filter(QRegularExpression("\\.pcm$")).isEmpty(), ExportTimeoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(JobManager::instance()->job(m_row->jobId())
-                && JobManager::instance()->job(m_row->jobId())->jobState() == AbstractJob::Running,
-            60000);
-        QCOMPARE(m_row->rowState(), int(AbstractJob::Running));
-        QVERIFY(!exportRun(m_row)->isFinished());
-
-        m_row->onBtnCancelConvertClicked();
-        QTRY_VERIFY_WITH_TIMEOUT(threadsGone(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(exportFiles().isEmpty(), 10000);
-        // No tool of the export is left; what ran before it (the row learning what the encoder
-        // takes) may have ended meanwhile.
-        const auto onlyEarlierChildren = [&] {
-            const QList<qint64> children = ProcessTable::ownChildren();
-            return std::all_of(children.begin(), children.end(),
-                [&](qint64 pid) { return childrenBefore.contains(pid); });
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(onlyEarlierChildren(), 10000);
     }
 
     // On a long recording the figure follows every report of every step as it comes, and never

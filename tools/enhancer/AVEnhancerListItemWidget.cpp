@@ -263,12 +263,8 @@ void AVEnhancerListItemWidget::onBtnConvertClicked()
             return;
         }
         m_item->setEnhancedFilePath(pipe);
+        m_item->setSourceDecodeErrors(run->decodeErrors());
         startConversion();
-    });
-    // What the encoder's end reports of the source is learnt while the encoder already runs.
-    connect(run, &AudioEnhancementRun::sSourceRead, this, [this](int decodeErrors) {
-        if (m_item && m_enhancing)
-            m_item->setSourceDecodeErrors(decodeErrors);
     });
     connect(run, &AudioEnhancementRun::sProgress, this, [this, run](int step, double fraction) {
         onExportProgress(run->mode(), run->autoVolume(), step, fraction);

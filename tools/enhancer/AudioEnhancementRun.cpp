@@ -140,23 +140,13 @@ void AudioEnhancementRun::start()
     connect(thread, &DenoiseThread::sRunState, this, &AudioEnhancementRun::onRunState);
     connect(thread->driver(), &EnhancerMode::sChangeState, this,
         [this, thread](AbstractJob::JobState state) {
-            if (state == AbstractJob::Running) {
+            if (state == AbstractJob::Running)
                 emit sProgress(EnhancementProgress::Extraction, 0);
-                // The encoder starts as soon as the extraction has left the queue, so that on a
-                // busy machine its start-up (seconds for a lowered ffmpeg) passes while the
-                // extraction runs rather than after it: it only opens its pipe, which waits for
-                // the first audio. Any later, it could hold the slot the extraction waits for.
-                if (m_encoderFeed && !m_encodeStarted) {
-                    m_encodeStarted = true;
-                    emit sEncodeFrom(m_feedPath);
-                }
-            }
             // Read before the denoise starts, so an encoder that follows the run finds it.
             if (state == AbstractJob::Completed) {
                 if (const auto *job = qobject_cast<const FfmpegJob *>(
                         JobManager::instance()->job(thread->driver()->jobId())))
                     m_decodeErrors = job->decodeErrors();
-                emit sSourceRead(m_decodeErrors);
             }
         });
     connect(thread->driver(), &EnhancerMode::sProgress, this,
@@ -178,6 +168,10 @@ void AudioEnhancementRun::start()
         stream.loudnessPath = loudnessPath();
         stream.encoderPipe = m_feedPath;
         thread->setStream(stream);
+        connect(thread, &DenoiseThread::sStreamStarted, this, [this] {
+            m_encodeStarted = true;
+            emit sEncodeFrom(m_feedPath);
+        });
         // The levelling pass and the encoder take the audio as it is written: that one stretch
         // stands for the levelling and the encode together.
         connect(thread, &DenoiseThread::sStreamProgress, this,

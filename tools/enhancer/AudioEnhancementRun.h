@@ -89,13 +89,10 @@ signals:
     // A step (EnhancementProgress::Step) has started or moved on: fraction (0 to 1) of it is
     // done. Before the first report the run waits for a run slot.
     void sProgress(int step, double fraction);
-    // With an encoder feed, once the extraction runs: the audio will flow through the pipe at
-    // path; the encoder is to start and open it now. A run that fails afterwards keeps the pipe
-    // open until the run is deleted, so whoever started the encoder stops it first.
+    // With an encoder feed: the audio is about to flow through the pipe at path; the encoder is
+    // to start reading it now. A run that fails afterwards keeps the pipe open until the run is
+    // deleted, so whoever started the encoder stops it first.
     void sEncodeFrom(const QString &path);
-    // The extraction has read the whole source, with decodeErrors decoding errors (see
-    // decodeErrors()); sent before the denoise starts, so before any encoder can end.
-    void sSourceRead(int decodeErrors);
 
 private:
     void onRunState(int state);
