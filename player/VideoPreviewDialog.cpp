@@ -34,6 +34,7 @@ VideoPreviewDialog::~VideoPreviewDialog() = default;
 void VideoPreviewDialog::initUI()
 {
     m_ui->setupUi(this);
+    setDragArea(Qt::AllButtons, m_ui->widget_title);
     setPictures(m_ui->btnClose, ":/image/nav_close@2x.png", ":/image/nav_close_hover_main@2x.png",
         ":/image/nav_close_hover_main@2x.png");
     m_ui->btnClose->setStyleSheet(borderlessButtonStyleSheet());
@@ -287,26 +288,6 @@ bool VideoPreviewDialog::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void VideoPreviewDialog::mousePressEvent(QMouseEvent *event)
-{
-    m_dragStartPos = event->pos();
-    m_dragging = event->pos().y() < m_ui->widget_title->height();
-    QDialog::mousePressEvent(event);
-}
-
-void VideoPreviewDialog::mouseMoveEvent(QMouseEvent *event)
-{
-    if (m_dragging)
-        move(geometry().topLeft() + (event->pos() - m_dragStartPos));
-    QDialog::mouseMoveEvent(event);
-}
-
-void VideoPreviewDialog::mouseReleaseEvent(QMouseEvent *event)
-{
-    m_dragging = false;
-    QDialog::mouseReleaseEvent(event);
-}
-
 void VideoPreviewDialog::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
@@ -315,7 +296,7 @@ void VideoPreviewDialog::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Space:
         return;
     default:
-        QDialog::keyPressEvent(event);
+        FramelessDialog::keyPressEvent(event);
     }
 }
 

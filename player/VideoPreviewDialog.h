@@ -51,9 +51,6 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -70,8 +67,6 @@ private:
     void onVolumeChanged(int value);
 
     std::unique_ptr<Ui::VideoPreviewDialog> m_ui;
-    QPoint m_dragStartPos;
-    bool m_dragging = false;
     QString m_videoFile;
     QSize m_videoSize;
     MPVPlayer *m_player = nullptr;

@@ -382,6 +382,28 @@ private slots:
         });
     }
 
+    // A press on the title bar moves the dialog with the pointer; one below it does not.
+    void onlyTheTitleBarDrags()
+    {
+        VideoPreviewDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const int title = dialog.findChild<QWidget *>("widget_title")->height();
+        const auto drag = [&dialog](const QPoint &from, const QPoint &to) {
+            QTest::mousePress(&dialog, Qt::LeftButton, Qt::NoModifier, from);
+            // Moves carry the pointer's place on the screen, as the window system's do.
+            QMouseEvent move(QEvent::MouseMove, to, dialog.mapToGlobal(to), Qt::LeftButton,
+                Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&dialog, &move);
+            QTest::mouseRelease(&dialog, Qt::LeftButton, Qt::NoModifier, to);
+        };
+        const QPoint start = dialog.pos();
+        drag(QPoint(200, title + 20), QPoint(250, title + 50));
+        QCOMPARE(dialog.pos(), start);
+        drag(QPoint(200, title / 2), QPoint(250, title / 2 + 30));
+        QCOMPARE(dialog.pos(), start + QPoint(50, 30));
+    }
+
     void escapeClosesAndStops()
     {
         VideoPreviewDialog dialog;
