@@ -5,27 +5,17 @@
 #include "core/TextUtils.h"
 #include "core/ui/IMainWindow.h"
 #include "tools/converter/item/AVConverterListWidgetItem.h"
+#include "tools/trimmer/dialogs/CropBox.h"
 #include "tools/trimmer/dialogs/CutPreviewPlayer.h"
-#include "tools/trimmer/dialogs/VideoCutRules.h"
+#include "tools/trimmer/dialogs/CutRangeEditor.h"
+#include "tools/trimmer/dialogs/GifOutputRule.h"
 #include "tools/trimmer/dialogs/VideoFacts.h"
 #include "widgets/ResizableWidgetContainer.h"
 
 #include <QDebug>
-#include <QIntValidator>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
-
-namespace {
-
-const QString kZeroTime = QStringLiteral("00:00:00.000");
-
-int editValue(const QLineEdit *edit)
-{
-    return edit->text().toInt(nullptr, 10);
-}
-
-} // namespace
 
 VideoCutDialog *VideoCutDialog::instance()
 {
@@ -54,6 +44,10 @@ void VideoCutDialog::initUI()
 {
     m_ui->setupUi(this);
     setDragArea(Qt::AllButtons, m_ui->widgetTitle);
+    m_range = new CutRangeEditor(m_ui->editStartTime, m_ui->editEndTime, m_ui->videoProgressSlider,
+        m_ui->videoRangeSlider, this);
+    m_gif = new GifOutputRule(
+        m_ui->widget_gifOutputSize, m_ui->comboBoxGifResolution, m_ui->wdPlay, this);
 }
 
 void VideoCutDialog::initPlayer()
@@ -66,7 +60,9 @@ void VideoCutDialog::initPlayer()
     m_ui->wdPlay->setMouseTracking(true);
     connect(this, &VideoCutDialog::sSetSliderPosition, this, &VideoCutDialog::onSetSliderPosition);
     connect(this, &VideoCutDialog::sSetVideoPosition, this, &VideoCutDialog::onSetVideoPosition);
-    m_ui->widget_gifOutputSize->hide();
+    m_gif->hide();
+    connect(
+        m_range, &CutRangeEditor::seekRequested, this, [this](qint64 ms) { m_player->seek(ms); });
     m_facts = new VideoFacts(this);
     connect(m_facts, &VideoFacts::sFactsKnown, this, &VideoCutDialog::showFacts);
 }
@@ -92,26 +88,18 @@ void VideoCutDialog::initConnections()
         resume();
     });
 
-    auto *across = new QIntValidator(this);
-    auto *down = new QIntValidator(this);
-    ui.editX->setValidator(across);
-    ui.editWidth->setValidator(across);
-    ui.editY->setValidator(down);
-    ui.editHeight->setValidator(down);
-
     connect(ui.btnSelectStartTime, &QPushButton::clicked, this, &VideoCutDialog::onSelectStartTime);
     connect(ui.btnSelectEndTime, &QPushButton::clicked, this, &VideoCutDialog::onSelectEndTime);
     // A time is checked when its edit is finished (Enter, focus leaving it, Save), so a half
     // typed one is left alone.
     for (QLineEdit *edit : { ui.editStartTime, ui.editEndTime })
-        connect(edit, &QLineEdit::editingFinished, this, [this, edit] { commitTypedTime(edit); });
+        connect(edit, &QLineEdit::editingFinished, this,
+            [this, edit] { m_range->commitTypedTime(edit); });
     for (QLineEdit *edit : { ui.editX, ui.editY, ui.editWidth, ui.editHeight })
         connect(edit, &QLineEdit::textEdited, this, &VideoCutDialog::onCropValueEdit);
 
-    m_cropContainer = new ResizableWidgetContainer(ui.wdPlay);
-    m_cropContainer->setGeometry(ui.wdPlay->rect());
-    m_cropContainer->show();
-    m_cropContainer->setMaximumSize(ui.wdPlay->size());
+    m_crop = new CropBox(ui.wdPlay, ui.editX, ui.editY, ui.editWidth, ui.editHeight, this);
+    m_cropContainer = m_crop->container();
     connect(m_cropContainer, &ResizableWidgetContainer::newGeometry, this,
         &VideoCutDialog::onCropSizeChanged);
 
@@ -130,10 +118,7 @@ void VideoCutDialog::initConnections()
 
 void VideoCutDialog::resetCropValues()
 {
-    m_ui->editX->setText(QStringLiteral("0"));
-    m_ui->editY->setText(QStringLiteral("0"));
-    m_ui->editWidth->setText(QString::number(m_ui->wdPlay->width()));
-    m_ui->editHeight->setText(QString::number(m_ui->wdPlay->height()));
+    m_crop->resetValues();
 }
 
 void VideoCutDialog::setVideoFile(const QString &path)
@@ -149,7 +134,7 @@ void VideoCutDialog::showFacts(const MediaInfo &info)
     onVideoDurationChanged(qint64(info.format.duration * 1000));
     if (info.video.height != 0) {
         m_player->setVideoAspect(double(info.video.width) / info.video.height);
-        m_sourceSize = QSize(info.video.width, info.video.height);
+        m_gif->rememberSource(QSize(info.video.width, info.video.height));
     }
 }
 
@@ -167,6 +152,11 @@ void VideoCutDialog::loadVideo(const QString &path)
     m_position = 0;
 }
 
+qint64 VideoCutDialog::duration() const
+{
+    return m_range->duration();
+}
+
 void VideoCutDialog::setListItem(AVConverterListWidgetItem *item)
 {
     m_listItem = item;
@@ -176,66 +166,25 @@ void VideoCutDialog::setListItem(AVConverterListWidgetItem *item)
 
 void VideoCutDialog::setCutInfo(const AVCutInfo &cut)
 {
-    if (cut.x >= 0 && cut.y >= 0) {
-        const QRect rect(cut.x, cut.y, cut.width, cut.height);
-        m_cropContainer->setResizableGeometry(rect);
-        showCropInEdits(rect);
-    }
-    VideoSlider *timeline = m_ui->videoProgressSlider;
-    RangeSlider *range = m_ui->videoRangeSlider;
-    const qint64 start = cut.startTime.isEmpty() ? 0 : parseTimeToMs(cut.startTime);
-    m_ui->editStartTime->setText(cut.startTime.isEmpty() ? kZeroTime : cut.startTime);
-    timeline->setLowerValue(start);
-    range->setLowerValue(start);
-    if (!cut.endTime.isEmpty()) {
-        const qint64 end = parseTimeToMs(cut.endTime);
-        m_ui->editEndTime->setText(cut.endTime);
-        timeline->setUpperValue(end);
-        range->setUpperValue(end);
-    }
-    qDebug().noquote() << "trim dialog:" << cut.toString() << "| timeline" << timeline->toString();
+    m_crop->showCrop(cut);
+    m_range->showRange(cut);
     if (cut.sourceVideoWidth > 0)
-        m_sourceSize = QSize(cut.sourceVideoWidth, cut.sourceVideoHeight);
-    fillGifSizes(cut);
-}
-
-void VideoCutDialog::fillGifSizes(const AVCutInfo &cut)
-{
-    // Sizes follow the picture the GIF is made of: the cropped part when there is a crop.
-    const QSize picture = VideoCutRules::gifPictureSize(
-        cut, QSize(cut.sourceVideoWidth, cut.sourceVideoHeight), m_ui->wdPlay->size());
-    StdIconDropdown *combo = m_ui->comboBoxGifResolution;
-    combo->clear();
-    int selected = 0;
-    const QList<QSize> sizes = VideoCutRules::gifSizes(picture.width(), picture.height());
-    for (int i = 0; i < sizes.size(); ++i) {
-        combo->addItem(QStringLiteral("%1*%2").arg(sizes.at(i).width()).arg(sizes.at(i).height()));
-        if (sizes.at(i).width() == cut.outputSize.width())
-            selected = i;
-    }
-    if (combo->count() > 0)
-        combo->setCurrentIndex(selected);
+        m_gif->rememberSource(QSize(cut.sourceVideoWidth, cut.sourceVideoHeight));
+    m_gif->fill(cut);
 }
 
 void VideoCutDialog::setGifOutputSizeVisible(bool visible)
 {
-    m_ui->widget_gifOutputSize->setVisible(visible);
+    m_gif->setVisible(visible);
 }
 
 AVCutInfo VideoCutDialog::cutInfo() const
 {
     AVCutInfo cut;
-    cut.x = editValue(m_ui->editX);
-    cut.y = editValue(m_ui->editY);
-    cut.width = editValue(m_ui->editWidth);
-    cut.height = editValue(m_ui->editHeight);
-    cut.frameWidth = m_cropContainer->width();
-    cut.frameHeight = m_cropContainer->height();
+    m_crop->fillRecord(cut);
     cut.startTime = m_ui->editStartTime->text();
     cut.endTime = m_ui->editEndTime->text();
-    const QStringList size = m_ui->comboBoxGifResolution->currentText().split(QLatin1Char('*'));
-    if (size.size() == 2)
-        cut.outputSize = QSize(size.at(0).toInt(), size.at(1).toInt());
+    m_gif->fillRecord(cut);
     if (m_listItem) {
         cut.sourceVideoWidth = m_listItem->videoWidth();
         cut.sourceVideoHeight = m_listItem->videoHeight();
@@ -253,127 +202,64 @@ void VideoCutDialog::emitVideoCutInfoChanged()
 
 void VideoCutDialog::onSave()
 {
-    commitTypedTime(m_ui->editStartTime);
-    commitTypedTime(m_ui->editEndTime);
+    m_range->commitTypedTimes();
     emitVideoCutInfoChanged();
     onQuit();
 }
 
 void VideoCutDialog::onQuit()
 {
-    if (m_listItem && m_listItem->convertType() == Database::ToGif) {
-        commitTypedTime(m_ui->editStartTime);
-        commitTypedTime(m_ui->editEndTime);
-        if (cutInfo().durationSeconds() == m_listItem->duration()) {
-            m_ui->editStartTime->setText(kZeroTime);
-            m_ui->editEndTime->setText(QStringLiteral("00:00:10.000"));
-        }
+    if (GifOutputRule::appliesTo(m_listItem)) {
+        m_range->commitTypedTimes();
+        if (GifOutputRule::wholeVideoSelected(cutInfo(), *m_listItem))
+            m_range->setTexts(QStringLiteral("00:00:00.000"), QStringLiteral("00:00:10.000"));
         emitVideoCutInfoChanged();
     }
     m_player->setLoopFile(false);
     m_player->stopPlay();
     hide();
-    m_cropContainer->setResizableGeometry(m_cropContainer->rect());
-    m_ui->editStartTime->setText(kZeroTime);
-    m_ui->editEndTime->setText(kZeroTime);
-}
-
-void VideoCutDialog::applyLowerValue(qint64 received)
-{
-    const qint64 v = VideoCutRules::lowerValue(received, m_ui->videoProgressSlider->upperValue());
-    const QString text = formatHmsMs(v);
-    if (m_ui->editStartTime->text() != text)
-        m_ui->editStartTime->setText(text);
-    if (m_ui->videoProgressSlider->lowerValue() != v)
-        m_ui->videoProgressSlider->setLowerValue(v);
-    if (m_ui->videoRangeSlider->lowerValue() != v)
-        m_ui->videoRangeSlider->setLowerValue(v);
-    QTimer::singleShot(0, this, [this, received] { m_player->seek(received); });
-}
-
-void VideoCutDialog::applyUpperValue(qint64 received)
-{
-    const qint64 v
-        = VideoCutRules::upperValue(received, m_ui->videoProgressSlider->lowerValue(), m_duration);
-    const QString text = formatHmsMs(v);
-    if (m_ui->editEndTime->text() != text)
-        m_ui->editEndTime->setText(text);
-    if (m_ui->videoProgressSlider->upperValue() != v)
-        m_ui->videoProgressSlider->setUpperValue(v);
-    if (m_ui->videoRangeSlider->upperValue() != v)
-        m_ui->videoRangeSlider->setUpperValue(v);
-    QTimer::singleShot(0, this, [this, received] { m_player->seek(received); });
+    m_crop->coverPreview();
+    m_range->clearTexts();
 }
 
 void VideoCutDialog::onRangeSliderLowerValueChanged(int64_t val)
 {
-    applyLowerValue(val);
+    m_range->applyLower(val);
 }
 
 void VideoCutDialog::onRangeSliderUpperValueChanged(int64_t val)
 {
-    applyUpperValue(val);
-}
-
-void VideoCutDialog::commitTypedTime(QLineEdit *edit)
-{
-    // Texts the dialog wrote itself are checked already.
-    if (!edit->isModified())
-        return;
-    edit->setModified(false);
-    if (edit == m_ui->editStartTime)
-        onEditStartTimeChanged(edit->text());
-    else
-        onEditEndTimeChanged(edit->text());
+    m_range->applyUpper(val);
 }
 
 void VideoCutDialog::onEditStartTimeChanged(QString text)
 {
-    applyLowerValue(parseTimeToMs(text));
-    GAnalytics::instance()->sendEvent(QStringLiteral("Trimmer_video_trimm"));
+    m_range->typeStart(text);
 }
 
 void VideoCutDialog::onEditEndTimeChanged(QString text)
 {
-    applyUpperValue(parseTimeToMs(text));
-    GAnalytics::instance()->sendEvent(QStringLiteral("Trimmer_video_trimm"));
+    m_range->typeEnd(text);
 }
 
 void VideoCutDialog::onSelectStartTime()
 {
     pause();
-    const qint64 v
-        = qMax<qint64>(0, qMin<qint64>(m_position, m_ui->videoRangeSlider->upperValue() - 1000));
-    m_ui->editStartTime->setText(formatHmsMs(v));
-    m_ui->videoRangeSlider->setLowerValue(v);
-    m_ui->videoProgressSlider->setLowerValue(v);
+    m_range->selectStart(m_position);
 }
 
 void VideoCutDialog::onSelectEndTime()
 {
     pause();
-    const qint64 v = qMin<qint64>(
-        m_duration, qMax<qint64>(m_position, m_ui->videoRangeSlider->lowerValue() + 1000));
-    m_ui->editEndTime->setText(formatHmsMs(v));
-    m_ui->videoRangeSlider->setUpperValue(v);
-    m_ui->videoProgressSlider->setUpperValue(v);
+    m_range->selectEnd(m_position);
 }
 
 void VideoCutDialog::onVideoDurationChanged(int64_t msec)
 {
     if (msec < 1)
         return;
-    VideoSlider *timeline = m_ui->videoProgressSlider;
-    timeline->setValue(0);
-    timeline->setRange(0, int(msec));
-    m_duration = msec;
-    m_ui->videoRangeSlider->setRange(0, msec);
+    m_range->setDuration(msec);
     m_ui->duration->setText(formatHms(msec / 1000));
-    if (m_ui->editEndTime->text() == kZeroTime) {
-        m_ui->editEndTime->setText(formatHmsMs(msec));
-        timeline->setUpperValue(msec);
-        m_ui->videoRangeSlider->setUpperValue(msec);
-    }
 }
 
 void VideoCutDialog::onVideoSliderPressed()
@@ -483,44 +369,16 @@ void VideoCutDialog::onVideoStateChanged(MPVPlayer::PlayState state)
     setPlayLook(state == MPVPlayer::Playing || state == MPVPlayer::Stopped);
 }
 
-void VideoCutDialog::showCropInEdits(const QRect &rect)
-{
-    const int values[] = { rect.x(), rect.y(), rect.width(), rect.height() };
-    QLineEdit *edits[] = { m_ui->editX, m_ui->editY, m_ui->editWidth, m_ui->editHeight };
-    for (int i = 0; i < 4; ++i) {
-        const QString text = QString::number(values[i]);
-        if (edits[i]->text() != text)
-            edits[i]->setText(text);
-    }
-}
-
 void VideoCutDialog::onCropSizeChanged(QRect rect)
 {
-    showCropInEdits(rect);
-    if (m_ui->widget_gifOutputSize->isVisibleTo(this))
-        refreshGifSizes();
-}
-
-void VideoCutDialog::refreshGifSizes()
-{
-    AVCutInfo cut = cutInfo();
-    cut.sourceVideoWidth = m_sourceSize.width();
-    cut.sourceVideoHeight = m_sourceSize.height();
-    fillGifSizes(cut);
+    m_crop->showInEdits(rect);
+    if (m_gif->isShown())
+        m_gif->refresh(cutInfo());
 }
 
 void VideoCutDialog::onCropValueEdit(QString text)
 {
-    using VideoCutRules::CropField;
-    const QObject *edit = sender();
-    const CropField field = edit == m_ui->editX ? VideoCutRules::X
-        : edit == m_ui->editY                   ? VideoCutRules::Y
-        : edit == m_ui->editWidth               ? VideoCutRules::Width
-                                                : VideoCutRules::Height;
-    const QRect rect = VideoCutRules::editedCrop(field, text.toInt(nullptr, 10),
-        m_cropContainer->resizableGeometry(), m_ui->wdPlay->size(),
-        m_cropContainer->borderMargin());
-    m_cropContainer->setResizableGeometry(rect);
+    m_crop->applyEdit(sender(), text);
     onCropSizeChanged(m_cropContainer->resizableGeometry());
     GAnalytics::instance()->sendEvent(QStringLiteral("Trimmer_video_crop"));
 }
@@ -546,15 +404,13 @@ void VideoCutDialog::showEvent(QShowEvent *event)
     video->setParent(m_ui->wdPlay);
     video->setGeometry(m_ui->wdPlay->rect());
     video->show();
-    m_cropContainer->setGeometry(m_ui->wdPlay->rect());
-    m_cropContainer->show();
-    m_cropContainer->raise();
+    m_crop->placeOverPreview();
     QDialog::showEvent(event);
 }
 
 void VideoCutDialog::hideEvent(QHideEvent *event)
 {
-    m_ui->widget_gifOutputSize->hide();
+    m_gif->hide();
     m_player->stopPlay();
     QDialog::hideEvent(event);
 }

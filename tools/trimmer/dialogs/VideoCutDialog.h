@@ -9,8 +9,10 @@
 #include <cstdint>
 
 class AVConverterListWidgetItem;
+class CropBox;
 class CutPreviewPlayer;
-class QLineEdit;
+class CutRangeEditor;
+class GifOutputRule;
 class ResizableWidgetContainer;
 class VideoFacts;
 struct MediaInfo;
@@ -44,7 +46,7 @@ public:
     CutPreviewPlayer *player() const { return m_player; }
     ResizableWidgetContainer *cropContainer() const { return m_cropContainer; }
     qint64 position() const { return m_position; }
-    qint64 duration() const { return m_duration; }
+    qint64 duration() const;
 
 signals:
     void videoCutInfoChanged(AVCutInfo trimInfo);
@@ -87,16 +89,13 @@ private:
     void initConnections();
     void loadVideo(const QString &path);
     void showFacts(const MediaInfo &info);
-    void commitTypedTime(QLineEdit *edit);
-    void applyLowerValue(qint64 received);
-    void applyUpperValue(qint64 received);
     void setPlayLook(bool playing);
     void updateCurrentTimeLabel(qint64 ms);
-    void fillGifSizes(const AVCutInfo &cut);
-    void showCropInEdits(const QRect &rect);
-    void refreshGifSizes();
 
     Ui::VideoCutDialog *m_ui;
+    CutRangeEditor *m_range = nullptr;
+    CropBox *m_crop = nullptr;
+    GifOutputRule *m_gif = nullptr;
     ResizableWidgetContainer *m_cropContainer = nullptr;
     AVConverterListWidgetItem *m_listItem = nullptr;
     QString m_filePath;
@@ -104,11 +103,8 @@ private:
     VideoFacts *m_facts = nullptr;
     qint64 m_position = 0;
     qint64 m_pressPosition = 0;
-    qint64 m_duration = 0;
     bool m_sliderHeld = false;
     bool m_seekPending = false;
     bool m_seekOnNextMove = false;
     qint64 m_seekTarget = -1;
-    // The source size of the file last shown, for the GIF sizes of a changed crop.
-    QSize m_sourceSize;
 };
