@@ -26,7 +26,6 @@ public:
     explicit ChildProcess(QObject *parent = nullptr);
 
     void setChildPriority(ProcessPriority priority) { m_priority = priority; }
-    ProcessPriority childPriority() const { return m_priority; }
 
 protected:
     void setupChildProcess() override;

@@ -4,7 +4,6 @@
 
 #include <QDebug>
 #include <QElapsedTimer>
-#include <QFile>
 
 #include <cerrno>
 #include <csignal>
@@ -87,10 +86,7 @@ bool ToolStream::start(const QString &program, const QStringList &arguments)
     int error[2] = { -1, -1 };
     int outputTarget = -1;
     bool ready = ::pipe2(input, O_CLOEXEC) == 0 && ::pipe2(error, O_CLOEXEC) == 0;
-    if (ready && !m_outputFile.isEmpty()) {
-        outputTarget = ::open(QFile::encodeName(m_outputFile).constData(),
-            O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    } else if (ready && m_outputHandler) {
+    if (ready && m_outputHandler) {
         if (::pipe2(output, O_CLOEXEC) == 0)
             outputTarget = output[1];
     } else if (ready) {

@@ -35,9 +35,8 @@ public:
     {
         m_errorHandler = std::move(handler);
     }
-    // The tool's standard output goes to that file (made anew) instead of being thrown away.
-    void setOutputFile(const QString &path) { m_outputFile = path; }
-    // Or each piece of it is handed here as it comes, on the calling thread; false stops the run.
+    // Each piece of the tool's standard output is handed here as it comes, on the calling
+    // thread; false stops the run. Without a handler the output is thrown away.
     void setOutputHandler(std::function<bool(const QByteArray &)> handler)
     {
         m_outputHandler = std::move(handler);
@@ -86,7 +85,6 @@ private:
     // Set when a piece of output came in the last wait.
     bool m_outputCame = false;
     ToolResult m_result;
-    QString m_outputFile;
     std::function<void(const QByteArray &)> m_errorHandler;
     std::function<bool(const QByteArray &)> m_outputHandler;
     bool m_outputRefused = false;

@@ -14,8 +14,6 @@ class TableRowHoverDelegate : public QStyledItemDelegate
 public:
     TableRowHoverDelegate(QTableWidget *table, QObject *parent = nullptr);
 
-    int hoveredRow() const { return m_hoveredRow; }
-
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
         const QModelIndex &index) const override;
 

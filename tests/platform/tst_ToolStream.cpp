@@ -40,13 +40,12 @@ private slots:
     void inputArrivesWholeAndErrorsAsTheyCome()
     {
         const QString copier
-            = tool("copier", "echo started >&2\ncat\necho 'ended well' >&2\nexit 3\n");
+            = tool("copier", "echo started >&2\ncat >\"$1\"\necho 'ended well' >&2\nexit 3\n");
         ToolStream stream;
         QByteArray heard;
         stream.setErrorHandler([&](const QByteArray &bytes) { heard += bytes; });
         const QString copied = m_dir.filePath("copied");
-        stream.setOutputFile(copied);
-        QVERIFY(stream.start(copier, {}));
+        QVERIFY(stream.start(copier, { copied }));
         QByteArray sent;
         for (int i = 0; i < 200; ++i) {
             const QByteArray block(10000, char('a' + i % 26));

@@ -350,7 +350,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!child<QWidget>(&dialog, "btnPreview")->isHidden(), 60000);
         QTRY_VERIFY(played);
         const QString preview = StoragePath::tempDir() + "compress_preview.mp4";
-        QCOMPARE(dialog.previewPath(), preview);
+        QCOMPARE(args.last(), preview);
         QVERIFY(QFileInfo(preview).isFile());
     }
 

@@ -45,6 +45,7 @@ private slots:
 
 private:
     void repaint();
+    QSet<int> paintedHoveredRows();
 
     QTableWidget *m_table = nullptr;
     RecordingDelegate *m_delegate = nullptr;
@@ -76,6 +77,14 @@ void tst_TableRowHoverDelegate::repaint()
     QVERIFY(m_delegate->painted >= 12);
 }
 
+// The rows painted hovered now, for waiting on a pointer move.
+QSet<int> tst_TableRowHoverDelegate::paintedHoveredRows()
+{
+    m_delegate->hoveredRows.clear();
+    m_table->viewport()->grab();
+    return m_delegate->hoveredRows;
+}
+
 void tst_TableRowHoverDelegate::nothingHoveredAtFirst()
 {
     repaint();
@@ -100,7 +109,7 @@ void tst_TableRowHoverDelegate::rowStaysAfterLeavingTable()
     QTest::mouseMove(m_table->viewport(), cell.center());
     QMouseEvent move(QEvent::MouseMove, cell.center(), Qt::NoButton, Qt::NoButton, {});
     QApplication::sendEvent(m_table->viewport(), &move);
-    QTRY_COMPARE(m_delegate->hoveredRow(), 3);
+    QTRY_COMPARE(paintedHoveredRows(), QSet<int>({ 3 }));
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(m_table->viewport(), &leave);
     repaint();

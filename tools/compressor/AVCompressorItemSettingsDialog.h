@@ -38,7 +38,6 @@ public:
     bool isApplyAllToList() const;
     QString outputFormatText() const;
 
-    QString previewPath() const { return m_previewPath; }
     const FfmpegJob &previewJob() const { return m_previewJob; }
 
     // Tests: runs the finished preview's player instead of its exec(); empty restores exec().
