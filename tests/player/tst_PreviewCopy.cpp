@@ -151,8 +151,8 @@ private slots:
         const QString source = m_dir.filePath("slow.wma");
         QVERIFY(MediaFactory::makeAudio(source, 1.0));
         QTemporaryDir tools;
-        QVERIFY(FakeTools::write(tools.path(), "ffmpeg",
-            "for last in \"$@\"; do :; done\nhead -c 3000 /dev/zero > \"$last\"\nexec sleep 30\n"));
+        QVERIFY(FakeTools::write(
+            tools.path(), "ffmpeg", FakeTools::writeToLastArgument() + "exec sleep 30\n"));
         platform::ToolLocator::setSearchDirectory(tools.path());
         bool answered = false;
         auto *context = new QObject;

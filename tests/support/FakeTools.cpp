@@ -58,4 +58,11 @@ bool FakeTools::writeBusyFfmpeg(const QString &dir)
     return writeFfmpeg(dir, QStringLiteral("exec sleep 600"));
 }
 
+QString FakeTools::writeToLastArgument()
+{
+    return QStringLiteral("for last in \"$@\"; do :; done\n"
+                          "p=0000000000; for i in 1 2 3 4 5 6 7 8 9; do p=$p$p; done\n"
+                          "printf %s \"$p\" > \"$last\"\n");
+}
+
 } // namespace testsupport

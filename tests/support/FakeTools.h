@@ -23,6 +23,10 @@ public:
     static bool writeFfmpeg(const QString &dir, const QString &body);
     // writeFfmpeg with a body that runs until it is stopped: conversions that stay under way.
     static bool writeBusyFfmpeg(const QString &dir);
+    // Script lines that write 5 KB to the tool's last argument, its output, from the script's
+    // own shell: a child (head, dd) could go on writing after a stop ended the shell and the
+    // job removed the file, and leave it behind.
+    static QString writeToLastArgument();
 };
 
 } // namespace testsupport

@@ -358,8 +358,8 @@ private slots:
         QFETCH(bool, remove);
         // A stand-in ffmpeg that writes part of its output and then hangs.
         QTemporaryDir tools;
-        QVERIFY(FakeTools::writeFfmpeg(tools.path(),
-            "for last in \"$@\"; do :; done\nhead -c 5000 /dev/zero > \"$last\"\nexec sleep 60\n"));
+        QVERIFY(FakeTools::writeFfmpeg(
+            tools.path(), FakeTools::writeToLastArgument() + "exec sleep 60\n"));
         platform::ToolLocator::setSearchDirectory(tools.path());
         makeRow(m_source, m_sourceInfo, audioFormat("MP3"));
         QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);

@@ -59,9 +59,9 @@ private:
     bool hangOn(const QString &suffix, QTemporaryDir &tools)
     {
         const QString body = QString("for last in \"$@\"; do :; done\n"
-                                     "case \"$last\" in *%1) head -c 5000 /dev/zero > \"$last\"; "
-                                     "exec sleep 60;; esac\nexec '%2' \"$@\"\n")
-                                 .arg(suffix, platform::ToolLocator::ffmpeg());
+                                     "case \"$last\" in *%1) ;; *) exec '%2' \"$@\";; esac\n")
+                                 .arg(suffix, platform::ToolLocator::ffmpeg())
+            + FakeTools::writeToLastArgument() + "exec sleep 60\n";
         if (!FakeTools::write(tools.path(), "ffmpeg", body))
             return false;
         platform::ToolLocator::setSearchDirectory(tools.path());
