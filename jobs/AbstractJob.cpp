@@ -33,7 +33,24 @@ AbstractJob::AbstractJob(const QString &name)
 
 AbstractJob::~AbstractJob()
 {
+    endProcessForGood();
+    // The run's own output under its temporary name, when the owner gave it one.
+    const QString name = objectName();
+    if (name.contains(QLatin1String(".pending")) && QFile::exists(name)) {
+        QFile::remove(name);
+        qDebug() << "Remove temp file:" << name;
+    }
     removeTemporaryFiles();
+}
+
+void AbstractJob::endProcessForGood()
+{
+    disconnect();
+    if (state() == QProcess::NotRunning)
+        return;
+    kill();
+    if (!waitForFinished(kEndWaitMs))
+        qWarning() << "job" << m_jobId << "could not end" << program();
 }
 
 void AbstractJob::addTemporaryFile(const QString &path)

@@ -20,6 +20,8 @@ public:
     // How long stop() gives the tool after asking, and then after terminating it.
     static constexpr int kTerminateAfterMs = 1000;
     static constexpr int kKillAfterMs = 3000;
+    // How long a job being deleted waits for its killed tool to end.
+    static constexpr int kEndWaitMs = 5000;
 
     explicit AbstractJob(const QString &name);
     ~AbstractJob() override;
@@ -65,6 +67,10 @@ public slots:
 
 protected:
     void setState(JobState state);
+    // Every job's destructor calls this first: nothing hears the job any more, and a tool still
+    // running is killed and waited for, so it cannot write its output or its work files again
+    // after they have been removed.
+    void endProcessForGood();
     // Starts the tool; a tool that cannot be started ends the run as a failure, later.
     void startProcess(const QString &program, const QStringList &arguments);
 

@@ -21,13 +21,7 @@ FfmpegJob::FfmpegJob()
 FfmpegJob::~FfmpegJob()
 {
     m_simulatedTimer.stop();
-    closeReadChannel(QProcess::StandardError);
-    disconnect();
-    const QString name = objectName();
-    if (name.contains(QLatin1String(".pending")) && QFile::exists(name)) {
-        QFile::remove(name);
-        qDebug() << "Remove temp file:" << name;
-    }
+    endProcessForGood();
 }
 
 void FfmpegJob::setArguments(const QStringList &arguments)

@@ -22,13 +22,7 @@ ImageConvertJob::ImageConvertJob()
 ImageConvertJob::~ImageConvertJob()
 {
     m_progressTimer.stop();
-    closeReadChannel(QProcess::StandardOutput);
-    disconnect();
-    const QString name = objectName();
-    if (name.contains(QLatin1String(".pending")) && QFile::exists(name)) {
-        QFile::remove(name);
-        qDebug() << "Remove temp file:" << name;
-    }
+    endProcessForGood();
 }
 
 namespace {

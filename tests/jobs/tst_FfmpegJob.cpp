@@ -32,6 +32,7 @@ private slots:
     void simulatedProgress();
     void destructorRemovesOnlyPendingFiles_data();
     void destructorRemovesOnlyPendingFiles();
+    void aJobDeletedWhileItsToolWritesLeavesNothing();
     void realConversion();
     void filesMadeForTheListsGoWithTheRun();
 
@@ -250,6 +251,29 @@ void tst_FfmpegJob::destructorRemovesOnlyPendingFiles()
         job.setObjectName(path);
     }
     QTEST(!QFile::exists(path), "removed");
+}
+
+void tst_FfmpegJob::aJobDeletedWhileItsToolWritesLeavesNothing()
+{
+    // A tool that writes its work file and its output over and over until it is killed: a file
+    // removed before the tool has ended would be written again and left behind.
+    QVERIFY(FakeTools::write(m_dir.path(), "ffmpeg",
+        "for last; do :; done\nwhile :; do echo x > \"$1\"; echo x > \"$last\"; done"));
+    platform::ToolLocator::setSearchDirectory(m_dir.path());
+    for (int round = 0; round < 20; ++round) {
+        const QString work = m_dir.filePath(QString("work%1.txt").arg(round));
+        auto *job = new FfmpegJob;
+        const QString out = m_dir.filePath(job->getPendingName() + ".mp4");
+        job->setObjectName(out);
+        job->setArguments({ work, out });
+        job->addTemporaryFile(work);
+        job->start();
+        QTRY_VERIFY(QFile::exists(out) && QFile::exists(work));
+        job->stop();
+        delete job;
+        QVERIFY2(!QFile::exists(out), qPrintable(QString("round %1").arg(round)));
+        QVERIFY2(!QFile::exists(work), qPrintable(QString("round %1").arg(round)));
+    }
 }
 
 void tst_FfmpegJob::realConversion()
