@@ -1,6 +1,7 @@
 #include "core/Database.h"
 #include "core/Settings.h"
 #include "core/StoragePath.h"
+#include "platform/Cores.h"
 #include "tests/support/FreshHome.h"
 #include "tests/support/ProcessTable.h"
 
@@ -151,7 +152,7 @@ private slots:
         for (const QString &path : workFiles)
             QVERIFY2(QFileInfo::exists(path), qPrintable(path));
 
-        // The companion hands the stalling files over; each one's probe runs and waits.
+        // The companion hands the stalling files over; their probes run and wait.
         QLocalSocket companion;
         companion.connectToServer(companionSocket());
         QVERIFY(companion.waitForConnected(30000));
@@ -170,7 +171,10 @@ private slots:
             }
             return probes;
         };
-        QTRY_COMPARE_WITH_TIMEOUT(tools().size(), stalling.size(), 30000);
+        // The program probes no more files at once than it may use cores; this test's process
+        // has the same cores as the copy it started.
+        const int probing = qMin(stalling.size(), platform::usableCores());
+        QTRY_COMPARE_WITH_TIMEOUT(tools().size(), probing, 20000);
         const QList<qint64> children = ProcessTable::childrenOf(pid);
 
         first->kill();
