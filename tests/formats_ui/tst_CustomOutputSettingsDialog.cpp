@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "formats/ui/CustomOutputSettingsDialog.h"
+#include "tests/support/Screenshot.h"
 #include "widgets/MessageDialog.h"
 
 namespace {
@@ -216,7 +217,7 @@ void tst_CustomOutputSettingsDialog::titleIsTranslated()
 
 void tst_CustomOutputSettingsDialog::screenshot()
 {
-    const QString dir = qEnvironmentVariable("LUMTREL_SCREENSHOT_DIR");
+    const QString dir = testsupport::screenshotFolder();
     if (dir.isEmpty())
         QSKIP("LUMTREL_SCREENSHOT_DIR not set");
     CustomOutputSettingsDialog dialog;

@@ -16,6 +16,7 @@
 #include "formats/ui/OutputFormatDialog.h"
 #include "platform/ToolLocator.h"
 #include "tests/support/FakeTools.h"
+#include "tests/support/Screenshot.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -574,7 +575,7 @@ void tst_OutputFormatDialog::rebuildsTextsOnLanguageChange()
 // Run by hand under a real X server with LUMTREL_SCREENSHOT_DIR set to look at every tab.
 void tst_OutputFormatDialog::screenshots()
 {
-    const QString dir = qEnvironmentVariable("LUMTREL_SCREENSHOT_DIR");
+    const QString dir = testsupport::screenshotFolder();
     if (dir.isEmpty())
         QSKIP("LUMTREL_SCREENSHOT_DIR not set");
     OutputFormatRecently *recently = OutputFormatRecently::instance();
