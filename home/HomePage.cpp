@@ -3,9 +3,9 @@
 #include "core/GAnalytics.h"
 #include "platform/DesktopServices.h"
 #include "ui_HomePage.h"
+#include "widgets/CardShadowEffect.h"
 
 #include <QEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QUrl>
 
 HomePage::HomePage(QWidget *parent)
@@ -38,7 +38,7 @@ void HomePage::initCards()
     for (QWidget *button : { static_cast<QWidget *>(m_ui->converter_btn_2),
              static_cast<QWidget *>(m_ui->compressor_btn_2),
              static_cast<QWidget *>(m_ui->download_btn_2) }) {
-        auto *shadow = new QGraphicsDropShadowEffect(button);
+        auto *shadow = new CardShadowEffect(button);
         shadow->setBlurRadius(10);
         shadow->setColor(QColor(0, 0, 0, 60));
         shadow->setOffset(0, 0);

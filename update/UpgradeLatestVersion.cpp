@@ -3,8 +3,7 @@
 #include "ui_UpgradeLatestVersion.h"
 #include "update/StdUpgradeManager.h"
 #include "update/Upgrade.h"
-
-#include <QGraphicsDropShadowEffect>
+#include "widgets/CardShadowEffect.h"
 
 UpgradeLatestVersion::UpgradeLatestVersion(QWidget *parent)
     : UpgradeBaseDialog(parent, Qt::WindowMinimizeButtonHint)
@@ -12,7 +11,7 @@ UpgradeLatestVersion::UpgradeLatestVersion(QWidget *parent)
 {
     m_ui->setupUi(this);
     setModal(true);
-    auto *buttonShadow = new QGraphicsDropShadowEffect(this);
+    auto *buttonShadow = new CardShadowEffect(this);
     buttonShadow->setBlurRadius(16);
     buttonShadow->setColor(QColor(0, 76, 0, 50));
     buttonShadow->setOffset(2, 4);

@@ -3,8 +3,7 @@
 #include "ui_UpgradeProgressForceCloseDlg.h"
 #include "update/Upgrade.h"
 #include "update/UpgradeInstall.h"
-
-#include <QGraphicsDropShadowEffect>
+#include "widgets/CardShadowEffect.h"
 
 UpgradeProgressForceCloseDlg::UpgradeProgressForceCloseDlg(QWidget *parent)
     : UpgradeBaseDialog(parent, Qt::WindowMinimizeButtonHint)
@@ -12,7 +11,7 @@ UpgradeProgressForceCloseDlg::UpgradeProgressForceCloseDlg(QWidget *parent)
 {
     m_ui->setupUi(this);
     setModal(true);
-    auto *buttonShadow = new QGraphicsDropShadowEffect(this);
+    auto *buttonShadow = new CardShadowEffect(this);
     buttonShadow->setBlurRadius(16);
     buttonShadow->setColor(QColor(0, 76, 0, 50));
     buttonShadow->setOffset(2, 4);

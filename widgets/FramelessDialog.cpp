@@ -1,6 +1,7 @@
 #include "widgets/FramelessDialog.h"
 
-#include <QGraphicsDropShadowEffect>
+#include "widgets/CardShadowEffect.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -37,7 +38,7 @@ bool FramelessDialog::isFrameless(const QWidget *window)
 void FramelessDialog::setCardShadow(QWidget *card, const QColor &color)
 {
     // setGraphicsEffect deletes the effect it replaces, so repeated calls leave one.
-    auto *shadow = new QGraphicsDropShadowEffect;
+    auto *shadow = new CardShadowEffect;
     shadow->setBlurRadius(20);
     shadow->setColor(color);
     shadow->setOffset(0, 4);

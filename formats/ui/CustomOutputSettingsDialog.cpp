@@ -1,12 +1,12 @@
 #include "formats/ui/CustomOutputSettingsDialog.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QIntValidator>
 #include <QKeyEvent>
 
 #include "core/ui/FormStyle.h"
 #include "formats/CustomResolutions.h"
 #include "formats/FormatTable.h"
+#include "widgets/CardShadowEffect.h"
 #include "widgets/MessageDialog.h"
 
 #include "ui_CustomOutputSettingsDialog.h"
@@ -32,7 +32,7 @@ CustomOutputSettingsDialog::CustomOutputSettingsDialog(QWidget *parent)
     for (QWidget *panel : { m_ui->widgetTitle, m_ui->widget })
         panel->setAttribute(Qt::WA_StyledBackground);
 
-    auto *shadow = new QGraphicsDropShadowEffect(this);
+    auto *shadow = new CardShadowEffect(this);
     shadow->setOffset(0, 0);
     shadow->setBlurRadius(10);
     m_ui->frame->setGraphicsEffect(shadow);

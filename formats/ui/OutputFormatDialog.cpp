@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QGraphicsDropShadowEffect>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -21,6 +20,7 @@
 #include "formats/PresetCatalogues.h"
 #include "formats/ui/CustomOutputSettingsDialog.h"
 #include "formats/ui/OutputFormatTabs.h"
+#include "widgets/CardShadowEffect.h"
 
 #include "ui_OutputFormatDialog.h"
 
@@ -121,7 +121,7 @@ void OutputFormatDialog::initUi()
             m_ui->right_2, m_ui->right_6, m_ui->right_7, m_ui->widget_8 })
         panel->setAttribute(Qt::WA_StyledBackground);
 
-    auto *shadow = new QGraphicsDropShadowEffect(this);
+    auto *shadow = new CardShadowEffect(this);
     shadow->setBlurRadius(10);
     shadow->setOffset(0, 0);
     m_ui->centerWidget->setGraphicsEffect(shadow);

@@ -1,8 +1,8 @@
 #include "tests/support/Screenshot.h"
 #include "widgets/BaseDialog.h"
+#include "widgets/CardShadowEffect.h"
 
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -261,7 +261,7 @@ private slots:
         auto *central = hidden.findChild<QWidget *>(QStringLiteral("mainCentralWidget"));
         QCOMPARE(central->styleSheet(),
             hidden.styleSheet() + QStringLiteral("QFrame#baseMainFrame{ border-radius: 8px; }"));
-        QVERIFY(qobject_cast<QGraphicsDropShadowEffect *>(central->graphicsEffect()));
+        QVERIFY(qobject_cast<CardShadowEffect *>(central->graphicsEffect()));
 
         BaseDialog shown(nullptr, false);
         shown.setBorderRadius(8);

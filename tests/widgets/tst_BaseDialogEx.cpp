@@ -1,8 +1,8 @@
 #include "tests/support/Screenshot.h"
 #include "widgets/BaseDialogEx.h"
+#include "widgets/CardShadowEffect.h"
 
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
@@ -57,7 +57,7 @@ private slots:
         dialog.setTitleVisible(false);
         dialog.setBorderRadius(8);
         QPointer<QGraphicsEffect> first = dialog.graphicsEffect();
-        QVERIFY(qobject_cast<QGraphicsDropShadowEffect *>(first));
+        QVERIFY(qobject_cast<CardShadowEffect *>(first));
         dialog.setBorderRadius(8);
         QVERIFY(dialog.graphicsEffect());
         QVERIFY(dialog.graphicsEffect() != first);
