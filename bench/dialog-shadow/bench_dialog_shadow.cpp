@@ -1,5 +1,6 @@
 // What the add-file progress dialog costs the GUI thread: its first show, from show() until it
-// has been painted and the window has settled, and ten ticks of its bar, each repainted at once.
+// has been painted and the window has settled, ten ticks of its bar, each repainted at once, and
+// its next show, as a page shows the same dialog again for its next files.
 // The dialog's card shadow is the program's own effect, or Qt's drop shadow with the same
 // settings put in its place; the rounds alternate between the two and the medians are printed
 // side by side. The times are the GUI thread's CPU time (the repaints' wall time beside it), so
@@ -49,6 +50,7 @@ protected:
 struct Round
 {
     double showCpuMs = 0;
+    double showAgainCpuMs = 0;
     double ticksCpuMs = 0;
     double ticksWallMs = 0;
     // The program's effect only: how many blurs the show and the ticks made.
@@ -75,21 +77,26 @@ Round measure(bool qtsShadow)
     PaintCount painted;
     card->installEventFilter(&painted);
 
+    const auto showCpuMs = [&] {
+        painted.paints = 0;
+        const double before = threadCpuMs();
+        dialog.show();
+        if (!bench::waitUntil([&] { return painted.paints > 0; }, 10000))
+            qFatal("the dialog was never painted");
+        // Whatever else the show brings (a second expose, a layout's late resize) is part of
+        // it; the thread sleeps meanwhile, which costs no CPU.
+        bench::waitUntil([] { return false; }, 300);
+        return threadCpuMs() - before;
+    };
+
     Round round;
-    double cpu = threadCpuMs();
-    dialog.show();
-    if (!bench::waitUntil([&] { return painted.paints > 0; }, 10000))
-        qFatal("the dialog was never painted");
-    // Whatever else the first show brings (a second expose, a layout's late resize) is part of
-    // it; the thread sleeps meanwhile, which costs no CPU.
-    bench::waitUntil([] { return false; }, 300);
-    round.showCpuMs = threadCpuMs() - cpu;
+    round.showCpuMs = showCpuMs();
     if (!qtsShadow)
         round.blursAtShow = ours->blurCount();
 
     QElapsedTimer wall;
     wall.start();
-    cpu = threadCpuMs();
+    double cpu = threadCpuMs();
     for (int value = 10; value <= 100; value += 10) {
         bar->setValue(value);
         bar->repaint();
@@ -98,6 +105,11 @@ Round measure(bool qtsShadow)
     round.ticksWallMs = wall.nsecsElapsed() / 1e6;
     if (!qtsShadow)
         round.blursAfterTicks = ours->blurCount();
+    dialog.hide();
+
+    // A page keeps its dialog for every add-files action.
+    dialog.setFileNameAndProgress(QStringLiteral("/home/user/Videos/holiday.mp4"), 3, 12);
+    round.showAgainCpuMs = showCpuMs();
     dialog.hide();
     return round;
 }
@@ -122,7 +134,7 @@ int main(int argc, char *argv[])
 
     // The first dialog of the process pays for loading fonts and the style sheet's rules.
     measure(false);
-    QList<double> show[2], ticksCpu[2], ticksWall[2];
+    QList<double> show[2], showAgain[2], ticksCpu[2], ticksWall[2];
     int mostBlursAtShow = 0;
     int mostBlursAfterTicks = 0;
     for (int i = 0; i < rounds; ++i) {
@@ -130,6 +142,7 @@ int main(int argc, char *argv[])
             const int kind = (i + k) % 2;
             const Round r = measure(kind == 1);
             show[kind] << r.showCpuMs;
+            showAgain[kind] << r.showAgainCpuMs;
             ticksCpu[kind] << r.ticksCpuMs;
             ticksWall[kind] << r.ticksWallMs;
             mostBlursAtShow = qMax(mostBlursAtShow, r.blursAtShow);
@@ -152,6 +165,7 @@ int main(int argc, char *argv[])
     row(QStringLiteral("first show, CPU"), show);
     row(QStringLiteral("ten bar ticks repainted, CPU"), ticksCpu);
     row(QStringLiteral("ten bar ticks repainted, wall"), ticksWall);
+    row(QStringLiteral("shown again, CPU"), showAgain);
     out << "the program's shadow blurred at most " << mostBlursAtShow
         << " time(s) by the end of the first show, " << mostBlursAfterTicks
         << " by the end of the ticks\n";
