@@ -91,6 +91,22 @@ template <typename Effect> Effect *makeEffect(const Shadow &shadow)
     return effect;
 }
 
+// The same card twice, one under the program's shadow and one under Qt's, both set alike.
+struct SideBySide
+{
+    explicit SideBySide(const Shadow &shadow)
+        : effect(makeEffect<CardShadowEffect>(shadow))
+        , qtEffect(makeEffect<QGraphicsDropShadowEffect>(shadow))
+    {
+        ours.card->setGraphicsEffect(effect);
+        qts.card->setGraphicsEffect(qtEffect);
+    }
+    Scene ours;
+    Scene qts;
+    CardShadowEffect *effect;
+    QGraphicsDropShadowEffect *qtEffect;
+};
+
 enum class Change {
     None,
     InsideRecoloured,
@@ -170,19 +186,14 @@ private slots:
     {
         QFETCH(Shadow, shadow);
         QFETCH(qreal, ratio);
-        Scene ours;
-        Scene qts;
-        auto *effect = makeEffect<CardShadowEffect>(shadow);
-        ours.card->setGraphicsEffect(effect);
-        auto *qtEffect = makeEffect<QGraphicsDropShadowEffect>(shadow);
-        qts.card->setGraphicsEffect(qtEffect);
-        QCOMPARE(effect->boundingRect(), qtEffect->boundingRect());
-        const QImage expected = picture(&qts.window, ratio);
-        QCOMPARE(picture(&ours.window, ratio), expected);
+        SideBySide scenes(shadow);
+        QCOMPARE(scenes.effect->boundingRect(), scenes.qtEffect->boundingRect());
+        const QImage expected = picture(&scenes.qts.window, ratio);
+        QCOMPARE(picture(&scenes.ours.window, ratio), expected);
         // Both drew something: the card, and around it its shadow where there is one.
         QVERIFY(paintedOutside(expected, QRect()) > 0);
         if (shadow.radius > 0 || !shadow.offset.isNull())
-            QVERIFY(paintedOutside(expected, ours.card->geometry()) > 0);
+            QVERIFY(paintedOutside(expected, scenes.ours.card->geometry()) > 0);
     }
 
     // Each paint of the same card draws the shadow made before; what changes the card's outline,
@@ -204,20 +215,15 @@ private slots:
     {
         QFETCH(Change, change);
         QFETCH(int, blurs);
-        Scene ours;
-        Scene qts;
-        auto *effect = makeEffect<CardShadowEffect>(kDialogCard);
-        ours.card->setGraphicsEffect(effect);
-        auto *qtEffect = makeEffect<QGraphicsDropShadowEffect>(kDialogCard);
-        qts.card->setGraphicsEffect(qtEffect);
-        picture(&ours.window, 1);
-        QCOMPARE(effect->blurCount(), 1);
+        SideBySide scenes(kDialogCard);
+        picture(&scenes.ours.window, 1);
+        QCOMPARE(scenes.effect->blurCount(), 1);
 
-        apply(change, ours.card, effect);
-        apply(change, qts.card, qtEffect);
+        apply(change, scenes.ours.card, scenes.effect);
+        apply(change, scenes.qts.card, scenes.qtEffect);
         const qreal ratio = change == Change::PixelRatioDoubled ? 2 : 1;
-        QCOMPARE(picture(&ours.window, ratio), picture(&qts.window, ratio));
-        QCOMPARE(effect->blurCount(), 1 + blurs);
+        QCOMPARE(picture(&scenes.ours.window, ratio), picture(&scenes.qts.window, ratio));
+        QCOMPARE(scenes.effect->blurCount(), 1 + blurs);
     }
 
     // A progress dialog's bar moves on every tick: the card's shadow is blurred when the dialog
