@@ -21,16 +21,7 @@
 
 #include <algorithm>
 
-#include <time.h>
-
 namespace {
-
-double threadCpuMs()
-{
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
 
 // Counts the paints a widget receives.
 class PaintCount : public QObject
@@ -79,14 +70,14 @@ Round measure(bool qtsShadow)
 
     const auto showCpuMs = [&] {
         painted.paints = 0;
-        const double before = threadCpuMs();
+        const double before = bench::threadCpuMs();
         dialog.show();
         if (!bench::waitUntil([&] { return painted.paints > 0; }, 10000))
             qFatal("the dialog was never painted");
         // Whatever else the show brings (a second expose, a layout's late resize) is part of
         // it; the thread sleeps meanwhile, which costs no CPU.
         bench::waitUntil([] { return false; }, 300);
-        return threadCpuMs() - before;
+        return bench::threadCpuMs() - before;
     };
 
     Round round;
@@ -96,12 +87,12 @@ Round measure(bool qtsShadow)
 
     QElapsedTimer wall;
     wall.start();
-    double cpu = threadCpuMs();
+    double cpu = bench::threadCpuMs();
     for (int value = 10; value <= 100; value += 10) {
         bar->setValue(value);
         bar->repaint();
     }
-    round.ticksCpuMs = threadCpuMs() - cpu;
+    round.ticksCpuMs = bench::threadCpuMs() - cpu;
     round.ticksWallMs = wall.nsecsElapsed() / 1e6;
     if (!qtsShadow)
         round.blursAfterTicks = ours->blurCount();

@@ -44,7 +44,6 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -81,19 +80,13 @@ public:
     }
 
 private:
-    static double threadCpuMs()
-    {
-        timespec now {};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-    }
     void begin()
     {
         if (m_busy)
             return;
         m_busy = true;
         m_wall.start();
-        m_cpuAtBegin = threadCpuMs();
+        m_cpuAtBegin = bench::threadCpuMs();
     }
     void end()
     {
@@ -101,7 +94,7 @@ private:
             return;
         m_busy = false;
         const double wall = m_wall.nsecsElapsed() / 1e6;
-        const double cpu = threadCpuMs() - m_cpuAtBegin;
+        const double cpu = bench::threadCpuMs() - m_cpuAtBegin;
         m_longestWallMs = qMax(m_longestWallMs, wall);
         if (cpu > m_longestCpuMs) {
             m_longestCpuMs = cpu;

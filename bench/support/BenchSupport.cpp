@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <time.h>
 
 namespace bench {
 
@@ -54,6 +55,13 @@ bool waitUntil(const std::function<bool()> &done, qint64 limitMs)
     tick.start(20);
     loop.exec();
     return done();
+}
+
+double threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
 double median(QList<qint64> values)

@@ -16,6 +16,10 @@ namespace bench {
 // tools being timed, and objects deleted later are deleted as in the program's own loop.
 bool waitUntil(const std::function<bool()> &done, qint64 limitMs = -1);
 
+// The CPU time the calling thread has used, in milliseconds: the work of the GUI thread alone,
+// whatever waits or other threads take meanwhile.
+double threadCpuMs();
+
 // The middle value, or the mean of the two middle values of an even count.
 double median(QList<qint64> values);
 
