@@ -119,16 +119,6 @@ QString GAnalytics::language() const
     return m_worker->language();
 }
 
-void GAnalytics::setNetworkAccessManager(QNetworkAccessManager *manager)
-{
-    m_worker->setNetworkAccessManager(manager);
-}
-
-QNetworkAccessManager *GAnalytics::networkAccessManager() const
-{
-    return m_worker->networkAccessManager();
-}
-
 QString GAnalytics::configuredMeasurementId()
 {
     return ServiceSettings::analyticsMeasurementId();

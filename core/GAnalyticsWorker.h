@@ -58,9 +58,6 @@ public:
     void setApiSecret(const QString &secret) { m_apiSecret = secret; }
     QString language() const { return m_language; }
 
-    void setNetworkAccessManager(QNetworkAccessManager *manager);
-    QNetworkAccessManager *networkAccessManager() const { return m_manager; }
-
     QString userAgent() const;
     void logMessage(GAnalytics::LogLevel level, const QString &text) const;
 
