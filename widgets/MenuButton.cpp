@@ -90,14 +90,6 @@ void MenuButton::setTextColor(const QString &color)
     m_textColor = color;
 }
 
-void MenuButton::setNumber(int number)
-{
-    const bool many = number > 99;
-    m_ui->number->setText(many ? tr("99+") : QString::number(number));
-    m_ui->number->setAlignment(Qt::AlignCenter);
-    m_ui->number->resize(many ? 24 : 20, m_ui->number->height());
-}
-
 void MenuButton::showHighlight()
 {
     m_ui->head->setPixmap(m_highlightIcon);

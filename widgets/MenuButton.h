@@ -25,7 +25,6 @@ public:
     QString title() const { return m_title; }
     void setIcons(const QPixmap &normal, const QPixmap &highlight);
     void setTextColor(const QString &color);
-    void setNumber(int number);
 
     QLabel *iconLabel() const;
     QLabel *titleLabel() const;
