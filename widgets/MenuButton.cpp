@@ -32,26 +32,6 @@ MenuButton::MenuButton(QWidget *parent)
 
 MenuButton::~MenuButton() = default;
 
-QLabel *MenuButton::iconLabel() const
-{
-    return m_ui->head;
-}
-
-QLabel *MenuButton::titleLabel() const
-{
-    return m_ui->title;
-}
-
-QLabel *MenuButton::tailLabel() const
-{
-    return m_ui->tail;
-}
-
-QLabel *MenuButton::numberLabel() const
-{
-    return m_ui->number;
-}
-
 void MenuButton::setTitle(const QString &title)
 {
     m_title = title;

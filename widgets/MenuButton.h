@@ -26,11 +26,6 @@ public:
     void setIcons(const QPixmap &normal, const QPixmap &highlight);
     void setTextColor(const QString &color);
 
-    QLabel *iconLabel() const;
-    QLabel *titleLabel() const;
-    QLabel *tailLabel() const;
-    QLabel *numberLabel() const;
-
     // Wide enough for the icon, the whole title in its font and the tail icon, so a column of
     // these buttons can follow its longest title.
     QSize sizeHint() const override;
