@@ -89,11 +89,6 @@ void GAnalytics::setEnabled(bool enabled)
     m_worker->setEnabled(enabled);
 }
 
-bool GAnalytics::isEnabled() const
-{
-    return m_worker->isEnabled();
-}
-
 void GAnalytics::setSendInterval(int milliseconds)
 {
     m_worker->setSendInterval(milliseconds);

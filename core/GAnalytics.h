@@ -31,7 +31,6 @@ public:
     void setApiSecret(const QString &apiSecret);
 
     void setEnabled(bool enabled);
-    bool isEnabled() const;
     void setSendInterval(int milliseconds);
     int sendInterval() const;
     void setLogLevel(LogLevel level);

@@ -42,7 +42,6 @@ public:
     QList<QueuedMessage> queuedMessages() const;
 
     void setEnabled(bool enabled);
-    bool isEnabled() const { return m_enabled; }
     void setSendInterval(int milliseconds);
     int sendInterval() const { return m_timer.interval(); }
     // How long a post may go without any bytes moving before it is given up.
