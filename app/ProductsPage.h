@@ -20,8 +20,6 @@ public:
     void setAddress(const QString &address) { m_address = address; }
     QString address() const { return m_address; }
     CefViewWidget *view() const { return m_view; }
-    // The text shown instead of the page; null until a load has failed.
-    QLabel *failureMessage() const { return m_message; }
 
     static QString failureText();
 

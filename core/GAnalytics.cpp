@@ -89,11 +89,6 @@ void GAnalytics::setEnabled(bool enabled)
     m_worker->setEnabled(enabled);
 }
 
-bool GAnalytics::isEnabled() const
-{
-    return m_worker->isEnabled();
-}
-
 void GAnalytics::setSendInterval(int milliseconds)
 {
     m_worker->setSendInterval(milliseconds);
@@ -117,16 +112,6 @@ GAnalytics::LogLevel GAnalytics::logLevel() const
 QString GAnalytics::language() const
 {
     return m_worker->language();
-}
-
-void GAnalytics::setNetworkAccessManager(QNetworkAccessManager *manager)
-{
-    m_worker->setNetworkAccessManager(manager);
-}
-
-QNetworkAccessManager *GAnalytics::networkAccessManager() const
-{
-    return m_worker->networkAccessManager();
 }
 
 QString GAnalytics::configuredMeasurementId()

@@ -5,7 +5,6 @@
 
 class GAnalyticsWorker;
 class QDataStream;
-class QNetworkAccessManager;
 
 // Usage analytics: one small event per user action, sent to a GA4 Measurement Protocol
 // collector. sendEvent may be called from any thread; it only builds the event and queues it.
@@ -32,14 +31,11 @@ public:
     void setApiSecret(const QString &apiSecret);
 
     void setEnabled(bool enabled);
-    bool isEnabled() const;
     void setSendInterval(int milliseconds);
     int sendInterval() const;
     void setLogLevel(LogLevel level);
     LogLevel logLevel() const;
     QString language() const;
-    void setNetworkAccessManager(QNetworkAccessManager *manager);
-    QNetworkAccessManager *networkAccessManager() const;
 
     GAnalyticsWorker *worker() const { return m_worker; }
 

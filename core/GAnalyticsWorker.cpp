@@ -127,15 +127,6 @@ void GAnalyticsWorker::setSendInterval(int milliseconds)
     m_timer.setInterval(milliseconds);
 }
 
-void GAnalyticsWorker::setNetworkAccessManager(QNetworkAccessManager *manager)
-{
-    if (manager == m_manager)
-        return;
-    if (m_manager && m_manager->parent() == this)
-        m_manager->deleteLater();
-    m_manager = manager;
-}
-
 QString GAnalyticsWorker::userAgent() const
 {
     return QStringLiteral("%1/%2").arg(m_appName, m_appVersion);

@@ -42,7 +42,6 @@ public:
     QList<QueuedMessage> queuedMessages() const;
 
     void setEnabled(bool enabled);
-    bool isEnabled() const { return m_enabled; }
     void setSendInterval(int milliseconds);
     int sendInterval() const { return m_timer.interval(); }
     // How long a post may go without any bytes moving before it is given up.
@@ -57,9 +56,6 @@ public:
     QString measurementId() const { return m_measurementId; }
     void setApiSecret(const QString &secret) { m_apiSecret = secret; }
     QString language() const { return m_language; }
-
-    void setNetworkAccessManager(QNetworkAccessManager *manager);
-    QNetworkAccessManager *networkAccessManager() const { return m_manager; }
 
     QString userAgent() const;
     void logMessage(GAnalytics::LogLevel level, const QString &text) const;

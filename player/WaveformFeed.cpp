@@ -92,7 +92,6 @@ void WaveformFeed::load(const QString &path, bool keepPlace, double lead)
 
 void WaveformFeed::play(const QString &playable, bool keepPlace, double lead)
 {
-    m_playedPath = playable;
     m_send(loadAudioMessage(playable, keepPlace, lead));
     m_given = true;
     const QList<QJsonObject> waiting = m_waiting;

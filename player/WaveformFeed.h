@@ -29,8 +29,6 @@ public:
     // lead: the share of the wait that passed while the file was being made (0 to 1); the
     // page's figure goes on from there.
     void load(const QString &path, bool keepPlace = false, double lead = 0);
-    // The file the page was last given to play; empty before any.
-    QString playedPath() const { return m_playedPath; }
 
     // {"type":"loadAudio"} for a local file: its path as "value" and, as "url", its file address
     // with every character that needs it percent-encoded (a backslash, "#", "%" and "?" are
@@ -76,7 +74,6 @@ private:
     // Peaks messages wait here until the page has been given the file they belong to.
     bool m_given = false;
     QList<QJsonObject> m_waiting;
-    QString m_playedPath;
     QString m_key;
     Peaks m_current;
     QHash<QString, Peaks> m_cache;

@@ -24,7 +24,6 @@ public:
 
     QString text() const { return m_text; }
     int arrowPosition() const { return m_arrowX; }
-    int arrowHeight() const { return m_arrowHeight; }
     QColor backgroundColor() const { return m_backgroundColor; }
     QLabel *label() const { return m_label; }
 

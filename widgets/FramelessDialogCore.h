@@ -70,8 +70,6 @@ public:
     QRect contentGeometry() const;
 
     QFrame *contentFrame() const { return m_contentFrame; }
-    bool hasShadowMargin() const { return m_shadow; }
-    int titleHeight() const { return m_titleHeight; }
 
 public slots:
     void maximizedOrNormalWindow();

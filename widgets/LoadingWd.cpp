@@ -15,11 +15,6 @@ LoadingWd::LoadingWd(QWidget *parent)
 
 LoadingWd::~LoadingWd() = default;
 
-QWidget *LoadingWd::backgroundWidget() const
-{
-    return m_ui->backgroundWd;
-}
-
 StdLoading *LoadingWd::spinner() const
 {
     return m_ui->loadingGif;

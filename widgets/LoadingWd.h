@@ -21,7 +21,6 @@ public:
 
     void setBackground(const QString &color, int radius);
 
-    QWidget *backgroundWidget() const;
     StdLoading *spinner() const;
 
 protected:

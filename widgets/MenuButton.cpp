@@ -32,26 +32,6 @@ MenuButton::MenuButton(QWidget *parent)
 
 MenuButton::~MenuButton() = default;
 
-QLabel *MenuButton::iconLabel() const
-{
-    return m_ui->head;
-}
-
-QLabel *MenuButton::titleLabel() const
-{
-    return m_ui->title;
-}
-
-QLabel *MenuButton::tailLabel() const
-{
-    return m_ui->tail;
-}
-
-QLabel *MenuButton::numberLabel() const
-{
-    return m_ui->number;
-}
-
 void MenuButton::setTitle(const QString &title)
 {
     m_title = title;
@@ -88,14 +68,6 @@ void MenuButton::setIcons(const QPixmap &normal, const QPixmap &highlight)
 void MenuButton::setTextColor(const QString &color)
 {
     m_textColor = color;
-}
-
-void MenuButton::setNumber(int number)
-{
-    const bool many = number > 99;
-    m_ui->number->setText(many ? tr("99+") : QString::number(number));
-    m_ui->number->setAlignment(Qt::AlignCenter);
-    m_ui->number->resize(many ? 24 : 20, m_ui->number->height());
 }
 
 void MenuButton::showHighlight()

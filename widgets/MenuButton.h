@@ -25,12 +25,6 @@ public:
     QString title() const { return m_title; }
     void setIcons(const QPixmap &normal, const QPixmap &highlight);
     void setTextColor(const QString &color);
-    void setNumber(int number);
-
-    QLabel *iconLabel() const;
-    QLabel *titleLabel() const;
-    QLabel *tailLabel() const;
-    QLabel *numberLabel() const;
 
     // Wide enough for the icon, the whole title in its font and the tail icon, so a column of
     // these buttons can follow its longest title.

@@ -26,7 +26,6 @@ public:
     void setHoverTip(const QString &text);
 
     QWidget *badge() const { return m_badge; }
-    ArrowTipWidget *hoverTip() const { return m_hoverTip; }
 
 signals:
     void sEnter();

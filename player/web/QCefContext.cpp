@@ -17,7 +17,6 @@ const int remoteDebuggingPort = 9000;
 
 QCefContext::QCefContext(bool debugMode, QObject *parent)
     : QObject(parent)
-    , m_debugMode(debugMode)
 {
     if (s_instance)
         qWarning("QCefContext: a second browser context replaces the first");

@@ -31,11 +31,9 @@ public:
     static QString remoteDebuggingAddress(bool debugMode);
     static QString cachePath();
 
-    bool isDebugMode() const { return m_debugMode; }
     // The profile every view uses, set up on the first call.
     QWebEngineProfile *profile() const;
 
 private:
-    bool m_debugMode;
     mutable QWebEngineProfile *m_profile = nullptr;
 };

@@ -32,8 +32,6 @@ public:
     bool executeJavascriptWithResult(
         int frameId, const QString &code, const QString &url, const QString &context);
 
-    // The address the view was set up with: only that page is heard on the bridge.
-    QUrl homeUrl() const { return m_homeUrl; }
     // The widget that takes the page's mouse and key input.
     QWidget *inputTarget() const;
     // Repaints the view after each frame the engine renders for it.

@@ -198,22 +198,24 @@ private slots:
         static_cast<MenuButton *>(child("btnProduct"))->click();
         auto *page = m_window->findChild<ProductsPage *>("productPage");
         QVERIFY(page && page->view());
-        QTRY_VERIFY_WITH_TIMEOUT(
-            page->failureMessage() && page->failureMessage()->isVisible(), 60000);
+        // The notice is made when the load has failed, so it is looked up anew each time.
+        const auto failureMessage
+            = [page] { return page->findChild<QLabel *>(QStringLiteral("productsLoadFailed")); };
+        QTRY_VERIFY_WITH_TIMEOUT(failureMessage() && failureMessage()->isVisible(), 60000);
         QVERIFY(!page->view()->isVisible());
-        const QString german = page->failureMessage()->text();
+        const QString german = failureMessage()->text();
         QVERIFY(!german.isEmpty());
         QCOMPARE(german, ProductsPage::failureText());
         QVERIFY(german.contains(QString::fromUtf8("Produkte")));
         testsupport::saveScreenshot(m_window, "products-unreachable-de");
         // It follows a later language switch.
         m_window->changeLanguage("en");
-        QTRY_COMPARE(page->failureMessage()->text(),
+        QTRY_COMPARE(failureMessage()->text(),
             QString(
                 "The Products page could not be loaded. Please check your internet connection."));
         // The engine's own page never comes forward behind it.
         QTest::qWait(1000);
-        QVERIFY(page->failureMessage()->isVisible());
+        QVERIFY(failureMessage()->isVisible());
         QVERIFY(!page->view()->isVisible());
     }
 

@@ -106,6 +106,11 @@ private:
     {
         return m_window->findChild<MenuButton *>(QLatin1String(name));
     }
+    // The text of the button's title label, as shown.
+    QString buttonTitle(const char *name) const
+    {
+        return button(name)->findChild<QLabel *>("title")->text();
+    }
     QString checkedButton() const
     {
         for (MenuButton *b : m_window->findChildren<MenuButton *>()) {
@@ -177,7 +182,7 @@ private slots:
                 visible << b->objectName();
         }
         QCOMPARE(visible, QStringList { "btnEnhancer" });
-        QCOMPARE(button("btnEnhancer")->titleLabel()->text(), QString("Audio Enhancer"));
+        QCOMPARE(buttonTitle("btnEnhancer"), QString("Audio Enhancer"));
         QCOMPARE(checkedButton(), QString("btnEnhancer"));
         QCOMPARE(currentPage(), QString("audioEnhancerPage"));
         QVERIFY(!m_window->findChild<QWidget *>("line")->isVisible());
@@ -602,10 +607,10 @@ private slots:
                 marked << action->text();
         }
         QCOMPARE(marked, QStringList { label });
-        QCOMPARE(button("btnEnhancer")->titleLabel()->text(),
+        QCOMPARE(buttonTitle("btnEnhancer"),
             QCoreApplication::translate("MainWindow", "Audio Enhancer"));
         if (code == "de") {
-            QCOMPARE(button("btnEnhancer")->titleLabel()->text(), QString("Audio-Verbesserer"));
+            QCOMPARE(buttonTitle("btnEnhancer"), QString("Audio-Verbesserer"));
             testsupport::saveScreenshot(m_window, "MainWindow-de");
         }
         next->hide();
@@ -639,15 +644,15 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not store \"de\""));
         m_window->changeLanguage("de");
         QCOMPARE(FennetTranslatorManage::instance()->language(), QString("de"));
-        QTRY_COMPARE(button("btnEnhancer")->titleLabel()->text(), QString("Audio-Verbesserer"));
+        QTRY_COMPARE(buttonTitle("btnEnhancer"), QString("Audio-Verbesserer"));
     }
 
     void switchingBackToEnglishRelabels()
     {
         m_window->changeLanguage("de");
-        QTRY_COMPARE(button("btnEnhancer")->titleLabel()->text(), QString("Audio-Verbesserer"));
+        QTRY_COMPARE(buttonTitle("btnEnhancer"), QString("Audio-Verbesserer"));
         m_window->changeLanguage("en");
-        QTRY_COMPARE(button("btnEnhancer")->titleLabel()->text(), QString("Audio Enhancer"));
+        QTRY_COMPARE(buttonTitle("btnEnhancer"), QString("Audio Enhancer"));
     }
 
     void helpCenterAndFeedbackOpenTheirLinks()

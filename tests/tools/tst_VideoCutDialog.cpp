@@ -373,7 +373,7 @@ private slots:
         open(m_item.get());
         type(m_dialog->findChild<QLineEdit *>(field), text);
         QCOMPARE(cropTexts(), values);
-        const QRect frame = m_dialog->cropContainer()->resizableGeometry();
+        const QRect frame = m_dialog->findChild<ResizableWidgetContainer *>()->resizableGeometry();
         QCOMPARE(frame,
             QRect(values[0].toInt(), values[1].toInt(), values[2].toInt(), values[3].toInt()));
         QVERIFY(QRect(0, 0, 364, 214).contains(frame));
@@ -398,7 +398,8 @@ private slots:
         QCOMPARE(saved.first().first().value<AVCutInfo>().x, 182);
         // Closing leaves the times for the next file and the frame over the whole preview.
         QCOMPARE(edit("editEndTime")->text(), QString("00:00:00.000"));
-        QCOMPARE(m_dialog->cropContainer()->resizableGeometry(), QRect(0, 0, 364, 214));
+        QCOMPARE(m_dialog->findChild<ResizableWidgetContainer *>()->resizableGeometry(),
+            QRect(0, 0, 364, 214));
         QVERIFY(m_player->calls.contains("stop"));
     }
 

@@ -100,7 +100,7 @@ private slots:
         QObject receiver;
         request.onError(&receiver, SLOT(deleteLater()))
             .onDownloadFileFinished([](QString) {})
-            .onErrorOccurred(&receiver, SLOT(deleteLater()))
+            .onError(&receiver, SLOT(deleteLater()))
             .onHead(&receiver, SLOT(deleteLater()));
         QCOMPARE(request.callbacks.keys(), (QList<int> { 1, 6, 18 }));
         const QList<CallbackEntry> errors = request.callbacks.value(1);

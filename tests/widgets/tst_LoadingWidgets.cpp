@@ -6,6 +6,16 @@
 #include <QLabel>
 #include <QtTest>
 
+namespace {
+
+// The rounded box behind the spinner, by its name in the overlay's form.
+QWidget *backgroundBox(const LoadingWd &overlay)
+{
+    return overlay.findChild<QWidget *>(QStringLiteral("backgroundWd"));
+}
+
+} // namespace
+
 class tst_LoadingWidgets : public QObject
 {
     Q_OBJECT
@@ -41,9 +51,9 @@ void tst_LoadingWidgets::overlayBoxFollowsWidth()
     LoadingWd overlay;
     overlay.resize(width, 400);
     overlay.show();
-    QCOMPARE(overlay.backgroundWidget()->maximumSize(), box);
+    QCOMPARE(backgroundBox(overlay)->maximumSize(), box);
     QCOMPARE(overlay.spinner()->maximumSize(), QSize(spinner, spinner));
-    QVERIFY(overlay.backgroundWidget()->width() <= box.width());
+    QVERIFY(backgroundBox(overlay)->width() <= box.width());
     QVERIFY(overlay.spinner()->width() <= spinner);
 }
 
@@ -60,7 +70,7 @@ void tst_LoadingWidgets::overlayBackground()
 {
     LoadingWd overlay;
     overlay.setBackground("#112233", 9);
-    QCOMPARE(overlay.backgroundWidget()->styleSheet(),
+    QCOMPARE(backgroundBox(overlay)->styleSheet(),
         QString("QWidget#backgroundWd{background-color: #112233; border-radius: 9px;}"));
 }
 

@@ -2,18 +2,24 @@
 #include "core/FennetTranslatorManage.h"
 #include "widgets/MenuButton.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTranslator>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
 
+// A label of the button's form, by its name there.
+QLabel *part(const MenuButton &b, const char *name)
+{
+    return b.findChild<QLabel *>(QLatin1String(name));
+}
+
 QColor iconColor(const MenuButton &b)
 {
-    return b.iconLabel()->pixmap(Qt::ReturnByValue).toImage().pixelColor(4, 4);
+    return part(b, "head")->pixmap(Qt::ReturnByValue).toImage().pixelColor(4, 4);
 }
 
 QPixmap solid(const QColor &c)
@@ -120,22 +126,22 @@ void tst_MenuButton::hoverAndCheck()
     button->setTitle("Converter");
     column.show();
     QCOMPARE(iconColor(*button), QColor(Qt::gray));
-    QCOMPARE(button->titleLabel()->geometry(), QRect(40, 0, 160, 30));
+    QCOMPARE(part(*button, "title")->geometry(), QRect(40, 0, 160, 30));
 
     sendEnter(button);
     QCOMPARE(iconColor(*button), QColor(Qt::magenta));
-    QCOMPARE(button->titleLabel()->styleSheet(), QString("color: #101417;"));
+    QCOMPARE(part(*button, "title")->styleSheet(), QString("color: #101417;"));
     sendLeave(button);
     QCOMPARE(iconColor(*button), QColor(Qt::gray));
-    QCOMPARE(button->titleLabel()->styleSheet(), QString("color: #797979;"));
+    QCOMPARE(part(*button, "title")->styleSheet(), QString("color: #797979;"));
 
     button->setChecked(true);
-    QVERIFY(button->tailLabel()->isVisible());
+    QVERIFY(part(*button, "tail")->isVisible());
     sendEnter(button);
     sendLeave(button);
     QCOMPARE(iconColor(*button), QColor(Qt::magenta));
-    QCOMPARE(button->titleLabel()->styleSheet(), QString("color: #101417;"));
-    QVERIFY(!button->numberLabel()->isVisible());
+    QCOMPARE(part(*button, "title")->styleSheet(), QString("color: #101417;"));
+    QVERIFY(!part(*button, "number")->isVisible());
 }
 
 void tst_MenuButton::columnIsExclusive()
@@ -152,7 +158,7 @@ void tst_MenuButton::columnIsExclusive()
     QVERIFY(b->isChecked());
     QVERIFY(!a->isChecked());
     QCOMPARE(iconColor(*a), QColor(Qt::gray));
-    QVERIFY(!a->tailLabel()->isVisible());
+    QVERIFY(!part(*a, "tail")->isVisible());
 }
 
 void tst_MenuButton::setIconsOnCheckedButton()
@@ -161,7 +167,7 @@ void tst_MenuButton::setIconsOnCheckedButton()
     button.setChecked(true);
     button.setIcons(solid(Qt::gray), solid(Qt::magenta));
     QCOMPARE(iconColor(button), QColor(Qt::magenta));
-    QCOMPARE(button.iconLabel()->geometry(), QRect(12, 7, 16, 16));
+    QCOMPARE(part(button, "head")->geometry(), QRect(12, 7, 16, 16));
 }
 
 void tst_MenuButton::titleIsTranslatedFromItsContext()
@@ -172,11 +178,11 @@ void tst_MenuButton::titleIsTranslatedFromItsContext()
     OneTextTranslator german;
     QCoreApplication::installTranslator(&german);
     // The language change reaches widgets through the event loop.
-    QTRY_COMPARE(known.titleLabel()->text(), QString("Konverter"));
+    QTRY_COMPARE(part(known, "title")->text(), QString("Konverter"));
     QCOMPARE(known.title(), QString("Converter"));
-    QCOMPARE(unknown.titleLabel()->text(), QString("Konverter Pro"));
+    QCOMPARE(part(unknown, "title")->text(), QString("Konverter Pro"));
     QCoreApplication::removeTranslator(&german);
-    QTRY_COMPARE(known.titleLabel()->text(), QString("Converter"));
+    QTRY_COMPARE(part(known, "title")->text(), QString("Converter"));
 }
 
 QTEST_MAIN(tst_MenuButton)

@@ -176,7 +176,7 @@ void tst_StdButton::hoverTipShowsAboveButton()
 {
     QSignalSpy entered(m_button, &StdButton::sEnter);
     m_button->setHoverTip("Delete");
-    ArrowTipWidget *tip = m_button->hoverTip();
+    ArrowTipWidget *tip = m_button->findChild<ArrowTipWidget *>();
     QVERIFY(tip);
     QVERIFY(!tip->isVisible());
     sendEnter(m_button);
@@ -193,10 +193,10 @@ void tst_StdButton::hoverTipShowsAboveButton()
 void tst_StdButton::hoverTipIsReusedAndResized()
 {
     m_button->setHoverTip("Go");
-    ArrowTipWidget *tip = m_button->hoverTip();
+    ArrowTipWidget *tip = m_button->findChild<ArrowTipWidget *>();
     const QSize shortSize = tip->size();
     m_button->setHoverTip("A much longer description");
-    QCOMPARE(m_button->hoverTip(), tip);
+    QCOMPARE(m_button->findChild<ArrowTipWidget *>(), tip);
     QCOMPARE(m_button->findChildren<ArrowTipWidget *>().size(), 1);
     QVERIFY(tip->width() > shortSize.width());
     QCOMPARE(tip->text(), QString("A much longer description"));

@@ -146,7 +146,7 @@ void tst_WidgetGallery::gallery()
     {
         StdButton b;
         b.setHoverTip("Open output folder");
-        add("hover tip", b.hoverTip()->grab().toImage());
+        add("hover tip", b.findChild<ArrowTipWidget *>()->grab().toImage());
         ArrowTipWidget tip;
         tip.setTipText("No arrow, radius 8", false, 0, 8, 4, 6, 4, true);
         tip.setRadius(8);

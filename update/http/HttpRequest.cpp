@@ -109,11 +109,6 @@ HttpRequest &HttpRequest::onError(QObject *receiver, const char *member)
     return addReceiverCallback(CallbackKind::Error, receiver, member);
 }
 
-HttpRequest &HttpRequest::onErrorOccurred(QObject *receiver, const char *member)
-{
-    return onError(receiver, member);
-}
-
 HttpRequest &HttpRequest::onHead(QObject *receiver, const char *member)
 {
     return addReceiverCallback(CallbackKind::Head, receiver, member);

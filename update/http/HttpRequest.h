@@ -103,7 +103,6 @@ public:
     HttpRequest &onDownloadFileFinished(std::function<void(QString)> callback);
     HttpRequest &onDownloadFileError(std::function<void(QString)> callback);
     HttpRequest &onError(QObject *receiver, const char *member);
-    HttpRequest &onErrorOccurred(QObject *receiver, const char *member);
     HttpRequest &onHead(QObject *receiver, const char *member);
     HttpRequest &onReadyRead(QObject *receiver, const char *member);
 

@@ -44,7 +44,6 @@ public:
     AVCutInfo cutInfo() const;
 
     CutPreviewPlayer *player() const { return m_player; }
-    ResizableWidgetContainer *cropContainer() const { return m_cropContainer; }
     qint64 position() const { return m_position; }
     qint64 duration() const;
 

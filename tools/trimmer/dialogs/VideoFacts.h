@@ -30,8 +30,6 @@ public:
     // meanwhile; a probe that fails announces nothing.
     void probeUnlessKnown();
 
-    bool isKnown() const { return m_known; }
-
 signals:
     void sFactsKnown(MediaInfo info);
 
