@@ -19,13 +19,13 @@
 # hardware-detection sample) are installed together; bin/ gets a link to the program.
 set(LUMTREL_INSTALL_DIR lib/lumtrel)
 
-# What a test's own code is compiled with, beside the flags of the build type.
-# What a test measures runs in the libraries, built as the program is; the test's own code gains
-# nothing from -O3 but the time to compile it, about a third of its build.
+# A test's own options, after the build type's. What a test measures runs in the libraries, built
+# as the program is; the test's own code gains nothing from -O3 but the time to compile it, about
+# a third of its build.
 set(LUMTREL_TEST_COMPILE_OPTIONS $<$<NOT:$<CONFIG:Debug>>:-O1>)
 
-# Precompiled headers. Parsing Qt's headers again in each of some 550 files was most of a clean
-# build; each library and test file now starts from a header compiled once and shared by all the
+# Precompiled headers. Parsing Qt's headers again was the larger part of compiling each of some
+# 550 files; each library and test file now starts from a header compiled once and shared by all the
 # targets of its kind: libraries without widgets, libraries with widgets, and tests (compiled as
 # the tests are). Each holds only what most of its files include, not whole Qt modules: loading a
 # header costs every file about a second per 100 MB, more than a rarely used part saves.
@@ -52,46 +52,58 @@ set(LUMTREL_PCH_WIDGETS <QApplication> <QDialog> <QHBoxLayout> <QImage> <QKeyEve
 # The tests include all of Qt Core through <QtTest>.
 set(LUMTREL_PCH_TEST <QtTest> <QApplication> <QLabel> <QPushButton>)
 
-# Compiles <target>'s C++ files with the shared header of its <kind> (library or test).
+# The shared headers, made in the top folder before the libraries so that no folder's own
+# settings reach them: lumtrel_pch_<kind> and lumtrel_pch_<kind>_mpv for each kind, each an
+# object library of one empty file whose only product is the header, compiled with the options
+# and macros of the targets that reuse it.
+function(lumtrel_add_precompiled_headers)
+    if(NOT LUMTREL_PRECOMPILED_HEADERS)
+        return()
+    endif()
+    set(core_libs Qt5::Core)
+    set(core_headers ${LUMTREL_PCH_CORE} ${LUMTREL_PCH_STD})
+    set(widgets_libs Qt5::Widgets)
+    set(widgets_headers ${LUMTREL_PCH_CORE} ${LUMTREL_PCH_WIDGETS} ${LUMTREL_PCH_STD})
+    set(test_libs Qt5::Widgets Qt5::Network Qt5::Test)
+    set(test_headers ${LUMTREL_PCH_TEST} ${LUMTREL_PCH_STD})
+    set(test_options ${LUMTREL_TEST_COMPILE_OPTIONS})
+    foreach(kind core widgets test)
+        foreach(suffix "" _mpv)
+            set(pch lumtrel_pch_${kind}${suffix})
+            set(source ${CMAKE_CURRENT_BINARY_DIR}/pch/${pch}.cpp)
+            if(NOT EXISTS ${source})
+                file(WRITE ${source} "// Only the precompiled header of this target is used.\n")
+            endif()
+            add_library(${pch} OBJECT EXCLUDE_FROM_ALL ${source})
+            target_link_libraries(${pch} PRIVATE ${${kind}_libs})
+            if(suffix)
+                target_link_libraries(${pch} PRIVATE PkgConfig::MPV)
+            endif()
+            target_compile_options(${pch} PRIVATE ${${kind}_options})
+            set_target_properties(${pch} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+            target_precompile_headers(${pch} PRIVATE ${${kind}_headers})
+        endforeach()
+    endforeach()
+endfunction()
+
+# Compiles <target>'s C++ files with the shared header of its kind: "test", or "library" for
+# one of the libraries with or without widgets, whichever it links.
 function(lumtrel_use_pch target kind)
     if(NOT LUMTREL_PRECOMPILED_HEADERS)
         return()
     endif()
-    if(kind STREQUAL "test")
-        set(libs Qt5::Widgets Qt5::Network Qt5::Test)
-        set(options ${LUMTREL_TEST_COMPILE_OPTIONS})
-        set(headers ${LUMTREL_PCH_TEST} ${LUMTREL_PCH_STD})
-    else()
+    if(kind STREQUAL "library")
         lumtrel_links(widgets ${target} Qt5::Widgets)
         if(widgets)
             set(kind widgets)
-            set(libs Qt5::Widgets)
-            set(headers ${LUMTREL_PCH_CORE} ${LUMTREL_PCH_WIDGETS} ${LUMTREL_PCH_STD})
         else()
             set(kind core)
-            set(libs Qt5::Core)
-            set(headers ${LUMTREL_PCH_CORE} ${LUMTREL_PCH_STD})
         endif()
-        set(options "")
     endif()
     set(pch lumtrel_pch_${kind})
     lumtrel_links(mpv ${target} PkgConfig::MPV)
     if(mpv)
         set(pch ${pch}_mpv)
-        list(APPEND libs PkgConfig::MPV)
-    endif()
-    if(NOT TARGET ${pch})
-        # An object library of one empty file whose only product is the header, compiled with
-        # the options and macros of the targets that reuse it.
-        set(source ${CMAKE_BINARY_DIR}/pch/${pch}.cpp)
-        if(NOT EXISTS ${source})
-            file(WRITE ${source} "// Only the precompiled header of this target is used.\n")
-        endif()
-        add_library(${pch} OBJECT ${source})
-        target_link_libraries(${pch} PRIVATE ${libs})
-        target_compile_options(${pch} PRIVATE ${options})
-        set_target_properties(${pch} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
-        target_precompile_headers(${pch} PRIVATE ${headers})
     endif()
     set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM ${pch})
 endfunction()
