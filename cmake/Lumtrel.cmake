@@ -5,6 +5,8 @@
 #   EXCLUDE file names. The folder list is read again at build time, so new files need no edit
 #   here. A folder with no sources yet becomes an interface library carrying its dependencies.
 #
+#   Its C++ files, like the tests', start from a shared precompiled header (see below).
+#
 # lumtrel_add_tests(LIBS <targets>... [LABEL logic|gui])
 #   One Qt Test executable and one CTest test per tst_*.cpp file in the calling folder, each
 #   linked with LIBS, lumtrel_testsupport and Qt5::Test, and labelled for `ctest -L`: `logic`
@@ -16,6 +18,122 @@
 # Where the program and everything it reads from its own folder (web pages, the companion, the
 # hardware-detection sample) are installed together; bin/ gets a link to the program.
 set(LUMTREL_INSTALL_DIR lib/lumtrel)
+
+# A test's own options, after the build type's. What a test measures runs in the libraries, built
+# as the program is; the test's own code gains nothing from -O3 but the time to compile it, about
+# a third of its build.
+set(LUMTREL_TEST_COMPILE_OPTIONS $<$<NOT:$<CONFIG:Debug>>:-O1>)
+
+# Precompiled headers. Parsing Qt's headers again was the larger part of compiling each of some
+# 550 files; each library and test file now starts from a header compiled once and shared by all the
+# targets of its kind: libraries without widgets, libraries with widgets, and tests (compiled as
+# the tests are). Each holds only what most of its files include, not whole Qt modules: loading a
+# header costs every file about a second per 100 MB, more than a rarely used part saves.
+# A shared header is only used with the macros it was made with (GCC checks, -Winvalid-pch says
+# so, and warnings are errors): mpv's flags define _REENTRANT, which the C library's headers
+# test, so the targets that link mpv get a header of their own.
+# -DLUMTREL_PRECOMPILED_HEADERS=OFF compiles every file from its own includes alone. That is the
+# default under a compiler launcher such as ccache: GCC writes a header differently each time it
+# is made, so a cache could never serve a file compiled with one in a new build folder.
+if(CMAKE_CXX_COMPILER_LAUNCHER)
+    set(pch_default OFF)
+else()
+    set(pch_default ON)
+endif()
+option(LUMTREL_PRECOMPILED_HEADERS "Compile the libraries and tests with shared precompiled headers"
+    ${pch_default})
+set(LUMTREL_PCH_STD <algorithm> <atomic> <functional> <memory> <utility> <vector>)
+set(LUMTREL_PCH_CORE <QByteArray> <QCoreApplication> <QDateTime> <QDebug> <QDir> <QElapsedTimer>
+    <QEvent> <QFile> <QFileInfo> <QHash> <QJsonArray> <QJsonDocument> <QJsonObject> <QList> <QMap>
+    <QMetaType> <QMutex> <QObject> <QPointer> <QRegularExpression> <QSet> <QStandardPaths>
+    <QString> <QStringList> <QThread> <QTimer> <QUrl> <QUuid> <QVariant> <QVector>)
+set(LUMTREL_PCH_WIDGETS <QApplication> <QDialog> <QHBoxLayout> <QImage> <QKeyEvent> <QLabel>
+    <QMouseEvent> <QPainter> <QPixmap> <QPushButton> <QVBoxLayout> <QWidget>)
+# The tests include all of Qt Core through <QtTest>.
+set(LUMTREL_PCH_TEST <QtTest> <QApplication> <QLabel> <QPushButton>)
+
+# The shared headers, made in the top folder before the libraries so that no folder's own
+# settings reach them: lumtrel_pch_<kind> and lumtrel_pch_<kind>_mpv for each kind, each an
+# object library of one empty file whose only product is the header, compiled with the options
+# and macros of the targets that reuse it.
+function(lumtrel_add_precompiled_headers)
+    if(NOT LUMTREL_PRECOMPILED_HEADERS)
+        return()
+    endif()
+    set(core_libs Qt5::Core)
+    set(core_headers ${LUMTREL_PCH_CORE} ${LUMTREL_PCH_STD})
+    set(widgets_libs Qt5::Widgets)
+    set(widgets_headers ${LUMTREL_PCH_CORE} ${LUMTREL_PCH_WIDGETS} ${LUMTREL_PCH_STD})
+    set(test_libs Qt5::Widgets Qt5::Network Qt5::Test)
+    set(test_headers ${LUMTREL_PCH_TEST} ${LUMTREL_PCH_STD})
+    set(test_options ${LUMTREL_TEST_COMPILE_OPTIONS})
+    foreach(kind core widgets test)
+        foreach(suffix "" _mpv)
+            set(pch lumtrel_pch_${kind}${suffix})
+            set(source ${CMAKE_CURRENT_BINARY_DIR}/pch/${pch}.cpp)
+            if(NOT EXISTS ${source})
+                file(WRITE ${source} "// Only the precompiled header of this target is used.\n")
+            endif()
+            add_library(${pch} OBJECT EXCLUDE_FROM_ALL ${source})
+            target_link_libraries(${pch} PRIVATE ${${kind}_libs})
+            if(suffix)
+                target_link_libraries(${pch} PRIVATE PkgConfig::MPV)
+            endif()
+            target_compile_options(${pch} PRIVATE ${${kind}_options})
+            set_target_properties(${pch} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+            target_precompile_headers(${pch} PRIVATE ${${kind}_headers})
+        endforeach()
+    endforeach()
+endfunction()
+
+# Compiles <target>'s C++ files with the shared header of its kind: "test", or "library" for
+# one of the libraries with or without widgets, whichever it links.
+function(lumtrel_use_pch target kind)
+    if(NOT LUMTREL_PRECOMPILED_HEADERS)
+        return()
+    endif()
+    if(kind STREQUAL "library")
+        lumtrel_links(widgets ${target} Qt5::Widgets)
+        if(widgets)
+            set(kind widgets)
+        else()
+            set(kind core)
+        endif()
+    endif()
+    set(pch lumtrel_pch_${kind})
+    lumtrel_links(mpv ${target} PkgConfig::MPV)
+    if(mpv)
+        set(pch ${pch}_mpv)
+    endif()
+    set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM ${pch})
+endfunction()
+
+# <out> is TRUE if <target> links <wanted>, directly or through the libraries it links.
+function(lumtrel_links out target wanted)
+    set(queue ${target})
+    set(seen "")
+    while(queue)
+        list(POP_FRONT queue t)
+        if(t STREQUAL wanted)
+            set(${out} TRUE PARENT_SCOPE)
+            return()
+        endif()
+        if(t IN_LIST seen OR NOT TARGET ${t})
+            continue()
+        endif()
+        list(APPEND seen ${t})
+        get_target_property(type ${t} TYPE)
+        if(type STREQUAL "INTERFACE_LIBRARY")
+            get_target_property(links ${t} INTERFACE_LINK_LIBRARIES)
+        else()
+            get_target_property(links ${t} LINK_LIBRARIES)
+        endif()
+        if(links)
+            list(APPEND queue ${links})
+        endif()
+    endwhile()
+    set(${out} FALSE PARENT_SCOPE)
+endfunction()
 
 function(lumtrel_add_library name)
     cmake_parse_arguments(A "" "" "DEPS;EXCLUDE" ${ARGN})
@@ -49,6 +167,7 @@ function(lumtrel_add_library name)
         endif()
         target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
         target_link_libraries(${name} PUBLIC ${A_DEPS})
+        lumtrel_use_pch(${name} library)
     else()
         add_library(${name} INTERFACE)
         target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -74,9 +193,12 @@ function(lumtrel_add_tests)
         get_filename_component(name ${t} NAME_WE)
         add_executable(${name} ${t})
         target_link_libraries(${name} PRIVATE ${A_LIBS} lumtrel_testsupport Qt5::Test)
-        # What a test measures runs in the libraries, built as the program is; the test's own
-        # code gains nothing from -O3 but the time to compile it, about a third of its build.
-        target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1>)
+        target_compile_options(${name} PRIVATE ${LUMTREL_TEST_COMPILE_OPTIONS})
+        lumtrel_use_pch(${name} test)
+        # Automoc's own file is empty for a test that includes its .moc; loading the header
+        # would be all its cost.
+        set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+            PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
         if(A_LABEL STREQUAL "gui")
             # Each screen test gets a virtual X server of its own (see scripts/xvfb-test).
             add_test(NAME ${name}
