@@ -58,7 +58,13 @@ void FramePresenter::follow(QObject *child)
 
 void FramePresenter::onFrameRendered()
 {
-    if (m_sinceOwnRepaint.isValid() && m_sinceOwnRepaint.elapsed() < OwnRepaintMs) {
+    // A repaint causes one render: a second render this soon after it is the page's own frame,
+    // and is presented as any other (once the repaints after a render have stopped, nothing
+    // else would put it on the screen).
+    const bool ownRender = m_ownRenderPending && m_sinceOwnRepaint.isValid()
+        && m_sinceOwnRepaint.elapsed() < OwnRepaintMs;
+    m_ownRenderPending = false;
+    if (ownRender) {
         // Probably our repaint's render, but a frame of the page may have come with it.
         if (!m_confirm.isActive() && m_confirmDelayMs <= LastConfirmMs) {
             m_confirm.start(m_confirmDelayMs);
@@ -88,6 +94,7 @@ void FramePresenter::confirm()
 void FramePresenter::present()
 {
     m_sinceOwnRepaint.start();
+    m_ownRenderPending = true;
     ++m_presented;
     m_view->update();
     if (m_input)

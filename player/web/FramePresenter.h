@@ -18,10 +18,11 @@ class QWidget;
 // moment, this repaints the view and its input widget; the render that repaint causes is not
 // answered at once. While a page animates, its frames keep coming and reach the screen anyway.
 //
-// A frame of the page can come just as that repaint's render does, and cannot be told from it:
-// after such a render the view is repainted again a little later, less often each time, until
-// the scene has been still for a few seconds, so the page's last frame always reaches the
-// screen (a waveform whose final drawing followed a repaint would otherwise show its loading
+// A repaint causes one render, so a second render right after it is the page's and is presented
+// like any other. A frame of the page that comes first, just as that repaint's render would, cannot
+// be told from it: after such a render the view is repainted again a little later, less often each
+// time, until the scene has been still for a few seconds, so the page's last frame always reaches
+// the screen (a waveform whose final drawing followed a repaint would otherwise show its loading
 // state until something else repainted the window). A page that draws without pause (a long
 // load's progress, several times a second) is put on the screen every quarter of a second.
 
@@ -56,5 +57,7 @@ private:
     // Repaints again after a render that may have been the page's own.
     QTimer m_confirm;
     int m_confirmDelayMs = 0;
+    // Our last repaint's render has not come yet.
+    bool m_ownRenderPending = false;
     int m_presented = 0;
 };
