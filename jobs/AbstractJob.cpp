@@ -46,10 +46,7 @@ AbstractJob::~AbstractJob()
 void AbstractJob::endProcessForGood()
 {
     disconnect();
-    if (state() == QProcess::NotRunning)
-        return;
-    kill();
-    if (!waitForFinished(kEndWaitMs))
+    if (!killAndReap(kEndWaitMs))
         qWarning() << "job" << m_jobId << "could not end" << program();
 }
 

@@ -108,6 +108,14 @@ int niceValue(ProcessPriority priority)
     return 0;
 }
 
+bool ChildProcess::killAndReap(int limitMs)
+{
+    if (state() == QProcess::NotRunning)
+        return true;
+    kill();
+    return waitForFinished(limitMs);
+}
+
 void ChildProcess::setupChildProcess()
 {
     // Runs in the forked child before exec: only async-signal-safe calls here. The fork

@@ -26,6 +26,9 @@ public:
     explicit ChildProcess(QObject *parent = nullptr);
 
     void setChildPriority(ProcessPriority priority) { m_priority = priority; }
+    // Kills a child that still runs and waits until it has ended, at most limitMs. True when no
+    // child runs any more.
+    bool killAndReap(int limitMs);
 
 protected:
     void setupChildProcess() override;
