@@ -11,26 +11,8 @@ Q_WIDGETS_EXPORT void qt_blurImage(
     QPainter *p, QImage &blurImage, qreal radius, bool quality, bool alphaOnly, int transposed = 0);
 QT_END_NAMESPACE
 
-namespace {
-
-// One byte per pixel: what the shadow is made of.
-QByteArray alphaOf(const QPixmap &pixmap)
-{
-    QImage image = pixmap.toImage();
-    if (image.format() != QImage::Format_ARGB32_Premultiplied
-        && image.format() != QImage::Format_ARGB32)
-        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QByteArray alpha(image.width() * image.height(), Qt::Uninitialized);
-    char *out = alpha.data();
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            *out++ = char(qAlpha(line[x]));
-    }
-    return alpha;
-}
-
-} // namespace
+// Qt's drop shadow blurs at the faster of the two qualities.
+constexpr bool BlurQuality = false;
 
 CardShadowEffect::CardShadowEffect(QObject *parent)
     : QGraphicsEffect(parent)
@@ -44,7 +26,6 @@ void CardShadowEffect::setColor(const QColor &color)
     if (m_color == color)
         return;
     m_color = color;
-    forgetShadow();
     update();
 }
 
@@ -53,7 +34,6 @@ void CardShadowEffect::setOffset(const QPointF &offset)
     if (m_offset == offset)
         return;
     m_offset = offset;
-    forgetShadow();
     updateBoundingRect();
 }
 
@@ -62,7 +42,6 @@ void CardShadowEffect::setBlurRadius(qreal radius)
     if (qFuzzyCompare(m_blurRadius, radius))
         return;
     m_blurRadius = radius;
-    forgetShadow();
     updateBoundingRect();
 }
 
@@ -93,14 +72,14 @@ void CardShadowEffect::draw(QPainter *painter)
 
 const QImage &CardShadowEffect::shadowFor(const QPixmap &source)
 {
-    QByteArray alpha = alphaOf(source);
-    if (m_shadow.isNull() || source.size() != m_shadowSourceSize
-        || source.devicePixelRatio() != m_shadowSourceRatio || alpha != m_shadowSourceAlpha) {
-        m_shadow = blurredShadow(source);
-        m_shadowSourceSize = source.size();
-        m_shadowSourceRatio = source.devicePixelRatio();
-        m_shadowSourceAlpha = std::move(alpha);
-        ++m_blurCount;
+    CardShadowKey key { CardShadowKey::alphaOf(source), source.size(), source.devicePixelRatio(),
+        m_color, m_offset, m_blurRadius, BlurQuality };
+    if (m_shadow.isNull() || key != m_shadowKey) {
+        m_shadow = CardShadowCache::shared().shadow(key, [&] {
+            ++m_blurCount;
+            return blurredShadow(source);
+        });
+        m_shadowKey = std::move(key);
     }
     return m_shadow;
 }
@@ -121,7 +100,7 @@ QImage CardShadowEffect::blurredShadow(const QPixmap &source) const
     shadow.setDevicePixelRatio(source.devicePixelRatio());
     shadow.fill(0);
     QPainter blurPainter(&shadow);
-    qt_blurImage(&blurPainter, placed, m_blurRadius, false, true);
+    qt_blurImage(&blurPainter, placed, m_blurRadius, BlurQuality, true);
     blurPainter.end();
 
     painter.begin(&shadow);
@@ -129,10 +108,4 @@ QImage CardShadowEffect::blurredShadow(const QPixmap &source) const
     painter.fillRect(shadow.rect(), m_color);
     painter.end();
     return shadow;
-}
-
-void CardShadowEffect::forgetShadow()
-{
-    m_shadow = QImage();
-    m_shadowSourceAlpha.clear();
 }

@@ -1,4 +1,5 @@
 #include "widgets/BaseDialog.h"
+#include "widgets/CardShadowCache.h"
 #include "widgets/CardShadowEffect.h"
 
 #include <QFrame>
@@ -157,6 +158,9 @@ class tst_CardShadowEffect : public QObject
     Q_OBJECT
 
 private slots:
+    // Each test starts with no shadow made yet, by its own effects or others'.
+    void init() { CardShadowCache::shared().clear(); }
+
     void startsFromQtsDefaults()
     {
         const CardShadowEffect ours;
@@ -224,6 +228,87 @@ private slots:
         const qreal ratio = change == Change::PixelRatioDoubled ? 2 : 1;
         QCOMPARE(picture(&scenes.ours.window, ratio), picture(&scenes.qts.window, ratio));
         QCOMPARE(scenes.effect->blurCount(), 1 + blurs);
+    }
+
+    // A second card alike in outline and shadow settings, as a dialog of the same kind and size
+    // shown after another, draws the first one's shadow without a blur of its own; a card that
+    // differs in anything its shadow is made from gets its own, and each looks as with Qt's effect.
+    void sharesAShadowOnlyBetweenCardsAlikeInAllItIsMadeFrom_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<int>("blurs");
+        QTest::newRow("identical cards") << Change::None << 1;
+        QTest::newRow("differing only where opaque") << Change::InsideRecoloured << 1;
+        QTest::newRow("differing in alpha") << Change::CaptionWritten << 2;
+        QTest::newRow("differing in size") << Change::CardResized << 2;
+        QTest::newRow("differing in pixel ratio") << Change::PixelRatioDoubled << 2;
+        QTest::newRow("differing in colour") << Change::ColourChanged << 2;
+        QTest::newRow("differing in offset") << Change::OffsetChanged << 2;
+        QTest::newRow("differing in radius") << Change::RadiusChanged << 2;
+    }
+    void sharesAShadowOnlyBetweenCardsAlikeInAllItIsMadeFrom()
+    {
+        QFETCH(Change, change);
+        QFETCH(int, blurs);
+        Scene first;
+        auto *firstEffect = makeEffect<CardShadowEffect>(kDialogCard);
+        first.card->setGraphicsEffect(firstEffect);
+        picture(&first.window, 1);
+
+        SideBySide second(kDialogCard);
+        apply(change, second.ours.card, second.effect);
+        apply(change, second.qts.card, second.qtEffect);
+        const qreal ratio = change == Change::PixelRatioDoubled ? 2 : 1;
+        QCOMPARE(picture(&second.ours.window, ratio), picture(&second.qts.window, ratio));
+        QCOMPARE(firstEffect->blurCount() + second.effect->blurCount(), blurs);
+    }
+
+    // However many shadows are made, those kept stay within the bound, the one used last kept and
+    // the one least recently used dropped first; one past the bound on its own is not kept at all.
+    void keepsSharedShadowsWithinTheirBound()
+    {
+        CardShadowCache cache;
+        // Shadows of a megabyte each, never painted on: only their size counts here.
+        const QSize size(512, 512);
+        const QByteArray alpha(64, '\xff');
+        const auto keyAt = [&](int dx) {
+            CardShadowKey key;
+            key.alpha = alpha;
+            key.size = size;
+            key.offset = QPointF(dx, 0);
+            return key;
+        };
+        int made = 0;
+        const auto make = [&](const QSize &shadowSize) {
+            return [&made, shadowSize] {
+                ++made;
+                return QImage(shadowSize, QImage::Format_ARGB32_Premultiplied);
+            };
+        };
+        const qint64 each = 4 * size.width() * size.height() + alpha.size();
+        for (int dx = 1; dx <= 2 * CardShadowCache::MaxBytes / each; ++dx) {
+            cache.shadow(keyAt(dx), make(size));
+            QCOMPARE(made, dx);
+            QCOMPARE(cache.shadow(keyAt(1), make(size)).size(), size);
+            QCOMPARE(made, dx);
+            QCOMPARE(cache.bytes(), cache.count() * each);
+            QVERIFY(cache.bytes() <= CardShadowCache::MaxBytes);
+        }
+        QCOMPARE(cache.count(), int(CardShadowCache::MaxBytes / each));
+
+        const int kept = cache.count();
+        const int last = int(2 * CardShadowCache::MaxBytes / each);
+        const QSize hugeSize(1024, 2049);
+        QCOMPARE(cache.shadow(keyAt(-1), make(hugeSize)).size(), hugeSize);
+        QCOMPARE(cache.count(), kept);
+        const int before = made;
+        cache.shadow(keyAt(-1), make(hugeSize));
+        QCOMPARE(made, before + 1);
+        cache.shadow(keyAt(1), make(size));
+        cache.shadow(keyAt(last), make(size));
+        QCOMPARE(made, before + 1);
+        cache.shadow(keyAt(2), make(size));
+        QCOMPARE(made, before + 2);
     }
 
     // A progress dialog's bar moves on every tick: the card's shadow is blurred when the dialog
