@@ -12,6 +12,39 @@
 #include <thread>
 #include <vector>
 
+#include <sys/mman.h>
+
+namespace {
+
+// While set, every range the program's own code unmaps is taken back at once by a page of the
+// test's, marked, as the mmap of another thread could take it at that moment.
+bool s_takeFreed = false;
+struct TakenPage
+{
+    quint64 *page;
+    quint64 mark;
+};
+std::vector<TakenPage> s_taken;
+
+} // namespace
+
+// The program's own code unmaps through here: the test is linked with --wrap=munmap.
+extern "C" int __real_munmap(void *addr, size_t length);
+extern "C" int __wrap_munmap(void *addr, size_t length)
+{
+    const int result = __real_munmap(addr, length);
+    if (result == 0 && s_takeFreed) {
+        void *page = ::mmap(addr, 4096, PROT_READ | PROT_WRITE,
+            MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0);
+        if (page == addr) {
+            auto *words = static_cast<quint64 *>(page);
+            *words = 0x5a5a0000u + s_taken.size();
+            s_taken.push_back({ words, *words });
+        }
+    }
+    return result;
+}
+
 namespace {
 
 constexpr int Rate = 48000;
@@ -316,6 +349,47 @@ private slots:
         const qint64 grown = virtualSize() - before;
         QVERIFY2(grown < (qint64(1) << 30),
             qPrintable(QString("%1 MiB of address space kept").arg(grown >> 20)));
+    }
+
+    // Freeing a state gives back its address space and nothing else: what another thread maps
+    // into the part already given back while the rest is still being freed (a new thread's
+    // stack, another state's memory) stays mapped.
+    void destroyLeavesOthersMappingsAlone_data()
+    {
+        QTest::addColumn<bool>("scalar");
+        QTest::addColumn<unsigned>("reserve");
+        QTest::newRow("vector") << false << 0u;
+        QTest::newRow("vector, grown heap") << false << (40u << 20);
+        QTest::newRow("scalar") << true << 0u;
+    }
+    void destroyLeavesOthersMappingsAlone()
+    {
+        QFETCH(bool, scalar);
+        QFETCH(unsigned, reserve);
+        DenoiseState *fast = scalar ? nullptr : rnnoise_create(nullptr);
+        RnnoiseScalarState *plain = scalar ? rnnoise_scalar_create(nullptr) : nullptr;
+        QVERIFY(fast || plain);
+        if (reserve)
+            QVERIFY(rnnoise_wasm_reserve(fast, reserve));
+
+        s_taken.clear();
+        s_takeFreed = true;
+        if (fast)
+            rnnoise_destroy(fast);
+        else
+            rnnoise_scalar_destroy(plain);
+        s_takeFreed = false;
+
+        QVERIFY(!s_taken.empty());
+        for (const TakenPage &taken : s_taken) {
+            // msync fails on a range that is not mapped.
+            const bool mapped = ::msync(taken.page, 4096, MS_ASYNC) == 0;
+            QVERIFY2(mapped && *taken.page == taken.mark,
+                qPrintable(
+                    QString("the page at %1 was unmapped").arg(quintptr(taken.page), 0, 16)));
+        }
+        for (const TakenPage &taken : s_taken)
+            __real_munmap(taken.page, 4096);
     }
 };
 

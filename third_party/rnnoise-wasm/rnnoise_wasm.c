@@ -36,7 +36,10 @@
 enum { FRAME_SIZE = 480, FRAME_BYTES = FRAME_SIZE * (int)sizeof(float) };
 
 /* Guard-page mode reserves this much address space per memory; wabt 1.0.32 gives back only
- * the accessible part on free, so the adapter releases the rest itself. */
+ * the accessible part on free, so the adapter releases the rest itself, first. The other way
+ * round, the accessible part is free address space by the time the whole reservation goes,
+ * and whatever another thread has mapped there meanwhile (a thread's stack, another module's
+ * memory) would go with it. */
 #define GUARD_RESERVATION 0x200000000ull
 
 struct DenoiseState
@@ -61,14 +64,13 @@ static void release_instance(DenoiseState *s)
 {
     if (!s->instantiated)
         return;
-    uint8_t *data = s->inst.w2c_memory.data;
-    MODULE_FREE(&s->inst);
 #if WASM_RT_MEMCHECK_SIGNAL_HANDLER
-    if (data)
-        munmap(data, GUARD_RESERVATION);
-#else
-    (void)data;
+    uint8_t *data = s->inst.w2c_memory.data;
+    const uint64_t size = s->inst.w2c_memory.size;
+    if (data && size < GUARD_RESERVATION)
+        munmap(data + size, GUARD_RESERVATION - size);
 #endif
+    MODULE_FREE(&s->inst);
     s->instantiated = 0;
 }
 
