@@ -11,7 +11,7 @@
 // coordinates unless said otherwise; right() and bottom() are the last pixel, as QRect has them.
 namespace ResizableDrag {
 
-// What a drag with a button held does; the values are ResizableWidget::DragMode's.
+// What a drag with a button held does.
 enum Mode {
     None = 0,
     Move = 1,

@@ -69,9 +69,8 @@ void ResizableWidget::mouseReleaseEvent(QMouseEvent *event)
 
 void ResizableWidget::updateCursorShape(QPoint p)
 {
-    const ResizableDrag::Mode mode = ResizableDrag::modeAt(p, geometry());
-    m_mode = mode;
-    setCursor(ResizableDrag::cursorFor(mode));
+    m_mode = ResizableDrag::modeAt(p, geometry());
+    setCursor(ResizableDrag::cursorFor(m_mode));
 }
 
 void ResizableWidget::dragTo(QPoint globalPos, QPoint local)
@@ -79,7 +78,7 @@ void ResizableWidget::dragTo(QPoint globalPos, QPoint local)
     QWidget *parent = parentWidget();
     const QSize area = parent ? parent->size() : QSize(0, 0);
     const QPoint wanted = globalPos - m_dragAnchor;
-    if (m_mode == None || m_mode == Move) {
+    if (m_mode == ResizableDrag::None || m_mode == ResizableDrag::Move) {
         move(ResizableDrag::movedTo(wanted, size(), area));
         emit newGeometry(geometry());
         if (parent)
@@ -87,7 +86,7 @@ void ResizableWidget::dragTo(QPoint globalPos, QPoint local)
         return;
     }
     setGeometry(
-        ResizableDrag::resizedTo(ResizableDrag::Mode(m_mode), geometry(), wanted, local, area));
+        ResizableDrag::resizedTo(m_mode, geometry(), wanted, local, area));
     if (parent)
         parent->repaint();
     emit newGeometry(geometry());
@@ -150,7 +149,7 @@ void ResizableWidget::focusInEvent(QFocusEvent *)
 
 void ResizableWidget::focusOutEvent(QFocusEvent *)
 {
-    m_mode = None;
+    m_mode = ResizableDrag::None;
     emit outFocus(false);
 }
 

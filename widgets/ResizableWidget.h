@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/ResizableDrag.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
@@ -14,25 +16,11 @@ class ResizableWidget : public QWidget
     Q_OBJECT
 
 public:
-    // What a drag with a button held does; chosen by hovering. The same values as
-    // ResizableDrag::Mode, whose arithmetic the frame follows.
-    enum DragMode {
-        None = 0,
-        Move = 1,
-        TopLeft = 2,
-        Top = 3,
-        TopRight = 4,
-        Right = 5,
-        BottomRight = 6,
-        Bottom = 7,
-        BottomLeft = 8,
-        Left = 9,
-    };
-
     ResizableWidget(QWidget *parent, QPoint position, QWidget *content = nullptr);
     ~ResizableWidget() override;
 
     void setContentWidget(QWidget *widget);
+    // What a drag with a button held does, chosen by hovering.
     int dragMode() const { return m_mode; }
 
 signals:
@@ -56,7 +44,7 @@ private:
     void paintOverlay(QWidget *parent);
 
     QWidget *m_content = nullptr;
-    int m_mode = None;
+    ResizableDrag::Mode m_mode = ResizableDrag::None;
     QPoint m_dragAnchor;
     QVBoxLayout *m_layout = nullptr;
 };

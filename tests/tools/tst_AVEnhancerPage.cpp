@@ -23,7 +23,9 @@
 #include "tools/enhancer/AVEnhancerListItemWidget.h"
 #include "tools/enhancer/AVEnhancerListWidget.h"
 #include "tools/enhancer/AVEnhancerPage.h"
+#include "tools/enhancer/AudioEnhancementRun.h"
 #include "tools/enhancer/AudioExportAllSetting.h"
+#include "tools/enhancer/EnhancementProgress.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/QuestionDialog.h"
 #include "widgets/StdButton.h"
@@ -429,9 +431,10 @@ private slots:
     }
 
     // Export All on a machine busy with other work: from the click to its end, each row shows
-    // whole percents (or "Waiting" before its first step), never a figure with decimals. How
-    // long each row's figure stood still is printed: on a busy machine it can stand for seconds
-    // while a tool starts, which the figure does not yet bridge.
+    // whole percents (or "Waiting" before its first step), never a figure with decimals, and
+    // from its first figure on the figure moves at least once a second. It may stand longer
+    // only where it has no way on: at its lead over the work reported so far, or at 99% before
+    // the end. On a busy machine each tool takes seconds to start, and nothing reports then.
     void exportAllShowsWholePercentsOnABusyMachine()
     {
         if (!testsupport::BusyCores::alone())
@@ -442,8 +445,12 @@ private slots:
         struct Seen
         {
             QString text;
-            qint64 since = 0;
-            qint64 longestMs = 0;
+            // Since when the figure stood still while free to move on.
+            qint64 freeSince = 0;
+            qint64 longestFreeMs = 0;
+            QString longestAt;
+            // The work's own figure, from the run's reports.
+            double work = 0;
             QStringList texts;
         };
         QHash<AVEnhancerListItemWidget *, Seen> seen;
@@ -464,12 +471,20 @@ private slots:
                 if (!listed)
                     continue;
                 const QString text = it.key()->findChild<QLabel *>("progressText")->text();
+                const int shown = text.endsWith('%') ? text.chopped(1).toInt() : -1;
+                const bool held = shown < 0 || shown >= 99
+                    || shown >= int(it->work + 1e-6) + EnhancementProgress::PaceLead;
                 if (text != it->text || it->texts.isEmpty()) {
                     it->texts << QString("%1@%2").arg(text).arg(clock.elapsed());
                     it->text = text;
-                    it->since = clock.elapsed();
+                    it->freeSince = clock.elapsed();
                 }
-                it->longestMs = qMax(it->longestMs, clock.elapsed() - it->since);
+                if (held)
+                    it->freeSince = clock.elapsed();
+                if (clock.elapsed() - it->freeSince > it->longestFreeMs) {
+                    it->longestFreeMs = clock.elapsed() - it->freeSince;
+                    it->longestAt = QString("%1 (work %2%)").arg(text).arg(it->work);
+                }
             }
         };
         QTimer watch;
@@ -480,6 +495,19 @@ private slots:
             clock.start();
             watch.start();
             exportButton()->click();
+            for (auto it = seen.begin(); it != seen.end(); ++it) {
+                const QList<AudioEnhancementRun *> runs
+                    = it.key()->findChildren<AudioEnhancementRun *>();
+                QCOMPARE(runs.size(), 1);
+                AudioEnhancementRun *run = runs.first();
+                Seen *row = &it.value();
+                connect(run, &AudioEnhancementRun::sProgress, &watch,
+                    [row, run](int step, double fraction) {
+                        row->work = qMax(row->work,
+                            EnhancementProgress::percentOf(run->mode(), run->autoVolume(),
+                                EnhancementProgress::Step(step), fraction, run->encoderFeed()));
+                    });
+            }
             QTRY_COMPARE_WITH_TIMEOUT(list()->count(), 0, ExportTimeoutMs);
             watch.stop();
         }
@@ -489,7 +517,13 @@ private slots:
             for (const QString &text : row.texts)
                 QVERIFY2(figure.match(text.section(QLatin1Char('@'), 0, 0)).hasMatch(),
                     qPrintable(story));
-            qInfo("longest standstill %lld ms: %s", row.longestMs, qPrintable(story));
+            qInfo("longest standstill while free to move: %lld ms at %s: %s", row.longestFreeMs,
+                qPrintable(row.longestAt), qPrintable(story));
+            // A second of pace, and the watch's and the timers' own lateness on a busy machine.
+            QVERIFY2(row.longestFreeMs <= EnhancementProgress::PaceStepMs + 750,
+                qPrintable(QString("stood %1 ms at %2: %3")
+                               .arg(row.longestFreeMs)
+                               .arg(row.longestAt, story)));
         }
         QVERIFY2(frozenMs <= 1000, qPrintable(QString("the window froze for %1 ms").arg(frozenMs)));
         QCOMPARE(outputs().size(), 2);

@@ -129,6 +129,57 @@ private slots:
         QCOMPARE(encodeOnly.percent(), 25.0);
     }
 
+    // While no report raises the work's figure, the shown figure moves on by one whole percent
+    // a second, up to a lead over the work and never to 100 before the end; a report that raises
+    // the work shows at once, and the figure never goes back.
+    void shownFigureKeepsPaceWhileNothingReports()
+    {
+        using P = EnhancementProgress;
+        P progress;
+        progress.begin(AudioEnhancementRun::Voice, false, true);
+        progress.update(P::Extraction, 0);
+        QCOMPARE(progress.shownAt(10000), 0);
+        QCOMPARE(progress.shownAt(10000 + P::PaceStepMs - 1), 0);
+        qint64 ms = 10000;
+        for (int lead = 1; lead <= P::PaceLead; ++lead) {
+            ms += P::PaceStepMs;
+            QCOMPARE(progress.shownAt(ms), lead);
+        }
+        // As far ahead of the work as it may go: it waits for the work.
+        QCOMPARE(progress.shownAt(ms + 60000), P::PaceLead);
+        ms += 60000;
+        // A report that leaves the work behind the figure moves the lead on: the figure, which
+        // has stood for a minute, goes on from where it stood, a second at a time.
+        progress.update(P::Levelling, 0.01);
+        const int work = int(progress.percent() + 1e-6);
+        QVERIFY(work > 0 && work < P::PaceLead);
+        QCOMPARE(progress.shownAt(ms), P::PaceLead + 1);
+        QCOMPARE(progress.shownAt(ms + P::PaceStepMs - 1), P::PaceLead + 1);
+        QCOMPARE(progress.shownAt(ms + P::PaceStepMs), P::PaceLead + 2);
+        ms += P::PaceStepMs;
+        // A report past the figure shows at once, rounded down.
+        progress.update(P::Levelling, 0.5);
+        const int half = int(progress.percent() + 1e-6);
+        QVERIFY(half > P::PaceLead + 2);
+        QCOMPARE(progress.shownAt(ms + 1), half);
+        ms += 1;
+        QCOMPARE(progress.shownAt(ms + P::PaceStepMs - 1), half);
+        // Near the end it stops at 99 until the work is done.
+        progress.update(P::Levelling, 1);
+        QVERIFY(progress.percent() < 99);
+        for (int i = 0; i < 2 * P::PaceLead; ++i) {
+            ms += P::PaceStepMs;
+            progress.shownAt(ms);
+        }
+        QCOMPARE(progress.shownAt(ms + 60000), 99);
+        progress.update(P::Encode, 1);
+        QCOMPARE(progress.shownAt(ms + 60001), 100);
+        // A new export starts from its own work again.
+        progress.begin(AudioEnhancementRun::Music, true);
+        progress.update(P::Extraction, 0);
+        QCOMPARE(progress.shownAt(ms + 60002), 0);
+    }
+
     void percentageRisesThroughEveryStep_data() { addModeRows(); }
     void percentageRisesThroughEveryStep()
     {
@@ -298,7 +349,9 @@ private slots:
                 fault = QString("the figure went from %1 to %2").arg(shown[i - 1], shown[i]);
             last = percent;
         }
-        // Each report shows as the figure it stands for, unless the figure is already past it.
+        // Each report shows as the figure it stands for, unless the figure is already past it:
+        // by an earlier report, or by the pace kept while nothing reported, which stays within
+        // its lead over the work.
         double figure = 0;
         QHash<int, QList<double>> fractions;
         for (const Report &report : qAsConst(reports)) {
@@ -308,11 +361,14 @@ private slots:
             figure = qMax(figure,
                 EnhancementProgress::percentOf(mode, levelling,
                     EnhancementProgress::Step(report.step), report.fraction, true));
-            if (report.shown != percentText(figure))
-                fault = QString("step %1 at %2 showed %3, not %4")
+            const int shownFigure = report.shown.chopped(1).toInt();
+            const int work = int(figure + 1e-6);
+            if (shownFigure < work || shownFigure > work + EnhancementProgress::PaceLead)
+                fault = QString("step %1 at %2 showed %3, not %4 or up to %5 more")
                             .arg(report.step)
                             .arg(report.fraction)
-                            .arg(report.shown, percentText(figure));
+                            .arg(report.shown, percentText(figure))
+                            .arg(EnhancementProgress::PaceLead);
         }
         // Every step of the run reports, from its start on and up to its end, and never back.
         for (int step : { EnhancementProgress::Extraction, EnhancementProgress::Denoise,

@@ -5,6 +5,22 @@
 #include "tools/enhancer/AudioEnhancementRun.h"
 #include "tools/enhancer/EnhancementProgress.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
+
+namespace {
+
+// The rows' steady clock, in milliseconds.
+qint64 paceClock()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.elapsed();
+}
+
+} // namespace
+
 void AVEnhancerListItemWidget::setProgressText(const QString &text)
 {
     m_progressText = text;
@@ -38,14 +54,34 @@ void AVEnhancerListItemWidget::showProgress()
         setProgressText(tr("Waiting"));
         return;
     }
-    const double percent = m_progress.percent();
-    // Whole percents, rounded down: 100% only once everything is done.
-    setProgressText(QStringLiteral("%1%").arg(int(percent + 1e-6)));
+    // Whole percents: 100% only once everything is done.
+    const int shown = m_progress.shownAt(paceClock());
+    setProgressText(QStringLiteral("%1%").arg(shown));
+    if (shown < 100)
+        keepPace();
     if (!m_ui)
         return;
+    const double percent = qMax(m_progress.percent(), double(shown));
     const int x = m_ui->thumbnail->geometry().topRight().x() + 2;
     const int width = int((this->width() - 32 - m_ui->thumbnail->width()) * percent / 100);
     m_progressOverlay->setGeometry(x, 14, width, height() - 28);
     m_progressOverlay->show();
     update();
+}
+
+void AVEnhancerListItemWidget::keepPace()
+{
+    if (!m_paceTimer) {
+        m_paceTimer = new QTimer(this);
+        m_paceTimer->setInterval(100);
+        connect(m_paceTimer, &QTimer::timeout, this, [this] {
+            if (isBusy() && m_progress.started()
+                && (m_enhancing || m_state == AbstractJob::Running))
+                showProgress();
+            else
+                m_paceTimer->stop();
+        });
+    }
+    if (!m_paceTimer->isActive())
+        m_paceTimer->start();
 }

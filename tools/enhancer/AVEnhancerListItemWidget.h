@@ -11,6 +11,7 @@
 #include <QStringList>
 
 class AudioEnhancementRun;
+class QTimer;
 class AudioEnhancerSettingBase;
 namespace Ui {
 class AVEnhancerListItemWidget;
@@ -113,9 +114,13 @@ private:
     // other progress functions are in AVEnhancerListItemProgress.cpp.
     void showProgress();
     void setProgressText(const QString &text);
+    // While the export runs, the figure is looked at again every tenth of a second, so that
+    // it moves on while nothing reports (EnhancementProgress::shownAt).
+    void keepPace();
 
     Ui::AVEnhancerListItemWidget *m_ui = nullptr;
     QWidget *m_progressOverlay = nullptr;
+    QTimer *m_paceTimer = nullptr;
     QPointer<AudioEnhancerSettingBase> m_enhancerSetting;
     int m_mode = 1;
     bool m_autoVolume = false;

@@ -14,6 +14,7 @@ void EnhancementProgress::begin(int mode, bool levelling, bool streamed)
     m_begun = true;
     m_started = false;
     m_percent = 0;
+    m_shown = -1;
 }
 
 void EnhancementProgress::update(Step step, double fraction)
@@ -22,6 +23,19 @@ void EnhancementProgress::update(Step step, double fraction)
     const double now = m_begun ? percentOf(m_mode, m_levelling, step, fraction, m_streamed)
                                : 100.0 * qBound(0.0, fraction, 1.0);
     m_percent = qMax(m_percent, now);
+}
+
+int EnhancementProgress::shownAt(qint64 ms)
+{
+    const int work = int(m_percent + 1e-6);
+    if (work > m_shown) {
+        m_shown = work;
+        m_shownSince = ms;
+    } else if (ms - m_shownSince >= PaceStepMs && m_shown < work + PaceLead && m_shown < 99) {
+        ++m_shown;
+        m_shownSince = ms;
+    }
+    return m_shown;
 }
 
 double EnhancementProgress::percentOf(

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QtGlobal>
 
 // The one percentage of an enhancer export, from the start of the extraction to the end of the
 // final encode. Each step counts by its share of the time a whole run takes, so the figure moves
@@ -35,6 +35,14 @@ public:
     // 0 to 100.
     double percent() const { return m_percent; }
 
+    // The whole percent to show at ms on a steady clock. It is the work's own figure, rounded
+    // down, as soon as a report raises it. Where nothing has raised it for PaceStepMs (a tool
+    // that starts slowly on a busy machine reports nothing for seconds) it moves on by one each
+    // time, at most PaceLead ahead of the work and never to 100 before the work is done.
+    int shownAt(qint64 ms);
+    static constexpr qint64 PaceStepMs = 1000;
+    static constexpr int PaceLead = 5;
+
     // The percentage after fraction of step in such a run; a run without levelling spreads that
     // step's share over the others.
     static double percentOf(
@@ -47,4 +55,7 @@ private:
     bool m_begun = false;
     bool m_started = false;
     double m_percent = 0;
+    // What shownAt last gave, and when it changed; -1 before it is first asked.
+    int m_shown = -1;
+    qint64 m_shownSince = 0;
 };
