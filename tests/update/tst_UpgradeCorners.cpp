@@ -11,9 +11,11 @@
 namespace {
 const QColor Backdrop(0xE0, 0xF0, 0xE0);
 
+// Darker than the light grey line along the card's straight edges (#C4C4CC): the soft edge of
+// a corner shown over black, or over the shadow under it.
 bool dark(const QColor &c)
 {
-    return c.red() + c.green() + c.blue() < 3 * 60;
+    return c.red() + c.green() + c.blue() < 3 * 170;
 }
 
 // The dark pixels in the r by r squares at the corners of the screen's rect area.
