@@ -6,6 +6,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <cstddef>
+
 namespace {
 
 using Outcome = DatabaseStore::Outcome;
@@ -22,7 +24,22 @@ const char *const kUpgradeToVersion2[] = {
     "ALTER TABLE convert_history ADD COLUMN duration TEXT;",
     "ALTER TABLE convert_history ADD COLUMN thumbnail BLOB;",
 };
-const int kSchemaVersion = 2;
+const char *const kUpgradeToVersion3[] = {
+    "ALTER TABLE convert_history ADD COLUMN note TEXT;",
+};
+const int kSchemaVersion = 3;
+
+// Adds the columns of one version; false when the file was held meanwhile.
+template <std::size_t N>
+bool addColumns(DatabaseStore &store, QSqlQuery &query, const char *const (&statements)[N])
+{
+    for (const char *statement : statements) {
+        // A column added before an interrupted upgrade fails as a duplicate; that is fine.
+        if (store.run(query, QLatin1String(statement)) == Outcome::Busy)
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -49,13 +66,12 @@ bool DatabaseSchema::bringUpToDate(DatabaseStore &store)
 
     // Only a version that was read decides: an upgrade run on a read that failed would try to
     // add columns a newer file has.
-    if (read == Outcome::Done
-        && values.value(QStringLiteral("dbversion")).toInt(nullptr, 10) < kSchemaVersion) {
-        for (const char *statement : kUpgradeToVersion2) {
-            // A column added before an interrupted upgrade fails as a duplicate; that is fine.
-            if (store.run(query, QLatin1String(statement)) == Outcome::Busy)
-                return false;
-        }
+    const int stored = values.value(QStringLiteral("dbversion")).toInt(nullptr, 10);
+    if (read == Outcome::Done && stored < kSchemaVersion) {
+        if (stored < 2 && !addColumns(store, query, kUpgradeToVersion2))
+            return false;
+        if (!addColumns(store, query, kUpgradeToVersion3))
+            return false;
         const QString version = QString::number(kSchemaVersion);
         if (store.storeConfig(QStringLiteral("dbversion"), version) == Outcome::Busy)
             return false;

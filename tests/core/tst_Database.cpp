@@ -70,8 +70,10 @@ private:
     QString m_name;
 };
 
-const QStringList kVersion2Columns = { "id", "date", "src_path", "dest_path", "convert_type",
-    "resolution", "duration", "thumbnail" };
+const QStringList kVersion1Columns = { "id", "date", "src_path", "dest_path" };
+const QStringList kVersion2Columns
+    = kVersion1Columns + QStringList { "convert_type", "resolution", "duration", "thumbnail" };
+const QStringList kVersion3Columns = kVersion2Columns + QStringList { "note" };
 
 Database::ConvertHistoryItem makeItem(
     Database::ConvertType type, const QString &dest, const QPixmap &thumbnail = QPixmap())
@@ -203,12 +205,12 @@ private slots:
         const QString path = newPath();
         auto db = open(path);
         QVERIFY(QFile::exists(path));
-        QCOMPARE(db->configValue("dbversion"), QString("2"));
-        QCOMPARE(db->dbVersion(), 2);
+        QCOMPARE(db->configValue("dbversion"), QString("3"));
+        QCOMPARE(db->dbVersion(), 3);
 
         RawFile raw(path);
         QCOMPARE(raw.columnNames("config"), QStringList({ "id", "param", "value" }));
-        QCOMPARE(raw.columnNames("convert_history"), kVersion2Columns);
+        QCOMPARE(raw.columnNames("convert_history"), kVersion3Columns);
         QCOMPARE(raw.column("SELECT count(*) FROM sqlite_master WHERE name='search_history'"),
             QVariantList { 0 });
     }
@@ -216,16 +218,23 @@ private slots:
     void olderFilesAreUpgradedInPlace_data()
     {
         QTest::addColumn<QString>("storedVersion"); // null: no "dbversion" row
+        QTest::addColumn<QStringList>("columns"); // the history's columns as found
         QTest::addColumn<bool>("upgraded");
-        QTest::newRow("no version") << QString() << true;
-        QTest::newRow("version 1") << "1" << true;
-        QTest::newRow("not a number") << "two" << true;
-        QTest::newRow("version 2") << "2" << false;
-        QTest::newRow("newer version") << "7" << false;
+        QTest::newRow("no version") << QString() << kVersion1Columns << true;
+        QTest::newRow("version 1") << "1" << kVersion1Columns << true;
+        QTest::newRow("not a number") << "two" << kVersion1Columns << true;
+        QTest::newRow("version 2") << "2" << kVersion2Columns << true;
+        // An upgrade interrupted after some of its columns were added.
+        QTest::newRow("version 1, upgrade to 2 cut short") << "1" << kVersion2Columns << true;
+        QTest::newRow("version 2, upgrade to 3 cut short") << "2" << kVersion3Columns << true;
+        // The version alone decides, not the columns.
+        QTest::newRow("version 3") << "3" << kVersion1Columns << false;
+        QTest::newRow("newer version") << "7" << kVersion1Columns << false;
     }
     void olderFilesAreUpgradedInPlace()
     {
         QFETCH(QString, storedVersion);
+        QFETCH(QStringList, columns);
         QFETCH(bool, upgraded);
 
         const QString path = newPath();
@@ -236,8 +245,16 @@ private slots:
             QVERIFY(raw.exec("CREATE TABLE convert_history ( id  INTEGER PRIMARY KEY "
                              "AUTOINCREMENT NOT NULL, date TEXT NOT NULL, src_path  TEXT NOT "
                              "NULL, dest_path  TEXT NOT NULL)"));
+            // Later columns as the program of their version added them.
+            for (const QString &column : columns.mid(kVersion1Columns.size()))
+                QVERIFY(raw.exec(QString("ALTER TABLE convert_history ADD COLUMN %1 %2")
+                                     .arg(column, column == "thumbnail" ? "BLOB" : "TEXT")));
             QVERIFY(raw.exec("INSERT INTO convert_history(date, src_path, dest_path) VALUES "
                              "('2020-01-01', '/a.mp4', '/b.mp3')"));
+            if (columns.contains("convert_type"))
+                QVERIFY(raw.exec("INSERT INTO convert_history(date, src_path, dest_path, "
+                                 "convert_type, resolution, duration) VALUES ('2024-05-06', "
+                                 "'/c.mp4', '/d.mp4', 'Convert', '640*360', '7')"));
             QVERIFY(raw.exec("INSERT INTO config(param, value) VALUES ('gaClientID', 'abc')"));
             if (!storedVersion.isNull())
                 QVERIFY(raw.exec(QString("INSERT INTO config(param, value) VALUES "
@@ -247,17 +264,28 @@ private slots:
 
         auto db = open(path);
         RawFile raw(path);
-        QCOMPARE(raw.columnNames("convert_history").size(), upgraded ? 8 : 4);
-        QCOMPARE(db->configValue("dbversion"), upgraded ? QString("2") : storedVersion);
+        QCOMPARE(raw.columnNames("convert_history"), upgraded ? kVersion3Columns : columns);
+        QCOMPARE(db->configValue("dbversion"), upgraded ? QString("3") : storedVersion);
         QCOMPARE(
             raw.column("SELECT count(*) FROM config WHERE param='dbversion'"), QVariantList { 1 });
         // Nothing already stored is lost.
         QCOMPARE(db->configValue("gaClientID"), QString("abc"));
         const auto rows = db->allDestPaths();
-        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.size(), columns.contains("convert_type") ? 2 : 1);
         QCOMPARE(rows.first().dest_path, QString("/b.mp3"));
-        if (upgraded) // rows without a type are never listed by a tool
-            QVERIFY(db->convertHistory(Database::Convert).isEmpty());
+        if (!upgraded)
+            return;
+        // Rows without a type are never listed by a tool; a typed one is.
+        for (const auto thumbnails : { Database::WithThumbnails, Database::WithoutThumbnails }) {
+            const auto listed = db->convertHistory(Database::Convert, thumbnails);
+            QCOMPARE(listed.size(), columns.contains("convert_type") ? 1 : 0);
+            if (listed.isEmpty())
+                continue;
+            QCOMPARE(listed.first().src_path, QString("/c.mp4"));
+            QCOMPARE(listed.first().dest_path, QString("/d.mp4"));
+            QCOMPARE(listed.first().resolution, QString("640*360"));
+            QCOMPARE(listed.first().duration, 7LL);
+        }
     }
 
     void historyRoundTripsPerTypeNewestFirst()
@@ -527,7 +555,7 @@ private slots:
         QVERIFY(Database::resetMessage(aside).contains(aside));
 
         // A working store in its place.
-        QCOMPARE(db->configValue("dbversion"), QString("2"));
+        QCOMPARE(db->configValue("dbversion"), QString("3"));
         db->setConfigValue("k", "v");
         QCOMPARE(db->configValue("k"), QString("v"));
         db->addConvertHistory(makeItem(Database::Convert, "/out/a.mp4"));
@@ -545,7 +573,7 @@ private slots:
         }
         auto fresh = open(empty);
         QCOMPARE(fresh->setAsideFile(), QString());
-        QCOMPARE(fresh->configValue("dbversion"), QString("2"));
+        QCOMPARE(fresh->configValue("dbversion"), QString("3"));
 
         const QString path = newPath();
         open(path)->setConfigValue("kept", "yes");

@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(values("language"), QVariantList { "fr" });
         QCOMPARE(values("settings_language"), QVariantList { "fr" });
         QCOMPARE(values("lastAddFileDir"), QVariantList { "/home/someone/Music" });
-        QCOMPARE(values("dbversion"), QVariantList { "2" });
+        QCOMPARE(values("dbversion"), QVariantList { "3" });
         QCOMPARE(values("holder"),
             kind == Holder::Reader ? QVariantList() : QVariantList { "committed" });
         QCOMPARE(holder.column("SELECT dest_path FROM convert_history ORDER BY id"),
@@ -329,9 +329,9 @@ private slots:
 
         holder.letGo();
         QTRY_VERIFY_WITH_TIMEOUT(!db->isHeldElsewhere(), 30000);
-        QCOMPARE(db->dbVersion(), 2);
+        QCOMPARE(db->dbVersion(), 3);
         QCOMPARE(holder.column("SELECT value FROM config WHERE param = 'dbversion'"),
-            QVariantList { "2" });
+            QVariantList { "3" });
         QCOMPARE(holder.column("SELECT value FROM config WHERE param = 'gaClientID'"),
             QVariantList { "abc" });
         QCOMPARE(db->convertHistory(Database::Compressor).size(), 1);

@@ -87,7 +87,7 @@ private slots:
         // As start-up opens it.
         Database::setInstance(new Database(
             StoragePath::databaseFile(), QLatin1String(QSqlDatabase::defaultConnection)));
-        QCOMPARE(Database::instance()->configValue("dbversion"), QString("2"));
+        QCOMPARE(Database::instance()->configValue("dbversion"), QString("3"));
         QVERIFY(QFileInfo(path).isFile());
     }
 
