@@ -92,6 +92,9 @@ void Database::addConvertHistory(const ConvertHistoryItem &item)
             { QStringLiteral(":resolution"), DatabaseStore::text(item.resolution) },
             { QStringLiteral(":duration"), item.duration },
             { QStringLiteral(":thumbnail"), png },
+            // Most records have nothing to tell: a null text, bound as no text at all, as in
+            // the records made before there were notes.
+            { QStringLiteral(":note"), item.note.isEmpty() ? QString() : item.note },
         };
         // Until it is written the record goes by a provisional number, which later changes
         // to it are made with.
@@ -100,9 +103,9 @@ void Database::addConvertHistory(const ConvertHistoryItem &item)
             QSqlQuery query(m_store.db());
             const Outcome done = m_store.run(query,
                 QStringLiteral("INSERT INTO convert_history(date, src_path, dest_path, "
-                               "convert_type, resolution, duration, thumbnail) VALUES (:date, "
-                               ":src_path, :dest_path, :convert_type, :resolution, :duration, "
-                               ":thumbnail)"),
+                               "convert_type, resolution, duration, thumbnail, note) VALUES "
+                               "(:date, :src_path, :dest_path, :convert_type, :resolution, "
+                               ":duration, :thumbnail, :note)"),
                 values);
             if (done == Outcome::Done)
                 m_store.memory().setStoredId(provisional, query.lastInsertId().toInt());
@@ -145,11 +148,15 @@ QList<Database::ConvertHistoryItem> Database::convertHistory(
     QSqlQuery query(m_store.db());
     // Read once, front to back: a scrollable result would keep a second copy of every row.
     query.setForwardOnly(true);
+    // A file found held before its upgrade may not have the newest columns yet; its records
+    // are listed without them until it is free.
+    const QString note = m_store.isUpToDate() ? QStringLiteral(", note") : QString();
     const QString statement = thumbnails == WithThumbnails
         ? QStringLiteral("SELECT * FROM convert_history WHERE convert_type = :convert_type "
                          "ORDER BY id DESC")
-        : QStringLiteral("SELECT id, date, src_path, dest_path, resolution, duration FROM "
-                         "convert_history WHERE convert_type = :convert_type ORDER BY id DESC");
+        : QStringLiteral("SELECT id, date, src_path, dest_path, resolution, duration%1 FROM "
+                         "convert_history WHERE convert_type = :convert_type ORDER BY id DESC")
+              .arg(note);
     if (m_store.run(query, statement, { { QStringLiteral(":convert_type"), typeName(type) } })
         != Outcome::Done)
         return items;
@@ -162,6 +169,7 @@ QList<Database::ConvertHistoryItem> Database::convertHistory(
     const int resolutionColumn = columns.indexOf(QStringLiteral("resolution"));
     const int durationColumn = columns.indexOf(QStringLiteral("duration"));
     const int thumbnailColumn = columns.indexOf(QStringLiteral("thumbnail"));
+    const int noteColumn = columns.indexOf(QStringLiteral("note"));
     while (query.next()) {
         ConvertHistoryItem item;
         item.id = query.value(idColumn).toInt();
@@ -177,6 +185,8 @@ QList<Database::ConvertHistoryItem> Database::convertHistory(
             if (!png.isEmpty())
                 item.thumbnail.loadFromData(png);
         }
+        if (noteColumn >= 0)
+            item.note = query.value(noteColumn).toString();
         items.append(item);
     }
     return items;

@@ -47,8 +47,8 @@ public:
         QString resolution;
         qint64 duration = 0;
         QPixmap thumbnail;
-        // What the entry tells beside its facts (a source that could not be read whole). Told
-        // by the run that made the output, for as long as the program runs; not stored.
+        // What the entry tells beside its facts (a source that could not be read whole), told
+        // by the run that made the output; empty when there is nothing to tell.
         QString note;
     };
 

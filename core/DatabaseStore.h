@@ -28,6 +28,9 @@ public:
     QMutex &mutex() { return m_mutex; }
     DatabaseMemory &memory() { return m_memory; }
     bool isHeld() const { return m_held; }
+    // Whether the file's tables are known to be of the current version: not so while a file
+    // found held at the start waits for its upgrade.
+    bool isUpToDate() const { return m_upToDate; }
     QString setAsideFile() const { return m_setAsideFile; }
     // Whether an empty setting is really unset: not so while the file is held and its settings
     // were never read, when every setting reads empty.

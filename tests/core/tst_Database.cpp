@@ -275,7 +275,7 @@ private slots:
         QCOMPARE(rows.first().dest_path, QString("/b.mp3"));
         if (!upgraded)
             return;
-        // Rows without a type are never listed by a tool; a typed one is.
+        // Rows without a type are never listed by a tool; a typed one is, with nothing to tell.
         for (const auto thumbnails : { Database::WithThumbnails, Database::WithoutThumbnails }) {
             const auto listed = db->convertHistory(Database::Convert, thumbnails);
             QCOMPARE(listed.size(), columns.contains("convert_type") ? 1 : 0);
@@ -285,7 +285,44 @@ private slots:
             QCOMPARE(listed.first().dest_path, QString("/d.mp4"));
             QCOMPARE(listed.first().resolution, QString("640*360"));
             QCOMPARE(listed.first().duration, 7LL);
+            QCOMPARE(listed.first().note, QString());
         }
+        // And the upgraded file takes new records whole.
+        auto told = makeItem(Database::Convert, "/out/told.mp4");
+        told.note = "The source is damaged: 0:03 of 0:05 could be read";
+        db->addConvertHistory(told);
+        QCOMPARE(db->convertHistory(Database::Convert, Database::WithoutThumbnails).first().note,
+            told.note);
+    }
+
+    // What a record tells is kept with it: it reads back the same after the store was closed,
+    // with pictures or without, and a record with nothing to tell reads back with no note.
+    void notesSurviveReopening()
+    {
+        const QString path = newPath();
+        auto told = makeItem(Database::Enhancer, "/out/told.wav");
+        told.note = QString::fromUtf8("The source is damaged: 12:00 of 20:00 could be read; "
+                                      "it's \"cut\" — DROP TABLE convert_history;");
+        {
+            auto db = open(path);
+            db->addConvertHistory(told);
+            db->addConvertHistory(makeItem(Database::Enhancer, "/out/whole.wav"));
+            auto blank = makeItem(Database::Enhancer, "/out/blank.wav");
+            blank.note = QString(""); // empty, not null
+            db->addConvertHistory(blank);
+        }
+        auto db = open(path);
+        for (const auto thumbnails : { Database::WithThumbnails, Database::WithoutThumbnails }) {
+            const auto listed = db->convertHistory(Database::Enhancer, thumbnails);
+            QCOMPARE(listed.size(), 3);
+            QCOMPARE(listed[2].dest_path, QString("/out/told.wav"));
+            QCOMPARE(listed[2].note, told.note);
+            QCOMPARE(listed[1].note, QString());
+            QCOMPARE(listed[0].note, QString());
+        }
+        RawFile raw(path);
+        QCOMPARE(raw.column("SELECT typeof(note) FROM convert_history ORDER BY id"),
+            QVariantList({ "text", "null", "null" }));
     }
 
     void historyRoundTripsPerTypeNewestFirst()

@@ -337,6 +337,49 @@ private slots:
         QCOMPARE(db->convertHistory(Database::Compressor).size(), 1);
         QCOMPARE(db->convertHistory(Database::Compressor).first().dest_path, output("small.mp4"));
     }
+
+    // A file one version behind that another process reads at the start cannot take its new
+    // column yet; its records are listed all the same, and those told meanwhile keep what they
+    // tell once the file is free and upgraded.
+    void previousVersionHeldAtStartListsItsRecords()
+    {
+        const QString path = newPath();
+        Holder holder(path);
+        QVERIFY(holder.exec("CREATE TABLE config ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT "
+                            "NULL, param  TEXT NOT NULL, value  TEXT NOT NULL)"));
+        QVERIFY(holder.exec("CREATE TABLE convert_history ( id  INTEGER PRIMARY KEY "
+                            "AUTOINCREMENT NOT NULL, date TEXT NOT NULL, src_path  TEXT NOT "
+                            "NULL, dest_path  TEXT NOT NULL, convert_type TEXT, resolution "
+                            "TEXT, duration TEXT, thumbnail BLOB)"));
+        QVERIFY(holder.exec("INSERT INTO config(param, value) VALUES ('dbversion', '2')"));
+        QVERIFY(holder.exec(QString("INSERT INTO convert_history(date, src_path, dest_path, "
+                                    "convert_type) VALUES ('2026-12-14', '/src/old.wav', '%1', "
+                                    "'Enhancer')")
+                                .arg(output("old.wav"))));
+        QVERIFY(holder.hold(Holder::Reader));
+
+        testsupport::MessageCapture capture;
+        auto db = open(path);
+        QVERIFY(db->isHeldElsewhere());
+        for (const auto thumbnails : { Database::WithThumbnails, Database::WithoutThumbnails }) {
+            const auto listed = db->convertHistory(Database::Enhancer, thumbnails);
+            QCOMPARE(listed.size(), 1);
+            QCOMPARE(listed.first().dest_path, output("old.wav"));
+            QCOMPARE(listed.first().note, QString());
+        }
+        auto told = record(Database::Enhancer, output("told.wav"));
+        told.note = QStringLiteral("The source is damaged: 0:03 of 0:05 could be read");
+        db->addConvertHistory(told);
+
+        holder.letGo();
+        QTRY_VERIFY_WITH_TIMEOUT(!db->isHeldElsewhere(), 30000);
+        QCOMPARE(db->dbVersion(), 3);
+        const auto listed = db->convertHistory(Database::Enhancer, Database::WithoutThumbnails);
+        QCOMPARE(listed.size(), 2);
+        QCOMPARE(listed[0].dest_path, output("told.wav"));
+        QCOMPARE(listed[0].note, told.note);
+        QCOMPARE(listed[1].note, QString());
+    }
 };
 
 int main(int argc, char *argv[])

@@ -185,7 +185,9 @@ void tst_FinishedWd::loadsOnlyItsTypeNewestFirst()
     };
     const int a = addRecord(withPicture(record(file("a.mp4"), Database::Convert)));
     addRecord(record(file("t.mp4"), Database::Trim));
-    const int b = addRecord(record(file("b.mp4"), Database::Convert));
+    auto damaged = record(file("b.mp4"), Database::Convert);
+    damaged.note = QStringLiteral("The source is damaged: 12:00 of 20:00 could be read");
+    const int b = addRecord(damaged);
     addRecord(record(file("e.mp3"), Database::Enhancer));
     const int c = addRecord(record(file("c.mp4"), Database::Convert));
 
@@ -206,6 +208,13 @@ void tst_FinishedWd::loadsOnlyItsTypeNewestFirst()
                 ->findChild<QLabel *>("thumbnail")
                 ->pixmap(Qt::ReturnByValue)
                 .isNull());
+    // What a record tells is told by its row, and only by its row.
+    for (int row = 0; row < 3; ++row) {
+        FinishedListItemWidget *entry = list(panel)->rowWidget(row);
+        const QLabel *says = entry->findChild<QLabel *>("sourceDamage");
+        QCOMPARE(says->isVisibleTo(entry), row == 1);
+        QCOMPARE(says->text(), row == 1 ? damaged.note : QString());
+    }
 }
 
 void tst_FinishedWd::loadsOnce()

@@ -244,6 +244,12 @@ private slots:
         QVERIFY(QFile::exists(m_item->outputFilePath()));
         const auto history = added.at(0).at(0).value<Database::ConvertHistoryItem>();
         QCOMPARE(history.note, told);
+        // The stored entry tells the same, as the Finished list reads it after a restart.
+        const auto stored
+            = Database::instance()->convertHistory(Database::Enhancer, Database::WithoutThumbnails);
+        QVERIFY(!stored.isEmpty());
+        QCOMPARE(stored.first().id, history.id);
+        QCOMPARE(stored.first().note, told);
         QCOMPARE(m_row->sourceDamage(), told);
         const QLabel *rowSays = m_row->findChild<QLabel *>("sourceDamage");
         QCOMPARE(rowSays->isVisible(), !told.isEmpty());
