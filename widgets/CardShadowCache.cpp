@@ -3,29 +3,63 @@
 #include <QHashFunctions>
 #include <QPixmap>
 
-QByteArray CardShadowKey::alphaOf(const QPixmap &source)
+namespace {
+
+QImage argbOf(const QPixmap &source)
 {
     QImage image = source.toImage();
     if (image.format() != QImage::Format_ARGB32_Premultiplied
         && image.format() != QImage::Format_ARGB32)
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QByteArray alpha(image.width() * image.height(), Qt::Uninitialized);
+    return image;
+}
+
+} // namespace
+
+QByteArray CardShadowKey::alphaOf(const QPixmap &source)
+{
+    const QImage image = argbOf(source);
+    const int width = image.width();
+    QByteArray alpha(width * image.height(), Qt::Uninitialized);
     char *out = alpha.data();
     for (int y = 0; y < image.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
+        for (int x = 0; x < width; ++x)
             *out++ = char(qAlpha(line[x]));
     }
     return alpha;
 }
 
+bool CardShadowKey::alphaMatches(const QPixmap &source) const
+{
+    const QImage image = argbOf(source);
+    const int width = image.width();
+    if (qint64(width) * image.height() != alpha.size())
+        return false;
+    const auto *expected = reinterpret_cast<const uchar *>(alpha.constData());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            if (uchar(qAlpha(line[x])) != expected[x])
+                return false;
+        }
+        expected += width;
+    }
+    return true;
+}
+
 // Doubles compared as they are, not fuzzily as QPointF's == does: offsets a hair apart may place
 // the source on different pixels.
+bool CardShadowKey::sameSettings(const CardShadowKey &other) const
+{
+    return size == other.size && ratio == other.ratio && color == other.color
+        && offset.x() == other.offset.x() && offset.y() == other.offset.y()
+        && radius == other.radius && quality == other.quality;
+}
+
 bool operator==(const CardShadowKey &a, const CardShadowKey &b)
 {
-    return a.size == b.size && a.ratio == b.ratio && a.color == b.color
-        && a.offset.x() == b.offset.x() && a.offset.y() == b.offset.y() && a.radius == b.radius
-        && a.quality == b.quality && a.alpha == b.alpha;
+    return a.sameSettings(b) && a.alpha == b.alpha;
 }
 
 uint qHash(const CardShadowKey &key, uint seed)

@@ -25,6 +25,11 @@ struct CardShadowKey
     bool quality = false;
 
     static QByteArray alphaOf(const QPixmap &source);
+    // Whether source's alpha channel is the one kept here, read in place: a repaint of an
+    // unchanged card finds its shadow without copying a byte of the source.
+    bool alphaMatches(const QPixmap &source) const;
+    // Alike in all but the alpha channel.
+    bool sameSettings(const CardShadowKey &other) const;
 };
 
 // Exact, every byte and every setting alike: a shadow is never shared on a close likeness.

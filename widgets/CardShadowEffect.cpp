@@ -72,8 +72,13 @@ void CardShadowEffect::draw(QPainter *painter)
 
 const QImage &CardShadowEffect::shadowFor(const QPixmap &source)
 {
-    CardShadowKey key { CardShadowKey::alphaOf(source), source.size(), source.devicePixelRatio(),
-        m_color, m_offset, m_blurRadius, BlurQuality };
+    CardShadowKey key { QByteArray(), source.size(), source.devicePixelRatio(), m_color, m_offset,
+        m_blurRadius, BlurQuality };
+    // Most paints are of a card whose outline has not changed since the last: checked where it
+    // lies, which costs a small part of copying it out.
+    if (!m_shadow.isNull() && key.sameSettings(m_shadowKey) && m_shadowKey.alphaMatches(source))
+        return m_shadow;
+    key.alpha = CardShadowKey::alphaOf(source);
     if (m_shadow.isNull() || key != m_shadowKey) {
         m_shadow = CardShadowCache::shared().shadow(key, [&] {
             ++m_blurCount;

@@ -132,7 +132,10 @@ void StdIconDropdown::resizeEvent(QResizeEvent *event)
     m_layout->setContentsMargins(m_heightUnit / 2, 0, m_heightUnit / 2, 0);
     m_iconLabel->setFixedSize(m_heightUnit * 2 / 3, m_heightUnit * 2 / 3);
     m_arrowLabel->setFixedSize(8, 5);
-    setStyleSheet(styleSheet());
+    // Setting a sheet polishes the box again, even the same sheet: one widened by its window's
+    // layout keeps the style it has.
+    if (!styleSheet().contains(baseStyleSheet()))
+        setStyleSheet(styleSheet());
 }
 
 void StdIconDropdown::changeEvent(QEvent *event)

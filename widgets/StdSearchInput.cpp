@@ -105,6 +105,11 @@ void StdSearchInput::updateTextState()
 
 void StdSearchInput::setStyleSheet(const QString &styleSheet)
 {
+    QWidget::setStyleSheet(composeSheet(styleSheet));
+}
+
+QString StdSearchInput::composeSheet(const QString &styleSheet)
+{
     m_storedSheet.append(styleSheet);
     QString result = m_storedSheet;
 
@@ -127,8 +132,7 @@ void StdSearchInput::setStyleSheet(const QString &styleSheet)
     const QString radius = QString("StdSearchInput { border-radius: %1px; } ").arg(m_height / 2);
     if (!styleSheet.contains(radius))
         result.append(radius);
-
-    QWidget::setStyleSheet(result);
+    return result;
 }
 
 void StdSearchInput::onEnterBtnClicked()
@@ -168,7 +172,11 @@ void StdSearchInput::resizeEvent(QResizeEvent *event)
     m_layout->setContentsMargins(m_height / 3, 0, m_height / 3, 0);
     m_cleanButton->setFixedSize(m_cleanIconWidth, m_height);
     m_enterButton->setFixedSize(m_enterIconWidth, m_height);
-    setStyleSheet(QString());
+    // Setting a sheet polishes the field and its buttons again, even the same sheet: a field
+    // widened by its window's layout keeps the style it has.
+    const QString sheet = composeSheet(QString());
+    if (sheet != styleSheet())
+        QWidget::setStyleSheet(sheet);
     QLineEdit::resizeEvent(event);
 }
 

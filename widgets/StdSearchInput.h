@@ -47,6 +47,8 @@ protected:
 
 private:
     void updateTextState();
+    // The sheet setStyleSheet(styleSheet) sets, keeping styleSheet's rules from then on.
+    QString composeSheet(const QString &styleSheet);
 
     int m_height = 30;
     int m_cleanIconWidth = 30;

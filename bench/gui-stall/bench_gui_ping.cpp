@@ -13,7 +13,7 @@
 //
 // With QT_NO_GLIB=1 it also prints the GUI thread's longest work between two waits for events,
 // in CPU and in time, which tells work that holds the window up from a machine that gives it no
-// core.
+// core, and its longest single pass of the event loop, the longest the window cannot answer.
 
 #include "app/IPCServer.h"
 #include "app/MainWindow.h"
@@ -65,7 +65,11 @@ public:
         QObject::connect(
             events, &QAbstractEventDispatcher::aboutToBlock, events, [this] { end(); });
     }
-    void countFromNow() { m_longestCpuMs = m_longestWallMs = m_wallOfLongestCpuMs = 0; }
+    void countFromNow()
+    {
+        m_longestCpuMs = m_longestWallMs = m_wallOfLongestCpuMs = 0;
+        m_longestPassCpuMs = m_wallOfLongestPassMs = 0;
+    }
     QString text() const
     {
         // Qt's GLib event loop tells of its waking only for posted events.
@@ -73,33 +77,55 @@ public:
             return QStringLiteral("longest work between waits for events: run with QT_NO_GLIB=1 "
                                   "to measure it");
         return QStringLiteral("longest work between waits for events: %1 ms on the CPU (in %2 "
-                              "ms); longest in time: %3 ms")
+                              "ms); longest in time: %3 ms\n"
+                              "longest pass of the event loop: %4 ms on the CPU (in %5 ms)")
             .arg(m_longestCpuMs, 0, 'f', 1)
             .arg(m_wallOfLongestCpuMs, 0, 'f', 1)
-            .arg(m_longestWallMs, 0, 'f', 1);
+            .arg(m_longestWallMs, 0, 'f', 1)
+            .arg(m_longestPassCpuMs, 0, 'f', 1)
+            .arg(m_wallOfLongestPassMs, 0, 'f', 1);
     }
 
 private:
+    // The loop wakes for every pass, but waits only when nothing is posted: work that posts
+    // its next part runs many passes between two waits, and the window answers between them.
     void begin()
     {
+        const double cpuNow = bench::threadCpuMs();
+        endPass(cpuNow);
+        m_pass.start();
+        m_cpuAtPass = cpuNow;
         if (m_busy)
             return;
         m_busy = true;
         m_wall.start();
-        m_cpuAtBegin = bench::threadCpuMs();
+        m_cpuAtBegin = cpuNow;
     }
     void end()
     {
         if (!m_busy)
             return;
         m_busy = false;
+        const double cpuNow = bench::threadCpuMs();
+        endPass(cpuNow);
         const double wall = m_wall.nsecsElapsed() / 1e6;
-        const double cpu = bench::threadCpuMs() - m_cpuAtBegin;
+        const double cpu = cpuNow - m_cpuAtBegin;
         m_longestWallMs = qMax(m_longestWallMs, wall);
         if (cpu > m_longestCpuMs) {
             m_longestCpuMs = cpu;
             m_wallOfLongestCpuMs = wall;
         }
+    }
+    void endPass(double cpuNow)
+    {
+        if (!m_pass.isValid())
+            return;
+        const double cpu = cpuNow - m_cpuAtPass;
+        if (cpu > m_longestPassCpuMs) {
+            m_longestPassCpuMs = cpu;
+            m_wallOfLongestPassMs = m_pass.nsecsElapsed() / 1e6;
+        }
+        m_pass.invalidate();
     }
 
     bool m_busy = false;
@@ -108,6 +134,10 @@ private:
     double m_longestCpuMs = 0;
     double m_wallOfLongestCpuMs = 0;
     double m_longestWallMs = 0;
+    QElapsedTimer m_pass;
+    double m_cpuAtPass = 0;
+    double m_longestPassCpuMs = 0;
+    double m_wallOfLongestPassMs = 0;
 };
 
 int refusalsShown()

@@ -2,6 +2,8 @@
 // style sheet.
 #include "widgets/StdSearchInput.h"
 
+#include "tests/support/PolishCount.h"
+
 #include <QLayout>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -32,6 +34,8 @@ private slots:
     void callerRulesAreKept();
     void resizeScalesSheet();
     void cleanIconWidthZeroKeepsWidth();
+    void resizePolishesOnlyForANewHeight_data();
+    void resizePolishesOnlyForANewHeight();
 };
 
 void tst_StdSearchInput::placeholderClearsAfterStart_data()
@@ -186,6 +190,33 @@ void tst_StdSearchInput::cleanIconWidthZeroKeepsWidth()
     QCOMPARE(input.cleanButton()->maximumSize(), QSize(30, 32));
     QCOMPARE(input.enterButton()->maximumSize(), QSize(24, 32));
     QVERIFY(input.styleSheet().contains("padding: 0 64 0 10;"));
+}
+
+void tst_StdSearchInput::resizePolishesOnlyForANewHeight_data()
+{
+    QTest::addColumn<QSize>("to");
+    QTest::addColumn<bool>("polished");
+    QTest::newRow("wider") << QSize(260, 40) << false;
+    QTest::newRow("taller") << QSize(200, 44) << true;
+}
+
+// The sheet follows the field's height only; polishing the field and its buttons again costs a
+// good part of a frame, and a window's layout resizes its fields often.
+void tst_StdSearchInput::resizePolishesOnlyForANewHeight()
+{
+    QFETCH(QSize, to);
+    QFETCH(bool, polished);
+    // Last of the tests: the counting style stays the application's.
+    testsupport::PolishCount *count = testsupport::PolishCount::install();
+    StdSearchInput input;
+    input.resize(200, 40);
+    input.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&input));
+    count->forget();
+    input.resize(to);
+    QCOMPARE(count->inTree(&input) > 0, polished);
+    QVERIFY(
+        input.styleSheet().contains(QStringLiteral("border-radius: %1px;").arg(to.height() / 2)));
 }
 
 QTEST_MAIN(tst_StdSearchInput)

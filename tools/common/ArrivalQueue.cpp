@@ -5,8 +5,9 @@
 
 namespace {
 
-// How long one pass of the event loop places arrived rows before the window answers again.
-const int kArrivalPassMs = 40;
+// How long one pass of the event loop places arrived rows before the window answers again: with
+// the pass's own paint after it, well inside a frame.
+const int kArrivalPassMs = 8;
 
 } // namespace
 
