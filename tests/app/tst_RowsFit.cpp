@@ -183,9 +183,20 @@ private slots:
     // Once the rows are gone the window may be made as small as its form allows again.
     void theWindowNarrowsAgainWithoutRows()
     {
-        m_window->changeLanguage("en");
-        settle();
+        // English rows fit the smallest window; a language with longer texts still widens it.
+        QString widened;
+        for (const QString &code : languages()) {
+            m_window->changeLanguage(code);
+            settle();
+            if (m_window->minimumWidth() > m_formMinimumWidth) {
+                widened = code;
+                break;
+            }
+        }
+        QVERIFY2(!widened.isEmpty(), "no language's rows need more than the smallest window");
         QVERIFY(m_window->minimumWidth() > m_formMinimumWidth);
+        qInfo(
+            "rows in %s widen the window to %d px", qPrintable(widened), m_window->minimumWidth());
         for (const Page &shown : kPages) {
             QVERIFY(QMetaObject::invokeMethod(m_window, shown.show));
             page(shown)->findChild<ToolListWidget *>(QLatin1String(shown.list))->removeAll();
