@@ -119,6 +119,10 @@ private slots:
                                          << "onBtnImageConverterClicked"
                                          << "page_processing_list"
                                          << "picture.png" << false;
+        QTest::newRow("finished") << "videoTrimmerPage"
+                                  << "onBtnTrimmerClicked"
+                                  << "finishedListWidget"
+                                  << "clip.mkv" << true;
         QTest::newRow("enhancer") << "audioEnhancerPage"
                                   << "onBtnEnhancerClicked"
                                   << "enhancerListWidget"
