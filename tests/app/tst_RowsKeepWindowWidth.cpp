@@ -150,10 +150,10 @@ private slots:
             item.duration = 1;
             Database::instance()->addConvertHistory(item);
         } else {
-            pagerows::RowsPage rows { "", "", "", { m_dir.filePath(file) } };
-            rows.page = qPrintable(page);
+            const QByteArray pageName = page.toLatin1();
             const QByteArray listName = list.toLatin1();
-            rows.list = listName.constData();
+            const pagerows::RowsPage rows { pageName.constData(), "", listName.constData(),
+                { m_dir.filePath(file) } };
             pagerows::addRows(shown, rows);
             if (QTest::currentTestFailed())
                 return;
