@@ -66,19 +66,26 @@ QRegion fullyOpaqueRegion(const QImage &image)
     bits.setColor(0, QColor(Qt::white).rgb());
     bits.setColor(1, QColor(Qt::black).rgb());
     bits.fill(0);
-    const auto opaqueAt = [&image](int x, int y) {
-        return x >= 0 && y >= 0 && x < image.width() && y < image.height()
-            && qAlpha(image.pixel(x, y)) == 255;
+    const int width = image.width();
+    const int height = image.height();
+    const auto lineAt = [&image, height](int y) {
+        return y >= 0 && y < height ? reinterpret_cast<const QRgb *>(image.constScanLine(y))
+                                    : nullptr;
     };
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+    const auto opaque = [width](const QRgb *line, int x) {
+        return line && x >= 0 && x < width && qAlpha(line[x]) == 255;
+    };
+    for (int y = 0; y < height; ++y) {
+        const QRgb *above = lineAt(y - 1);
+        const QRgb *line = lineAt(y);
+        const QRgb *below = lineAt(y + 1);
+        for (int x = 0; x < width; ++x) {
             if (qAlpha(line[x]) != 255)
                 continue;
             // A pixel open to the outside both across and down lies on a curve, where what
             // is drawn under the edge (a shadow) shows through the soft edge on screen.
-            const bool openAcross = !opaqueAt(x - 1, y) || !opaqueAt(x + 1, y);
-            const bool openDown = !opaqueAt(x, y - 1) || !opaqueAt(x, y + 1);
+            const bool openAcross = !opaque(line, x - 1) || !opaque(line, x + 1);
+            const bool openDown = !opaque(above, x) || !opaque(below, x);
             if (!(openAcross && openDown))
                 bits.setPixel(x, y, 1);
         }
