@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 
 using testsupport::FakeTools;
@@ -34,6 +35,14 @@ class tst_EnhancerRowProgress : public EnhancerRowFixture
 private:
     // What the row's progress label showed, each change once, in order.
     QStringList m_shown;
+    // Each report of the run: the step, how far it was, and the figure the row showed after it.
+    struct StepReport
+    {
+        int step;
+        double fraction;
+        int shown;
+    };
+    QList<StepReport> m_reports;
     // The context of a case's connections, which end with it.
     std::unique_ptr<QObject> m_context;
 
@@ -49,7 +58,12 @@ private:
             if (m_shown.isEmpty() || m_shown.last() != text)
                 m_shown << text;
         };
-        connect(exportRun(m_row), &AudioEnhancementRun::sProgress, m_context.get(), record);
+        m_reports.clear();
+        connect(exportRun(m_row), &AudioEnhancementRun::sProgress, m_context.get(),
+            [this, record](int step, double fraction) {
+                record();
+                m_reports.append({ step, fraction, progressText().chopped(1).toInt() });
+            });
         connect(JobManager::instance(), &JobManager::jobProgressUpdated, m_context.get(), record);
         connect(JobManager::instance(), &JobManager::jobStateChanged, m_context.get(), record);
     }
@@ -219,10 +233,28 @@ private slots:
         const QSet<int> expected { EnhancementProgress::Extraction, EnhancementProgress::Denoise,
             EnhancementProgress::Levelling };
         QCOMPARE(reported, expected);
-        for (int s = EnhancementProgress::Extraction; s <= EnhancementProgress::Encode; ++s) {
-            const QString end = percentText(EnhancementProgress::percentOf(
-                mode, levelling, EnhancementProgress::Step(s), 1, true));
-            QVERIFY2(m_shown.contains(end), qPrintable(end + ": " + m_shown.join(' ')));
+        // The work reached the end of each step before the encode's tail (whose end is the 100%
+        // above), and the report that took it there showed at least that step's end: the figure
+        // itself, or one that kept pace ahead of it while nothing reported, within its lead.
+        for (int s = EnhancementProgress::Extraction; s < EnhancementProgress::Encode; ++s) {
+            const double end = EnhancementProgress::percentOf(
+                mode, levelling, EnhancementProgress::Step(s), 1, true);
+            double work = 0;
+            int shown = -1;
+            for (const StepReport &r : qAsConst(m_reports)) {
+                work = qMax(work,
+                    EnhancementProgress::percentOf(
+                        mode, levelling, EnhancementProgress::Step(r.step), r.fraction, true));
+                if (work >= end - 1e-9) {
+                    shown = r.shown;
+                    break;
+                }
+            }
+            const QString story = percentText(end) + ": " + m_shown.join(' ');
+            QVERIFY2(shown >= 0, qPrintable("never reached " + story));
+            QVERIFY2(shown >= int(end + 1e-6)
+                    && shown <= int(work + 1e-6) + EnhancementProgress::PaceLead,
+                qPrintable(QString("showed %1% on reaching ").arg(shown) + story));
         }
         // Some figure in the middle of the stretch where the steps take what the one before has
         // written.
