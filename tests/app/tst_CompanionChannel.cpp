@@ -103,10 +103,7 @@ private slots:
     {
         // A runtime folder of this test's own, so no other test's window takes the server name.
         qputenv("XDG_RUNTIME_DIR", m_runtime.path().toUtf8());
-        QVERIFY(m_configService.listen());
-        m_configService.setDefaultReply(testsupport::LocalHttpServer::answer(
-            200, testsupport::remoteConfigAnswer("{\"productUrl\":\"\"}")));
-        testsupport::useRemoteConfigService(m_configService.baseUrl());
+        QVERIFY(testsupport::serveConfigWithoutProducts(m_configService));
     }
 
     void init()

@@ -65,10 +65,7 @@ private slots:
         QVERIFY(QDir().mkpath(m_dir.filePath("out")));
         StoragePath::setOutputDir(m_dir.filePath("out"));
         FennetTranslatorManage::instance()->loadContextMap(":/ts/en.ts");
-        QVERIFY(m_configService.listen());
-        m_configService.setDefaultReply(testsupport::LocalHttpServer::answer(
-            200, testsupport::remoteConfigAnswer("{\"productUrl\":\"\"}")));
-        testsupport::useRemoteConfigService(m_configService.baseUrl());
+        QVERIFY(testsupport::serveConfigWithoutProducts(m_configService));
         m_window = new MainWindow;
         m_window->show();
         m_window->setGeometry(0, 0, 1200, 760);

@@ -137,10 +137,7 @@ private slots:
         QVERIFY(testsupport::FakeTools::write(m_tools.path(), "ffmpeg", "sleep 30"));
         platform::ToolLocator::setSearchDirectory(m_tools.path());
         // A configuration without a Products page: the window's start-up state stays as built.
-        QVERIFY(m_configService.listen());
-        m_configService.setDefaultReply(testsupport::LocalHttpServer::answer(
-            200, testsupport::remoteConfigAnswer("{\"productUrl\":\"\"}")));
-        testsupport::useRemoteConfigService(m_configService.baseUrl());
+        QVERIFY(testsupport::serveConfigWithoutProducts(m_configService));
     }
 
     void init()

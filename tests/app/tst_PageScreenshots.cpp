@@ -224,10 +224,7 @@ private slots:
         QVERIFY(QDir().mkpath(out));
         StoragePath::setOutputDir(out);
         // No Products page: the navigation column stays as built.
-        QVERIFY(m_configService.listen());
-        m_configService.setDefaultReply(testsupport::LocalHttpServer::answer(
-            200, testsupport::remoteConfigAnswer("{\"productUrl\":\"\"}")));
-        testsupport::useRemoteConfigService(m_configService.baseUrl());
+        QVERIFY(testsupport::serveConfigWithoutProducts(m_configService));
 
         m_window = new MainWindow;
         m_window->show();

@@ -2,18 +2,16 @@
 // as it goes, in every language of the program: a row squeezed below its minimum lays its
 // buttons over its texts.
 #include "app/MainWindow.h"
-#include "app/StartUp.h"
 #include "core/Config.h"
 #include "core/FennetTranslatorManage.h"
-#include "core/GAnalytics.h"
 #include "core/StoragePath.h"
 #include "jobs/ActiveWork.h"
 #include "jobs/JobManager.h"
 #include "media/intake/AddFileWd.h"
+#include "tests/app/ProgramLook.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/RemoteConfigService.h"
-#include "tests/support/Screenshot.h"
 #include "tools/common/ToolListWidget.h"
 
 #include <QApplication>
@@ -102,22 +100,13 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QApplication::setApplicationName("Lumtrel");
-        QApplication::setApplicationVersion("3.0.0");
-        GAnalytics::instance()->setEnabled(false);
-        QVERIFY(testsupport::applyGlobalStyleSheet());
         // The program's own fonts: the rows are measured as the program draws them.
-        QVERIFY(StartUp::registerFonts() > 0);
-        QApplication::setFont(StartUp::applicationFont());
-        FennetTranslatorManage::instance()->loadContextMap(":/ts/en.ts");
+        QVERIFY(programlook::apply());
         QVERIFY(MediaFactory::makeAudio(m_dir.filePath("song.mp3")));
         QVERIFY(MediaFactory::makeVideo(m_dir.filePath("clip.mkv")));
         QVERIFY(MediaFactory::makeImage(m_dir.filePath("picture.png")));
         StoragePath::setOutputDir(m_dir.filePath("out"));
-        QVERIFY(m_configService.listen());
-        m_configService.setDefaultReply(testsupport::LocalHttpServer::answer(
-            200, testsupport::remoteConfigAnswer("{\"productUrl\":\"\"}")));
-        testsupport::useRemoteConfigService(m_configService.baseUrl());
+        QVERIFY(testsupport::serveConfigWithoutProducts(m_configService));
 
         m_window = new MainWindow;
         m_formMinimumWidth = m_window->minimumWidth();

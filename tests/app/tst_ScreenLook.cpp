@@ -3,15 +3,14 @@
 // of a row, its pop-up and the dialogs, without and with a compositing manager, kept as pictures
 // to be looked at.
 #include "app/MainWindow.h"
-#include "app/StartUp.h"
 #include "core/FennetTranslatorManage.h"
-#include "core/GAnalytics.h"
 #include "core/StoragePath.h"
 #include "formats/ui/AudioSettingDlg.h"
 #include "jobs/ActiveWork.h"
 #include "jobs/JobManager.h"
 #include "media/intake/AddFileWd.h"
 #include "platform/Compositor.h"
+#include "tests/app/ProgramLook.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/RemoteConfigService.h"
@@ -192,23 +191,14 @@ private slots:
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs an X server");
         QVERIFY(m_dir.isValid());
-        QApplication::setApplicationName("Lumtrel");
-        QApplication::setApplicationVersion("3.0.0");
-        GAnalytics::instance()->setEnabled(false);
-        QVERIFY(testsupport::applyGlobalStyleSheet());
-        QVERIFY(StartUp::registerFonts() > 0);
-        QApplication::setFont(StartUp::applicationFont());
-        FennetTranslatorManage::instance()->loadContextMap(":/ts/en.ts");
+        QVERIFY(programlook::apply());
         // As the program starts: frames without a compositor, dialogs opening on a control.
         OpaqueFrames::install();
         DialogFirstFocus::install();
         QVERIFY(MediaFactory::makeAudio(m_dir.filePath("voice.wav"), 60.0, 48000, 1));
         QVERIFY(MediaFactory::makeAudio(m_dir.filePath("song.mp3"), 2.0, 48000, 2));
         StoragePath::setOutputDir(m_dir.filePath("out"));
-        QVERIFY(m_configService.listen());
-        m_configService.setDefaultReply(testsupport::LocalHttpServer::answer(
-            200, testsupport::remoteConfigAnswer("{\"productUrl\":\"\"}")));
-        testsupport::useRemoteConfigService(m_configService.baseUrl());
+        QVERIFY(testsupport::serveConfigWithoutProducts(m_configService));
 
         m_backdrop.setAutoFillBackground(true);
         QPalette palette = m_backdrop.palette();

@@ -190,10 +190,7 @@ private slots:
         QVERIFY(StartUp::registerFonts() > 0);
         QApplication::setFont(StartUp::applicationFont());
         FennetTranslatorManage::instance()->loadContextMap(":/ts/en.ts");
-        QVERIFY(m_configService.listen());
-        m_configService.setDefaultReply(testsupport::LocalHttpServer::answer(
-            200, testsupport::remoteConfigAnswer("{\"productUrl\":\"\"}")));
-        testsupport::useRemoteConfigService(m_configService.baseUrl());
+        QVERIFY(testsupport::serveConfigWithoutProducts(m_configService));
 
         m_window = new MainWindow;
         m_window->show();

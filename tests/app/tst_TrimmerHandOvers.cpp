@@ -126,10 +126,7 @@ private slots:
     {
         // A runtime folder of this test's own, so no other test's window takes the server name.
         qputenv("XDG_RUNTIME_DIR", m_runtime.path().toUtf8());
-        QVERIFY(m_configService.listen());
-        m_configService.setDefaultReply(testsupport::LocalHttpServer::answer(
-            200, testsupport::remoteConfigAnswer("{\"productUrl\":\"\"}")));
-        testsupport::useRemoteConfigService(m_configService.baseUrl());
+        QVERIFY(testsupport::serveConfigWithoutProducts(m_configService));
         IPCServer::setProgramDirectory(m_noCompanion.path());
         GAnalytics::instance()->setEnabled(false);
         m_song = m_files.filePath("song.mp3");

@@ -2,6 +2,7 @@
 
 #include "core/QAESEncryption.h"
 #include "core/Settings.h"
+#include "tests/support/LocalHttpServer.h"
 
 namespace testsupport {
 
@@ -20,6 +21,16 @@ void useRemoteConfigService(const QString &baseUrl)
     settings->setText(Setting::RemoteConfigBaseUrl, baseUrl);
     settings->setText(Setting::RemoteConfigKey, QString());
     settings->setText(Setting::RemoteConfigIv, QString());
+}
+
+bool serveConfigWithoutProducts(LocalHttpServer &service)
+{
+    if (!service.listen())
+        return false;
+    service.setDefaultReply(
+        LocalHttpServer::answer(200, remoteConfigAnswer("{\"productUrl\":\"\"}")));
+    useRemoteConfigService(service.baseUrl());
+    return true;
 }
 
 } // namespace testsupport
