@@ -2082,6 +2082,10 @@ Möchten Sie wirklich beenden?</translation>
         <source>The source is damaged: %1 of %2 could be read</source>
         <translation>Die Quelle ist beschädigt: %1 von %2 konnten gelesen werden</translation>
     </message>
+    <message>
+        <source>The source is damaged: parts of it could not be read</source>
+        <translation>Die Quelle ist beschädigt: Teile davon konnten nicht gelesen werden</translation>
+    </message>
 </context>
 <context>
     <name>AudioEnhancerSetting</name>

@@ -2050,6 +2050,10 @@ Are you sure you want to exit?</source>
         <source>The source is damaged: %1 of %2 could be read</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The source is damaged: parts of it could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AudioEnhancerSetting</name>

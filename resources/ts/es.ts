@@ -2082,6 +2082,10 @@ Are you sure you want to exit?</source>
         <source>The source is damaged: %1 of %2 could be read</source>
         <translation>El origen está dañado: se pudieron leer %1 de %2</translation>
     </message>
+    <message>
+        <source>The source is damaged: parts of it could not be read</source>
+        <translation>La fuente está dañada: partes de ella no se pudieron leer</translation>
+    </message>
 </context>
 <context>
     <name>AudioEnhancerSetting</name>

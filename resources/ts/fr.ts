@@ -2082,6 +2082,10 @@ Voulez-vous vraiment quitter ?</translation>
         <source>The source is damaged: %1 of %2 could be read</source>
         <translation>La source est endommagée : %1 sur %2 ont pu être lues</translation>
     </message>
+    <message>
+        <source>The source is damaged: parts of it could not be read</source>
+        <translation>La source est endommagée : certaines parties n&apos;ont pas pu être lues</translation>
+    </message>
 </context>
 <context>
     <name>AudioEnhancerSetting</name>

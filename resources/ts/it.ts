@@ -2082,6 +2082,10 @@ Uscire davvero?</translation>
         <source>The source is damaged: %1 of %2 could be read</source>
         <translation>La sorgente è danneggiata: è stato possibile leggere %1 su %2</translation>
     </message>
+    <message>
+        <source>The source is damaged: parts of it could not be read</source>
+        <translation>La sorgente è danneggiata: alcune parti non sono state lette</translation>
+    </message>
 </context>
 <context>
     <name>AudioEnhancerSetting</name>

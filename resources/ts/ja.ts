@@ -2082,6 +2082,10 @@ Are you sure you want to exit?</source>
         <source>The source is damaged: %1 of %2 could be read</source>
         <translation>ソースが破損しています: %2 のうち %1 を読み取れました</translation>
     </message>
+    <message>
+        <source>The source is damaged: parts of it could not be read</source>
+        <translation>ソースが破損しています: 一部を読み取れませんでした</translation>
+    </message>
 </context>
 <context>
     <name>AudioEnhancerSetting</name>

@@ -2082,6 +2082,10 @@ Are you sure you want to exit?</source>
         <source>The source is damaged: %1 of %2 could be read</source>
         <translation>원본이 손상되었습니다: %2 중 %1을(를) 읽을 수 있었습니다</translation>
     </message>
+    <message>
+        <source>The source is damaged: parts of it could not be read</source>
+        <translation>원본이 손상되었습니다: 일부를 읽을 수 없었습니다</translation>
+    </message>
 </context>
 <context>
     <name>AudioEnhancerSetting</name>

@@ -2082,6 +2082,10 @@ Weet u zeker dat u wilt afsluiten?</translation>
         <source>The source is damaged: %1 of %2 could be read</source>
         <translation>De bron is beschadigd: %1 van %2 kon worden gelezen</translation>
     </message>
+    <message>
+        <source>The source is damaged: parts of it could not be read</source>
+        <translation>De bron is beschadigd: delen ervan konden niet worden gelezen</translation>
+    </message>
 </context>
 <context>
     <name>AudioEnhancerSetting</name>

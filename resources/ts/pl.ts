@@ -2082,6 +2082,10 @@ Czy na pewno chcesz wyjść?</translation>
         <source>The source is damaged: %1 of %2 could be read</source>
         <translation>Źródło jest uszkodzone: odczytano %1 z %2</translation>
     </message>
+    <message>
+        <source>The source is damaged: parts of it could not be read</source>
+        <translation>Źródło jest uszkodzone: części nie udało się odczytać</translation>
+    </message>
 </context>
 <context>
     <name>AudioEnhancerSetting</name>

@@ -2082,6 +2082,10 @@ Tem certeza de que deseja sair?</translation>
         <source>The source is damaged: %1 of %2 could be read</source>
         <translation>A origem está danificada: foi possível ler %1 de %2</translation>
     </message>
+    <message>
+        <source>The source is damaged: parts of it could not be read</source>
+        <translation>A origem está danificada: partes dela não puderam ser lidas</translation>
+    </message>
 </context>
 <context>
     <name>AudioEnhancerSetting</name>

@@ -2082,6 +2082,10 @@ Vill du verkligen avsluta?</translation>
         <source>The source is damaged: %1 of %2 could be read</source>
         <translation>Källan är skadad: %1 av %2 kunde läsas</translation>
     </message>
+    <message>
+        <source>The source is damaged: parts of it could not be read</source>
+        <translation>Källan är skadad: delar av den kunde inte läsas</translation>
+    </message>
 </context>
 <context>
     <name>AudioEnhancerSetting</name>

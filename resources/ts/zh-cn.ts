@@ -2082,6 +2082,10 @@ Are you sure you want to exit?</source>
         <source>The source is damaged: %1 of %2 could be read</source>
         <translation>源文件已损坏：仅能读取 %2 中的 %1</translation>
     </message>
+    <message>
+        <source>The source is damaged: parts of it could not be read</source>
+        <translation>源文件已损坏：部分内容无法读取</translation>
+    </message>
 </context>
 <context>
     <name>AudioEnhancerSetting</name>

@@ -2082,6 +2082,10 @@ Are you sure you want to exit?</source>
         <source>The source is damaged: %1 of %2 could be read</source>
         <translation>來源檔案已損毀：僅能讀取 %2 中的 %1</translation>
     </message>
+    <message>
+        <source>The source is damaged: parts of it could not be read</source>
+        <translation>來源檔案已損毀：部分內容無法讀取</translation>
+    </message>
 </context>
 <context>
     <name>AudioEnhancerSetting</name>
