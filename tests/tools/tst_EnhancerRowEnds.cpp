@@ -9,6 +9,7 @@
 #include "tests/support/FakeTools.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/RunSlotHolder.h"
+#include "tests/support/TextsFit.h"
 
 #include <QLabel>
 #include <QRandomGenerator>
@@ -191,6 +192,9 @@ private slots:
         const QWidget *support = m_row->findChild<QWidget *>("contactSupportTeam");
         QVERIFY(support->isVisible());
         QCOMPARE(support->toolTip(), m_row->failureReason());
+        const QStringList clipped
+            = testsupport::clippedTexts(m_row, testsupport::Wrapped::Measured);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
         QVERIFY(m_row->findChild<QWidget *>("btnOpen")->isHidden());
         QCOMPARE(added.size(), 0);
         QVERIFY(m_item->outputFilePath().isEmpty());
