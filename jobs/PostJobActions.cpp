@@ -6,6 +6,7 @@
 #include "core/StoragePath.h"
 #include "formats/OutputFormatRecently.h"
 #include "jobs/ImageConvertJob.h"
+#include "jobs/JobFailureText.h"
 #include "jobs/SourceDamage.h"
 #include "media/FFProbe.h"
 #include "media/SupportedFormats.h"
@@ -180,7 +181,8 @@ void AVConverterPostJobAction::run()
         QFile::remove(m_tempPath);
         setError(QStringLiteral("The output %1 holds no audio or video; the chosen range may lie "
                                 "outside the file.")
-                     .arg(m_tempPath));
+                     .arg(m_tempPath),
+            SourceEmpty);
         return;
     }
 

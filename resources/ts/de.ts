@@ -2075,6 +2075,18 @@ Möchten Sie wirklich beenden?</translation>
         <source>Read-only file system</source>
         <translation>Dateisystem ist nur lesbar</translation>
     </message>
+    <message>
+        <source>The source file no longer exists</source>
+        <translation>Die Quelldatei existiert nicht mehr</translation>
+    </message>
+    <message>
+        <source>The source is damaged or holds no audio or video</source>
+        <translation>Die Quelle ist beschädigt oder enthält weder Audio noch Video</translation>
+    </message>
+    <message>
+        <source>Nothing could be read from the source</source>
+        <translation>Aus der Quelle konnte nichts gelesen werden</translation>
+    </message>
 </context>
 <context>
     <name>SourceDamage</name>

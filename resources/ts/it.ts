@@ -2075,6 +2075,18 @@ Uscire davvero?</translation>
         <source>Read-only file system</source>
         <translation>File system in sola lettura</translation>
     </message>
+    <message>
+        <source>The source file no longer exists</source>
+        <translation>Il file sorgente non esiste più</translation>
+    </message>
+    <message>
+        <source>The source is damaged or holds no audio or video</source>
+        <translation>La sorgente è danneggiata o non contiene audio né video</translation>
+    </message>
+    <message>
+        <source>Nothing could be read from the source</source>
+        <translation>Non è stato possibile leggere nulla dalla sorgente</translation>
+    </message>
 </context>
 <context>
     <name>SourceDamage</name>

@@ -2075,6 +2075,18 @@ Weet u zeker dat u wilt afsluiten?</translation>
         <source>Read-only file system</source>
         <translation>Alleen-lezen bestandssysteem</translation>
     </message>
+    <message>
+        <source>The source file no longer exists</source>
+        <translation>Het bronbestand bestaat niet meer</translation>
+    </message>
+    <message>
+        <source>The source is damaged or holds no audio or video</source>
+        <translation>De bron is beschadigd of bevat geen audio of video</translation>
+    </message>
+    <message>
+        <source>Nothing could be read from the source</source>
+        <translation>Er kon niets uit de bron worden gelezen</translation>
+    </message>
 </context>
 <context>
     <name>SourceDamage</name>

@@ -2075,6 +2075,18 @@ Czy na pewno chcesz wyjść?</translation>
         <source>Read-only file system</source>
         <translation>System plików tylko do odczytu</translation>
     </message>
+    <message>
+        <source>The source file no longer exists</source>
+        <translation>Plik źródłowy już nie istnieje</translation>
+    </message>
+    <message>
+        <source>The source is damaged or holds no audio or video</source>
+        <translation>Źródło jest uszkodzone lub nie zawiera dźwięku ani obrazu</translation>
+    </message>
+    <message>
+        <source>Nothing could be read from the source</source>
+        <translation>Ze źródła nie udało się nic odczytać</translation>
+    </message>
 </context>
 <context>
     <name>SourceDamage</name>

@@ -2075,6 +2075,18 @@ Tem certeza de que deseja sair?</translation>
         <source>Read-only file system</source>
         <translation>Sistema de arquivos somente leitura</translation>
     </message>
+    <message>
+        <source>The source file no longer exists</source>
+        <translation>O arquivo de origem não existe mais</translation>
+    </message>
+    <message>
+        <source>The source is damaged or holds no audio or video</source>
+        <translation>A origem está danificada ou não contém áudio nem vídeo</translation>
+    </message>
+    <message>
+        <source>Nothing could be read from the source</source>
+        <translation>Nada pôde ser lido da origem</translation>
+    </message>
 </context>
 <context>
     <name>SourceDamage</name>

@@ -2075,6 +2075,18 @@ Vill du verkligen avsluta?</translation>
         <source>Read-only file system</source>
         <translation>Skrivskyddat filsystem</translation>
     </message>
+    <message>
+        <source>The source file no longer exists</source>
+        <translation>Källfilen finns inte längre</translation>
+    </message>
+    <message>
+        <source>The source is damaged or holds no audio or video</source>
+        <translation>Källan är skadad eller innehåller varken ljud eller video</translation>
+    </message>
+    <message>
+        <source>Nothing could be read from the source</source>
+        <translation>Inget kunde läsas från källan</translation>
+    </message>
 </context>
 <context>
     <name>SourceDamage</name>

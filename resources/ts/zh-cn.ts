@@ -2075,6 +2075,18 @@ Are you sure you want to exit?</source>
         <source>Read-only file system</source>
         <translation>只读文件系统</translation>
     </message>
+    <message>
+        <source>The source file no longer exists</source>
+        <translation>源文件已不存在</translation>
+    </message>
+    <message>
+        <source>The source is damaged or holds no audio or video</source>
+        <translation>源文件已损坏或不含音频和视频</translation>
+    </message>
+    <message>
+        <source>Nothing could be read from the source</source>
+        <translation>无法从源文件读取任何内容</translation>
+    </message>
 </context>
 <context>
     <name>SourceDamage</name>

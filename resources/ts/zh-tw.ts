@@ -2075,6 +2075,18 @@ Are you sure you want to exit?</source>
         <source>Read-only file system</source>
         <translation>唯讀檔案系統</translation>
     </message>
+    <message>
+        <source>The source file no longer exists</source>
+        <translation>來源檔案已不存在</translation>
+    </message>
+    <message>
+        <source>The source is damaged or holds no audio or video</source>
+        <translation>來源檔案已損毀或不含音訊和視訊</translation>
+    </message>
+    <message>
+        <source>Nothing could be read from the source</source>
+        <translation>無法從來源檔案讀取任何內容</translation>
+    </message>
 </context>
 <context>
     <name>SourceDamage</name>

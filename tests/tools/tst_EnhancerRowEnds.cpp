@@ -15,8 +15,10 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QtEndian>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <linux/capability.h>
 #include <sys/mount.h>
@@ -57,6 +59,35 @@ private:
     __user_cap_data_struct m_saved[2] {};
     bool m_changed = false;
 };
+
+// A 16-bit mono WAVE file at 8 kHz whose header promises promisedSeconds of sound and which
+// holds heldSeconds of a tone: a recording cut short, written by hand as its header stays.
+bool writeWave(const QString &path, double promisedSeconds, double heldSeconds)
+{
+    const int rate = 8000;
+    const quint32 promised = quint32(promisedSeconds * rate) * 2;
+    QByteArray samples;
+    for (int i = 0; i < int(heldSeconds * rate); ++i) {
+        const qint16 sample = qint16(8000 * std::sin(i * 2 * M_PI * 440 / rate));
+        samples.append(char(sample & 0xff)).append(char((sample >> 8) & 0xff));
+    }
+    QByteArray header(44, '\0');
+    char *at = header.data();
+    std::memcpy(at, "RIFF", 4);
+    qToLittleEndian<quint32>(36 + promised, at + 4);
+    std::memcpy(at + 8, "WAVEfmt ", 8);
+    qToLittleEndian<quint32>(16, at + 16);
+    qToLittleEndian<quint16>(1, at + 20); // integer PCM
+    qToLittleEndian<quint16>(1, at + 22); // mono
+    qToLittleEndian<quint32>(rate, at + 24);
+    qToLittleEndian<quint32>(rate * 2, at + 28);
+    qToLittleEndian<quint16>(2, at + 32);
+    qToLittleEndian<quint16>(16, at + 34);
+    std::memcpy(at + 36, "data", 4);
+    qToLittleEndian<quint32>(promised, at + 40);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(header + samples) == 44 + samples.size();
+}
 
 // An output folder that cannot take a file, for one case, and what the case changed for it,
 // undone however the case ends.
@@ -146,24 +177,36 @@ private slots:
         QVERIFY(!m_row->isBusy());
     }
 
+    // The row names the cause; the tool's own words, with the file's name, are in its tooltip.
     void failsWithReason_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("cause");
+        const QString unreadable = "The source is damaged or holds no audio or video";
         QTest::newRow("not audio") << "garbage"
-                                   << "Invalid data found";
+                                   << "Invalid data found" << unreadable;
         QTest::newRow("truncated") << "truncated"
-                                   << "could not be read";
+                                   << "could not be read" << unreadable;
         QTest::newRow("vanished") << "vanished"
-                                  << "no longer exists";
+                                  << "no longer exists"
+                                  << "The source file no longer exists";
+        QTest::newRow("header only") << "header only"
+                                     << "could not be read"
+                                     << "Nothing could be read from the source";
     }
     void failsWithReason()
     {
         QFETCH(QString, kind);
         QFETCH(QString, reason);
+        QFETCH(QString, cause);
         QString path;
         MediaInfo info = m_sourceInfo;
-        if (kind == "garbage") {
+        if (kind == "header only") {
+            // Added whole, its samples gone by the time it is exported.
+            path = m_dir.filePath("emptied.wav");
+            QVERIFY(writeWave(path, 3.0, 0));
+        } else if (kind == "garbage") {
             path = m_dir.filePath("song.wav");
             QVERIFY(MediaFactory::makeGarbage(path));
         } else if (kind == "truncated") {
@@ -189,12 +232,13 @@ private slots:
         QVERIFY2(m_row->failureReason().contains(reason), qPrintable(m_row->failureReason()));
         QVERIFY(m_row->failureReason().contains(path));
         QVERIFY(!m_row->isBusy());
-        const QWidget *support = m_row->findChild<QWidget *>("contactSupportTeam");
+        const QLabel *support = m_row->findChild<QLabel *>("contactSupportTeam");
         QVERIFY(support->isVisible());
-        QCOMPARE(support->toolTip(), m_row->failureReason());
+        QCOMPARE(support->text(), cause);
         const QStringList clipped
             = testsupport::clippedTexts(m_row, testsupport::Wrapped::Measured);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
+        QCOMPARE(support->toolTip(), m_row->failureReason());
         QVERIFY(m_row->findChild<QWidget *>("btnOpen")->isHidden());
         QCOMPARE(added.size(), 0);
         QVERIFY(m_item->outputFilePath().isEmpty());
