@@ -114,6 +114,39 @@ class tst_EnhancerRowEnds : public EnhancerRowFixture
 {
     Q_OBJECT
 
+private:
+    // Exports the file in a row made of info: it is finished all the same, its file kept, and
+    // its row, its history entry, as made and as stored, and its Finished row say told.
+    void exportTellsDamage(const QString &path, const MediaInfo &info, const QString &told)
+    {
+        makeRow(path, info, audioFormat("WAV"));
+        QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
+
+        startExport();
+        QTRY_COMPARE_WITH_TIMEOUT(added.size(), 1, ExportTimeoutMs);
+        QTRY_COMPARE(m_row->rowState(), int(AbstractJob::Completed));
+        QVERIFY(QFile::exists(m_item->outputFilePath()));
+        const auto history = added.at(0).at(0).value<Database::ConvertHistoryItem>();
+        QCOMPARE(history.note, told);
+        // The stored entry tells the same, as the Finished list reads it after a restart.
+        const auto stored
+            = Database::instance()->convertHistory(Database::Enhancer, Database::WithoutThumbnails);
+        QVERIFY(!stored.isEmpty());
+        QCOMPARE(stored.first().id, history.id);
+        QCOMPARE(stored.first().note, told);
+        QCOMPARE(m_row->sourceDamage(), told);
+        const QLabel *rowSays = m_row->findChild<QLabel *>("sourceDamage");
+        QCOMPARE(rowSays->isVisible(), !told.isEmpty());
+        QCOMPARE(rowSays->text(), told);
+
+        FinishedListItemWidget entry;
+        entry.setHistoryItem(history);
+        entry.show();
+        const QLabel *entrySays = entry.findChild<QLabel *>("sourceDamage");
+        QCOMPARE(entrySays->isVisible(), !told.isEmpty());
+        QCOMPARE(entrySays->text(), told);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -259,11 +292,22 @@ private slots:
         QTest::newRow("noise in the middle")
             << "noise"
             << "The source is damaged: 00:03 of 00:04 could be read";
+        // It probes at what it holds; its header promises the whole.
+        QTest::newRow("WAV cut short of its header")
+            << "short wav"
+            << "The source is damaged: 00:02 of 00:04 could be read";
     }
     void damagedSourceIsTold()
     {
         QFETCH(QString, damage);
         QFETCH(QString, told);
+        if (damage == "short wav") {
+            const QString path = m_dir.filePath("short.wav");
+            QVERIFY(writeWave(path, 4.0, 2.0));
+            QCOMPARE(probed(path).format.duration, 2.0);
+            exportTellsDamage(path, probed(path), told);
+            return;
+        }
         const QString path = m_dir.filePath(damage + ".mp3");
         QVERIFY(MediaFactory::runFfmpeg(
             { "-f", "lavfi", "-i", "sine=frequency=440:duration=4:sample_rate=44100", "-c:a",
@@ -283,32 +327,7 @@ private slots:
             file.close();
         }
         QVERIFY(probed(path).format.duration > 4.0);
-        makeRow(path, info, audioFormat("WAV"));
-        QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
-
-        startExport();
-        QTRY_COMPARE_WITH_TIMEOUT(added.size(), 1, ExportTimeoutMs);
-        QTRY_COMPARE(m_row->rowState(), int(AbstractJob::Completed));
-        QVERIFY(QFile::exists(m_item->outputFilePath()));
-        const auto history = added.at(0).at(0).value<Database::ConvertHistoryItem>();
-        QCOMPARE(history.note, told);
-        // The stored entry tells the same, as the Finished list reads it after a restart.
-        const auto stored
-            = Database::instance()->convertHistory(Database::Enhancer, Database::WithoutThumbnails);
-        QVERIFY(!stored.isEmpty());
-        QCOMPARE(stored.first().id, history.id);
-        QCOMPARE(stored.first().note, told);
-        QCOMPARE(m_row->sourceDamage(), told);
-        const QLabel *rowSays = m_row->findChild<QLabel *>("sourceDamage");
-        QCOMPARE(rowSays->isVisible(), !told.isEmpty());
-        QCOMPARE(rowSays->text(), told);
-
-        FinishedListItemWidget entry;
-        entry.setHistoryItem(history);
-        entry.show();
-        const QLabel *entrySays = entry.findChild<QLabel *>("sourceDamage");
-        QCOMPARE(entrySays->isVisible(), !told.isEmpty());
-        QCOMPARE(entrySays->text(), told);
+        exportTellsDamage(path, info, told);
     }
 
     // An output folder that cannot take the finished file: the row names the cause in the
