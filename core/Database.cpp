@@ -142,8 +142,10 @@ void Database::updateDestPath(int id, const QString &destPath)
 }
 
 QList<Database::ConvertHistoryItem> Database::convertHistory(
-    ConvertType type, Thumbnails thumbnails)
+    ConvertType type, Thumbnails thumbnails, bool *read)
 {
+    if (read)
+        *read = false;
     QList<ConvertHistoryItem> items;
     QSqlQuery query(m_store.db());
     // Read once, front to back: a scrollable result would keep a second copy of every row.
@@ -160,6 +162,8 @@ QList<Database::ConvertHistoryItem> Database::convertHistory(
     if (m_store.run(query, statement, { { QStringLiteral(":convert_type"), typeName(type) } })
         != Outcome::Done)
         return items;
+    if (read)
+        *read = true;
     // Columns are looked up by name once, not on every row of a long history.
     const QSqlRecord columns = query.record();
     const int idColumn = columns.indexOf(QStringLiteral("id"));
@@ -282,5 +286,10 @@ int Database::dbVersion()
 
 void Database::onCleanDeletedFilesTimeout()
 {
+    if (m_store.isHeld()) {
+        if (!m_store.release())
+            return;
+        emit sFreeAgain();
+    }
     m_outputsCleaner.check();
 }

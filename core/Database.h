@@ -75,8 +75,10 @@ public:
         WithThumbnails,
         WithoutThumbnails,
     };
+    // read, when given, tells whether the file could be read: not so while another process
+    // holds it against readers, when the list is empty whatever the file holds.
     QList<ConvertHistoryItem> convertHistory(
-        ConvertType type, Thumbnails thumbnails = WithThumbnails);
+        ConvertType type, Thumbnails thumbnails = WithThumbnails, bool *read = nullptr);
     // The stored picture of one record; null when it has none or the record is gone.
     QPixmap convertHistoryThumbnail(int id);
     void clearConvertHistory(ConvertType type);
@@ -111,9 +113,13 @@ signals:
     // The records the cleaner removed, all at once: their output files were gone.
     void sConvertHistoryItemsDeleted(QList<int> fileIds);
     void sConvertHistoryItemCleared(Database::ConvertType convertType);
+    // The file another process held is free again and holds the writes kept meanwhile: what
+    // could not be read then can be read now.
+    void sFreeAgain();
 
 private slots:
-    // Starts a check of every record's output file off this thread, unless one is running.
+    // Takes the file back once another process has let go of it, then starts a check of every
+    // record's output file off this thread, unless one is running.
     void onCleanDeletedFilesTimeout();
 
 private:

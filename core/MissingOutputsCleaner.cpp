@@ -76,7 +76,7 @@ void MissingOutputsCleaner::check()
     if (m_missingCheck.isRunning())
         return;
     // Nothing is cleaned from a history that cannot be read.
-    if (m_store.isHeld() && !m_store.release())
+    if (m_store.isHeld())
         return;
     const QString file = m_store.db().databaseName();
     if (!file.startsWith(QLatin1Char(':'))) {

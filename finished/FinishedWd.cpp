@@ -31,6 +31,10 @@ FinishedWd::FinishedWd(QWidget *parent)
     connect(db, &Database::sConvertHistoryItemDeleted, this, &FinishedWd::onListItemDeleted);
     connect(db, &Database::sConvertHistoryItemsDeleted, this, &FinishedWd::onListItemsDeleted);
     connect(db, &Database::sConvertHistoryItemCleared, this, &FinishedWd::onListItemCleared);
+    connect(db, &Database::sFreeAgain, this, [this] {
+        if (m_unread)
+            readHistory();
+    });
     connect(m_ui->addFileWd, &AddFileWd::sAddFileClicked, this, &FinishedWd::sAddFileClicked);
     connect(m_ui->addFileWd, &AddFileWd::sFileDropped, this, &FinishedWd::sFileDropped);
 
@@ -45,12 +49,27 @@ void FinishedWd::loadConvertHistory(Database::ConvertType convertType)
         return;
     m_loaded = true;
     m_convertType = convertType;
+    readHistory();
+}
+
+void FinishedWd::readHistory()
+{
+    bool read = false;
     // The list fetches each picture when its row is first shown.
     const QList<Database::ConvertHistoryItem> items
-        = Database::instance()->convertHistory(convertType, Database::WithoutThumbnails);
+        = Database::instance()->convertHistory(m_convertType, Database::WithoutThumbnails, &read);
+    m_unread = !read;
+    if (!read) {
+        refreshState();
+        return;
+    }
+    // Records made while the history could not be read are in it now, under the numbers the
+    // file gave them: the rows shown for them meanwhile make way.
+    FinishedListWidget *list = m_ui->finishedListWidget;
+    list->clear();
     for (const Database::ConvertHistoryItem &item : items)
-        m_ui->finishedListWidget->addHistoryItem(item, false);
-    refreshState();
+        list->addHistoryItem(item, false);
+    applyFilter(m_filterText);
 }
 
 void FinishedWd::setAddFileIcon(const QPixmap &pixmap)

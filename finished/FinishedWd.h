@@ -15,7 +15,8 @@ class FinishedWd;
 
 // The Finished tab of a tool page: the history of that tool's outputs, newest first, with a
 // search box and a count. It reads the history once and then follows the database's added,
-// deleted and cleared signals; while empty it shows the page's add-file guide instead.
+// deleted and cleared signals; while empty it shows the page's add-file guide instead. A history
+// another process kept from being read is read again once that process lets go.
 class FinishedWd : public QWidget
 {
     Q_OBJECT
@@ -54,6 +55,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void readHistory();
     void refreshState();
     void applyFilter(const QString &text);
     void showNoMatch(bool allHidden, const QString &text);
@@ -62,6 +64,8 @@ private:
 
     std::unique_ptr<Ui::FinishedWd> m_ui;
     bool m_loaded = false;
+    // The history could not be read when the panel first asked for it.
+    bool m_unread = false;
     QString m_filterText;
     Database::ConvertType m_convertType = Database::Convert;
 };

@@ -40,7 +40,8 @@ public:
     void setHighPriority(bool high) { m_highPriority = high; }
 
     // After a run whose success action could not finish its work for a reason the system named
-    // (ENOSPC: the output folder's disk is full), that error number; 0 otherwise.
+    // (ENOSPC: the output folder's disk is full), that error number, or the program's own cause
+    // (SourceFailureCause); 0 otherwise.
     int systemError() const { return m_systemError; }
 
     // A file the run reads that nothing needs afterwards (a list or picture made for it): removed

@@ -21,7 +21,8 @@ public:
     // Empty unless run() could not do its work; a success action that reports an error turns
     // the job's end into a failure, so a finished output is never lost without a word.
     QString error() const { return m_error; }
-    // The system's error number behind error() (ENOSPC for a full disk), 0 when none.
+    // The system's error number behind error() (ENOSPC for a full disk), or a cause of the
+    // program's own (SourceFailureCause); 0 when none.
     int systemError() const { return m_systemError; }
 
 protected:

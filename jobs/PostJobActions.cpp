@@ -6,7 +6,9 @@
 #include "core/StoragePath.h"
 #include "formats/OutputFormatRecently.h"
 #include "jobs/ImageConvertJob.h"
+#include "jobs/JobFailureText.h"
 #include "jobs/SourceDamage.h"
+#include "jobs/WaveHeader.h"
 #include "media/FFProbe.h"
 #include "media/SupportedFormats.h"
 #include "platform/FileEntry.h"
@@ -147,11 +149,14 @@ AVConverterPostJobAction::AVConverterPostJobAction(
     : m_tempPath(tempPath)
     , m_forcedSuffix(forcedSuffix)
     , m_item(item)
+    , m_sourcePath(item ? item->filePath() : QString())
 {
 }
 
 void AVConverterPostJobAction::prepare()
 {
+    // ffprobe tells a WAVE file cut short by what it holds, not by what its header promises.
+    m_sourcePromisedSeconds = WaveHeader::promisedSeconds(m_sourcePath);
     FFProbe probe;
     m_probed = probe.probe(m_tempPath, 3000);
     m_probeFinished = probe.finished();
@@ -180,7 +185,8 @@ void AVConverterPostJobAction::run()
         QFile::remove(m_tempPath);
         setError(QStringLiteral("The output %1 holds no audio or video; the chosen range may lie "
                                 "outside the file.")
-                     .arg(m_tempPath));
+                     .arg(m_tempPath),
+            SourceEmpty);
         return;
     }
 
@@ -201,11 +207,11 @@ void AVConverterPostJobAction::run()
         // A range the user chose is meant to be shorter than its source.
         const std::optional<IAVConvertRecord::SourceReading> reading = m_item->sourceReading();
         if (reading && cut.endTime.isEmpty()) {
-            history.note
-                = SourceDamage::note(reading->seconds, m_probedSeconds, reading->decodeErrors);
+            const double whole = qMax(reading->seconds, m_sourcePromisedSeconds);
+            history.note = SourceDamage::note(whole, m_probedSeconds, reading->decodeErrors);
             if (!history.note.isEmpty())
                 qWarning() << m_item->filePath() << "was not read whole:" << m_probedSeconds
-                           << "s of" << reading->seconds << "s written," << reading->decodeErrors
+                           << "s of" << whole << "s written," << reading->decodeErrors
                            << "decoding errors";
             m_item->setSourceDamage(history.note);
         }

@@ -15,7 +15,8 @@ public:
     AVConverterPostJobAction(
         const QString &tempPath, IAVConvertRecord *item, const QString &forcedSuffix = QString());
     bool hasPreparation() const override { return true; }
-    // Probes the finished output (and grabs a GIF's first frame) before it is moved.
+    // Probes the finished output (and grabs a GIF's first frame) before it is moved, and reads
+    // the length a WAVE source's header promises.
     void prepare() override;
     void run() override;
 
@@ -23,6 +24,9 @@ private:
     QString m_tempPath;
     QString m_forcedSuffix;
     IAVConvertRecord *m_item;
+    // Taken on the GUI thread: the preparation may not touch the record.
+    QString m_sourcePath;
+    double m_sourcePromisedSeconds = 0;
 
     bool m_prepared = false;
     bool m_probed = false;

@@ -17,7 +17,8 @@ public:
 
     // Empty for a source read whole: no decoding errors reported and the output no more than
     // ToleranceSeconds shorter than the source. Else "The source is damaged: 12:00 of 20:00
-    // could be read", with the output's and the source's lengths. decodeErrors below 0: the
+    // could be read", with the output's and the source's lengths, or, where those two read the
+    // same, "The source is damaged: parts of it could not be read". decodeErrors below 0: the
     // decoder was not heard.
     static QString note(double sourceSeconds, double outputSeconds, int decodeErrors);
 

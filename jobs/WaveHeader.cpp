@@ -1,12 +1,16 @@
 #include "jobs/WaveHeader.h"
 
+#include <QFile>
 #include <QIODevice>
 #include <QtEndian>
 
 namespace {
 
-// Chunks looked at before the format chunk: writers put it first or after a few small ones.
+// Chunks looked at before the format and data chunks: writers put them first or after a few
+// small ones.
 constexpr int MaxChunks = 16;
+// Writers that stream leave the data chunk's size at its largest until they know it: no length.
+constexpr quint32 UnknownSize = 0xFFFFFFFFu;
 
 } // namespace
 
@@ -31,6 +35,11 @@ WaveHeader WaveHeader::read(QIODevice &device)
             header.sampleRate = int(qFromLittleEndian<quint32>(format.constData() + 4));
             header.bitsPerSample = qFromLittleEndian<quint16>(format.constData() + 14);
             header.valid = header.channels > 0 && header.sampleRate > 0;
+            if (!header.valid || !device.seek(device.pos() - 16))
+                return header;
+        } else if (chunk.startsWith("data") && header.valid) {
+            if (size != UnknownSize)
+                header.dataBytes = size;
             return header;
         }
         // Chunks are padded to an even size.
@@ -38,4 +47,16 @@ WaveHeader WaveHeader::read(QIODevice &device)
             return header;
     }
     return header;
+}
+
+double WaveHeader::promisedSeconds(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const WaveHeader header = read(file);
+    const qint64 frameBytes = qint64(header.channels) * ((header.bitsPerSample + 7) / 8);
+    if (!header.valid || header.dataBytes <= 0 || frameBytes <= 0)
+        return 0;
+    return double(header.dataBytes / frameBytes) / header.sampleRate;
 }

@@ -2075,12 +2075,28 @@ Möchten Sie wirklich beenden?</translation>
         <source>Read-only file system</source>
         <translation>Dateisystem ist nur lesbar</translation>
     </message>
+    <message>
+        <source>The source file no longer exists</source>
+        <translation>Die Quelldatei existiert nicht mehr</translation>
+    </message>
+    <message>
+        <source>The source is damaged or holds no audio or video</source>
+        <translation>Die Quelle ist beschädigt oder enthält weder Audio noch Video</translation>
+    </message>
+    <message>
+        <source>Nothing could be read from the source</source>
+        <translation>Aus der Quelle konnte nichts gelesen werden</translation>
+    </message>
 </context>
 <context>
     <name>SourceDamage</name>
     <message>
         <source>The source is damaged: %1 of %2 could be read</source>
         <translation>Die Quelle ist beschädigt: %1 von %2 konnten gelesen werden</translation>
+    </message>
+    <message>
+        <source>The source is damaged: parts of it could not be read</source>
+        <translation>Die Quelle ist beschädigt: Teile davon konnten nicht gelesen werden</translation>
     </message>
 </context>
 <context>

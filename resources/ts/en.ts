@@ -2043,11 +2043,27 @@ Are you sure you want to exit?</source>
         <source>Read-only file system</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The source file no longer exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source is damaged or holds no audio or video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing could be read from the source</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SourceDamage</name>
     <message>
         <source>The source is damaged: %1 of %2 could be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source is damaged: parts of it could not be read</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

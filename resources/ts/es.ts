@@ -2075,12 +2075,28 @@ Are you sure you want to exit?</source>
         <source>Read-only file system</source>
         <translation>Sistema de archivos de solo lectura</translation>
     </message>
+    <message>
+        <source>The source file no longer exists</source>
+        <translation>El archivo de origen ya no existe</translation>
+    </message>
+    <message>
+        <source>The source is damaged or holds no audio or video</source>
+        <translation>La fuente está dañada o no contiene audio ni vídeo</translation>
+    </message>
+    <message>
+        <source>Nothing could be read from the source</source>
+        <translation>No se pudo leer nada de la fuente</translation>
+    </message>
 </context>
 <context>
     <name>SourceDamage</name>
     <message>
         <source>The source is damaged: %1 of %2 could be read</source>
         <translation>El origen está dañado: se pudieron leer %1 de %2</translation>
+    </message>
+    <message>
+        <source>The source is damaged: parts of it could not be read</source>
+        <translation>La fuente está dañada: partes de ella no se pudieron leer</translation>
     </message>
 </context>
 <context>

@@ -2075,12 +2075,28 @@ Voulez-vous vraiment quitter ?</translation>
         <source>Read-only file system</source>
         <translation>Système de fichiers en lecture seule</translation>
     </message>
+    <message>
+        <source>The source file no longer exists</source>
+        <translation>Le fichier source n&apos;existe plus</translation>
+    </message>
+    <message>
+        <source>The source is damaged or holds no audio or video</source>
+        <translation>La source est endommagée ou ne contient ni audio ni vidéo</translation>
+    </message>
+    <message>
+        <source>Nothing could be read from the source</source>
+        <translation>Rien n&apos;a pu être lu dans la source</translation>
+    </message>
 </context>
 <context>
     <name>SourceDamage</name>
     <message>
         <source>The source is damaged: %1 of %2 could be read</source>
         <translation>La source est endommagée : %1 sur %2 ont pu être lues</translation>
+    </message>
+    <message>
+        <source>The source is damaged: parts of it could not be read</source>
+        <translation>La source est endommagée : certaines parties n&apos;ont pas pu être lues</translation>
     </message>
 </context>
 <context>

@@ -2075,12 +2075,28 @@ Uscire davvero?</translation>
         <source>Read-only file system</source>
         <translation>File system in sola lettura</translation>
     </message>
+    <message>
+        <source>The source file no longer exists</source>
+        <translation>Il file sorgente non esiste più</translation>
+    </message>
+    <message>
+        <source>The source is damaged or holds no audio or video</source>
+        <translation>La sorgente è danneggiata o non contiene audio né video</translation>
+    </message>
+    <message>
+        <source>Nothing could be read from the source</source>
+        <translation>Non è stato possibile leggere nulla dalla sorgente</translation>
+    </message>
 </context>
 <context>
     <name>SourceDamage</name>
     <message>
         <source>The source is damaged: %1 of %2 could be read</source>
         <translation>La sorgente è danneggiata: è stato possibile leggere %1 su %2</translation>
+    </message>
+    <message>
+        <source>The source is damaged: parts of it could not be read</source>
+        <translation>La sorgente è danneggiata: alcune parti non sono state lette</translation>
     </message>
 </context>
 <context>

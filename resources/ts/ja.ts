@@ -2075,12 +2075,28 @@ Are you sure you want to exit?</source>
         <source>Read-only file system</source>
         <translation>読み込み専用ファイルシステムです</translation>
     </message>
+    <message>
+        <source>The source file no longer exists</source>
+        <translation>元のファイルが存在しません</translation>
+    </message>
+    <message>
+        <source>The source is damaged or holds no audio or video</source>
+        <translation>ソースが破損しているか、音声も動画も含まれていません</translation>
+    </message>
+    <message>
+        <source>Nothing could be read from the source</source>
+        <translation>ソースから何も読み取れませんでした</translation>
+    </message>
 </context>
 <context>
     <name>SourceDamage</name>
     <message>
         <source>The source is damaged: %1 of %2 could be read</source>
         <translation>ソースが破損しています: %2 のうち %1 を読み取れました</translation>
+    </message>
+    <message>
+        <source>The source is damaged: parts of it could not be read</source>
+        <translation>ソースが破損しています: 一部を読み取れませんでした</translation>
     </message>
 </context>
 <context>

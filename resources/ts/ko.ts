@@ -2075,12 +2075,28 @@ Are you sure you want to exit?</source>
         <source>Read-only file system</source>
         <translation>읽기 전용 파일 시스템</translation>
     </message>
+    <message>
+        <source>The source file no longer exists</source>
+        <translation>원본 파일이 더 이상 존재하지 않습니다</translation>
+    </message>
+    <message>
+        <source>The source is damaged or holds no audio or video</source>
+        <translation>원본이 손상되었거나 오디오나 비디오가 없습니다</translation>
+    </message>
+    <message>
+        <source>Nothing could be read from the source</source>
+        <translation>원본에서 아무것도 읽을 수 없었습니다</translation>
+    </message>
 </context>
 <context>
     <name>SourceDamage</name>
     <message>
         <source>The source is damaged: %1 of %2 could be read</source>
         <translation>원본이 손상되었습니다: %2 중 %1을(를) 읽을 수 있었습니다</translation>
+    </message>
+    <message>
+        <source>The source is damaged: parts of it could not be read</source>
+        <translation>원본이 손상되었습니다: 일부를 읽을 수 없었습니다</translation>
     </message>
 </context>
 <context>

@@ -2075,12 +2075,28 @@ Weet u zeker dat u wilt afsluiten?</translation>
         <source>Read-only file system</source>
         <translation>Alleen-lezen bestandssysteem</translation>
     </message>
+    <message>
+        <source>The source file no longer exists</source>
+        <translation>Het bronbestand bestaat niet meer</translation>
+    </message>
+    <message>
+        <source>The source is damaged or holds no audio or video</source>
+        <translation>De bron is beschadigd of bevat geen audio of video</translation>
+    </message>
+    <message>
+        <source>Nothing could be read from the source</source>
+        <translation>Er kon niets uit de bron worden gelezen</translation>
+    </message>
 </context>
 <context>
     <name>SourceDamage</name>
     <message>
         <source>The source is damaged: %1 of %2 could be read</source>
         <translation>De bron is beschadigd: %1 van %2 kon worden gelezen</translation>
+    </message>
+    <message>
+        <source>The source is damaged: parts of it could not be read</source>
+        <translation>De bron is beschadigd: delen ervan konden niet worden gelezen</translation>
     </message>
 </context>
 <context>

@@ -2075,12 +2075,28 @@ Czy na pewno chcesz wyjść?</translation>
         <source>Read-only file system</source>
         <translation>System plików tylko do odczytu</translation>
     </message>
+    <message>
+        <source>The source file no longer exists</source>
+        <translation>Plik źródłowy już nie istnieje</translation>
+    </message>
+    <message>
+        <source>The source is damaged or holds no audio or video</source>
+        <translation>Źródło jest uszkodzone lub nie zawiera dźwięku ani obrazu</translation>
+    </message>
+    <message>
+        <source>Nothing could be read from the source</source>
+        <translation>Ze źródła nie udało się nic odczytać</translation>
+    </message>
 </context>
 <context>
     <name>SourceDamage</name>
     <message>
         <source>The source is damaged: %1 of %2 could be read</source>
         <translation>Źródło jest uszkodzone: odczytano %1 z %2</translation>
+    </message>
+    <message>
+        <source>The source is damaged: parts of it could not be read</source>
+        <translation>Źródło jest uszkodzone: części nie udało się odczytać</translation>
     </message>
 </context>
 <context>

@@ -2075,12 +2075,28 @@ Tem certeza de que deseja sair?</translation>
         <source>Read-only file system</source>
         <translation>Sistema de arquivos somente leitura</translation>
     </message>
+    <message>
+        <source>The source file no longer exists</source>
+        <translation>O arquivo de origem não existe mais</translation>
+    </message>
+    <message>
+        <source>The source is damaged or holds no audio or video</source>
+        <translation>A origem está danificada ou não contém áudio nem vídeo</translation>
+    </message>
+    <message>
+        <source>Nothing could be read from the source</source>
+        <translation>Nada pôde ser lido da origem</translation>
+    </message>
 </context>
 <context>
     <name>SourceDamage</name>
     <message>
         <source>The source is damaged: %1 of %2 could be read</source>
         <translation>A origem está danificada: foi possível ler %1 de %2</translation>
+    </message>
+    <message>
+        <source>The source is damaged: parts of it could not be read</source>
+        <translation>A origem está danificada: partes dela não puderam ser lidas</translation>
     </message>
 </context>
 <context>

@@ -2075,12 +2075,28 @@ Vill du verkligen avsluta?</translation>
         <source>Read-only file system</source>
         <translation>Skrivskyddat filsystem</translation>
     </message>
+    <message>
+        <source>The source file no longer exists</source>
+        <translation>Källfilen finns inte längre</translation>
+    </message>
+    <message>
+        <source>The source is damaged or holds no audio or video</source>
+        <translation>Källan är skadad eller innehåller varken ljud eller video</translation>
+    </message>
+    <message>
+        <source>Nothing could be read from the source</source>
+        <translation>Inget kunde läsas från källan</translation>
+    </message>
 </context>
 <context>
     <name>SourceDamage</name>
     <message>
         <source>The source is damaged: %1 of %2 could be read</source>
         <translation>Källan är skadad: %1 av %2 kunde läsas</translation>
+    </message>
+    <message>
+        <source>The source is damaged: parts of it could not be read</source>
+        <translation>Källan är skadad: delar av den kunde inte läsas</translation>
     </message>
 </context>
 <context>

@@ -2075,12 +2075,28 @@ Are you sure you want to exit?</source>
         <source>Read-only file system</source>
         <translation>只读文件系统</translation>
     </message>
+    <message>
+        <source>The source file no longer exists</source>
+        <translation>源文件已不存在</translation>
+    </message>
+    <message>
+        <source>The source is damaged or holds no audio or video</source>
+        <translation>源文件已损坏或不含音频和视频</translation>
+    </message>
+    <message>
+        <source>Nothing could be read from the source</source>
+        <translation>无法从源文件读取任何内容</translation>
+    </message>
 </context>
 <context>
     <name>SourceDamage</name>
     <message>
         <source>The source is damaged: %1 of %2 could be read</source>
         <translation>源文件已损坏：仅能读取 %2 中的 %1</translation>
+    </message>
+    <message>
+        <source>The source is damaged: parts of it could not be read</source>
+        <translation>源文件已损坏：部分内容无法读取</translation>
     </message>
 </context>
 <context>

@@ -2075,12 +2075,28 @@ Are you sure you want to exit?</source>
         <source>Read-only file system</source>
         <translation>唯讀檔案系統</translation>
     </message>
+    <message>
+        <source>The source file no longer exists</source>
+        <translation>來源檔案已不存在</translation>
+    </message>
+    <message>
+        <source>The source is damaged or holds no audio or video</source>
+        <translation>來源檔案已損毀或不含音訊和視訊</translation>
+    </message>
+    <message>
+        <source>Nothing could be read from the source</source>
+        <translation>無法從來源檔案讀取任何內容</translation>
+    </message>
 </context>
 <context>
     <name>SourceDamage</name>
     <message>
         <source>The source is damaged: %1 of %2 could be read</source>
         <translation>來源檔案已損毀：僅能讀取 %2 中的 %1</translation>
+    </message>
+    <message>
+        <source>The source is damaged: parts of it could not be read</source>
+        <translation>來源檔案已損毀：部分內容無法讀取</translation>
     </message>
 </context>
 <context>

@@ -25,8 +25,12 @@ private slots:
             << 1200.0 << 1198.9 << 0 << damaged.arg("19:58", "20:00");
         QTest::newRow("noise in the middle")
             << 1200.0 << 1134.0 << 152 << damaged.arg("18:54", "20:00");
-        QTest::newRow("errors, length whole")
-            << 1200.0 << 1200.0 << 3 << damaged.arg("20:00", "20:00");
+        // Never "20:00 of 20:00" nor "00:00 of 00:00": nothing seems missing by the lengths.
+        const QString parts = "The source is damaged: parts of it could not be read";
+        QTest::newRow("errors, length whole") << 1200.0 << 1200.0 << 3 << parts;
+        QTest::newRow("errors, under a second") << 0.8 << 0.5 << 2 << parts;
+        QTest::newRow("errors, source length unknown") << 0.0 << 3.5 << 4 << parts;
+        QTest::newRow("errors, short by part of a second") << 5.9 << 5.1 << 1 << parts;
         QTest::newRow("an hour and more")
             << 4000.0 << 3700.0 << 0 << damaged.arg("01:01:40", "01:06:40");
         QTest::newRow("short and cut") << 4.05 << 2.4 << -1 << damaged.arg("00:02", "00:04");

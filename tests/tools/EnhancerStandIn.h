@@ -91,7 +91,7 @@ public:
                     emit sCommitConverter(run->resultPath());
             } else {
                 if (!run->previewOnly())
-                    emit sExportFailed(run->failureReason());
+                    emit sExportFailed(run->failureReason(), run->failureCause());
                 emit sEnhancerFinish(false);
             }
             run->deleteLater();

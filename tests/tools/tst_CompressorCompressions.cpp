@@ -8,6 +8,7 @@
 #include "tests/support/MediaFactory.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -208,6 +209,11 @@ private slots:
         QCOMPARE(row->state(), AbstractJob::Failed);
         QVERIFY(outputs().isEmpty());
         QVERIFY(Database::instance()->convertHistory(Database::Compressor).isEmpty());
+        // The row says why, with ffmpeg's own words in its tooltip.
+        const auto *failure = row->findChild<QLabel *>("contactSupportTeam");
+        QVERIFY(failure->isVisibleTo(row));
+        QCOMPARE(failure->text(), QString("The source file no longer exists"));
+        QVERIFY2(failure->toolTip().startsWith(clip), qPrintable(failure->toolTip()));
     }
 };
 

@@ -13,8 +13,10 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
@@ -420,19 +422,57 @@ private slots:
         QVERIFY(MessageDialog::answeredTexts().first().startsWith(reason.toHtmlEscaped()));
     }
 
-    void sourceGoneFailsTheRow()
+    // A row whose source cannot be converted fails and names the cause in the user's language;
+    // ffmpeg's own words are in its tooltip and the support message.
+    void failedRowNamesTheCause_data()
     {
-        const QString source = m_dir.filePath("vanishing.mkv");
-        QVERIFY(QFile::copy(m_mkv, source));
-        Config::instance()->setUltrafastConversion(true);
-        AVConverterListItemWidget *row = rowFor(source, format("MP4"));
-        QVERIFY(QFile::remove(source));
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("source gone") << "gone"
+                                     << "Die Quelldatei existiert nicht mehr";
+        QTest::newRow("no media")
+            << "garbage"
+            << "Die Quelle ist beschädigt oder enthält weder Audio noch Video";
+        QTest::newRow("header only") << "header only"
+                                     << "Aus der Quelle konnte nichts gelesen werden";
+    }
+    void failedRowNamesTheCause()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, cause);
+        const QString source = m_dir.filePath(kind + ".wav");
+        QVERIFY(MediaFactory::runFfmpeg({ "-f", "lavfi", "-i",
+            "sine=frequency=440:duration=1:sample_rate=8000", "-bitexact", source }));
+        AVConverterListItemWidget *row = rowFor(source, format("MP3", 0));
+        QVERIFY(row);
+        QFile file(source);
+        if (kind == "gone")
+            QVERIFY(file.remove());
+        else if (kind == "garbage")
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(4096, 'x')) == 4096);
+        else
+            QVERIFY(file.resize(44));
+        file.close();
+        QTranslator german;
+        QVERIFY(german.load(":/ts/de.qm"));
+        QCoreApplication::installTranslator(&german);
+        const auto removeGerman
+            = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
         const int before = queuedEventNames().size();
+
         QCOMPARE(convert(row), AbstractJob::Failed);
         QVERIFY(QDir(m_out).entryList(QDir::Files | QDir::Hidden).isEmpty());
         QVERIFY(QDir(StoragePath::tempDir()).entryList({ ".pending_*" }, QDir::Hidden).isEmpty());
         QVERIFY(queuedEventNames().mid(before).contains("Converter_failed"));
-        QVERIFY(!row->findChild<QWidget *>("contactSupportTeam")->isHidden());
+        auto *failure = row->findChild<QLabel *>("contactSupportTeam");
+        QVERIFY(!failure->isHidden());
+        QCOMPARE(failure->text(), cause);
+        const QString said = failure->toolTip();
+        QVERIFY2(!said.isEmpty() && logOf(row).contains(said), qPrintable(logOf(row)));
+        MessageDialog::clearAnswers();
+        MessageDialog::setNextAnswer();
+        row->onContactSupportTeamClicked();
+        QVERIFY(MessageDialog::answeredTexts().value(0).startsWith(said.toHtmlEscaped()));
     }
 };
 

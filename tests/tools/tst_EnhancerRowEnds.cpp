@@ -9,13 +9,16 @@
 #include "tests/support/FakeTools.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/RunSlotHolder.h"
+#include "tests/support/TextsFit.h"
 
 #include <QLabel>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QtEndian>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <linux/capability.h>
 #include <sys/mount.h>
@@ -57,6 +60,35 @@ private:
     bool m_changed = false;
 };
 
+// A 16-bit mono WAVE file at 8 kHz whose header promises promisedSeconds of sound and which
+// holds heldSeconds of a tone: a recording cut short, written by hand as its header stays.
+bool writeWave(const QString &path, double promisedSeconds, double heldSeconds)
+{
+    const int rate = 8000;
+    const quint32 promised = quint32(promisedSeconds * rate) * 2;
+    QByteArray samples;
+    for (int i = 0; i < int(heldSeconds * rate); ++i) {
+        const qint16 sample = qint16(8000 * std::sin(i * 2 * M_PI * 440 / rate));
+        samples.append(char(sample & 0xff)).append(char((sample >> 8) & 0xff));
+    }
+    QByteArray header(44, '\0');
+    char *at = header.data();
+    std::memcpy(at, "RIFF", 4);
+    qToLittleEndian<quint32>(36 + promised, at + 4);
+    std::memcpy(at + 8, "WAVEfmt ", 8);
+    qToLittleEndian<quint32>(16, at + 16);
+    qToLittleEndian<quint16>(1, at + 20); // integer PCM
+    qToLittleEndian<quint16>(1, at + 22); // mono
+    qToLittleEndian<quint32>(rate, at + 24);
+    qToLittleEndian<quint32>(rate * 2, at + 28);
+    qToLittleEndian<quint16>(2, at + 32);
+    qToLittleEndian<quint16>(16, at + 34);
+    std::memcpy(at + 36, "data", 4);
+    qToLittleEndian<quint32>(promised, at + 40);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(header + samples) == 44 + samples.size();
+}
+
 // An output folder that cannot take a file, for one case, and what the case changed for it,
 // undone however the case ends.
 struct UnplaceableOutput
@@ -81,6 +113,39 @@ struct UnplaceableOutput
 class tst_EnhancerRowEnds : public EnhancerRowFixture
 {
     Q_OBJECT
+
+private:
+    // Exports the file in a row made of info: it is finished all the same, its file kept, and
+    // its row, its history entry, as made and as stored, and its Finished row say told.
+    void exportTellsDamage(const QString &path, const MediaInfo &info, const QString &told)
+    {
+        makeRow(path, info, audioFormat("WAV"));
+        QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
+
+        startExport();
+        QTRY_COMPARE_WITH_TIMEOUT(added.size(), 1, ExportTimeoutMs);
+        QTRY_COMPARE(m_row->rowState(), int(AbstractJob::Completed));
+        QVERIFY(QFile::exists(m_item->outputFilePath()));
+        const auto history = added.at(0).at(0).value<Database::ConvertHistoryItem>();
+        QCOMPARE(history.note, told);
+        // The stored entry tells the same, as the Finished list reads it after a restart.
+        const auto stored
+            = Database::instance()->convertHistory(Database::Enhancer, Database::WithoutThumbnails);
+        QVERIFY(!stored.isEmpty());
+        QCOMPARE(stored.first().id, history.id);
+        QCOMPARE(stored.first().note, told);
+        QCOMPARE(m_row->sourceDamage(), told);
+        const QLabel *rowSays = m_row->findChild<QLabel *>("sourceDamage");
+        QCOMPARE(rowSays->isVisible(), !told.isEmpty());
+        QCOMPARE(rowSays->text(), told);
+
+        FinishedListItemWidget entry;
+        entry.setHistoryItem(history);
+        entry.show();
+        const QLabel *entrySays = entry.findChild<QLabel *>("sourceDamage");
+        QCOMPARE(entrySays->isVisible(), !told.isEmpty());
+        QCOMPARE(entrySays->text(), told);
+    }
 
 private slots:
     void initTestCase()
@@ -145,24 +210,36 @@ private slots:
         QVERIFY(!m_row->isBusy());
     }
 
+    // The row names the cause; the tool's own words, with the file's name, are in its tooltip.
     void failsWithReason_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("cause");
+        const QString unreadable = "The source is damaged or holds no audio or video";
         QTest::newRow("not audio") << "garbage"
-                                   << "Invalid data found";
+                                   << "Invalid data found" << unreadable;
         QTest::newRow("truncated") << "truncated"
-                                   << "could not be read";
+                                   << "could not be read" << unreadable;
         QTest::newRow("vanished") << "vanished"
-                                  << "no longer exists";
+                                  << "no longer exists"
+                                  << "The source file no longer exists";
+        QTest::newRow("header only") << "header only"
+                                     << "could not be read"
+                                     << "Nothing could be read from the source";
     }
     void failsWithReason()
     {
         QFETCH(QString, kind);
         QFETCH(QString, reason);
+        QFETCH(QString, cause);
         QString path;
         MediaInfo info = m_sourceInfo;
-        if (kind == "garbage") {
+        if (kind == "header only") {
+            // Added whole, its samples gone by the time it is exported.
+            path = m_dir.filePath("emptied.wav");
+            QVERIFY(writeWave(path, 3.0, 0));
+        } else if (kind == "garbage") {
             path = m_dir.filePath("song.wav");
             QVERIFY(MediaFactory::makeGarbage(path));
         } else if (kind == "truncated") {
@@ -188,8 +265,12 @@ private slots:
         QVERIFY2(m_row->failureReason().contains(reason), qPrintable(m_row->failureReason()));
         QVERIFY(m_row->failureReason().contains(path));
         QVERIFY(!m_row->isBusy());
-        const QWidget *support = m_row->findChild<QWidget *>("contactSupportTeam");
+        const QLabel *support = m_row->findChild<QLabel *>("contactSupportTeam");
         QVERIFY(support->isVisible());
+        QCOMPARE(support->text(), cause);
+        const QStringList clipped
+            = testsupport::clippedTexts(m_row, testsupport::Wrapped::Measured);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
         QCOMPARE(support->toolTip(), m_row->failureReason());
         QVERIFY(m_row->findChild<QWidget *>("btnOpen")->isHidden());
         QCOMPARE(added.size(), 0);
@@ -211,11 +292,22 @@ private slots:
         QTest::newRow("noise in the middle")
             << "noise"
             << "The source is damaged: 00:03 of 00:04 could be read";
+        // It probes at what it holds; its header promises the whole.
+        QTest::newRow("WAV cut short of its header")
+            << "short wav"
+            << "The source is damaged: 00:02 of 00:04 could be read";
     }
     void damagedSourceIsTold()
     {
         QFETCH(QString, damage);
         QFETCH(QString, told);
+        if (damage == "short wav") {
+            const QString path = m_dir.filePath("short.wav");
+            QVERIFY(writeWave(path, 4.0, 2.0));
+            QCOMPARE(probed(path).format.duration, 2.0);
+            exportTellsDamage(path, probed(path), told);
+            return;
+        }
         const QString path = m_dir.filePath(damage + ".mp3");
         QVERIFY(MediaFactory::runFfmpeg(
             { "-f", "lavfi", "-i", "sine=frequency=440:duration=4:sample_rate=44100", "-c:a",
@@ -235,32 +327,7 @@ private slots:
             file.close();
         }
         QVERIFY(probed(path).format.duration > 4.0);
-        makeRow(path, info, audioFormat("WAV"));
-        QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
-
-        startExport();
-        QTRY_COMPARE_WITH_TIMEOUT(added.size(), 1, ExportTimeoutMs);
-        QTRY_COMPARE(m_row->rowState(), int(AbstractJob::Completed));
-        QVERIFY(QFile::exists(m_item->outputFilePath()));
-        const auto history = added.at(0).at(0).value<Database::ConvertHistoryItem>();
-        QCOMPARE(history.note, told);
-        // The stored entry tells the same, as the Finished list reads it after a restart.
-        const auto stored
-            = Database::instance()->convertHistory(Database::Enhancer, Database::WithoutThumbnails);
-        QVERIFY(!stored.isEmpty());
-        QCOMPARE(stored.first().id, history.id);
-        QCOMPARE(stored.first().note, told);
-        QCOMPARE(m_row->sourceDamage(), told);
-        const QLabel *rowSays = m_row->findChild<QLabel *>("sourceDamage");
-        QCOMPARE(rowSays->isVisible(), !told.isEmpty());
-        QCOMPARE(rowSays->text(), told);
-
-        FinishedListItemWidget entry;
-        entry.setHistoryItem(history);
-        entry.show();
-        const QLabel *entrySays = entry.findChild<QLabel *>("sourceDamage");
-        QCOMPARE(entrySays->isVisible(), !told.isEmpty());
-        QCOMPARE(entrySays->text(), told);
+        exportTellsDamage(path, info, told);
     }
 
     // An output folder that cannot take the finished file: the row names the cause in the

@@ -1,5 +1,5 @@
 #include "jobs/FfmpegJob.h"
-#include "tools/enhancer/JobFailureText.h"
+#include "jobs/JobFailureText.h"
 
 #include <QTranslator>
 #include <QtTest>
@@ -20,7 +20,16 @@ private slots:
         QTest::newRow("missing input")
             << "ffmpeg -i /in/a.wav /t/x.mp3\n/in/a.wav: No such file or directory\n"
                "Failed with exit code 1\n"
-            << "/in/a.wav: No such file or directory" << 0;
+            << "/in/a.wav: No such file or directory" << int(SourceGone);
+        // Said of another file, the words are no word on the source.
+        QTest::newRow("missing output folder")
+            << "ffmpeg -i /in/a.wav /gone/x.mp3\n/gone/x.mp3: No such file or directory\n"
+               "Failed with exit code 1\n"
+            << "/gone/x.mp3: No such file or directory" << 0;
+        QTest::newRow("no media in the input")
+            << "ffmpeg -i /in/a.wav /t/x.mp3\n[wav @ 0x5585] no 'data' tag found\n/in/a.wav: "
+               "Invalid data found when processing input\nFailed with exit code 1\n"
+            << "/in/a.wav: Invalid data found when processing input" << int(SourceUnreadable);
         QTest::newRow("full disk")
             << "ffmpeg -i /in/a.wav /t/x.mp3\nError writing trailer of /t/x.mp3: No space left on "
                "device\nsize=     200kB time=00:00:32.86\nError closing file /t/x.mp3: No space "
@@ -49,6 +58,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, cause);
         FfmpegJob job;
+        job.setArguments({ "-i", "/in/a.wav", "/t/x.mp3" });
         job.appendLog(log);
         QCOMPARE(jobFailureText(&job), text);
         QCOMPARE(jobFailureText(nullptr), QString());
@@ -65,6 +75,11 @@ private slots:
         QCOMPARE(failureCauseText(ENOSPC),
             QString("Auf dem Gerät ist kein Speicherplatz mehr verfügbar"));
         QCOMPARE(failureCauseText(EROFS), QString("Dateisystem ist nur lesbar"));
+        QCOMPARE(failureCauseText(SourceGone), QString("Die Quelldatei existiert nicht mehr"));
+        QCOMPARE(failureCauseText(SourceUnreadable),
+            QString("Die Quelle ist beschädigt oder enthält weder Audio noch Video"));
+        QCOMPARE(
+            failureCauseText(SourceEmpty), QString("Aus der Quelle konnte nichts gelesen werden"));
         QCOMPARE(failureCauseText(0), QString());
         QCOMPARE(failureCauseText(EIO), QString());
         QCoreApplication::removeTranslator(&german);

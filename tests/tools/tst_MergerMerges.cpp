@@ -231,8 +231,10 @@ private slots:
         mergeButton()->click();
         QVERIFY(states.isEmpty());
         QCOMPARE(MessageDialog::answeredTexts().size(), 1);
+        // The cause comes first.
         QVERIFY(MessageDialog::answeredTexts().first().startsWith(
-            "Failed to merge. Please contact us via email <u>"));
+            "The source file no longer exists<br><br>Failed to merge. Please contact us via "
+            "email <u>"));
         QCOMPARE(listOf(m_page)->count(), 2);
         QCOMPARE(mergeButton()->text(), QString("Start All"));
         QVERIFY(mergeButton()->isEnabled());

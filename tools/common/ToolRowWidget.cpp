@@ -7,6 +7,7 @@
 #include "jobs/FfmpegJob.h"
 #include "jobs/FittedStart.h"
 #include "jobs/IConvertRecord.h"
+#include "jobs/JobFailureText.h"
 #include "jobs/JobManager.h"
 #include "jobs/PostJobActions.h"
 #include "tools/common/ProgressBand.h"
@@ -145,8 +146,21 @@ bool ToolRowWidget::takeJobState(int jobId, AbstractJob::JobState jobState)
     if (jobId != m_jobId || jobState == m_state)
         return false;
     m_state = jobState;
+    if (jobState == AbstractJob::Failed)
+        takeJobFailure();
     updateStateView();
     return true;
+}
+
+void ToolRowWidget::takeJobFailure()
+{
+    m_failureCause = jobFailureCause(JobManager::instance()->job(m_jobId));
+}
+
+void ToolRowWidget::showFailureCause()
+{
+    if (m_controls.contactSupport && m_state == AbstractJob::Failed && m_failureCause != 0)
+        m_controls.contactSupport->setText(failureCauseText(m_failureCause));
 }
 
 void ToolRowWidget::stopOwnJob()

@@ -162,6 +162,11 @@ protected:
     }
     // Shows the output name in the name label, whole in its tool tip.
     void showOutputName(const QString &name);
+    // Called when the row's job fails, before the row shows it: takes why (m_failureCause).
+    virtual void takeJobFailure();
+    // The failed look names the cause, when it is known, in the contact-support label, in place
+    // of the form's own words.
+    void showFailureCause();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void enterEvent(QEvent *event) override;
@@ -170,6 +175,8 @@ protected:
     int m_jobId = -1;
     AbstractJob::JobState m_state = AbstractJob::Idle;
     QString m_outputName;
+    // Why the row's job failed, when it is a cause the user can set right (jobFailureCause).
+    int m_failureCause = 0;
 
 private:
     // The list whose viewport the row is in, if any.

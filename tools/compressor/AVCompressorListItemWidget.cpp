@@ -209,6 +209,8 @@ void AVCompressorListItemWidget::updateStateView()
         ui.widget_converting->hide();
         ui.widget_failed->show();
         ui.contactSupportTeam->show();
+        ui.contactSupportTeam->setToolTip(m_failureReason);
+        showFailureCause();
         break;
     }
 }

@@ -5,6 +5,7 @@
 #include "core/ui/IMainWindow.h"
 #include "formats/EncoderCapabilities.h"
 #include "formats/ui/AudioSettingDlg.h"
+#include "jobs/JobFailureText.h"
 #include "jobs/JobManager.h"
 #include "tools/converter/ConverterRowRules.h"
 #include "tools/converter/item/AVListEntry.h"
@@ -176,6 +177,7 @@ void AVToolRowWidget::showStatePanels()
     m_parts.finishedIcon->setVisible(m_state == AbstractJob::Completed);
     parts.contactSupport->setVisible(failed);
     parts.contactSupport->setToolTip(failed ? m_failureReason : QString());
+    showFailureCause();
     m_parts.idlePanel->setVisible(editable);
     m_parts.workingPanel->setVisible(busy);
     m_parts.endedPanel->setVisible(jobEnded());
@@ -207,6 +209,13 @@ void AVToolRowWidget::onJobStateChanged(int jobId, AbstractJob::JobState jobStat
     sendJobEndEvents({ "Converter_success", "Converter_failed", converterCountEvent }, size);
     if (jobState == AbstractJob::Completed)
         emit sItemFinished(this);
+}
+
+void AVToolRowWidget::takeJobFailure()
+{
+    ToolRowWidget::takeJobFailure();
+    if (m_failureReason.isEmpty())
+        m_failureReason = jobFailureText(JobManager::instance()->job(m_jobId));
 }
 
 void AVToolRowWidget::onBtnRemoveItemClicked()
@@ -401,6 +410,7 @@ void AVToolRowWidget::changeEvent(QEvent *event)
         return;
     }
     retranslate();
+    showFailureCause();
     if (!entry() || !hasOutputForm())
         return;
     m_parts.facts.resolution->setText(entry()->sourceResolutionText());

@@ -108,8 +108,9 @@ protected:
         int channels = 0;
     };
     virtual WrittenAudio writtenAudio(const AVOutputFormat &format) const;
-    // Called when the row's job fails, before the row shows it.
-    virtual void takeJobFailure() { }
+    // Takes the tool's own words for the tooltip and the support message as well, unless the
+    // row knew why before the job ran (a refusal).
+    void takeJobFailure() override;
     void setHoverButtonsVisible(bool hovered) override;
     // The form's own texts in the new language; the base puts the entry's texts back over them.
     virtual void retranslate() = 0;

@@ -6,13 +6,13 @@
 #include "core/StoragePath.h"
 #include "core/ui/Picture.h"
 #include "formats/AudioFit.h"
+#include "jobs/JobFailureText.h"
 #include "jobs/JobManager.h"
 #include "jobs/PostJobActions.h"
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
 #include "tools/enhancer/AudioEnhancementRun.h"
 #include "tools/enhancer/AudioEnhancerSettingBase.h"
 #include "tools/enhancer/EnhancerExportPlan.h"
-#include "tools/enhancer/JobFailureText.h"
 
 #include <QFileInfo>
 #include <QTimer>
@@ -217,10 +217,9 @@ void AVEnhancerListItemWidget::showFailureText()
 
 void AVEnhancerListItemWidget::takeJobFailure()
 {
-    const AbstractJob *job = JobManager::instance()->job(m_jobId);
-    const QString detail = jobFailureText(job);
+    ToolRowWidget::takeJobFailure();
+    const QString detail = jobFailureText(JobManager::instance()->job(m_jobId));
     m_failureReason = detail.isEmpty() ? tr("The enhanced audio could not be converted.") : detail;
-    m_failureCause = jobFailureCause(job);
 }
 
 void AVEnhancerListItemWidget::onJobStateChanged(int jobId, AbstractJob::JobState jobState)
@@ -292,7 +291,7 @@ void AVEnhancerListItemWidget::onRunFinished(AudioEnhancementRun *run, bool ok)
             const int encoder = m_jobId;
             m_jobId = -1;
             JobManager::instance()->cancelJob(encoder);
-            onExportFailed(run->failureReason());
+            onExportFailed(run->failureReason(), run->failureCause());
             emit sEnhancerFinish(false);
             return;
         }
@@ -305,7 +304,7 @@ void AVEnhancerListItemWidget::onRunFinished(AudioEnhancementRun *run, bool ok)
         return;
     }
     if (!ok) {
-        onExportFailed(run->failureReason());
+        onExportFailed(run->failureReason(), run->failureCause());
         emit sEnhancerFinish(false);
         return;
     }
@@ -366,13 +365,14 @@ void AVEnhancerListItemWidget::onCommitConverter(QString path)
     startConversion();
 }
 
-void AVEnhancerListItemWidget::onExportFailed(const QString &reason)
+void AVEnhancerListItemWidget::onExportFailed(const QString &reason, int cause)
 {
     m_enhancing = false;
     // A final job under way (from the dialog's own Export) or a cancel decides the look.
     if (!m_item || m_state == AbstractJob::Stopped || isBusy())
         return;
     m_failureReason = reason;
+    m_failureCause = cause;
     m_state = AbstractJob::Failed;
     updateStateView();
 }

@@ -105,7 +105,8 @@ private:
     void releaseEnhancerSetting();
     // Stops the row's own run and removes the files its runs made.
     void dropRuns();
-    void onExportFailed(const QString &reason);
+    // cause: why, when the user can set it right (jobFailureCause); 0 when not known.
+    void onExportFailed(const QString &reason, int cause);
     void onExportProgress(int mode, bool levelling, int step, double done);
     void onExportStarted();
     // The busy look of an export that has just started.
@@ -127,8 +128,6 @@ private:
     QPointer<AudioEnhancementRun> m_run;
     QStringList m_workPaths;
     QString m_progressText;
-    // Why the last export failed, when it is a cause the user can set right (jobFailureCause).
-    int m_failureCause = 0;
     bool m_enhancing = false;
     EnhancementProgress m_progress;
     // The base's texts, listed for extraction into this row's context.

@@ -3,6 +3,7 @@
 #include "core/StoragePath.h"
 #include "jobs/EnhancerMode.h"
 #include "jobs/FfmpegJob.h"
+#include "jobs/JobFailureText.h"
 #include "jobs/JobManager.h"
 #include "jobs/ListeningCopy.h"
 #include "jobs/LoudnorMmode.h"
@@ -12,7 +13,6 @@
 #include "platform/NamedPipe.h"
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
 #include "tools/enhancer/EnhancementProgress.h"
-#include "tools/enhancer/JobFailureText.h"
 
 #include <QDebug>
 #include <QFile>
@@ -120,7 +120,7 @@ void AudioEnhancementRun::start()
 {
     if (!QFileInfo::exists(m_sourcePath)) {
         const QString reason = tr("The file %1 no longer exists.").arg(m_sourcePath);
-        QTimer::singleShot(0, this, [this, reason] { finish(false, reason); });
+        QTimer::singleShot(0, this, [this, reason] { finish(false, reason, SourceGone); });
         return;
     }
     if (isListeningCopy(m_workPath)) {
@@ -243,11 +243,16 @@ void AudioEnhancementRun::startLoudness()
 void AudioEnhancementRun::onRunState(int state)
 {
     if (state != 1) {
-        finish(false, extractionError());
+        finish(false, extractionError(), extractionCause());
         return;
     }
     if (!hasAudio(enhancedPath())) {
-        finish(false, tr("The enhanced audio is empty."));
+        // Nothing to enhance was read: the source holds no samples.
+        const int cause = extractionCause();
+        finish(false,
+            cause == SourceEmpty ? tr("The audio could not be read from %1.").arg(m_sourcePath)
+                                 : tr("The enhanced audio is empty."),
+            cause);
         return;
     }
     if (m_encoderFeed && m_autoVolume) {
@@ -276,12 +281,13 @@ void AudioEnhancementRun::onLoudnessFinished(bool ok)
     finish(false, tr("The volume could not be levelled."));
 }
 
-void AudioEnhancementRun::finish(bool ok, const QString &reason)
+void AudioEnhancementRun::finish(bool ok, const QString &reason, int cause)
 {
     if (m_finished)
         return;
     m_finished = true;
     m_failureReason = reason;
+    m_failureCause = cause;
     if (!ok)
         qWarning().noquote() << "enhancement of" << m_sourcePath << "failed:" << reason;
     emit sFinished(ok);
@@ -300,6 +306,17 @@ QString AudioEnhancementRun::extractionError() const
     const QString detail = jobFailureText(JobManager::instance()->job(driver->jobId()));
     return detail.isEmpty() ? tr("The audio could not be read from %1.").arg(m_sourcePath)
                             : tr("The audio could not be read: %1").arg(detail);
+}
+
+int AudioEnhancementRun::extractionCause() const
+{
+    const AbstractJob *extraction
+        = m_thread ? JobManager::instance()->job(m_thread->driver()->jobId()) : nullptr;
+    if (!extraction)
+        return 0;
+    if (extraction->jobState() == AbstractJob::Failed)
+        return jobFailureCause(extraction);
+    return jobReadNothing(extraction) ? SourceEmpty : 0;
 }
 
 QString AudioEnhancementRun::newWorkPath(int mode)

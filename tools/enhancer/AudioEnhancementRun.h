@@ -59,6 +59,8 @@ public:
     // Whether the loudness pass ran (and so whether the run ends with the loudness report).
     bool loudnessRan() const { return m_loudnessRan; }
     QString failureReason() const { return m_failureReason; }
+    // Why, when it is a cause the user can set right (jobFailureCause); 0 when not known.
+    int failureCause() const { return m_failureCause; }
     // How many decoding errors the extraction of the source reported; below 0 until it has
     // ended well (and always for a loudness pass alone).
     int decodeErrors() const { return m_decodeErrors; }
@@ -97,8 +99,10 @@ signals:
 private:
     void onRunState(int state);
     void onLoudnessFinished(bool ok);
-    void finish(bool ok, const QString &reason = QString());
+    void finish(bool ok, const QString &reason = QString(), int cause = 0);
     QString extractionError() const;
+    // Why the source could not be extracted, when the user can set it right (jobFailureCause).
+    int extractionCause() const;
 
     // The preview as a listening copy, on a thread of its own.
     void startListeningCopy();
@@ -124,5 +128,6 @@ private:
     QString m_feedPath;
     bool m_finished = false;
     QString m_failureReason;
+    int m_failureCause = 0;
     int m_decodeErrors = -1;
 };

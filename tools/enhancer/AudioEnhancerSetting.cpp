@@ -402,7 +402,7 @@ void AudioEnhancerSetting::onRunFinished(AudioEnhancementRun *run, bool ok)
     if (!ok) {
         // The row hears of its own export's end before the general report.
         if (!run->previewOnly())
-            emit sExportFailed(run->failureReason());
+            emit sExportFailed(run->failureReason(), run->failureCause());
         emit sEnhancerFinish(false);
         if (run->previewOnly() && current) {
             // Nothing will come from the page for this run: unlock the dialog, and have the

@@ -45,8 +45,9 @@ signals:
     void sCommitConverter(QString path);
     void sUpdateAllSetting();
     void sEnhancerFinish(bool suc);
-    // A run that was to hand its file to the row ended without one; reason says why.
-    void sExportFailed(QString reason);
+    // A run that was to hand its file to the row ended without one; reason says why, and cause
+    // names it when the user can set it right (AudioEnhancementRun::failureCause).
+    void sExportFailed(QString reason, int cause);
     // A run that is to hand its file to the row has started.
     void sExportStarted();
     // A run that is to hand its file to the row has moved on: fraction (0 to 1) of its step

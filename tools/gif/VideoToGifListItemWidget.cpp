@@ -145,6 +145,9 @@ void VideoToGifListItemWidget::updateStateView()
     m_ui->widget_finished->setVisible(ended);
     // A finished GIF shows no failure link; its row leaves the list at once.
     m_ui->contactSupportTeam->setVisible(m_state == AbstractJob::Failed);
+    m_ui->contactSupportTeam->setToolTip(
+        m_state == AbstractJob::Failed ? m_failureReason : QString());
+    showFailureCause();
     if (m_state == AbstractJob::Completed)
         emit finished(this);
 }
@@ -167,6 +170,8 @@ void VideoToGifListItemWidget::onJobStateChanged(int jobId, AbstractJob::JobStat
     if (jobId != m_jobId)
         return;
     m_state = jobState;
+    if (jobState == AbstractJob::Failed)
+        takeJobFailure();
     if (jobState == AbstractJob::Completed)
         GAnalytics::instance()->sendEvent(QStringLiteral("G_export_files"));
     updateStateView();

@@ -8,6 +8,7 @@
 #include "core/UrlConfig.h"
 #include "core/ui/IMainWindow.h"
 #include "jobs/ImageConvertJob.h"
+#include "jobs/JobFailureText.h"
 #include "jobs/JobManager.h"
 #include "jobs/PostJobActions.h"
 #include "media/SupportedFormats.h"
@@ -221,6 +222,7 @@ void ImageConverterListItemWidget::onJobStateChanged(int jobId, AbstractJob::Job
         emit sItemFinished(this);
     } else if (jobState == AbstractJob::Failed) {
         GAnalytics::instance()->sendEvent(QStringLiteral("Export Failed"));
+        takeJobFailure();
         updateStateView();
     }
 }
@@ -248,7 +250,10 @@ void ImageConverterListItemWidget::updateStateView()
     if (failed) {
         ui.button_open->hide();
         ui.label_contact_support_team->show();
+        showFailureCause();
     }
+    ui.label_contact_support_team->setToolTip(
+        failed ? jobFailureText(JobManager::instance()->job(m_jobId)) : QString());
 }
 
 IConvertRecord *ImageConverterListItemWidget::convertRecord() const
@@ -276,8 +281,9 @@ void ImageConverterListItemWidget::setHoverButtonsVisible(bool visible)
 
 void ImageConverterListItemWidget::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
-    else
+        showFailureCause();
+    } else
         QWidget::changeEvent(event);
 }

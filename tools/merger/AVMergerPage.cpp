@@ -10,6 +10,7 @@
 #include "formats/ui/OutputFormatDialog.h"
 #include "jobs/FfmpegJob.h"
 #include "jobs/FittedStart.h"
+#include "jobs/JobFailureText.h"
 #include "jobs/JobManager.h"
 #include "jobs/MergeArguments.h"
 #include "jobs/PostJobActions.h"
@@ -217,7 +218,7 @@ void AVMergerPage::startMerge()
         // success, which would present a part of the list as the whole.
         if (!QFileInfo::exists(path)) {
             qWarning() << "merge: a listed file is gone:" << path;
-            showMergeFailure();
+            showMergeFailure(SourceGone);
             return;
         }
         totalMs += item->duration() * 1000;
@@ -339,16 +340,18 @@ void AVMergerPage::onMergeStateChanged(int jobId, AbstractJob::JobState jobState
         for (AVMergerListItemWidget *row : merged)
             row->hideProgress();
         updateUI();
-        showMergeFailure();
+        showMergeFailure(jobFailureCause(JobManager::instance()->job(jobId)));
     }
     updateUI();
 }
 
-void AVMergerPage::showMergeFailure()
+void AVMergerPage::showMergeFailure(int cause)
 {
     const QString address = UrlConfig::instance()->getSupportEmail().toHtmlEscaped();
-    const QString text = tr("Failed to merge. Please contact us via email ")
+    QString text = tr("Failed to merge. Please contact us via email ")
         + QStringLiteral("<u>%1</u>").arg(address);
+    if (cause != 0)
+        text.prepend(failureCauseText(cause).toHtmlEscaped() + QStringLiteral("<br><br>"));
     MessageDialog::showMessageWithLink(
         text, QUrl(UrlConfig::instance()->getEmailClientUrl()), window());
 }

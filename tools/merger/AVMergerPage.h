@@ -43,7 +43,8 @@ protected:
 
 private:
     void startMerge();
-    void showMergeFailure();
+    // cause: why, when the user can set it right (jobFailureCause); 0 when not known.
+    void showMergeFailure(int cause = 0);
     void removeListFile();
     QList<AVMergerListItemWidget *> rows() const;
     // The rows the running or last merge took; rows added during a merge are not among them.
