@@ -232,6 +232,7 @@ void ToolRowWidget::stretchProgressBand(QWidget *band, const QWidget *thumbnail,
 QWidget *ToolRowWidget::addProgressBand()
 {
     auto *band = new QWidget(this);
+    band->setObjectName(QStringLiteral("progressBand"));
     band->setStyleSheet(QStringLiteral("background-color: #F2E5FF"));
     band->hide();
     return band;
