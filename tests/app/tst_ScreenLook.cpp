@@ -84,6 +84,39 @@ private:
         screen(global).save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
 
+    // A compositing manager on the test's screen while the object lives; the program sees it
+    // start and, once it is gone, stop.
+    class CompositorRun
+    {
+    public:
+        ~CompositorRun()
+        {
+            if (m_process.state() == QProcess::NotRunning)
+                return;
+            m_process.terminate();
+            m_process.waitForFinished();
+            QTRY_VERIFY_WITH_TIMEOUT(!active(), 5000);
+        }
+        // False when xcompmgr is not installed.
+        bool start()
+        {
+            if (QStandardPaths::findExecutable("xcompmgr").isEmpty())
+                return false;
+            m_process.start(QStringLiteral("xcompmgr"), QStringList());
+            if (!m_process.waitForStarted())
+                return false;
+            return QTest::qWaitFor(active, 5000);
+        }
+
+    private:
+        static bool active()
+        {
+            platform::Compositor::instance()->refresh();
+            return platform::Compositor::instance()->isActive();
+        }
+        QProcess m_process;
+    };
+
     QWidget *page() const { return m_window->findChild<QWidget *>("audioEnhancerPage"); }
     QListWidget *list() const { return page()->findChild<QListWidget *>("enhancerListWidget"); }
     QWidget *row(int i) const { return list()->itemWidget(list()->item(i)); }
@@ -289,7 +322,10 @@ private slots:
         settle();
         QStringList clipped = testsupport::clippedTexts(row(0), testsupport::Wrapped::Measured);
         QTest::mouseClick(row(0)->findChild<QPushButton *>("btnConvert"), Qt::LeftButton);
-        QTest::qWait(800);
+        // Under way, its figure and band shown.
+        auto *band = row(0)->findChild<QWidget *>("progressBand");
+        QVERIFY(band);
+        QTRY_VERIFY_WITH_TIMEOUT(band->isVisible() && band->width() > 0, 30000);
         clipped << testsupport::clippedTexts(row(0), testsupport::Wrapped::Measured);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
     }
@@ -322,50 +358,110 @@ private slots:
     }
 
     // A row that the user selects, whose audio pop-up is open or that exports shows its card and
-    // nothing more: no dark frame squares its round corners off, no line runs under it.
+    // nothing more, on the screen as the user sees it, with and without a compositing manager: no
+    // dark frame squares its round corners off, no line runs across the list under it (without a
+    // compositor a gap in the window shows black, with one what lies behind the window), and the
+    // pop-up ends in its own light border.
     void aRowDrawsNothingBeyondItsCard_data()
     {
         QTest::addColumn<QString>("action");
-        QTest::newRow("selected") << "select";
-        QTest::newRow("pop-up open") << "btnAudio";
-        QTest::newRow("exporting") << "btnConvert";
+        QTest::addColumn<bool>("composited");
+        for (const bool composited : { false, true }) {
+            const char *screen = composited ? "composited" : "plain";
+            QTest::addRow("selected, %s", screen) << "select" << composited;
+            QTest::addRow("pop-up open, %s", screen) << "btnAudio" << composited;
+            QTest::addRow("exporting, %s", screen) << "btnConvert" << composited;
+        }
     }
 
     void aRowDrawsNothingBeyondItsCard()
     {
         QFETCH(QString, action);
+        QFETCH(bool, composited);
+        CompositorRun compositor;
+        if (composited && !compositor.start())
+            QSKIP("xcompmgr is not installed");
+        if (!composited && platform::Compositor::instance()->isActive())
+            QSKIP("a compositing manager runs on this screen");
         addRows();
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window));
         QListWidget *view = list();
+        QWidget *viewport = view->viewport();
+        const QRect card = view->visualItemRect(view->item(0)).adjusted(16, 0, -16, 0);
+        const QRect nextCard = view->visualItemRect(view->item(1)).adjusted(16, 0, -16, 0);
+        const auto onScreen = [viewport] {
+            return screen(QRect(viewport->mapToGlobal(QPoint(0, 0)), viewport->size()));
+        };
         // A press where the row has no control of its own selects it, as the list takes it.
         if (action == QLatin1String("select"))
             QTest::mouseClick(row(0), Qt::LeftButton, Qt::NoModifier, QPoint(20, 4));
         else
             QTest::mouseClick(row(0)->findChild<QPushButton *>(action), Qt::LeftButton);
-        QTest::qWait(300);
-        if (action == QLatin1String("select"))
+
+        // The state first, then the screen showing it: its own colour where it shows.
+        QRect popUp;
+        QPoint shows;
+        QColor colour;
+        if (action == QLatin1String("select")) {
             QTRY_VERIFY(view->item(0)->isSelected() && view->hasFocus());
-        const QImage picture = view->viewport()->grab().toImage();
-        keep(QRect(view->viewport()->mapToGlobal(QPoint(0, 0)), view->viewport()->size()),
-            QStringLiteral("row_%1").arg(action));
+            shows = QPoint(card.center().x(), card.bottom());
+            colour = QColor(0xBD, 0x7D, 0xFF);
+        } else if (action == QLatin1String("btnAudio")) {
+            QTRY_VERIFY(openMenu());
+            QMenu *menu = openMenu();
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            popUp = QRect(viewport->mapFromGlobal(menu->pos()), menu->size());
+            // The pop-up's white over the next row's card.
+            shows = QPoint(popUp.left() + 8, nextCard.top() + 8);
+            QVERIFY(popUp.contains(shows));
+            colour = Qt::white;
+        } else {
+            // The band grows once the export has done a first part of its work.
+            auto *band = row(0)->findChild<QWidget *>("progressBand");
+            QVERIFY(band);
+            QTRY_VERIFY_WITH_TIMEOUT(band->isVisible() && band->width() > 0, 30000);
+            shows = band->mapTo(viewport, QPoint(0, band->height() / 2));
+            colour = QColor(0xF2, 0xE5, 0xFF);
+        }
+        QImage picture;
+        QTRY_COMPARE((picture = onScreen()).pixelColor(shows), colour);
+        keep(QRect(viewport->mapToGlobal(QPoint(0, 0)), viewport->size()),
+            QStringLiteral("row_%1_%2").arg(action, composited ? "composited" : "plain"));
         if (QMenu *open = openMenu())
             open->close();
-        const QRect card = view->visualItemRect(view->item(0)).adjusted(16, 0, -16, 0);
+
+        // Between the two cards the list shows its own background across the rows' width, as it
+        // does below the last one, except where the pop-up lies over it.
+        const QRect across = view->visualItemRect(view->item(0));
+        const QColor background = picture.pixelColor(viewport->width() / 2, nextCard.bottom() + 20);
+        QStringList stray;
+        for (int y = card.bottom() + 1; y < nextCard.top(); ++y) {
+            for (int x = across.left(); x <= across.right(); ++x) {
+                if (!popUp.contains(x, y) && picture.pixelColor(x, y) != background) {
+                    stray << QString("%1 at %2,%3")
+                                 .arg(picture.pixelColor(x, y).name())
+                                 .arg(x)
+                                 .arg(y);
+                    break;
+                }
+            }
+        }
+        QVERIFY2(stray.isEmpty(), qPrintable(stray.join(", ")));
         const auto dark = [&picture](const QPoint &p) {
             const QColor c = picture.pixelColor(p);
             return c.red() + c.green() + c.blue() < 3 * 150;
         };
-        // The card's edge and its round corners keep their own colours: nothing dark is drawn
-        // along the bottom edge, nor squares the corners off.
-        for (int y = card.bottom() - 3; y <= card.bottom() + 3; ++y) {
-            const QPoint p(card.center().x(), y);
-            QVERIFY2(!dark(p), qPrintable(QString("dark at %1,%2").arg(p.x()).arg(p.y())));
-        }
+        // The card's round corners keep their own colours: nothing dark squares them off.
         for (int k = 0; k < 4; ++k) {
             for (const QPoint &p : { card.topLeft() + QPoint(k, k), card.topRight() + QPoint(-k, k),
                      card.bottomLeft() + QPoint(k, -k), card.bottomRight() + QPoint(-k, -k) })
                 QVERIFY2(!dark(p), qPrintable(QString("dark at %1,%2").arg(p.x()).arg(p.y())));
+        }
+        // The pop-up's bottom edge is its light border, but for its round corners.
+        for (int x = popUp.left() + 4; popUp.isValid() && x <= popUp.right() - 4; ++x) {
+            const QPoint p(x, popUp.bottom());
+            QVERIFY2(!dark(p), qPrintable(QString("dark at %1,%2").arg(p.x()).arg(p.y())));
         }
     }
 
@@ -379,17 +475,10 @@ private slots:
 
     void screenWithCompositor()
     {
-        if (QStandardPaths::findExecutable("xcompmgr").isEmpty())
+        CompositorRun compositor;
+        if (!compositor.start())
             QSKIP("xcompmgr is not installed");
-        QProcess compositor;
-        compositor.start(QStringLiteral("xcompmgr"), QStringList());
-        QVERIFY(compositor.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT((platform::Compositor::instance()->refresh(),
-                                     platform::Compositor::instance()->isActive()),
-            5000);
         takePictures(QStringLiteral("composited"));
-        compositor.terminate();
-        compositor.waitForFinished();
     }
 };
 

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -176,6 +177,86 @@ private slots:
         FileDialogs::setNextOpenFiles({});
         button(m_page, "btnAddFiles")->click();
         QCOMPARE(list()->count(), files.size());
+    }
+
+    void rowsShowTheirButtonsInAListThatScrolls_data()
+    {
+        QTest::addColumn<PageMaker>("make");
+        QTest::addColumn<QStringList>("files");
+        // The buttons every row of the page shows before it starts.
+        QTest::addColumn<QStringList>("buttons");
+        const QHash<QByteArray, QStringList> buttons {
+            { "converter", { "btnOutputFormat", "btnConvert" } },
+            { "compressor", { "btnSettings", "btnConvert" } },
+            { "trimmer", { "btnConvert" } },
+            // The merger's move buttons follow a row's place in the list.
+            { "merger", {} },
+            { "video to gif", { "btnConvert" } },
+            { "image converter", { "button_convert" } },
+            { "enhancer", { "btnOutputFormat", "btnConvert" } },
+        };
+        for (const Page &page : pages())
+            QTest::newRow(page.name) << page.make << page.files << buttons.value(page.name);
+    }
+
+    // Rows picked a few at a time fill the list past its height; wherever it is scrolled, each
+    // row lies within the list's width with the buttons it shows.
+    void rowsShowTheirButtonsInAListThatScrolls()
+    {
+        QFETCH(PageMaker, make);
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, buttons);
+        // Narrower than the rows' designed width, as a tool page is in the main window.
+        QVERIFY(openPage(make, QSize(900, 600)));
+        for (int picked : { 3, 2 }) {
+            QStringList some;
+            for (int i = 0; i < picked; ++i)
+                some << files.at(i % files.size());
+            const int before = list()->count();
+            FileDialogs::setNextOpenFiles(some);
+            button(m_page, "btnAddFiles")->click();
+            QVERIFY(waitForParsing(before + picked));
+        }
+        QCOMPARE(list()->count(), 5);
+        QScrollBar *bar = list()->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0 && bar->value() == bar->maximum());
+
+        QWidget *view = list()->viewport();
+        const auto rowLiesInView = [view, &buttons](QWidget *row) {
+            QStringList outside;
+            for (const QString &name : buttons) {
+                auto *expected = row->findChild<QAbstractButton *>(name);
+                if (!expected || !expected->isVisible())
+                    outside << name + " (not shown)";
+            }
+            if (row->x() < 0 || row->geometry().right() > view->width() - 1)
+                outside << QString("the row at %1..%2 of %3 px")
+                               .arg(row->x())
+                               .arg(row->geometry().right())
+                               .arg(view->width());
+            for (QAbstractButton *shown : row->findChildren<QAbstractButton *>()) {
+                if (!shown->isVisible())
+                    continue;
+                const QRect where(shown->mapTo(view, QPoint(0, 0)), shown->size());
+                if (where.x() < 0 || where.right() > view->width() - 1)
+                    outside << shown->objectName();
+            }
+            return outside.join(", ");
+        };
+        // The rows the list was scrolled to, then each row brought into view in turn.
+        for (int order = -1; order < list()->count(); ++order) {
+            if (order >= 0)
+                list()->scrollToItem(list()->item(order));
+            for (int i = 0; i < list()->count(); ++i) {
+                QWidget *row = list()->itemWidget(list()->item(i));
+                if (!list()->visualItemRect(list()->item(i)).intersects(view->rect()))
+                    continue;
+                QTRY_VERIFY(row->isVisible());
+                const QString outside = rowLiesInView(row);
+                QVERIFY2(outside.isEmpty(),
+                    qPrintable(QString("row %1: %2 beyond the list").arg(i + 1).arg(outside)));
+            }
+        }
     }
 
     void folders_data()

@@ -66,8 +66,13 @@ void ToolRowWidget::setVisible(bool visible)
     m_showHeld = false;
     if (visible && !m_shownOnce) {
         m_shownOnce = true;
-        // What the row makes here is polished with the rest of it below.
+        // What the row makes here is polished with the rest of it below. A form made now resizes
+        // the row to its designed size; the row keeps the place its list gave it, which the list
+        // does not give again before it next lays out.
+        const QRect placed = geometry();
         prepareFirstShow();
+        if (geometry() != placed)
+            setGeometry(placed);
     }
     if (visible && m_polishHold)
         std::exchange(m_polishHold, nullptr)->end();
@@ -241,6 +246,7 @@ void ToolRowWidget::stretchProgressBand(QWidget *band, const QWidget *thumbnail,
 QWidget *ToolRowWidget::addProgressBand()
 {
     auto *band = new QWidget(this);
+    band->setObjectName(QStringLiteral("progressBand"));
     band->setStyleSheet(QStringLiteral("background-color: #F2E5FF"));
     band->hide();
     return band;
