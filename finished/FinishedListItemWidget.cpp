@@ -8,6 +8,7 @@
 #include "ui_FinishedListItemWidget.h"
 #include "widgets/DesktopOpen.h"
 #include "widgets/MessageDialog.h"
+#include "widgets/PressElsewhereEndsEdit.h"
 #include "widgets/StdDeleteFileQuestionDialog.h"
 
 #include <QContextMenuEvent>
@@ -65,6 +66,7 @@ FinishedListItemWidget::FinishedListItemWidget(QWidget *parent)
         m_ui->btnRename, &QPushButton::clicked, this, &FinishedListItemWidget::onBtnRenameClicked);
     connect(m_ui->lineEditRename, &QLineEdit::editingFinished, this,
         &FinishedListItemWidget::onRenameDone);
+    PressElsewhereEndsEdit::install(m_ui->lineEditRename);
     connect(m_ui->btnOpenFileLocation, &QPushButton::clicked, this,
         &FinishedListItemWidget::onOpenOutputFile);
     connect(m_ui->btnShowMenu, &QPushButton::clicked, this,

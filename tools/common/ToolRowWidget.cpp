@@ -14,6 +14,7 @@
 #include "widgets/DesktopOpen.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/PolishHold.h"
+#include "widgets/PressElsewhereEndsEdit.h"
 #include "widgets/StdLabel.h"
 
 #include <QAbstractButton>
@@ -114,9 +115,11 @@ void ToolRowWidget::wireControls(const Controls &controls)
         connect(controls.rename, click, this, &ToolRowWidget::onBtnRenameClicked);
         controls.rename->installEventFilter(this);
     }
-    if (controls.renameBox)
+    if (controls.renameBox) {
         connect(controls.renameBox, &QLineEdit::editingFinished, this,
             &ToolRowWidget::onRenameOutputFile);
+        PressElsewhereEndsEdit::install(controls.renameBox);
+    }
     if (controls.contactSupport)
         connect(controls.contactSupport, &StdLabel::sClicked, this,
             &ToolRowWidget::onContactSupportTeamClicked);
