@@ -109,7 +109,7 @@ void FinishedListItemWidget::setHistoryItem(const Database::ConvertHistoryItem &
     showSecondFactTip();
 
     m_ui->sourceDamage->setText(item.note);
-    m_ui->sourceDamage->setToolTip(item.note);
+    m_ui->sourceDamage->setToolTip(plainToolTip(item.note));
     m_ui->sourceDamage->setVisible(!item.note.isEmpty());
 
     if (isPictureType())
@@ -162,7 +162,7 @@ void FinishedListItemWidget::setDestPath(const QString &path)
     const QString baseName = QFileInfo(path).completeBaseName();
     m_ui->lblFileName->setText(
         elideTextRight(baseName, m_ui->lblFileName->font(), width() - kNameReservedWidth));
-    m_ui->lblFileName->setToolTip(baseName);
+    m_ui->lblFileName->setToolTip(plainToolTip(baseName));
     m_destPath = path;
 }
 

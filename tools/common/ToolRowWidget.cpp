@@ -95,6 +95,9 @@ void ToolRowWidget::followJobReports()
 void ToolRowWidget::wireControls(const Controls &controls)
 {
     m_controls = controls;
+    // The name is the file's or the one the user typed: never markup.
+    if (controls.name)
+        controls.name->setTextFormat(Qt::PlainText);
     for (QWidget *part : std::initializer_list<QWidget *> {
              controls.renameBox, controls.play, controls.contactSupport }) {
         if (part)
@@ -293,7 +296,7 @@ void ToolRowWidget::showOutputName(const QString &name)
         return;
     label->setText(
         m_controls.elideName ? elideTextRight(name, label->font(), label->width()) : name);
-    label->setToolTip(name);
+    label->setToolTip(plainToolTip(name));
 }
 
 bool ToolRowWidget::eventFilter(QObject *watched, QEvent *event)
