@@ -2,8 +2,45 @@
 
 #include "core/TextUtils.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
+
+namespace {
+
+// Holds a label's whole text and cuts it again to each new width of the label.
+class ElidedFollower : public QObject
+{
+public:
+    explicit ElidedFollower(QLabel *label)
+        : QObject(label)
+        , m_label(label)
+    {
+        label->installEventFilter(this);
+    }
+
+    void show(const QString &text, Qt::TextElideMode mode)
+    {
+        m_text = text;
+        m_mode = mode;
+        LabelText::showElided(m_label, m_text, m_mode);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_label && event->type() == QEvent::Resize)
+            LabelText::showElided(m_label, m_text, m_mode);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLabel *m_label;
+    QString m_text;
+    Qt::TextElideMode m_mode = Qt::ElideRight;
+};
+
+} // namespace
 
 void LabelText::showElided(QLabel *label, const QString &text, Qt::TextElideMode mode, int width)
 {
@@ -15,4 +52,12 @@ void LabelText::showElided(QLabel *label, const QString &text, Qt::TextElideMode
     label->setTextFormat(Qt::PlainText);
     label->setText(shown);
     label->setToolTip(shown == text ? QString() : plainToolTip(text));
+}
+
+void LabelText::keepElided(QLabel *label, const QString &text, Qt::TextElideMode mode)
+{
+    auto *follower = label->findChild<ElidedFollower *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!follower)
+        follower = new ElidedFollower(label);
+    follower->show(text, mode);
 }

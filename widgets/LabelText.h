@@ -13,4 +13,8 @@ namespace LabelText {
 void showElided(
     QLabel *label, const QString &text, Qt::TextElideMode mode = Qt::ElideRight, int width = -1);
 
+// As showElided in the label's own room, now and again whenever the label's width changes, for a
+// label whose layout gives it the room the row or window has.
+void keepElided(QLabel *label, const QString &text, Qt::TextElideMode mode = Qt::ElideRight);
+
 } // namespace LabelText

@@ -8,6 +8,7 @@
 #include "media/intake/AddFileDialog.h"
 #include "media/intake/AddFileFailedDialog.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/TextsFit.h"
 #include "tools/enhancer/AVEnhancerListItemWidget.h"
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
 #include "tools/image/ImageConverterListItemWidget.h"
@@ -78,11 +79,85 @@ class tst_PlainNames : public QObject
 private:
     QTemporaryDir m_dir;
 
+    void build(const QString &widget, const QString &baseName, QListWidget *list,
+        std::unique_ptr<QWidget> &alone);
+
 private slots:
     void initTestCase() { testsupport::applyGlobalStyleSheet(); }
     void namesAndNotesShowAsTheyAre_data();
     void namesAndNotesShowAsTheyAre();
+    void longNamesEndInAnEllipsisWithTheirTip_data();
+    void longNamesEndInAnEllipsisWithTheirTip();
 };
+
+// The widget of the given kind showing the file baseName.mp4: a row in list, or a window of its
+// own in alone.
+void tst_PlainNames::build(const QString &widget, const QString &baseName, QListWidget *list,
+    std::unique_ptr<QWidget> &alone)
+{
+    const QString path = m_dir.filePath(baseName + QStringLiteral(".mp4"));
+    const MediaInfo media = convertertest::mediaOf(320, 240);
+
+    if (widget == "finished") {
+        auto row = std::make_unique<FinishedListItemWidget>();
+        row->resize(1000, 116);
+        Database::ConvertHistoryItem item;
+        item.dest_path = path;
+        item.convert_type = Database::Convert;
+        item.resolution = QStringLiteral("320*240");
+        item.note = kNote;
+        row->setHistoryItem(item);
+        alone = std::move(row);
+    } else if (widget == "enhancer") {
+        auto *item = new AVEnhancerListWidgetItem(Database::Enhancer);
+        item->setSizeHint(QSize(1000, 116));
+        item->setFilePath(path);
+        item->setMediaInfo(media);
+        list->addItem(item);
+        auto *row = new AVEnhancerListItemWidget(list);
+        row->setListWidgetItem(item);
+        row->updateStateView();
+        list->setItemWidget(item, row);
+    } else if (widget == "converter") {
+        convertertest::addRow(*list, path, media);
+    } else if (widget == "compressor") {
+        compressortest::addRow(*list, path, media);
+    } else if (widget == "gif") {
+        giftest::addGifRow(*list, path, media);
+    } else if (widget == "image") {
+        auto *item = new ImageConverterListWidgetItem;
+        item->setSizeHint(QSize(1000, 116));
+        item->setFilePath(m_dir.filePath(baseName + QStringLiteral(".png")));
+        item->setSourceSize(QSize(320, 240));
+        list->addItem(item);
+        // A row that has no job yet, as before its first conversion.
+        auto *row = new ImageConverterListItemWidget(-1, list->viewport());
+        row->setListWidgetItem(item);
+        row->updateStateView();
+        list->setItemWidget(item, row);
+    } else if (widget == "merger") {
+        auto *item = new AVConverterListWidgetItem(Database::Merge);
+        item->setSizeHint(QSize(1000, 116));
+        item->setFilePath(path);
+        item->setMediaInfo(media);
+        list->addItem(item);
+        auto *row = new AVMergerListItemWidget;
+        list->setItemWidget(item, row);
+        row->setListWidgetItem(item);
+    } else if (widget == "adding") {
+        auto dialog = std::make_unique<AddFileDialog>();
+        dialog->setFileNameAndProgress(QFileInfo(path).fileName(), 1, 2);
+        alone = std::move(dialog);
+    } else if (widget == "refused") {
+        auto dialog = std::make_unique<AddFileFailedDialog>();
+        dialog->setFailedFiles({}, { path });
+        dialog->setFileReasons({ { path, path + QStringLiteral(": Invalid data") } });
+        alone = std::move(dialog);
+    } else if (widget == "message") {
+        alone = std::make_unique<MessageDialog>(
+            QStringLiteral("The file could not be renamed: ") + path);
+    }
+}
 
 void tst_PlainNames::namesAndNotesShowAsTheyAre_data()
 {
@@ -110,71 +185,10 @@ void tst_PlainNames::namesAndNotesShowAsTheyAre()
     QFETCH(QString, supplied);
     QFETCH(QString, word);
     QFETCH(int, places);
-    const QString path = m_dir.filePath(kName + QStringLiteral(".mp4"));
-    const MediaInfo media = convertertest::mediaOf(320, 240);
-
     QListWidget list;
     list.resize(1100, 300);
     std::unique_ptr<QWidget> alone;
-    if (widget == "finished") {
-        auto row = std::make_unique<FinishedListItemWidget>();
-        row->resize(1000, 116);
-        Database::ConvertHistoryItem item;
-        item.dest_path = path;
-        item.convert_type = Database::Convert;
-        item.resolution = QStringLiteral("320*240");
-        item.note = kNote;
-        row->setHistoryItem(item);
-        alone = std::move(row);
-    } else if (widget == "enhancer") {
-        auto *item = new AVEnhancerListWidgetItem(Database::Enhancer);
-        item->setSizeHint(QSize(1000, 116));
-        item->setFilePath(path);
-        item->setMediaInfo(media);
-        list.addItem(item);
-        auto *row = new AVEnhancerListItemWidget(&list);
-        row->setListWidgetItem(item);
-        row->updateStateView();
-        list.setItemWidget(item, row);
-    } else if (widget == "converter") {
-        convertertest::addRow(list, path, media);
-    } else if (widget == "compressor") {
-        compressortest::addRow(list, path, media);
-    } else if (widget == "gif") {
-        giftest::addGifRow(list, path, media);
-    } else if (widget == "image") {
-        auto *item = new ImageConverterListWidgetItem;
-        item->setSizeHint(QSize(1000, 116));
-        item->setFilePath(m_dir.filePath(kName + QStringLiteral(".png")));
-        item->setSourceSize(QSize(320, 240));
-        list.addItem(item);
-        // A row that has no job yet, as before its first conversion.
-        auto *row = new ImageConverterListItemWidget(-1, list.viewport());
-        row->setListWidgetItem(item);
-        row->updateStateView();
-        list.setItemWidget(item, row);
-    } else if (widget == "merger") {
-        auto *item = new AVConverterListWidgetItem(Database::Merge);
-        item->setSizeHint(QSize(1000, 116));
-        item->setFilePath(path);
-        item->setMediaInfo(media);
-        list.addItem(item);
-        auto *row = new AVMergerListItemWidget;
-        list.setItemWidget(item, row);
-        row->setListWidgetItem(item);
-    } else if (widget == "adding") {
-        auto dialog = std::make_unique<AddFileDialog>();
-        dialog->setFileNameAndProgress(QFileInfo(path).fileName(), 1, 2);
-        alone = std::move(dialog);
-    } else if (widget == "refused") {
-        auto dialog = std::make_unique<AddFileFailedDialog>();
-        dialog->setFailedFiles({}, { path });
-        dialog->setFileReasons({ { path, path + QStringLiteral(": Invalid data") } });
-        alone = std::move(dialog);
-    } else if (widget == "message") {
-        alone = std::make_unique<MessageDialog>(
-            QStringLiteral("The file could not be renamed: ") + path);
-    }
+    build(widget, kName, &list, alone);
     QWidget *root = alone ? alone.get() : &list;
     root->show();
     QVERIFY(QTest::qWaitForWindowExposed(root));
@@ -183,6 +197,33 @@ void tst_PlainNames::namesAndNotesShowAsTheyAre()
     const Shown result = shown(root, supplied, word);
     QVERIFY2(result.misread.isEmpty(), qPrintable(result.misread.join('\n')));
     QCOMPARE(result.places, places);
+}
+
+void tst_PlainNames::longNamesEndInAnEllipsisWithTheirTip_data()
+{
+    QTest::addColumn<QString>("widget");
+    for (const char *widget :
+        { "finished", "enhancer", "converter", "compressor", "gif", "image", "merger", "adding" })
+        QTest::newRow(widget) << widget;
+}
+
+// A name longer than its room is cut with "…" and kept whole in the tool tip, never clipped.
+void tst_PlainNames::longNamesEndInAnEllipsisWithTheirTip()
+{
+    QFETCH(QString, widget);
+    QListWidget list;
+    list.resize(1100, 300);
+    std::unique_ptr<QWidget> alone;
+    build(widget,
+        QStringLiteral("Episode 12 - what we learnt this year about soil, seeds, watering, "
+                       "tomatoes, peppers and beans, and what we will grow next spring"),
+        &list, alone);
+    QWidget *root = alone ? alone.get() : &list;
+    root->show();
+    QVERIFY(QTest::qWaitForWindowExposed(root));
+    testsupport::saveScreenshot(root, QStringLiteral("LongNames-") + QTest::currentDataTag());
+    const QStringList clipped = testsupport::clippedTexts(root);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
 }
 
 QTEST_MAIN(tst_PlainNames)

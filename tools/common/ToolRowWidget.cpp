@@ -294,8 +294,7 @@ void ToolRowWidget::showOutputName(const QString &name)
     // A row without its form yet shows the name once the form is made.
     if (!label)
         return;
-    label->setText(
-        m_controls.elideName ? elideTextRight(name, label->font(), label->width()) : name);
+    label->setText(elideTextRight(name, label->font(), label->width()));
     label->setToolTip(plainToolTip(name));
 }
 
