@@ -36,6 +36,7 @@
 #include "widgets/MenuButton.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/QFramelessHelper.h"
+#include "widgets/TabFocus.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -334,6 +335,17 @@ void MainWindow::onHomePageBtnClicked(int nPageType, bool openFile, bool openAud
         break;
     default:
         break;
+    }
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QFramelessMainWindow::showEvent(event);
+    // Left to Qt, a window that has not held the keyboard yet gives it to its first control,
+    // the title bar's first button; the keyboard belongs to the page.
+    if (!focusWidget()) {
+        if (QWidget *first = firstTabStop(m_ui->rightWd->currentWidget()))
+            first->setFocus(Qt::OtherFocusReason);
     }
 }
 

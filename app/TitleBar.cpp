@@ -72,14 +72,22 @@ void TitleBar::initIcons()
 
 void TitleBar::showMaximizeButton()
 {
-    m_ui->btnMax->setVisible(true);
-    m_ui->btnRestore->setVisible(false);
+    swapButtons(m_ui->btnRestore, m_ui->btnMax);
 }
 
 void TitleBar::showRestoreButton()
 {
-    m_ui->btnMax->setVisible(false);
-    m_ui->btnRestore->setVisible(true);
+    swapButtons(m_ui->btnMax, m_ui->btnRestore);
+}
+
+void TitleBar::swapButtons(QWidget *hidden, QWidget *shown)
+{
+    shown->setVisible(true);
+    // The keyboard stays on the spot it pressed: a hidden button would hand it to the next one
+    // in Tab order, the close button, for the next Space to press.
+    if (hidden->hasFocus())
+        shown->setFocus(Qt::OtherFocusReason);
+    hidden->setVisible(false);
 }
 
 void TitleBar::onMaximizedChanged(bool bMaximized)

@@ -43,6 +43,7 @@ protected:
 
 private:
     void initIcons();
+    void swapButtons(QWidget *hidden, QWidget *shown);
     void onBtnOptionClicked();
 
     std::unique_ptr<Ui::TitleBar> m_ui;

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QStringList>
+#include <QTextDocument>
 #include <QtMath>
 
 #include <cmath>
@@ -113,6 +114,16 @@ QString toolTipRichText(const QString &text)
     return QLatin1String("<html><head/><body><p><span style=\"font-size:8pt; color:#333333; "
                          "background-color:white\">")
         + text + QLatin1String("</span></p></body></html>");
+}
+
+QString plainToolTip(const QString &text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    // Markup of our own around the escaped text; "pre" keeps its lines and blanks as a plain tool
+    // tip shows them.
+    return QLatin1String("<p style=\"white-space:pre\">") + text.toHtmlEscaped()
+        + QLatin1String("</p>");
 }
 
 QString toolTipStyleSheet()

@@ -18,6 +18,9 @@ QString elideTextRight(const QString &text, const QFont &font, int width);
 QString elideTextMiddle(const QString &text, const QFont &font, int width);
 
 QString toolTipRichText(const QString &text);
+// A tool tip that shows text as it is, also where Qt would read it as markup: a file name or a
+// note may hold "<b>" or "<img ...>".
+QString plainToolTip(const QString &text);
 QString toolTipStyleSheet();
 QString borderlessButtonStyleSheet();
 

@@ -8,6 +8,7 @@
 #include "ui_FinishedListItemWidget.h"
 #include "widgets/DesktopOpen.h"
 #include "widgets/MessageDialog.h"
+#include "widgets/PressElsewhereEndsEdit.h"
 #include "widgets/StdDeleteFileQuestionDialog.h"
 
 #include <QContextMenuEvent>
@@ -65,6 +66,7 @@ FinishedListItemWidget::FinishedListItemWidget(QWidget *parent)
         m_ui->btnRename, &QPushButton::clicked, this, &FinishedListItemWidget::onBtnRenameClicked);
     connect(m_ui->lineEditRename, &QLineEdit::editingFinished, this,
         &FinishedListItemWidget::onRenameDone);
+    PressElsewhereEndsEdit::install(m_ui->lineEditRename);
     connect(m_ui->btnOpenFileLocation, &QPushButton::clicked, this,
         &FinishedListItemWidget::onOpenOutputFile);
     connect(m_ui->btnShowMenu, &QPushButton::clicked, this,
@@ -107,7 +109,7 @@ void FinishedListItemWidget::setHistoryItem(const Database::ConvertHistoryItem &
     showSecondFactTip();
 
     m_ui->sourceDamage->setText(item.note);
-    m_ui->sourceDamage->setToolTip(item.note);
+    m_ui->sourceDamage->setToolTip(plainToolTip(item.note));
     m_ui->sourceDamage->setVisible(!item.note.isEmpty());
 
     if (isPictureType())
@@ -160,7 +162,7 @@ void FinishedListItemWidget::setDestPath(const QString &path)
     const QString baseName = QFileInfo(path).completeBaseName();
     m_ui->lblFileName->setText(
         elideTextRight(baseName, m_ui->lblFileName->font(), width() - kNameReservedWidth));
-    m_ui->lblFileName->setToolTip(baseName);
+    m_ui->lblFileName->setToolTip(plainToolTip(baseName));
     m_destPath = path;
 }
 

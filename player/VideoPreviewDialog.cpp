@@ -3,6 +3,7 @@
 #include "core/TextUtils.h"
 #include "media/FFProbe.h"
 #include "ui_VideoPreviewDialog.h"
+#include "widgets/LabelText.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -114,7 +115,7 @@ void VideoPreviewDialog::setVideoFile(const QString &path)
 
 void VideoPreviewDialog::setTitle(const QString &text)
 {
-    m_ui->lblTitle->setText(elideTextMiddle(text, m_ui->lblTitle->font(), m_ui->lblTitle->width()));
+    LabelText::showElided(m_ui->lblTitle, text, Qt::ElideMiddle);
 }
 
 void VideoPreviewDialog::onVideoDurationChanged(int64_t msec)

@@ -1,8 +1,8 @@
 #include "media/intake/AddFileDialog.h"
 
-#include "core/TextUtils.h"
 #include "media/intake/IAddFileCancelDelegate.h"
 #include "ui_AddFileDialog.h"
+#include "widgets/LabelText.h"
 
 #include <QEvent>
 #include <QVariant>
@@ -46,7 +46,7 @@ void AddFileDialog::setCancelDelegate(IAddFileCancelDelegate *delegate)
 
 void AddFileDialog::setFileNameAndProgress(const QString &fileName, int current, int total)
 {
-    m_ui->lblFileName->setText(elideTextMiddle(fileName, m_ui->lblFileName->font(), kNameWidth));
+    LabelText::showElided(m_ui->lblFileName, fileName, Qt::ElideMiddle, kNameWidth);
     m_ui->lblPercent->setText(QStringLiteral("%1/%2").arg(current).arg(total));
     m_barValue = 0;
     m_ui->progressBar->setValue(0);

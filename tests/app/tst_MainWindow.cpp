@@ -451,6 +451,43 @@ private slots:
         QTRY_VERIFY(m_window.isNull());
     }
 
+    // The keyboard starts in the page, not on the title bar's first button. Maximising or
+    // restoring leaves it where it was: in the page after a click on the title bar's button, on
+    // the button that takes the pressed one's place after Space; never on the close button.
+    void maximiseAndRestoreLeaveTheKeyboardWhereItWas()
+    {
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QWidget *page = m_window->findChild<QStackedWidget *>("rightWd")->currentWidget();
+        QWidget *start = QApplication::focusWidget();
+        QVERIFY(start);
+        QVERIFY2(page->isAncestorOf(start), qPrintable(start->objectName()));
+
+        auto *title = m_window->findChild<TitleBar *>("titleWd");
+        auto *max = title->findChild<QWidget *>("btnMax");
+        auto *restore = title->findChild<QWidget *>("btnRestore");
+        QFramelessHelper *frame = m_window->framelessHelper();
+        QTest::mouseClick(max, Qt::LeftButton);
+        QTRY_VERIFY(restore->isVisible());
+        QCOMPARE(QApplication::focusWidget(), start);
+        QTest::mouseClick(restore, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), start);
+
+        // Without a window manager the window's state does not stick: start again from a normal
+        // window's title bar.
+        m_window->showNormal();
+        emit frame->maximizedChanged(false);
+        QVERIFY(max->isVisible());
+        max->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(max, Qt::Key_Space);
+        QTRY_VERIFY(restore->isVisible());
+        QCOMPARE(QApplication::focusWidget(), restore);
+        // Restored by the window manager (its key, a double click on the title).
+        emit frame->maximizedChanged(false);
+        QVERIFY(max->isVisible());
+        QCOMPARE(QApplication::focusWidget(), max);
+    }
+
     void closingWithoutJobsAsksNothing()
     {
         QVERIFY(m_window->close());

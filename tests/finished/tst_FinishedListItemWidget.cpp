@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace finishedtesting;
@@ -125,6 +126,8 @@ private slots:
     void deleteKeyAsksOnce();
     void rowMenuActs();
     void renameFromTheMenuTakesTheKeyboard();
+    void renameEndsOnAPressElsewhere_data();
+    void renameEndsOnAPressElsewhere();
     void rowMenuPlacement_data();
     void rowMenuPlacement();
     void addToOtherMenu_data();
@@ -746,6 +749,51 @@ void tst_FinishedListItemWidget::renameFromTheMenuTakesTheKeyboard()
     QTest::keyClick(keyboard, Qt::Key_Return);
     QTRY_COMPARE(row->destPath(), m_dir.absoluteFilePath("ab.mp4"));
     QVERIFY(QFile::exists(m_dir.filePath("ab.mp4")));
+}
+
+void tst_FinishedListItemWidget::renameEndsOnAPressElsewhere_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("a label beside the list") << "label";
+    QTest::newRow("the window's background") << "background";
+}
+
+// A press anywhere else in the window ends the edit that Rename opened from the row's menu and
+// renames, as Return does, also where the press takes no focus from the edit.
+void tst_FinishedListItemWidget::renameEndsOnAPressElsewhere()
+{
+    QFETCH(QString, where);
+    QWidget window;
+    window.resize(1000, 300);
+    auto *layout = new QVBoxLayout(&window);
+    auto *label = new QLabel(QStringLiteral("Finished"), &window);
+    layout->addWidget(label);
+    const QString path = makeFile(m_dir, "a.mp4");
+    auto row = makeRow(path);
+    layout->addWidget(row.get());
+    layout->addStretch();
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QTest::mouseClick(child<QPushButton>(*row, "btnShowMenu"), Qt::LeftButton);
+    QPointer<FinishedMenu> menu = row->findChild<FinishedMenu *>();
+    QVERIFY(menu);
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    QTest::mouseClick(menu->findChild<QPushButton *>("finishedMenuRenameBtn"), Qt::LeftButton);
+    QTRY_VERIFY(menu.isNull());
+    auto *edit = child<QLineEdit>(*row, "lineEditRename");
+    QTRY_VERIFY(edit->hasFocus());
+    edit->setText(QStringLiteral("b"));
+
+    const QPoint at = where == "label" ? label->geometry().center()
+                                       : QPoint(window.width() / 2, window.height() - 10);
+    QCOMPARE(window.childAt(at), where == "label" ? static_cast<QWidget *>(label) : nullptr);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_VERIFY(!edit->isVisible());
+    QVERIFY(child<QWidget>(*row, "lblFileName")->isVisible());
+    QCOMPARE(row->destPath(), m_dir.absoluteFilePath("b.mp4"));
+    QCOMPARE(m_dir.entryList(QDir::Files), QStringList { "b.mp4" });
 }
 
 void tst_FinishedListItemWidget::rowMenuPlacement_data()

@@ -86,6 +86,8 @@ void tst_AddFileDialog::progressTexts()
         QVERIFY(shown.startsWith(name.left(4)));
         QVERIFY(shown.endsWith(QStringLiteral("it.mp4")));
     }
+    // What is cut shows whole in the tool tip.
+    QCOMPARE(nameLabel->toolTip(), shown == name ? QString() : name);
     QCOMPARE(dialog.findChild<QLabel *>("lblPercent")->text(), count);
     QCOMPARE(dialog.findChild<QProgressBar *>("progressBar")->value(), 0);
 }

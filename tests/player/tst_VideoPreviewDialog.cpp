@@ -134,9 +134,12 @@ private slots:
         const QString shown = label(dialog, "lblTitle")->text();
         QVERIFY(shown.startsWith("a very long"));
         QVERIFY(shown.endsWith("the end.mp4"));
-        QVERIFY(shown.size() < name.size());
-        dialog.setTitle("short.mp4");
-        QCOMPARE(label(dialog, "lblTitle")->text(), QString("short.mp4"));
+        QVERIFY(shown.contains(QChar(0x2026)));
+        QCOMPARE(label(dialog, "lblTitle")->toolTip(), name);
+        dialog.setTitle("<b>short</b>.mp4");
+        QCOMPARE(label(dialog, "lblTitle")->text(), QString("<b>short</b>.mp4"));
+        QCOMPARE(label(dialog, "lblTitle")->textFormat(), Qt::PlainText);
+        QCOMPARE(label(dialog, "lblTitle")->toolTip(), QString());
     }
 
     void playsTheFile_data()

@@ -25,6 +25,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 
 #include <QtTest>
 
@@ -472,6 +473,33 @@ private slots:
         QVERIFY(!label(row, "fileName")->isHidden());
         QFETCH(QString, kept);
         QCOMPARE(row->listWidgetItem()->outputFileName(), kept == "clip" ? QString() : kept);
+    }
+
+    // A press anywhere else in the window ends the name's edit and keeps the name, as Return
+    // does, also where the press takes no focus from the edit.
+    void renameEndsOnAPressElsewhere()
+    {
+        QWidget window;
+        window.resize(1100, 300);
+        auto *layout = new QVBoxLayout(&window);
+        auto *heading = new QLabel(QStringLiteral("Processing"), &window);
+        layout->addWidget(heading);
+        auto *list = new QListWidget(&window);
+        layout->addWidget(list);
+        AVConverterListItemWidget *row = addRow(*list, m_video, mediaOf(320, 240));
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        QTest::mouseClick(button(row, "btnRename"), Qt::LeftButton);
+        auto *edit = child<QLineEdit>(row, "lineEditRename");
+        QTRY_VERIFY(edit->hasFocus());
+        edit->setText(QStringLiteral("holiday"));
+        QTest::mouseClick(
+            window.windowHandle(), Qt::LeftButton, Qt::NoModifier, heading->geometry().center());
+        QTRY_VERIFY(edit->isHidden());
+        QCOMPARE(row->outputNameText(), QString("holiday"));
+        QVERIFY(!label(row, "fileName")->isHidden());
     }
 
     void languageChangeRestoresFormTexts()

@@ -706,6 +706,42 @@ private slots:
         QVERIFY2(peaks >= 2, qPrintable(QString::number(peaks)));
     }
 
+    void theCaptionNamesTheFileWholeOrCut_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("name with markup") << "<b>bold.wav" << false;
+        QTest::newRow("long name")
+            << "Episode 12 - what we learnt this year about soil, seeds, watering, tomatoes, "
+               "peppers and beans.wav"
+            << true;
+    }
+
+    // The caption shows "File" and the name as it is; one too long for it ends in "…" and holds
+    // the whole in its tool tip.
+    void theCaptionNamesTheFileWholeOrCut()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, cut);
+        m_dialog = std::make_unique<AudioEnhancerSetting>(m_dir.filePath(name), nullptr);
+        const auto *caption = child<QLabel>("title_label");
+        const QString whole = "File " + name;
+        testsupport::saveScreenshot(child<QWidget>("title"),
+            QStringLiteral("AudioEnhancerSetting-caption-") + QTest::currentDataTag());
+        if (!cut) {
+            QCOMPARE(caption->textFormat(), Qt::PlainText);
+            QCOMPARE(caption->text(), whole);
+            QCOMPARE(caption->toolTip(), QString());
+            return;
+        }
+        const QString shown = caption->text();
+        QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+        QVERIFY(whole.startsWith(shown.chopped(1)));
+        QVERIFY2(caption->fontMetrics().horizontalAdvance(shown) <= caption->contentsRect().width(),
+            qPrintable(shown));
+        QCOMPARE(caption->toolTip(), whole);
+    }
+
     // The dialog previews; it keeps no range, so its page offers no handles to drag.
     void thePageOffersNoRangeHandles()
     {

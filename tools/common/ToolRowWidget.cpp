@@ -15,6 +15,7 @@
 #include "widgets/DesktopOpen.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/PolishHold.h"
+#include "widgets/PressElsewhereEndsEdit.h"
 #include "widgets/StdLabel.h"
 
 #include <QAbstractButton>
@@ -100,6 +101,9 @@ void ToolRowWidget::followJobReports()
 void ToolRowWidget::wireControls(const Controls &controls)
 {
     m_controls = controls;
+    // The name is the file's or the one the user typed: never markup.
+    if (controls.name)
+        controls.name->setTextFormat(Qt::PlainText);
     for (QWidget *part : std::initializer_list<QWidget *> {
              controls.renameBox, controls.play, controls.contactSupport }) {
         if (part)
@@ -120,9 +124,11 @@ void ToolRowWidget::wireControls(const Controls &controls)
         connect(controls.rename, click, this, &ToolRowWidget::onBtnRenameClicked);
         controls.rename->installEventFilter(this);
     }
-    if (controls.renameBox)
+    if (controls.renameBox) {
         connect(controls.renameBox, &QLineEdit::editingFinished, this,
             &ToolRowWidget::onRenameOutputFile);
+        PressElsewhereEndsEdit::install(controls.renameBox);
+    }
     if (controls.contactSupport)
         connect(controls.contactSupport, &StdLabel::sClicked, this,
             &ToolRowWidget::onContactSupportTeamClicked);
@@ -308,9 +314,8 @@ void ToolRowWidget::showOutputName(const QString &name)
     // A row without its form yet shows the name once the form is made.
     if (!label)
         return;
-    label->setText(
-        m_controls.elideName ? elideTextRight(name, label->font(), label->width()) : name);
-    label->setToolTip(name);
+    label->setText(elideTextRight(name, label->font(), label->width()));
+    label->setToolTip(plainToolTip(name));
 }
 
 bool ToolRowWidget::eventFilter(QObject *watched, QEvent *event)

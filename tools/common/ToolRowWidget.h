@@ -83,8 +83,6 @@ protected:
         QLineEdit *renameBox = nullptr;
         QLabel *name = nullptr;
         StdLabel *contactSupport = nullptr;
-        // Whether the name is cut to the label's width; otherwise the label clips it.
-        bool elideName = true;
         // Whether a typed name of spaces alone is taken; an empty one never is.
         bool takeBlankName = false;
     };

@@ -209,7 +209,7 @@ void AVCompressorListItemWidget::updateStateView()
         ui.widget_converting->hide();
         ui.widget_failed->show();
         ui.contactSupportTeam->show();
-        ui.contactSupportTeam->setToolTip(m_failureReason);
+        ui.contactSupportTeam->setToolTip(plainToolTip(m_failureReason));
         showFailureCause();
         break;
     }

@@ -176,7 +176,7 @@ void AVToolRowWidget::showStatePanels()
     m_parts.open->setVisible(!failed);
     m_parts.finishedIcon->setVisible(m_state == AbstractJob::Completed);
     parts.contactSupport->setVisible(failed);
-    parts.contactSupport->setToolTip(failed ? m_failureReason : QString());
+    parts.contactSupport->setToolTip(failed ? plainToolTip(m_failureReason) : QString());
     showFailureCause();
     m_parts.idlePanel->setVisible(editable);
     m_parts.workingPanel->setVisible(busy);

@@ -4,6 +4,7 @@
 #include "core/Config.h"
 #include "core/GAnalytics.h"
 #include "core/StoragePath.h"
+#include "core/TextUtils.h"
 #include "core/ui/Picture.h"
 #include "formats/AudioFit.h"
 #include "jobs/JobFailureText.h"
@@ -204,7 +205,7 @@ void AVEnhancerListItemWidget::showStateLook()
     // A source that could not be read whole is told beside the finished output, which stays.
     const QString damage = sourceDamage();
     m_ui->sourceDamage->setText(damage);
-    m_ui->sourceDamage->setToolTip(damage);
+    m_ui->sourceDamage->setToolTip(plainToolTip(damage));
     m_ui->sourceDamage->setVisible(!damage.isEmpty());
 }
 

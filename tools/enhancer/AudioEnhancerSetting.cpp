@@ -12,6 +12,7 @@
 #include "tools/enhancer/AudioEnhancementRun.h"
 #include "tools/enhancer/AudioEnhancerLook.h"
 #include "tools/enhancer/EnhancerPageMessages.h"
+#include "widgets/LabelText.h"
 #include "widgets/LoadingWd.h"
 
 #include <QButtonGroup>
@@ -75,7 +76,7 @@ AudioEnhancerSetting::AudioEnhancerSetting(const QString &filePath, QWidget *par
     m_loading->hide();
     AudioEnhancerLook::applyFonts(*m_ui);
 
-    m_ui->title_label->setText(tr("File") + QLatin1Char(' ') + QFileInfo(filePath).fileName());
+    showTitle();
 
     initWebView();
 
@@ -557,11 +558,16 @@ void AudioEnhancerSetting::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(m_ui->main->parentWidget());
-        m_ui->title_label->setText(
-            tr("File") + QLatin1Char(' ') + QFileInfo(m_filePath).fileName());
+        showTitle();
         return;
     }
     AudioEnhancerSettingBase::changeEvent(event);
+}
+
+void AudioEnhancerSetting::showTitle()
+{
+    LabelText::showElided(
+        m_ui->title_label, tr("File") + QLatin1Char(' ') + QFileInfo(m_filePath).fileName());
 }
 
 void AudioEnhancerSetting::onFadeInSliderValueChanged(int value)

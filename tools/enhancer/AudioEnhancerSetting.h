@@ -85,6 +85,8 @@ protected:
 
 private:
     void pauseAndClose();
+    // "File" and the file's name, cut to the caption's room with the whole in its tool tip.
+    void showTitle();
     // Paints a clicked control now, before the work it starts.
     static void showClicked(QWidget *control);
     // Runs work from the event loop, after what is waiting to be painted.

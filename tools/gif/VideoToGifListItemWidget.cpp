@@ -46,8 +46,6 @@ VideoToGifListItemWidget::VideoToGifListItemWidget(QListWidgetItem *item, QWidge
     Controls controls { m_ui->btnConvert, m_ui->btnCancelConvert, { m_ui->btnRemoveItem },
         m_ui->btnPlayVideo, m_ui->btnRename, m_ui->lineEditRename, m_ui->fileName,
         m_ui->contactSupportTeam };
-    // The label's fixed width clips a long name rather than ending it in an ellipsis.
-    controls.elideName = false;
     wireControls(controls);
     connect(
         m_ui->btnVideoCut, &QPushButton::clicked, this, &VideoToGifListItemWidget::onBtnCutClicked);
@@ -146,7 +144,7 @@ void VideoToGifListItemWidget::updateStateView()
     // A finished GIF shows no failure link; its row leaves the list at once.
     m_ui->contactSupportTeam->setVisible(m_state == AbstractJob::Failed);
     m_ui->contactSupportTeam->setToolTip(
-        m_state == AbstractJob::Failed ? m_failureReason : QString());
+        m_state == AbstractJob::Failed ? plainToolTip(m_failureReason) : QString());
     showFailureCause();
     if (m_state == AbstractJob::Completed)
         emit finished(this);

@@ -253,7 +253,7 @@ void ImageConverterListItemWidget::updateStateView()
         showFailureCause();
     }
     ui.label_contact_support_team->setToolTip(
-        failed ? jobFailureText(JobManager::instance()->job(m_jobId)) : QString());
+        failed ? plainToolTip(jobFailureText(JobManager::instance()->job(m_jobId))) : QString());
 }
 
 IConvertRecord *ImageConverterListItemWidget::convertRecord() const

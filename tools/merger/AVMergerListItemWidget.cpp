@@ -7,6 +7,7 @@
 #include "tools/converter/ConverterRowRules.h"
 #include "tools/converter/item/AVConverterListWidgetItem.h"
 #include "widgets/DesktopOpen.h"
+#include "widgets/LabelText.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -45,7 +46,7 @@ void AVMergerListItemWidget::setListWidgetItem(AVConverterListWidgetItem *item)
     m_ui->duration->setText(formatHms(item->duration()));
     // A file gone since it was added counts as empty.
     m_ui->lblFileSize->setText(formatFileSize(file.exists() ? file.size() : 0));
-    m_ui->fileName->setText(
+    LabelText::keepElided(m_ui->fileName,
         item->outputFileName().isEmpty() ? file.completeBaseName() : item->outputFileName());
     m_ui->lblFormat->setText(file.suffix().toUpper());
     m_ui->lblResolution->setText(item->sourceResolutionText());
