@@ -666,8 +666,12 @@ private slots:
         QTest::newRow("finished") << 3 << 0.0;
         QTest::newRow("failed") << 4 << 0.0;
     }
+    // Pictures of each look for a person to judge; what the rows show in each state is checked
+    // above.
     void screenshots()
     {
+        if (!testsupport::screenshotsWanted())
+            QSKIP("pictures are kept only when LUMTREL_SCREENSHOT_DIR names a folder");
         QFETCH(int, state);
         QFETCH(double, progress);
         if (state == -1) {
@@ -677,12 +681,11 @@ private slots:
             m_row->onJobStateChanged(-1, AbstractJob::JobState(state));
             m_row->onProgressUpdated(-1, progress);
         }
-        if (testsupport::screenshotsWanted()) {
-            QTest::qWait(50);
-            QVERIFY(!testsupport::saveScreenshot(
-                m_list, QStringLiteral("enhancer_row_%1").arg(QTest::currentDataTag()))
-                         .isEmpty());
-        }
+        // The row lays out the buttons its state shows or hides on the event loop.
+        QTest::qWait(50);
+        QVERIFY(!testsupport::saveScreenshot(
+            m_list, QStringLiteral("enhancer_row_%1").arg(QTest::currentDataTag()))
+                     .isEmpty());
         if (state == -1)
             m_row->onBtnCancelConvertClicked();
     }
