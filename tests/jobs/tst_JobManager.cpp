@@ -244,9 +244,12 @@ void tst_JobManager::scheduleFromAnotherThread()
     JobManager *manager = JobManager::instance();
     auto *job = gatedJob(m_dir.filePath("thread"));
     manager->addJob(job);
-    // Only the other thread's pass may start it, not the one adding it armed.
+    // Only the other thread's pass may start it: not the one adding it armed, nor one its
+    // state report would arm.
     QVERIFY(testsupport::armedJobPassesHaveRun());
+    job->blockSignals(true);
     job->setWaiting();
+    job->blockSignals(false);
     SchedulerThread thread;
     thread.start();
     QVERIFY(thread.wait(10000));
