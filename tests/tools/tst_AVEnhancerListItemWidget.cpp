@@ -558,8 +558,10 @@ private slots:
         QTRY_VERIFY(EnhancerStandIn::made().last().isNull());
         // Not once the source is gone.
         m_item->setFilePath(m_dir.filePath("gone.mp3"));
+        QSignalSpy rounds(&closer, &QTimer::timeout);
         child<QPushButton>("btnPlayVideo")->click();
-        QTest::qWait(300);
+        // A dialog shown for it would have been closed in one of the closer's next rounds.
+        QTRY_VERIFY(rounds.size() >= 3);
         QCOMPARE(opened, 2);
         QCOMPARE(EnhancerStandIn::made().size(), 2);
     }
