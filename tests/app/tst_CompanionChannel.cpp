@@ -217,7 +217,11 @@ private slots:
         // The older one going leaves the channel as it is; the current one going ends it.
         m_peers.removeOne(older);
         delete older;
-        QTest::qWait(200);
+        // Heard after the older one's going.
+        const QString later = existingFile("newer.mp4");
+        say(newer, handOverMessage("video_compressor", later));
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->handOvers.size(), 2, 30000);
+        QCOMPARE(m_window->handOvers.last(), "compressor " + later);
         QVERIFY(IPCServer::instance()->hasClient());
         QVERIFY(IPCServer::instance()->isConnected());
         newer->disconnectFromServer();

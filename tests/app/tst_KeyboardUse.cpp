@@ -218,11 +218,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(m_window));
         if (QWidget *focus = QApplication::focusWidget())
             focus->clearFocus();
-        QTest::qWait(50);
+        // grab() paints the button as it is now.
         const QImage plain = pill->grab().toImage();
         pill->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(pill->hasFocus());
-        QTest::qWait(50);
         const QImage focused = pill->grab().toImage();
         pill->clearFocus();
         const int middle = plain.width() / 2;

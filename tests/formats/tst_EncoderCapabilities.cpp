@@ -30,6 +30,7 @@ private slots:
         QVERIFY(testsupport::onOneCore(
             [&capabilities] { capabilities = EncoderCapabilities::instance(); }));
 
+        std::atomic<int> started { 0 };
         std::atomic<int> running { 0 };
         std::atomic<int> most { 0 };
         QSemaphore release;
@@ -46,6 +47,7 @@ private slots:
         } letGo { release, capabilities };
         for (int i = 0; i < 6; ++i) {
             capabilities->learnLater(QStringLiteral("held %1").arg(i), [&] {
+                ++started;
                 const int now = ++running;
                 int seen = most.load();
                 while (now > seen && !most.compare_exchange_weak(seen, now)) { }
@@ -54,7 +56,10 @@ private slots:
             });
         }
         QTRY_COMPARE(running.load(), 2);
-        QTest::qWait(200); // a third worker, if there were one, starts within this
+        // A third worker, had there been one, started with the first two: by the time one of
+        // them has ended and the next work has begun in its place, it has run too.
+        release.release(1);
+        QTRY_COMPARE(started.load(), 3);
         QCOMPARE(most.load(), 2);
     }
 
@@ -222,20 +227,34 @@ private slots:
         QThreadPool learners;
         learners.setMaxThreadCount(4);
         QVector<AudioEncoderHelp> helps(4);
+        std::atomic<int> asking { 0 };
         for (int i = 0; i < helps.size(); ++i) {
-            learners.start(QRunnable::create(
-                [&helps, i] { helps[i] = EncoderCapabilities::instance()->encoderHelp("mp2"); }));
+            learners.start(QRunnable::create([&helps, &asking, i] {
+                ++asking;
+                helps[i] = EncoderCapabilities::instance()->encoderHelp("mp2");
+            }));
         }
-        // Every learner has had the time to ask before the first answer comes.
-        QTest::qWait(1000);
-        QFile answer(tools.filePath("answer"));
-        QVERIFY(answer.open(QIODevice::WriteOnly));
-        answer.close();
-        learners.waitForDone();
+        // The learners are let go whether the checks below pass or not, before they die.
+        struct Answer
+        {
+            QString path;
+            ~Answer() { QFile(path).open(QIODevice::WriteOnly); }
+        } answer { tools.filePath("answer") };
+        // Every learner is asking before the first answer comes.
         QFile asked(tools.filePath("asked"));
-        QVERIFY(asked.open(QIODevice::ReadOnly));
-        const QStringList questions
-            = QString::fromUtf8(asked.readAll()).split('\n', Qt::SkipEmptyParts);
+        const auto questionsAsked = [&asked] {
+            if (!asked.open(QIODevice::ReadOnly))
+                return QStringList();
+            const QStringList lines
+                = QString::fromUtf8(asked.readAll()).split('\n', Qt::SkipEmptyParts);
+            asked.close();
+            return lines;
+        };
+        QTRY_COMPARE(asking.load(), helps.size());
+        QTRY_COMPARE(questionsAsked(), QStringList { "-hide_banner -layouts" });
+        QVERIFY(QFile(answer.path).open(QIODevice::WriteOnly));
+        learners.waitForDone();
+        const QStringList questions = questionsAsked();
         platform::ToolLocator::setSearchDirectory(QString());
         EncoderCapabilities::instance()->forget();
         QCOMPARE(

@@ -426,27 +426,25 @@ private slots:
         QCOMPARE(page.enabledChanges, 1);
     }
 
+    // Pictures of the page for a person to judge, at rest, with a tile hovered and with a badge.
     void screenshots()
     {
+        if (!testsupport::screenshotsWanted())
+            QSKIP("pictures are kept only when LUMTREL_SCREENSHOT_DIR names a folder");
         testsupport::applyGlobalStyleSheet();
         HomePage page;
         page.resize(921, 770);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        if (testsupport::screenshotsWanted()) {
-            QCoreApplication::processEvents();
-            QVERIFY(!testsupport::saveScreenshot(&page, "home_qv_new").isEmpty());
-        }
+        QVERIFY(!testsupport::saveScreenshot(&page, "home_qv_new").isEmpty());
 
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(child(&page, "crop_video_btn"), &enter);
-        if (testsupport::screenshotsWanted())
-            QVERIFY(!testsupport::saveScreenshot(&page, "home_qv_new_hover").isEmpty());
+        QVERIFY(!testsupport::saveScreenshot(&page, "home_qv_new_hover").isEmpty());
 
         stackOf(&page)->setCurrentIndex(0);
         child<HomePageBtn_3>(&page, "btnMP3Downloader")->setHotBadge(true);
-        if (testsupport::screenshotsWanted())
-            QVERIFY(!testsupport::saveScreenshot(&page, "home_qv").isEmpty());
+        QVERIFY(!testsupport::saveScreenshot(&page, "home_qv").isEmpty());
     }
 };
 

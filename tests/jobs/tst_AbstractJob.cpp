@@ -1,6 +1,7 @@
 #include "jobs/AbstractJob.h"
 
 #include "tests/jobs/JobTestHelpers.h"
+#include "tests/support/PostedEvents.h"
 
 #include <QSemaphore>
 #include <QTemporaryDir>
@@ -113,7 +114,7 @@ void tst_AbstractJob::stopWhileWaiting()
     job.stop();
     QCOMPARE(states.count(), 1);
     QCOMPARE(job.jobState(), AbstractJob::Stopped);
-    QTest::qWait(100);
+    QVERIFY(testsupport::postedEventsDelivered());
     QVERIFY(events.isEmpty());
     QVERIFY(job.getLog().isEmpty());
 }
@@ -263,7 +264,7 @@ void tst_AbstractJob::preparationRunsOffTheGuiThreadBeforeTheEnd()
     events.clear();
     job.onFinished(0);
     // The GUI thread goes on while the action prepares; the job has not ended yet.
-    QTest::qWait(50);
+    QVERIFY(testsupport::postedEventsDelivered());
     QCOMPARE(job.jobState(), AbstractJob::Running);
     QVERIFY(events.isEmpty());
     release.release();

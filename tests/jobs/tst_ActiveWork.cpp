@@ -7,6 +7,7 @@
 #include "jobs/RnnoiseMode.h"
 #include "tests/support/FakeAVRecord.h"
 #include "tests/support/MediaFactory.h"
+#include "tests/support/PostedEvents.h"
 #include "tests/support/ProcessTable.h"
 
 #include <QDir>
@@ -99,7 +100,7 @@ private slots:
         QVERIFY(!ActiveWork::any());
         // Its ffmpeg has ended when the stop returns, and a stopped pass reports nothing.
         QCOMPARE(runningFfmpegs(), 0);
-        QTest::qWait(200);
+        QVERIFY(testsupport::postedEventsDelivered());
         QCOMPARE(finished.count(), 0);
         QVERIFY(!QFile::exists(path("voice_loud.wav")));
     }
@@ -120,7 +121,8 @@ private slots:
         ActiveWork::stopAll();
         QVERIFY(thread->isFinished());
         QVERIFY(!ActiveWork::any());
-        QTest::qWait(200);
+        // The thread has ended: a result it sent would be on its way already.
+        QVERIFY(testsupport::postedEventsDelivered());
         QCOMPARE(results.count(), 0);
         QVERIFY(!QFile::exists(output));
         delete thread;

@@ -8,6 +8,7 @@
 #include "tests/jobs/JobTestHelpers.h"
 #include "tests/support/FakeTools.h"
 #include "tests/support/MediaFactory.h"
+#include "tests/support/PostedEvents.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -169,8 +170,9 @@ void tst_FfmpegJob::stopDuringFirstRunDoesNotRetry()
     job.stop();
     // The stop's timers need the event loop: no blocking wait here.
     QTRY_COMPARE_WITH_TIMEOUT(job.state(), QProcess::NotRunning, 60000);
-    QTest::qWait(200);
-    QCOMPARE(job.jobState(), AbstractJob::Stopped);
+    QTRY_COMPARE(job.jobState(), AbstractJob::Stopped);
+    // Nor does the fallback start or the failed action run after the stop.
+    QVERIFY(testsupport::postedEventsDelivered());
     QCOMPARE(job.state(), QProcess::NotRunning);
     QVERIFY(events.isEmpty());
     QFile f(runsFile);

@@ -4,6 +4,7 @@
 #include "platform/ToolLocator.h"
 #include "tests/jobs/JobTestHelpers.h"
 #include "tests/support/FakeTools.h"
+#include "tests/support/JobPasses.h"
 #include "tests/support/MediaFactory.h"
 
 #include <QPointer>
@@ -90,7 +91,8 @@ void tst_JobManager::runsThreeAtATimeInListOrder()
     QTRY_COMPARE_WITH_TIMEOUT(jobs.at(2)->jobState(), AbstractJob::Running, 120000);
     QCOMPARE(jobs.at(0)->jobState(), AbstractJob::Running);
     QCOMPARE(jobs.at(1)->jobState(), AbstractJob::Running);
-    QTest::qWait(1500); // further passes start nothing while three run
+    // A pass while three run starts nothing more.
+    manager->startWaitingJobs();
     QCOMPARE(jobs.at(3)->jobState(), AbstractJob::Waiting);
     QCOMPARE(jobs.at(4)->jobState(), AbstractJob::Waiting);
 
@@ -124,7 +126,7 @@ void tst_JobManager::idleJobsAreNeverStarted()
 {
     auto *job = gatedJob(m_dir.filePath("idle"));
     JobManager::instance()->addJob(job);
-    QTest::qWait(1500);
+    QVERIFY(testsupport::armedJobPassesHaveRun());
     QCOMPARE(job->jobState(), AbstractJob::Idle);
     QVERIFY(!JobManager::instance()->hasActiveJobs());
 }
@@ -242,8 +244,12 @@ void tst_JobManager::scheduleFromAnotherThread()
     JobManager *manager = JobManager::instance();
     auto *job = gatedJob(m_dir.filePath("thread"));
     manager->addJob(job);
-    QTest::qWait(1200);
+    // Only the other thread's pass may start it: not the one adding it armed, nor one its
+    // state report would arm.
+    QVERIFY(testsupport::armedJobPassesHaveRun());
+    job->blockSignals(true);
     job->setWaiting();
+    job->blockSignals(false);
     SchedulerThread thread;
     thread.start();
     QVERIFY(thread.wait(10000));

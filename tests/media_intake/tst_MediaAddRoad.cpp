@@ -73,18 +73,23 @@ private slots:
         QFETCH(bool, oneFolder);
         const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
         QVERIFY(!ffprobe.isEmpty());
-        // The stand-in marks itself running and waits at a gate until the test opens it, so
-        // the probes under way can be counted however slowly the machine starts them.
+        // The stand-in notes its start, marks itself running and waits at a gate until the test
+        // opens it (for all, or for it alone), so the probes under way can be counted however
+        // slowly the machine starts them.
         const QString running = m_tools.filePath("running");
         const QString gate = m_tools.filePath("gate");
+        const QString started = m_tools.filePath("started");
         QFile::remove(gate);
+        QFile::remove(started);
+        QVERIFY(QDir(running).removeRecursively());
         QVERIFY(QDir().mkpath(running));
         QVERIFY(testsupport::FakeTools::write(m_tools.path(), "ffprobe",
-            QStringLiteral("touch '%1/'$$\n"
-                           "while [ ! -e '%2' ]; do sleep 0.05; done\n"
-                           "rm -f '%1/'$$\n"
+            QStringLiteral("echo $$ >> '%4'\n"
+                           "touch '%1/'$$\n"
+                           "while [ ! -e '%2' ] && [ ! -e '%1/'$$.go ]; do sleep 0.05; done\n"
+                           "rm -f '%1/'$$ '%1/'$$.go\n"
                            "exec '%3' \"$@\"")
-                .arg(running, gate, ffprobe)));
+                .arg(running, gate, ffprobe, started)));
         QVERIFY(testsupport::FakeTools::write(m_tools.path(), "ffmpeg",
             QStringLiteral("exec '%1' \"$@\"")
                 .arg(QStandardPaths::findExecutable(QStringLiteral("ffmpeg")))));
@@ -115,11 +120,19 @@ private slots:
             connect(worker, &AVFileParseWorker::sFileAdded, &page, [&] { ++records; });
             MediaAddRoad::startParse(worker);
         }
-        const auto underWay = [&running] { return QDir(running).entryList(QDir::Files).size(); };
+        const auto underWay
+            = [&running] { return QDir(running).entryList({ "[0-9]*[0-9]" }, QDir::Files).size(); };
+        const auto startedCount = [&started] {
+            QFile file(started);
+            return file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : 0;
+        };
         const int limit = qMin(MediaAddRoad::parseLimit(), files);
         QTRY_VERIFY_WITH_TIMEOUT(underWay() >= limit, 120000);
-        // Time enough for any further start to show.
-        QTest::qWait(3000);
+        // One probe is let through. A further start, had there been one, came with the first
+        // ones: by the time the next probe has begun in its place, it shows.
+        const QString first = QDir(running).entryList({ "[0-9]*[0-9]" }, QDir::Files).value(0);
+        QVERIFY(QFile(QDir(running).filePath(first + ".go")).open(QIODevice::WriteOnly));
+        QTRY_VERIFY_WITH_TIMEOUT(startedCount() > limit, 120000);
         QVERIFY2(underWay() <= limit,
             qPrintable(QStringLiteral("%1 probes under way at once; at most %2 may")
                            .arg(underWay())

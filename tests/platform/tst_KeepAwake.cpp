@@ -1,4 +1,5 @@
 #include "platform/KeepAwake.h"
+#include "tests/support/MessageCapture.h"
 
 #include <QDBusConnection>
 #include <QProcess>
@@ -58,9 +59,11 @@ private slots:
     {
         if (m_bus.state() != QProcess::Running)
             QSKIP("no private bus");
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("keep awake: not available"));
+        testsupport::MessageCapture log;
         platform::keepSystemAwake("Lumtrel", "Processing media");
-        QTest::qWait(1000);
+        // The bus's refusal is noted and goes no further.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            log.messages(QtDebugMsg).join('\n').contains("keep awake: not available"), 10000);
         QVERIFY(m_screenSaver.inhibits.isEmpty());
     }
 

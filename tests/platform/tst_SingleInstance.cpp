@@ -279,10 +279,11 @@ private slots:
         QLocalSocket socket;
         socket.connectToServer(platform::SingleInstance::serverName(m_key));
         QVERIFY(socket.waitForConnected(5000));
-        socket.write("show\nraise me\n");
+        // The raise the copy sends comes last: once it has been heard, so have the lines before.
+        socket.write("show\nraise me\nraise\n");
         QVERIFY(socket.waitForBytesWritten(5000));
-        QTest::qWait(200);
-        QCOMPARE(raised.count(), 0);
+        QVERIFY(raised.wait(5000));
+        QCOMPARE(raised.count(), 1);
     }
 };
 

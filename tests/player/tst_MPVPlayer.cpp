@@ -1,6 +1,7 @@
 #include "player/MPVPlayer.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/MpvProperty.h"
+#include "tests/support/PostedEvents.h"
 #include "tests/support/Screenshot.h"
 
 #include <QDeadlineTimer>
@@ -339,7 +340,8 @@ private slots:
                 && near(frame.pixelColor(frame.width() / 2, frame.height() * 7 / 8), Qt::blue);
         };
         QTRY_VERIFY_WITH_TIMEOUT(redOverBlue(), patience);
-        QTest::qWait(100);
+        // Painting the picture it was handed makes no GL context current on the GUI thread.
+        m_player->repaint();
         QVERIFY(!QOpenGLContext::currentContext());
         QThread *drawing = m_player->drawingThread();
         QVERIFY(drawing);
@@ -459,8 +461,9 @@ private slots:
             delete window;
         else
             delete player;
-        QTest::qWait(200);
         QVERIFY(player.isNull());
+        // The drawing thread and mpv have ended with it; what they sent before comes now.
+        QVERIFY(testsupport::postedEventsDelivered());
         if (!withParent)
             delete window;
     }

@@ -4,6 +4,7 @@
 #include "platform/ToolLocator.h"
 #include "tests/support/FakeTools.h"
 #include "tests/support/MediaFactory.h"
+#include "tests/support/PostedEvents.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -159,9 +160,10 @@ private slots:
         PreviewCopy::make(source, context, [&answered](QString) { answered = true; });
         QTRY_VERIFY(!partials().isEmpty());
         delete context;
-        QTest::qWait(100);
+        QTRY_VERIFY(partials().isEmpty());
+        // The copy ends with its context: an answer it still sent would be on its way already.
+        QVERIFY(testsupport::postedEventsDelivered());
         QVERIFY(!answered);
-        QVERIFY(partials().isEmpty());
         QVERIFY(!QFile::exists(PreviewCopy::copyPath(source)));
     }
 };

@@ -4,6 +4,7 @@
 #include "tests/support/DialogTesting.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/MpvProperty.h"
+#include "tests/support/PostedEvents.h"
 #include "tests/support/Screenshot.h"
 #include "widgets/StdButton.h"
 
@@ -251,9 +252,10 @@ private slots:
                 moveHeld(seek, sliderPoint(dialog, ms));
                 QCOMPARE(label(dialog, "lblCurrentTime")->text(), QString("00:0%1").arg(ms / 1000));
             }
-            // While held, the slider ignores the player's reports.
+            // While held, the slider ignores the player's reports, the next one included.
             const int held = seek->value();
-            QTest::qWait(300);
+            QSignalSpy reports(dialog.player(), &MPVPlayer::positionChanged);
+            QVERIFY(reports.wait(patience));
             QCOMPARE(seek->value(), held);
             QCOMPARE(jumps.size(), 0);
             QTest::mouseRelease(seek, Qt::LeftButton, {}, sliderPoint(dialog, 4030));
@@ -482,8 +484,9 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(slider(*dialog, "videoProgressSlider")->value() > 0, patience);
         QPointer<MPVPlayer> player = dialog->player();
         delete dialog;
-        QTest::qWait(200);
         QVERIFY(player.isNull());
+        // Its player and probe have ended with it; what they sent before comes now.
+        QVERIFY(testsupport::postedEventsDelivered());
     }
 
 private:

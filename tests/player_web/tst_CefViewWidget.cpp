@@ -2,6 +2,7 @@
 #include "player/web/PageMessage.h"
 #include "player/web/QCefContext.h"
 #include "player/web/QCefSetting.h"
+#include "tests/support/PostedEvents.h"
 #include "tests/support/WebCallRecorder.h"
 #include "tests/support/WebTestMain.h"
 
@@ -284,8 +285,9 @@ private slots:
             QVERIFY(started.wait(patience));
         }
         delete view;
-        QTest::qWait(300);
         QVERIFY(view.isNull());
+        // Its page has ended with it; what the engine sent it before comes now.
+        QVERIFY(testsupport::postedEventsDelivered());
     }
 
 private:

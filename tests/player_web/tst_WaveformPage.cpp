@@ -5,6 +5,7 @@
 #include "player/web/QCefContext.h"
 #include "player/web/QCefSetting.h"
 #include "tests/support/MediaFactory.h"
+#include "tests/support/PostedEvents.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/WebCallRecorder.h"
 #include "tests/support/WebTestMain.h"
@@ -381,8 +382,9 @@ private slots:
         editor.feed.reset();
         editor.calls.reset();
         editor.view.reset();
-        QTest::qWait(300);
         QVERIFY(view.isNull());
+        // Its page has ended with it; what the engine sent it before comes now.
+        QVERIFY(testsupport::postedEventsDelivered());
     }
 
 private:

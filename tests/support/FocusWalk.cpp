@@ -1,5 +1,7 @@
 #include "FocusWalk.h"
 
+#include "PostedEvents.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -11,12 +13,11 @@ namespace testsupport {
 
 namespace {
 
+// What a focus change posts (a repolish, a layout, a scroll into view) is delivered before the
+// control is pictured.
 void settle()
 {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(10);
-    }
+    postedEventsDelivered();
 }
 
 // The control and a few pixels around it, where a ring drawn outside its edge would show.

@@ -10,6 +10,7 @@
 #include "tests/support/FakeOpener.h"
 #include "tests/support/FakeTools.h"
 #include "tests/support/FakeTranslator.h"
+#include "tests/support/JobPasses.h"
 #include "tests/support/MediaFactory.h"
 #include "widgets/MessageDialog.h"
 
@@ -267,7 +268,7 @@ private slots:
         // What the encoder takes is learnt once the row shows; the start then runs no tool. A
         // pass of the job queue armed by an earlier case runs out before the click.
         EncoderCapabilities::instance()->waitForLearning();
-        QTest::qWait(JobManager::kSchedulePauseMs + 200);
+        QVERIFY(testsupport::armedJobPassesHaveRun());
         row->onBtnConvertClicked();
         const int first = row->jobId();
         auto *firstJob = qobject_cast<FfmpegJob *>(JobManager::instance()->job(first));
@@ -737,13 +738,14 @@ private slots:
     void playOpensOnlyAnExistingSource()
     {
         testsupport::FakeOpener opener;
-        AVConverterListItemWidget *row = addRow(*m_list, m_video, mediaOf(320, 240));
-        row->onBtnPlayVideoClicked();
         AVConverterListItemWidget *gone
             = addRow(*m_list, m_dir.filePath("missing.mkv"), mediaOf(320, 240));
+        AVConverterListItemWidget *row = addRow(*m_list, m_video, mediaOf(320, 240));
+        // The missing one first: an opener started for it would note its path before the one
+        // started after it for the existing source.
         gone->onBtnPlayVideoClicked();
-        QTRY_COMPARE(opener.opened(), QStringList { m_video });
-        QTest::qWait(300);
+        row->onBtnPlayVideoClicked();
+        QTRY_VERIFY(!opener.opened().isEmpty());
         QCOMPARE(opener.opened(), QStringList { m_video });
     }
 

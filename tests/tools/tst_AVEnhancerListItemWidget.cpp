@@ -558,8 +558,10 @@ private slots:
         QTRY_VERIFY(EnhancerStandIn::made().last().isNull());
         // Not once the source is gone.
         m_item->setFilePath(m_dir.filePath("gone.mp3"));
+        QSignalSpy rounds(&closer, &QTimer::timeout);
         child<QPushButton>("btnPlayVideo")->click();
-        QTest::qWait(300);
+        // A dialog shown for it would have been closed in one of the closer's next rounds.
+        QTRY_VERIFY(rounds.size() >= 3);
         QCOMPARE(opened, 2);
         QCOMPARE(EnhancerStandIn::made().size(), 2);
     }
@@ -666,8 +668,12 @@ private slots:
         QTest::newRow("finished") << 3 << 0.0;
         QTest::newRow("failed") << 4 << 0.0;
     }
+    // Pictures of each look for a person to judge; what the rows show in each state is checked
+    // above.
     void screenshots()
     {
+        if (!testsupport::screenshotsWanted())
+            QSKIP("pictures are kept only when LUMTREL_SCREENSHOT_DIR names a folder");
         QFETCH(int, state);
         QFETCH(double, progress);
         if (state == -1) {
@@ -677,12 +683,11 @@ private slots:
             m_row->onJobStateChanged(-1, AbstractJob::JobState(state));
             m_row->onProgressUpdated(-1, progress);
         }
-        if (testsupport::screenshotsWanted()) {
-            QTest::qWait(50);
-            QVERIFY(!testsupport::saveScreenshot(
-                m_list, QStringLiteral("enhancer_row_%1").arg(QTest::currentDataTag()))
-                         .isEmpty());
-        }
+        // The row lays out the buttons its state shows or hides on the event loop.
+        QTest::qWait(50);
+        QVERIFY(!testsupport::saveScreenshot(
+            m_list, QStringLiteral("enhancer_row_%1").arg(QTest::currentDataTag()))
+                     .isEmpty());
         if (state == -1)
             m_row->onBtnCancelConvertClicked();
     }

@@ -133,13 +133,13 @@ private slots:
         AVMergerListItemWidget *row = addRow(m_dir.filePath("gone.mp4"), mediaOf(320, 240));
         QCOMPARE(text(row, "lblFileSize"), QString("0B"));
         row->onBtnPlayVideoClicked();
-        QTest::qWait(300);
-        QVERIFY(m_opener.opened().isEmpty());
 
+        // Played after the missing one: an opener started for that would note its path first.
         const QString there = writeFile("there #1.mp4", 10);
         AVMergerListItemWidget *playable = addRow(there, mediaOf(320, 240));
         playable->onBtnPlayVideoClicked();
-        QTRY_COMPARE(m_opener.opened(), QStringList { there });
+        QTRY_VERIFY(!m_opener.opened().isEmpty());
+        QCOMPARE(m_opener.opened(), QStringList { there });
     }
 
     void progress_data()

@@ -12,6 +12,7 @@
 #include "media/intake/AddFileFailedDialog.h"
 #include "tests/support/FakeTranslator.h"
 #include "tests/support/MediaFactory.h"
+#include "tests/support/PostedEvents.h"
 #include "tests/support/RecordingMainWindow.h"
 #include "tests/support/Screenshot.h"
 #include "tools/converter/AVConverterListWidget.h"
@@ -182,7 +183,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(failureDialog(), 60000);
         QCOMPARE(list()->count(), 0);
         delete failureDialog();
-        QTest::qWait(50);
+        QVERIFY(testsupport::postedEventsDelivered());
         QCOMPARE(videoCutsShown() + audioTrimsOpened(), 0);
 
         // One accepted beside one rejected: its dialog follows the failure list.

@@ -8,6 +8,7 @@
 #include "jobs/IConvertRecord.h"
 #include "media/intake/AddFileMenu.h"
 #include "tests/support/MediaFactory.h"
+#include "tests/support/PostedEvents.h"
 #include "tests/support/Screenshot.h"
 #include "tools/compressor/AVCompressorPage.h"
 #include "tools/converter/AVConverterPage.h"
@@ -308,7 +309,7 @@ private slots:
         m_page->onBtnAddFolderClicked();
         if (files.isEmpty() || (looksInside && rows == 0)) {
             QCOMPARE(MessageDialog::answeredTexts(), QStringList(emptyFolder));
-            QTest::qWait(300);
+            QVERIFY(testsupport::postedEventsDelivered());
             QCOMPARE(list()->count(), 0);
             QVERIFY(m_window->callsOf(windowCall).isEmpty());
             return;

@@ -4,6 +4,7 @@
 #include "jobs/SharedArguments.h"
 #include "media/FFProbe.h"
 #include "tests/support/MediaFactory.h"
+#include "tests/support/MpvProperty.h"
 #include "tests/support/Screenshot.h"
 #include "tools/converter/item/AVConverterListWidgetItem.h"
 #include "tools/trimmer/dialogs/CutPreviewPlayer.h"
@@ -12,6 +13,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -41,6 +43,11 @@ bool makeHalves(const QString &path, int width, int height, double seconds = 3)
         "hstack,format=yuv420p", "-c:v", "libx264", "-preset", "ultrafast", path });
 }
 
+bool lastStateIs(const QSignalSpy &states, MPVPlayer::PlayState state)
+{
+    return !states.isEmpty() && states.last().first().value<MPVPlayer::PlayState>() == state;
+}
+
 bool isRed(QRgb c)
 {
     return qRed(c) > 180 && qGreen(c) < 80 && qBlue(c) < 80;
@@ -63,6 +70,8 @@ private:
 private slots:
     void initTestCase()
     {
+        qRegisterMetaType<int64_t>("int64_t");
+        qRegisterMetaType<MPVPlayer::PlayState>("MPVPlayer::PlayState");
         GAnalytics::instance()->setEnabled(false);
         testsupport::applyGlobalStyleSheet();
         CutPreviewPlayer::setFactory(CutPreviewPlayer::Factory());
@@ -109,10 +118,14 @@ private slots:
         play->click();
         QTRY_VERIFY_WITH_TIMEOUT(dialog.position() > 1500, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(dialog.position() < 1000, 30000);
+        QSignalSpy states(dialog.player(), &CutPreviewPlayer::stateChanged);
         play->click();
-        QTest::qWait(500);
+        QTRY_VERIFY_WITH_TIMEOUT(lastStateIs(states, MPVPlayer::Paused), 30000);
         const qint64 paused = dialog.position();
-        QTest::qWait(700);
+        // A playing clip reports its place with each of its 25 frames a second: a report that
+        // comes, or none in ten frames' time, shows whether it stands.
+        QSignalSpy moved(dialog.player(), &CutPreviewPlayer::positionChanged);
+        moved.wait(400);
         QCOMPARE(dialog.position(), paused);
 
         QWidget *preview = dialog.findChild<QWidget *>("wdPlay");
@@ -199,8 +212,15 @@ private slots:
         dialog.setVideoFile(path);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QSignalSpy states(dialog.player(), &CutPreviewPlayer::stateChanged);
         dialog.findChild<QPushButton *>("btnPlay")->click();
-        QTest::qWait(1000);
+        // mpv takes requests in order: once it plays, it has been given the file, and it is idle
+        // again once it has given the file up.
+        QTRY_VERIFY_WITH_TIMEOUT(lastStateIs(states, MPVPlayer::Playing), 30000);
+        auto *mpv = dialog.findChild<MPVPlayer *>();
+        QVERIFY(mpv);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            testsupport::mpvProperty(*mpv, "idle-active"), QString("true"), 30000);
         QCOMPARE(dialog.duration(), qint64(0));
         dialog.findChild<QPushButton *>("btnCancel")->click();
         QVERIFY(!dialog.isVisible());

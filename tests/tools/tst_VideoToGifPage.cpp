@@ -8,6 +8,7 @@
 #include "media/intake/AddFileFailedDialog.h"
 #include "platform/ToolLocator.h"
 #include "tests/support/FakeTools.h"
+#include "tests/support/JobPasses.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/RecordingMainWindow.h"
 #include "tests/support/Screenshot.h"
@@ -128,7 +129,7 @@ private slots:
         button("btnConvertAll")->click();
         QCOMPARE(button("btnConvertAll")->text(), QString("Cancel All"));
         QTRY_COMPARE_WITH_TIMEOUT(running(), 3, 30000);
-        QTest::qWait(1500);
+        QVERIFY(testsupport::armedJobPassesHaveRun());
         QCOMPARE(running(), 3);
         QCOMPARE(rows().at(3)->state(), AbstractJob::Waiting);
         QTRY_COMPARE_WITH_TIMEOUT(pendingFiles().size(), 3, 30000);

@@ -305,8 +305,11 @@ private slots:
         QCOMPARE(central->layout()->contentsMargins(), QMargins());
     }
 
+    // Pictures of a captioned and a bare dialog for a person to judge their corners and shadow.
     void screenshots()
     {
+        if (!testsupport::screenshotsWanted())
+            QSKIP("pictures are kept only when LUMTREL_SCREENSHOT_DIR names a folder");
         QWidget parent;
         parent.setGeometry(100, 100, 700, 500);
         BaseDialog captioned(&parent, true);
@@ -319,16 +322,14 @@ private slots:
         captioned.setBorderRadius(8);
         captioned.show();
         QVERIFY(QTest::qWaitForWindowExposed(&captioned));
-        if (testsupport::screenshotsWanted())
-            QVERIFY(!testsupport::saveScreenshot(&captioned, QStringLiteral("BaseDialog-captioned"))
-                         .isEmpty());
+        QVERIFY(!testsupport::saveScreenshot(&captioned, QStringLiteral("BaseDialog-captioned"))
+                     .isEmpty());
 
         auto bare = makeDialog(true);
         bare->show();
         QVERIFY(QTest::qWaitForWindowExposed(bare.get()));
-        if (testsupport::screenshotsWanted())
-            QVERIFY(!testsupport::saveScreenshot(bare.get(), QStringLiteral("BaseDialog-shadow"))
-                         .isEmpty());
+        QVERIFY(!testsupport::saveScreenshot(bare.get(), QStringLiteral("BaseDialog-shadow"))
+                     .isEmpty());
     }
 };
 

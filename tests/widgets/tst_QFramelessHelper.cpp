@@ -1,3 +1,4 @@
+#include "tests/support/PostedEvents.h"
 #include "widgets/QDrawShadowHelper.h"
 #include "widgets/QFramelessHelper.h"
 #include "widgets/QFramelessMainWindow.h"
@@ -152,7 +153,7 @@ private slots:
     {
         helper()->setResizable(false);
         QTest::mouseDClick(m_titleBar, Qt::LeftButton, {}, QPoint(300, 20));
-        QTest::qWait(50);
+        QVERIFY(testsupport::postedEventsDelivered());
         QVERIFY(!m_window->isMaximized());
     }
 

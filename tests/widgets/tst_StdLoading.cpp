@@ -136,7 +136,14 @@ void tst_StdLoading::startStop()
     spinner.stop();
     QVERIFY(!spinner.isRunning());
     const int stopped = spinner.step();
-    QTest::qWait(200);
+    // A spinner shown and started now has stepped on its timer twice by the time the stopped
+    // one would have stepped once.
+    StdLoading later;
+    later.resize(40, 40);
+    later.show();
+    later.start();
+    const int laterBefore = later.step();
+    QTRY_VERIFY_WITH_TIMEOUT(later.step() >= laterBefore + 3, 5000);
     QCOMPARE(spinner.step(), stopped);
 }
 

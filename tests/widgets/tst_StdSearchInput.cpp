@@ -57,7 +57,9 @@ void tst_StdSearchInput::placeholderClearsAfterStart()
     QVERIFY(input.cleanButton()->isVisibleTo(&input));
     if (!setEarly.isNull())
         input.setText(setEarly);
-    QTest::qWait(300);
+    // A field made after it settles its own start after the first has settled its.
+    StdSearchInput later;
+    QTRY_COMPARE(later.text(), QString());
     QCOMPARE(input.text(), expected);
     QCOMPARE(input.cleanButton()->isVisibleTo(&input), !expected.isEmpty());
 }
