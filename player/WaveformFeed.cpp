@@ -32,17 +32,29 @@ WaveformFeed::WaveformFeed(Send send, QObject *parent)
         m_current.seconds = seconds;
         m_current.rms = rms;
         if (ok && !m_key.isEmpty()) {
-            m_cache.insert(m_key, m_current);
-            m_cacheOrder.removeAll(m_key);
-            m_cacheOrder.append(m_key);
-            while (m_cacheOrder.size() > KeptPeaks)
-                m_cache.remove(m_cacheOrder.takeFirst());
+            cache().insert(m_key, m_current);
+            cacheOrder().removeAll(m_key);
+            cacheOrder().append(m_key);
+            while (cacheOrder().size() > KeptPeaks)
+                cache().remove(cacheOrder().takeFirst());
         }
         sendFinished(m_current);
     });
 }
 
 WaveformFeed::~WaveformFeed() = default;
+
+QHash<QString, WaveformFeed::Peaks> &WaveformFeed::cache()
+{
+    static QHash<QString, Peaks> peaks;
+    return peaks;
+}
+
+QStringList &WaveformFeed::cacheOrder()
+{
+    static QStringList keys;
+    return keys;
+}
 
 QString WaveformFeed::cacheKey(const QString &path)
 {
@@ -63,8 +75,8 @@ void WaveformFeed::load(const QString &path, bool keepPlace, double lead)
     m_current = Peaks();
     m_key = cacheKey(path);
     // The peaks come from the file itself while any copy the page needs is being made.
-    if (m_cache.contains(m_key)) {
-        const Peaks kept = m_cache.value(m_key);
+    if (cache().contains(m_key)) {
+        const Peaks kept = cache().value(m_key);
         sendPeaks(peaksMessage(0, kept.values, kept.values.size() / 2, kept.bucketSeconds, 1));
         sendFinished(kept);
     } else {

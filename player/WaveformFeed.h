@@ -13,7 +13,8 @@ class AudioPeaks;
 // Gives the waveform page one audio file at a time: the file to stream (through an mp3 copy for
 // the formats the page cannot play) and the peaks to draw, computed natively while one ffmpeg
 // run decodes the file and sent as they fill, so a long file shows how far it has got. The
-// peaks of the last few files are kept, so switching between versions of a recording is quick.
+// peaks of the last few files are kept for every feed of the program, so switching between
+// versions of a recording, or opening it again, is quick.
 class WaveformFeed : public QObject
 {
     Q_OBJECT
@@ -67,6 +68,9 @@ private:
     void sendPeaks(const QJsonObject &message);
     void sendFinished(const Peaks &peaks);
     static QString cacheKey(const QString &path);
+    // The peaks kept, by cacheKey, the latest last.
+    static QHash<QString, Peaks> &cache();
+    static QStringList &cacheOrder();
 
     Send m_send;
     AudioPeaks *m_peaks = nullptr;
@@ -76,6 +80,4 @@ private:
     QList<QJsonObject> m_waiting;
     QString m_key;
     Peaks m_current;
-    QHash<QString, Peaks> m_cache;
-    QStringList m_cacheOrder;
 };
