@@ -643,8 +643,14 @@ private slots:
         m_dialog.reset();
         QVERIFY(QFileInfo::exists(copy));
 
-        openShown();
+        // As the row opens it: the settings reloaded, and the dialog shown a moment later, by
+        // when the kept copy is the run's result already.
+        open(m_source, m_sourceInfo);
+        m_dialog->loadSettings(true);
         QCOMPARE(m_dialog->workPath(1), work);
+        const QPointer<AudioEnhancementRun> run = m_dialog->findChild<AudioEnhancementRun *>();
+        QTRY_VERIFY(!run || run->isFinished());
+        m_dialog->show();
         QTRY_VERIFY_WITH_TIMEOUT(
             unlocked() && readyWith([&](const QString &f) { return f == copy; }), 30000);
         QCOMPARE(QFileInfo(copy).lastModified(), made);

@@ -566,8 +566,14 @@ void AudioEnhancerSetting::loadSettings(bool rerun)
 void AudioEnhancerSetting::showEvent(QShowEvent *event)
 {
     AudioEnhancerSettingBase::showEvent(event);
-    if (!m_previewStarted)
+    if (!m_previewStarted) {
         startEnhance(true, false);
+        return;
+    }
+    // A result awaited while the dialog was hidden (a kept listening copy is there at once,
+    // before the row shows the dialog) shows now.
+    if (m_runs.awaiting() && m_enhancedView && !workPath(m_mode).isEmpty() && !currentRunBusy())
+        showResult();
 }
 
 void AudioEnhancerSetting::changeEvent(QEvent *event)
