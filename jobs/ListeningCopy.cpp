@@ -21,6 +21,10 @@ namespace {
 
 // Enough for speech and for judging music's noise floor; a long recording stays small.
 constexpr int KiloBitsPerChannel = 64;
+// The encoder's faster search: at this rate it costs less than half the time of its default,
+// which in a copy made on all cores is time the denoisers get, and the ear hears no difference
+// in a copy only ever listened to.
+constexpr int EncoderQuality = 7;
 // Pieces of the copy handed to the levelling pass at a time.
 constexpr qint64 LevelBlockBytes = 65536;
 // Enough of the copy's front to hold its Info frame.
@@ -68,7 +72,8 @@ QStringList encoderArguments(const Format &format, const QString &output, bool i
     QStringList args { "-nostdin", "-hide_banner", "-loglevel", "error", "-y", "-f", "s16le", "-ar",
         QString::number(format.rate), "-ac", QString::number(format.channels), "-i", "pipe:0",
         "-c:a", "libmp3lame", "-b:a", QString::number(KiloBitsPerChannel * format.channels) + "k",
-        "-reservoir", "0", "-id3v2_version", "0" };
+        "-compression_level", QString::number(EncoderQuality), "-reservoir", "0", "-id3v2_version",
+        "0" };
     if (!infoFrame)
         args << "-write_xing"
              << "0";

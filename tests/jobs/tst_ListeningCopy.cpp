@@ -119,7 +119,8 @@ private slots:
         // The loop's audio, encoded as the copy is: the same samples make the same MP3.
         const QString encoded = m_dir.filePath(QString("looped-%1.mp3").arg(rate));
         QVERIFY(MediaFactory::runFfmpeg({ "-f", "s16le", "-ar", QString::number(rate), "-ac", "1",
-            "-i", looped, "-c:a", "libmp3lame", "-b:a", "64k", "-reservoir", "0", encoded }));
+            "-i", looped, "-c:a", "libmp3lame", "-b:a", "64k", "-compression_level", "7",
+            "-reservoir", "0", encoded }));
         const QVector<qint16> reference = decoded(encoded, rate);
         const QVector<qint16> heard = decoded(copy, rate);
         QCOMPARE(heard.size(), NoisySpeech::readPcm(looped).size());
@@ -136,12 +137,10 @@ private slots:
     }
 
     // Made in segments, the copy is the single stream's where the warm-ups reach back to the
-    // start (it differs only by the encoder's state at the seams); with short warm-ups the voice
-    // copy is the export's denoise in segments of the same layout, encoded as the copy is, but
-    // for a granule at each seam where the two segments' audio is blended (with warm-ups of a
-    // second they differ by far more than with the export's), and the music copy differs from
-    // the single stream by what the preprocessor forgets at the seams. One sample off would
-    // differ by some 20 dB. Either way it has the source's length to the
+    // start; with short warm-ups the voice copy is the export's denoise in segments of the same
+    // layout, encoded as the copy is, but for a granule at each seam where the two segments'
+    // audio is blended, and the music copy differs from the single stream by what the
+    // preprocessor forgets at the seams. One sample off would differ by some 20 dB. Either way it has the source's length to the
     // sample, and it is never bigger, in all its pieces, than the finished copy.
     void segmentsMakeTheStreamsCopy_data()
     {
@@ -150,10 +149,10 @@ private slots:
         QTest::addColumn<int>("warmUp");
         // Below the reference's level, in dB.
         QTest::addColumn<double>("tolerance");
-        QTest::newRow("voice, whole warm-ups") << false << false << 10 << -40.0;
-        QTest::newRow("voice, short warm-ups") << false << false << 1 << -30.0;
-        QTest::newRow("voice, stereo MP3") << false << true << 1 << -30.0;
-        QTest::newRow("music, whole warm-ups") << true << false << 10 << -40.0;
+        QTest::newRow("voice, whole warm-ups") << false << false << 10 << -90.0;
+        QTest::newRow("voice, short warm-ups") << false << false << 1 << -40.0;
+        QTest::newRow("voice, stereo MP3") << false << true << 1 << -40.0;
+        QTest::newRow("music, whole warm-ups") << true << false << 10 << -90.0;
         QTest::newRow("music, stereo MP3") << true << true << 1 << -15.0;
     }
     void segmentsMakeTheStreamsCopy()
@@ -199,7 +198,7 @@ private slots:
             referenceCopy = m_dir.filePath(name + "-export.mp3");
             QVERIFY(MediaFactory::runFfmpeg({ "-f", "s16le", "-ar", "48000", "-ac", channels, "-i",
                 denoised, "-c:a", "libmp3lame", "-b:a", QString::number(64 * source.channels) + "k",
-                "-reservoir", "0", referenceCopy }));
+                "-compression_level", "7", "-reservoir", "0", referenceCopy }));
         }
         const QVector<qint16> reference = decoded(referenceCopy, rate);
         QCOMPARE(heard.size(), int(source.seconds * rate));
