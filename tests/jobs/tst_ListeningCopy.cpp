@@ -140,8 +140,9 @@ private slots:
     // start; with short warm-ups the voice copy is the export's denoise in segments of the same
     // layout, encoded as the copy is, but for a granule at each seam where the two segments'
     // audio is blended, and the music copy differs from the single stream by what the
-    // preprocessor forgets at the seams. One sample off would differ by some 20 dB. Either way it has the source's length to the
-    // sample, and it is never bigger, in all its pieces, than the finished copy.
+    // preprocessor forgets at the seams. One sample off would differ by some 20 dB. Either way it
+    // has the source's length to the sample, and it is never bigger, in all its pieces, than the
+    // finished copy.
     void segmentsMakeTheStreamsCopy_data()
     {
         QTest::addColumn<bool>("music");
@@ -219,19 +220,25 @@ private slots:
     // Stopped at any point, the copy in segments leaves nothing of itself behind.
     void stoppedSegmentsLeaveNothing_data()
     {
-        QTest::addColumn<int>("reports");
-        QTest::newRow("at once") << 0;
-        QTest::newRow("under way") << 2;
+        QTest::addColumn<bool>("partsWritten");
+        QTest::newRow("at once") << false;
+        QTest::newRow("with segments written") << true;
     }
     void stoppedSegmentsLeaveNothing()
     {
-        QFETCH(int, reports);
-        const QString copy = m_dir.filePath(QString("stopped-%1.mp3").arg(reports));
-        int told = 0;
+        QFETCH(bool, partsWritten);
+        const QString copy = m_dir.filePath(QString("stopped-%1.mp3").arg(partsWritten));
+        const QString name = QFileInfo(copy).fileName();
+        bool sawParts = false;
         QVERIFY(!ListeningCopy::writeInSegments(
-            m_info, false, copy, 2, [&](double done) { return done < 1 && told++ < reports; },
+            m_info, false, copy, 2,
+            [&](double done) {
+                sawParts = sawParts || bytesOf(QDir(m_dir.path()), name + ".") > 0;
+                return partsWritten && !sawParts && done < 1;
+            },
             nullptr, segmentsOfASecond(1)));
-        const QStringList left = QDir(m_dir.path()).entryList({ QFileInfo(copy).fileName() + "*" });
+        QCOMPARE(sawParts, partsWritten);
+        const QStringList left = QDir(m_dir.path()).entryList({ name + "*" });
         QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
     }
 
