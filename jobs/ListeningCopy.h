@@ -4,6 +4,7 @@
 #include "jobs/RnnoiseSegments.h"
 
 #include <QString>
+#include <QVector>
 
 // A denoised copy of a recording made only to be listened to: ffmpeg decodes the source at the
 // denoiser's rate into the program, which denoises it frame by frame and hands it on to a second
@@ -28,6 +29,17 @@ struct Source
 // The copy's suffix.
 QString suffix();
 
+// The low and high sample of each bucket of framesPerBucket samples of the copy's audio mixed
+// to one channel, interleaved, with the mean square of all of them (a fraction of full scale
+// squared): what the waveform is drawn from, gathered while the copy is made.
+struct Peaks
+{
+    QVector<qint16> values;
+    qint64 framesPerBucket = 0;
+    qint64 frames = 0;
+    double meanSquare = 0;
+};
+
 // Writes the copy of source in the music (speexdsp) or the voice (rnnoise) mode to output, on
 // the calling thread, with the tools at the calling thread's priority. progress is told the share
 // done now and then, and its false stops the copy. False when a tool failed or the copy was
@@ -45,9 +57,11 @@ bool write(const Source &source, bool music, const QString &output,
 // around each seam that two segments encode. progress is told
 // the share done from the calling thread, at least every tenth of a second while the work goes
 // on. A recording of one segment, or of a rate that is not known, is copied by write().
+// With peaks, the copy's peaks are gathered too, in the buckets the waveform's own reading of
+// the copy would take (AudioPeaks); they are left empty when the copy was made as one stream.
 bool writeInSegments(const Source &source, bool music, const QString &output, int workers,
     const DenoiseProgress &progress = {}, QString *error = nullptr,
-    const rnnoisesegments::Layout &layout = {});
+    const rnnoisesegments::Layout &layout = {}, Peaks *peaks = nullptr);
 
 // Levels the loudness of a copy into output, as the export's Auto Volume does, in a pass that
 // runs at the speed of the bare levelling pass: the encoder is a process of its own. progress is

@@ -2,6 +2,7 @@
 
 #include "jobs/ListeningCopyPump.h"
 #include "jobs/Mp3Frames.h"
+#include "media/AudioPeaks.h"
 #include "platform/ToolLocator.h"
 #include "platform/ToolStream.h"
 
@@ -51,7 +52,39 @@ struct Piece
     // them (-1: all the rest).
     qint64 keepFrom = 0;
     qint64 keepCount = -1;
+    // The samples whose peaks it gathers (peaksTo -1: to the end).
+    qint64 peaksFrom = 0;
+    qint64 peaksTo = -1;
     QString part;
+};
+
+// One piece's peaks: the buckets from first on that its samples fall in.
+struct PiecePeaks
+{
+    qint64 first = 0;
+    QVector<qint16> values;
+    double squares = 0;
+
+    void add(qint64 at, const int16_t *samples, qint64 frames, int channels, qint64 span)
+    {
+        for (qint64 i = 0; i < frames; ++i) {
+            int sum = 0;
+            for (int c = 0; c < channels; ++c)
+                sum += samples[i * channels + c];
+            const auto v = qint16(sum / channels);
+            const qint64 bucket = (at + i) / span;
+            if (values.isEmpty())
+                first = bucket;
+            const qint64 slot = 2 * (bucket - first);
+            if (slot >= values.size()) {
+                values.append(v);
+                values.append(v);
+            }
+            values[int(slot)] = qMin(values[int(slot)], v);
+            values[int(slot) + 1] = qMax(values[int(slot) + 1], v);
+            squares += double(v) * v;
+        }
+    }
 };
 
 // Whole milliseconds at which both rates have whole samples.
@@ -98,9 +131,11 @@ std::vector<Piece> planOf(const Source &source, const Format &format, const QStr
             const qint64 ms = lead * 1000 / rate / grid * grid;
             piece.decodeFrom = ms * rate / 1000;
         }
+        piece.peaksFrom = firstFrames[k] * spf;
         if (!last) {
             piece.encodeTo = (firstFrames[k + 1] + RollFrames) * spf;
             piece.keepCount = firstFrames[k + 1] - firstFrames[k];
+            piece.peaksTo = firstFrames[k + 1] * spf;
         }
         piece.part = output + QStringLiteral(".%1.part").arg(k);
         pieces.push_back(piece);
@@ -123,11 +158,14 @@ struct Shared
     bool tooShort = false;
     QString error;
     qint64 samples = 0;
+    // Samples per bucket of the peaks; 0 for none.
+    qint64 span = 0;
+    std::vector<PiecePeaks> peaks;
 };
 
 // Decodes, denoises and encodes one piece into its part file.
 void runPiece(const Source &source, bool music, const Format &format, const Piece &piece,
-    bool first, bool last, Shared &shared)
+    size_t index, bool last, Shared &shared)
 {
     const auto fail = [&](const QString &why, bool tooShort = false) {
         std::lock_guard<std::mutex> lock(shared.mutex);
@@ -145,13 +183,14 @@ void runPiece(const Source &source, bool music, const Format &format, const Piec
     platform::ToolStream encoder;
     encoder.setStopCheck(stopped);
     if (!encoder.start(
-            platform::ToolLocator::ffmpeg(), encoderArguments(format, piece.part, first)))
+            platform::ToolLocator::ffmpeg(), encoderArguments(format, piece.part, index == 0)))
         return fail(QStringLiteral("ffmpeg could not be started"));
 
     const qint64 encodeTo
         = piece.encodeTo < 0 ? std::numeric_limits<qint64>::max() : piece.encodeTo;
     qint64 at = piece.denoiseFrom;
     bool handedOn = true;
+    PiecePeaks &piecePeaks = shared.peaks[index];
     // Each segment's preprocessor first settles on the start of its audio, as the single
     // stream's does on the recording's.
     const int settleFrames = music ? SpeexSettleSeconds * format.rate / denoiser.frame() : 0;
@@ -159,6 +198,13 @@ void runPiece(const Source &source, bool music, const Format &format, const Piec
         const qint64 frames = count / channels;
         const qint64 from = qMax(at, piece.encodeFrom);
         const qint64 to = qMin(at + frames, encodeTo);
+        if (shared.span > 0) {
+            const qint64 peaksFrom = qMax(at, piece.peaksFrom);
+            const qint64 peaksTo = qMin(at + frames, piece.peaksTo < 0 ? encodeTo : piece.peaksTo);
+            if (peaksTo > peaksFrom)
+                piecePeaks.add(peaksFrom, samples + (peaksFrom - at) * channels,
+                    peaksTo - peaksFrom, channels, shared.span);
+        }
         if (to > from) {
             handedOn
                 = encoder.write(reinterpret_cast<const char *>(samples + (from - at) * channels),
@@ -288,7 +334,8 @@ private:
 } // namespace
 
 bool writeInSegments(const Source &source, bool music, const QString &output, int workers,
-    const DenoiseProgress &progress, QString *error, const rnnoisesegments::Layout &layout)
+    const DenoiseProgress &progress, QString *error, const rnnoisesegments::Layout &layout,
+    Peaks *peaks)
 {
     const Format format = formatOf(music, source.sampleRate, source.channels);
     const std::vector<Piece> pieces = planOf(source, format, output, layout);
@@ -314,6 +361,11 @@ bool writeInSegments(const Source &source, bool music, const QString &output, in
 
     Shared shared;
     shared.finished.assign(pieces.size(), 0);
+    shared.peaks.resize(pieces.size());
+    if (peaks) {
+        const qint64 expected = qint64(std::ceil(source.seconds * format.rate));
+        shared.span = PeakBuckets::framesPerBucket(expected, AudioPeaks::MaxBuckets);
+    }
     const int threads = qBound(1, workers, int(pieces.size()));
     std::vector<std::thread> running;
     for (int t = 0; t < threads; ++t) {
@@ -323,7 +375,7 @@ bool writeInSegments(const Source &source, bool music, const QString &output, in
         }
         const auto work = [&] {
             for (size_t k; (k = shared.next++) < pieces.size() && !shared.stop;) {
-                runPiece(source, music, format, pieces[k], k == 0, k + 1 == pieces.size(), shared);
+                runPiece(source, music, format, pieces[k], k, k + 1 == pieces.size(), shared);
                 std::lock_guard<std::mutex> lock(shared.mutex);
                 shared.finished[k] = 1;
                 shared.changed.notify_all();
@@ -391,6 +443,27 @@ bool writeInSegments(const Source &source, bool music, const QString &output, in
         return false;
     }
     file.close();
+    if (peaks) {
+        *peaks = Peaks();
+        peaks->framesPerBucket = shared.span;
+        peaks->frames = shared.samples;
+        double squares = 0;
+        for (const PiecePeaks &piece : shared.peaks) {
+            squares += piece.squares;
+            for (int i = 0; i < piece.values.size(); i += 2) {
+                const int slot = int(2 * piece.first) + i;
+                if (slot >= peaks->values.size()) {
+                    peaks->values.resize(slot + 2);
+                    peaks->values[slot] = piece.values[i];
+                    peaks->values[slot + 1] = piece.values[i + 1];
+                }
+                peaks->values[slot] = qMin(peaks->values[slot], piece.values[i]);
+                peaks->values[slot + 1] = qMax(peaks->values[slot + 1], piece.values[i + 1]);
+            }
+        }
+        peaks->meanSquare
+            = shared.samples > 0 ? squares / (32768.0 * 32768.0) / double(shared.samples) : 0;
+    }
     if (progress && !progress(1.0)) {
         removeAll();
         if (error)

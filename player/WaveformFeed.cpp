@@ -31,18 +31,37 @@ WaveformFeed::WaveformFeed(Send send, QObject *parent)
         m_current.ok = ok;
         m_current.seconds = seconds;
         m_current.rms = rms;
-        if (ok && !m_key.isEmpty()) {
-            cache().insert(m_key, m_current);
-            cacheOrder().removeAll(m_key);
-            cacheOrder().append(m_key);
-            while (cacheOrder().size() > KeptPeaks)
-                cache().remove(cacheOrder().takeFirst());
-        }
+        if (ok && !m_key.isEmpty())
+            remember(m_key, m_current);
         sendFinished(m_current);
     });
 }
 
 WaveformFeed::~WaveformFeed() = default;
+
+void WaveformFeed::remember(const QString &key, const Peaks &peaks)
+{
+    cache().insert(key, peaks);
+    cacheOrder().removeAll(key);
+    cacheOrder().append(key);
+    while (cacheOrder().size() > KeptPeaks)
+        cache().remove(cacheOrder().takeFirst());
+}
+
+void WaveformFeed::keepPeaks(const QString &path, const QVector<qint16> &values,
+    double bucketSeconds, double seconds, double rms)
+{
+    const QString key = cacheKey(path);
+    if (key.isEmpty() || values.isEmpty())
+        return;
+    Peaks peaks;
+    peaks.values = values;
+    peaks.bucketSeconds = bucketSeconds;
+    peaks.seconds = seconds;
+    peaks.rms = rms;
+    peaks.ok = true;
+    remember(key, peaks);
+}
 
 QHash<QString, WaveformFeed::Peaks> &WaveformFeed::cache()
 {

@@ -31,6 +31,12 @@ public:
     // page's figure goes on from there.
     void load(const QString &path, bool keepPlace = false, double lead = 0);
 
+    // Peaks of the file at path made by whoever wrote it, so that its first load draws them at
+    // once: low and high of each bucket interleaved, each bucket bucketSeconds long, the file
+    // seconds long with the given root mean square (0 to 1). The file must be complete.
+    static void keepPeaks(const QString &path, const QVector<qint16> &values, double bucketSeconds,
+        double seconds, double rms);
+
     // {"type":"loadAudio"} for a local file: its path as "value" and, as "url", its file address
     // with every character that needs it percent-encoded (a backslash, "#", "%" and "?" are
     // ordinary characters of a name); "keepPlace" only when true.
@@ -70,6 +76,7 @@ private:
     static QString cacheKey(const QString &path);
     // The peaks kept, by cacheKey, the latest last.
     static QHash<QString, Peaks> &cache();
+    static void remember(const QString &key, const Peaks &peaks);
     static QStringList &cacheOrder();
 
     Send m_send;

@@ -1,6 +1,7 @@
 #include "jobs/ListeningCopy.h"
 
 #include "jobs/PcmDenoise.h"
+#include "media/AudioPeaks.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/NoisySpeech.h"
 
@@ -175,8 +176,9 @@ private slots:
             mostWritten = qMax(mostWritten, bytesOf(QDir(m_dir.path()), name + "-segmented"));
             return true;
         };
-        QVERIFY2(ListeningCopy::writeInSegments(
-                     source, music, segmented, 3, progress, &error, segmentsOfASecond(warmUp)),
+        ListeningCopy::Peaks peaks;
+        QVERIFY2(ListeningCopy::writeInSegments(source, music, segmented, 3, progress, &error,
+                     segmentsOfASecond(warmUp), &peaks),
             qPrintable(error));
 
         // Beside the copy, only the frames around each seam that two segments encode: with
@@ -204,6 +206,21 @@ private slots:
         const QVector<qint16> reference = decoded(referenceCopy, rate);
         QCOMPARE(heard.size(), int(source.seconds * rate));
         QCOMPARE(heard.size(), reference.size());
+        // The peaks gathered on the way are those of the copy as the waveform reads it, but for
+        // the encoder's noise.
+        QCOMPARE(peaks.frames, qint64(heard.size()));
+        PeakBuckets read(PeakBuckets::framesPerBucket(heard.size(), AudioPeaks::MaxBuckets));
+        read.add(heard.constData(), heard.size());
+        QCOMPARE(peaks.framesPerBucket, read.framesPerBucket());
+        QCOMPARE(peaks.values.size(), read.values().size());
+        double off = 0;
+        for (int i = 0; i < peaks.values.size(); ++i)
+            off += qAbs(peaks.values[i] - read.values()[i]);
+        qInfo() << "peaks off by" << off / peaks.values.size() << "on average";
+        QVERIFY2(off / peaks.values.size() < 300,
+            qPrintable(QString::number(off / peaks.values.size())));
+        QVERIFY(qAbs(std::sqrt(peaks.meanSquare) - std::sqrt(read.meanSquare())) < 0.01);
+
         const double db = differenceDb(heard, reference);
         qInfo() << "difference" << db << "dB";
         QVERIFY2(db < tolerance, qPrintable(QString::number(db)));

@@ -6,10 +6,12 @@
 #include "jobs/FfmpegJob.h"
 #include "jobs/JobManager.h"
 #include "jobs/ListeningCopy.h"
+#include "jobs/ListeningCopyPump.h"
 #include "jobs/LoudnorMmode.h"
 #include "jobs/RnnoiseMode.h"
 #include "jobs/SpeexdspMode.h"
 #include "platform/NamedPipe.h"
+#include "player/WaveformFeed.h"
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
 #include "tools/enhancer/EnhancementProgress.h"
 #include "tools/enhancer/JobFailureText.h"
@@ -21,6 +23,8 @@
 #include <QThread>
 #include <QTimer>
 #include <QUuid>
+
+#include <cmath>
 
 namespace {
 
@@ -209,8 +213,10 @@ void AudioEnhancementRun::startListeningCopy()
     const QString copy = enhancedPath();
     const QString loudness = loudnessPath();
     const rnnoisesegments::Layout layout = g_listeningLayout;
+    // Gathered while the copy is made, so the page draws the copy without reading it again.
+    auto peaks = std::make_shared<ListeningCopy::Peaks>();
     runListening(
-        [source, music, levelled, copy, loudness, layout](std::atomic_int &step,
+        [source, music, levelled, copy, loudness, layout, peaks](std::atomic_int &step,
             std::atomic_int &thousandths, const std::function<bool()> &stopped, QString *why) {
             // The user waits for the copy as for a preview made in full: it takes the cores a
             // run of its own may have, at the window's priority.
@@ -221,8 +227,8 @@ void AudioEnhancementRun::startListeningCopy()
                 return !stopped();
             };
             step = EnhancementProgress::Denoise;
-            bool ok
-                = ListeningCopy::writeInSegments(source, music, copy, workers, report, why, layout);
+            bool ok = ListeningCopy::writeInSegments(source, music, copy, workers, report, why,
+                layout, levelled ? nullptr : peaks.get());
             DenoiseCores::runEnds();
             if (ok && levelled) {
                 thousandths = 0;
@@ -231,7 +237,14 @@ void AudioEnhancementRun::startListeningCopy()
             }
             return ok;
         },
-        [this](bool ok, const QString &why) {
+        [this, peaks](bool ok, const QString &why) {
+            if (ok && peaks->frames > 0 && peaks->framesPerBucket > 0) {
+                const int rate
+                    = ListeningCopy::formatOf(m_mode == Music, m_sourceRate, m_sourceChannels).rate;
+                WaveformFeed::keepPeaks(enhancedPath(), peaks->values,
+                    double(peaks->framesPerBucket) / rate, double(peaks->frames) / rate,
+                    std::sqrt(peaks->meanSquare));
+            }
             if (!ok) {
                 qWarning().noquote() << "listening copy of" << m_sourcePath << "failed:" << why;
                 if (hasAudio(loudnessPath()) || !hasAudio(enhancedPath()))
