@@ -29,6 +29,16 @@ struct Source
 // The copy's suffix.
 QString suffix();
 
+// The rate and channels a copy is made at.
+struct Format
+{
+    int rate = RnnoiseRate;
+    int channels = MaxDenoiseChannels;
+};
+// Music keeps the source's rate up to 48 kHz, voice is at rnnoise's; both keep up to two
+// channels. A value below 1 is not known.
+Format formatOf(bool music, int sourceRate, int sourceChannels);
+
 // The low and high sample of each bucket of framesPerBucket samples of the copy's audio mixed
 // to one channel, interleaved, with the mean square of all of them (a fraction of full scale
 // squared): what the waveform is drawn from, gathered while the copy is made.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jobs/FrameDenoisers.h"
+#include "jobs/ListeningCopy.h"
 #include "platform/ToolRun.h"
 
 #include <QByteArray>
@@ -15,16 +16,6 @@
 // The frame loop of a listening copy over audio that arrives in pieces of any size, shared by
 // the copy made as one stream and the copy made in segments, so both sound the same.
 namespace ListeningCopy {
-
-// The rate and channels a copy is made at.
-struct Format
-{
-    int rate = RnnoiseRate;
-    int channels = MaxDenoiseChannels;
-};
-// Music keeps the source's rate up to 48 kHz, voice is at rnnoise's; both keep up to two
-// channels. A value below 1 is not known.
-Format formatOf(bool music, int sourceRate, int sourceChannels);
 
 // ffmpeg's arguments that decode the source from seconds on (0: its start) for at most
 // duration seconds (below 0: to its end) into raw samples of the format on its output.

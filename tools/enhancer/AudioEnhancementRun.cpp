@@ -6,7 +6,6 @@
 #include "jobs/FfmpegJob.h"
 #include "jobs/JobManager.h"
 #include "jobs/ListeningCopy.h"
-#include "jobs/ListeningCopyPump.h"
 #include "jobs/LoudnorMmode.h"
 #include "jobs/RnnoiseMode.h"
 #include "jobs/SpeexdspMode.h"
@@ -247,10 +246,11 @@ void AudioEnhancementRun::startListeningCopy()
             }
             if (!ok) {
                 qWarning().noquote() << "listening copy of" << m_sourcePath << "failed:" << why;
-                if (hasAudio(loudnessPath()) || !hasAudio(enhancedPath()))
-                    finish(false, tr("The audio could not be enhanced."));
-                else
+                // A copy that is there failed in its levelling.
+                if (hasAudio(enhancedPath()))
                     finish(false, tr("The volume could not be levelled."));
+                else
+                    finish(false, tr("The audio could not be enhanced."));
                 return;
             }
             if (m_autoVolume)
