@@ -87,6 +87,14 @@ QStringList levelledStreamArguments(const QString &output, int sampleRate)
     return args;
 }
 
+QStringList levelledPcmArguments(const QString &input, int sampleRate, int channels)
+{
+    const QString source = input == QLatin1String("pipe:0") ? input : absoluteMediaPath(input);
+    return { "-nostdin", "-hide_banner", "-loglevel", "error", "-i", source, "-af",
+        LoudnormFilter + ",aformat=sample_fmts=s16:sample_rates=" + QString::number(sampleRate),
+        "-f", "s16le", "-ac", QString::number(channels), "pipe:1" };
+}
+
 QStringList loudnormArguments(const QString &input, const QString &output, int sampleRate)
 {
     const QString source = input == QLatin1String("pipe:0") ? input : absoluteMediaPath(input);

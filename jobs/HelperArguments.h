@@ -22,3 +22,6 @@ QStringList loudnormArguments(const QString &input, const QString &output, int s
 // The same levelling of a WAVE file on standard input into output, with the levelled audio also
 // written as a WAVE stream to standard output (for an encoder that follows as it goes).
 QStringList levelledStreamArguments(const QString &output, int sampleRate);
+// The loudness pass of loudnormArguments over input, its result given out as raw 16-bit samples
+// of the given rate and channels on ffmpeg's standard output, for another process to take on.
+QStringList levelledPcmArguments(const QString &input, int sampleRate, int channels);

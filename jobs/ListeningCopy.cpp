@@ -1,7 +1,9 @@
 #include "jobs/ListeningCopy.h"
 
 #include "core/FileUtils.h"
-#include "jobs/FrameDenoisers.h"
+#include "jobs/HelperArguments.h"
+#include "jobs/ListeningCopyPump.h"
+#include "jobs/Mp3Frames.h"
 #include "platform/ToolLocator.h"
 #include "platform/ToolStream.h"
 
@@ -10,6 +12,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace ListeningCopy {
@@ -18,153 +21,16 @@ namespace {
 
 // Enough for speech and for judging music's noise floor; a long recording stays small.
 constexpr int KiloBitsPerChannel = 64;
-constexpr int MaxChannels = 2;
+// The encoder's faster search: at this rate it costs less than half the time of its default,
+// which in a copy made on all cores is time the denoisers get, and the ear hears no difference
+// in a copy only ever listened to.
+constexpr int EncoderQuality = 7;
+// Pieces of the copy handed to the levelling pass at a time.
+constexpr qint64 LevelBlockBytes = 65536;
+// Enough of the copy's front to hold its Info frame.
+constexpr qint64 InfoFrameBytes = 4096;
 
-// The denoiser of a mode behind one face: frames of a fixed size in place, and the delay of its
-// output in samples per channel.
-class Denoiser
-{
-public:
-    bool make(bool music, int rate, int channels)
-    {
-        m_music = music;
-        if (music) {
-            m_frame = qMax(1, rate / SpeexFramesPerSecond);
-            m_delay = m_frame;
-            return m_speex.init(m_frame, rate, channels);
-        }
-        m_frame = RnnoiseFrame;
-        m_delay = RnnoiseDelayFrames * RnnoiseFrame;
-        return m_rnnoise.make(channels);
-    }
-    int frame() const { return m_frame; }
-    int delay() const { return m_delay; }
-    void run(int16_t *samples)
-    {
-        if (m_music)
-            m_speex.run(samples);
-        else
-            m_rnnoise.run(samples);
-    }
-
-private:
-    bool m_music = false;
-    int m_frame = 0;
-    int m_delay = 0;
-    SpeexChannels m_speex;
-    RnnoiseChannels m_rnnoise;
-};
-
-// Takes the decoded samples as they come, in frames, and hands the denoised ones on, lined up
-// with the input: the denoiser's delay is dropped from the front and flushed with silence at the
-// end.
-class FramePump
-{
-public:
-    FramePump(Denoiser &denoiser, int channels, int settleFrames,
-        std::function<bool(const int16_t *, qint64)> out)
-        : m_denoiser(denoiser)
-        , m_channels(channels)
-        , m_settleSamples(qint64(settleFrames) * denoiser.frame() * channels)
-        , m_out(std::move(out))
-    {
-    }
-
-    bool take(const QByteArray &bytes)
-    {
-        const auto *samples = reinterpret_cast<const int16_t *>(bytes.constData());
-        const qint64 count = bytes.size() / qint64(sizeof(int16_t));
-        // A piece may end in the middle of a sample.
-        if (!m_odd.isEmpty() || bytes.size() % 2 != 0) {
-            m_odd += bytes;
-            const int whole = m_odd.size() / 2 * 2;
-            QByteArray even = m_odd.left(whole);
-            m_odd.remove(0, whole);
-            return takeSamples(reinterpret_cast<const int16_t *>(even.constData()), whole / 2);
-        }
-        return takeSamples(samples, count);
-    }
-
-    // The input has ended: the rest goes through, then the delay's worth of silence.
-    bool finish()
-    {
-        settle();
-        const size_t frameSamples = size_t(m_denoiser.frame()) * size_t(m_channels);
-        while (m_outFrames < m_inFrames) {
-            m_pending.erase(m_pending.begin(), m_pending.begin() + qint64(m_at));
-            m_at = 0;
-            if (m_pending.size() < frameSamples)
-                m_pending.resize(frameSamples, 0);
-            if (!runFrame())
-                return false;
-        }
-        return true;
-    }
-
-    qint64 framesIn() const { return m_inFrames; }
-
-private:
-    bool takeSamples(const int16_t *samples, qint64 count)
-    {
-        m_inFrames += count / m_channels;
-        m_pending.insert(m_pending.end(), samples, samples + count);
-        // The speexdsp state first settles on the start of the audio, as the music mode's
-        // frame loop does, so the copy does not let its first second through half-processed.
-        if (!m_settled && qint64(m_pending.size()) < m_settleSamples)
-            return true;
-        settle();
-        const size_t frameSamples = size_t(m_denoiser.frame()) * size_t(m_channels);
-        while (m_pending.size() - m_at >= frameSamples) {
-            if (!runFrame())
-                return false;
-        }
-        m_pending.erase(m_pending.begin(), m_pending.begin() + qint64(m_at));
-        m_at = 0;
-        return true;
-    }
-
-    void settle()
-    {
-        if (m_settled)
-            return;
-        m_settled = true;
-        const size_t frameSamples = size_t(m_denoiser.frame()) * size_t(m_channels);
-        std::vector<int16_t> frame(frameSamples);
-        const size_t settling = qMin(size_t(m_settleSamples), m_pending.size());
-        for (size_t at = 0; at + frameSamples <= settling; at += frameSamples) {
-            std::memcpy(frame.data(), m_pending.data() + at, frameSamples * sizeof(int16_t));
-            m_denoiser.run(frame.data());
-        }
-    }
-
-    // Denoises the frame at m_at and hands on what of it is due.
-    bool runFrame()
-    {
-        const int frame = m_denoiser.frame();
-        int16_t *samples = m_pending.data() + m_at;
-        m_denoiser.run(samples);
-        m_at += size_t(frame) * size_t(m_channels);
-        const qint64 from = qMin<qint64>(frame, m_toSkip);
-        m_toSkip -= from;
-        const qint64 due = qMin<qint64>(frame - from, m_inFrames - m_outFrames);
-        if (due <= 0)
-            return true;
-        m_outFrames += due;
-        return m_out(samples + from * m_channels, due * m_channels);
-    }
-
-    Denoiser &m_denoiser;
-    const int m_channels;
-    const qint64 m_settleSamples;
-    std::function<bool(const int16_t *, qint64)> m_out;
-    std::vector<int16_t> m_pending;
-    size_t m_at = 0;
-    QByteArray m_odd;
-    bool m_settled = false;
-    qint64 m_inFrames = 0;
-    qint64 m_outFrames = 0;
-    qint64 m_toSkip = m_denoiser.delay();
-};
+} // namespace
 
 QString toolError(const char *tool, const platform::ToolResult &result)
 {
@@ -174,7 +40,47 @@ QString toolError(const char *tool, const platform::ToolResult &result)
         .arg(QLatin1String(tool), QString::fromLocal8Bit(result.errorOutput).trimmed().right(400));
 }
 
-} // namespace
+Format formatOf(bool music, int sourceRate, int sourceChannels)
+{
+    Format format;
+    format.channels
+        = sourceChannels > 0 ? qMin(sourceChannels, MaxDenoiseChannels) : MaxDenoiseChannels;
+    format.rate = music && sourceRate > 0 ? qMin(sourceRate, RnnoiseRate) : RnnoiseRate;
+    return format;
+}
+
+QStringList decoderArguments(
+    const QString &source, const Format &format, double from, double duration)
+{
+    QStringList args { "-nostdin", "-hide_banner", "-loglevel", "error" };
+    // Before the input, so ffmpeg decodes from the packet before that time and drops what
+    // precedes it to the sample.
+    if (from > 0)
+        args << "-ss" << QString::number(from, 'f', 6);
+    if (duration >= 0)
+        args << "-t" << QString::number(duration, 'f', 6);
+    args << "-i" << absoluteMediaPath(source) << "-vn"
+         << "-f"
+         << "s16le"
+         << "-ar" << QString::number(format.rate) << "-ac" << QString::number(format.channels)
+         << "pipe:1";
+    return args;
+}
+
+QStringList encoderArguments(const Format &format, const QString &output, bool infoFrame)
+{
+    QStringList args { "-nostdin", "-hide_banner", "-loglevel", "error", "-y", "-f", "s16le", "-ar",
+        QString::number(format.rate), "-ac", QString::number(format.channels), "-i", "pipe:0",
+        "-c:a", "libmp3lame", "-b:a", QString::number(KiloBitsPerChannel * format.channels) + "k",
+        "-compression_level", QString::number(EncoderQuality), "-reservoir", "0", "-id3v2_version",
+        "0" };
+    if (!infoFrame)
+        args << "-write_xing"
+             << "0";
+    args << "-f"
+         << "mp3" << absoluteMediaPath(output);
+    return args;
+}
 
 QString suffix()
 {
@@ -184,10 +90,9 @@ QString suffix()
 bool write(const Source &source, bool music, const QString &output, const DenoiseProgress &progress,
     QString *error)
 {
-    const int channels = source.channels > 0 ? qMin(source.channels, MaxChannels) : MaxChannels;
-    const int rate = !music     ? RnnoiseRate
-        : source.sampleRate > 0 ? qMin(source.sampleRate, RnnoiseRate)
-                                : RnnoiseRate;
+    const Format format = formatOf(music, source.sampleRate, source.channels);
+    const int rate = format.rate;
+    const int channels = format.channels;
     const auto fail = [&](const QString &why) {
         QFile::remove(output);
         if (error)
@@ -200,15 +105,9 @@ bool write(const Source &source, bool music, const QString &output, const Denois
 
     std::atomic_bool stop { false };
     const auto stopped = [&stop] { return bool(stop); };
-    platform::ToolStream encoder(platform::ProcessPriority::BelowNormal);
+    platform::ToolStream encoder;
     encoder.setStopCheck(stopped);
-    const QString r = QString::number(rate);
-    const QString c = QString::number(channels);
-    if (!encoder.start(platform::ToolLocator::ffmpeg(),
-            { "-nostdin", "-hide_banner", "-loglevel", "error", "-y", "-f", "s16le", "-ar", r,
-                "-ac", c, "-i", "pipe:0", "-c:a", "libmp3lame", "-b:a",
-                QString::number(KiloBitsPerChannel * channels) + "k", "-f", "mp3",
-                absoluteMediaPath(output) }))
+    if (!encoder.start(platform::ToolLocator::ffmpeg(), encoderArguments(format, output)))
         return fail(QStringLiteral("ffmpeg could not be started"));
 
     const double expectedFrames = qMax(1.0, source.seconds * rate);
@@ -221,7 +120,7 @@ bool write(const Source &source, bool music, const QString &output, const Denois
         return handedOn;
     });
 
-    platform::ToolStream decoder(platform::ProcessPriority::BelowNormal);
+    platform::ToolStream decoder;
     decoder.setStopCheck(stopped);
     decoder.setOutputHandler([&](const QByteArray &bytes) {
         if (!pump.take(bytes))
@@ -234,10 +133,7 @@ bool write(const Source &source, bool music, const QString &output, const Denois
         }
         return !stop;
     });
-    if (!decoder.start(platform::ToolLocator::ffmpeg(),
-            { "-nostdin", "-hide_banner", "-loglevel", "error", "-i",
-                absoluteMediaPath(source.path), "-vn", "-f", "s16le", "-ar", r, "-ac", c,
-                "pipe:1" }))
+    if (!decoder.start(platform::ToolLocator::ffmpeg(), decoderArguments(source.path, format)))
         return fail(QStringLiteral("ffmpeg could not be started"));
     decoder.closeInput();
     const platform::ToolResult decoded = decoder.finish(-1);
@@ -255,6 +151,85 @@ bool write(const Source &source, bool music, const QString &output, const Denois
         return fail(toolError("the encoder", encoded));
     if (progress && !progress(1.0))
         return fail(QStringLiteral("stopped"));
+    return true;
+}
+
+bool level(
+    const QString &input, const QString &output, const DenoiseProgress &progress, QString *error)
+{
+    const auto fail = [&](const QString &why) {
+        QFile::remove(output);
+        if (error)
+            *error = why;
+        return false;
+    };
+    QFile copy(input);
+    if (!copy.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("the copy cannot be read"));
+    Format format;
+    const QByteArray front = copy.read(InfoFrameBytes);
+    if (!mp3frames::streamFormat(front, &format.rate, &format.channels))
+        return fail(QStringLiteral("the copy is not an MP3"));
+    // The levelled audio is cut to the copy's length: the pass's return from its own rate gives
+    // out a few samples more at the end.
+    const qint64 samples = mp3frames::decodedSamples(front);
+    qint64 toHandOn = samples < 0 ? std::numeric_limits<qint64>::max()
+                                  : samples * format.channels * qint64(sizeof(int16_t));
+    copy.seek(0);
+
+    std::atomic_bool stop { false };
+    const auto stopped = [&stop] { return bool(stop); };
+    // The pass and the encoder are processes of their own, so the encoder takes nothing from
+    // the pass's time: the copy is levelled as fast as a bare pass goes.
+    platform::ToolStream encoder;
+    encoder.setStopCheck(stopped);
+    if (!encoder.start(platform::ToolLocator::ffmpeg(), encoderArguments(format, output)))
+        return fail(QStringLiteral("ffmpeg could not be started"));
+    bool handedOn = true;
+    platform::ToolStream pass;
+    pass.setStopCheck(stopped);
+    pass.setOutputHandler([&](const QByteArray &bytes) {
+        const qint64 size = qMin<qint64>(bytes.size(), toHandOn);
+        toHandOn -= size;
+        if (size > 0)
+            handedOn = encoder.write(bytes.constData(), size);
+        return handedOn && !stop;
+    });
+    if (!pass.start(platform::ToolLocator::ffmpeg(),
+            levelledPcmArguments(QStringLiteral("pipe:0"), format.rate, format.channels)))
+        return fail(QStringLiteral("ffmpeg could not be started"));
+    const qint64 size = qMax<qint64>(1, copy.size());
+    qint64 fed = 0;
+    int reported = -1;
+    QByteArray block(int(LevelBlockBytes), Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = copy.read(block.data(), LevelBlockBytes);
+        if (got < 0)
+            return fail(QStringLiteral("the copy cannot be read"));
+        if (got == 0)
+            break;
+        if (!pass.write(block.constData(), got))
+            break;
+        fed += got;
+        const int thousandths = int(qMin<qint64>(1000, fed * 1000 / size));
+        if (progress && thousandths > reported) {
+            reported = thousandths;
+            if (!progress(thousandths / 1000.0))
+                stop = true;
+        }
+    }
+    pass.closeInput();
+    const platform::ToolResult levelled = pass.finish(-1);
+    if (stop)
+        return fail(QStringLiteral("stopped"));
+    if (!levelled.succeeded())
+        return fail(toolError("the levelling pass", levelled));
+    if (!handedOn)
+        return fail(QStringLiteral("the encoder did not take the audio"));
+    encoder.closeInput();
+    const platform::ToolResult encoded = encoder.finish(-1);
+    if (!encoded.succeeded())
+        return fail(toolError("the encoder", encoded));
     return true;
 }
 

@@ -31,18 +31,49 @@ WaveformFeed::WaveformFeed(Send send, QObject *parent)
         m_current.ok = ok;
         m_current.seconds = seconds;
         m_current.rms = rms;
-        if (ok && !m_key.isEmpty()) {
-            m_cache.insert(m_key, m_current);
-            m_cacheOrder.removeAll(m_key);
-            m_cacheOrder.append(m_key);
-            while (m_cacheOrder.size() > KeptPeaks)
-                m_cache.remove(m_cacheOrder.takeFirst());
-        }
+        if (ok && !m_key.isEmpty())
+            remember(m_key, m_current);
         sendFinished(m_current);
     });
 }
 
 WaveformFeed::~WaveformFeed() = default;
+
+void WaveformFeed::remember(const QString &key, const Peaks &peaks)
+{
+    cache().insert(key, peaks);
+    cacheOrder().removeAll(key);
+    cacheOrder().append(key);
+    while (cacheOrder().size() > KeptPeaks)
+        cache().remove(cacheOrder().takeFirst());
+}
+
+void WaveformFeed::keepPeaks(const QString &path, const QVector<qint16> &values,
+    double bucketSeconds, double seconds, double rms)
+{
+    const QString key = cacheKey(path);
+    if (key.isEmpty() || values.isEmpty())
+        return;
+    Peaks peaks;
+    peaks.values = values;
+    peaks.bucketSeconds = bucketSeconds;
+    peaks.seconds = seconds;
+    peaks.rms = rms;
+    peaks.ok = true;
+    remember(key, peaks);
+}
+
+QHash<QString, WaveformFeed::Peaks> &WaveformFeed::cache()
+{
+    static QHash<QString, Peaks> peaks;
+    return peaks;
+}
+
+QStringList &WaveformFeed::cacheOrder()
+{
+    static QStringList keys;
+    return keys;
+}
 
 QString WaveformFeed::cacheKey(const QString &path)
 {
@@ -63,8 +94,8 @@ void WaveformFeed::load(const QString &path, bool keepPlace, double lead)
     m_current = Peaks();
     m_key = cacheKey(path);
     // The peaks come from the file itself while any copy the page needs is being made.
-    if (m_cache.contains(m_key)) {
-        const Peaks kept = m_cache.value(m_key);
+    if (cache().contains(m_key)) {
+        const Peaks kept = cache().value(m_key);
         sendPeaks(peaksMessage(0, kept.values, kept.values.size() / 2, kept.bucketSeconds, 1));
         sendFinished(kept);
     } else {

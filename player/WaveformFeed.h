@@ -13,7 +13,8 @@ class AudioPeaks;
 // Gives the waveform page one audio file at a time: the file to stream (through an mp3 copy for
 // the formats the page cannot play) and the peaks to draw, computed natively while one ffmpeg
 // run decodes the file and sent as they fill, so a long file shows how far it has got. The
-// peaks of the last few files are kept, so switching between versions of a recording is quick.
+// peaks of the last few files are kept for every feed of the program, so switching between
+// versions of a recording, or opening it again, is quick.
 class WaveformFeed : public QObject
 {
     Q_OBJECT
@@ -29,6 +30,12 @@ public:
     // lead: the share of the wait that passed while the file was being made (0 to 1); the
     // page's figure goes on from there.
     void load(const QString &path, bool keepPlace = false, double lead = 0);
+
+    // Peaks of the file at path made by whoever wrote it, so that its first load draws them at
+    // once: low and high of each bucket interleaved, each bucket bucketSeconds long, the file
+    // seconds long with the given root mean square (0 to 1). The file must be complete.
+    static void keepPeaks(const QString &path, const QVector<qint16> &values, double bucketSeconds,
+        double seconds, double rms);
 
     // {"type":"loadAudio"} for a local file: its path as "value" and, as "url", its file address
     // with every character that needs it percent-encoded (a backslash, "#", "%" and "?" are
@@ -67,6 +74,10 @@ private:
     void sendPeaks(const QJsonObject &message);
     void sendFinished(const Peaks &peaks);
     static QString cacheKey(const QString &path);
+    // The peaks kept, by cacheKey, the latest last.
+    static QHash<QString, Peaks> &cache();
+    static void remember(const QString &key, const Peaks &peaks);
+    static QStringList &cacheOrder();
 
     Send m_send;
     AudioPeaks *m_peaks = nullptr;
@@ -76,6 +87,4 @@ private:
     QList<QJsonObject> m_waiting;
     QString m_key;
     Peaks m_current;
-    QHash<QString, Peaks> m_cache;
-    QStringList m_cacheOrder;
 };

@@ -6,6 +6,7 @@
     var audio = W.audio;
     var selection = W.selection;
     var playback = W.playback;
+    var options = W.options;
     var clamp = W.clamp;
     var hms = W.hms;
 
@@ -58,6 +59,10 @@
         }
         if (playable && playback.wanted)
             W.setPlaying(true);
+        // Backwards may have been chosen before the element knew the file (its peaks can come
+        // first, kept from an earlier look at it): its samples are decoded now.
+        if (playable && options.reverse)
+            decodeForReverse(function () { W.restartIfPlaying(); });
         maybeReady();
         W.draw();
     }

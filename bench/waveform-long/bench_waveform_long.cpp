@@ -1,42 +1,70 @@
-// Hand-run measurement of the waveform of long recordings in the enhancement dialog: for each
-// length, the time from the dialog's creation to its page loaded, then to the page's
-// "audioReady" (the waveform drawn) and the highest resident size of the page's renderer,
-// beside a bare ffmpeg decode of the same recording to what the peaks are computed from, in the
-// same run. Rounds alternate the bare decode and the dialog; medians are printed, as a loaded
-// machine spreads single figures widely.
+// Hand-run measurement of what a user waits for when opening the enhancement dialog of a long
+// recording: the click on the row's play button to the waveform of the enhanced preview drawn
+// (the page's "audioReady" for it), through the row's own path, which makes a listening copy for
+// a recording of ten minutes or more; the longest time the page's "Loading waveform N%" stood
+// still meanwhile; the temporary folder's peak beside the recording's size; and the same click
+// again after the dialog was closed. Beside it, in the same run: a bare ffmpeg decode of the
+// recording at the copy's rate and, with Auto Volume, a bare levelling pass over the copy.
 //
-// usage: xvfb-run -a -s "-screen 0 1280x800x24" bench_waveform_long [minutes=60,120]
-//        [folder for screenshots of the dialog during the first length's load and after it, or
-//        "-" for none] [rounds=3]
+// usage: xvfb-run -a -s "-screen 0 1280x800x24" bench_waveform_long [minutes=60,600]
+//        [channels=1] [voice|music] [auto] [folder for screenshots of the first length, or "-"]
+//
+// The recordings (speech looped under pink noise, 48 kHz 16-bit WAV) are made in the system's
+// temporary folder and deleted after their length; a 10-hour mono one takes 3.5 GB.
 #include "bench/support/BenchSupport.h"
-#include "media/AudioPeaks.h"
+#include "core/Config.h"
+#include "core/StoragePath.h"
+#include "media/FFProbe.h"
 #include "platform/ToolLocator.h"
 #include "player/web/CefViewWidget.h"
 #include "player/web/QCefContext.h"
+#include "tools/enhancer/AVEnhancerListItemWidget.h"
+#include "tools/enhancer/AVEnhancerListWidgetItem.h"
 #include "tools/enhancer/AudioEnhancerSetting.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
 #include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 
-#include <unistd.h>
-
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <thread>
+
+#include <unistd.h>
 
 namespace {
 
-using bench::median;
 using bench::waitUntil;
 
-constexpr qint64 ReadyLimitMs = 180000;
+qint64 folderBytes(const QString &folder)
+{
+    qint64 bytes = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System);
+    while (it.hasNext()) {
+        it.next();
+        bytes += it.fileInfo().size();
+    }
+    return bytes;
+}
 
 QByteArray readProc(const QString &path)
 {
@@ -93,163 +121,226 @@ bool ffmpeg(const QStringList &args)
     return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-struct Opening
+qint64 timed(const QStringList &args)
 {
-    qint64 pageMs = -1;
-    qint64 readyMs = -1;
-    double peakRssMb = 0;
-    qint64 duration = 0;
-};
-
-void grab(QWidget *dialog, const QString &path)
-{
-    // What the screen shows: a grab of the view would render the page afresh.
-    const QPoint corner = dialog->mapToGlobal(QPoint(0, 0));
-    dialog->screen()
-        ->grabWindow(0, corner.x(), corner.y(), dialog->width(), dialog->height())
-        .save(path);
+    QElapsedTimer clock;
+    clock.start();
+    return ffmpeg(args) ? clock.elapsed() : -1;
 }
 
-// Opens a dialog on the recording's original side and waits until the page has drawn it.
-// loadingShot: the screen as it was shortly before the waveform was drawn.
-Opening open(
-    const QString &recording, qint64 bareMs, const QString &loadingShot, const QString &drawnShot)
+QString load()
+{
+    QFile file("/proc/loadavg");
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).section(' ', 0, 0)
+                                          : QString("?");
+}
+
+// Speech looped under pink noise, or a tone when no speech synthesiser is there.
+bool makeRecording(const QString &path, double minutes, int channels, const QString &work)
+{
+    const QString seconds = QString::number(minutes * 60);
+    const QString speech = work + "/speech.wav";
+    QProcess speak;
+    speak.start("espeak-ng",
+        { "-w", speech,
+            "A long recording is made to measure how quickly the enhancement dialog shows its "
+            "waveform. The talk goes on about the weather, the garden and the trains." });
+    const bool spoken = speak.waitForFinished(30000) && speak.exitCode() == 0;
+    QStringList voice = spoken
+        ? QStringList { "-stream_loop", "-1", "-i", speech }
+        : QStringList { "-f", "lavfi", "-i", "sine=frequency=220:sample_rate=48000" };
+    return ffmpeg(voice
+        + QStringList { "-f", "lavfi", "-i",
+            "anoisesrc=color=pink:amplitude=0.05:sample_rate=48000:duration=" + seconds,
+            "-filter_complex",
+            "[0]aresample=48000[s];[s][1]amix=inputs=2:normalize=0:duration=shortest", "-t",
+            seconds, "-ac", QString::number(channels), "-c:a", "pcm_s16le", path });
+}
+
+// What one opening of the dialog took.
+struct Opening
+{
+    qint64 drawnMs = -1;
+    // When the page first showed how far the load had got, and the longest time its loading
+    // text stood still from then until the waveform was drawn.
+    qint64 firstTextMs = -1;
+    qint64 stillMs = 0;
+    QString copy;
+    double rendererMb = 0;
+};
+
+// Clicks the row's play button and waits until the page has drawn the enhanced preview.
+Opening open(AVEnhancerListItemWidget &row, const QString &shot, qint64 limitMs)
 {
     Opening result;
     QElapsedTimer clock;
-    clock.start();
-    auto dialog = std::make_unique<AudioEnhancerSetting>(recording, nullptr);
-    dialog->show();
-    // The page itself first: the web engine's start is the same for any file.
-    waitUntil([&] { return dialog->webView()->isLoaded(); }, ReadyLimitMs);
-    result.pageMs = clock.restart();
-    dialog->setEnhancedView(false);
-    dialog->onChangedFile(false);
+    // Clicked from the event loop, as the user's click is: what the click has deleted later
+    // goes as in the program.
+    QTimer::singleShot(0, [&] {
+        clock.start();
+        row.findChild<QPushButton *>("btnPlayVideo")->click();
+    });
+    QPointer<AudioEnhancerSettingBase> dialog;
+    QString text;
+    qint64 changed = 0;
+    bool asking = false;
     bool ready = false;
-    QObject::connect(dialog->webView(), &CefViewWidget::sWebCall, [&](const QString &data) {
-        if (!ready && data.contains("\"audioReady\"")) {
-            ready = true;
-            result.readyMs = clock.elapsed();
-        }
+    bool shotTaken = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!dialog)
+            dialog = row.openEnhancerSetting();
+        auto *view = dialog ? dialog->findChild<QWebEngineView *>() : nullptr;
+        if (!view || asking)
+            return;
+        asking = true;
+        view->page()->runJavaScript("JSON.stringify(window.waveformState ? "
+                                    "window.waveformState() : {})",
+            [&](const QVariant &value) {
+                asking = false;
+                const QJsonObject state
+                    = QJsonDocument::fromJson(value.toString().toUtf8()).object();
+                const QString url = state.value("url").toString();
+                const QString now = state.value("loadingText").toString()
+                    + state.value("showing").toString() + url;
+                const qint64 at = clock.elapsed();
+                if (result.firstTextMs < 0 && !state.value("loadingText").toString().isEmpty())
+                    result.firstTextMs = at;
+                if (now != text) {
+                    if (qEnvironmentVariableIsSet("BENCH_TRACE"))
+                        std::printf("    %6lld ms %s\n", at, qPrintable(now));
+                    if (result.firstTextMs >= 0 && changed >= result.firstTextMs)
+                        result.stillMs = qMax(result.stillMs, at - changed);
+                    text = now;
+                    changed = at;
+                }
+                if (!ready && state.value("ready").toBool() && url.contains(".listen")) {
+                    ready = true;
+                    result.drawnMs = at;
+                    result.stillMs = qMax(result.stillMs, at - changed);
+                    result.copy = QUrl(url).toLocalFile();
+                } else if (!shot.isEmpty() && dialog && !shotTaken
+                    && state.value("loadingText")
+                           .toString()
+                           .contains(QRegularExpression(" 3\\d%"))) {
+                    shotTaken = true;
+                    const QPoint corner = dialog->mapToGlobal(QPoint(0, 0));
+                    dialog->screen()
+                        ->grabWindow(0, corner.x(), corner.y(), dialog->width(), dialog->height())
+                        .save(shot + "/waveform-long-loading.png");
+                }
+            });
     });
-    // The last grab before the waveform is drawn stays: the load as far as it had got.
-    QTimer shooter;
-    QObject::connect(&shooter, &QTimer::timeout, [&] {
-        if (!ready)
-            grab(dialog.get(), loadingShot);
-    });
-    if (!loadingShot.isEmpty())
-        shooter.start(int(qBound<qint64>(300, bareMs / 6, 1000)));
-    waitUntil([&] { return ready; }, ReadyLimitMs);
-    shooter.stop();
-    // The page goes on working after it reported (drawing).
-    waitUntil([] { return false; }, 1500);
-    result.peakRssMb = rendererRssMb();
-    result.duration = dialog->duration();
-    if (!drawnShot.isEmpty())
-        grab(dialog.get(), drawnShot);
-    dialog->close();
-    dialog.reset();
+    watch.start(100);
+    waitUntil([&] { return ready; }, limitMs);
+    watch.stop();
+    // The page's last answer refers to this call's state.
+    waitUntil([&] { return !asking; }, 10000);
     waitUntil([] { return false; }, 1000);
+    if (dialog && !shot.isEmpty()) {
+        const QPoint corner = dialog->mapToGlobal(QPoint(0, 0));
+        dialog->screen()
+            ->grabWindow(0, corner.x(), corner.y(), dialog->width(), dialog->height())
+            .save(shot + "/waveform-long-drawn.png");
+    }
+    result.rendererMb = rendererRssMb();
+    QTimer::singleShot(0, [&] {
+        if (dialog)
+            dialog->findChild<QPushButton *>("cancel_btn")->click();
+    });
+    waitUntil([&] { return dialog.isNull(); }, 30000);
     return result;
-}
-
-// The peaks alone, as the dialog computes them, without the page: start to the end reported.
-qint64 peaksAlone(const QString &recording)
-{
-    QElapsedTimer clock;
-    clock.start();
-    AudioPeaks peaks;
-    bool finished = false;
-    QObject::connect(&peaks, &AudioPeaks::sFinished, [&finished] { finished = true; });
-    peaks.start(recording);
-    waitUntil([&] { return finished; }, ReadyLimitMs);
-    return finished ? clock.elapsed() : -1;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    bench::showOnlyWarnings();
+    QTemporaryDir home;
+    for (const char *name : { "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME" })
+        qputenv(name, (home.path() + "/" + name).toLocal8Bit());
+    qputenv("HOME", home.path().toLocal8Bit());
+    bench::showOnlyWarnings("  [program] ");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lumtrel"));
     QCefContext context(false);
-
-    // The dialog opens the page beside the program; the build keeps it beside the main one.
     const QString here = QCoreApplication::applicationDirPath();
     if (!QFileInfo::exists(here + "/web"))
         QFile::link(here + "/../../web", here + "/web");
 
-    QTemporaryDir dir;
-    const QStringList lengths = QString(argc > 1 ? argv[1] : "60,120").split(',');
+    const QStringList lengths = QString(argc > 1 ? argv[1] : "60,600").split(',');
+    const int channels = qBound(1, argc > 2 ? std::atoi(argv[2]) : 1, 2);
+    const bool music = argc > 3 && QByteArray(argv[3]) == "music";
+    const bool autoVolume = argc > 4 && QByteArray(argv[4]) == "auto";
     const QString shots
-        = argc > 2 && QByteArray(argv[2]) != "-" ? QString::fromLocal8Bit(argv[2]) : QString();
-    const int rounds = qMax(1, argc > 3 ? std::atoi(argv[3]) : 3);
-    qputenv("XDG_CACHE_HOME", dir.filePath("cache").toLocal8Bit());
+        = argc > 5 && QByteArray(argv[5]) != "-" ? QString::fromLocal8Bit(argv[5]) : QString();
+    Config::instance()->setEnhancerSetting(music, autoVolume);
 
+    QTemporaryDir media;
     for (const QString &length : lengths) {
         const double minutes = length.toDouble();
-        const QString recording = dir.filePath(QString("long%1.wav").arg(length));
-        std::printf("making a %.0f-minute 48 kHz stereo recording...\n", minutes);
+        const QString recording = media.filePath(QString("long %1 min.wav").arg(length));
+        std::printf("making a %.0f-minute 48 kHz %s recording...\n", minutes,
+            channels == 1 ? "mono" : "stereo");
         std::fflush(stdout);
-        const QString seconds = QString::number(minutes * 60);
-        if (!ffmpeg({ "-f", "lavfi", "-i",
-                "anoisesrc=color=pink:amplitude=0.3:sample_rate=48000:duration=" + seconds, "-f",
-                "lavfi", "-i", "sine=frequency=220:sample_rate=48000:duration=" + seconds,
-                "-filter_complex", "[0][1]amerge=inputs=2,volume=0.8", "-c:a", "pcm_s16le",
-                recording })) {
+        if (!makeRecording(recording, minutes, channels, media.path())) {
             std::fprintf(stderr, "could not make the recording (ffmpeg needed)\n");
             return 1;
         }
-        std::printf("%.0f minutes: %s, %.0f MB\n", minutes, qPrintable(recording),
-            QFileInfo(recording).size() / 1e6);
-
-        QList<qint64> bare;
-        QList<qint64> alone;
-        QList<qint64> pages;
-        QList<qint64> drawn;
-        double rendererMb = 0;
-        qint64 duration = 0;
-        for (int round = 0; round < rounds; ++round) {
-            // What the dialog's peaks are computed from: the first audio stream mixed to one
-            // channel, as raw samples.
-            QElapsedTimer clock;
-            clock.start();
-            if (!ffmpeg(
-                    { "-i", recording, "-map", "0:a:0", "-ac", "1", "-f", "s16le", "/dev/null" })) {
-                std::fprintf(stderr, "the bare decode failed\n");
-                return 1;
-            }
-            bare << clock.elapsed();
-            alone << peaksAlone(recording);
-
-            const bool shoot = length == lengths.first() && round == 0 && !shots.isEmpty();
-            const Opening o = open(recording, bare.last(),
-                shoot ? shots + "/waveform-long-loading.png" : QString(),
-                shoot ? shots + "/waveform-long-drawn.png" : QString());
-            if (o.readyMs < 0) {
-                std::printf("  dialog: not drawn within %lld s\n", ReadyLimitMs / 1000);
-                return 1;
-            }
-            pages << o.pageMs;
-            drawn << o.readyMs;
-            rendererMb = qMax(rendererMb, o.peakRssMb);
-            duration = o.duration;
-            std::printf(
-                "  round %d: bare decode %5.2f s, peaks alone %5.2f s, page loaded %5.2f s, then "
-                "drawn %5.2f s\n",
-                round + 1, bare.last() / 1000.0, alone.last() / 1000.0, o.pageMs / 1000.0,
-                o.readyMs / 1000.0);
-            std::fflush(stdout);
+        const qint64 sourceBytes = QFileInfo(recording).size();
+        FFProbe probe;
+        if (!probe.probe(recording, 30000)) {
+            std::fprintf(stderr, "could not probe the recording\n");
+            return 1;
         }
-        std::printf(
-            "  median of %d: bare ffmpeg decode (one channel) %5.2f s   peaks alone %5.2f s   "
-            "dialog: page loaded %5.2f s, then drawn %5.2f s (%.2f x the bare decode)   "
-            "renderer peak %4.0f MB   duration %lld s\n",
-            rounds, median(bare) / 1000.0, median(alone) / 1000.0, median(pages) / 1000.0,
-            median(drawn) / 1000.0,
-            median(drawn) / qMax(1.0, median(bare)), rendererMb, duration);
+        // The copy's own decode: the source at the denoiser's rate.
+        const qint64 bareMs = timed({ "-i", recording, "-f", "s16le", "-ar", "48000", "-ac",
+            QString::number(channels), "/dev/null" });
+
+        AVEnhancerListWidgetItem item(Database::Enhancer);
+        item.setFilePath(recording);
+        item.setMediaInfo(probe.getMediaInfo());
+        AVEnhancerListItemWidget row(nullptr);
+        row.setListWidgetItem(&item);
+        row.resize(900, 80);
+        row.show();
+
+        const QString temp = StoragePath::tempDir();
+        const qint64 before = folderBytes(temp);
+        std::atomic<qint64> peak { 0 };
+        std::atomic_bool watching { true };
+        std::thread watcher([&] {
+            while (watching) {
+                peak = qMax(peak.load(), folderBytes(temp) - before);
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        });
+        const qint64 limitMs = qint64(qMax(600.0, minutes * 30)) * 1000;
+        const QString startLoad = load();
+        const Opening first = open(row, length == lengths.first() ? shots : QString(), limitMs);
+        const QString endLoad = load();
+        const Opening again = open(row, QString(), 120000);
+        watching = false;
+        watcher.join();
+
+        std::printf("%.0f min %s %s%s, WAV of %.0f MB: click to waveform drawn %.1f s "
+                    "(page's figure shown after %.1f s, then still at most %.1f s); again after "
+                    "closing %.1f s; bare "
+                    "ffmpeg decode %.1f s; temporary folder peak %.1f MB (%.2f x the source); "
+                    "renderer peak %.0f MB; load %s to %s\n",
+            minutes, channels == 1 ? "mono" : "stereo", music ? "music" : "voice",
+            autoVolume ? " + Auto Volume" : "", sourceBytes / 1e6, first.drawnMs / 1000.0,
+            first.firstTextMs / 1000.0, first.stillMs / 1000.0, again.drawnMs / 1000.0,
+            bareMs / 1000.0, peak / 1e6, double(peak) / sourceBytes, first.rendererMb,
+            qPrintable(startLoad), qPrintable(endLoad));
+        if (autoVolume && QFileInfo::exists(again.copy)) {
+            // The levelled copy has the copy's format and length: the bare pass over it costs
+            // what it costs over the copy.
+            const qint64 levelMs = timed({ "-i", again.copy, "-af", "loudnorm=I=-16:TP=-1.5:LRA=11",
+                "-ar", "48000", "-f", "null", "-" });
+            std::printf("  bare levelling pass over the copy: %.1f s\n", levelMs / 1000.0);
+        }
         std::fflush(stdout);
         QFile::remove(recording);
     }

@@ -1,13 +1,17 @@
 #include "jobs/ListeningCopy.h"
 
 #include "jobs/PcmDenoise.h"
+#include "media/AudioPeaks.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/NoisySpeech.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 using testsupport::MediaFactory;
@@ -27,6 +31,27 @@ double differenceDb(const QVector<qint16> &a, const QVector<qint16> &b)
     return 10 * std::log10(qMax(difference, 1.0) / qMax(level, 1.0));
 }
 
+// Segments of a second, so that the few seconds of the test recordings are cut into several.
+// A warm-up longer than the recording runs each segment's denoisers over all the audio before
+// it, as a single stream does.
+rnnoisesegments::Layout segmentsOfASecond(int warmUpSeconds)
+{
+    rnnoisesegments::Layout layout;
+    layout.warmUpSeconds = warmUpSeconds;
+    layout.minimumSegmentSeconds = 1;
+    return layout;
+}
+
+// The bytes of every file in folder whose name begins with prefix.
+qint64 bytesOf(const QDir &folder, const QString &prefix)
+{
+    qint64 bytes = 0;
+    for (const QFileInfo &info :
+        folder.entryInfoList({ prefix + "*" }, QDir::Files | QDir::Hidden | QDir::System))
+        bytes += info.size();
+    return bytes;
+}
+
 } // namespace
 
 // The listening copy sounds as the mode's frame loop over a file would, lined up with it and of
@@ -39,6 +64,9 @@ private:
     QTemporaryDir m_dir;
     QString m_source;
     ListeningCopy::Source m_info;
+    // Left and right apart, at the rate of a CD, compressed.
+    QString m_stereo;
+    ListeningCopy::Source m_stereoInfo;
 
     QVector<qint16> decoded(const QString &path, int rate)
     {
@@ -61,6 +89,11 @@ private slots:
         QVERIFY(MediaFactory::runFfmpeg({ "-f", "s16le", "-ar", "44100", "-ac", "1", "-i", pcm,
             "-c:a", "pcm_s16le", m_source }));
         m_info = { m_source, 3.0, 44100, 1 };
+        m_stereo = m_dir.filePath("duet.mp3");
+        QVERIFY(MediaFactory::runFfmpeg({ "-f", "s16le", "-ar", "44100", "-ac", "1", "-i", pcm,
+            "-filter_complex", "[0]asplit[a][b];[b]adelay=300,volume=0.5[c];[a][c]join=inputs=2",
+            "-t", "3", "-c:a", "libmp3lame", "-b:a", "128k", m_stereo }));
+        m_stereoInfo = { m_stereo, 3.0, 44100, 2 };
     }
 
     void soundsAsTheModesLoop_data()
@@ -87,7 +120,8 @@ private slots:
         // The loop's audio, encoded as the copy is: the same samples make the same MP3.
         const QString encoded = m_dir.filePath(QString("looped-%1.mp3").arg(rate));
         QVERIFY(MediaFactory::runFfmpeg({ "-f", "s16le", "-ar", QString::number(rate), "-ac", "1",
-            "-i", looped, "-c:a", "libmp3lame", "-b:a", "64k", encoded }));
+            "-i", looped, "-c:a", "libmp3lame", "-b:a", "64k", "-compression_level", "7",
+            "-reservoir", "0", encoded }));
         const QVector<qint16> reference = decoded(encoded, rate);
         const QVector<qint16> heard = decoded(copy, rate);
         QCOMPARE(heard.size(), NoisySpeech::readPcm(looped).size());
@@ -101,6 +135,154 @@ private slots:
         const QString copy = m_dir.filePath("stopped.mp3");
         QVERIFY(!ListeningCopy::write(m_info, false, copy, [](double) { return false; }));
         QVERIFY(!QFile::exists(copy));
+    }
+
+    // Made in segments, the copy is the single stream's where the warm-ups reach back to the
+    // start; with short warm-ups the voice copy is the export's denoise in segments of the same
+    // layout, encoded as the copy is, but for a granule at each seam where the two segments'
+    // audio is blended, and the music copy differs from the single stream by what the
+    // preprocessor forgets at the seams. One sample off would differ by some 20 dB. Either way it
+    // has the source's length to the sample, and it is never bigger, in all its pieces, than the
+    // finished copy.
+    void segmentsMakeTheStreamsCopy_data()
+    {
+        QTest::addColumn<bool>("music");
+        QTest::addColumn<bool>("stereo");
+        QTest::addColumn<int>("warmUp");
+        // Below the reference's level, in dB.
+        QTest::addColumn<double>("tolerance");
+        QTest::newRow("voice, whole warm-ups") << false << false << 10 << -90.0;
+        QTest::newRow("voice, short warm-ups") << false << false << 1 << -40.0;
+        QTest::newRow("voice, stereo MP3") << false << true << 1 << -40.0;
+        QTest::newRow("music, whole warm-ups") << true << false << 10 << -90.0;
+        QTest::newRow("music, stereo MP3") << true << true << 1 << -15.0;
+    }
+    void segmentsMakeTheStreamsCopy()
+    {
+        QFETCH(bool, music);
+        QFETCH(bool, stereo);
+        QFETCH(int, warmUp);
+        QFETCH(double, tolerance);
+        const ListeningCopy::Source &source = stereo ? m_stereoInfo : m_info;
+        const QString name = QString("%1-%2-%3").arg(music).arg(stereo).arg(warmUp);
+        const QString single = m_dir.filePath(name + "-single.mp3");
+        const QString segmented = m_dir.filePath(name + "-segmented.mp3");
+        QString error;
+        QVERIFY2(ListeningCopy::write(source, music, single, {}, &error), qPrintable(error));
+        qint64 mostWritten = 0;
+        QList<double> reports;
+        const auto progress = [&](double done) {
+            reports << done;
+            mostWritten = qMax(mostWritten, bytesOf(QDir(m_dir.path()), name + "-segmented"));
+            return true;
+        };
+        ListeningCopy::Peaks peaks;
+        QVERIFY2(ListeningCopy::writeInSegments(source, music, segmented, 3, progress, &error,
+                     segmentsOfASecond(warmUp), &peaks),
+            qPrintable(error));
+
+        // Beside the copy, only the frames around each seam that two segments encode: with
+        // segments of a second, a few hundredths of a second in each.
+        const qint64 bound = QFileInfo(segmented).size() * 5 / 4;
+        QVERIFY2(mostWritten <= bound, qPrintable(QString("%1 > %2").arg(mostWritten).arg(bound)));
+        const QStringList left = QDir(m_dir.path()).entryList({ name + "-segmented*" });
+        QCOMPARE(left, QStringList { QFileInfo(segmented).fileName() });
+        const int rate = music ? 44100 : 48000;
+        const QVector<qint16> heard = decoded(segmented, rate);
+        QString referenceCopy = single;
+        if (!music && warmUp < source.seconds) {
+            const QString channels = QString::number(source.channels);
+            const QString input = m_dir.filePath(name + "-input.pcm");
+            const QString denoised = m_dir.filePath(name + "-denoised.pcm");
+            QVERIFY(MediaFactory::runFfmpeg(
+                { "-i", source.path, "-f", "s16le", "-ar", "48000", "-ac", channels, input }));
+            QVERIFY(rnnoisesegments::denoisePcm(
+                input, denoised, source.channels, 3, {}, nullptr, segmentsOfASecond(warmUp)));
+            referenceCopy = m_dir.filePath(name + "-export.mp3");
+            QVERIFY(MediaFactory::runFfmpeg({ "-f", "s16le", "-ar", "48000", "-ac", channels, "-i",
+                denoised, "-c:a", "libmp3lame", "-b:a", QString::number(64 * source.channels) + "k",
+                "-compression_level", "7", "-reservoir", "0", referenceCopy }));
+        }
+        const QVector<qint16> reference = decoded(referenceCopy, rate);
+        QCOMPARE(heard.size(), int(source.seconds * rate));
+        QCOMPARE(heard.size(), reference.size());
+        // The peaks gathered on the way are those of the copy as the waveform reads it, but for
+        // the encoder's noise.
+        QCOMPARE(peaks.frames, qint64(heard.size()));
+        PeakBuckets read(PeakBuckets::framesPerBucket(heard.size(), AudioPeaks::MaxBuckets));
+        read.add(heard.constData(), heard.size());
+        QCOMPARE(peaks.framesPerBucket, read.framesPerBucket());
+        QCOMPARE(peaks.values.size(), read.values().size());
+        double off = 0;
+        for (int i = 0; i < peaks.values.size(); ++i)
+            off += qAbs(peaks.values[i] - read.values()[i]);
+        qInfo() << "peaks off by" << off / peaks.values.size() << "on average";
+        QVERIFY2(off / peaks.values.size() < 300,
+            qPrintable(QString::number(off / peaks.values.size())));
+        QVERIFY(qAbs(std::sqrt(peaks.meanSquare) - std::sqrt(read.meanSquare())) < 0.01);
+
+        const double db = differenceDb(heard, reference);
+        qInfo() << "difference" << db << "dB";
+        QVERIFY2(db < tolerance, qPrintable(QString::number(db)));
+        // The share rises through the work, and the end is told last.
+        QVERIFY(!reports.isEmpty());
+        QCOMPARE(reports.last(), 1.0);
+        QVERIFY(std::is_sorted(reports.begin(), reports.end()));
+        QVERIFY2(
+            std::count_if(reports.begin(), reports.end(), [](double d) { return d > 0 && d < 1; })
+                >= 2,
+            qPrintable(QString::number(reports.size())));
+    }
+
+    // Stopped at any point, the copy in segments leaves nothing of itself behind.
+    void stoppedSegmentsLeaveNothing_data()
+    {
+        QTest::addColumn<bool>("partsWritten");
+        QTest::newRow("at once") << false;
+        QTest::newRow("with segments written") << true;
+    }
+    void stoppedSegmentsLeaveNothing()
+    {
+        QFETCH(bool, partsWritten);
+        const QString copy = m_dir.filePath(QString("stopped-%1.mp3").arg(partsWritten));
+        const QString name = QFileInfo(copy).fileName();
+        bool sawParts = false;
+        QVERIFY(!ListeningCopy::writeInSegments(
+            m_info, false, copy, 2,
+            [&](double done) {
+                sawParts = sawParts || bytesOf(QDir(m_dir.path()), name + ".") > 0;
+                return partsWritten && !sawParts && done < 1;
+            },
+            nullptr, segmentsOfASecond(1)));
+        QCOMPARE(sawParts, partsWritten);
+        const QStringList left = QDir(m_dir.path()).entryList({ name + "*" });
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
+    }
+
+    // The levelled copy is the bare levelling pass's result over the copy, lined up with it.
+    void levelsAsTheBarePass()
+    {
+        const QString copy = m_dir.filePath("to-level.mp3");
+        QVERIFY(ListeningCopy::write(m_info, false, copy));
+        const QString levelled = m_dir.filePath("levelled.mp3");
+        QList<double> reports;
+        QString error;
+        QVERIFY2(ListeningCopy::level(
+                     copy, levelled,
+                     [&](double done) {
+                         reports << done;
+                         return true;
+                     },
+                     &error),
+            qPrintable(error));
+        const QString bare = m_dir.filePath("bare-levelled.wav");
+        QVERIFY(MediaFactory::runFfmpeg(
+            { "-i", copy, "-af", "loudnorm=I=-16:TP=-1.5:LRA=11", "-ar", "48000", bare }));
+        const QVector<qint16> heard = decoded(levelled, 48000);
+        QCOMPARE(heard.size(), decoded(copy, 48000).size());
+        const double db = differenceDb(heard, decoded(bare, 48000));
+        QVERIFY2(db < -20, qPrintable(QString::number(db)));
+        QVERIFY(!reports.isEmpty() && reports.last() == 1.0);
     }
 };
 

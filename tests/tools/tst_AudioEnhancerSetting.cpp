@@ -23,6 +23,7 @@
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
 #include "tools/enhancer/AudioEnhancementRun.h"
 #include "tools/enhancer/AudioEnhancerSetting.h"
+#include "tools/enhancer/KeptListeningCopies.h"
 #include "widgets/LoadingWd.h"
 
 #include <QAbstractButton>
@@ -213,6 +214,7 @@ private slots:
             m_dialog.reset();
         }
         m_item.reset();
+        KeptListeningCopies::forget(m_source);
         ActiveWork::stopAll();
     }
 
@@ -609,6 +611,101 @@ private slots:
         QVERIFY2(exported.endsWith(".out.wav") && !exported.startsWith(work), qPrintable(exported));
         QCOMPARE(wavFormat(exported), qMakePair(44100, 1));
         QVERIFY(!QFileInfo::exists(copy));
+    }
+
+    // A long recording's dialog opened again with the same choices shows the copy it showed
+    // when it was closed, without making it again; with other choices it makes another. The
+    // kept copy goes with its row.
+    void reopenedDialogShowsItsCopy()
+    {
+        Config::instance()->setEnhancerSetting(false, false);
+        AudioEnhancementRun::setListeningCopyFrom(1);
+        rnnoisesegments::Layout seconds;
+        seconds.warmUpSeconds = 1;
+        seconds.minimumSegmentSeconds = 1;
+        AudioEnhancementRun::setListeningCopyLayout(seconds);
+        const auto restore = qScopeGuard([] {
+            AudioEnhancementRun::setListeningCopyFrom(
+                AudioEnhancementRun::ListeningCopyFromSeconds);
+            AudioEnhancementRun::setListeningCopyLayout({});
+        });
+        const auto openShown = [this] {
+            open(m_source, m_sourceInfo);
+            m_dialog->loadSettings(true);
+            m_dialog->show();
+        };
+        openShown();
+        const QString work = m_dialog->workPath(1);
+        const QString copy = work + ".out.mp3";
+        QTRY_VERIFY_WITH_TIMEOUT(
+            unlocked() && readyWith([&](const QString &f) { return f == copy; }), RunTimeoutMs);
+        const QDateTime made = QFileInfo(copy).lastModified();
+        m_dialog.reset();
+        QVERIFY(QFileInfo::exists(copy));
+
+        // As the row opens it: the settings reloaded, and the dialog shown a moment later, by
+        // when the kept copy is the run's result already.
+        open(m_source, m_sourceInfo);
+        m_dialog->loadSettings(true);
+        QCOMPARE(m_dialog->workPath(1), work);
+        const QPointer<AudioEnhancementRun> run = m_dialog->findChild<AudioEnhancementRun *>();
+        QTRY_VERIFY(!run || run->isFinished());
+        m_dialog->show();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            unlocked() && readyWith([&](const QString &f) { return f == copy; }), 30000);
+        QCOMPARE(QFileInfo(copy).lastModified(), made);
+
+        // Levelled, it is another copy.
+        child<QCheckBox>("loudnorChecked")->setChecked(true);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            unlocked() && readyWith([&](const QString &f) { return f == work + "_loudnor.mp3"; }),
+            RunTimeoutMs);
+        m_dialog.reset();
+        QVERIFY(QFileInfo::exists(work + "_loudnor.mp3"));
+        QVERIFY(!QFileInfo::exists(copy));
+
+        auto item = std::make_unique<AVEnhancerListWidgetItem>(Database::Enhancer);
+        item->setFilePath(m_source);
+        item->setMediaInfo(m_sourceInfo);
+        AVEnhancerListItemWidget row(nullptr);
+        row.setListWidgetItem(item.get());
+        item.reset();
+        QVERIFY(!QFileInfo::exists(work + "_loudnor.mp3"));
+    }
+
+    // Closed while its copy is made in segments, the dialog leaves nothing of it behind.
+    void closingMidCopyLeavesNothing()
+    {
+        Config::instance()->setEnhancerSetting(false, false);
+        AudioEnhancementRun::setListeningCopyFrom(1);
+        rnnoisesegments::Layout seconds;
+        seconds.warmUpSeconds = 1;
+        seconds.minimumSegmentSeconds = 1;
+        AudioEnhancementRun::setListeningCopyLayout(seconds);
+        const auto restore = qScopeGuard([] {
+            AudioEnhancementRun::setListeningCopyFrom(
+                AudioEnhancementRun::ListeningCopyFromSeconds);
+            AudioEnhancementRun::setListeningCopyLayout({});
+        });
+        const QDir temp(StoragePath::tempDir());
+        const auto copies = [&temp] {
+            return temp.entryList(
+                { ".voice_*.listen*" }, QDir::Files | QDir::Hidden | QDir::System);
+        };
+        // A minute: long enough to be caught while its segments are made.
+        const QString minute = m_dir.filePath("minute.wav");
+        QVERIFY(MediaFactory::runFfmpeg({ "-f", "lavfi", "-i",
+            "anoisesrc=color=pink:amplitude=0.2:sample_rate=16000:duration=60", "-c:a", "pcm_s16le",
+            minute }));
+        FFProbe probe;
+        QVERIFY(probe.probe(minute, 10000));
+        QCOMPARE(copies(), QStringList());
+        open(minute, probe.getMediaInfo());
+        m_dialog->loadSettings(true);
+        m_dialog->show();
+        QTRY_VERIFY_WITH_TIMEOUT(copies().join(' ').contains(".part"), 30000);
+        m_dialog.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(copies().isEmpty(), 30000);
     }
 
     // Closed while its preview is still being made, the row's dialog goes at once, and the

@@ -14,6 +14,7 @@
 #include "tools/enhancer/AudioEnhancementRun.h"
 #include "tools/enhancer/AudioEnhancerSettingBase.h"
 #include "tools/enhancer/EnhancerExportPlan.h"
+#include "tools/enhancer/KeptListeningCopies.h"
 
 #include <QFileInfo>
 #include <QTimer>
@@ -160,12 +161,15 @@ void AVEnhancerListItemWidget::dropRuns()
 void AVEnhancerListItemWidget::itemDestroyed()
 {
     // Nothing may reach the model from here on: the job that would write into it goes, and
-    // so do the dialog and the runs.
+    // so do the dialog and the runs, and the listening copy kept for the dialog.
+    const QString source = m_item ? m_item->filePath() : QString();
     m_item = nullptr;
     m_enhancing = false;
     JobManager::instance()->cancelJob(m_jobId);
     delete m_enhancerSetting;
     dropRuns();
+    if (!source.isEmpty())
+        KeptListeningCopies::forget(source);
 }
 
 bool AVEnhancerListItemWidget::isBusy() const

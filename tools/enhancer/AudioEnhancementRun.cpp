@@ -1,6 +1,7 @@
 #include "tools/enhancer/AudioEnhancementRun.h"
 
 #include "core/StoragePath.h"
+#include "jobs/DenoiseCores.h"
 #include "jobs/EnhancerMode.h"
 #include "jobs/FfmpegJob.h"
 #include "jobs/JobFailureText.h"
@@ -9,10 +10,11 @@
 #include "jobs/LoudnorMmode.h"
 #include "jobs/RnnoiseMode.h"
 #include "jobs/SpeexdspMode.h"
-#include "platform/Cores.h"
 #include "platform/NamedPipe.h"
+#include "player/WaveformFeed.h"
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
 #include "tools/enhancer/EnhancementProgress.h"
+#include "tools/enhancer/KeptListeningCopies.h"
 
 #include <QDebug>
 #include <QFile>
@@ -20,6 +22,8 @@
 #include <QThread>
 #include <QTimer>
 #include <QUuid>
+
+#include <cmath>
 
 namespace {
 
@@ -58,6 +62,9 @@ constexpr qint64 WavHeaderSize = 44;
 // Ends the work name of a preview made as a listening copy.
 const char ListeningSuffix[] = ".listen";
 int g_listeningCopyFrom = AudioEnhancementRun::ListeningCopyFromSeconds;
+rnnoisesegments::Layout g_listeningLayout;
+// How often a listening copy's progress reaches the dialog.
+constexpr int ListeningReportMs = 250;
 
 } // namespace
 
@@ -77,6 +84,12 @@ AudioEnhancementRun::AudioEnhancementRun(const AVEnhancerListWidgetItem &item, i
     m_sourceRate = info.audio.sampleRate;
     m_sourceChannels = info.audio.channels;
     if (previewOnly && m_seconds >= g_listeningCopyFrom) {
+        const QString kept = KeptListeningCopies::take(m_sourcePath, mode, autoVolume);
+        if (!kept.isEmpty()) {
+            m_workPath = kept;
+            m_adopted = true;
+            return;
+        }
         m_workPath.chop(QStringLiteral(".pcm").size());
         m_workPath += QLatin1String(ListeningSuffix);
     }
@@ -121,6 +134,11 @@ void AudioEnhancementRun::start()
     if (!QFileInfo::exists(m_sourcePath)) {
         const QString reason = tr("The file %1 no longer exists.").arg(m_sourcePath);
         QTimer::singleShot(0, this, [this, reason] { finish(false, reason, SourceGone); });
+        return;
+    }
+    if (m_adopted) {
+        m_loudnessRan = m_autoVolume;
+        QTimer::singleShot(0, this, [this] { finish(true); });
         return;
     }
     if (isListeningCopy(m_workPath)) {
@@ -190,26 +208,121 @@ void AudioEnhancementRun::startListeningCopy()
     source.sampleRate = m_sourceRate;
     source.channels = m_sourceChannels;
     const bool music = m_mode == Music;
-    const QString output = enhancedPath();
-    auto stopped = std::make_shared<std::atomic_bool>(false);
-    auto result = std::make_shared<QString>();
-    auto written = std::make_shared<bool>(false);
-    m_listeningStopped = stopped;
-    QThread *thread = QThread::create([source, music, output, stopped, result, written] {
-        // Work like the tools': the window keeps its share of the cores.
-        platform::lowerThisThread(platform::ProcessPriority::BelowNormal);
-        *written = ListeningCopy::write(
-            source, music, output, [stopped](double) { return !*stopped; }, result.get());
+    const bool levelled = m_autoVolume;
+    const QString copy = enhancedPath();
+    const QString loudness = loudnessPath();
+    const rnnoisesegments::Layout layout = g_listeningLayout;
+    // Gathered while the copy is made, so the page draws the copy without reading it again.
+    auto peaks = std::make_shared<ListeningCopy::Peaks>();
+    runListening(
+        [source, music, levelled, copy, loudness, layout, peaks](std::atomic_int &step,
+            std::atomic_int &thousandths, const std::function<bool()> &stopped, QString *why) {
+            // The user waits for the copy as for a preview made in full: it takes the cores a
+            // run of its own may have, at the window's priority.
+            DenoiseCores::runBegins();
+            const int workers = DenoiseCores::fairShare();
+            const auto report = [&](double done) {
+                thousandths = int(done * 1000);
+                return !stopped();
+            };
+            step = EnhancementProgress::Denoise;
+            bool ok = ListeningCopy::writeInSegments(source, music, copy, workers, report, why,
+                layout, levelled ? nullptr : peaks.get());
+            DenoiseCores::runEnds();
+            if (ok && levelled) {
+                thousandths = 0;
+                step = EnhancementProgress::Levelling;
+                ok = ListeningCopy::level(copy, loudness, report, why);
+            }
+            return ok;
+        },
+        [this, peaks](bool ok, const QString &why) {
+            if (ok && peaks->frames > 0 && peaks->framesPerBucket > 0) {
+                const int rate
+                    = ListeningCopy::formatOf(m_mode == Music, m_sourceRate, m_sourceChannels).rate;
+                WaveformFeed::keepPeaks(enhancedPath(), peaks->values,
+                    double(peaks->framesPerBucket) / rate, double(peaks->frames) / rate,
+                    std::sqrt(peaks->meanSquare));
+            }
+            if (!ok) {
+                qWarning().noquote() << "listening copy of" << m_sourcePath << "failed:" << why;
+                // A copy that is there failed in its levelling.
+                if (hasAudio(enhancedPath()))
+                    finish(false, tr("The volume could not be levelled."));
+                else
+                    finish(false, tr("The audio could not be enhanced."));
+                return;
+            }
+            if (m_autoVolume)
+                m_loudnessRan = true;
+            finish(true);
+        });
+}
+
+void AudioEnhancementRun::startListeningLevel()
+{
+    const QString copy = enhancedPath();
+    const QString loudness = loudnessPath();
+    emit sProgress(EnhancementProgress::Levelling, 0);
+    runListening(
+        [copy, loudness](std::atomic_int &step, std::atomic_int &thousandths,
+            const std::function<bool()> &stopped, QString *why) {
+            step = EnhancementProgress::Levelling;
+            return ListeningCopy::level(
+                copy, loudness,
+                [&](double done) {
+                    thousandths = int(done * 1000);
+                    return !stopped();
+                },
+                why);
+        },
+        [this](bool ok, const QString &why) {
+            if (!ok)
+                qWarning().noquote() << "levelling of" << enhancedPath() << "failed:" << why;
+            onLoudnessFinished(ok);
+        });
+}
+
+void AudioEnhancementRun::runListening(
+    const std::function<bool(
+        std::atomic_int &, std::atomic_int &, const std::function<bool()> &, QString *)> &work,
+    const std::function<void(bool, const QString &)> &done)
+{
+    struct State
+    {
+        std::atomic_bool stopped { false };
+        std::atomic_int step { -1 };
+        std::atomic_int thousandths { 0 };
+        QString why;
+        bool ok = false;
+    };
+    auto state = std::make_shared<State>();
+    m_listeningStopped = std::shared_ptr<std::atomic_bool>(state, &state->stopped);
+    QThread *thread = QThread::create([state, work] {
+        state->ok = work(
+            state->step, state->thousandths, [state] { return bool(state->stopped); }, &state->why);
     });
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    connect(thread, &QThread::finished, this, [this, written, result] {
-        m_listeningStopped.reset();
-        if (!*written) {
-            qWarning().noquote() << "listening copy of" << m_sourcePath << "failed:" << *result;
-            finish(false, tr("The audio could not be enhanced."));
+    // The thread only counts; the figure reaches the dialog from here, so nothing is sent on
+    // behalf of a run that has gone.
+    auto *relay = new QTimer(this);
+    relay->setInterval(ListeningReportMs);
+    connect(relay, &QTimer::timeout, this, [this, state, last = std::make_shared<int>(-1)] {
+        const int step = state->step;
+        const int thousandths = state->thousandths;
+        if (step < 0)
             return;
-        }
-        onRunState(1);
+        const int figure = step * 1001 + thousandths;
+        if (figure == *last)
+            return;
+        *last = figure;
+        emit sProgress(step, thousandths / 1000.0);
+    });
+    relay->start();
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    connect(thread, &QThread::finished, this, [this, state, relay, done] {
+        relay->deleteLater();
+        m_listeningStopped.reset();
+        done(state->ok, state->why);
     });
     m_denoiseStarted = true;
     thread->start();
@@ -225,6 +338,10 @@ void AudioEnhancementRun::startLoudness()
     if (!hasAudio(enhancedPath())) {
         const QString reason = tr("There is no enhanced audio to level.");
         QTimer::singleShot(0, this, [this, reason] { finish(false, reason); });
+        return;
+    }
+    if (isListeningCopy(m_workPath)) {
+        startListeningLevel();
         return;
     }
     if (!m_loudness) {
@@ -343,6 +460,11 @@ QString AudioEnhancementRun::loudnessPathOf(const QString &workPath)
 void AudioEnhancementRun::setListeningCopyFrom(int seconds)
 {
     g_listeningCopyFrom = seconds;
+}
+
+void AudioEnhancementRun::setListeningCopyLayout(const rnnoisesegments::Layout &layout)
+{
+    g_listeningLayout = layout;
 }
 
 bool AudioEnhancementRun::isListeningCopy(const QString &workPath)

@@ -5,9 +5,11 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 #include "jobs/DenoiseThread.h"
+#include "jobs/RnnoiseSegments.h"
 
 class AVEnhancerListWidgetItem;
 class LoudnorMmode;
@@ -77,6 +79,8 @@ public:
     // quality, and their files are what Export hands over. Tests may set it lower.
     static constexpr int ListeningCopyFromSeconds = 600;
     static void setListeningCopyFrom(int seconds);
+    // How a listening copy is cut into segments: the export's layout; tests cut short ones.
+    static void setListeningCopyLayout(const rnnoisesegments::Layout &layout);
     static bool isListeningCopy(const QString &workPath);
     static QString enhancedPathOf(const QString &workPath);
     static QString loudnessPathOf(const QString &workPath);
@@ -104,8 +108,15 @@ private:
     // Why the source could not be extracted, when the user can set it right (jobFailureCause).
     int extractionCause() const;
 
-    // The preview as a listening copy, on a thread of its own.
+    // The preview as a listening copy, on a thread of its own, levelled there when wished.
     void startListeningCopy();
+    // The loudness pass over a listening copy, on a thread of its own.
+    void startListeningLevel();
+    // Runs work on a thread of its own, which reports its progress through the shared state;
+    // done follows on this object's thread with work's answer and why it failed.
+    void runListening(const std::function<bool(std::atomic_int &step, std::atomic_int &thousandths,
+                          const std::function<bool()> &stopped, QString *why)> &work,
+        const std::function<void(bool ok, const QString &why)> &done);
 
     QString m_sourcePath;
     qint64 m_duration = 0;
@@ -114,6 +125,9 @@ private:
     int m_sourceChannels = 0;
     // Set when nobody wants the listening copy any more; shared with the thread that writes it.
     std::shared_ptr<std::atomic_bool> m_listeningStopped;
+    // A listening copy kept from an earlier dialog of the same recording and settings, whose
+    // work name the run took over: there is nothing to make.
+    bool m_adopted = false;
     QString m_outputFileName;
     int m_mode;
     bool m_autoVolume = false;

@@ -12,6 +12,7 @@
 #include "tools/enhancer/AudioEnhancementRun.h"
 #include "tools/enhancer/AudioEnhancerLook.h"
 #include "tools/enhancer/EnhancerPageMessages.h"
+#include "tools/enhancer/KeptListeningCopies.h"
 #include "widgets/LabelText.h"
 #include "widgets/LoadingWd.h"
 
@@ -114,8 +115,17 @@ AudioEnhancerSetting::AudioEnhancerSetting(const QString &filePath, QWidget *par
 
 AudioEnhancerSetting::~AudioEnhancerSetting()
 {
-    // Runs still going stop and take their own files with them; the results of the finished
-    // ones are of no use once the dialog is gone.
+    // The listening copy a long recording's dialog showed last is kept: opening the dialog again
+    // with the same choices shows it at once. Runs still going stop and take their own files with
+    // them; the results of the other finished ones are of no use once the dialog is gone.
+    const QString work = workPath(m_mode);
+    if (AudioEnhancementRun::isListeningCopy(work) && !currentRunBusy()) {
+        QString enhanced, loudness;
+        enhancedPaths(enhanced, loudness);
+        const bool levelled = m_ui->loudnorChecked->isChecked();
+        if (AudioEnhancementRun::hasAudio(levelled ? loudness : enhanced))
+            KeptListeningCopies::keep(m_filePath, m_mode, levelled, work);
+    }
     m_runs.discardAll();
     delete m_ui;
 }
@@ -443,6 +453,13 @@ void AudioEnhancerSetting::showResult()
     }
     QString enhanced, loudness;
     enhancedPaths(enhanced, loudness);
+    if (!AudioEnhancementRun::hasAudio(enhanced) && !AudioEnhancementRun::hasAudio(loudness)) {
+        // A copy kept levelled has no unlevelled one beside it: it is made anew.
+        m_runs.dropWait();
+        awaitResult();
+        startEnhance(true, false);
+        return;
+    }
     if (!m_ui->loudnorChecked->isChecked())
         prepareAudio(enhanced, m_runs.takeWaitShare());
     else if (AudioEnhancementRun::hasAudio(loudness))
@@ -550,8 +567,14 @@ void AudioEnhancerSetting::loadSettings(bool rerun)
 void AudioEnhancerSetting::showEvent(QShowEvent *event)
 {
     AudioEnhancerSettingBase::showEvent(event);
-    if (!m_previewStarted)
+    if (!m_previewStarted) {
         startEnhance(true, false);
+        return;
+    }
+    // A result awaited while the dialog was hidden (a kept listening copy is there at once,
+    // before the row shows the dialog) shows now.
+    if (m_runs.awaiting() && m_enhancedView && !workPath(m_mode).isEmpty() && !currentRunBusy())
+        showResult();
 }
 
 void AudioEnhancerSetting::changeEvent(QEvent *event)

@@ -2,6 +2,7 @@
 
 #include "tools/enhancer/AudioEnhancementRun.h"
 #include "tools/enhancer/EnhancementProgress.h"
+#include "tools/enhancer/KeptListeningCopies.h"
 
 #include <QObject>
 
@@ -44,8 +45,10 @@ bool EnhancementRuns::busy(int mode) const
 void EnhancementRuns::discardAll()
 {
     qDeleteAll(m_owner->findChildren<AudioEnhancementRun *>());
-    AudioEnhancementRun::removeWorkFiles(m_musicWorkPath);
-    AudioEnhancementRun::removeWorkFiles(m_voiceWorkPath);
+    for (const QString &work : { m_musicWorkPath, m_voiceWorkPath }) {
+        if (!KeptListeningCopies::holds(work))
+            AudioEnhancementRun::removeWorkFiles(work);
+    }
 }
 
 void EnhancementRuns::beginWait()

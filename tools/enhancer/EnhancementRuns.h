@@ -22,7 +22,7 @@ public:
     // A run of mode's latest work name that has not ended yet.
     bool busy(int mode) const;
     // Stops the runs still going, which take their own files with them, and removes the files
-    // of the finished ones.
+    // of the finished ones but a listening copy that is kept (KeptListeningCopies).
     void discardAll();
 
     // The wait for the result the page is to show, from 0 to 1; below 0 while nothing is
