@@ -212,6 +212,35 @@ private slots:
             std::any_of(reports.begin(), reports.end(), [](double d) { return d > 0 && d < 1; }));
     }
 
+    // However fast the segments go, the progress hears of each one's end as it comes: a
+    // recording whose segments are all done within one of the regular reports still moves
+    // segment by segment.
+    void progressHearsOfEachSegmentsEnd()
+    {
+        const QString input = path("eight-seconds.pcm");
+        QVERIFY(NoisySpeech::writePcm(input, NoisySpeech::readPcm(m_input).mid(0, 8 * Rate)));
+        rnnoisesegments::Layout layout;
+        layout.warmUpSeconds = 1;
+        layout.minimumSegmentSeconds = 1;
+        const int segments = rnnoisesegments::segmentStarts(8 * Rate, layout).size();
+        QCOMPARE(segments, 8);
+        QVector<double> reports;
+        QVERIFY(rnnoisesegments::denoisePcm(
+            input, path("eight-seconds.out.pcm"), 1, 1,
+            [&](double done) {
+                reports << done;
+                return true;
+            },
+            nullptr, layout));
+        QVector<double> between;
+        for (double done : qAsConst(reports)) {
+            if (done > 0 && done < 1 && (between.isEmpty() || done > between.last()))
+                between << done;
+        }
+        QVERIFY2(between.size() >= segments - 1,
+            qPrintable(QString("%1 reports: %2").arg(reports.size()).arg(between.size())));
+    }
+
     void cancelLeavesNoThreadAndNoFile()
     {
         const QString output = path("cancelled.pcm");

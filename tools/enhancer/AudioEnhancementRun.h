@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "jobs/DenoiseThread.h"
+#include "jobs/RnnoiseSegments.h"
 
 class AVEnhancerListWidgetItem;
 class LoudnorMmode;
@@ -42,6 +43,9 @@ public:
     bool encoderFeed() const { return m_encoderFeed; }
     // Whether sEncodeFrom was sent: an encoder reads this run.
     bool encodeStarted() const { return m_encodeStarted; }
+    // Before start(): how a voice run cuts a long recording into segments (tests cut short
+    // ones).
+    void setSegmentLayout(const rnnoisesegments::Layout &layout) { m_segmentLayout = layout; }
 
     // Denoise, then normalise when wished. Reports by sFinished, never from inside this call.
     void start();
@@ -120,6 +124,7 @@ private:
     bool m_loudnessRan = false;
     bool m_denoiseStarted = false;
     bool m_encoderFeed = false;
+    rnnoisesegments::Layout m_segmentLayout;
     bool m_encodeStarted = false;
     QString m_feedPath;
     bool m_finished = false;
