@@ -2,6 +2,7 @@
 // encode), and a cancel in each of those steps.
 #include "EnhancerRowFixture.h"
 
+#include "jobs/DenoiseCores.h"
 #include "tests/support/FakeTools.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/ProcessTable.h"
@@ -12,6 +13,7 @@
 
 #include <QLabel>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -534,6 +536,34 @@ private slots:
         if (!fault.isEmpty())
             qInfo("%s", qPrintable(log.join('\n')));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // A row whose denoise waits for a core that other runs hold says "Waiting" while it waits,
+    // and goes on with its figure once it has one.
+    void rowWaitingForACoreSaysSo()
+    {
+        Config::instance()->setEnhancerSetting(false, true);
+        makeRow(m_source, m_sourceInfo, audioFormat("MP3"));
+        QSignalSpy finished(m_row, &AVEnhancerListItemWidget::sItemFinished);
+        // Every core is held by other work.
+        int held = DenoiseCores::tryAcquire(DenoiseCores::total());
+        const auto releaseCores = qScopeGuard([&held] { DenoiseCores::release(held); });
+        QCOMPARE(held, DenoiseCores::total());
+        startExport();
+        AudioEnhancementRun *run = exportRun(m_row);
+        QVERIFY(run);
+        QSignalSpy awaited(run, &AudioEnhancementRun::sCoreAwaited);
+        QStringList shown;
+        connect(exportRun(m_row), &AudioEnhancementRun::sProgress, m_context.get(),
+            [&](int step, double) { shown << QString("%1:%2").arg(step).arg(progressText()); });
+        QVERIFY(awaited.wait(ExportTimeoutMs));
+        // The extraction had shown its figure before.
+        QVERIFY2(!shown.isEmpty() && shown.first().endsWith('%'), qPrintable(shown.join(' ')));
+        QTRY_COMPARE(progressText(), QString("Waiting"));
+        DenoiseCores::release(held);
+        held = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(progressText().endsWith('%'), ExportTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, ExportTimeoutMs);
     }
 
     // The row in the middle of the denoise, and in the middle of the stretch where the levelling

@@ -107,6 +107,8 @@ private:
     void dropRuns();
     void onExportFailed(const QString &reason);
     void onExportProgress(int mode, bool levelling, int step, double done);
+    // The export's denoise waits for a core that other rows' runs hold.
+    void onExportCoreAwaited();
     void onExportStarted();
     // The busy look of an export that has just started.
     void showExportStarted();
@@ -131,6 +133,8 @@ private:
     int m_failureCause = 0;
     bool m_enhancing = false;
     EnhancementProgress m_progress;
+    // The denoise waits for a core: the row says "Waiting" until the denoise reports.
+    bool m_coreAwaited = false;
     // The base's texts, listed for extraction into this row's context.
     static const char *const kSharedTexts[];
 };

@@ -158,6 +158,7 @@ void AudioEnhancementRun::start()
         [this](double percent) { emit sProgress(EnhancementProgress::Extraction, percent / 100); });
     connect(thread, &DenoiseThread::sDenoiseProgress, this,
         [this](double done) { emit sProgress(EnhancementProgress::Denoise, done); });
+    connect(thread, &DenoiseThread::sCoreAwaited, this, &AudioEnhancementRun::sCoreAwaited);
     if (m_encoderFeed) {
         m_feedPath = m_workPath + QStringLiteral(".feed");
         QFile::remove(m_feedPath);

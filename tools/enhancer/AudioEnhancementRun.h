@@ -93,6 +93,9 @@ signals:
     // A step (EnhancementProgress::Step) has started or moved on: fraction (0 to 1) of it is
     // done. Before the first report the run waits for a run slot.
     void sProgress(int step, double fraction);
+    // The denoise waits for a core that other runs hold; the next sProgress of the denoise
+    // step says it has one.
+    void sCoreAwaited();
     // With an encoder feed: the audio is about to flow through the pipe at path; the encoder is
     // to start reading it now. A run that fails afterwards keeps the pipe open until the run is
     // deleted, so whoever started the encoder stops it first.
