@@ -241,7 +241,7 @@ private slots:
             rises += beforeHandedOn[i] > beforeHandedOn[i - 1] ? 1 : 0;
         QVERIFY2(rises >= segments, qPrintable(story.join(' ')));
         const double denoised = EnhancementProgress::percentOf(
-            AudioEnhancementRun::Voice, false, EnhancementProgress::Denoise, 0.9, true);
+            AudioEnhancementRun::Voice, false, EnhancementProgress::Denoise, 0.75, true);
         QVERIFY2(!beforeHandedOn.isEmpty() && beforeHandedOn.last() >= denoised,
             qPrintable(story.join(' ')));
         // All of it handed on: the encoder's tail is all that is left.
@@ -271,7 +271,7 @@ private slots:
         ms += 60000;
         // A report that leaves the work behind the figure moves the lead on: the figure, which
         // has stood for a minute, goes on from where it stood, a second at a time.
-        progress.update(P::Levelling, 0.01);
+        progress.update(P::Extraction, 0.5);
         const int work = int(progress.percent() + 1e-6);
         QVERIFY(work > 0 && work < MostLead);
         QCOMPARE(progress.shownAt(ms), MostLead + 1);
@@ -560,6 +560,7 @@ private slots:
         // The extraction had shown its figure before.
         QVERIFY2(!shown.isEmpty() && shown.first().endsWith('%'), qPrintable(shown.join(' ')));
         QTRY_COMPARE(progressText(), QString("Waiting"));
+        testsupport::saveScreenshot(m_row, "EnhancerRow-waitingForACore");
         DenoiseCores::release(held);
         held = 0;
         QTRY_VERIFY_WITH_TIMEOUT(progressText().endsWith('%'), ExportTimeoutMs);

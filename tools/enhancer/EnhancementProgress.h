@@ -11,9 +11,12 @@ public:
     enum Step { Extraction, Denoise, Levelling, Encode, StepCount };
 
     // Shares of a run's time, measured by bench/enhance on 1- and 3-minute 48 kHz recordings
-    // (mono for voice, stereo for music) exported to MP3. Denoise includes writing its WAV.
-    static constexpr double VoiceShares[StepCount] = { 0.02, 0.56, 0.31, 0.11 };
-    static constexpr double MusicShares[StepCount] = { 0.03, 0.17, 0.60, 0.20 };
+    // (mono for voice, stereo for music) exported to MP3. Denoise includes writing its WAV. The
+    // extraction's start (the probe, the queue, the tool's own start) takes a part that does not
+    // grow with the recording: with three 5-minute MP3 rows at once (bench/enhance-page) it was
+    // 5 to 8% of a row's time on a busy machine, where the bare decode is 2%.
+    static constexpr double VoiceShares[StepCount] = { 0.05, 0.54, 0.30, 0.11 };
+    static constexpr double MusicShares[StepCount] = { 0.05, 0.17, 0.58, 0.20 };
 
     // The share of a streamed run's time that its encoder takes after the last audio was
     // handed on.
