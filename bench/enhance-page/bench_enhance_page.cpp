@@ -13,6 +13,7 @@
 #include "core/Config.h"
 #include "core/StoragePath.h"
 #include "jobs/IConvertRecord.h"
+#include "jobs/JobManager.h"
 #include "jobs/RnnoiseMode.h"
 #include "platform/ToolLocator.h"
 #include "player/web/QCefContext.h"
@@ -20,6 +21,7 @@
 #include "tools/enhancer/AVEnhancerListItemWidget.h"
 #include "tools/enhancer/AVEnhancerListWidget.h"
 #include "tools/enhancer/AVEnhancerPage.h"
+#include "tools/enhancer/AudioEnhancementRun.h"
 
 #include <QApplication>
 #include <QDir>
@@ -111,6 +113,32 @@ public:
     }
     bool done() const { return !m_timer.isActive(); }
 
+    // From now on, what each row's run reports goes into that row's story too.
+    void followRuns()
+    {
+        for (int i = 0; i < m_rows.size(); ++i) {
+            for (AudioEnhancementRun *run : m_rows[i].widget->findChildren<AudioEnhancementRun *>())
+                QObject::connect(run, &AudioEnhancementRun::sProgress, &m_timer,
+                    [this, i](int step, double fraction) {
+                        Row &r = m_rows[i];
+                        if (r.lastStep == step && fraction - r.lastFraction < 0.05 && fraction < 1)
+                            return;
+                        r.lastStep = step;
+                        r.lastFraction = fraction;
+                        r.story << QString("[step %1 %2]").arg(step).arg(fraction, 0, 'f', 2);
+                    });
+        }
+        QObject::connect(JobManager::instance(), &JobManager::jobProgressUpdated, &m_timer,
+            [this](int id, double percent) {
+                for (Row &r : m_rows) {
+                    if (r.widget->jobId() != id || percent - r.lastJobPercent < 5)
+                        continue;
+                    r.lastJobPercent = percent;
+                    r.story << QString("[encoder %1%]").arg(percent, 0, 'f', 0);
+                }
+            });
+    }
+
     void print() const
     {
         std::printf("  standstills from the click until the first row was through (%.1f s; load "
@@ -122,6 +150,8 @@ public:
                         "\"%s\"\n",
                 i + 1, r.longestMs / 1000.0, qPrintable(r.longestText), r.longestFromMs / 1000.0,
                 r.changes, qPrintable(r.text));
+            if (qEnvironmentVariableIsSet("BENCH_STORY"))
+                std::printf("      %s\n", qPrintable(r.story.join(' ')));
         }
     }
 
@@ -135,6 +165,11 @@ private:
         qint64 longestFromMs = 0;
         QString longestText;
         int changes = 0;
+        // The texts with the second they came, and the run's reports between them.
+        QStringList story;
+        int lastStep = -1;
+        double lastFraction = 0;
+        double lastJobPercent = -100;
     };
 
     void look()
@@ -150,6 +185,7 @@ private:
                 continue;
             const QString text = r.widget->findChild<QLabel *>("progressText")->text();
             if (text != r.text) {
+                r.story << QString("%1@%2").arg(text).arg(now / 1000.0, 0, 'f', 1);
                 r.text = text;
                 r.since = now;
                 ++r.changes;
@@ -266,6 +302,7 @@ int main(int argc, char **argv)
     t.start();
     watch.start();
     page.findChild<QPushButton *>("btnConvertAll")->click();
+    watch.followRuns();
     waitUntil([&] { return list->count() == 0 && watch.done(); });
     const double onPage = t.nsecsElapsed() / 1e9;
 
