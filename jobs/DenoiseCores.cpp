@@ -28,11 +28,16 @@ int DenoiseCores::total()
     return platform::usableCores();
 }
 
-bool DenoiseCores::acquireOne(const std::function<bool()> &stopped)
+bool DenoiseCores::acquireOne(
+    const std::function<bool()> &stopped, const std::function<void()> &waiting)
 {
+    bool told = false;
     while (!cores().tryAcquire(1, WaitSliceMs)) {
         if (stopped && stopped())
             return false;
+        if (!told && waiting)
+            waiting();
+        told = true;
     }
     return true;
 }

@@ -13,8 +13,10 @@ public:
     static int total();
 
     // Takes one core, waiting while all are taken. stopped is asked now and then while waiting;
-    // true gives up, and then false is returned.
-    static bool acquireOne(const std::function<bool()> &stopped);
+    // true gives up, and then false is returned. waiting, when given, is told once if no core
+    // came at once, before the wait goes on.
+    static bool acquireOne(
+        const std::function<bool()> &stopped, const std::function<void()> &waiting = {});
     // Takes up to wanted more cores without waiting; returns how many it took.
     static int tryAcquire(int wanted);
     static void release(int cores);

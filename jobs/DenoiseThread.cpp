@@ -122,7 +122,8 @@ void DenoiseThread::run()
 bool DenoiseThread::denoiseOnACore()
 {
     // Runs beyond the machine's cores wait for one; a cancel ends the wait.
-    if (!DenoiseCores::acquireOne([this] { return m_cancelled || m_streamFailed; }))
+    if (!DenoiseCores::acquireOne(
+            [this] { return m_cancelled || m_streamFailed; }, [this] { emit sCoreAwaited(); }))
         return false;
     // The loops report only once they are under way; the figure shows the step has begun.
     progressReport()(0);

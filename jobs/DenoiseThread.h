@@ -67,6 +67,9 @@ signals:
     // From the worker thread: the share of the PCM denoised so far, 0 to 1, in steps of a
     // thousandth at the finest.
     void sDenoiseProgress(double done);
+    // From the worker thread: the denoise waits for a core that other runs hold. Its first
+    // sDenoiseProgress comes once it has one.
+    void sCoreAwaited();
     // From the worker thread, with a stream: the enhanced file is about to be written, and the
     // encoder may open its pipe.
     void sStreamStarted();

@@ -10,8 +10,9 @@
 namespace {
 
 // Shares of a resampled run's time (resampling there, denoising, resampling back), so its
-// progress moves evenly.
-constexpr double ResampleShare = 0.03;
+// progress moves evenly: on a 5-minute 44.1 kHz stereo recording each resampling takes 2 s of
+// CPU, and the denoise on one thread 10.5 s.
+constexpr double ResampleShare = 0.14;
 
 // Reports a part of a run as a stretch [from, from + share) of the whole.
 DenoiseProgress partOf(const DenoiseProgress &whole, double from, double share)

@@ -41,8 +41,11 @@ struct Shared
     std::atomic_bool stop { false };
     std::atomic_bool failed { false };
     std::mutex mutex;
+    // Told when a worker or a segment ends.
     std::condition_variable ended;
     int running = 0;
+    // The frames done when each segment ended since the last report, in the order they ended.
+    std::vector<qint64> segmentEnds;
 };
 
 // Runs one segment; frameDone is told of every frame and stops the run with false. The output
@@ -160,6 +163,10 @@ bool runSegments(const QString &inputPath, const QString &outputPath, int channe
                     // A worker that fails stops the others: the output is lost anyway.
                     if (!shared.stop.exchange(true))
                         shared.failed = true;
+                } else {
+                    std::lock_guard<std::mutex> lock(shared.mutex);
+                    shared.segmentEnds.push_back(shared.framesDone);
+                    shared.ended.notify_all();
                 }
             }
             std::lock_guard<std::mutex> lock(shared.mutex);
@@ -178,15 +185,22 @@ bool runSegments(const QString &inputPath, const QString &outputPath, int channe
         }
     }
 
+    // Each segment's end is told as it comes, whichever segment it is, besides the frames done
+    // now and then: the segments run side by side, and what they have done is the progress.
     bool wanted = true;
     {
         std::unique_lock<std::mutex> lock(shared.mutex);
         while (shared.running > 0) {
-            shared.ended.wait_for(lock, std::chrono::milliseconds(ReportEveryMs));
-            if (!progress || !wanted || shared.running == 0)
+            shared.ended.wait_for(lock, std::chrono::milliseconds(ReportEveryMs),
+                [&shared] { return shared.running == 0 || !shared.segmentEnds.empty(); });
+            std::vector<qint64> ends;
+            ends.swap(shared.segmentEnds);
+            if (!progress || !wanted)
                 continue;
             lock.unlock();
-            wanted = progress(double(shared.framesDone) / double(totalFrames));
+            for (size_t i = 0; i < ends.size() && wanted; ++i)
+                wanted = progress(double(ends[i]) / double(totalFrames));
+            wanted = wanted && progress(double(shared.framesDone) / double(totalFrames));
             if (!wanted)
                 shared.stop = true;
             lock.lock();

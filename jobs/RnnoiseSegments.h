@@ -25,10 +25,12 @@ namespace rnnoisesegments {
 // about as much when one input sample a minute is one step off, and longer warm-ups gain no
 // more.
 constexpr int WarmUpSeconds = 60;
-// Shorter recordings are one segment; longer ones are cut into as many segments of at least
-// this length as fit, up to MaxSegments. Long enough that the warm-ups add at most half the
-// work of a single run.
-constexpr int MinimumSegmentSeconds = 120;
+// Shorter recordings are one segment; longer ones are cut into as many equal segments of at
+// least this length as fit, up to MaxSegments. Every segment but the first pays for a warm-up,
+// so they add less than WarmUpSeconds / MinimumSegmentSeconds (13%) to the work of a single
+// run: on one thread, segments cost hardly more than none. An hour is then eight segments, one
+// round on eight cores.
+constexpr int MinimumSegmentSeconds = 450;
 constexpr int MaxSegments = 24;
 
 // How a recording is cut; tests and measurements may cut shorter pieces.

@@ -6,8 +6,8 @@
 // of the difference against the one pass's RMS over the whole recording, from the second second
 // on): the worst window and how many are less than 40 dB below. The thread counts must write
 // the same bytes. For scale, the one pass against itself with one input sample a minute one
-// step off. Then the cost of the warm-up: the segments on 8 threads against the segments as they
-// were before (30 s, a 5 s warm-up), rounds interleaved.
+// step off. Then the cost of the layout: the segments on 8 threads against the segments as they
+// were before (120 s or more, the same warm-up), rounds interleaved.
 // `sweep` instead runs 30-s segments (many seams) on 8 threads over a range of warm-ups, to find
 // the shortest that keeps every window 40 dB below.
 //
@@ -40,8 +40,8 @@ namespace {
 
 constexpr int Rate = RnnoiseRate;
 constexpr double LimitDb = -40.0;
-// Before the warm-up was measured, the segments warmed up this long.
-constexpr int EarlierWarmUpSeconds = 5;
+// Before the segments' cost was measured on one thread, they were this short at the least.
+constexpr int EarlierMinimumSegmentSeconds = 120;
 
 bool run(const QString &program, const QStringList &args)
 {
@@ -356,10 +356,9 @@ int main(int argc, char **argv)
     std::printf("  1, 2 and 8 threads wrote %s\n", same ? "the same bytes" : "DIFFERENT BYTES");
     print("one pass, perturbed:", perturbedOnePass(pcm, out, onePass));
 
-    // Before, a lone run on 8 cores cut the recording into 30-s segments with a 5-s warm-up.
+    // Before, a lone run on 8 cores cut the recording into segments of 120 s or more.
     rnnoisesegments::Layout before;
-    before.warmUpSeconds = EarlierWarmUpSeconds;
-    before.minimumSegmentSeconds = 30;
+    before.minimumSegmentSeconds = EarlierMinimumSegmentSeconds;
     std::printf(
         "\ncost on 8 threads, %d interleaved rounds (load %.1f):\n", CostRounds, loadAverage());
     std::vector<double> wallBefore, wallNow, cpuBefore, cpuNow;
@@ -373,9 +372,9 @@ int main(int argc, char **argv)
         wallNow.push_back(n.seconds);
         cpuNow.push_back(n.cpu);
     }
-    std::printf("  as before (%d segments, 5 s warm-up): %.2f s, CPU %.2f s (medians)\n",
-        int(rnnoisesegments::segmentStarts(samples, before).size()), median(wallBefore),
-        median(cpuBefore));
+    std::printf("  as before (%d segments of %d s or more): %.2f s, CPU %.2f s (medians)\n",
+        int(rnnoisesegments::segmentStarts(samples, before).size()), before.minimumSegmentSeconds,
+        median(wallBefore), median(cpuBefore));
     std::printf("  now: %.2f s (%.2fx), CPU %.2f s (%.2fx) (medians; load %.1f)\n", median(wallNow),
         median(wallNow) / median(wallBefore), median(cpuNow), median(cpuNow) / median(cpuBefore),
         loadAverage());

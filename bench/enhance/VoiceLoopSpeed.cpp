@@ -138,7 +138,9 @@ bool printVoiceLoopSpeed(const QString &recording, const QString &workDir)
     std::printf("\nvoice loop on one thread, %.0f s of audio, %d interleaved rounds (best / median "
                 "CPU time)\n",
         audio, Rounds);
-    line("module as published, scalar C:", scalar);
+    std::printf("  (the reference is rnnoise's published WebAssembly module translated to scalar "
+                "C, not a native rnnoise build)\n");
+    line("published module translated to C:", scalar);
     line("the program's loop:", fast);
     std::printf("  speed-up %.2fx (best) / %.2fx (median), target >= 3\n",
         scalar.front() / fast.front(), scalar[scalar.size() / 2] / fast[fast.size() / 2]);

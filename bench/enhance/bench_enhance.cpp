@@ -4,7 +4,9 @@
 // its parts run bare (ffmpeg decode, the denoise loop alone, ffmpeg encode), and the peak memory
 // of the denoise loop on a short and a long file. The voice mode's loop runs both on one thread
 // and in segments on the cores a lone run gets. Run it under `taskset -c 0,1` for two cores.
-// First, the voice loop on one thread against the rnnoise module as published (VoiceLoopSpeed).
+// First, the voice loop on one thread against rnnoise's published module translated to C
+// (VoiceLoopSpeed). The voice mode's whole denoise on one thread (its segments one after another,
+// warm-ups and all) is printed beside one pass of the loop over the recording.
 // `bench_enhance 60 pipeline` instead times the voice run with Auto Volume and an MP3 export as
 // one pipeline, beside the same run one step after the other and the levelling pass alone.
 //
@@ -392,6 +394,13 @@ int main(int argc, char **argv)
             : tLoop;
         const double cpuOneThread = mode.voice && oneThread ? cpuSeconds() - cpuOneBefore : cpuLoop;
         QFile::remove(denoised + ".one");
+        // The program's denoise on one thread: the recording's segments one after another.
+        const double cpuSegmentsBefore = cpuSeconds();
+        const double tSegmentsOne = mode.voice && oneThread
+            ? seconds([&] { return rnnoisesegments::denoisePcm(pcm, denoised + ".segments", 1); })
+            : 0;
+        const double cpuSegmentsOne = cpuSeconds() - cpuSegmentsBefore;
+        QFile::remove(denoised + ".segments");
 
         // The steps after the enhancement, bare: the loudness pass and an export to MP3. On a
         // long recording they only take the shared machine's time.
@@ -445,6 +454,11 @@ int main(int argc, char **argv)
             std::printf("  segments:     denoise loop %.1fx real time, %.2fx the one thread's; CPU "
                         "time %.1f s against %.1f s on one thread\n",
                 audioSeconds / tLoop, tOneThread / tLoop, cpuLoop, cpuOneThread);
+            if (oneThread)
+                std::printf("  program's denoise on one thread (%d segment(s)): %.2f s, CPU %.1f s "
+                            "against %.1f s for one pass of the loop: %.2fx; target <= 1.15\n",
+                    int(rnnoisesegments::segmentStarts(qint64(audioSeconds * 48000)).size()),
+                    tSegmentsOne, cpuSegmentsOne, cpuOneThread, cpuSegmentsOne / cpuOneThread);
         }
         std::printf(
             "  whole run:    %.2f s (%.2f s without the queue's 1 s pause)\n", whole, wholeNoPause);

@@ -145,9 +145,9 @@ private slots:
         QTest::addColumn<int>("workers");
         QTest::addColumn<int>("threads");
         QTest::newRow("under a minute stays whole") << qint64(59) << 8 << 1;
-        QTest::newRow("under four minutes stays whole") << qint64(239) << 8 << 1;
-        QTest::newRow("four minutes in two") << qint64(240) << 8 << 2;
-        QTest::newRow("ten minutes in five") << qint64(600) << 8 << 5;
+        QTest::newRow("under fifteen minutes stays whole") << qint64(899) << 8 << 1;
+        QTest::newRow("fifteen minutes in two") << qint64(900) << 8 << 2;
+        QTest::newRow("half an hour in four") << qint64(1800) << 8 << 4;
         QTest::newRow("an hour on eight") << qint64(3600) << 8 << 8;
         QTest::newRow("an hour on one") << qint64(3600) << 1 << 1;
         QTest::newRow("empty") << qint64(0) << 8 << 1;
@@ -158,6 +158,33 @@ private slots:
         QFETCH(int, workers);
         QFETCH(int, threads);
         QCOMPARE(rnnoisesegments::threadCount(seconds * Rate, workers), threads);
+    }
+
+    // Whatever its length, a recording cut into segments costs one thread at most 15% more work
+    // than one pass over it: the warm-ups of its segments stay that small a part of it.
+    void warmUpsCostLittle_data()
+    {
+        QTest::addColumn<qint64>("seconds");
+        for (qint64 seconds :
+            { 60, 899, 900, 1349, 1350, 2000, 3599, 3600, 4049, 7200, 10800, 10801, 36000, 72000 })
+            QTest::newRow(qPrintable(QString("%1 s").arg(seconds))) << seconds;
+    }
+    void warmUpsCostLittle()
+    {
+        QFETCH(qint64, seconds);
+        const qint64 samples = seconds * Rate;
+        const QVector<qint64> starts = rnnoisesegments::segmentStarts(samples);
+        QCOMPARE(starts.value(0), qint64(0));
+        const qint64 warmUp = qint64(rnnoisesegments::WarmUpSeconds) * Rate;
+        qint64 work = 0;
+        for (int k = 0; k < starts.size(); ++k) {
+            const qint64 end = k + 1 < starts.size() ? starts[k + 1] : samples;
+            work += end - qMax<qint64>(0, starts[k] - warmUp);
+        }
+        QVERIFY2(double(work) <= 1.15 * double(samples),
+            qPrintable(QString("%1 segments: %2 times one pass")
+                           .arg(starts.size())
+                           .arg(double(work) / double(samples))));
     }
 
     // The same recording as one thread makes: the same length, the difference 40 dB or more
@@ -210,6 +237,35 @@ private slots:
         QCOMPARE(reports.last(), 1.0);
         QVERIFY(
             std::any_of(reports.begin(), reports.end(), [](double d) { return d > 0 && d < 1; }));
+    }
+
+    // However fast the segments go, the progress hears of each one's end as it comes: a
+    // recording whose segments are all done within one of the regular reports still moves
+    // segment by segment.
+    void progressHearsOfEachSegmentsEnd()
+    {
+        const QString input = path("eight-seconds.pcm");
+        QVERIFY(NoisySpeech::writePcm(input, NoisySpeech::readPcm(m_input).mid(0, 8 * Rate)));
+        rnnoisesegments::Layout layout;
+        layout.warmUpSeconds = 1;
+        layout.minimumSegmentSeconds = 1;
+        const int segments = rnnoisesegments::segmentStarts(8 * Rate, layout).size();
+        QCOMPARE(segments, 8);
+        QVector<double> reports;
+        QVERIFY(rnnoisesegments::denoisePcm(
+            input, path("eight-seconds.out.pcm"), 1, 1,
+            [&](double done) {
+                reports << done;
+                return true;
+            },
+            nullptr, layout));
+        QVector<double> between;
+        for (double done : qAsConst(reports)) {
+            if (done > 0 && done < 1 && (between.isEmpty() || done > between.last()))
+                between << done;
+        }
+        QVERIFY2(between.size() >= segments - 1,
+            qPrintable(QString("%1 reports: %2").arg(reports.size()).arg(between.size())));
     }
 
     void cancelLeavesNoThreadAndNoFile()

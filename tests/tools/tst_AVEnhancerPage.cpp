@@ -45,6 +45,13 @@
 
 using testsupport::MediaFactory;
 
+namespace {
+
+// The most a row's figure may run ahead of the work reported while nothing reports.
+constexpr int MostLead = 5;
+
+} // namespace
+
 class tst_AVEnhancerPage : public QObject,
                            private toolpagetest::PageFixture<AVEnhancerPage, AVEnhancerListWidget>
 {
@@ -450,6 +457,7 @@ private slots:
             qint64 longestFreeMs = 0;
             QString longestAt;
             // The work's own figure, from the run's reports.
+            EnhancementProgress model;
             double work = 0;
             QStringList texts;
         };
@@ -472,8 +480,8 @@ private slots:
                     continue;
                 const QString text = it.key()->findChild<QLabel *>("progressText")->text();
                 const int shown = text.endsWith('%') ? text.chopped(1).toInt() : -1;
-                const bool held = shown < 0 || shown >= 99
-                    || shown >= int(it->work + 1e-6) + EnhancementProgress::PaceLead;
+                const bool held
+                    = shown < 0 || shown >= 99 || shown >= int(it->work + 1e-6) + MostLead;
                 if (text != it->text || it->texts.isEmpty()) {
                     it->texts << QString("%1@%2").arg(text).arg(clock.elapsed());
                     it->text = text;
@@ -501,11 +509,11 @@ private slots:
                 QCOMPARE(runs.size(), 1);
                 AudioEnhancementRun *run = runs.first();
                 Seen *row = &it.value();
-                connect(run, &AudioEnhancementRun::sProgress, &watch,
-                    [row, run](int step, double fraction) {
-                        row->work = qMax(row->work,
-                            EnhancementProgress::percentOf(run->mode(), run->autoVolume(),
-                                EnhancementProgress::Step(step), fraction, run->encoderFeed()));
+                row->model.begin(run->mode(), run->autoVolume(), run->encoderFeed());
+                connect(
+                    run, &AudioEnhancementRun::sProgress, &watch, [row](int step, double fraction) {
+                        row->model.update(EnhancementProgress::Step(step), fraction);
+                        row->work = row->model.percent();
                     });
             }
             QTRY_COMPARE_WITH_TIMEOUT(list()->count(), 0, ExportTimeoutMs);
@@ -520,7 +528,7 @@ private slots:
             qInfo("longest standstill while free to move: %lld ms at %s: %s", row.longestFreeMs,
                 qPrintable(row.longestAt), qPrintable(story));
             // A second of pace, and the watch's and the timers' own lateness on a busy machine.
-            QVERIFY2(row.longestFreeMs <= EnhancementProgress::PaceStepMs + 750,
+            QVERIFY2(row.longestFreeMs <= 1000 + 750,
                 qPrintable(QString("stood %1 ms at %2: %3")
                                .arg(row.longestFreeMs)
                                .arg(row.longestAt, story)));

@@ -2,14 +2,18 @@
 // encode), and a cancel in each of those steps.
 #include "EnhancerRowFixture.h"
 
+#include "jobs/DenoiseCores.h"
 #include "tests/support/FakeTools.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/ProcessTable.h"
 #include "tests/support/Screenshot.h"
+#include "tools/enhancer/AVEnhancerListWidgetItem.h"
 #include "tools/enhancer/AudioEnhancementRun.h"
 #include "tools/enhancer/EnhancementProgress.h"
 
 #include <QLabel>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -20,6 +24,10 @@ using testsupport::MediaFactory;
 using testsupport::ProcessTable;
 
 namespace {
+
+// The most the shown figure may run ahead of the work while nothing reports: a figure far ahead
+// of the work would promise an end that is not near.
+constexpr int MostLead = 5;
 
 QString percentText(double percent)
 {
@@ -143,6 +151,105 @@ private slots:
         QCOMPARE(encodeOnly.percent(), 25.0);
     }
 
+    // A streamed export denoises and hands the audio on side by side: the figure counts the audio
+    // denoised, in whatever order its segments are done, before any of it is handed on, then
+    // adds what is handed on, and never goes back.
+    void streamedFigureCountsTheDenoiseBesideWhatIsHandedOn()
+    {
+        using P = EnhancementProgress;
+        const int voice = AudioEnhancementRun::Voice;
+        P progress;
+        progress.begin(voice, true, true);
+        progress.update(P::Extraction, 1);
+        const double extracted = progress.percent();
+        QCOMPARE(extracted, P::percentOf(voice, true, P::Extraction, 1, true));
+        // The stream is open, and nothing is denoised yet.
+        progress.update(P::Levelling, 0);
+        QCOMPARE(progress.percent(), extracted);
+        // Half the audio denoised, none of it handed on.
+        progress.update(P::Denoise, 0.5);
+        const double halfDenoised = progress.percent();
+        QVERIFY2(halfDenoised > extracted + 10, qPrintable(QString::number(halfDenoised)));
+        // A quarter handed on.
+        progress.update(P::Levelling, 0.25);
+        const double handedOn = progress.percent();
+        QVERIFY2(handedOn > halfDenoised + 5, qPrintable(QString::number(handedOn)));
+        // The rest denoised; a late report of less takes nothing back.
+        progress.update(P::Denoise, 1);
+        const double denoised = progress.percent();
+        QVERIFY2(denoised > handedOn + 10, qPrintable(QString::number(denoised)));
+        progress.update(P::Denoise, 0.75);
+        progress.update(P::Levelling, 0.2);
+        QCOMPARE(progress.percent(), denoised);
+        // Everything handed on: what is left is the encoder's tail.
+        progress.update(P::Levelling, 1);
+        QCOMPARE(progress.percent(), P::percentOf(voice, true, P::Encode, 0, true));
+        progress.update(P::Encode, 1);
+        QCOMPARE(progress.percent(), 100.0);
+    }
+
+    // A streamed export of a 44.1 kHz recording: nothing can be handed on before all of it is
+    // denoised (and taken back to its rate), and its segments run side by side. Its figure rises
+    // with each segment done, from the extraction's end to most of the way, before the first
+    // audio is handed on.
+    void figureRisesWithEachSegment()
+    {
+        const QString source = m_dir.filePath("segments.wav");
+        const double seconds = 8;
+        QVERIFY(MediaFactory::makeAudio(source, seconds, 44100, 2));
+        rnnoisesegments::Layout layout;
+        layout.warmUpSeconds = 1;
+        layout.minimumSegmentSeconds = 1;
+        const int segments
+            = rnnoisesegments::segmentStarts(qint64(seconds * RnnoiseRate), layout).size();
+        QVERIFY(segments >= 6);
+
+        AVEnhancerListWidgetItem item(Database::Enhancer);
+        item.setFilePath(source);
+        item.setMediaInfo(probed(source));
+        AudioEnhancementRun run(item, AudioEnhancementRun::Voice, false, false);
+        run.setEncoderFeed(true);
+        run.setSegmentLayout(layout);
+        // An encoder that takes whatever comes.
+        QProcess encoder;
+        encoder.setStandardOutputFile(QProcess::nullDevice());
+        connect(&run, &AudioEnhancementRun::sEncodeFrom, m_context.get(),
+            [&encoder](const QString &pipe) { encoder.start("cat", { pipe }); });
+        EnhancementProgress progress;
+        progress.begin(AudioEnhancementRun::Voice, false, true);
+        // The figures the denoise's reports took the export to before anything was handed on.
+        QList<double> beforeHandedOn;
+        bool handedOn = false;
+        QStringList story;
+        connect(
+            &run, &AudioEnhancementRun::sProgress, m_context.get(), [&](int step, double fraction) {
+                progress.update(EnhancementProgress::Step(step), fraction);
+                story << QString("%1:%2=%3").arg(step).arg(fraction).arg(progress.percent());
+                if (step == EnhancementProgress::Levelling && fraction > 0)
+                    handedOn = true;
+                if (step == EnhancementProgress::Denoise && !handedOn)
+                    beforeHandedOn << progress.percent();
+            });
+        QSignalSpy finished(&run, &AudioEnhancementRun::sFinished);
+        run.start();
+        QVERIFY(finished.wait(ExportTimeoutMs));
+        QCOMPARE(finished.first().first().toBool(), true);
+        QTRY_COMPARE(encoder.state(), QProcess::NotRunning);
+
+        int rises = 0;
+        for (int i = 1; i < beforeHandedOn.size(); ++i)
+            rises += beforeHandedOn[i] > beforeHandedOn[i - 1] ? 1 : 0;
+        QVERIFY2(rises >= segments, qPrintable(story.join(' ')));
+        const double denoised = EnhancementProgress::percentOf(
+            AudioEnhancementRun::Voice, false, EnhancementProgress::Denoise, 0.75, true);
+        QVERIFY2(!beforeHandedOn.isEmpty() && beforeHandedOn.last() >= denoised,
+            qPrintable(story.join(' ')));
+        // All of it handed on: the encoder's tail is all that is left.
+        QCOMPARE(progress.percent(),
+            EnhancementProgress::percentOf(
+                AudioEnhancementRun::Voice, false, EnhancementProgress::Encode, 0, true));
+    }
+
     // While no report raises the work's figure, the shown figure moves on by one whole percent
     // a second, up to a lead over the work and never to 100 before the end; a report that raises
     // the work shows at once, and the figure never goes back.
@@ -155,33 +262,34 @@ private slots:
         QCOMPARE(progress.shownAt(10000), 0);
         QCOMPARE(progress.shownAt(10000 + P::PaceStepMs - 1), 0);
         qint64 ms = 10000;
-        for (int lead = 1; lead <= P::PaceLead; ++lead) {
+        for (int lead = 1; lead <= MostLead; ++lead) {
             ms += P::PaceStepMs;
             QCOMPARE(progress.shownAt(ms), lead);
         }
         // As far ahead of the work as it may go: it waits for the work.
-        QCOMPARE(progress.shownAt(ms + 60000), P::PaceLead);
+        QCOMPARE(progress.shownAt(ms + 60000), MostLead);
         ms += 60000;
         // A report that leaves the work behind the figure moves the lead on: the figure, which
         // has stood for a minute, goes on from where it stood, a second at a time.
-        progress.update(P::Levelling, 0.01);
+        progress.update(P::Extraction, 0.5);
         const int work = int(progress.percent() + 1e-6);
-        QVERIFY(work > 0 && work < P::PaceLead);
-        QCOMPARE(progress.shownAt(ms), P::PaceLead + 1);
-        QCOMPARE(progress.shownAt(ms + P::PaceStepMs - 1), P::PaceLead + 1);
-        QCOMPARE(progress.shownAt(ms + P::PaceStepMs), P::PaceLead + 2);
+        QVERIFY(work > 0 && work < MostLead);
+        QCOMPARE(progress.shownAt(ms), MostLead + 1);
+        QCOMPARE(progress.shownAt(ms + P::PaceStepMs - 1), MostLead + 1);
+        QCOMPARE(progress.shownAt(ms + P::PaceStepMs), MostLead + 2);
         ms += P::PaceStepMs;
         // A report past the figure shows at once, rounded down.
         progress.update(P::Levelling, 0.5);
         const int half = int(progress.percent() + 1e-6);
-        QVERIFY(half > P::PaceLead + 2);
+        QVERIFY(half > MostLead + 2);
         QCOMPARE(progress.shownAt(ms + 1), half);
         ms += 1;
         QCOMPARE(progress.shownAt(ms + P::PaceStepMs - 1), half);
         // Near the end it stops at 99 until the work is done.
+        progress.update(P::Denoise, 1);
         progress.update(P::Levelling, 1);
         QVERIFY(progress.percent() < 99);
-        for (int i = 0; i < 2 * P::PaceLead; ++i) {
+        for (int i = 0; i < 2 * MostLead; ++i) {
             ms += P::PaceStepMs;
             progress.shownAt(ms);
         }
@@ -239,12 +347,13 @@ private slots:
         for (int s = EnhancementProgress::Extraction; s < EnhancementProgress::Encode; ++s) {
             const double end = EnhancementProgress::percentOf(
                 mode, levelling, EnhancementProgress::Step(s), 1, true);
+            EnhancementProgress model;
+            model.begin(mode, levelling, true);
             double work = 0;
             int shown = -1;
             for (const StepReport &r : qAsConst(m_reports)) {
-                work = qMax(work,
-                    EnhancementProgress::percentOf(
-                        mode, levelling, EnhancementProgress::Step(r.step), r.fraction, true));
+                model.update(EnhancementProgress::Step(r.step), r.fraction);
+                work = model.percent();
                 if (work >= end - 1e-9) {
                     shown = r.shown;
                     break;
@@ -252,8 +361,7 @@ private slots:
             }
             const QString story = percentText(end) + ": " + m_shown.join(' ');
             QVERIFY2(shown >= 0, qPrintable("never reached " + story));
-            QVERIFY2(shown >= int(end + 1e-6)
-                    && shown <= int(work + 1e-6) + EnhancementProgress::PaceLead,
+            QVERIFY2(shown >= int(end + 1e-6) && shown <= int(work + 1e-6) + MostLead,
                 qPrintable(QString("showed %1% on reaching ").arg(shown) + story));
         }
         // Some figure in the middle of the stretch where the steps take what the one before has
@@ -384,23 +492,23 @@ private slots:
         // Each report shows as the figure it stands for, unless the figure is already past it:
         // by an earlier report, or by the pace kept while nothing reported, which stays within
         // its lead over the work.
-        double figure = 0;
+        EnhancementProgress model;
+        model.begin(mode, levelling, true);
         QHash<int, QList<double>> fractions;
         for (const Report &report : qAsConst(reports)) {
             if (!fault.isEmpty())
                 break;
             fractions[report.step] << report.fraction;
-            figure = qMax(figure,
-                EnhancementProgress::percentOf(mode, levelling,
-                    EnhancementProgress::Step(report.step), report.fraction, true));
+            model.update(EnhancementProgress::Step(report.step), report.fraction);
+            const double figure = model.percent();
             const int shownFigure = report.shown.chopped(1).toInt();
             const int work = int(figure + 1e-6);
-            if (shownFigure < work || shownFigure > work + EnhancementProgress::PaceLead)
+            if (shownFigure < work || shownFigure > work + MostLead)
                 fault = QString("step %1 at %2 showed %3, not %4 or up to %5 more")
                             .arg(report.step)
                             .arg(report.fraction)
                             .arg(report.shown, percentText(figure))
-                            .arg(EnhancementProgress::PaceLead);
+                            .arg(MostLead);
         }
         // Every step of the run reports, from its start on and up to its end, and never back.
         for (int step : { EnhancementProgress::Extraction, EnhancementProgress::Denoise,
@@ -428,6 +536,35 @@ private slots:
         if (!fault.isEmpty())
             qInfo("%s", qPrintable(log.join('\n')));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // A row whose denoise waits for a core that other runs hold says "Waiting" while it waits,
+    // and goes on with its figure once it has one.
+    void rowWaitingForACoreSaysSo()
+    {
+        Config::instance()->setEnhancerSetting(false, true);
+        makeRow(m_source, m_sourceInfo, audioFormat("MP3"));
+        QSignalSpy finished(m_row, &AVEnhancerListItemWidget::sItemFinished);
+        // Every core is held by other work.
+        int held = DenoiseCores::tryAcquire(DenoiseCores::total());
+        const auto releaseCores = qScopeGuard([&held] { DenoiseCores::release(held); });
+        QCOMPARE(held, DenoiseCores::total());
+        startExport();
+        AudioEnhancementRun *run = exportRun(m_row);
+        QVERIFY(run);
+        QSignalSpy awaited(run, &AudioEnhancementRun::sCoreAwaited);
+        QStringList shown;
+        connect(exportRun(m_row), &AudioEnhancementRun::sProgress, m_context.get(),
+            [&](int step, double) { shown << QString("%1:%2").arg(step).arg(progressText()); });
+        QVERIFY(awaited.wait(ExportTimeoutMs));
+        // The extraction had shown its figure before.
+        QVERIFY2(!shown.isEmpty() && shown.first().endsWith('%'), qPrintable(shown.join(' ')));
+        QTRY_COMPARE(progressText(), QString("Waiting"));
+        testsupport::saveScreenshot(m_row, "EnhancerRow-waitingForACore");
+        DenoiseCores::release(held);
+        held = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(progressText().endsWith('%'), ExportTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, ExportTimeoutMs);
     }
 
     // The row in the middle of the denoise, and in the middle of the stretch where the levelling

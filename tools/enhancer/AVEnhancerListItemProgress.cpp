@@ -44,13 +44,24 @@ void AVEnhancerListItemWidget::onExportProgress(int mode, bool levelling, int st
     if (!m_progress.started())
         m_progress.begin(mode, levelling, m_run && m_run->encoderFeed());
     m_progress.update(EnhancementProgress::Step(step), done);
+    if (step == EnhancementProgress::Denoise)
+        m_coreAwaited = false;
+    showProgress();
+}
+
+void AVEnhancerListItemWidget::onExportCoreAwaited()
+{
+    if (!m_enhancing)
+        return;
+    m_coreAwaited = true;
     showProgress();
 }
 
 void AVEnhancerListItemWidget::showProgress()
 {
-    // Nothing has started yet: the export waits for a run slot.
-    if (!m_progress.started()) {
+    // Nothing has started yet: the export waits for a run slot; or its denoise waits for a core
+    // that other rows hold. The figure then stands, and says why.
+    if (!m_progress.started() || m_coreAwaited) {
         setProgressText(tr("Waiting"));
         return;
     }

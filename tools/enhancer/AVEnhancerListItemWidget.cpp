@@ -104,6 +104,8 @@ AudioEnhancerSettingBase *AVEnhancerListItemWidget::enhancerSetting()
             &AVEnhancerListItemWidget::onExportFailed);
         connect(dialog, &AudioEnhancerSettingBase::sExportProgress, this,
             &AVEnhancerListItemWidget::onExportProgress);
+        connect(dialog, &AudioEnhancerSettingBase::sExportCoreAwaited, this,
+            &AVEnhancerListItemWidget::onExportCoreAwaited);
         connect(dialog, &AudioEnhancerSettingBase::sExportStarted, this,
             &AVEnhancerListItemWidget::onExportStarted);
         dialog->setExportBusyCheck([this] { return isBusy(); });
@@ -273,6 +275,8 @@ void AVEnhancerListItemWidget::onBtnConvertClicked()
     connect(run, &AudioEnhancementRun::sProgress, this, [this, run](int step, double fraction) {
         onExportProgress(run->mode(), run->autoVolume(), step, fraction);
     });
+    connect(run, &AudioEnhancementRun::sCoreAwaited, this,
+        &AVEnhancerListItemWidget::onExportCoreAwaited);
     connect(run, &AudioEnhancementRun::sFinished, this,
         [this, run](bool ok) { onRunFinished(run, ok); });
     run->start();
@@ -335,6 +339,7 @@ void AVEnhancerListItemWidget::showExportStarted()
     if (m_item)
         m_item->setSourceDamage(QString());
     m_progress = EnhancementProgress();
+    m_coreAwaited = false;
     setProgressText(tr("Waiting"));
     m_enhancing = true;
     showExportLook();

@@ -108,6 +108,8 @@ private:
     // cause: why, when the user can set it right (jobFailureCause); 0 when not known.
     void onExportFailed(const QString &reason, int cause);
     void onExportProgress(int mode, bool levelling, int step, double done);
+    // The export's denoise waits for a core that other rows' runs hold.
+    void onExportCoreAwaited();
     void onExportStarted();
     // The busy look of an export that has just started.
     void showExportStarted();
@@ -130,6 +132,8 @@ private:
     QString m_progressText;
     bool m_enhancing = false;
     EnhancementProgress m_progress;
+    // The denoise waits for a core: the row says "Waiting" until the denoise reports.
+    bool m_coreAwaited = false;
     // The base's texts, listed for extraction into this row's context.
     static const char *const kSharedTexts[];
 };

@@ -146,9 +146,14 @@ void AudioEnhancementRun::start()
         return;
     }
     auto *source = new SourceCopy(m_sourcePath, m_duration, m_outputFileName);
-    DenoiseThread *thread = m_mode == Music
-        ? static_cast<DenoiseThread *>(new SpeexdspMode(m_sourcePath, enhancedPath(), source))
-        : new RnnoiseMode(m_sourcePath, enhancedPath(), source);
+    DenoiseThread *thread = nullptr;
+    if (m_mode == Music) {
+        thread = new SpeexdspMode(m_sourcePath, enhancedPath(), source);
+    } else {
+        auto *voice = new RnnoiseMode(m_sourcePath, enhancedPath(), source);
+        voice->setSegmentLayout(m_segmentLayout);
+        thread = voice;
+    }
     source->setParent(thread);
     // The denoised samples are only a step towards the WAV; whatever became of the run, they
     // are not needed once the thread has ended.
@@ -171,6 +176,7 @@ void AudioEnhancementRun::start()
         [this](double percent) { emit sProgress(EnhancementProgress::Extraction, percent / 100); });
     connect(thread, &DenoiseThread::sDenoiseProgress, this,
         [this](double done) { emit sProgress(EnhancementProgress::Denoise, done); });
+    connect(thread, &DenoiseThread::sCoreAwaited, this, &AudioEnhancementRun::sCoreAwaited);
     if (m_encoderFeed) {
         m_feedPath = m_workPath + QStringLiteral(".feed");
         QFile::remove(m_feedPath);

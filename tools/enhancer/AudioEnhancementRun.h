@@ -44,6 +44,9 @@ public:
     bool encoderFeed() const { return m_encoderFeed; }
     // Whether sEncodeFrom was sent: an encoder reads this run.
     bool encodeStarted() const { return m_encodeStarted; }
+    // Before start(): how a voice run cuts a long recording into segments (tests cut short
+    // ones).
+    void setSegmentLayout(const rnnoisesegments::Layout &layout) { m_segmentLayout = layout; }
 
     // Denoise, then normalise when wished. Reports by sFinished, never from inside this call.
     void start();
@@ -95,6 +98,9 @@ signals:
     // A step (EnhancementProgress::Step) has started or moved on: fraction (0 to 1) of it is
     // done. Before the first report the run waits for a run slot.
     void sProgress(int step, double fraction);
+    // The denoise waits for a core that other runs hold; the next sProgress of the denoise
+    // step says it has one.
+    void sCoreAwaited();
     // With an encoder feed: the audio is about to flow through the pipe at path; the encoder is
     // to start reading it now. A run that fails afterwards keeps the pipe open until the run is
     // deleted, so whoever started the encoder stops it first.
@@ -138,6 +144,7 @@ private:
     bool m_loudnessRan = false;
     bool m_denoiseStarted = false;
     bool m_encoderFeed = false;
+    rnnoisesegments::Layout m_segmentLayout;
     bool m_encodeStarted = false;
     QString m_feedPath;
     bool m_finished = false;

@@ -13,6 +13,8 @@ void AudioEnhancerSettingBase::followExport(AudioEnhancementRun *run)
     connect(run, &AudioEnhancementRun::sProgress, this, [this, run](int step, double fraction) {
         emit sExportProgress(run->mode(), run->autoVolume(), step, fraction);
     });
+    connect(run, &AudioEnhancementRun::sCoreAwaited, this,
+        &AudioEnhancerSettingBase::sExportCoreAwaited);
     emit sExportStarted();
 }
 

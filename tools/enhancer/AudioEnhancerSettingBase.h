@@ -53,6 +53,8 @@ signals:
     // A run that is to hand its file to the row has moved on: fraction (0 to 1) of its step
     // (EnhancementProgress::Step) is done; mode and levelling are the run's.
     void sExportProgress(int mode, bool levelling, int step, double fraction);
+    // That run's denoise waits for a core other runs hold, until its next denoise progress.
+    void sExportCoreAwaited();
 
 protected:
     explicit AudioEnhancerSettingBase(QWidget *parent);

@@ -13,6 +13,7 @@ void EnhancementProgress::begin(int mode, bool levelling, bool streamed)
     m_streamed = streamed;
     m_begun = true;
     m_started = false;
+    std::fill_n(m_done, StepCount, 0.0);
     m_percent = 0;
     m_shown = -1;
 }
@@ -20,9 +21,22 @@ void EnhancementProgress::begin(int mode, bool levelling, bool streamed)
 void EnhancementProgress::update(Step step, double fraction)
 {
     m_started = true;
-    const double now = m_begun ? percentOf(m_mode, m_levelling, step, fraction, m_streamed)
-                               : 100.0 * qBound(0.0, fraction, 1.0);
-    m_percent = qMax(m_percent, now);
+    fraction = qBound(0.0, fraction, 1.0);
+    if (!m_begun) {
+        m_percent = qMax(m_percent, 100.0 * fraction);
+        return;
+    }
+    for (int s = 0; s < step; ++s) {
+        if (!(m_streamed && step == Levelling && s == Denoise))
+            m_done[s] = 1;
+    }
+    m_done[step] = qMax(m_done[step], fraction);
+    double shares[StepCount];
+    sharesOf(m_mode, m_levelling, m_streamed, shares);
+    double done = 0;
+    for (int s = 0; s < StepCount; ++s)
+        done += shares[s] * m_done[s];
+    m_percent = qMax(m_percent, qMin(100.0, 100.0 * done));
 }
 
 int EnhancementProgress::shownAt(qint64 ms)
@@ -38,25 +52,30 @@ int EnhancementProgress::shownAt(qint64 ms)
     return m_shown;
 }
 
-double EnhancementProgress::percentOf(
-    int mode, bool levelling, Step step, double fraction, bool streamed)
+void EnhancementProgress::sharesOf(int mode, bool levelling, bool streamed, double shares[])
 {
-    double shares[StepCount];
     std::copy_n(mode == AudioEnhancementRun::Music ? MusicShares : VoiceShares, StepCount, shares);
     if (!levelling)
         shares[Levelling] = 0;
     if (streamed) {
-        shares[Levelling] += shares[Denoise] + shares[Encode] - StreamedEncodeTail;
-        shares[Denoise] = 0;
+        shares[Levelling] += shares[Encode] - StreamedEncodeTail;
         shares[Encode] = StreamedEncodeTail;
     }
-    double total = 0, done = 0;
-    for (int s = 0; s < StepCount; ++s) {
+    double total = 0;
+    for (int s = 0; s < StepCount; ++s)
         total += shares[s];
-        if (s < step)
-            done += shares[s];
-        else if (s == step)
-            done += shares[s] * qBound(0.0, fraction, 1.0);
-    }
-    return total > 0 ? 100.0 * done / total : 0.0;
+    for (int s = 0; s < StepCount; ++s)
+        shares[s] = total > 0 ? shares[s] / total : 0;
+}
+
+double EnhancementProgress::percentOf(
+    int mode, bool levelling, Step step, double fraction, bool streamed)
+{
+    double shares[StepCount];
+    sharesOf(mode, levelling, streamed, shares);
+    double done = 0;
+    for (int s = 0; s < step; ++s)
+        done += shares[s];
+    done += shares[step] * qBound(0.0, fraction, 1.0);
+    return qMin(100.0, 100.0 * done);
 }

@@ -11,9 +11,12 @@ public:
     enum Step { Extraction, Denoise, Levelling, Encode, StepCount };
 
     // Shares of a run's time, measured by bench/enhance on 1- and 3-minute 48 kHz recordings
-    // (mono for voice, stereo for music) exported to MP3. Denoise includes writing its WAV.
-    static constexpr double VoiceShares[StepCount] = { 0.02, 0.56, 0.31, 0.11 };
-    static constexpr double MusicShares[StepCount] = { 0.03, 0.17, 0.60, 0.20 };
+    // (mono for voice, stereo for music) exported to MP3. Denoise includes writing its WAV. The
+    // extraction's start (the probe, the queue, the tool's own start) takes a part that does not
+    // grow with the recording: with three 5-minute MP3 rows at once (bench/enhance-page) it was
+    // 5 to 8% of a row's time on a busy machine, where the bare decode is 2%.
+    static constexpr double VoiceShares[StepCount] = { 0.05, 0.54, 0.30, 0.11 };
+    static constexpr double MusicShares[StepCount] = { 0.05, 0.17, 0.58, 0.20 };
 
     // The share of a streamed run's time that its encoder takes after the last audio was
     // handed on.
@@ -22,12 +25,14 @@ public:
     // A new export in the given mode (AudioEnhancementRun::Mode), with or without levelling:
     // nothing done, no step started. Without it, the export is its final encode alone (the
     // enhanced file was ready before it started). A streamed export denoises, levels and encodes
-    // side by side, each step taking what the one before has written, so what has been handed
-    // on is how far all of them are: its Levelling step is that whole stretch (with or without
-    // the levelling), its Denoise step takes none of the way, and its Encode step only the
-    // encoder's last moments.
+    // side by side, each step taking what the one before has written: its Denoise step counts
+    // the audio denoised, in whatever order its segments are done; its Levelling step is the
+    // stretch where the levelling (with or without it) and the encoder take the audio handed
+    // on, and counts what has been handed on; its Encode step is only the encoder's last
+    // moments.
     void begin(int mode, bool levelling, bool streamed = false);
-    // fraction (0 to 1) of step is done; every step before it is done.
+    // fraction (0 to 1) of step is done; every step before it is done, but in a streamed export
+    // the audio handed on says nothing of the denoise, which goes on beside it.
     void update(Step step, double fraction);
 
     // Whether any step has started.
@@ -43,17 +48,22 @@ public:
     static constexpr qint64 PaceStepMs = 1000;
     static constexpr int PaceLead = 5;
 
-    // The percentage after fraction of step in such a run; a run without levelling spreads that
-    // step's share over the others.
+    // The percentage once every step before step is done, fraction of step and nothing after
+    // it; a run without levelling spreads that step's share over the others.
     static double percentOf(
         int mode, bool levelling, Step step, double fraction, bool streamed = false);
 
 private:
+    // Each step's share of the whole run; they add up to 1.
+    static void sharesOf(int mode, bool levelling, bool streamed, double shares[StepCount]);
+
     int m_mode = 1;
     bool m_levelling = false;
     bool m_streamed = false;
     bool m_begun = false;
     bool m_started = false;
+    // How far each step is, 0 to 1.
+    double m_done[StepCount] = {};
     double m_percent = 0;
     // What shownAt last gave, and when it changed; -1 before it is first asked.
     int m_shown = -1;
