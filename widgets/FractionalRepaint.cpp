@@ -51,8 +51,21 @@ QRegion FractionalRepaint::repaintFor(const QRegion &bare, qreal paintRatio)
     return logical;
 }
 
+bool FractionalRepaint::splitsEdge(int edge, qreal windowRatio, qreal paintRatio)
+{
+    return qRound(edge * windowRatio) != qRound(edge * paintRatio);
+}
+
 bool FractionalRepaint::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Resize)
+        && watched->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(watched);
+        const Qt::WindowType type = widget->windowType();
+        if (widget->isWindow() && (type == Qt::Popup || type == Qt::ToolTip)
+            && !widget->testAttribute(Qt::WA_TranslucentBackground))
+            growPastSplitEdges(widget);
+    }
     if (event->type() == QEvent::Paint && watched->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(watched);
         // The window's own paint event comes with the whole region repainted in that pass.
@@ -92,4 +105,18 @@ void FractionalRepaint::checkPaint(QWidget *window, const QRegion &region)
         if (guarded)
             guarded->update(again);
     });
+}
+
+void FractionalRepaint::growPastSplitEdges(QWidget *popUp)
+{
+    const QWindow *handle = popUp->windowHandle();
+    if (!handle)
+        return;
+    const qreal exact = handle->devicePixelRatio();
+    const qreal painting = popUp->devicePixelRatioF();
+    const QSize size = popUp->size();
+    const QSize grown(size.width() + (splitsEdge(size.width(), exact, painting) ? 1 : 0),
+        size.height() + (splitsEdge(size.height(), exact, painting) ? 1 : 0));
+    if (grown != size)
+        popUp->resize(grown);
 }

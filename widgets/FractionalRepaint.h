@@ -20,7 +20,7 @@ class FractionalRepaint : public QObject
     Q_OBJECT
 
 public:
-    // Starts watching every top-level window with a translucent background in the program.
+    // Starts watching the program's translucent windows and its opaque pop-ups.
     static FractionalRepaint *install();
 
     // The device pixels that the store clears for a repaint of region (logical, in the window's
@@ -29,12 +29,20 @@ public:
     // The logical region to paint again so that those pixels lie inside the paint.
     static QRegion repaintFor(const QRegion &bare, qreal paintRatio);
 
+    // Whether the store's pixels for a window ending at edge (logical) reach a line past what its
+    // painting can reach.
+    static bool splitsEdge(int edge, qreal windowRatio, qreal paintRatio);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     FractionalRepaint();
     void checkPaint(QWidget *window, const QRegion &region);
+    // A window's last line of pixels past its painting is never painted: an opaque pop-up (a
+    // menu, a tool tip) there would show an edge of black. It is made a pixel larger instead,
+    // which its own painting then covers.
+    void growPastSplitEdges(QWidget *popUp);
 
     // The windows repainted to cover bare pixels, with what was asked: a repaint whose own edges
     // are no better is not asked again for the same pixels.

@@ -1,5 +1,5 @@
 // The main window on a screen scaled by a fraction, as a 100 dpi screen scales it: what the X
-// server shows of a page whose rows repaint themselves while they export.
+// server shows of a page whose rows repaint themselves while they export, and of a row's pop-up.
 #include "app/MainWindow.h"
 #include "core/Config.h"
 #include "core/StoragePath.h"
@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
@@ -42,6 +43,24 @@ private:
     testsupport::LocalHttpServer m_configService;
     QTemporaryDir m_dir;
 
+    // The recording dropped on the enhancer's page, its row shown.
+    QListWidget *addRow(QWidget *window)
+    {
+        QMimeData files;
+        files.setUrls({ QUrl::fromLocalFile(m_dir.filePath("voice.wav")) });
+        auto *page = window->findChild<QWidget *>("audioEnhancerPage");
+        auto *panel = page->findChild<AddFileWd *>("page_processing_add_file");
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(panel, &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(panel, &drop);
+        auto *list = page->findChild<QListWidget *>("enhancerListWidget");
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(list->count(), 1, 60000); }();
+        QWidget *row = list->itemWidget(list->item(0));
+        [&] { QTRY_VERIFY(row && row->isVisible()); }();
+        return list;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -62,6 +81,43 @@ private slots:
 
     void cleanupTestCase() { ActiveWork::stopAll(); }
 
+    // A pop-up whose size ends on such a pixel ends in its own light border, not in a line the
+    // painting never reaches.
+    void aPopUpEndsInItsOwnBorder()
+    {
+        MainWindow window;
+        window.show();
+        window.move(40, 20);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const qreal scale = window.windowHandle()->devicePixelRatio();
+        QListWidget *list = addRow(&window);
+        QWidget *row = list->itemWidget(list->item(0));
+        QTest::mouseClick(row->findChild<QPushButton *>("btnAudio"), Qt::LeftButton);
+        QMenu *menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        const int height = menu->sizeHint().height();
+        const qreal painting = std::floor(scale * 65536) / 65536;
+        QVERIFY2(qRound(height * scale) != qRound(height * painting),
+            qPrintable(QString("the pop-up is %1 high").arg(height)));
+
+        const auto bottomLine = [menu, scale] {
+            const QImage shown = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+            // The server places a window and sizes it each rounded on its own.
+            const int y = qRound(menu->y() * scale) + qRound(menu->height() * scale) - 1;
+            const int left = qRound((menu->x() + 8) * scale);
+            const int right = qRound((menu->x() + menu->width() - 8) * scale);
+            int dark = 0;
+            for (int x = left; x <= right; ++x) {
+                const QColor c = shown.pixelColor(x, y);
+                dark += c.red() + c.green() + c.blue() < 150;
+            }
+            return dark;
+        };
+        QTRY_COMPARE(bottomLine(), 0);
+        menu->close();
+    }
+
     // While a row exports it repaints itself; where its card ends on a pixel the window's scale
     // and the painting's round apart, nothing dark is left across the list under it.
     void anExportingRowLeavesNoLineUnderIt()
@@ -73,18 +129,9 @@ private slots:
         const qreal scale = window.windowHandle()->devicePixelRatio();
         QCOMPARE(scale, QByteArray(Scale).toDouble());
 
-        QMimeData files;
-        files.setUrls({ QUrl::fromLocalFile(m_dir.filePath("voice.wav")) });
         auto *page = window.findChild<QWidget *>("audioEnhancerPage");
-        auto *panel = page->findChild<AddFileWd *>("page_processing_add_file");
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(panel, &enter);
-        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(panel, &drop);
-        auto *list = page->findChild<QListWidget *>("enhancerListWidget");
-        QTRY_COMPARE_WITH_TIMEOUT(list->count(), 1, 60000);
+        QListWidget *list = addRow(&window);
         QWidget *row = list->itemWidget(list->item(0));
-        QTRY_VERIFY(row->isVisible());
 
         // The card's lower edge is one of those pixels in this window's layout.
         const QRect card = list->visualItemRect(list->item(0)).adjusted(16, 0, -16, 0);
