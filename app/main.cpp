@@ -12,6 +12,7 @@
 #include "platform/KeepAwake.h"
 #include "player/web/QCefContext.h"
 #include "widgets/DialogFirstFocus.h"
+#include "widgets/FractionalRepaint.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/OpaqueFrames.h"
 
@@ -64,6 +65,8 @@ int main(int argc, char *argv[])
     StartUp::loadStyleSheet(app);
     // Without a compositor, shadows and round corners would show black.
     OpaqueFrames::install();
+    // Nor may a fractional scale leave lines of them in a window's repaints.
+    FractionalRepaint::install();
     // Dialogs open on their first control, not on the close cross.
     DialogFirstFocus::install();
     StartUp::registerFonts();
