@@ -222,10 +222,8 @@ private slots:
         row->resize(1234, 116);
         row->onBtnConvertClicked();
         emit JobManager::instance()->jobStateChanged(row->jobId(), AbstractJob::Running);
-        QWidget *band = nullptr;
-        for (QWidget *w : row->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-            if (w->objectName().isEmpty() && w->styleSheet().contains("#F2E5FF"))
-                band = w;
+        QWidget *band = row->findChild<QWidget *>(
+            QStringLiteral("progressBand"), Qt::FindDirectChildrenOnly);
         QVERIFY(band && !band->isHidden());
         row->onProgressUpdated(row->jobId(), 50);
         QCOMPARE(text(row, "progressText"), QString("50.00%"));
