@@ -50,6 +50,20 @@ struct ImmutableGuard
     }
 };
 
+// Chooses Rename from the row's menu with the mouse, as a user does: the name box it opened, or
+// null when the menu did not open or close.
+QLineEdit *chooseRenameFromTheMenu(QWidget &row)
+{
+    QTest::mouseClick(row.findChild<QPushButton *>("btnShowMenu"), Qt::LeftButton);
+    QPointer<FinishedMenu> menu = row.findChild<FinishedMenu *>();
+    if (!menu || !QTest::qWaitForWindowActive(menu))
+        return nullptr;
+    QTest::mouseClick(menu->findChild<QPushButton *>("finishedMenuRenameBtn"), Qt::LeftButton);
+    if (!QTest::qWaitFor([&menu] { return menu.isNull(); }))
+        return nullptr;
+    return row.findChild<QLineEdit *>("lineEditRename");
+}
+
 } // namespace
 
 class tst_FinishedListItemWidget : public QObject
@@ -733,13 +747,8 @@ void tst_FinishedListItemWidget::renameFromTheMenuTakesTheKeyboard()
     row->show();
     row->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(row.get()));
-    QTest::mouseClick(child<QPushButton>(*row, "btnShowMenu"), Qt::LeftButton);
-    QPointer<FinishedMenu> menu = row->findChild<FinishedMenu *>();
-    QVERIFY(menu);
-    QVERIFY(QTest::qWaitForWindowActive(menu));
-    QTest::mouseClick(menu->findChild<QPushButton *>("finishedMenuRenameBtn"), Qt::LeftButton);
-    QTRY_VERIFY(menu.isNull());
-    auto *edit = child<QLineEdit>(*row, "lineEditRename");
+    auto *edit = chooseRenameFromTheMenu(*row);
+    QVERIFY(edit);
     QVERIFY(edit->isVisible());
     QTRY_VERIFY(edit->hasFocus());
     QWindow *keyboard = QGuiApplication::focusWindow();
@@ -776,13 +785,8 @@ void tst_FinishedListItemWidget::renameEndsOnAPressElsewhere()
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
-    QTest::mouseClick(child<QPushButton>(*row, "btnShowMenu"), Qt::LeftButton);
-    QPointer<FinishedMenu> menu = row->findChild<FinishedMenu *>();
-    QVERIFY(menu);
-    QVERIFY(QTest::qWaitForWindowActive(menu));
-    QTest::mouseClick(menu->findChild<QPushButton *>("finishedMenuRenameBtn"), Qt::LeftButton);
-    QTRY_VERIFY(menu.isNull());
-    auto *edit = child<QLineEdit>(*row, "lineEditRename");
+    auto *edit = chooseRenameFromTheMenu(*row);
+    QVERIFY(edit);
     QTRY_VERIFY(edit->hasFocus());
     edit->setText(QStringLiteral("b"));
 

@@ -155,6 +155,22 @@ private:
 
     // Pixels in the page's accent colour, in which only a drawn waveform (and the foot of the
     // bar that shows how far a load has got) are painted.
+    // Every recording is previewed as a listening copy, made in segments of a second with a
+    // second's warm-up, until the guard goes.
+    static auto copyInSecondLongSegments()
+    {
+        AudioEnhancementRun::setListeningCopyFrom(1);
+        rnnoisesegments::Layout seconds;
+        seconds.warmUpSeconds = 1;
+        seconds.minimumSegmentSeconds = 1;
+        AudioEnhancementRun::setListeningCopyLayout(seconds);
+        return qScopeGuard([] {
+            AudioEnhancementRun::setListeningCopyFrom(
+                AudioEnhancementRun::ListeningCopyFromSeconds);
+            AudioEnhancementRun::setListeningCopyLayout({});
+        });
+    }
+
     static int accentPixels(const QImage &image, int rows = -1)
     {
         int count = 0;
@@ -619,16 +635,7 @@ private slots:
     void reopenedDialogShowsItsCopy()
     {
         Config::instance()->setEnhancerSetting(false, false);
-        AudioEnhancementRun::setListeningCopyFrom(1);
-        rnnoisesegments::Layout seconds;
-        seconds.warmUpSeconds = 1;
-        seconds.minimumSegmentSeconds = 1;
-        AudioEnhancementRun::setListeningCopyLayout(seconds);
-        const auto restore = qScopeGuard([] {
-            AudioEnhancementRun::setListeningCopyFrom(
-                AudioEnhancementRun::ListeningCopyFromSeconds);
-            AudioEnhancementRun::setListeningCopyLayout({});
-        });
+        const auto restore = copyInSecondLongSegments();
         const auto openShown = [this] {
             open(m_source, m_sourceInfo);
             m_dialog->loadSettings(true);
@@ -677,16 +684,7 @@ private slots:
     void closingMidCopyLeavesNothing()
     {
         Config::instance()->setEnhancerSetting(false, false);
-        AudioEnhancementRun::setListeningCopyFrom(1);
-        rnnoisesegments::Layout seconds;
-        seconds.warmUpSeconds = 1;
-        seconds.minimumSegmentSeconds = 1;
-        AudioEnhancementRun::setListeningCopyLayout(seconds);
-        const auto restore = qScopeGuard([] {
-            AudioEnhancementRun::setListeningCopyFrom(
-                AudioEnhancementRun::ListeningCopyFromSeconds);
-            AudioEnhancementRun::setListeningCopyLayout({});
-        });
+        const auto restore = copyInSecondLongSegments();
         const QDir temp(StoragePath::tempDir());
         const auto copies = [&temp] {
             return temp.entryList(
