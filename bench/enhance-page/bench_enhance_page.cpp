@@ -15,6 +15,7 @@
 #include "jobs/IConvertRecord.h"
 #include "jobs/JobManager.h"
 #include "jobs/RnnoiseMode.h"
+#include "platform/ChildProcess.h"
 #include "platform/ToolLocator.h"
 #include "player/web/QCefContext.h"
 #include "tests/support/FakeAVRecord.h"
@@ -125,7 +126,10 @@ public:
                             return;
                         r.lastStep = step;
                         r.lastFraction = fraction;
-                        r.story << QString("[step %1 %2]").arg(step).arg(fraction, 0, 'f', 2);
+                        r.story << QString("[step %1 %2 @%3]")
+                                       .arg(step)
+                                       .arg(fraction, 0, 'f', 2)
+                                       .arg(m_clock.elapsed() / 1000.0, 0, 'f', 1);
                     });
         }
         QObject::connect(JobManager::instance(), &JobManager::jobProgressUpdated, &m_timer,
@@ -134,7 +138,9 @@ public:
                     if (r.widget->jobId() != id || percent - r.lastJobPercent < 5)
                         continue;
                     r.lastJobPercent = percent;
-                    r.story << QString("[encoder %1%]").arg(percent, 0, 'f', 0);
+                    r.story << QString("[encoder %1% @%2]")
+                                   .arg(percent, 0, 'f', 0)
+                                   .arg(m_clock.elapsed() / 1000.0, 0, 'f', 1);
                 }
             });
     }
@@ -213,7 +219,10 @@ private:
 };
 
 // The engine on every file and a bare encode of its result, at most three files at once.
-double bareRun(const QStringList &sources, qint64 seconds, const QString &outDir)
+// With levelling (the page's default for MP3 rows), the encode levels as the page's Auto Volume
+// does, keeping the recordings' 44.1 kHz. The encode runs below normal priority, as the page's
+// tools do.
+double bareRun(const QStringList &sources, qint64 seconds, const QString &outDir, bool levelling)
 {
     QElapsedTimer t;
     t.start();
@@ -232,7 +241,8 @@ double bareRun(const QStringList &sources, qint64 seconds, const QString &outDir
             QObject::connect(
                 thread, &DenoiseThread::sRunState, thread,
                 [&, wav](int) {
-                    auto *encode = new QProcess;
+                    auto *encode = new platform::ChildProcess;
+                    encode->setChildPriority(platform::ProcessPriority::BelowNormal);
                     QObject::connect(encode,
                         QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), encode,
                         [&, encode] {
@@ -242,8 +252,12 @@ double bareRun(const QStringList &sources, qint64 seconds, const QString &outDir
                             startNext();
                         });
                     encode->start(platform::ToolLocator::ffmpeg(),
-                        ffmpegArgs({ "-i", wav, "-c:a", "libmp3lame",
-                            QString(wav).replace(".out.wav", ".mp3") }));
+                        ffmpegArgs(QStringList { "-i", wav }
+                            + (levelling ? QStringList { "-af", "loudnorm=I=-16:TP=-1.5:LRA=11",
+                                   "-ar", "44100" }
+                                         : QStringList())
+                            + QStringList {
+                                "-c:a", "libmp3lame", QString(wav).replace(".out.wav", ".mp3") }));
                 },
                 Qt::QueuedConnection);
             thread->start();
@@ -287,7 +301,7 @@ int main(int argc, char **argv)
     QDir().mkpath(bareOut);
     QDir().mkpath(pageOut);
 
-    const double bare = bareRun(sources, qint64(minutes * 60), bareOut);
+    const double bare = bareRun(sources, qint64(minutes * 60), bareOut, mp3);
 
     Config::instance()->setEnhancerSetting(false, mp3);
     StoragePath::setOutputDir(pageOut);
@@ -309,7 +323,9 @@ int main(int argc, char **argv)
     const int made = QDir(pageOut).entryList({ "*.mp3" }, QDir::Files).size();
     std::printf("%d files x %.1f min (%s), voice%s, MP3\n", files, minutes,
         mp3 ? "44.1 kHz stereo MP3" : "48 kHz mono WAV", mp3 ? " with Auto Volume" : "");
-    std::printf("  engine + bare ffmpeg, 3 at a time: %8.1f s\n", bare);
+    std::printf("  %-36s %8.1f s\n",
+        mp3 ? "engine + bare levelling ffmpeg, 3 at a time:" : "engine + bare ffmpeg, 3 at a time:",
+        bare);
     std::printf("  Export All on the page:            %8.1f s  (%d outputs)\n", onPage, made);
     std::printf("  ratio page / bare:                 %8.2f\n", onPage / bare);
     watch.print();

@@ -269,14 +269,14 @@ private slots:
         // As far ahead of the work as it may go: it waits for the work.
         QCOMPARE(progress.shownAt(ms + 60000), MostLead);
         ms += 60000;
-        // A report that leaves the work behind the figure moves the lead on: the figure, which
-        // has stood for a minute, goes on from where it stood, a second at a time.
+        // A report that leaves the work behind the figure moves the lead on once the work is
+        // silent again: the figure goes on from where it stood, a second at a time.
         progress.update(P::Extraction, 0.5);
         const int work = int(progress.percent() + 1e-6);
         QVERIFY(work > 0 && work < MostLead);
-        QCOMPARE(progress.shownAt(ms), MostLead + 1);
-        QCOMPARE(progress.shownAt(ms + P::PaceStepMs - 1), MostLead + 1);
-        QCOMPARE(progress.shownAt(ms + P::PaceStepMs), MostLead + 2);
+        QCOMPARE(progress.shownAt(ms), MostLead);
+        QCOMPARE(progress.shownAt(ms + P::PaceStepMs - 1), MostLead);
+        QCOMPARE(progress.shownAt(ms + P::PaceStepMs), MostLead + 1);
         ms += P::PaceStepMs;
         // A report past the figure shows at once, rounded down.
         progress.update(P::Levelling, 0.5);
@@ -300,6 +300,45 @@ private slots:
         progress.begin(AudioEnhancementRun::Music, true);
         progress.update(P::Extraction, 0);
         QCOMPARE(progress.shownAt(ms + 60002), 0);
+    }
+
+    // Work that keeps reporting, however slowly (a busy machine's levelling), is shown as it is:
+    // a lead taken while it reports would run to 99 and stand there until the end. Whole
+    // percents then change as often as the work crosses one.
+    void shownFigureFollowsWorkThatKeepsReporting()
+    {
+        using P = EnhancementProgress;
+        P progress;
+        progress.begin(AudioEnhancementRun::Voice, true, true);
+        progress.update(P::Denoise, 1);
+        progress.update(P::Levelling, 0.5);
+        qint64 ms = 0;
+        const double start = progress.percent();
+        QCOMPARE(progress.shownAt(ms), int(start + 1e-6));
+        // A report every 100 ms, the whole figure rising by about 0.4% a second.
+        const double step = 0.001;
+        qint64 changedAt = 0;
+        qint64 longest = 0;
+        int shown = progress.shownAt(ms);
+        for (double done = 0.5 + step; done <= 1 + 1e-9; done += step) {
+            ms += 100;
+            progress.update(P::Levelling, done);
+            const int now = progress.shownAt(ms);
+            QVERIFY2(now == int(progress.percent() + 1e-6),
+                qPrintable(QString("%1% shown at %2 ms for work at %3%")
+                               .arg(now)
+                               .arg(ms)
+                               .arg(progress.percent())));
+            if (now != shown) {
+                longest = qMax(longest, ms - changedAt);
+                changedAt = ms;
+                shown = now;
+            }
+        }
+        // No standstill longer than the work takes to cross one percent, and a report's time.
+        const double perSecond = (progress.percent() - start) * 1000 / ms;
+        QVERIFY(perSecond < 0.5);
+        QVERIFY2(longest <= qint64(1000 / perSecond) + 100, qPrintable(QString::number(longest)));
     }
 
     void percentageRisesThroughEveryStep_data() { addModeRows(); }

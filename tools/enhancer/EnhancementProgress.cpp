@@ -16,6 +16,7 @@ void EnhancementProgress::begin(int mode, bool levelling, bool streamed)
     std::fill_n(m_done, StepCount, 0.0);
     m_percent = 0;
     m_shown = -1;
+    m_seenPercent = -1;
 }
 
 void EnhancementProgress::update(Step step, double fraction)
@@ -42,10 +43,19 @@ void EnhancementProgress::update(Step step, double fraction)
 int EnhancementProgress::shownAt(qint64 ms)
 {
     const int work = int(m_percent + 1e-6);
+    if (m_percent > m_seenPercent) {
+        m_seenPercent = m_percent;
+        m_workSince = ms;
+    }
+    // The pace covers only a silence of the work. While reports keep raising the work, however
+    // slowly, the figure is the work's own: a lead taken then would reach 99 long before the end
+    // on a busy machine, and stand there.
+    const bool silent = ms - m_workSince >= PaceStepMs;
     if (work > m_shown) {
         m_shown = work;
         m_shownSince = ms;
-    } else if (ms - m_shownSince >= PaceStepMs && m_shown < work + PaceLead && m_shown < 99) {
+    } else if (silent && ms - m_shownSince >= PaceStepMs && m_shown < work + PaceLead
+        && m_shown < 99) {
         ++m_shown;
         m_shownSince = ms;
     }

@@ -41,9 +41,10 @@ public:
     double percent() const { return m_percent; }
 
     // The whole percent to show at ms on a steady clock. It is the work's own figure, rounded
-    // down, as soon as a report raises it. Where nothing has raised it for PaceStepMs (a tool
-    // that starts slowly on a busy machine reports nothing for seconds) it moves on by one each
-    // time, at most PaceLead ahead of the work and never to 100 before the work is done.
+    // down, as soon as a report raises it. Where the work has not risen for PaceStepMs, nor the
+    // figure (a tool that starts slowly on a busy machine reports nothing for seconds), it moves
+    // on by one each time, at most PaceLead ahead of the work and never to 100 before the work
+    // is done.
     int shownAt(qint64 ms);
     static constexpr qint64 PaceStepMs = 1000;
     static constexpr int PaceLead = 5;
@@ -68,4 +69,7 @@ private:
     // What shownAt last gave, and when it changed; -1 before it is first asked.
     int m_shown = -1;
     qint64 m_shownSince = 0;
+    // The work's figure as shownAt last saw it, and when it last rose.
+    double m_seenPercent = -1;
+    qint64 m_workSince = 0;
 };
