@@ -269,14 +269,14 @@ private slots:
         // As far ahead of the work as it may go: it waits for the work.
         QCOMPARE(progress.shownAt(ms + 60000), MostLead);
         ms += 60000;
-        // A report that leaves the work behind the figure moves the lead on once the work is
-        // silent again: the figure goes on from where it stood, a second at a time.
+        // A report that leaves the work behind the figure moves the lead on: the figure, which
+        // has stood for a minute, goes on from where it stood, a second at a time.
         progress.update(P::Extraction, 0.5);
         const int work = int(progress.percent() + 1e-6);
         QVERIFY(work > 0 && work < MostLead);
-        QCOMPARE(progress.shownAt(ms), MostLead);
-        QCOMPARE(progress.shownAt(ms + P::PaceStepMs - 1), MostLead);
-        QCOMPARE(progress.shownAt(ms + P::PaceStepMs), MostLead + 1);
+        QCOMPARE(progress.shownAt(ms), MostLead + 1);
+        QCOMPARE(progress.shownAt(ms + P::PaceStepMs - 1), MostLead + 1);
+        QCOMPARE(progress.shownAt(ms + P::PaceStepMs), MostLead + 2);
         ms += P::PaceStepMs;
         // A report past the figure shows at once, rounded down.
         progress.update(P::Levelling, 0.5);
@@ -302,43 +302,55 @@ private slots:
         QCOMPARE(progress.shownAt(ms + 60002), 0);
     }
 
-    // Work that keeps reporting, however slowly (a busy machine's levelling), is shown as it is:
-    // a lead taken while it reports would run to 99 and stand there until the end. Whole
-    // percents then change as often as the work crosses one.
-    void shownFigureFollowsWorkThatKeepsReporting()
+    // Work that keeps reporting but at an uneven pace (a busy machine gives its tools their
+    // turns unevenly) is shown at the run's own pace: a lead taken at a fixed rate would run to
+    // 99 and stand there until the end, and the figure of work that slows for a while would
+    // stand as long as the work takes over each percent.
+    void shownFigureKeepsTheRunsPace_data()
     {
-        using P = EnhancementProgress;
-        P progress;
-        progress.begin(AudioEnhancementRun::Voice, true, true);
-        progress.update(P::Denoise, 1);
-        progress.update(P::Levelling, 0.5);
+        QTest::addColumn<QVector<QPointF>>("stretches"); // seconds, percent a second
+        QTest::addColumn<qint64>("longestMs");
+        QTest::addColumn<double>("mostLead");
+        QTest::newRow("steady at half a percent a second")
+            << QVector<QPointF> { { 200, 0.5 } } << qint64(2100) << 1.0;
+        QTest::newRow("half its pace for ten seconds") << QVector<QPointF> { { 40, 1 }, { 10, 0.5 },
+            { 55, 1 } } << qint64(1500) << double(MostLead);
+    }
+    void shownFigureKeepsTheRunsPace()
+    {
+        QFETCH(QVector<QPointF>, stretches);
+        QFETCH(qint64, longestMs);
+        QFETCH(double, mostLead);
+        // A plain percentage, reported every 100 ms.
+        EnhancementProgress progress;
+        progress.update(EnhancementProgress::Encode, 0);
         qint64 ms = 0;
-        const double start = progress.percent();
-        QCOMPARE(progress.shownAt(ms), int(start + 1e-6));
-        // A report every 100 ms, the whole figure rising by about 0.4% a second.
-        const double step = 0.001;
+        int shown = progress.shownAt(ms);
         qint64 changedAt = 0;
         qint64 longest = 0;
-        int shown = progress.shownAt(ms);
-        for (double done = 0.5 + step; done <= 1 + 1e-9; done += step) {
+        double lead = 0;
+        double work = 0;
+        const auto report = [&](double percent) {
             ms += 100;
-            progress.update(P::Levelling, done);
+            progress.update(EnhancementProgress::Encode, percent / 100);
             const int now = progress.shownAt(ms);
-            QVERIFY2(now == int(progress.percent() + 1e-6),
-                qPrintable(QString("%1% shown at %2 ms for work at %3%")
-                               .arg(now)
-                               .arg(ms)
-                               .arg(progress.percent())));
+            lead = qMax(lead, now - progress.percent());
             if (now != shown) {
                 longest = qMax(longest, ms - changedAt);
                 changedAt = ms;
                 shown = now;
             }
+        };
+        for (const QPointF &stretch : stretches) {
+            for (qint64 t = 100; t <= qint64(stretch.x() * 1000); t += 100) {
+                work += stretch.y() / 10;
+                report(qMin(work, 99.99));
+            }
         }
-        // No standstill longer than the work takes to cross one percent, and a report's time.
-        const double perSecond = (progress.percent() - start) * 1000 / ms;
-        QVERIFY(perSecond < 0.5);
-        QVERIFY2(longest <= qint64(1000 / perSecond) + 100, qPrintable(QString::number(longest)));
+        report(100);
+        QCOMPARE(shown, 100);
+        QVERIFY2(longest <= longestMs, qPrintable(QString("stood %1 ms").arg(longest)));
+        QVERIFY2(lead <= mostLead + 1e-9, qPrintable(QString("%1 ahead").arg(lead)));
     }
 
     void percentageRisesThroughEveryStep_data() { addModeRows(); }

@@ -17,6 +17,7 @@ void EnhancementProgress::begin(int mode, bool levelling, bool streamed)
     m_percent = 0;
     m_shown = -1;
     m_seenPercent = -1;
+    m_paceFromMs = -1;
 }
 
 void EnhancementProgress::update(Step step, double fraction)
@@ -43,19 +44,33 @@ void EnhancementProgress::update(Step step, double fraction)
 int EnhancementProgress::shownAt(qint64 ms)
 {
     const int work = int(m_percent + 1e-6);
+    if (m_paceFromMs < 0) {
+        m_paceFromMs = ms;
+        m_paceFromPercent = m_percent;
+    }
     if (m_percent > m_seenPercent) {
         m_seenPercent = m_percent;
         m_workSince = ms;
     }
-    // The pace covers only a silence of the work. While reports keep raising the work, however
-    // slowly, the figure is the work's own: a lead taken then would reach 99 long before the end
-    // on a busy machine, and stand there.
-    const bool silent = ms - m_workSince >= PaceStepMs;
     if (work > m_shown) {
         m_shown = work;
         m_shownSince = ms;
-    } else if (silent && ms - m_shownSince >= PaceStepMs && m_shown < work + PaceLead
-        && m_shown < 99) {
+        return m_shown;
+    }
+    if (m_shown >= 99 || m_shown >= work + PaceLead)
+        return m_shown;
+    const qint64 stood = ms - m_shownSince;
+    // A silence of the work (a tool that starts slowly on a busy machine reports nothing for
+    // seconds) is covered a percent a second.
+    bool step = ms - m_workSince >= PaceStepMs && stood >= PaceStepMs;
+    // Work that reports but slows down for a while (a busy machine gives its tools their turns
+    // unevenly) is covered at the run's own pace: the figure moves on once it has stood as long
+    // as a percent has taken on average so far. The last percent is left to the work, so the
+    // figure does not reach 99 early and stand there.
+    const qint64 ran = ms - m_paceFromMs;
+    if (!step && ran >= RunPaceAfterMs && m_percent > m_paceFromPercent && m_shown + 1 < 99)
+        step = stood * (m_percent - m_paceFromPercent) >= double(ran);
+    if (step) {
         ++m_shown;
         m_shownSince = ms;
     }
