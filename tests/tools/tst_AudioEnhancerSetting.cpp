@@ -1095,6 +1095,33 @@ private slots:
             unlocked() && readyWith([&](const QString &f) { return f == copy; }), 30000);
     }
 
+    // The page says how far a wait has got in the user's words from the first: on opening, no
+    // file has brought them to the page yet.
+    void thePageSaysHowFarTheWaitHasGotInTheUsersWords()
+    {
+        Config::instance()->setEnhancerSetting(false, false);
+        open(m_source, m_sourceInfo);
+        testsupport::FakeTranslator german;
+        german.add("WaveformFeed", "Loading waveform %1%", "Wellenform lädt %1%");
+        QCoreApplication::installTranslator(&german);
+        const auto unload = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+        m_dialog->loadSettings(true);
+        const auto firstOf = [](const QList<QJsonObject> &messages, const QString &type) {
+            for (int i = 0; i < messages.size(); ++i)
+                if (messages.at(i).value("type").toString() == type)
+                    return i;
+            return int(messages.size());
+        };
+        QList<QJsonObject> messages;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            firstOf(messages = received(), "progress") < messages.size(), 30000);
+        const int texts = firstOf(messages, "texts");
+        QVERIFY(texts < firstOf(messages, "progress"));
+        QCOMPARE(messages.at(texts).value("loading").toString(), QString("Wellenform lädt %1%"));
+        // What the run goes on to make is of no use here.
+        m_dialog.reset();
+    }
+
     // On a machine busy with other work every load of the waveform ends on the screen, with
     // nothing played: on opening, after choosing another mode and after ticking Auto Volume.
     // Within a second of each click the area stops showing the old waveform and shows how far

@@ -413,9 +413,11 @@ void AudioEnhancerSetting::awaitResult()
         sendToPage(EnhancerPageMessages::play(false));
     }
     setControlsEnabled(false);
-    // From the first moment the page shows how far the result has got; the spinner stands in
-    // only until the page is there to show it.
+    // From the first moment the page shows how far the result has got, in the user's words
+    // (no file may have brought them yet); the spinner stands in only until the page is there
+    // to show it.
     m_runs.beginWait();
+    sendToPage(WaveformFeed::textsMessage());
     showWaitShare();
     if (m_webView->isLoaded())
         hideLoading();
