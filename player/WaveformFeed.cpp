@@ -8,6 +8,8 @@
 #include <QJsonArray>
 #include <QUrl>
 
+#include <cmath>
+
 namespace {
 
 // Peaks of this many files are kept; each is at most a few tens of kilobytes.
@@ -168,6 +170,16 @@ QJsonObject WaveformFeed::progressMessage(double share)
         { QStringLiteral("value"), qBound(0.0, share, 1.0) } };
 }
 
+QString WaveformFeed::loadingText(double share)
+{
+    return loadingPattern().arg(int(std::floor(qBound(0.0, share, 1.0) * 100)));
+}
+
+QString WaveformFeed::loadingPattern()
+{
+    return tr("Loading waveform %1%");
+}
+
 QJsonObject WaveformFeed::failedMessage(const QString &why)
 {
     return { { QStringLiteral("type"), QStringLiteral("failed") },
@@ -177,7 +189,7 @@ QJsonObject WaveformFeed::failedMessage(const QString &why)
 QJsonObject WaveformFeed::textsMessage()
 {
     return { { QStringLiteral("type"), QStringLiteral("texts") },
-        { QStringLiteral("loading"), tr("Loading waveform %1%") },
+        { QStringLiteral("loading"), loadingPattern() },
         { QStringLiteral("unreadable"), tr("The waveform could not be read from this file.") } };
 }
 

@@ -44,6 +44,9 @@ public:
         const QString &path, bool keepPlace = false, double lead = 0);
     // {"type":"progress"}: the file to show is being made, share (0 to 1) of the wait is done.
     static QJsonObject progressMessage(double share);
+    // What the page says when share (0 to 1) of the wait is done: its "loading" text with the
+    // whole percents done, in the user's language.
+    static QString loadingText(double share);
     // {"type":"failed"}: no waveform will come; why, in the user's language.
     static QJsonObject failedMessage(const QString &why);
     // {"type":"peaks"}: values from bucket first on (low and high interleaved), total buckets
@@ -73,6 +76,8 @@ private:
     void play(const QString &playable, bool keepPlace, double lead);
     void sendPeaks(const QJsonObject &message);
     void sendFinished(const Peaks &peaks);
+    // The page's "loading" text, "%1" standing for the percents done.
+    static QString loadingPattern();
     static QString cacheKey(const QString &path);
     // The peaks kept, by cacheKey, the latest last.
     static QHash<QString, Peaks> &cache();

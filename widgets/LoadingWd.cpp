@@ -10,6 +10,7 @@ LoadingWd::LoadingWd(QWidget *parent)
     , m_ui(std::make_unique<Ui::LoadingWd>())
 {
     m_ui->setupUi(this);
+    m_ui->loadingText->hide();
     m_ui->loadingGif->start();
 }
 
@@ -18,6 +19,17 @@ LoadingWd::~LoadingWd() = default;
 StdLoading *LoadingWd::spinner() const
 {
     return m_ui->loadingGif;
+}
+
+void LoadingWd::setText(const QString &text)
+{
+    m_ui->loadingText->setText(text);
+    m_ui->loadingText->setVisible(!text.isEmpty());
+}
+
+QString LoadingWd::text() const
+{
+    return m_ui->loadingText->text();
 }
 
 void LoadingWd::setBackground(const QString &color, int radius)
@@ -36,7 +48,7 @@ void LoadingWd::resizeEvent(QResizeEvent *event)
     const int boxHeight = int(boxWidth * 0.415);
     const int spinnerSize = int(boxHeight * 0.37);
     m_ui->backgroundWd->setMaximumSize(boxWidth, boxHeight);
-    m_ui->loadingGif->setMaximumSize(spinnerSize, spinnerSize);
+    m_ui->loadingGif->setFixedSize(spinnerSize, spinnerSize);
     QWidget::resizeEvent(event);
 }
 

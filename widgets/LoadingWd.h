@@ -9,8 +9,9 @@ namespace Ui {
 class LoadingWd;
 }
 
-// A translucent dark rounded box with a spinner in its middle, laid over a busy area. It spins
-// from the moment it is created.
+// A translucent dark rounded box with a spinner in its middle, laid over a busy area, and under
+// the spinner an optional line saying how far the work has got. It spins from the moment it is
+// created.
 class LoadingWd : public QWidget
 {
     Q_OBJECT
@@ -22,6 +23,10 @@ public:
     void setBackground(const QString &color, int radius);
 
     StdLoading *spinner() const;
+
+    // The line under the spinner; an empty text hides it, as it is at first.
+    void setText(const QString &text);
+    QString text() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

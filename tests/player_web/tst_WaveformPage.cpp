@@ -199,6 +199,12 @@ private slots:
         editor.send(WaveformFeed::progressMessage(0.4));
         QCOMPARE(editor.state("showing").toString(), QString("progress"));
         QCOMPARE(editor.state("loadingText").toString(), QString("Loading waveform 40%"));
+        // The program says the same where it stands in for the page.
+        for (double share : { 0.0, 0.29, 0.999, 1.0 }) {
+            editor.send(WaveformFeed::progressMessage(share));
+            QCOMPARE(editor.state("loadingText").toString(), WaveformFeed::loadingText(share));
+        }
+        editor.send(WaveformFeed::progressMessage(0.4));
         // The peaks of the file that was made take the rest of the way.
         editor.load(m_files.value("wav"));
         QVERIFY(editor.calls->waitForType("audioReady"));

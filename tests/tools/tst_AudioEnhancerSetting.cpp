@@ -13,6 +13,8 @@
 #include "player/web/QCefContext.h"
 #include "tests/support/BusyCores.h"
 #include "tests/support/FakeTools.h"
+#include "tests/support/FakeTranslator.h"
+#include "tests/support/HeldPageLoads.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/NoisySpeech.h"
 #include "tests/support/RunSlotHolder.h"
@@ -35,6 +37,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
@@ -43,6 +46,7 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -1026,6 +1030,96 @@ private slots:
         QVERIFY(!spinnerShown);
         QVERIFY(!child<QPushButton>("ok_btn")->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(unlocked(), RunTimeoutMs);
+    }
+
+    // While the page is still being made (the web engine's start takes seconds on a busy
+    // machine), the spinner standing in for it says how far the wait has got, in the page's
+    // words, from the first moment to the last of the peaks; the page takes over once it is there.
+    void theSpinnerSaysHowFarTheWaitHasGotUntilThePageIsThere()
+    {
+        Config::instance()->setEnhancerSetting(false, false);
+        const auto restore = copyInSecondLongSegments();
+        testsupport::FakeTranslator german;
+        german.add("WaveformFeed", "Loading waveform %1%", "Wellenform lädt %1%");
+        QCoreApplication::installTranslator(&german);
+        const auto unload = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+        testsupport::HeldPageLoads held(QCefContext::instance()->profile());
+        QVERIFY(held.isHolding());
+        m_item = std::make_unique<AVEnhancerListWidgetItem>(Database::Enhancer);
+        m_item->setFilePath(m_source);
+        m_item->setMediaInfo(m_sourceInfo);
+        m_dialog = std::make_unique<AudioEnhancerSetting>(m_source, nullptr);
+        m_dialog->setListItem(m_item.get());
+        LoadingWd *overlay = m_dialog->loadingOverlay();
+        m_dialog->loadSettings(true);
+        m_dialog->show();
+        QVERIFY(overlay->isVisible());
+        QCOMPARE(overlay->text(), QString("Wellenform lädt 0%"));
+
+        QList<int> figures { 0 };
+        bool hidden = false;
+        QStringList strange;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            hidden = hidden || !overlay->isVisible();
+            const QRegularExpressionMatch figure
+                = QRegularExpression("^Wellenform lädt (\\d+)%$").match(overlay->text());
+            if (!figure.hasMatch())
+                strange << overlay->text();
+            else if (figure.captured(1).toInt() != figures.last())
+                figures << figure.captured(1).toInt();
+            if (figures.size() == 2)
+                testsupport::saveScreenshot(m_dialog.get(), "enhancer_dialog_before_its_page");
+        });
+        watch.start(5);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            figures.last() == 100 || hidden || !strange.isEmpty(), RunTimeoutMs);
+        watch.stop();
+        QVERIFY(!m_dialog->webView()->isLoaded());
+        QVERIFY2(!hidden, "the spinner went before the page was there");
+        QVERIFY2(strange.isEmpty(), qPrintable(strange.join('|')));
+        QStringList shown;
+        for (int figure : figures)
+            shown << QString::number(figure);
+        QVERIFY2(std::is_sorted(figures.begin(), figures.end()), qPrintable(shown.join(' ')));
+        // The run's own steps came before the peaks of its copy.
+        QVERIFY2(std::any_of(figures.begin(), figures.end(),
+                     [](int figure) { return figure > 0 && figure < 90; }),
+            qPrintable(shown.join(' ')));
+
+        held.release();
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->webView()->isLoaded(), 30000);
+        QVERIFY(!overlay->isVisible());
+        const QString copy = m_dialog->workPath(1) + ".out.mp3";
+        QTRY_VERIFY_WITH_TIMEOUT(
+            unlocked() && readyWith([&](const QString &f) { return f == copy; }), 30000);
+    }
+
+    // The page says how far a wait has got in the user's words from the first: on opening, no
+    // file has brought them to the page yet.
+    void thePageSaysHowFarTheWaitHasGotInTheUsersWords()
+    {
+        Config::instance()->setEnhancerSetting(false, false);
+        open(m_source, m_sourceInfo);
+        testsupport::FakeTranslator german;
+        german.add("WaveformFeed", "Loading waveform %1%", "Wellenform lädt %1%");
+        QCoreApplication::installTranslator(&german);
+        const auto unload = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+        m_dialog->loadSettings(true);
+        const auto firstOf = [](const QList<QJsonObject> &messages, const QString &type) {
+            for (int i = 0; i < messages.size(); ++i)
+                if (messages.at(i).value("type").toString() == type)
+                    return i;
+            return int(messages.size());
+        };
+        QList<QJsonObject> messages;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            firstOf(messages = received(), "progress") < messages.size(), 30000);
+        const int texts = firstOf(messages, "texts");
+        QVERIFY(texts < firstOf(messages, "progress"));
+        QCOMPARE(messages.at(texts).value("loading").toString(), QString("Wellenform lädt %1%"));
+        // What the run goes on to make is of no use here.
+        m_dialog.reset();
     }
 
     // On a machine busy with other work every load of the waveform ends on the screen, with

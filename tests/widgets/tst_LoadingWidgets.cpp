@@ -1,4 +1,4 @@
-// LoadingWd and LoadingButton: sizes, and when their spinners turn.
+// LoadingWd and LoadingButton: sizes, when their spinners turn, and the overlay's line of text.
 #include "widgets/LoadingButton.h"
 #include "widgets/LoadingWd.h"
 #include "widgets/StdLoading.h"
@@ -28,6 +28,8 @@ private slots:
     void overlayBoxFollowsWidth();
     void overlaySpinsFromCreation();
     void overlayBackground();
+    void overlayTextShowsUnderTheSpinnerOnlyWhenGiven_data();
+    void overlayTextShowsUnderTheSpinnerOnlyWhenGiven();
     void buttonSpinsOnlyWhenAsked();
     void buttonKeepsFormObjectName();
 };
@@ -72,6 +74,54 @@ void tst_LoadingWidgets::overlayBackground()
     overlay.setBackground("#112233", 9);
     QCOMPARE(backgroundBox(overlay)->styleSheet(),
         QString("QWidget#backgroundWd{background-color: #112233; border-radius: 9px;}"));
+}
+
+void tst_LoadingWidgets::overlayTextShowsUnderTheSpinnerOnlyWhenGiven_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("spinner");
+    QTest::newRow("narrow") << 300 << 39;
+    QTest::newRow("2000") << 2000 << 92;
+}
+
+void tst_LoadingWidgets::overlayTextShowsUnderTheSpinnerOnlyWhenGiven()
+{
+    QFETCH(int, width);
+    QFETCH(int, spinner);
+    LoadingWd overlay;
+    overlay.resize(width, 144);
+    overlay.show();
+    QWidget *box = backgroundBox(overlay);
+    auto *line = overlay.findChild<QLabel *>(QStringLiteral("loadingText"));
+    QVERIFY(line);
+    const auto spinnerCentred = [&] {
+        return overlay.spinner()->geometry()
+            == QRect(QPoint(), QSize(spinner, spinner))
+                   .translated(box->rect().center() - QPoint((spinner - 1) / 2, (spinner - 1) / 2));
+    };
+    QVERIFY(line->isHidden());
+    QVERIFY(overlay.text().isEmpty());
+    QTRY_VERIFY(spinnerCentred());
+
+    overlay.setText(QStringLiteral("Loading waveform 40%"));
+    QCOMPARE(overlay.text(), QString("Loading waveform 40%"));
+    QVERIFY(line->isVisible());
+    // Laid out under the whole spinner, centred, whole and inside the box.
+    QTRY_VERIFY(line->geometry().top() > overlay.spinner()->geometry().bottom());
+    QCOMPARE(overlay.spinner()->size(), QSize(spinner, spinner));
+    QVERIFY(box->rect().contains(line->geometry()));
+    QVERIFY(line->width() >= line->sizeHint().width());
+    QCOMPARE(line->height(), line->sizeHint().height());
+    QCOMPARE(line->geometry().center().x(), box->rect().center().x());
+    QCOMPARE(overlay.spinner()->geometry().center().x(), box->rect().center().x());
+    // The two together sit in the middle of the box.
+    const int above = overlay.spinner()->geometry().top();
+    const int below = box->height() - 1 - line->geometry().bottom();
+    QVERIFY2(qAbs(above - below) <= 1, qPrintable(QString("%1 %2").arg(above).arg(below)));
+
+    overlay.setText(QString());
+    QVERIFY(line->isHidden());
+    QTRY_VERIFY(spinnerCentred());
 }
 
 void tst_LoadingWidgets::buttonSpinsOnlyWhenAsked()

@@ -199,6 +199,13 @@ void tst_WidgetGallery::gallery()
         overlay->move(10, 8);
         add("LoadingWd", card.grab());
     }
+    {
+        Card card(QSize(320, 160), "background: #DDE3EA;");
+        auto *overlay = new LoadingWd(card.host());
+        overlay->move(10, 8);
+        overlay->setText("Loading waveform 40%");
+        add("with text", card.grab());
+    }
     // Slider with its value bubble.
     {
         Card card(QSize(240, 90));

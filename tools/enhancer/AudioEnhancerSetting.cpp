@@ -145,9 +145,15 @@ void AudioEnhancerSetting::initWebView()
     m_feed = new WaveformFeed(
         [this](const QJsonObject &message) {
             // Once the waveform shows how far its peaks have got, the spinner would only hide
-            // the controls beneath it; they stay disabled until the page answers.
-            if (message.value(QLatin1String("type")) == QLatin1String("peaks"))
-                hideLoading();
+            // the controls beneath it; they stay disabled until the page answers. Until the
+            // page is there, the spinner says how far they have got in its stead.
+            if (message.value(QLatin1String("type")) == QLatin1String("peaks")) {
+                if (m_webView->isLoaded())
+                    hideLoading();
+                else
+                    m_loading->setText(WaveformFeed::loadingText(m_peaksLead
+                        + (1 - m_peaksLead) * message.value(QLatin1String("progress")).toDouble()));
+            }
             sendToPage(message);
         },
         this);
@@ -157,8 +163,9 @@ void AudioEnhancerSetting::initWebView()
         setControlsEnabled(true);
     });
     connect(m_webView, &CefViewWidget::sLoadFinished, this, [this](bool ok) {
-        // The page shows the wait for a result from here on: the spinner only stood in for it.
-        if (m_runs.awaiting())
+        // The page shows the wait for a result, or its peaks, from here on: the spinner only
+        // stood in for it.
+        if (m_runs.awaiting() || !m_loading->text().isEmpty())
             hideLoading();
         onWebFinished(ok);
     });
@@ -200,6 +207,15 @@ void AudioEnhancerSetting::showLoading()
 void AudioEnhancerSetting::hideLoading()
 {
     m_loading->hide();
+    m_loading->setText(QString());
+}
+
+void AudioEnhancerSetting::showWaitShare()
+{
+    const double share = m_runs.waitShare();
+    sendToPage(WaveformFeed::progressMessage(share));
+    if (!m_webView->isLoaded())
+        m_loading->setText(WaveformFeed::loadingText(share));
 }
 
 void AudioEnhancerSetting::sendToPage(const QJsonObject &message)
@@ -211,6 +227,7 @@ void AudioEnhancerSetting::sendToPage(const QJsonObject &message)
 void AudioEnhancerSetting::prepareAudio(const QString &path, double lead)
 {
     // The source and its results share one timeline: the page keeps its place across them.
+    m_peaksLead = lead;
     m_feed->load(path, true, lead);
     if (m_resumeOnLoad) {
         // Paused only while the result was being made: it plays on from the same place.
@@ -369,7 +386,7 @@ void AudioEnhancerSetting::showRunProgress(
     if (!m_runs.awaiting() || !run->previewOnly() || !isCurrent(run))
         return;
     if (m_runs.advanceWait(*run, loudnessOnly, step, done))
-        sendToPage(WaveformFeed::progressMessage(m_runs.waitShare()));
+        showWaitShare();
 }
 
 void AudioEnhancerSetting::runAutoVolume(bool withOverlay)
@@ -396,10 +413,12 @@ void AudioEnhancerSetting::awaitResult()
         sendToPage(EnhancerPageMessages::play(false));
     }
     setControlsEnabled(false);
-    // From the first moment the page shows how far the result has got; the spinner stands in
-    // only until the page is there to show it.
+    // From the first moment the page shows how far the result has got, in the user's words
+    // (no file may have brought them yet); the spinner stands in only until the page is there
+    // to show it.
     m_runs.beginWait();
-    sendToPage(WaveformFeed::progressMessage(m_runs.waitShare()));
+    sendToPage(WaveformFeed::textsMessage());
+    showWaitShare();
     if (m_webView->isLoaded())
         hideLoading();
     else

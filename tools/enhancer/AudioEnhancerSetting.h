@@ -95,6 +95,9 @@ private:
     // Pauses the page, shows the loading overlay and locks the controls until a result shows.
     void awaitResult();
     void hideLoading();
+    // Shows how far the wait for a result has got: on the page, and on the spinner while it
+    // stands in for the page.
+    void showWaitShare();
     void startRun(AudioEnhancementRun *run, bool loudnessOnly);
     // A preview run of the awaited result has moved on: the page shows how far the wait is.
     void showRunProgress(const AudioEnhancementRun *run, bool loudnessOnly, int step, double done);
@@ -123,6 +126,8 @@ private:
     qint64 m_position = 0;
     qint64 m_duration = 0;
     QString m_totalTimeText;
+    // The share of the wait that went into making the file whose peaks are being read.
+    double m_peaksLead = 0;
     LoadingWd *m_loading = nullptr;
     QWidget *m_veil = nullptr;
 };
