@@ -269,14 +269,14 @@ private slots:
         // As far ahead of the work as it may go: it waits for the work.
         QCOMPARE(progress.shownAt(ms + 60000), MostLead);
         ms += 60000;
-        // A report that leaves the work behind the figure moves the lead on: the figure, which
-        // has stood for a minute, goes on from where it stood, a second at a time.
+        // A report that leaves the work behind the figure moves the lead on once the work is
+        // silent again: the figure goes on from where it stood, a second at a time.
         progress.update(P::Extraction, 0.5);
         const int work = int(progress.percent() + 1e-6);
         QVERIFY(work > 0 && work < MostLead);
-        QCOMPARE(progress.shownAt(ms), MostLead + 1);
-        QCOMPARE(progress.shownAt(ms + P::PaceStepMs - 1), MostLead + 1);
-        QCOMPARE(progress.shownAt(ms + P::PaceStepMs), MostLead + 2);
+        QCOMPARE(progress.shownAt(ms), MostLead);
+        QCOMPARE(progress.shownAt(ms + P::PaceStepMs - 1), MostLead);
+        QCOMPARE(progress.shownAt(ms + P::PaceStepMs), MostLead + 1);
         ms += P::PaceStepMs;
         // A report past the figure shows at once, rounded down.
         progress.update(P::Levelling, 0.5);
@@ -303,9 +303,9 @@ private slots:
     }
 
     // Work that keeps reporting but at an uneven pace (a busy machine gives its tools their
-    // turns unevenly) is shown at the run's own pace: a lead taken at a fixed rate would run to
-    // 99 and stand there until the end, and the figure of work that slows for a while would
-    // stand as long as the work takes over each percent.
+    // turns unevenly) is shown at its recent pace: a lead taken at a fixed rate would run to 99
+    // and stand there until the end, and a figure that only follows the work would stand
+    // wherever the work slows for a moment.
     void shownFigureKeepsTheRunsPace_data()
     {
         QTest::addColumn<QVector<QPointF>>("stretches"); // seconds, percent a second
@@ -313,8 +313,12 @@ private slots:
         QTest::addColumn<double>("mostLead");
         QTest::newRow("steady at half a percent a second")
             << QVector<QPointF> { { 200, 0.5 } } << qint64(2100) << 1.0;
-        QTest::newRow("half its pace for ten seconds") << QVector<QPointF> { { 40, 1 }, { 10, 0.5 },
-            { 55, 1 } } << qint64(1500) << double(MostLead);
+        // A percent takes 2 s on average: the work moves 0.2% in two seconds, then 1.8% in the
+        // next two. Following the work alone, the figure stands 2.8 s every other time.
+        QVector<QPointF> uneven;
+        for (int i = 0; i < 50; ++i)
+            uneven << QPointF(2, 0.1) << QPointF(2, 0.9);
+        QTest::newRow("uneven pace") << uneven << qint64(2500) << 1.0;
     }
     void shownFigureKeepsTheRunsPace()
     {
@@ -336,7 +340,9 @@ private slots:
             const int now = progress.shownAt(ms);
             lead = qMax(lead, now - progress.percent());
             if (now != shown) {
-                longest = qMax(longest, ms - changedAt);
+                // Once the work's pace is known.
+                if (ms > 10000)
+                    longest = qMax(longest, ms - changedAt);
                 changedAt = ms;
                 shown = now;
             }

@@ -17,7 +17,7 @@ void EnhancementProgress::begin(int mode, bool levelling, bool streamed)
     m_percent = 0;
     m_shown = -1;
     m_seenPercent = -1;
-    m_paceFromMs = -1;
+    m_paceMarks[0] = m_paceMarks[1] = PaceMark();
 }
 
 void EnhancementProgress::update(Step step, double fraction)
@@ -44,9 +44,14 @@ void EnhancementProgress::update(Step step, double fraction)
 int EnhancementProgress::shownAt(qint64 ms)
 {
     const int work = int(m_percent + 1e-6);
-    if (m_paceFromMs < 0) {
-        m_paceFromMs = ms;
-        m_paceFromPercent = m_percent;
+    // The work's recent pace: from a mark between one and two PaceWindowMs ago, or from the
+    // first report while the export is younger.
+    if (m_paceMarks[0].ms < 0) {
+        m_paceMarks[0] = { ms, m_percent };
+        m_paceMarks[1] = m_paceMarks[0];
+    } else if (ms - m_paceMarks[1].ms >= PaceWindowMs) {
+        m_paceMarks[0] = m_paceMarks[1];
+        m_paceMarks[1] = { ms, m_percent };
     }
     if (m_percent > m_seenPercent) {
         m_seenPercent = m_percent;
@@ -63,13 +68,13 @@ int EnhancementProgress::shownAt(qint64 ms)
     // A silence of the work (a tool that starts slowly on a busy machine reports nothing for
     // seconds) is covered a percent a second.
     bool step = ms - m_workSince >= PaceStepMs && stood >= PaceStepMs;
-    // Work that reports but slows down for a while (a busy machine gives its tools their turns
-    // unevenly) is covered at the run's own pace: the figure moves on once it has stood as long
-    // as a percent has taken on average so far. The last percent is left to the work, so the
-    // figure does not reach 99 early and stand there.
-    const qint64 ran = ms - m_paceFromMs;
-    if (!step && ran >= RunPaceAfterMs && m_percent > m_paceFromPercent && m_shown + 1 < 99)
-        step = stood * (m_percent - m_paceFromPercent) >= double(ran);
+    // Work that reports at an uneven pace (a busy machine gives its tools their turns unevenly)
+    // is shown the percent it is in once the figure has stood as long as a percent has taken
+    // of late: one whole percent ahead at most, so a slow stretch is not run through early.
+    const PaceMark &mark = m_paceMarks[0];
+    if (!step && m_shown < m_percent - 1e-6 && ms - mark.ms >= PaceStepMs * 3
+        && m_percent > mark.percent)
+        step = stood * (m_percent - mark.percent) >= double(ms - mark.ms);
     if (step) {
         ++m_shown;
         m_shownSince = ms;

@@ -41,13 +41,14 @@ public:
     double percent() const { return m_percent; }
 
     // The whole percent to show at ms on a steady clock. It is the work's own figure, rounded
-    // down, as soon as a report raises it. Between reports it moves on by one at a time, at
-    // most PaceLead ahead of the work and never to 100 before the work is done: after
-    // PaceStepMs while the work is silent, and, once the run has gone on for RunPaceAfterMs,
-    // after as long as a percent of the work has taken on average, short of 99.
+    // down, as soon as a report raises it. Between reports it moves on by one at a time, never
+    // to 100 before the work is done: after PaceStepMs while the work is silent, at most
+    // PaceLead ahead of the work; and to the percent the work is in, once it has stood as long
+    // as a percent has taken of late (over the last PaceWindowMs or more, or since the first
+    // report once three PaceStepMs have passed).
     int shownAt(qint64 ms);
     static constexpr qint64 PaceStepMs = 1000;
-    static constexpr qint64 RunPaceAfterMs = 5000;
+    static constexpr qint64 PaceWindowMs = 10000;
     static constexpr int PaceLead = 5;
 
     // The percentage once every step before step is done, fraction of step and nothing after
@@ -73,8 +74,12 @@ private:
     // The work's figure as shownAt last saw it, and when it last rose.
     double m_seenPercent = -1;
     qint64 m_workSince = 0;
-    // When shownAt was first asked in this export, and the work's figure then: the run's pace
-    // is measured from there.
-    qint64 m_paceFromMs = -1;
-    double m_paceFromPercent = 0;
+    // Where the work's figure stood at two times, the second one a PaceWindowMs or more after
+    // the first: the recent pace is measured from the first.
+    struct PaceMark
+    {
+        qint64 ms = -1;
+        double percent = 0;
+    };
+    PaceMark m_paceMarks[2];
 };
