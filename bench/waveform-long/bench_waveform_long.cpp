@@ -1,10 +1,11 @@
 // Hand-run measurement of what a user waits for when opening the enhancement dialog of a long
 // recording: the click on the row's play button to the waveform of the enhanced preview drawn
 // (the page's "audioReady" for it), through the row's own path, which makes a listening copy for
-// a recording of ten minutes or more; the longest time the page's "Loading waveform N%" stood
-// still meanwhile; the temporary folder's peak beside the recording's size; and the same click
-// again after the dialog was closed. Beside it, in the same run: a bare ffmpeg decode of the
-// recording at the copy's rate and, with Auto Volume, a bare levelling pass over the copy.
+// a recording of ten minutes or more; when "Loading waveform N%" first showed (on the spinner
+// until the page is there, then on the page) and the longest time it stood still meanwhile; the
+// temporary folder's peak beside the recording's size; and the same click again after the dialog
+// was closed. Beside it, in the same run: a bare ffmpeg decode of the recording at the copy's rate
+// and, with Auto Volume, a bare levelling pass over the copy.
 //
 // usage: xvfb-run -a -s "-screen 0 1280x800x24" bench_waveform_long [minutes=60,600]
 //        [channels=1] [voice|music] [auto] [folder for screenshots of the first length, or "-"]
@@ -21,6 +22,7 @@
 #include "tools/enhancer/AVEnhancerListItemWidget.h"
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
 #include "tools/enhancer/AudioEnhancerSetting.h"
+#include "widgets/LoadingWd.h"
 
 #include <QApplication>
 #include <QDir>
@@ -161,8 +163,8 @@ bool makeRecording(const QString &path, double minutes, int channels, const QStr
 struct Opening
 {
     qint64 drawnMs = -1;
-    // When the page first showed how far the load had got, and the longest time its loading
-    // text stood still from then until the waveform was drawn.
+    // When the dialog first showed how far the load had got (on its spinner or its page), and
+    // the longest time that figure stood still from then until the waveform was drawn.
     qint64 firstTextMs = -1;
     qint64 stillMs = 0;
     QString copy;
@@ -187,9 +189,29 @@ Opening open(AVEnhancerListItemWidget &row, const QString &shot, qint64 limitMs)
     bool ready = false;
     bool shotTaken = false;
     QTimer watch;
+    // What the user sees of the wait: the spinner's figure while it stands in for the page,
+    // else the page's.
+    QString pageShows;
+    const auto seen = [&](const QString &shown, qint64 at) {
+        if (result.firstTextMs < 0 && !shown.isEmpty())
+            result.firstTextMs = at;
+        if (shown != text) {
+            if (qEnvironmentVariableIsSet("BENCH_TRACE"))
+                std::printf("    %6lld ms %s\n", at, qPrintable(shown));
+            if (result.firstTextMs >= 0 && changed >= result.firstTextMs)
+                result.stillMs = qMax(result.stillMs, at - changed);
+            text = shown;
+            changed = at;
+        }
+    };
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (!dialog)
             dialog = row.openEnhancerSetting();
+        auto *spinner = dialog ? dialog->findChild<LoadingWd *>() : nullptr;
+        if (spinner && spinner->isVisible() && !spinner->text().isEmpty())
+            seen(QStringLiteral("spinner: ") + spinner->text(), clock.elapsed());
+        else if (!pageShows.isEmpty())
+            seen(pageShows, clock.elapsed());
         auto *view = dialog ? dialog->findChild<QWebEngineView *>() : nullptr;
         if (!view || asking)
             return;
@@ -201,19 +223,15 @@ Opening open(AVEnhancerListItemWidget &row, const QString &shot, qint64 limitMs)
                 const QJsonObject state
                     = QJsonDocument::fromJson(value.toString().toUtf8()).object();
                 const QString url = state.value("url").toString();
-                const QString now = state.value("loadingText").toString()
-                    + state.value("showing").toString() + url;
                 const qint64 at = clock.elapsed();
-                if (result.firstTextMs < 0 && !state.value("loadingText").toString().isEmpty())
-                    result.firstTextMs = at;
-                if (now != text) {
-                    if (qEnvironmentVariableIsSet("BENCH_TRACE"))
-                        std::printf("    %6lld ms %s\n", at, qPrintable(now));
-                    if (result.firstTextMs >= 0 && changed >= result.firstTextMs)
-                        result.stillMs = qMax(result.stillMs, at - changed);
-                    text = now;
-                    changed = at;
-                }
+                pageShows = state.value("loadingText").toString().isEmpty()
+                    ? QString()
+                    : state.value("loadingText").toString() + state.value("showing").toString()
+                        + url;
+                auto *spinner = dialog ? dialog->findChild<LoadingWd *>() : nullptr;
+                if (!(spinner && spinner->isVisible() && !spinner->text().isEmpty())
+                    && !pageShows.isEmpty())
+                    seen(pageShows, at);
                 if (!ready && state.value("ready").toBool() && url.contains(".listen")) {
                     ready = true;
                     result.drawnMs = at;
@@ -325,7 +343,7 @@ int main(int argc, char **argv)
         watcher.join();
 
         std::printf("%.0f min %s %s%s, WAV of %.0f MB: click to waveform drawn %.1f s "
-                    "(page's figure shown after %.1f s, then still at most %.1f s); again after "
+                    "(figure shown after %.1f s, then still at most %.1f s); again after "
                     "closing %.1f s; bare "
                     "ffmpeg decode %.1f s; temporary folder peak %.1f MB (%.2f x the source); "
                     "renderer peak %.0f MB; load %s to %s\n",
