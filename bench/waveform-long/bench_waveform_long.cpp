@@ -192,6 +192,8 @@ Opening open(AVEnhancerListItemWidget &row, const QString &shot, qint64 limitMs)
     // What the user sees of the wait: the spinner's figure while it stands in for the page,
     // else the page's.
     QString pageShows;
+    bool dialogShown = false;
+    qint64 lastTick = 0;
     const auto seen = [&](const QString &shown, qint64 at) {
         if (result.firstTextMs < 0 && !shown.isEmpty())
             result.firstTextMs = at;
@@ -207,7 +209,16 @@ Opening open(AVEnhancerListItemWidget &row, const QString &shot, qint64 limitMs)
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (!dialog)
             dialog = row.openEnhancerSetting();
+        if (qEnvironmentVariableIsSet("BENCH_TRACE") && clock.elapsed() - lastTick > 300)
+            std::printf("    %6lld ms the window was held %lld ms\n", clock.elapsed(),
+                clock.elapsed() - lastTick);
+        lastTick = clock.elapsed();
         auto *spinner = dialog ? dialog->findChild<LoadingWd *>() : nullptr;
+        if (dialog && dialog->isVisible() && !dialogShown) {
+            dialogShown = true;
+            if (qEnvironmentVariableIsSet("BENCH_TRACE"))
+                std::printf("    %6lld ms the dialog shows\n", clock.elapsed());
+        }
         if (spinner && spinner->isVisible() && !spinner->text().isEmpty())
             seen(QStringLiteral("spinner: ") + spinner->text(), clock.elapsed());
         else if (!pageShows.isEmpty())
