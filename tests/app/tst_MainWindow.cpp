@@ -39,6 +39,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -319,11 +320,13 @@ private slots:
         QTemporaryDir media;
         const QString first = media.filePath("first.mp4");
         const QString second = media.filePath("second.mp4");
+        // The real tools: each added file's thumbnail is waited for, and the stand-in that
+        // keeps other tests' jobs running would hold every add for its whole limit.
         platform::ToolLocator::setSearchDirectory(QString());
-        const bool made = testsupport::MediaFactory::makeVideo(first)
-            && testsupport::MediaFactory::makeVideo(second);
-        platform::ToolLocator::setSearchDirectory(m_tools.path());
-        QVERIFY(made);
+        const auto standInAgain
+            = qScopeGuard([this] { platform::ToolLocator::setSearchDirectory(m_tools.path()); });
+        QVERIFY(testsupport::MediaFactory::makeVideo(first)
+            && testsupport::MediaFactory::makeVideo(second));
         // Other tool pages carry lists of the same name.
         auto *list = m_window->findChild<QWidget *>("videoConvertPage")
                          ->findChild<QListWidget *>("avconverterListWidget");
