@@ -180,6 +180,16 @@
         startSource();
     }
 
+    // While a source plays, W.position is only where it started: stopping it writes the position
+    // it reached there, so a new position is set after the stop and playing goes on from it.
+    function playFrom(p) {
+        var playing = !!playback.source;
+        stopSource();
+        W.position = p;
+        if (playing)
+            startSource();
+    }
+
     // Forwards, the selection loops from its end back to its start.
     function loopAtTheEnd() {
         if (playback.source !== 'element')
@@ -228,6 +238,7 @@
     W.volumeGain = volumeGain;
     W.currentPosition = currentPosition;
     W.restartIfPlaying = restartIfPlaying;
+    W.playFrom = playFrom;
     W.reportPosition = reportPosition;
     W.setPlaying = setPlaying;
     W.onElementEnded = loopAtTheEnd;

@@ -60,8 +60,7 @@
             event.preventDefault();
             return;
         }
-        W.position = clamp(timeAt(event.clientX), selection.left, selection.right);
-        W.restartIfPlaying();
+        W.playFrom(clamp(timeAt(event.clientX), selection.left, selection.right));
         W.draw();
         W.reportPosition();
     }

@@ -247,6 +247,48 @@ private slots:
             QVERIFY2(last > first, qPrintable(QString("%1 then %2").arg(first).arg(last)));
     }
 
+    // While playing, a click moves the play position there, ahead of it or behind it, and
+    // playing goes on from it in the direction heard.
+    void aClickWhilePlayingPlaysFromThere_data()
+    {
+        QTest::addColumn<bool>("reverse");
+        QTest::newRow("forward") << false;
+        QTest::newRow("reversed") << true;
+    }
+    void aClickWhilePlayingPlaysFromThere()
+    {
+        QFETCH(bool, reverse);
+        Editor editor = loadedEditor("wav");
+        editor.send({ { "type", "reverse" }, { "value", reverse } });
+        QTRY_COMPARE_WITH_TIMEOUT(editor.state("decoded").toBool(), reverse, patience);
+        // Slowed, so the position moves little between the click and the reading of it.
+        editor.send({ { "type", "speed" }, { "value", 0.25 } });
+        editor.send({ { "type", "play" }, { "value", true } });
+        QVERIFY(editor.calls->waitForType("curTime"));
+        // Registered after the page's own, so it counts clicks the page has handled.
+        QVERIFY(evaluateScript(editor.view.get(),
+            "window.clicks = 0; document.getElementById('wave').addEventListener("
+            "'mousedown', function () { ++window.clicks; }); true")
+                    .toBool());
+        const double duration = editor.state("duration").toDouble();
+        int clicks = 0;
+        for (double fraction : { 0.5, 0.25, 0.75 }) {
+            click(editor, fraction);
+            ++clicks;
+            QTRY_COMPARE_WITH_TIMEOUT(
+                evaluateScript(editor.view.get(), "window.clicks").toInt(), clicks, patience);
+            const double at = editor.state("position").toDouble();
+            QVERIFY2(qAbs(at - fraction * duration) < 0.15,
+                qPrintable(QString("%1 after a click at %2").arg(at).arg(fraction * duration)));
+            QCOMPARE(editor.state("playing").toBool(), true);
+            if (reverse)
+                QTRY_VERIFY_WITH_TIMEOUT(editor.state("position").toDouble() < at, patience);
+            else
+                QTRY_VERIFY_WITH_TIMEOUT(editor.state("position").toDouble() > at, patience);
+        }
+        editor.send({ { "type", "play" }, { "value", false } });
+    }
+
     void followsHandleMovesWithoutEchoing()
     {
         Editor editor = loadedEditor("wav");
