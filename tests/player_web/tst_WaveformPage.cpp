@@ -6,6 +6,7 @@
 #include "player/web/QCefSetting.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/PostedEvents.h"
+#include "tests/support/ProcessTable.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/WebCallRecorder.h"
 #include "tests/support/WebTestMain.h"
@@ -17,12 +18,15 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 #include <QtTest>
 
 #include <memory>
 
 using testsupport::evaluateScript;
 using testsupport::MediaFactory;
+using testsupport::ProcessTable;
 using testsupport::WebCallRecorder;
 
 namespace {
@@ -426,12 +430,17 @@ private slots:
         Editor editor = loadedEditor("flac");
         editor.send({ { "type", "play" }, { "value", true } });
         QVERIFY(editor.calls->waitForType("curTime"));
+        const qint64 renderer
+            = editor.view->findChild<QWebEngineView *>()->page()->renderProcessPid();
+        QVERIFY(ProcessTable::isRunning(renderer));
         QPointer<CefViewWidget> view = editor.view.get();
         editor.feed.reset();
         editor.calls.reset();
         editor.view.reset();
         QVERIFY(view.isNull());
-        // Its page has ended with it; what the engine sent it before comes now.
+        // Its page ends with it, and with the page the process that ran it: once that is gone
+        // nothing more can come from it, and what it sent before comes now.
+        QTRY_VERIFY_WITH_TIMEOUT(!ProcessTable::isRunning(renderer), patience);
         QVERIFY(testsupport::postedEventsDelivered());
     }
 
