@@ -8,9 +8,13 @@
 
 namespace {
 
-// Holds a label's whole text and cuts it again to each new width of the label.
+// Holds a label's whole text and cuts it again to each new width of the label. Q_OBJECT gives it
+// a meta-object of its own: without one, findChild<ElidedFollower *> would take any child of the
+// label for it (the text control of selectable text, an effect the label owns).
 class ElidedFollower : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit ElidedFollower(QLabel *label)
         : QObject(label)
@@ -61,3 +65,5 @@ void LabelText::keepElided(QLabel *label, const QString &text, Qt::TextElideMode
         follower = new ElidedFollower(label);
     follower->show(text, mode);
 }
+
+#include "LabelText.moc"

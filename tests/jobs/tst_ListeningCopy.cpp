@@ -234,6 +234,42 @@ private slots:
             qPrintable(QString::number(reports.size())));
     }
 
+    // However many threads the copy may take (the cores a run gets depend on what else runs),
+    // it is the same bytes: the recording is cut where its length says, whatever the threads.
+    void sameBytesOnAnyThreads_data()
+    {
+        QTest::addColumn<bool>("music");
+        QTest::addColumn<bool>("stereo");
+        QTest::newRow("voice") << false << false;
+        QTest::newRow("music, stereo MP3") << true << true;
+    }
+    void sameBytesOnAnyThreads()
+    {
+        QFETCH(bool, music);
+        QFETCH(bool, stereo);
+        const ListeningCopy::Source &source = stereo ? m_stereoInfo : m_info;
+        QCOMPARE(rnnoisesegments::segmentStarts(3 * 48000, segmentsOfASecond(1)).size(), 3);
+        QByteArray expected;
+        for (int workers : { 1, 3 }) {
+            const QString copy
+                = m_dir.filePath(QString("threads-%1-%2.mp3").arg(music).arg(workers));
+            // Peaks are gathered only by a copy made in segments.
+            ListeningCopy::Peaks peaks;
+            QString error;
+            QVERIFY2(ListeningCopy::writeInSegments(
+                         source, music, copy, workers, {}, &error, segmentsOfASecond(1), &peaks),
+                qPrintable(error));
+            QVERIFY(peaks.frames > 0);
+            QFile file(copy);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            QVERIFY(!bytes.isEmpty());
+            if (expected.isEmpty())
+                expected = bytes;
+            QVERIFY2(bytes == expected, qPrintable(QString("on %1 thread(s)").arg(workers)));
+        }
+    }
+
     // Stopped at any point, the copy in segments leaves nothing of itself behind.
     void stoppedSegmentsLeaveNothing_data()
     {
