@@ -61,8 +61,10 @@ bool write(const Source &source, bool music, const QString &output,
 // would cut it (rnnoisesegments::segmentStarts of its probed length); each segment is decoded by
 // an ffmpeg of its own from the start of its warm-up, denoised on a thread of its own and encoded
 // by an ffmpeg of its own, whose frames then join the others' at their place in the one copy.
-// The frames are those a single stream of the same audio makes, so the copy is write()'s but for
-// the small difference the warm-ups make at the seams. Only the copy and the encoded segments
+// The frames hold the samples a single stream of the same audio holds, so the copy decodes as
+// write()'s but for the small difference the warm-ups make at the seams; where the encoder pads
+// frames by a byte in a cycle (44.1 and 22.05 kHz), each segment starts that cycle afresh, so a
+// few frames are a byte longer or shorter than a single stream's. Only the copy and the encoded segments
 // that wait for their turn are written, together no more than the copy and the few frames
 // around each seam that two segments encode. progress is told
 // the share done from the calling thread, at least every tenth of a second while the work goes
