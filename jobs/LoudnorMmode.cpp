@@ -114,7 +114,7 @@ bool LoudnorMmode::level(
     input.seek(0);
     const qint64 size = input.size();
 
-    platform::ToolStream tool(platform::ProcessPriority::BelowNormal);
+    platform::ToolStream tool(m_priority);
     tool.setStopCheck([stop] { return bool(*stop); });
     int reported = -1;
     // In steps of a thousandth at the finest.

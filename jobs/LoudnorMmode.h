@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jobs/ActiveWork.h"
+#include "platform/ChildProcess.h"
 
 #include <QObject>
 #include <QString>
@@ -37,6 +38,8 @@ public:
     // Why the last pass that failed did, when it is a cause the user can set right
     // (toolFailureCause); 0 when not known.
     int failureCause() const { return m_failureCause; }
+    // The pass's priority; below normal unless set.
+    void setPriority(platform::ProcessPriority priority) { m_priority = priority; }
 
 signals:
     // inFile is the run's input path.
@@ -54,6 +57,7 @@ private:
 
     QString m_inputPath;
     int m_failureCause = 0;
+    platform::ProcessPriority m_priority = platform::ProcessPriority::BelowNormal;
     QString m_outputPath;
     // Every run's thread until it has ended: a stopped run may still be ending its ffmpeg
     // while the next one starts.

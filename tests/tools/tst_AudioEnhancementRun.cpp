@@ -1,8 +1,10 @@
-// What an enhancement run tells the preview when it fails for a reason the user can set right.
+// What an enhancement run tells the preview when it fails for a reason the user can set right,
+// and at which priority a preview's work and an export's run.
 #include "core/StoragePath.h"
 #include "jobs/ActiveWork.h"
 #include "jobs/ListeningCopy.h"
 #include "media/FFProbe.h"
+#include "platform/ChildProcess.h"
 #include "tests/support/MediaFactory.h"
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
 #include "tools/enhancer/AudioEnhancementRun.h"
@@ -158,6 +160,47 @@ private slots:
         QTRY_VERIFY(
             !QFileInfo::exists(run->loudnessPath()) && !QFileInfo(run->loudnessPath()).isSymLink());
         AudioEnhancementRun::removeWorkFiles(run->workPath());
+    }
+
+    // The user waits for a preview of any length: its work runs at the window's priority. An
+    // export's runs below it, leaving the window its share of a busy machine.
+    void previewWorksAtTheWindowsPriority_data()
+    {
+        QTest::addColumn<bool>("preview");
+        QTest::newRow("preview") << true;
+        QTest::newRow("export") << false;
+    }
+    void previewWorksAtTheWindowsPriority()
+    {
+        QFETCH(bool, preview);
+        const int lowered = platform::niceValue(platform::ProcessPriority::BelowNormal);
+        const int window = platform::programNiceness();
+        if (window >= lowered)
+            QSKIP("the tests run at the tools' priority or below already");
+        const auto row = item();
+        AudioEnhancementRun run(*row, AudioEnhancementRun::Voice, false, preview);
+        QSignalSpy finished(&run, &AudioEnhancementRun::sFinished);
+        run.start();
+        QVERIFY(run.thread());
+        // Read on the denoising threads themselves, as they report; the run's extraction is
+        // queued from the event loop, so no report comes before this is connected.
+        QList<int> niceness;
+        QMutex mutex;
+        connect(
+            run.thread(), &DenoiseThread::sDenoiseProgress, run.thread(),
+            [&](double) {
+                QMutexLocker lock(&mutex);
+                niceness << platform::threadNiceness();
+            },
+            Qt::DirectConnection);
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(finished.at(0).at(0).toBool(), true);
+        QMutexLocker lock(&mutex);
+        QVERIFY(!niceness.isEmpty());
+        const int expected = preview ? window : lowered;
+        for (const int each : niceness)
+            QCOMPARE(each, expected);
+        AudioEnhancementRun::removeWorkFiles(run.workPath());
     }
 };
 

@@ -155,6 +155,10 @@ void AudioEnhancementRun::start()
         thread = voice;
     }
     source->setParent(thread);
+    // A preview is waited for, as a listening copy is: its work runs at the window's priority.
+    // An export's leaves the window and the other work their share.
+    if (m_previewOnly)
+        thread->setPriority(platform::ProcessPriority::Normal);
     // The denoised samples are only a step towards the WAV; whatever became of the run, they
     // are not needed once the thread has ended.
     connect(thread, &QThread::finished, thread,
@@ -350,6 +354,8 @@ void AudioEnhancementRun::startLoudness()
     }
     if (!m_loudness) {
         m_loudness = new LoudnorMmode(this);
+        if (m_previewOnly)
+            m_loudness->setPriority(platform::ProcessPriority::Normal);
         connect(m_loudness, &LoudnorMmode::finish, this, [this](const QString &, bool ok) {
             onLoudnessFinished(ok, m_loudness->failureCause());
         });
