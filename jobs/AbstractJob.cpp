@@ -116,8 +116,7 @@ void AbstractJob::start()
 
 void AbstractJob::startProcess(const QString &program, const QStringList &arguments)
 {
-    setChildPriority(m_highPriority ? platform::ProcessPriority::AboveNormal
-                                    : platform::ProcessPriority::BelowNormal);
+    setChildPriority(m_priority);
     ++m_runCount;
     QProcess::start(program, arguments, QIODevice::ReadWrite);
 }

@@ -37,7 +37,13 @@ public:
     // Takes ownership; null clears the slot.
     void setPostJobAction(PostJobAction *action);
     void setPostJobFailedAction(PostJobAction *action);
-    void setHighPriority(bool high) { m_highPriority = high; }
+    void setHighPriority(bool high)
+    {
+        m_priority = high ? platform::ProcessPriority::AboveNormal
+                          : platform::ProcessPriority::BelowNormal;
+    }
+    // The tool's priority; below normal unless set.
+    void setPriority(platform::ProcessPriority priority) { m_priority = priority; }
 
     // After a run whose success action could not finish its work for a reason the system named
     // (ENOSPC: the output folder's disk is full), that error number, or the program's own cause
@@ -93,7 +99,7 @@ private:
     JobState m_state = Idle;
     int m_jobId;
     int m_runCount = 0;
-    bool m_highPriority = false;
+    platform::ProcessPriority m_priority = platform::ProcessPriority::BelowNormal;
     bool m_held = false;
     int m_systemError = 0;
     QStringList m_temporaryFiles;

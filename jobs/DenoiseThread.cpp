@@ -56,6 +56,12 @@ void DenoiseThread::setStream(const EnhancedStream::Setup &setup)
     m_stream = setup;
 }
 
+void DenoiseThread::setPriority(platform::ProcessPriority priority)
+{
+    m_priority = priority;
+    m_driver->setPriority(priority);
+}
+
 void DenoiseThread::cancel()
 {
     m_cancelled = true;
@@ -112,8 +118,8 @@ void DenoiseThread::run()
     const std::optional<DenoiseFormat> format = extractionFormat();
     // The frame loops are work like the tools': at the same priority they leave the window its
     // share of the cores, and a streamed run's levelling pass, below normal, does not wait while
-    // the denoise that feeds it takes its core.
-    platform::lowerThisThread(platform::ProcessPriority::BelowNormal);
+    // the denoise that feeds it takes its core. The threads they start take this one's.
+    platform::lowerThisThread(m_priority);
     DenoiseCores::runBegins();
     runSteps(format);
     DenoiseCores::runEnds();

@@ -56,6 +56,9 @@ public:
     // bytes go on to the levelling pass or the encoder's pipe as they are written. The setup's
     // sample rate is the extraction's.
     void setStream(const EnhancedStream::Setup &setup);
+    // Before start(): the priority of the run's work, its frame loops and its extraction. Below
+    // normal unless set: work nobody waits for leaves the window and the tools their share.
+    void setPriority(platform::ProcessPriority priority);
 
     bool isWorking() const override { return isRunning(); }
     void stopWork() override { cancel(); }
@@ -139,6 +142,7 @@ private:
     std::atomic_int m_outputEnd { OutputOpen };
     int m_lastReported = -1;
     bool m_streamed = false;
+    platform::ProcessPriority m_priority = platform::ProcessPriority::BelowNormal;
     EnhancedStream::Setup m_stream;
     WrittenFrames *m_written = nullptr;
     // Set when the stream has failed: the denoise is not wanted any more.

@@ -75,6 +75,12 @@ int EnhancerMode::toPcm(int sampleRate, int channels)
     return 0;
 }
 
+void EnhancerMode::setPriority(platform::ProcessPriority priority)
+{
+    if (m_job)
+        m_job->setPriority(priority);
+}
+
 QString EnhancerMode::sourcePath() const
 {
     return m_item->filePath();

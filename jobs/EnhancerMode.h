@@ -40,6 +40,8 @@ public:
     // cancelled at once, and one the denoising thread has not queued yet never will be: its
     // toPcm() is refused. An extraction that has ended is left alone.
     void abandon();
+    // GUI thread, before toPcm(): the extraction's priority; below normal unless set.
+    void setPriority(platform::ProcessPriority priority);
 
     QString sourcePath() const;
     QString outputPath() const { return m_outputPath; }

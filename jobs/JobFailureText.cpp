@@ -53,21 +53,34 @@ bool saidOfInput(const AbstractJob *job, const QString &said, const QString &wor
     return false;
 }
 
-} // namespace
-
-QString jobFailureText(const AbstractJob *job)
+// The last line of a tool's output that is not the sign-off ffmpeg ends every failure with.
+QString lastWords(const QString &output)
 {
-    if (!job)
-        return QString();
-    const QStringList lines = job->getLog().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (int i = lines.size() - 1; i >= 0; --i) {
         const QString line = lines.at(i).trimmed();
-        // ffmpeg signs off every failure with the same words; the cause comes before them.
         if (!line.isEmpty() && !line.startsWith(QLatin1String("Failed with exit code"))
             && line != QLatin1String("Conversion failed!"))
             return line;
     }
     return QString();
+}
+
+int causeSaid(const QString &said)
+{
+    for (const Cause &cause : kCauses) {
+        // The words alone, not said of anything, are not ffmpeg's report of a failure.
+        if (cause.said && said.endsWith(QLatin1String(": ") + QLatin1String(cause.said)))
+            return cause.number;
+    }
+    return 0;
+}
+
+} // namespace
+
+QString jobFailureText(const AbstractJob *job)
+{
+    return job ? lastWords(job->getLog()) : QString();
 }
 
 int jobFailureCause(const AbstractJob *job)
@@ -84,12 +97,21 @@ int jobFailureCause(const AbstractJob *job)
     const QString said = jobFailureText(job);
     if (saidOfInput(job, said, QStringLiteral("No such file or directory")))
         return SourceGone;
+    return causeSaid(said);
+}
+
+int toolFailureCause(const QString &errorOutput)
+{
+    return causeSaid(lastWords(errorOutput));
+}
+
+QString systemErrorWords(int number)
+{
     for (const Cause &cause : kCauses) {
-        // The words alone, not said of anything, are not ffmpeg's report of a failure.
-        if (cause.said && said.endsWith(QLatin1String(": ") + QLatin1String(cause.said)))
-            return cause.number;
+        if (cause.number == number && cause.said)
+            return QLatin1String(cause.said);
     }
-    return 0;
+    return qt_error_string(number);
 }
 
 bool jobReadNothing(const AbstractJob *job)

@@ -22,6 +22,13 @@ enum SourceFailureCause : int {
 // other failure. Taken from the job's own steps after its run, or else from what ffmpeg said
 // last.
 int jobFailureCause(const AbstractJob *job);
+// The cause a tool's error output names in its last words ("Error closing file /t/x.mp3: No
+// space left on device"), as jobFailureCause reads a failed job's; 0 when it names none.
+int toolFailureCause(const QString &errorOutput);
+// The words ffmpeg would end its report of a system error number with, so that a failure of the
+// program's own writes reads, and is read back (toolFailureCause), as a tool's; the system's own
+// text for a number the table does not know.
+QString systemErrorWords(int number);
 // Whether ffmpeg ended its run with nothing written because it could read nothing: a source
 // that holds no samples, or a range past its end. Such a run succeeds.
 bool jobReadNothing(const AbstractJob *job);

@@ -2,6 +2,7 @@
 
 #include "core/FileUtils.h"
 #include "jobs/HelperArguments.h"
+#include "jobs/JobFailureText.h"
 #include "jobs/ListeningCopyPump.h"
 #include "jobs/Mp3Frames.h"
 #include "platform/ToolLocator.h"
@@ -32,12 +33,23 @@ constexpr qint64 InfoFrameBytes = 4096;
 
 } // namespace
 
-QString toolError(const char *tool, const platform::ToolResult &result)
+QString toolError(const QString &step, const QString &file, const platform::ToolResult &result)
 {
     if (!result.started)
-        return QStringLiteral("%1 could not be started").arg(QLatin1String(tool));
-    return QStringLiteral("%1 failed: %2")
-        .arg(QLatin1String(tool), QString::fromLocal8Bit(result.errorOutput).trimmed().right(400));
+        return QStringLiteral("%1 of %2 could not be started").arg(step, file);
+    return QStringLiteral("%1 of %2 failed: %3")
+        .arg(step, file, QString::fromLocal8Bit(result.errorOutput).trimmed().right(400));
+}
+
+bool encoderWrote(const platform::ToolResult &result)
+{
+    return result.succeeded() && toolFailureCause(QString::fromLocal8Bit(result.errorOutput)) == 0;
+}
+
+QString encoderError(platform::ToolStream &encoder, const QString &step, const QString &file)
+{
+    encoder.closeInput();
+    return toolError(step, file, encoder.finish(-1));
 }
 
 Format formatOf(bool music, int sourceRate, int sourceChannels)
@@ -139,16 +151,19 @@ bool write(const Source &source, bool music, const QString &output, const Denois
     const platform::ToolResult decoded = decoder.finish(-1);
     if (stop)
         return fail(QStringLiteral("stopped"));
+    // An encoder that could not write stops the decoder that feeds it: its end says why.
+    if (!handedOn)
+        return fail(encoderError(encoder, QStringLiteral("the encoder"), output));
     if (!decoded.succeeded())
-        return fail(toolError("the decoder", decoded));
-    if (!handedOn || !pump.finish() || !handedOn)
-        return fail(QStringLiteral("the encoder did not take the audio"));
+        return fail(toolError(QStringLiteral("the decoder"), source.path, decoded));
+    if (!pump.finish() || !handedOn)
+        return fail(encoderError(encoder, QStringLiteral("the encoder"), output));
     if (pump.framesIn() == 0)
-        return fail(QStringLiteral("no audio was decoded"));
+        return fail(QStringLiteral("no audio was decoded from %1").arg(source.path));
     encoder.closeInput();
     const platform::ToolResult encoded = encoder.finish(-1);
-    if (!encoded.succeeded())
-        return fail(toolError("the encoder", encoded));
+    if (!encoderWrote(encoded))
+        return fail(toolError(QStringLiteral("the encoder"), output, encoded));
     if (progress && !progress(1.0))
         return fail(QStringLiteral("stopped"));
     return true;
@@ -165,11 +180,11 @@ bool level(
     };
     QFile copy(input);
     if (!copy.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("the copy cannot be read"));
+        return fail(QStringLiteral("%1 cannot be read").arg(input));
     Format format;
     const QByteArray front = copy.read(InfoFrameBytes);
     if (!mp3frames::streamFormat(front, &format.rate, &format.channels))
-        return fail(QStringLiteral("the copy is not an MP3"));
+        return fail(QStringLiteral("%1 is not an MP3").arg(input));
     // The levelled audio is cut to the copy's length: the pass's return from its own rate gives
     // out a few samples more at the end.
     const qint64 samples = mp3frames::decodedSamples(front);
@@ -205,7 +220,7 @@ bool level(
     for (;;) {
         const qint64 got = copy.read(block.data(), LevelBlockBytes);
         if (got < 0)
-            return fail(QStringLiteral("the copy cannot be read"));
+            return fail(QStringLiteral("%1 cannot be read").arg(input));
         if (got == 0)
             break;
         if (!pass.write(block.constData(), got))
@@ -222,14 +237,15 @@ bool level(
     const platform::ToolResult levelled = pass.finish(-1);
     if (stop)
         return fail(QStringLiteral("stopped"));
-    if (!levelled.succeeded())
-        return fail(toolError("the levelling pass", levelled));
+    // An encoder that could not write stops the pass that feeds it: its end says why.
     if (!handedOn)
-        return fail(QStringLiteral("the encoder did not take the audio"));
+        return fail(encoderError(encoder, QStringLiteral("the levelled copy's encoder"), output));
+    if (!levelled.succeeded())
+        return fail(toolError(QStringLiteral("the levelling pass"), input, levelled));
     encoder.closeInput();
     const platform::ToolResult encoded = encoder.finish(-1);
-    if (!encoded.succeeded())
-        return fail(toolError("the encoder", encoded));
+    if (!encoderWrote(encoded))
+        return fail(toolError(QStringLiteral("the levelled copy's encoder"), output, encoded));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "jobs/FrameDenoisers.h"
 #include "jobs/ListeningCopy.h"
 #include "platform/ToolRun.h"
+#include "platform/ToolStream.h"
 
 #include <QByteArray>
 #include <QString>
@@ -27,8 +28,15 @@ QStringList decoderArguments(
 // and joined. With infoFrame, the stream begins with the frame that tells players its length.
 QStringList encoderArguments(const Format &format, const QString &output, bool infoFrame = true);
 
-// Why a tool failed, for a copy's error.
-QString toolError(const char *tool, const platform::ToolResult &result);
+// Why a tool failed, for a copy's error: the step, the file it read or wrote, and the tool's
+// last words, which name the cause when it is one the user can set right (toolFailureCause).
+QString toolError(const QString &step, const QString &file, const platform::ToolResult &result);
+// Whether an encoder wrote its whole output. ffmpeg ends well even when it could not write the
+// last of its output (its trailer, the file's close), which on a full disk may be all of a short
+// one: its last words then name the cause (toolFailureCause).
+bool encoderWrote(const platform::ToolResult &result);
+// Why the encoder of a step refused the audio it was handed: it has ended, and its end says why.
+QString encoderError(platform::ToolStream &encoder, const QString &step, const QString &file);
 
 // The denoiser of a mode behind one face: frames of a fixed size in place, and the delay of its
 // output in samples per channel.

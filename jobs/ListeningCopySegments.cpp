@@ -1,5 +1,6 @@
 #include "jobs/ListeningCopy.h"
 
+#include "jobs/JobFailureText.h"
 #include "jobs/ListeningCopyPump.h"
 #include "jobs/Mp3Frames.h"
 #include "media/AudioPeaks.h"
@@ -7,6 +8,8 @@
 #include "platform/ToolStream.h"
 
 #include <QFile>
+
+#include <cerrno>
 
 #include <atomic>
 #include <chrono>
@@ -242,20 +245,27 @@ void runPiece(const Source &source, bool music, const Format &format, const Piec
         return fail(QStringLiteral("ffmpeg could not be started"));
     decoder.closeInput();
     const platform::ToolResult decoded = decoder.finish(-1);
+    const QString encoderStep = QStringLiteral("segment %1's encoder").arg(index + 1);
+    // Its encoder could not write, and so stopped the decoder, or another segment failed and
+    // stopped them both: the first to fail says why.
+    if (!handedOn && !shared.stop)
+        return fail(encoderError(encoder, encoderStep, piece.part));
     if (shared.stop)
         return fail(QStringLiteral("stopped"));
-    if (!decoded.succeeded())
-        return fail(toolError("a segment's decoder", decoded));
-    if (!handedOn || !pump.finish() || !handedOn)
-        return fail(QStringLiteral("the encoder did not take the audio"));
+    if (!decoded.succeeded()) {
+        return fail(
+            toolError(QStringLiteral("segment %1's decoder").arg(index + 1), source.path, decoded));
+    }
+    if (!pump.finish() || !handedOn)
+        return fail(encoderError(encoder, encoderStep, piece.part));
     if (!last && at < encodeTo)
         return fail(QStringLiteral("the recording is shorter than its probed length"), true);
     if (last && at <= piece.encodeFrom)
         return fail(QStringLiteral("the recording is shorter than its probed length"), true);
     encoder.closeInput();
     const platform::ToolResult encoded = encoder.finish(-1);
-    if (!encoded.succeeded())
-        return fail(toolError("a segment's encoder", encoded));
+    if (!encoderWrote(encoded))
+        return fail(toolError(encoderStep, piece.part, encoded));
     if (last) {
         std::lock_guard<std::mutex> lock(shared.mutex);
         shared.samples = at;
@@ -276,7 +286,7 @@ public:
     {
         QFile part(piece.part);
         if (!part.open(QIODevice::ReadOnly))
-            return false;
+            return failed(QStringLiteral("%1 cannot be read").arg(piece.part));
         const QByteArray bytes = part.readAll();
         part.close();
         QFile::remove(piece.part);
@@ -288,11 +298,11 @@ public:
         while (at + mp3frames::HeaderBytes <= bytes.size()) {
             const int length = mp3frames::frameLength(bytes.constData() + at);
             if (length <= 0 || at + length > bytes.size())
-                return false;
+                return failed(QStringLiteral("%1 holds no whole frames").arg(piece.part));
             if (first && m_info.isEmpty()) {
                 // The encoder's Info frame, rewritten for the whole copy at the end.
                 m_info = bytes.mid(int(at), length);
-                if (m_output.write(m_info) != m_info.size())
+                if (!write(m_info.constData(), m_info.size()))
                     return false;
             } else {
                 if (frame >= piece.keepFrom && frame < keepEnd && keptFrom < 0)
@@ -304,26 +314,50 @@ public:
             at += length;
         }
         if (frame < keepEnd && piece.keepCount >= 0)
-            return false;
+            return failed(QStringLiteral("%1 holds too few frames").arg(piece.part));
         if (keptFrom < 0)
-            return m_info.size() > 0;
+            return m_info.size() > 0 || failed(QStringLiteral("%1 is empty").arg(piece.part));
         const char *kept = bytes.constData() + keptFrom;
         const qint64 size = at - keptFrom;
         m_crc = mp3frames::crc16(m_crc, kept, size);
         m_frames += qMin(frame, keepEnd) - piece.keepFrom;
         m_audioBytes += size;
-        return m_output.write(kept, size) == size;
+        return write(kept, size);
     }
 
     bool close(qint64 samples)
     {
         if (m_info.isEmpty()
             || !mp3frames::rewriteInfoFrame(m_info, m_frames, m_audioBytes, samples, m_crc))
-            return false;
-        return m_output.seek(0) && m_output.write(m_info) == m_info.size() && m_output.flush();
+            return failed(QStringLiteral("the length of %1 could not be told").arg(name()));
+        if (!m_output.flush() || !m_output.seek(0))
+            return writeFailed();
+        return write(m_info.constData(), m_info.size()) && (m_output.flush() || writeFailed());
     }
 
+    // Why the last append or close failed.
+    QString error() const { return m_error; }
+
 private:
+    QString name() const { return m_output.fileName(); }
+    bool failed(const QString &why)
+    {
+        m_error = why;
+        return false;
+    }
+    // Told in the words a tool would use, so the cause is read from it as from a tool's.
+    bool writeFailed()
+    {
+        const int number = errno;
+        return failed(
+            QStringLiteral("writing %1 failed: %2").arg(name(), systemErrorWords(number)));
+    }
+    bool write(const char *data, qint64 size)
+    {
+        return m_output.write(data, size) == size || writeFailed();
+    }
+
+    QString m_error;
     QFile &m_output;
     QByteArray m_info;
     quint16 m_crc = 0;
@@ -348,9 +382,12 @@ bool writeInSegments(const Source &source, bool music, const QString &output, in
         QFile::remove(output);
     };
     QFile file(output);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Unbuffered: a write that fails does so at once, with the system's reason still at hand.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        const int number = errno;
         if (error)
-            *error = QStringLiteral("the copy cannot be written");
+            *error
+                = QStringLiteral("%1 cannot be written: %2").arg(output, systemErrorWords(number));
         return false;
     }
     double work = 0;
@@ -436,9 +473,9 @@ bool writeInSegments(const Source &source, bool music, const QString &output, in
             return write(source, music, output, progress, error);
         if (error) {
             *error = !wanted    ? QStringLiteral("stopped")
-                : joinFailed    ? QStringLiteral("a segment's frames could not be joined")
+                : joinFailed    ? joiner.error()
                 : shared.failed ? shared.error
-                                : QStringLiteral("the copy's length could not be written");
+                                : joiner.error();
         }
         return false;
     }

@@ -1,5 +1,7 @@
 #include "jobs/LoudnorMmode.h"
 
+#include "jobs/JobFailureText.h"
+
 #include "jobs/HelperArguments.h"
 #include "jobs/WaveHeader.h"
 #include "platform/ToolLocator.h"
@@ -61,7 +63,8 @@ void LoudnorMmode::start()
     const QString input = m_inputPath;
     const QString output = m_outputPath;
     m_threads.emplace_back(QThread::create([this, input, output, stop] {
-        const bool ok = level(input, output, stop);
+        int cause = 0;
+        const bool ok = level(input, output, stop, &cause);
         if (*stop) {
             QFile::remove(output);
             return;
@@ -69,10 +72,11 @@ void LoudnorMmode::start()
         // Reported from the owner's thread; a pass stopped meanwhile reports nothing.
         QMetaObject::invokeMethod(
             this,
-            [this, input, ok, stop] {
+            [this, input, ok, stop, cause] {
                 if (*stop)
                     return;
                 m_working = false;
+                m_failureCause = ok ? 0 : cause;
                 emit finish(input, ok);
             },
             Qt::QueuedConnection);
@@ -96,7 +100,8 @@ bool LoudnorMmode::waitStopped(int ms)
     return true;
 }
 
-bool LoudnorMmode::level(const QString &inputPath, const QString &outputPath, const StopFlag &stop)
+bool LoudnorMmode::level(
+    const QString &inputPath, const QString &outputPath, const StopFlag &stop, int *cause)
 {
     QFile input(inputPath);
     if (!isPlainFile(inputPath) || !input.open(QIODevice::ReadOnly)) {
@@ -109,7 +114,7 @@ bool LoudnorMmode::level(const QString &inputPath, const QString &outputPath, co
     input.seek(0);
     const qint64 size = input.size();
 
-    platform::ToolStream tool(platform::ProcessPriority::BelowNormal);
+    platform::ToolStream tool(m_priority);
     tool.setStopCheck([stop] { return bool(*stop); });
     int reported = -1;
     // In steps of a thousandth at the finest.
@@ -146,11 +151,15 @@ bool LoudnorMmode::level(const QString &inputPath, const QString &outputPath, co
     }
     tool.closeInput();
     const platform::ToolResult result = tool.finish(EndLimitMs);
-    const bool ok = fedAll && result.succeeded();
+    const QString said = QString::fromUtf8(result.errorOutput.right(400));
+    // ffmpeg ends well even when it could not write the last of its output: its last words
+    // then name the cause.
+    *cause = toolFailureCause(said);
+    const bool ok = fedAll && result.succeeded() && *cause == 0;
     if (!ok) {
         if (!*stop)
-            qWarning().noquote() << "levelling of" << inputPath
-                                 << "failed:" << QString::fromUtf8(result.errorOutput.right(400));
+            qWarning().noquote() << "levelling of" << inputPath << "into" << outputPath
+                                 << "failed:" << said;
         QFile::remove(outputPath);
     }
     return ok;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jobs/ActiveWork.h"
+#include "platform/ChildProcess.h"
 
 #include <QObject>
 #include <QString>
@@ -34,6 +35,12 @@ public:
     void stopWork() override;
     bool waitStopped(int ms) override;
 
+    // Why the last pass that failed did, when it is a cause the user can set right
+    // (toolFailureCause); 0 when not known.
+    int failureCause() const { return m_failureCause; }
+    // The pass's priority; below normal unless set.
+    void setPriority(platform::ProcessPriority priority) { m_priority = priority; }
+
 signals:
     // inFile is the run's input path.
     void finish(QString inFile, bool sucess);
@@ -44,9 +51,13 @@ private:
     using StopFlag = std::shared_ptr<std::atomic_bool>;
 
     // On a run's worker thread: true when the output was written whole.
-    bool level(const QString &inputPath, const QString &outputPath, const StopFlag &stop);
+    // cause is set to why it failed (toolFailureCause).
+    bool level(
+        const QString &inputPath, const QString &outputPath, const StopFlag &stop, int *cause);
 
     QString m_inputPath;
+    int m_failureCause = 0;
+    platform::ProcessPriority m_priority = platform::ProcessPriority::BelowNormal;
     QString m_outputPath;
     // Every run's thread until it has ended: a stopped run may still be ending its ffmpeg
     // while the next one starts.

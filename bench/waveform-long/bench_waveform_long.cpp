@@ -243,7 +243,9 @@ Opening open(AVEnhancerListItemWidget &row, const QString &shot, qint64 limitMs)
                 if (!(spinner && spinner->isVisible() && !spinner->text().isEmpty())
                     && !pageShows.isEmpty())
                     seen(pageShows, at);
-                if (!ready && state.value("ready").toBool() && url.contains(".listen")) {
+                // The enhanced result: a listening copy, or a shorter recording's full preview.
+                if (!ready && state.value("ready").toBool()
+                    && (url.contains(".listen") || url.contains(".pcm"))) {
                     ready = true;
                     result.drawnMs = at;
                     result.stillMs = qMax(result.stillMs, at - changed);

@@ -2048,6 +2048,14 @@ Möchten Sie wirklich beenden?</translation>
         <source>The audio could not be read: %1</source>
         <translation>Das Audio konnte nicht gelesen werden: %1</translation>
     </message>
+    <message>
+        <source>The volume could not be levelled: %1</source>
+        <translation>Die Lautstärke konnte nicht angeglichen werden: %1</translation>
+    </message>
+    <message>
+        <source>The audio could not be enhanced: %1</source>
+        <translation>Das Audio konnte nicht verbessert werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>JobFailureText</name>

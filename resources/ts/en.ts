@@ -2016,6 +2016,14 @@ Are you sure you want to exit?</source>
         <source>The audio could not be read: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The volume could not be levelled: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The audio could not be enhanced: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>JobFailureText</name>

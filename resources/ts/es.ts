@@ -2048,6 +2048,14 @@ Are you sure you want to exit?</source>
         <source>The audio could not be read: %1</source>
         <translation>No se pudo leer el audio: %1</translation>
     </message>
+    <message>
+        <source>The volume could not be levelled: %1</source>
+        <translation>No se pudo nivelar el volumen: %1</translation>
+    </message>
+    <message>
+        <source>The audio could not be enhanced: %1</source>
+        <translation>No se pudo mejorar el audio: %1</translation>
+    </message>
 </context>
 <context>
     <name>JobFailureText</name>

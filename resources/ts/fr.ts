@@ -2048,6 +2048,14 @@ Voulez-vous vraiment quitter ?</translation>
         <source>The audio could not be read: %1</source>
         <translation>Impossible de lire l’audio : %1</translation>
     </message>
+    <message>
+        <source>The volume could not be levelled: %1</source>
+        <translation>Le volume n’a pas pu être égalisé : %1</translation>
+    </message>
+    <message>
+        <source>The audio could not be enhanced: %1</source>
+        <translation>L’audio n’a pas pu être amélioré : %1</translation>
+    </message>
 </context>
 <context>
     <name>JobFailureText</name>

@@ -2048,6 +2048,14 @@ Uscire davvero?</translation>
         <source>The audio could not be read: %1</source>
         <translation>Impossibile leggere l’audio: %1</translation>
     </message>
+    <message>
+        <source>The volume could not be levelled: %1</source>
+        <translation>Impossibile livellare il volume: %1</translation>
+    </message>
+    <message>
+        <source>The audio could not be enhanced: %1</source>
+        <translation>Impossibile migliorare l’audio: %1</translation>
+    </message>
 </context>
 <context>
     <name>JobFailureText</name>

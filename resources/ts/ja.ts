@@ -2048,6 +2048,14 @@ Are you sure you want to exit?</source>
         <source>The audio could not be read: %1</source>
         <translation>音声を読み取れませんでした: %1</translation>
     </message>
+    <message>
+        <source>The volume could not be levelled: %1</source>
+        <translation>音量を調整できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The audio could not be enhanced: %1</source>
+        <translation>音声を補正できませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>JobFailureText</name>

@@ -2048,6 +2048,14 @@ Are you sure you want to exit?</source>
         <source>The audio could not be read: %1</source>
         <translation>오디오를 읽을 수 없습니다: %1</translation>
     </message>
+    <message>
+        <source>The volume could not be levelled: %1</source>
+        <translation>볼륨을 조절할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>The audio could not be enhanced: %1</source>
+        <translation>오디오를 향상할 수 없습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>JobFailureText</name>

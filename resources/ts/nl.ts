@@ -2048,6 +2048,14 @@ Weet u zeker dat u wilt afsluiten?</translation>
         <source>The audio could not be read: %1</source>
         <translation>De audio kon niet worden gelezen: %1</translation>
     </message>
+    <message>
+        <source>The volume could not be levelled: %1</source>
+        <translation>Het volume kon niet worden genivelleerd: %1</translation>
+    </message>
+    <message>
+        <source>The audio could not be enhanced: %1</source>
+        <translation>De audio kon niet worden verbeterd: %1</translation>
+    </message>
 </context>
 <context>
     <name>JobFailureText</name>

@@ -2048,6 +2048,14 @@ Czy na pewno chcesz wyjść?</translation>
         <source>The audio could not be read: %1</source>
         <translation>Nie udało się odczytać dźwięku: %1</translation>
     </message>
+    <message>
+        <source>The volume could not be levelled: %1</source>
+        <translation>Nie udało się wyrównać głośności: %1</translation>
+    </message>
+    <message>
+        <source>The audio could not be enhanced: %1</source>
+        <translation>Nie udało się poprawić dźwięku: %1</translation>
+    </message>
 </context>
 <context>
     <name>JobFailureText</name>

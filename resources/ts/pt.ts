@@ -2048,6 +2048,14 @@ Tem certeza de que deseja sair?</translation>
         <source>The audio could not be read: %1</source>
         <translation>Não foi possível ler o áudio: %1</translation>
     </message>
+    <message>
+        <source>The volume could not be levelled: %1</source>
+        <translation>Não foi possível nivelar o volume: %1</translation>
+    </message>
+    <message>
+        <source>The audio could not be enhanced: %1</source>
+        <translation>Não foi possível melhorar o áudio: %1</translation>
+    </message>
 </context>
 <context>
     <name>JobFailureText</name>

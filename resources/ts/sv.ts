@@ -2048,6 +2048,14 @@ Vill du verkligen avsluta?</translation>
         <source>The audio could not be read: %1</source>
         <translation>Ljudet kunde inte läsas: %1</translation>
     </message>
+    <message>
+        <source>The volume could not be levelled: %1</source>
+        <translation>Volymen kunde inte jämnas ut: %1</translation>
+    </message>
+    <message>
+        <source>The audio could not be enhanced: %1</source>
+        <translation>Ljudet kunde inte förbättras: %1</translation>
+    </message>
 </context>
 <context>
     <name>JobFailureText</name>

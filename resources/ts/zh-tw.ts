@@ -2048,6 +2048,14 @@ Are you sure you want to exit?</source>
         <source>The audio could not be read: %1</source>
         <translation>無法讀取音訊：%1</translation>
     </message>
+    <message>
+        <source>The volume could not be levelled: %1</source>
+        <translation>無法調整音量：%1</translation>
+    </message>
+    <message>
+        <source>The audio could not be enhanced: %1</source>
+        <translation>無法增強音訊：%1</translation>
+    </message>
 </context>
 <context>
     <name>JobFailureText</name>

@@ -1,5 +1,6 @@
 #include "jobs/ListeningCopy.h"
 
+#include "jobs/JobFailureText.h"
 #include "jobs/PcmDenoise.h"
 #include "media/AudioPeaks.h"
 #include "tests/support/MediaFactory.h"
@@ -12,6 +13,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 using testsupport::MediaFactory;
@@ -292,6 +294,53 @@ private slots:
             nullptr, segmentsOfASecond(1)));
         QCOMPARE(sawParts, partsWritten);
         const QStringList left = QDir(m_dir.path()).entryList({ name + "*" });
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
+    }
+
+    // A file the copy writes on a full disk (a link to the device that is always full): the
+    // copy fails with the step and the file that failed, and the system's reason as the export
+    // reads it from its tools; nothing of it is left.
+    void fullDiskNamesTheStepAndTheFile_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("full");
+        QTest::newRow("one stream") << "the encoder"
+                                    << "one.mp3";
+        QTest::newRow("a segment's encoder") << "segment 2's encoder"
+                                             << "segments.mp3.1.part";
+        QTest::newRow("the joined segments") << "writing"
+                                             << "joined.mp3";
+        QTest::newRow("the levelled copy") << "the levelled copy's encoder"
+                                           << "levelled.mp3";
+    }
+    void fullDiskNamesTheStepAndTheFile()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, full);
+        if (!QFileInfo(QStringLiteral("/dev/full")).isWritable())
+            QSKIP("this system has no device that is always full");
+        QTemporaryDir dir;
+        const QString fullPath = dir.filePath(full);
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), fullPath));
+        QString error;
+        bool ok = true;
+        if (full == "one.mp3") {
+            ok = ListeningCopy::write(m_info, false, fullPath, {}, &error);
+        } else if (full == "levelled.mp3") {
+            const QString copy = dir.filePath("copy.mp3");
+            QVERIFY(ListeningCopy::write(m_info, false, copy));
+            ok = ListeningCopy::level(copy, fullPath, {}, &error);
+            QVERIFY(QFile::remove(copy));
+        } else {
+            ok = ListeningCopy::writeInSegments(m_info, false,
+                dir.filePath(full.left(full.indexOf(".mp3") + 4)), 2, {}, &error,
+                segmentsOfASecond(1));
+        }
+        QVERIFY(!ok);
+        QVERIFY2(error.startsWith(step + " ") && error.contains(fullPath), qPrintable(error));
+        QCOMPARE(toolFailureCause(error), ENOSPC);
+        const QStringList left
+            = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
     }
 

@@ -155,6 +155,10 @@ void AudioEnhancementRun::start()
         thread = voice;
     }
     source->setParent(thread);
+    // A preview is waited for, as a listening copy is: its work runs at the window's priority.
+    // An export's leaves the window and the other work their share.
+    if (m_previewOnly)
+        thread->setPriority(platform::ProcessPriority::Normal);
     // The denoised samples are only a step towards the WAV; whatever became of the run, they
     // are not needed once the thread has ended.
     connect(thread, &QThread::finished, thread,
@@ -253,10 +257,8 @@ void AudioEnhancementRun::startListeningCopy()
             if (!ok) {
                 qWarning().noquote() << "listening copy of" << m_sourcePath << "failed:" << why;
                 // A copy that is there failed in its levelling.
-                if (hasAudio(enhancedPath()))
-                    finish(false, tr("The volume could not be levelled."));
-                else
-                    finish(false, tr("The audio could not be enhanced."));
+                m_loudnessRan = hasAudio(enhancedPath());
+                failBecause(toolFailureCause(why));
                 return;
             }
             if (m_autoVolume)
@@ -285,7 +287,7 @@ void AudioEnhancementRun::startListeningLevel()
         [this](bool ok, const QString &why) {
             if (!ok)
                 qWarning().noquote() << "levelling of" << enhancedPath() << "failed:" << why;
-            onLoudnessFinished(ok);
+            onLoudnessFinished(ok, toolFailureCause(why));
         });
 }
 
@@ -352,8 +354,11 @@ void AudioEnhancementRun::startLoudness()
     }
     if (!m_loudness) {
         m_loudness = new LoudnorMmode(this);
-        connect(m_loudness, &LoudnorMmode::finish, this,
-            [this](const QString &, bool ok) { onLoudnessFinished(ok); });
+        if (m_previewOnly)
+            m_loudness->setPriority(platform::ProcessPriority::Normal);
+        connect(m_loudness, &LoudnorMmode::finish, this, [this](const QString &, bool ok) {
+            onLoudnessFinished(ok, m_loudness->failureCause());
+        });
         connect(m_loudness, &LoudnorMmode::sProgress, this, [this](double percent) {
             emit sProgress(EnhancementProgress::Levelling, percent / 100);
         });
@@ -394,14 +399,30 @@ void AudioEnhancementRun::onRunState(int state)
     finish(true);
 }
 
-void AudioEnhancementRun::onLoudnessFinished(bool ok)
+void AudioEnhancementRun::onLoudnessFinished(bool ok, int cause)
 {
     if (ok && hasAudio(loudnessPath())) {
         finish(true);
         return;
     }
     QFile::remove(loudnessPath());
-    finish(false, tr("The volume could not be levelled."));
+    failBecause(cause);
+}
+
+void AudioEnhancementRun::failBecause(int cause)
+{
+    const QString step = m_loudnessRan ? tr("The volume could not be levelled.")
+                                       : tr("The audio could not be enhanced.");
+    if (cause <= 0) {
+        finish(false, step, cause);
+        return;
+    }
+    // The same words an export's row shows for the cause, in the user's language.
+    const QString why = failureCauseText(cause);
+    finish(false,
+        m_loudnessRan ? tr("The volume could not be levelled: %1").arg(why)
+                      : tr("The audio could not be enhanced: %1").arg(why),
+        cause);
 }
 
 void AudioEnhancementRun::finish(bool ok, const QString &reason, int cause)
@@ -411,8 +432,14 @@ void AudioEnhancementRun::finish(bool ok, const QString &reason, int cause)
     m_finished = true;
     m_failureReason = reason;
     m_failureCause = cause;
-    if (!ok)
-        qWarning().noquote() << "enhancement of" << m_sourcePath << "failed:" << reason;
+    if (!ok) {
+        if (m_loudnessRan)
+            qWarning().noquote() << "levelling of" << enhancedPath() << "into" << loudnessPath()
+                                 << "failed:" << reason;
+        else
+            qWarning().noquote() << "enhancement of" << m_sourcePath << "into" << enhancedPath()
+                                 << "failed:" << reason;
+    }
     emit sFinished(ok);
 }
 
@@ -425,8 +452,13 @@ QString AudioEnhancementRun::extractionError() const
         return tr("The enhancement was stopped.");
     if (driver->jobState() != AbstractJob::Failed)
         return tr("The audio could not be enhanced.");
+    const AbstractJob *job = JobManager::instance()->job(driver->jobId());
+    // The extraction could not write its samples: nothing is wrong with the source.
+    const int cause = jobFailureCause(job);
+    if (cause > 0)
+        return tr("The audio could not be enhanced: %1").arg(failureCauseText(cause));
     // ffmpeg's own last words name the problem ("Invalid data found when processing input").
-    const QString detail = jobFailureText(JobManager::instance()->job(driver->jobId()));
+    const QString detail = jobFailureText(job);
     return detail.isEmpty() ? tr("The audio could not be read from %1.").arg(m_sourcePath)
                             : tr("The audio could not be read: %1").arg(detail);
 }

@@ -108,8 +108,11 @@ signals:
 
 private:
     void onRunState(int state);
-    void onLoudnessFinished(bool ok);
+    void onLoudnessFinished(bool ok, int cause = 0);
     void finish(bool ok, const QString &reason = QString(), int cause = 0);
+    // Fails the step the run is in (the levelling once it ran, else the enhancement), naming
+    // the cause (jobFailureCause) when the user can set it right.
+    void failBecause(int cause);
     QString extractionError() const;
     // Why the source could not be extracted, when the user can set it right (jobFailureCause).
     int extractionCause() const;
