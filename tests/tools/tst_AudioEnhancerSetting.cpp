@@ -82,6 +82,9 @@ private:
     QTemporaryDir m_dir;
     QString m_source;
     MediaInfo m_sourceInfo;
+    // The first 3 seconds of the source: long enough for a copy made of second-long segments.
+    QString m_shortTalk;
+    MediaInfo m_shortTalkInfo;
     std::unique_ptr<AVEnhancerListWidgetItem> m_item;
     std::unique_ptr<AudioEnhancerSetting> m_dialog;
 
@@ -243,12 +246,12 @@ private:
             == 0;
     }
 
-    // A fresh copy of the source under another name, for a test that changes it.
+    // A fresh copy of the short talk under another name, for a test that changes it.
     QString sourceCopy(const QString &name) const
     {
         const QString path = m_dir.filePath(name);
         QFile::remove(path);
-        return QFile::copy(m_source, path) ? path : QString();
+        return QFile::copy(m_shortTalk, path) ? path : QString();
     }
 
     void waitForThreads()
@@ -280,6 +283,11 @@ private slots:
         FFProbe probe;
         QVERIFY(probe.probe(m_source, 10000));
         m_sourceInfo = probe.getMediaInfo();
+        m_shortTalk = m_dir.filePath("Short Talk.wav");
+        QVERIFY(MediaFactory::runFfmpeg(
+            { "-i", m_source, "-t", "3", "-c:a", "pcm_s16le", m_shortTalk }));
+        QVERIFY(probe.probe(m_shortTalk, 10000));
+        m_shortTalkInfo = probe.getMediaInfo();
     }
 
     void cleanup()
@@ -290,6 +298,7 @@ private slots:
         }
         m_item.reset();
         KeptListeningCopies::forget(m_source);
+        KeptListeningCopies::forget(m_shortTalk);
         ActiveWork::stopAll();
     }
 
@@ -765,10 +774,10 @@ private slots:
         const QString other = m_dir.filePath("talk backwards.wav");
         if (!QFileInfo::exists(other))
             QVERIFY(MediaFactory::runFfmpeg(
-                { "-i", m_source, "-af", "areverse", "-c:a", "pcm_s16le", other }));
+                { "-i", m_shortTalk, "-af", "areverse", "-c:a", "pcm_s16le", other }));
         QCOMPARE(QFileInfo(other).size(), QFileInfo(source).size());
 
-        open(source, m_sourceInfo);
+        open(source, m_shortTalkInfo);
         m_dialog->loadSettings(true);
         const QString work = m_dialog->workPath(1);
         if (whileMade)
@@ -779,7 +788,7 @@ private slots:
         if (!whileMade)
             QVERIFY(replaceKeepingTime(source, other, moveOver));
 
-        openShown(source, m_sourceInfo);
+        openShown(source, m_shortTalkInfo);
         QVERIFY(m_dialog->workPath(1) != work);
         QTRY_VERIFY_WITH_TIMEOUT(showsItsChoice(), RunTimeoutMs);
         QVERIFY(!QFileInfo::exists(AudioEnhancementRun::enhancedPathOf(work)));
@@ -794,11 +803,11 @@ private slots:
         QVERIFY(!source.isEmpty());
         const auto forget = qScopeGuard([source] { KeptListeningCopies::forget(source); });
         const QString shorter = m_dir.filePath("shorter talk.wav");
-        QVERIFY(
-            MediaFactory::runFfmpeg({ "-i", m_source, "-t", "3", "-c:a", "pcm_s16le", shorter }));
+        QVERIFY(MediaFactory::runFfmpeg(
+            { "-i", m_shortTalk, "-t", "2", "-c:a", "pcm_s16le", shorter }));
         auto item = std::make_unique<AVEnhancerListWidgetItem>(Database::Enhancer);
         item->setFilePath(source);
-        item->setMediaInfo(m_sourceInfo);
+        item->setMediaInfo(m_shortTalkInfo);
         AVEnhancerListItemWidget row(nullptr);
         row.setListWidgetItem(item.get());
         // The length the dialog shows once its page has the enhanced copy.
@@ -817,11 +826,11 @@ private slots:
         };
         QString length;
         showLength(&length);
-        QCOMPARE(length, formatHms(qint64(m_sourceInfo.format.duration)));
+        QCOMPARE(length, formatHms(qint64(m_shortTalkInfo.format.duration)));
         QVERIFY(replaceKeepingTime(source, shorter, true));
         showLength(&length);
-        QCOMPARE(length, QString("00:00:03"));
-        QCOMPARE(item->duration(), qint64(3));
+        QCOMPARE(length, QString("00:00:02"));
+        QCOMPARE(item->duration(), qint64(2));
     }
 
     // Opened again with Auto Volume, a long recording's dialog shows its kept levelled copy at
@@ -841,12 +850,12 @@ private slots:
         QFETCH(QString, switches);
         Config::instance()->setEnhancerSetting(false, true);
         const auto restore = copyInSecondLongSegments();
-        openShown(m_source, m_sourceInfo);
+        openShown(m_shortTalk, m_shortTalkInfo);
         QTRY_VERIFY_WITH_TIMEOUT(showsItsChoice(), RunTimeoutMs);
         const QString work = m_dialog->workPath(1);
         m_dialog.reset();
 
-        openShown(m_source, m_sourceInfo);
+        openShown(m_shortTalk, m_shortTalkInfo);
         QCOMPARE(m_dialog->workPath(1), work);
         QTRY_VERIFY_WITH_TIMEOUT(showsItsChoice(), 30000);
         for (const QChar &change : switches) {
@@ -868,7 +877,7 @@ private slots:
     {
         Config::instance()->setEnhancerSetting(false, false);
         const auto restore = copyInSecondLongSegments();
-        openShown(m_source, m_sourceInfo);
+        openShown(m_shortTalk, m_shortTalkInfo);
         QTRY_VERIFY_WITH_TIMEOUT(showsItsChoice(), RunTimeoutMs);
         child<QAbstractButton>("music_btn")->click();
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -878,7 +887,7 @@ private slots:
         m_dialog.reset();
 
         // In voice, the saved choice.
-        openShown(m_source, m_sourceInfo);
+        openShown(m_shortTalk, m_shortTalkInfo);
         QCOMPARE(m_dialog->workPath(1), voice);
         QTRY_VERIFY_WITH_TIMEOUT(showsItsChoice(), 30000);
         child<QAbstractButton>("music_btn")->click();
