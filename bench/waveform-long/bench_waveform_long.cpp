@@ -32,6 +32,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -51,6 +52,8 @@
 #include <memory>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -138,7 +141,8 @@ QString load()
 }
 
 // Speech looped under pink noise, or a tone when no speech synthesiser is there.
-bool makeRecording(const QString &path, double minutes, int channels, const QString &work)
+bool makeRecording(
+    const QString &path, double minutes, int channels, const QString &work, bool tone = false)
 {
     const QString seconds = QString::number(minutes * 60);
     const QString speech = work + "/speech.wav";
@@ -147,7 +151,7 @@ bool makeRecording(const QString &path, double minutes, int channels, const QStr
         { "-w", speech,
             "A long recording is made to measure how quickly the enhancement dialog shows its "
             "waveform. The talk goes on about the weather, the garden and the trains." });
-    const bool spoken = speak.waitForFinished(30000) && speak.exitCode() == 0;
+    const bool spoken = !tone && speak.waitForFinished(30000) && speak.exitCode() == 0;
     QStringList voice = spoken
         ? QStringList { "-stream_loop", "-1", "-i", speech }
         : QStringList { "-f", "lavfi", "-i", "sine=frequency=220:sample_rate=48000" };
@@ -169,6 +173,8 @@ struct Opening
     qint64 stillMs = 0;
     QString copy;
     double rendererMb = 0;
+    // The length beside the play position once drawn.
+    QString shownLength;
 };
 
 // Clicks the row's play button and waits until the page has drawn the enhanced preview.
@@ -275,6 +281,8 @@ Opening open(AVEnhancerListItemWidget &row, const QString &shot, qint64 limitMs)
             .save(shot + "/waveform-long-drawn.png");
     }
     result.rendererMb = rendererRssMb();
+    if (auto *time = dialog ? dialog->findChild<QLabel *>("lab_time") : nullptr)
+        result.shownLength = time->text().section('/', 1);
     QTimer::singleShot(0, [&] {
         if (dialog)
             dialog->findChild<QPushButton *>("cancel_btn")->click();
@@ -373,6 +381,33 @@ int main(int argc, char **argv)
             std::printf("  bare levelling pass over the copy: %.1f s\n", levelMs / 1000.0);
         }
         std::fflush(stdout);
+        // BENCH_REPLACE=M: a tone of M minutes then takes the recording's name, moved over it
+        // with the recording's modification time, and the row's click is measured once more.
+        const double replaced = qEnvironmentVariable("BENCH_REPLACE").toDouble();
+        if (replaced > 0) {
+            const QString next = media.filePath("replacement.wav");
+            struct stat before = {};
+            const bool known = ::stat(QFile::encodeName(recording).constData(), &before) == 0;
+            const timespec kept[2] = { before.st_atim, before.st_mtim };
+            const QString shot = shots.isEmpty() ? QString() : shots + "/replaced";
+            if (!shot.isEmpty())
+                QDir().mkpath(shot);
+            if (!known || !makeRecording(next, replaced, channels, media.path(), true)
+                || ::utimensat(AT_FDCWD, QFile::encodeName(next).constData(), kept, 0) != 0
+                || std::rename(QFile::encodeName(next).constData(),
+                       QFile::encodeName(recording).constData())
+                    != 0) {
+                std::fprintf(stderr, "could not replace the recording\n");
+                return 1;
+            }
+            const Opening after = open(row, shot, qint64(qMax(600.0, replaced * 30)) * 1000);
+            std::printf("  replaced by a %.0f-minute tone, moved over with the old time: click to "
+                        "waveform drawn %.1f s; length shown %s (before %s); copy %s the one "
+                        "kept\n",
+                replaced, after.drawnMs / 1000.0, qPrintable(after.shownLength),
+                qPrintable(again.shownLength), after.copy == again.copy ? "IS" : "is not");
+            std::fflush(stdout);
+        }
         QFile::remove(recording);
     }
     return 0;

@@ -47,8 +47,11 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 using testsupport::evaluateScript;
 using testsupport::FakeTools;
@@ -79,6 +82,9 @@ private:
     QTemporaryDir m_dir;
     QString m_source;
     MediaInfo m_sourceInfo;
+    // The first 3 seconds of the source: long enough for a copy made of second-long segments.
+    QString m_shortTalk;
+    MediaInfo m_shortTalkInfo;
     std::unique_ptr<AVEnhancerListWidgetItem> m_item;
     std::unique_ptr<AudioEnhancerSetting> m_dialog;
 
@@ -196,6 +202,58 @@ private:
         return accentPixels(image, image.height() - 8) > 300;
     }
 
+    // A dialog of the source as the row opens it: settings reloaded, then shown.
+    void openShown(const QString &source, const MediaInfo &info)
+    {
+        open(source, info);
+        m_dialog->loadSettings(true);
+        m_dialog->show();
+    }
+
+    // Whether the dialog is unlocked with the page ready with the file that serves its mode and
+    // Auto Volume now.
+    bool showsItsChoice() const
+    {
+        const QString work
+            = m_dialog->workPath(child<QAbstractButton>("music_btn")->isChecked() ? 0 : 1);
+        const QString file = child<QCheckBox>("loudnorChecked")->isChecked()
+            ? AudioEnhancementRun::loudnessPathOf(work)
+            : AudioEnhancementRun::enhancedPathOf(work);
+        return !work.isEmpty() && unlocked()
+            && readyWith([&](const QString &f) { return f == file; });
+    }
+
+    // Puts the bytes of other under path and then path's modification time back, as `touch -r`
+    // does: written over the file in place, or moved over it from beside it.
+    static bool replaceKeepingTime(const QString &path, const QString &other, bool moveOver)
+    {
+        struct stat before;
+        if (::stat(QFile::encodeName(path).constData(), &before) != 0)
+            return false;
+        QFile in(other);
+        const QString target = moveOver ? path + ".next" : path;
+        QFile out(target);
+        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)
+            || out.write(in.readAll()) != in.size() || !out.flush())
+            return false;
+        out.close();
+        const timespec times[2] = { before.st_atim, before.st_mtim };
+        if (::utimensat(AT_FDCWD, QFile::encodeName(target).constData(), times, 0) != 0)
+            return false;
+        return !moveOver
+            || std::rename(
+                   QFile::encodeName(target).constData(), QFile::encodeName(path).constData())
+            == 0;
+    }
+
+    // A fresh copy of the short talk under another name, for a test that changes it.
+    QString sourceCopy(const QString &name) const
+    {
+        const QString path = m_dir.filePath(name);
+        QFile::remove(path);
+        return QFile::copy(m_shortTalk, path) ? path : QString();
+    }
+
     void waitForThreads()
     {
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -225,6 +283,11 @@ private slots:
         FFProbe probe;
         QVERIFY(probe.probe(m_source, 10000));
         m_sourceInfo = probe.getMediaInfo();
+        m_shortTalk = m_dir.filePath("Short Talk.wav");
+        QVERIFY(MediaFactory::runFfmpeg(
+            { "-i", m_source, "-t", "3", "-c:a", "pcm_s16le", m_shortTalk }));
+        QVERIFY(probe.probe(m_shortTalk, 10000));
+        m_shortTalkInfo = probe.getMediaInfo();
     }
 
     void cleanup()
@@ -235,6 +298,7 @@ private slots:
         }
         m_item.reset();
         KeptListeningCopies::forget(m_source);
+        KeptListeningCopies::forget(m_shortTalk);
         ActiveWork::stopAll();
     }
 
@@ -672,8 +736,9 @@ private slots:
             unlocked() && readyWith([&](const QString &f) { return f == work + "_loudnor.mp3"; }),
             RunTimeoutMs);
         m_dialog.reset();
+        // Each serves its own Auto Volume.
         QVERIFY(QFileInfo::exists(work + "_loudnor.mp3"));
-        QVERIFY(!QFileInfo::exists(copy));
+        QVERIFY(QFileInfo::exists(copy));
 
         auto item = std::make_unique<AVEnhancerListWidgetItem>(Database::Enhancer);
         item->setFilePath(m_source);
@@ -682,6 +747,152 @@ private slots:
         row.setListWidgetItem(item.get());
         item.reset();
         QVERIFY(!QFileInfo::exists(work + "_loudnor.mp3"));
+        QVERIFY(!QFileInfo::exists(copy));
+    }
+
+    // A kept copy serves only the very file it was made from: a file of the same size put under
+    // the name with the old modification time, whether written over it or moved over it, and a
+    // file written again while its copy was made, are each made a copy of their own.
+    void aCopyServesOnlyTheFileItWasMadeFrom_data()
+    {
+        QTest::addColumn<bool>("moveOver");
+        QTest::addColumn<bool>("whileMade");
+        QTest::newRow("written over, its time put back") << false << false;
+        QTest::newRow("moved over, its time put back") << true << false;
+        QTest::newRow("written over while its copy is made") << false << true;
+    }
+    void aCopyServesOnlyTheFileItWasMadeFrom()
+    {
+        QFETCH(bool, moveOver);
+        QFETCH(bool, whileMade);
+        Config::instance()->setEnhancerSetting(false, false);
+        const auto restore = copyInSecondLongSegments();
+        const QString source = sourceCopy("Replaced Talk.wav");
+        QVERIFY(!source.isEmpty());
+        const auto forget = qScopeGuard([source] { KeptListeningCopies::forget(source); });
+        // The same speech backwards: another recording of the same byte size.
+        const QString other = m_dir.filePath("talk backwards.wav");
+        if (!QFileInfo::exists(other))
+            QVERIFY(MediaFactory::runFfmpeg(
+                { "-i", m_shortTalk, "-af", "areverse", "-c:a", "pcm_s16le", other }));
+        QCOMPARE(QFileInfo(other).size(), QFileInfo(source).size());
+
+        open(source, m_shortTalkInfo);
+        m_dialog->loadSettings(true);
+        const QString work = m_dialog->workPath(1);
+        if (whileMade)
+            QVERIFY(replaceKeepingTime(source, other, moveOver));
+        m_dialog->show();
+        QTRY_VERIFY_WITH_TIMEOUT(showsItsChoice(), RunTimeoutMs);
+        m_dialog.reset();
+        if (!whileMade)
+            QVERIFY(replaceKeepingTime(source, other, moveOver));
+
+        openShown(source, m_shortTalkInfo);
+        QVERIFY(m_dialog->workPath(1) != work);
+        QTRY_VERIFY_WITH_TIMEOUT(showsItsChoice(), RunTimeoutMs);
+        QVERIFY(!QFileInfo::exists(AudioEnhancementRun::enhancedPathOf(work)));
+    }
+
+    // Replaced by a shorter recording, the file's row and its dialog show the new length.
+    void aReplacedRecordingShowsItsLength()
+    {
+        Config::instance()->setEnhancerSetting(false, false);
+        const auto restore = copyInSecondLongSegments();
+        const QString source = sourceCopy("Shortened Talk.wav");
+        QVERIFY(!source.isEmpty());
+        const auto forget = qScopeGuard([source] { KeptListeningCopies::forget(source); });
+        const QString shorter = m_dir.filePath("shorter talk.wav");
+        QVERIFY(MediaFactory::runFfmpeg(
+            { "-i", m_shortTalk, "-t", "2", "-c:a", "pcm_s16le", shorter }));
+        auto item = std::make_unique<AVEnhancerListWidgetItem>(Database::Enhancer);
+        item->setFilePath(source);
+        item->setMediaInfo(m_shortTalkInfo);
+        AVEnhancerListItemWidget row(nullptr);
+        row.setListWidgetItem(item.get());
+        // The length the dialog shows once its page has the enhanced copy.
+        const auto showLength = [&row](QString *length) {
+            row.onBtnPlayVideoClicked();
+            QPointer<AudioEnhancerSettingBase> dialog;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (dialog = row.openEnhancerSetting()) && dialog->isVisible(), 30000);
+            auto *setting = qobject_cast<AudioEnhancerSetting *>(dialog.data());
+            QTRY_VERIFY_WITH_TIMEOUT(
+                setting->duration() > 0 && setting->findChild<QPushButton *>("ok_btn")->isEnabled(),
+                RunTimeoutMs);
+            *length = setting->findChild<QLabel *>("lab_time")->text().section('/', 1);
+            setting->findChild<QPushButton *>("cancel_btn")->click();
+            QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), RunTimeoutMs);
+        };
+        QString length;
+        showLength(&length);
+        QCOMPARE(length, formatHms(qint64(m_shortTalkInfo.format.duration)));
+        QVERIFY(replaceKeepingTime(source, shorter, true));
+        showLength(&length);
+        QCOMPARE(length, QString("00:00:02"));
+        QCOMPARE(item->duration(), qint64(2));
+    }
+
+    // Opened again with Auto Volume, a long recording's dialog shows its kept levelled copy at
+    // once, and then, whatever order its switches take, the waveform of what they choose: kept
+    // beside it, or made anew.
+    void switchesAfterALevelledReopenShowTheirWaveform_data()
+    {
+        QTest::addColumn<QString>("switches");
+        QTest::newRow("auto volume") << "A";
+        QTest::newRow("mode") << "M";
+        QTest::newRow("auto volume, mode") << "AM";
+        QTest::newRow("mode, auto volume") << "MA";
+        QTest::newRow("auto volume, mode, auto volume") << "AMA";
+    }
+    void switchesAfterALevelledReopenShowTheirWaveform()
+    {
+        QFETCH(QString, switches);
+        Config::instance()->setEnhancerSetting(false, true);
+        const auto restore = copyInSecondLongSegments();
+        openShown(m_shortTalk, m_shortTalkInfo);
+        QTRY_VERIFY_WITH_TIMEOUT(showsItsChoice(), RunTimeoutMs);
+        const QString work = m_dialog->workPath(1);
+        m_dialog.reset();
+
+        openShown(m_shortTalk, m_shortTalkInfo);
+        QCOMPARE(m_dialog->workPath(1), work);
+        QTRY_VERIFY_WITH_TIMEOUT(showsItsChoice(), 30000);
+        for (const QChar &change : switches) {
+            if (change == 'A')
+                child<QCheckBox>("loudnorChecked")->click();
+            else
+                child<QAbstractButton>(
+                    child<QAbstractButton>("music_btn")->isChecked() ? "voice_btn" : "music_btn")
+                    ->click();
+            QTRY_VERIFY_WITH_TIMEOUT(showsItsChoice(), RunTimeoutMs);
+            QVERIFY(pageState().value("showing").toString() != "failed");
+        }
+        QCOMPARE(m_dialog->workPath(1), work);
+    }
+
+    // A long recording's dialog closed after showing both modes keeps a copy of each: opened
+    // again, either mode shows its copy at once, without making it again.
+    void reopenedInEitherModeShowsItsCopy()
+    {
+        Config::instance()->setEnhancerSetting(false, false);
+        const auto restore = copyInSecondLongSegments();
+        openShown(m_shortTalk, m_shortTalkInfo);
+        QTRY_VERIFY_WITH_TIMEOUT(showsItsChoice(), RunTimeoutMs);
+        child<QAbstractButton>("music_btn")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !m_dialog->workPath(0).isEmpty() && showsItsChoice(), RunTimeoutMs);
+        const QString voice = m_dialog->workPath(1);
+        const QString music = m_dialog->workPath(0);
+        m_dialog.reset();
+
+        // In voice, the saved choice.
+        openShown(m_shortTalk, m_shortTalkInfo);
+        QCOMPARE(m_dialog->workPath(1), voice);
+        QTRY_VERIFY_WITH_TIMEOUT(showsItsChoice(), 30000);
+        child<QAbstractButton>("music_btn")->click();
+        QTRY_COMPARE(m_dialog->workPath(0), music);
+        QTRY_VERIFY_WITH_TIMEOUT(showsItsChoice(), 30000);
     }
 
     // Closed while its copy is made in segments, the dialog leaves nothing of it behind.

@@ -10,14 +10,23 @@
 #include "jobs/JobFailureText.h"
 #include "jobs/JobManager.h"
 #include "jobs/PostJobActions.h"
+#include "media/FFProbe.h"
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
 #include "tools/enhancer/AudioEnhancementRun.h"
 #include "tools/enhancer/AudioEnhancerSettingBase.h"
 #include "tools/enhancer/EnhancerExportPlan.h"
 #include "tools/enhancer/KeptListeningCopies.h"
 
+#include <QDebug>
 #include <QFileInfo>
 #include <QTimer>
+
+namespace {
+
+// Far above what ffprobe takes over a local file.
+constexpr int SourceProbeLimitMs = 10000;
+
+} // namespace
 
 // The export plan reads chosen audio settings only where they differ from the source's.
 AVEnhancerListItemWidget::AVEnhancerListItemWidget(QWidget *parent)
@@ -158,6 +167,18 @@ void AVEnhancerListItemWidget::dropRuns()
     for (const QString &work : qAsConst(m_workPaths))
         AudioEnhancementRun::removeWorkFiles(work);
     m_workPaths.clear();
+}
+
+void AVEnhancerListItemWidget::probeSourceAgain()
+{
+    FFProbe probe;
+    if (!probe.probe(m_item->filePath(), SourceProbeLimitMs)) {
+        qWarning() << "the replaced source" << m_item->filePath() << "could not be probed again";
+        return;
+    }
+    m_item->setMediaInfo(probe.getMediaInfo());
+    if (m_ui)
+        showEntry();
 }
 
 void AVEnhancerListItemWidget::itemDestroyed()
@@ -438,6 +459,10 @@ void AVEnhancerListItemWidget::onBtnOutputFormatClicked()
     AudioEnhancerSettingBase *dialog = enhancerSetting();
     if (!dialog)
         return;
+    // A recording replaced since its listening copy was kept: the row, the dialog and the runs
+    // it starts take the facts of the file there now.
+    if (KeptListeningCopies::replaced(m_item->filePath()))
+        probeSourceAgain();
     dialog->loadSettings(true);
     connect(dialog, &QDialog::finished, this, &AVEnhancerListItemWidget::onEnhancerSettingClosed,
         Qt::UniqueConnection);

@@ -105,6 +105,8 @@ private:
     void releaseEnhancerSetting();
     // Stops the row's own run and removes the files its runs made.
     void dropRuns();
+    // The source was replaced under its name: its facts are read again and shown.
+    void probeSourceAgain();
     // cause: why, when the user can set it right (jobFailureCause); 0 when not known.
     void onExportFailed(const QString &reason, int cause);
     void onExportProgress(int mode, bool levelling, int step, double done);

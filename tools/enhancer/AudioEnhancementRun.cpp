@@ -72,6 +72,7 @@ AudioEnhancementRun::AudioEnhancementRun(const AVEnhancerListWidgetItem &item, i
     bool autoVolume, bool previewOnly, QObject *parent)
     : QObject(parent)
     , m_sourcePath(item.filePath())
+    , m_sourceIdentity(platform::fileIdentity(m_sourcePath))
     , m_duration(item.duration())
     , m_outputFileName(item.outputFileName())
     , m_mode(mode)
@@ -84,7 +85,8 @@ AudioEnhancementRun::AudioEnhancementRun(const AVEnhancerListWidgetItem &item, i
     m_sourceRate = info.audio.sampleRate;
     m_sourceChannels = info.audio.channels;
     if (previewOnly && m_seconds >= g_listeningCopyFrom) {
-        const QString kept = KeptListeningCopies::take(m_sourcePath, mode, autoVolume);
+        const QString kept
+            = KeptListeningCopies::take(m_sourcePath, m_sourceIdentity, mode, autoVolume);
         if (!kept.isEmpty()) {
             m_workPath = kept;
             m_adopted = true;
@@ -137,7 +139,8 @@ void AudioEnhancementRun::start()
         return;
     }
     if (m_adopted) {
-        m_loudnessRan = m_autoVolume;
+        // A kept copy that was never levelled is levelled once the run has ended.
+        m_loudnessRan = m_autoVolume && hasAudio(loudnessPath());
         QTimer::singleShot(0, this, [this] { finish(true); });
         return;
     }

@@ -10,6 +10,7 @@
 
 #include "jobs/DenoiseThread.h"
 #include "jobs/RnnoiseSegments.h"
+#include "platform/FileIdentity.h"
 
 class AVEnhancerListWidgetItem;
 class LoudnorMmode;
@@ -57,6 +58,8 @@ public:
     bool autoVolume() const { return m_autoVolume; }
     bool previewOnly() const { return m_previewOnly; }
     QString workPath() const { return m_workPath; }
+    // The source as it was when the run began: what its files were made from.
+    platform::FileIdentity sourceIdentity() const { return m_sourceIdentity; }
     QString enhancedPath() const { return enhancedPathOf(m_workPath); }
     QString loudnessPath() const { return loudnessPathOf(m_workPath); }
     // The file the run made last: the loudness WAV when the pass ran, else the enhanced WAV.
@@ -128,6 +131,7 @@ private:
         const std::function<void(bool ok, const QString &why)> &done);
 
     QString m_sourcePath;
+    platform::FileIdentity m_sourceIdentity;
     qint64 m_duration = 0;
     double m_seconds = 0;
     int m_sourceRate = 0;

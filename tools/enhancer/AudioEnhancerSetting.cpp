@@ -13,6 +13,7 @@
 #include "tools/enhancer/AudioEnhancerLook.h"
 #include "tools/enhancer/EnhancerPageMessages.h"
 #include "tools/enhancer/KeptListeningCopies.h"
+#include "tools/enhancer/ResultChoice.h"
 #include "widgets/LabelText.h"
 #include "widgets/LoadingWd.h"
 
@@ -21,6 +22,7 @@
 #include <QDebug>
 #include <QEvent>
 #include <QFileInfo>
+#include <QSignalBlocker>
 #include <QTime>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -58,12 +60,7 @@ AudioEnhancerSetting::AudioEnhancerSetting(const QString &filePath, QWidget *par
     m_buttonGroup->setExclusive(true);
     m_buttonGroup->addButton(m_ui->music_btn, 0);
     m_buttonGroup->addButton(m_ui->voice_btn, 1);
-    bool music = false;
-    bool autoVolume = false;
-    Config::instance()->getEnhancerSetting(music, autoVolume);
-    m_mode = music ? AudioEnhancementRun::Music : AudioEnhancementRun::Voice;
-    (music ? m_ui->music_btn : m_ui->voice_btn)->setChecked(true);
-    m_ui->loudnorChecked->setChecked(autoVolume);
+    loadSettings(false);
 
     QTimer::singleShot(50, this, [this] {
         m_loading->move((width() - m_loading->width()) / 2, (height() - m_loading->height()) / 2);
@@ -115,17 +112,10 @@ AudioEnhancerSetting::AudioEnhancerSetting(const QString &filePath, QWidget *par
 
 AudioEnhancerSetting::~AudioEnhancerSetting()
 {
-    // The listening copy a long recording's dialog showed last is kept: opening the dialog again
-    // with the same choices shows it at once. Runs still going stop and take their own files with
-    // them; the results of the other finished ones are of no use once the dialog is gone.
-    const QString work = workPath(m_mode);
-    if (AudioEnhancementRun::isListeningCopy(work) && !currentRunBusy()) {
-        QString enhanced, loudness;
-        enhancedPaths(enhanced, loudness);
-        const bool levelled = m_ui->loudnorChecked->isChecked();
-        if (AudioEnhancementRun::hasAudio(levelled ? loudness : enhanced))
-            KeptListeningCopies::keep(m_filePath, m_mode, levelled, work);
-    }
+    // The listening copies a long recording's dialog finished are kept: opening the dialog again
+    // in choices it showed shows them at once. Runs still going stop and take their own files
+    // with them; the results of the other finished ones are of no use once the dialog is gone.
+    KeptListeningCopies::keep(m_filePath, m_runs.finishedCopies(m_mode));
     m_runs.discardAll();
     delete m_ui;
 }
@@ -320,23 +310,6 @@ QString AudioEnhancerSetting::workPath(int mode) const
     return m_runs.workPath(mode);
 }
 
-void AudioEnhancerSetting::enhancedPaths(QString &enhancedWav, QString &loudnessWav)
-{
-    const QString work = workPath(m_mode);
-    enhancedWav = AudioEnhancementRun::enhancedPathOf(work);
-    loudnessWav = AudioEnhancementRun::loudnessPathOf(work);
-}
-
-bool AudioEnhancerSetting::isCurrent(const AudioEnhancementRun *run) const
-{
-    return m_runs.isCurrent(*run, m_mode);
-}
-
-bool AudioEnhancerSetting::currentRunBusy() const
-{
-    return m_runs.busy(m_mode);
-}
-
 void AudioEnhancerSetting::startEnhance(bool previewOnly, bool convertAll)
 {
     Q_UNUSED(convertAll)
@@ -344,7 +317,7 @@ void AudioEnhancerSetting::startEnhance(bool previewOnly, bool convertAll)
         qWarning() << "enhancement of" << m_filePath << "asked before its row was bound";
         return;
     }
-    m_mode = m_ui->music_btn->isChecked() ? AudioEnhancementRun::Music : AudioEnhancementRun::Voice;
+    m_mode = chosenMode();
     GAnalytics::instance()->sendEvent(m_mode == AudioEnhancementRun::Music
             ? QStringLiteral("Enhancer_music")
             : QStringLiteral("Enhancer_voice"));
@@ -383,24 +356,30 @@ void AudioEnhancerSetting::startRun(AudioEnhancementRun *run, bool loudnessOnly)
 void AudioEnhancerSetting::showRunProgress(
     const AudioEnhancementRun *run, bool loudnessOnly, int step, double done)
 {
-    if (!m_runs.awaiting() || !run->previewOnly() || !isCurrent(run))
+    if (!m_runs.awaiting() || !run->previewOnly() || !m_runs.isCurrent(*run, m_mode))
         return;
     if (m_runs.advanceWait(*run, loudnessOnly, step, done))
         showWaitShare();
 }
 
-void AudioEnhancerSetting::runAutoVolume(bool withOverlay)
+void AudioEnhancerSetting::runAutoVolume(bool preview)
 {
-    QString enhanced, loudness;
-    enhancedPaths(enhanced, loudness);
-    if (AudioEnhancementRun::hasAudio(loudness))
-        return;
-    if (withOverlay) {
+    if (preview) {
         // A wait of its own: the levelling is the whole of what is being made.
         m_runs.dropWait();
         awaitResult();
     }
-    startRun(new AudioEnhancementRun(workPath(m_mode), m_mode, true, this), true);
+    startRun(new AudioEnhancementRun(workPath(m_mode), m_mode, preview, this), true);
+}
+
+void AudioEnhancerSetting::makeAnew(bool preview)
+{
+    AudioEnhancementRun::removeWorkFiles(workPath(m_mode));
+    if (preview) {
+        m_runs.dropWait();
+        awaitResult();
+    }
+    startEnhance(preview, false);
 }
 
 void AudioEnhancerSetting::awaitResult()
@@ -428,7 +407,7 @@ void AudioEnhancerSetting::awaitResult()
 void AudioEnhancerSetting::onRunFinished(AudioEnhancementRun *run, bool ok)
 {
     run->deleteLater();
-    const bool current = isCurrent(run);
+    const bool current = m_runs.isCurrent(*run, m_mode);
     if (!ok) {
         // The row hears of its own export's end before the general report.
         if (!run->previewOnly())
@@ -465,26 +444,17 @@ void AudioEnhancerSetting::onRunFinished(AudioEnhancementRun *run, bool ok)
 
 void AudioEnhancerSetting::showResult()
 {
-    if (currentRunBusy()) {
-        // Its end shows the result.
+    const ResultChoice::Choice choice = ResultChoice::forPreview(
+        workPath(m_mode), m_ui->loudnorChecked->isChecked(), m_runs.busy(m_mode));
+    // A run under way shows the result at its end.
+    if (choice.step == ResultChoice::Step::Wait)
         awaitResult();
-        return;
-    }
-    QString enhanced, loudness;
-    enhancedPaths(enhanced, loudness);
-    if (!AudioEnhancementRun::hasAudio(enhanced) && !AudioEnhancementRun::hasAudio(loudness)) {
-        // A copy kept levelled has no unlevelled one beside it: it is made anew.
-        m_runs.dropWait();
-        awaitResult();
-        startEnhance(true, false);
-        return;
-    }
-    if (!m_ui->loudnorChecked->isChecked())
-        prepareAudio(enhanced, m_runs.takeWaitShare());
-    else if (AudioEnhancementRun::hasAudio(loudness))
-        prepareAudio(loudness, m_runs.takeWaitShare());
-    else
+    else if (choice.step == ResultChoice::Step::Use)
+        prepareAudio(choice.path, m_runs.takeWaitShare());
+    else if (choice.step == ResultChoice::Step::Level)
         runAutoVolume(true);
+    else
+        makeAnew(true);
 }
 
 void AudioEnhancerSetting::onChangedFile(bool enhanced)
@@ -497,10 +467,6 @@ void AudioEnhancerSetting::onChangedFile(bool enhanced)
         prepareAudio(m_filePath);
         return;
     }
-    if (workPath(m_mode).isEmpty()) {
-        onModeChanged(m_mode);
-        return;
-    }
     showResult();
 }
 
@@ -508,15 +474,8 @@ void AudioEnhancerSetting::onModeChanged(int mode)
 {
     m_mode = mode;
     // With "Original" shown the choice applies when Enhanced is selected or on Export.
-    if (!m_enhancedView)
-        return;
-    if (workPath(mode).isEmpty()) {
-        m_runs.dropWait();
-        awaitResult();
-        startEnhance(true, false);
-        return;
-    }
-    showResult();
+    if (m_enhancedView)
+        showResult();
 }
 
 void AudioEnhancerSetting::onLoudnorChange(int checked)
@@ -524,7 +483,7 @@ void AudioEnhancerSetting::onLoudnorChange(int checked)
     Q_UNUSED(checked)
     // The box is read again when Enhanced is selected, on Export and when a run of this mode
     // under way ends; what "Original" plays does not depend on it.
-    if (!m_enhancedView || currentRunBusy())
+    if (!m_enhancedView || m_runs.busy(m_mode))
         return;
     showResult();
 }
@@ -534,25 +493,18 @@ void AudioEnhancerSetting::onSave()
     m_playing = true;
     togglePlay();
     hide();
-    QString enhanced, loudness;
-    enhancedPaths(enhanced, loudness);
-    const bool levelled = m_ui->loudnorChecked->isChecked();
-    const QString path = levelled ? loudness : enhanced;
+    const ResultChoice::Choice choice
+        = ResultChoice::forExport(workPath(m_mode), m_ui->loudnorChecked->isChecked());
     if (exportUnderWay()) {
         // The row's export keeps going; a second one of the same file would undo it.
-    } else if (AudioEnhancementRun::isListeningCopy(workPath(m_mode))) {
-        // The preview of a long recording is for the ear only: the export makes its own audio,
-        // and the copy, of no more use, goes.
-        AudioEnhancementRun::removeWorkFiles(workPath(m_mode));
-        startEnhance(false, false);
-    } else if (AudioEnhancementRun::hasAudio(path)) {
-        emit sCommitConverter(path);
-    } else if (levelled && AudioEnhancementRun::hasAudio(enhanced)) {
+    } else if (choice.step == ResultChoice::Step::Use) {
+        emit sCommitConverter(choice.path);
+    } else if (choice.step == ResultChoice::Step::Level) {
         // Only the loudness pass is missing: it runs now and hands its file over.
-        startRun(new AudioEnhancementRun(workPath(m_mode), m_mode, false, this), true);
+        runAutoVolume(false);
     } else {
-        // Nothing of this mode is ready yet: a run of its own makes it and hands it over.
-        startEnhance(false, false);
+        // A run of its own makes the audio and hands it over.
+        makeAnew(false);
     }
     if (m_ui->applyAll->isChecked()) {
         Config::instance()->setEnhancerSetting(
@@ -568,16 +520,12 @@ void AudioEnhancerSetting::loadSettings(bool rerun)
     bool music = false;
     bool autoVolume = false;
     Config::instance()->getEnhancerSetting(music, autoVolume);
-    for (QObject *control :
-        { static_cast<QObject *>(m_ui->music_btn), static_cast<QObject *>(m_ui->voice_btn),
-            static_cast<QObject *>(m_ui->loudnorChecked) })
-        control->blockSignals(true);
-    (music ? m_ui->music_btn : m_ui->voice_btn)->setChecked(true);
-    m_ui->loudnorChecked->setChecked(autoVolume);
-    for (QObject *control :
-        { static_cast<QObject *>(m_ui->music_btn), static_cast<QObject *>(m_ui->voice_btn),
-            static_cast<QObject *>(m_ui->loudnorChecked) })
-        control->blockSignals(false);
+    {
+        const QSignalBlocker musicBlocked(m_ui->music_btn), voiceBlocked(m_ui->voice_btn),
+            levelBlocked(m_ui->loudnorChecked);
+        (music ? m_ui->music_btn : m_ui->voice_btn)->setChecked(true);
+        m_ui->loudnorChecked->setChecked(autoVolume);
+    }
     m_mode = music ? AudioEnhancementRun::Music : AudioEnhancementRun::Voice;
     if (rerun)
         onModeChanged(m_mode);
@@ -592,7 +540,7 @@ void AudioEnhancerSetting::showEvent(QShowEvent *event)
     }
     // A result awaited while the dialog was hidden (a kept listening copy is there at once,
     // before the row shows the dialog) shows now.
-    if (m_runs.awaiting() && m_enhancedView && !workPath(m_mode).isEmpty() && !currentRunBusy())
+    if (m_runs.awaiting() && m_enhancedView && !workPath(m_mode).isEmpty() && !m_runs.busy(m_mode))
         showResult();
 }
 

@@ -44,10 +44,12 @@ public:
     void prepareAudio(const QString &path, double lead = 0);
     void togglePlay();
     void setEnhancedView(bool enhanced);
-    // The loudness pass over the current mode's enhanced WAV.
-    void runAutoVolume(bool showLoading);
-    // The enhanced WAV and loudness WAV names of the current mode.
-    void enhancedPaths(QString &enhancedWav, QString &loudnessWav);
+    // The loudness pass over the current mode's enhanced file: for the page while it is awaited
+    // (preview), else for Export.
+    void runAutoVolume(bool preview);
+    // A run of the current mode makes its result anew, the files of the mode's work name gone:
+    // for the page while it is awaited (preview), else for Export.
+    void makeAnew(bool preview);
     // Loads the current mode's result into the page.
     void showResult();
     void sendToPage(const QJsonObject &message);
@@ -102,10 +104,6 @@ private:
     // A preview run of the awaited result has moved on: the page shows how far the wait is.
     void showRunProgress(const AudioEnhancementRun *run, bool loudnessOnly, int step, double done);
     void onRunFinished(AudioEnhancementRun *run, bool ok);
-    // Whether run is the latest of the mode that is chosen now.
-    bool isCurrent(const AudioEnhancementRun *run) const;
-    // A run of the current mode's latest work name that has not ended yet.
-    bool currentRunBusy() const;
 
     Ui::audio_enhancer_setting *m_ui;
     QString m_filePath;

@@ -21,12 +21,13 @@ EnhancementRuns::EnhancementRuns(QObject *owner)
 
 QString EnhancementRuns::workPath(int mode) const
 {
-    return mode == AudioEnhancementRun::Music ? m_musicWorkPath : m_voiceWorkPath;
+    return m_latest[mode == AudioEnhancementRun::Music ? 0 : 1].workPath;
 }
 
 void EnhancementRuns::setLatest(const AudioEnhancementRun &run)
 {
-    (run.mode() == AudioEnhancementRun::Music ? m_musicWorkPath : m_voiceWorkPath) = run.workPath();
+    m_latest[run.mode() == AudioEnhancementRun::Music ? 0 : 1]
+        = { run.mode(), run.workPath(), run.sourceIdentity() };
 }
 
 bool EnhancementRuns::isCurrent(const AudioEnhancementRun &run, int mode) const
@@ -45,10 +46,25 @@ bool EnhancementRuns::busy(int mode) const
 void EnhancementRuns::discardAll()
 {
     qDeleteAll(m_owner->findChildren<AudioEnhancementRun *>());
-    for (const QString &work : { m_musicWorkPath, m_voiceWorkPath }) {
-        if (!KeptListeningCopies::holds(work))
-            AudioEnhancementRun::removeWorkFiles(work);
+    for (const KeptListeningCopies::Finished &latest : m_latest) {
+        if (!KeptListeningCopies::holds(latest.workPath))
+            AudioEnhancementRun::removeWorkFiles(latest.workPath);
     }
+}
+
+QList<KeptListeningCopies::Finished> EnhancementRuns::finishedCopies(int shownMode) const
+{
+    QList<KeptListeningCopies::Finished> finished;
+    for (const KeptListeningCopies::Finished &latest : m_latest) {
+        // A run still going takes its files with it.
+        if (!AudioEnhancementRun::isListeningCopy(latest.workPath) || busy(latest.mode))
+            continue;
+        if (latest.mode == shownMode)
+            finished.append(latest);
+        else
+            finished.prepend(latest);
+    }
+    return finished;
 }
 
 void EnhancementRuns::beginWait()

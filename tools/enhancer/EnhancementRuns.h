@@ -1,5 +1,8 @@
 #pragma once
 
+#include "tools/enhancer/KeptListeningCopies.h"
+
+#include <QList>
 #include <QString>
 
 class AudioEnhancementRun;
@@ -24,6 +27,9 @@ public:
     // Stops the runs still going, which take their own files with them, and removes the files
     // of the finished ones but a listening copy that is kept (KeptListeningCopies).
     void discardAll();
+    // The listening copies whose runs have ended, to be kept once the dialog goes: the one of
+    // shownMode last.
+    QList<KeptListeningCopies::Finished> finishedCopies(int shownMode) const;
 
     // The wait for the result the page is to show, from 0 to 1; below 0 while nothing is
     // awaited.
@@ -39,7 +45,7 @@ public:
 
 private:
     QObject *m_owner;
-    QString m_musicWorkPath;
-    QString m_voiceWorkPath;
+    // Of each mode, by its number: the latest work name, and its source when the run began.
+    KeptListeningCopies::Finished m_latest[2];
     double m_waitShare = -1;
 };

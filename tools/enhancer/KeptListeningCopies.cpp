@@ -2,27 +2,23 @@
 
 #include "tools/enhancer/AudioEnhancementRun.h"
 
-#include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
-#include <QList>
 
 namespace KeptListeningCopies {
 
 namespace {
 
-// Each at most the size of its recording, and far less for a recording that is not itself
-// compressed: a handful of rows reopened in turn stay quick.
+// Copies, not work names: a levelled work name holds two. Each at most the size of its
+// recording, and far less for a recording that is not itself compressed: a handful of rows
+// reopened in turn stay quick.
 constexpr int KeptCopies = 4;
 
 struct Kept
 {
     QString source;
-    // What the source was when the copy was made: a changed file needs a new copy.
-    qint64 size = 0;
-    qint64 modified = 0;
+    // What the source was when the copy began: any other file under its name needs a new copy.
+    platform::FileIdentity madeFrom;
     int mode = 0;
-    bool autoVolume = false;
     QString workPath;
 };
 
@@ -38,57 +34,106 @@ QString keyOf(const QString &source)
     return QFileInfo(source).absoluteFilePath();
 }
 
+bool hasUnlevelled(const QString &workPath)
+{
+    return AudioEnhancementRun::hasAudio(AudioEnhancementRun::enhancedPathOf(workPath));
+}
+
+bool hasLevelled(const QString &workPath)
+{
+    return AudioEnhancementRun::hasAudio(AudioEnhancementRun::loudnessPathOf(workPath));
+}
+
+int copiesOf(const QString &workPath)
+{
+    return int(hasUnlevelled(workPath)) + int(hasLevelled(workPath));
+}
+
 void remove(const Kept &copy)
 {
     AudioEnhancementRun::removeWorkFiles(copy.workPath);
 }
 
-} // namespace
-
-void keep(const QString &source, int mode, bool autoVolume, const QString &workPath)
+// Removes the copies of source, of one mode only when mode is not below 0, but the one of the
+// work name spared.
+void drop(const QString &key, int mode, const QString &spared = QString())
 {
-    const QFileInfo info(source);
-    if (!info.isFile() || workPath.isEmpty())
-        return;
     QList<Kept> &copies = kept();
     for (int i = copies.size() - 1; i >= 0; --i) {
-        if (copies[i].source == keyOf(source) || copies[i].workPath == workPath) {
-            if (copies[i].workPath != workPath)
-                remove(copies[i]);
-            copies.removeAt(i);
-        }
+        const Kept &copy = copies[i];
+        if (copy.source != key || (mode >= 0 && copy.mode != mode))
+            continue;
+        if (copy.workPath != spared)
+            remove(copy);
+        copies.removeAt(i);
     }
-    QFile::remove(autoVolume ? AudioEnhancementRun::enhancedPathOf(workPath)
-                             : AudioEnhancementRun::loudnessPathOf(workPath));
-    copies.append({ keyOf(source), info.size(), info.lastModified().toMSecsSinceEpoch(), mode,
-        autoVolume, workPath });
-    while (copies.size() > KeptCopies)
-        remove(copies.takeFirst());
 }
 
-QString take(const QString &source, int mode, bool autoVolume)
+void keepOne(const QString &key, const Finished &work)
 {
+    if (work.workPath.isEmpty())
+        return;
+    drop(key, work.mode, work.workPath);
+    if (!work.madeFrom.known || platform::fileIdentity(key) != work.madeFrom
+        || copiesOf(work.workPath) == 0) {
+        AudioEnhancementRun::removeWorkFiles(work.workPath);
+        return;
+    }
+    kept().append({ key, work.madeFrom, work.mode, work.workPath });
+}
+
+} // namespace
+
+void keep(const QString &source, const QList<Finished> &finished)
+{
+    const QString key = keyOf(source);
+    for (const Finished &work : finished)
+        keepOne(key, work);
     QList<Kept> &copies = kept();
-    const QFileInfo info(source);
+    int count = 0;
+    for (const Kept &copy : qAsConst(copies))
+        count += copiesOf(copy.workPath);
+    while (count > KeptCopies && !copies.isEmpty()) {
+        const Kept oldest = copies.takeFirst();
+        count -= copiesOf(oldest.workPath);
+        remove(oldest);
+    }
+}
+
+QString take(const QString &source, const platform::FileIdentity &now, int mode, bool autoVolume)
+{
+    const QString key = keyOf(source);
+    QList<Kept> &copies = kept();
     for (int i = 0; i < copies.size(); ++i) {
         const Kept copy = copies[i];
-        if (copy.source != keyOf(source))
+        if (copy.source != key)
             continue;
-        const bool same = info.isFile() && info.size() == copy.size
-            && info.lastModified().toMSecsSinceEpoch() == copy.modified;
-        const QString file = copy.autoVolume ? AudioEnhancementRun::loudnessPathOf(copy.workPath)
-                                             : AudioEnhancementRun::enhancedPathOf(copy.workPath);
-        if (!same || !AudioEnhancementRun::hasAudio(file)) {
-            remove(copy);
-            copies.removeAt(i);
+        if (copy.madeFrom != now) {
+            drop(key, -1);
             return QString();
         }
-        if (copy.mode != mode || copy.autoVolume != autoVolume)
+        if (copy.mode != mode)
+            continue;
+        // The levelled copy alone cannot be heard unlevelled, nor levelled anew.
+        if (!hasUnlevelled(copy.workPath) && !(autoVolume && hasLevelled(copy.workPath)))
             return QString();
         copies.removeAt(i);
         return copy.workPath;
     }
     return QString();
+}
+
+bool replaced(const QString &source)
+{
+    const QString key = keyOf(source);
+    const platform::FileIdentity now = platform::fileIdentity(key);
+    for (const Kept &copy : qAsConst(kept())) {
+        if (copy.source == key && copy.madeFrom != now) {
+            drop(key, -1);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool holds(const QString &workPath)
@@ -101,11 +146,7 @@ bool holds(const QString &workPath)
 
 void forget(const QString &source)
 {
-    QList<Kept> &copies = kept();
-    for (int i = copies.size() - 1; i >= 0; --i) {
-        if (copies[i].source == keyOf(source))
-            remove(copies.takeAt(i));
-    }
+    drop(keyOf(source), -1);
 }
 
 } // namespace KeptListeningCopies
