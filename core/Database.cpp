@@ -99,18 +99,8 @@ void Database::addConvertHistory(const ConvertHistoryItem &item)
         // Until it is written the record goes by a provisional number, which later changes
         // to it are made with.
         const int provisional = m_store.memory().provisionalId();
-        const bool written = m_store.write([this, values, provisional] {
-            QSqlQuery query(m_store.db());
-            const Outcome done = m_store.run(query,
-                QStringLiteral("INSERT INTO convert_history(date, src_path, dest_path, "
-                               "convert_type, resolution, duration, thumbnail, note) VALUES "
-                               "(:date, :src_path, :dest_path, :convert_type, :resolution, "
-                               ":duration, :thumbnail, :note)"),
-                values);
-            if (done == Outcome::Done)
-                m_store.memory().setStoredId(provisional, query.lastInsertId().toInt());
-            return done;
-        });
+        const bool written
+            = m_store.write(DatabaseChange { DatabaseChange::AddHistory, provisional, values });
         stored.id = written ? m_store.memory().storedId(provisional) : provisional;
     }
     emit sConvertHistoryItemAdded(stored);
@@ -120,11 +110,7 @@ void Database::deleteConvertHistory(int id)
 {
     {
         QMutexLocker lock(&m_store.mutex());
-        m_store.write([this, id] {
-            QSqlQuery query(m_store.db());
-            return m_store.run(query, QStringLiteral("Delete from convert_history WHERE id = :id"),
-                { { QStringLiteral(":id"), m_store.memory().storedId(id) } });
-        });
+        m_store.write(DatabaseChange { DatabaseChange::DeleteHistory, id, {} });
     }
     emit sConvertHistoryItemDeleted(id);
 }
@@ -132,13 +118,8 @@ void Database::deleteConvertHistory(int id)
 void Database::updateDestPath(int id, const QString &destPath)
 {
     QMutexLocker lock(&m_store.mutex());
-    m_store.write([this, id, destPath] {
-        QSqlQuery query(m_store.db());
-        return m_store.run(query,
-            QStringLiteral("UPDATE convert_history SET dest_path = :dest_path WHERE id = :id"),
-            { { QStringLiteral(":dest_path"), DatabaseStore::text(destPath) },
-                { QStringLiteral(":id"), m_store.memory().storedId(id) } });
-    });
+    m_store.write(DatabaseChange { DatabaseChange::UpdateDestPath, id,
+        { { QStringLiteral(":dest_path"), DatabaseStore::text(destPath) } } });
 }
 
 QList<Database::ConvertHistoryItem> Database::convertHistory(
@@ -216,12 +197,8 @@ void Database::clearConvertHistory(ConvertType type)
 {
     {
         QMutexLocker lock(&m_store.mutex());
-        m_store.write([this, type] {
-            QSqlQuery query(m_store.db());
-            return m_store.run(query,
-                QStringLiteral("DELETE FROM convert_history where convert_type = :convert_type;"),
-                { { QStringLiteral(":convert_type"), typeName(type) } });
-        });
+        m_store.write(DatabaseChange { DatabaseChange::ClearHistory, 0,
+            { { QStringLiteral(":convert_type"), typeName(type) } } });
     }
     emit sConvertHistoryItemCleared(type);
 }
@@ -246,7 +223,9 @@ void Database::setConfigValue(const QString &key, const QString &value)
 {
     QMutexLocker lock(&m_store.mutex());
     m_store.memory().remember(key, DatabaseStore::text(value));
-    m_store.write([this, key, value] { return m_store.storeConfig(key, value); });
+    m_store.write(DatabaseChange { DatabaseChange::SetConfig, 0,
+        { { QStringLiteral(":key"), DatabaseStore::text(key) },
+            { QStringLiteral(":value"), DatabaseStore::text(value) } } });
 }
 
 bool Database::hasConfigKey(const QString &key)

@@ -20,7 +20,9 @@
 // Another process may hold the file for a while: an sqlite3 shell inside a write, a backup, an
 // earlier copy still finishing a write. Meanwhile reads answer from the file when it lets them,
 // else from the settings as last read (nothing for a history), and writes are kept in memory,
-// in order, and reach the file once it is free.
+// in order, and reach the file once it is free; the changes of the history and the settings are
+// also written down beside the file, so that a program ended meanwhile makes them at its next
+// start.
 class Database : public QObject
 {
     Q_OBJECT

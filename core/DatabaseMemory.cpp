@@ -27,7 +27,7 @@ bool DatabaseMemory::knows(const QString &key) const
 DatabaseMemory::Outcome DatabaseMemory::flush()
 {
     while (!m_writes.isEmpty()) {
-        if (m_writes.first()() == Outcome::Busy)
+        if (m_writes.first().write() == Outcome::Busy)
             return Outcome::Busy;
         m_writes.removeFirst();
     }
@@ -48,4 +48,49 @@ void DatabaseMemory::setStoredId(int provisionalId, int storedId)
 int DatabaseMemory::storedId(int id) const
 {
     return id < 0 ? m_storedIds.value(id) : id;
+}
+
+void DatabaseMemory::renumber(QList<DatabaseChange> *changes)
+{
+    QHash<int, int> numbers;
+    for (DatabaseChange &change : *changes) {
+        if (change.id >= 0)
+            continue;
+        if (change.kind == DatabaseChange::AddHistory) {
+            const int number = provisionalId();
+            numbers.insert(change.id, number);
+            change.id = number;
+        } else {
+            // A record none of the changes adds was never this store's: 0 matches no record.
+            change.id = numbers.value(change.id);
+        }
+    }
+}
+
+QList<DatabaseChangeRun> DatabaseMemory::changeRuns() const
+{
+    QList<DatabaseChangeRun> runs;
+    for (const Kept &kept : m_writes) {
+        if (kept.mark.isEmpty())
+            continue;
+        if (runs.isEmpty() || runs.last().mark != kept.mark)
+            runs.append({ kept.mark, {} });
+        runs.last().changes.append(kept.change);
+    }
+    return runs;
+}
+
+void DatabaseMemory::dropThrough(const QByteArray &mark)
+{
+    if (mark.isEmpty())
+        return;
+    int last = -1;
+    for (int i = 0; i < m_writes.size(); ++i) {
+        if (m_writes.at(i).mark == mark)
+            last = i;
+    }
+    for (int i = last; i >= 0; --i) {
+        if (!m_writes.at(i).mark.isEmpty())
+            m_writes.removeAt(i);
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DatabaseChange.h"
+
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -8,8 +10,9 @@
 #include <functional>
 
 // What the store keeps in memory for the times another process holds its file: the settings as
-// last read or written, the writes that wait for the file in the order they were made, and the
-// numbers given to history records that are not in the file yet.
+// last read or written, the writes that wait for the file in the order they were made (with the
+// change each makes, where it is one that can be written down), and the numbers given to history
+// records that are not in the file yet.
 class DatabaseMemory
 {
 public:
@@ -30,7 +33,16 @@ public:
     QString value(const QString &key) const { return m_values.value(key); }
     bool has(const QString &key) const { return m_values.contains(key); }
 
-    void keep(const Write &write) { m_writes.append(write); }
+    void keep(const Write &write) { m_writes.append({ write, QByteArray(), DatabaseChange() }); }
+    // Keeps a write that makes change, one of the changes of the run marked mark.
+    void keep(const Write &write, const QByteArray &mark, const DatabaseChange &change)
+    {
+        m_writes.append({ write, mark, change });
+    }
+    // The changes of the kept writes, by run, in order.
+    QList<DatabaseChangeRun> changeRuns() const;
+    // Forgets the kept changes up to the last one of the run marked mark: the file has them.
+    void dropThrough(const QByteArray &mark);
     bool hasWrites() const { return !m_writes.isEmpty(); }
     int writeCount() const { return m_writes.size(); }
     // Runs the kept writes in order. One that finds the file busy stays, with all after it;
@@ -39,6 +51,9 @@ public:
 
     // A number for a history record whose write is kept; the record's own once it is written.
     int provisionalId();
+    // The numbers of a run kept by an earlier start are that start's: each record added in
+    // changes gets one of this start's, and the changes to it follow.
+    void renumber(QList<DatabaseChange> *changes);
     void setStoredId(int provisionalId, int storedId);
     // The record's number in the file: id itself unless it is provisional; 0 while that
     // record is not written.
@@ -48,7 +63,13 @@ private:
     QHash<QString, QString> m_values;
     QSet<QString> m_unset;
     bool m_knowsAll = false;
-    QList<Write> m_writes;
+    struct Kept
+    {
+        Write write;
+        QByteArray mark; // empty for a write that is no change to write down
+        DatabaseChange change;
+    };
+    QList<Kept> m_writes;
     int m_lastProvisionalId = 0;
     QHash<int, int> m_storedIds;
 };

@@ -3,6 +3,7 @@
 #include "core/DatabaseFile.h"
 #include "core/DatabaseSchema.h"
 #include "core/FileUtils.h"
+#include "core/KeptChangesFile.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -12,6 +13,7 @@
 #include <QMutexLocker>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUuid>
 
 #include <cerrno>
 #include <cstring>
@@ -24,6 +26,19 @@ namespace {
 // held. Another copy's write takes milliseconds; a longer hold is someone else's long write,
 // which start-up does not wait out.
 const int kBusyWaitMs = 1000;
+
+// The setting that holds the mark of the run whose kept changes were made last.
+const QString kChangesMadeKey = QStringLiteral("keptChangesMade");
+
+// A name beside filePath that nothing has: where a file of it that cannot be used goes.
+QString asideName(const QString &filePath)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = filePath + QStringLiteral(".unreadable-") + stamp;
+    for (int n = 1; QFileInfo::exists(aside); ++n)
+        aside = filePath + QStringLiteral(".unreadable-%1-%2").arg(stamp).arg(n);
+    return aside;
+}
 
 } // namespace
 
@@ -64,10 +79,7 @@ void DatabaseStore::setAsideIfUnusable(const QString &filePath)
     }
     if (check == DatabaseFile::Check::Usable)
         return;
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString aside = filePath + QStringLiteral(".unreadable-") + stamp;
-    for (int n = 1; QFileInfo::exists(aside); ++n)
-        aside = filePath + QStringLiteral(".unreadable-%1-%2").arg(stamp).arg(n);
+    const QString aside = asideName(filePath);
     if (!QDir().rename(filePath, aside)) {
         qWarning() << "Database: cannot move the unusable file" << filePath << "aside";
         return;
@@ -100,6 +112,7 @@ void DatabaseStore::open(const QString &filePath)
                 qWarning() << "Database: cannot create" << filePath << std::strerror(errno);
         }
         restrictToOwner(filePath);
+        m_keptFile = KeptChangesFile::pathFor(filePath);
     }
 
     // The SQLite driver has no notion of users, so no user name or password is set.
@@ -113,6 +126,71 @@ void DatabaseStore::open(const QString &filePath)
         setBusyTimeout(0);
     else
         m_upToDate = DatabaseSchema::bringUpToDate(*this);
+    takeKeptChanges();
+}
+
+void DatabaseStore::takeKeptChanges()
+{
+    if (m_keptFile.isEmpty())
+        return;
+    QList<DatabaseChangeRun> runs;
+    const KeptChangesFile::Loaded loaded = KeptChangesFile::load(m_keptFile, &runs);
+    if (loaded == KeptChangesFile::Loaded::Refused) {
+        // Out of the way of this run's changes, and kept for whoever wants to look into it.
+        const QString aside = asideName(m_keptFile);
+        if (QDir().rename(m_keptFile, aside))
+            qWarning() << "Database: moved the refused kept changes to" << aside;
+        else
+            qWarning() << "Database: cannot move the refused kept changes" << m_keptFile << "aside";
+        return;
+    }
+    if (loaded != KeptChangesFile::Loaded::Read)
+        return;
+    int count = 0;
+    for (DatabaseChangeRun &run : runs) {
+        m_memory.renumber(&run.changes);
+        for (const DatabaseChange &change : qAsConst(run.changes))
+            m_memory.keep([this, change] { return apply(change); }, run.mark, change);
+        count += run.changes.size();
+    }
+    qInfo() << "Database:" << count << "changes kept by an earlier run for" << m_db.databaseName()
+            << "are to be made";
+    if (!m_held)
+        release();
+}
+
+void DatabaseStore::writeDownKeptChanges()
+{
+    if (!m_keptFile.isEmpty())
+        KeptChangesFile::save(m_keptFile, m_memory.changeRuns());
+}
+
+DatabaseStore::Outcome DatabaseStore::apply(const DatabaseChange &change)
+{
+    if (change.kind == DatabaseChange::SetConfig) {
+        return storeConfig(change.values.value(QStringLiteral(":key")).toString(),
+            change.values.value(QStringLiteral(":value")).toString());
+    }
+    QVariantMap values = change.values;
+    if (change.kind == DatabaseChange::DeleteHistory
+        || change.kind == DatabaseChange::UpdateDestPath)
+        values.insert(QStringLiteral(":id"), m_memory.storedId(change.id));
+    QSqlQuery query(m_db);
+    const Outcome done = run(query, DatabaseChange::statement(change.kind), values);
+    if (done == Outcome::Done && change.kind == DatabaseChange::AddHistory)
+        m_memory.setStoredId(change.id, query.lastInsertId().toInt());
+    return done;
+}
+
+DatabaseStore::Outcome DatabaseStore::changesMade(QByteArray *mark)
+{
+    QSqlQuery query(m_db);
+    const Outcome read = run(query, QStringLiteral("SELECT value FROM config WHERE param = :key"),
+        { { QStringLiteral(":key"), kChangesMadeKey } });
+    mark->clear();
+    if (read == Outcome::Done && query.next())
+        *mark = query.value(0).toString().toLatin1();
+    return read;
 }
 
 DatabaseStore::Outcome DatabaseStore::run(
@@ -160,6 +238,19 @@ bool DatabaseStore::write(const DatabaseMemory::Write &write)
     return false;
 }
 
+bool DatabaseStore::write(const DatabaseChange &change)
+{
+    const DatabaseMemory::Write write = [this, change] { return apply(change); };
+    if (!m_held && write() != Outcome::Busy)
+        return true;
+    if (m_mark.isEmpty())
+        m_mark = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
+    m_memory.keep(write, m_mark, change);
+    // Written down now: however the process ends from here on, the change is not lost.
+    writeDownKeptChanges();
+    return false;
+}
+
 bool DatabaseStore::release()
 {
     QMutexLocker lock(&m_mutex);
@@ -170,11 +261,32 @@ bool DatabaseStore::release()
     if (locked == Outcome::Busy)
         return false;
     bool done = m_upToDate || (m_upToDate = DatabaseSchema::bringUpToDate(*this));
+    const QList<DatabaseChangeRun> runs = m_memory.changeRuns();
+    if (done && !runs.isEmpty()) {
+        // An earlier start may have made the changes it left written down and ended before it
+        // could remove them: those are not made twice.
+        QByteArray made;
+        done = changesMade(&made) != Outcome::Busy;
+        m_memory.dropThrough(made);
+    }
     done = done && m_memory.flush() != Outcome::Busy;
+    // In the same transaction as the changes: the mark is in the file exactly when they are.
+    if (done && !runs.isEmpty())
+        done = storeConfig(kChangesMadeKey, QString::fromLatin1(runs.last().mark)) != Outcome::Busy;
     // Without the lock (a transaction of the caller's was open) a part may have found the file
     // busy again; the rest stays kept.
-    if (locked == Outcome::Done && run(query, QStringLiteral("COMMIT")) != Outcome::Done)
+    bool committed = true;
+    if (locked == Outcome::Done && run(query, QStringLiteral("COMMIT")) != Outcome::Done) {
+        committed = false;
         run(query, QStringLiteral("ROLLBACK"));
+    }
+    // Rolled back, the changes are still all written down.
+    if (!runs.isEmpty() && committed) {
+        writeDownKeptChanges();
+        // The mark is spent: what this run keeps from now on is told apart by a new one.
+        if (done)
+            m_mark.clear();
+    }
     if (!done)
         return false;
     m_held = false;
@@ -193,6 +305,9 @@ void DatabaseStore::storeKeptWrites()
         setBusyTimeout(0);
         qWarning() << "Database:" << m_db.databaseName() << "is still held by another process;"
                    << m_memory.writeCount() << "writes made meanwhile could not be stored";
+        if (!m_keptFile.isEmpty() && !m_memory.changeRuns().isEmpty())
+            qWarning() << "Database: the changes of the history and the settings among them"
+                       << "wait in" << m_keptFile << "for the next start";
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DatabaseChange.h"
 #include "core/DatabaseMemory.h"
 
 #include <QMutex>
@@ -12,7 +13,10 @@ class QSqlQuery;
 // The store's connection to its file and what it does while another process holds that file:
 // the first statement that finds the file held waits a moment, after that nothing waits until
 // the file is free again; settings are answered from memory and writes are kept, in order,
-// until they can reach the file. Writers take the mutex around what they change.
+// until they can reach the file. The changes of the history and the settings among them are
+// also written down beside the file as they are kept, so that the end of the process loses
+// none: the next start makes those it finds there, once each. Writers take the mutex around what
+// they change.
 class DatabaseStore
 {
 public:
@@ -21,7 +25,8 @@ public:
     explicit DatabaseStore(const QString &connectionName);
     ~DatabaseStore();
 
-    // Opens (or creates, owner-only) the file and brings it up to date, or starts out held.
+    // Opens (or creates, owner-only) the file and brings it up to date, or starts out held, and
+    // makes the changes an earlier run kept for it, or keeps them while it is held.
     void open(const QString &filePath);
 
     QSqlDatabase &db() { return m_db; }
@@ -40,10 +45,13 @@ public:
     Outcome run(QSqlQuery &query, const QString &statement, const QVariantMap &values = {});
     // Runs write at once, or keeps it while the file is held; true when it ran.
     bool write(const DatabaseMemory::Write &write);
+    // Makes change at once, or keeps it, written down beside the file, while the file is held;
+    // true when it was made.
+    bool write(const DatabaseChange &change);
     // Brings the file up to date and runs the kept writes once nobody else holds it.
     bool release();
-    // The last chance of the writes kept while the file is held, before they go with the
-    // process: waits once more and says what could not be stored.
+    // The last chance of the writes kept while the file is held, before the process ends: waits
+    // once more and says what could not be stored, and where the changes of it wait.
     void storeKeptWrites();
 
     bool readConfig(const QString &key, QString *value);
@@ -58,6 +66,15 @@ private:
     // Moves an existing file that is no usable database aside. A file held elsewhere stays
     // and the store starts out held.
     void setAsideIfUnusable(const QString &filePath);
+    // Keeps the changes written down by an earlier run, in order, before any of this one's, and
+    // makes them at once when the file is free.
+    void takeKeptChanges();
+    // Replaces what is written down with the changes kept now.
+    void writeDownKeptChanges();
+    Outcome apply(const DatabaseChange &change);
+    // The mark of the run whose kept changes were made last, stored in the file with them: it
+    // tells a later start that changes of that run still written down are in the file already.
+    Outcome changesMade(QByteArray *mark);
     void hold(const QString &what);
     void setBusyTimeout(int ms);
 
@@ -65,6 +82,10 @@ private:
     QString m_connectionName;
     QMutex m_mutex;
     QString m_setAsideFile;
+    // Beside the store's file; empty for a store in memory, whose changes go with the process.
+    QString m_keptFile;
+    // This run's mark for the changes it keeps; a new one after each time they are all made.
+    QByteArray m_mark;
     DatabaseMemory m_memory;
     bool m_held = false;
     bool m_upToDate = false;

@@ -1,7 +1,10 @@
 #include "core/Database.h"
+#include "core/KeptChangesFile.h"
+#include "platform/EndSignals.h"
 #include "tests/support/MessageCapture.h"
 
 #include <QGuiApplication>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -9,9 +12,15 @@
 #include <QUuid>
 #include <QtTest>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
+
+// Set, the test program is the program as far as its store goes (see runProgram).
+const char *const kProgramStore = "TST_DATABASE_HELD_STORE";
+const char *const kProgramOutput = "TST_DATABASE_HELD_OUTPUT";
+const char *const kProgramQuits = "TST_DATABASE_HELD_QUITS";
 
 QString uniqueName()
 {
@@ -106,6 +115,32 @@ int countOf(const QStringList &messages, const QString &part)
     for (const QString &message : messages)
         count += message.contains(part) ? 1 : 0;
     return count;
+}
+
+// The program as far as its store goes: opens it as start-up does and ends on a signal as the
+// program does. An export finishes meanwhile; the program says whether its record could be
+// stored at once, then quits as when its window is closed, or waits to be ended.
+int runProgram(const QString &path)
+{
+    Database::setInstance(new Database(path, QLatin1String(QSqlDatabase::defaultConnection)));
+    platform::onEndSignal([](int signal) { QCoreApplication::exit(128 + signal); });
+    Database *db = Database::instance();
+    db->addConvertHistory(record(Database::Merge, qEnvironmentVariable(kProgramOutput)));
+    db->setConfigValue("language", "fr");
+    std::fputs(db->isHeldElsewhere() ? "kept\n" : "stored\n", stdout);
+    std::fflush(stdout);
+    if (qEnvironmentVariableIsSet(kProgramQuits))
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    return QCoreApplication::exec();
+}
+
+// A history record as an export's end hands it to the store.
+DatabaseChange addition(const QString &dest)
+{
+    return DatabaseChange { DatabaseChange::AddHistory, -1,
+        { { ":date", "2026-12-14" }, { ":src_path", "/src/clip.mp4" }, { ":dest_path", dest },
+            { ":convert_type", "Merge" }, { ":resolution", "" }, { ":duration", qint64(0) },
+            { ":thumbnail", QByteArray() }, { ":note", QString() } } };
 }
 
 } // namespace
@@ -304,6 +339,154 @@ private slots:
         holder.letGo();
         QCOMPARE(holder.column("SELECT value FROM config WHERE param = 'language'"),
             QVariantList { letGoFirst ? "fr" : "de" });
+        // Either way the next start has the change, and nothing more waits for it.
+        QCOMPARE(open(path)->configValue("language"), QString("fr"));
+        QVERIFY(!QFileInfo::exists(KeptChangesFile::pathFor(path)));
+    }
+
+    // The program ends while another process holds the file and the record of an export it
+    // finished meanwhile waits for it, whether it is ended by a signal, closed or killed: the
+    // next start after the other lets go has the record and the setting, once.
+    void finishedRecordOutlivesTheProgram_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("ended by a signal") << "terminate";
+        QTest::newRow("window closed") << "quit";
+        QTest::newRow("killed") << "kill";
+    }
+    void finishedRecordOutlivesTheProgram()
+    {
+        QFETCH(QString, end);
+        const QString path = newPath();
+        open(path)->setConfigValue("language", "de");
+        Holder holder(path);
+        QVERIFY(holder.hold(Holder::Committer));
+
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kProgramStore, path);
+        env.insert(kProgramOutput, output("finished.mp4"));
+        if (end == "quit")
+            env.insert(kProgramQuits, "1");
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(program.waitForReadyRead(30000));
+        QCOMPARE(program.readAllStandardOutput(), QByteArray("kept\n"));
+        if (end == "terminate")
+            program.terminate();
+        else if (end == "kill")
+            program.kill();
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), end == "kill" ? QProcess::CrashExit : QProcess::NormalExit);
+        QCOMPARE(holder.column("SELECT count(*) FROM convert_history"), QVariantList { 0 });
+
+        holder.letGo();
+        {
+            auto db = open(path);
+            QVERIFY(!db->isHeldElsewhere());
+            const auto listed = db->convertHistory(Database::Merge);
+            QCOMPARE(listed.size(), 1);
+            QCOMPARE(listed.first().dest_path, output("finished.mp4"));
+            QCOMPARE(db->configValue("language"), QString("fr"));
+        }
+        QVERIFY(!QFileInfo::exists(KeptChangesFile::pathFor(path)));
+        QCOMPARE(open(path)->convertHistory(Database::Merge).size(), 1);
+    }
+
+    // A start that made the changes an earlier one kept, and ended before it could remove them,
+    // leaves them to a later start that does not make them again: not when the file is free at
+    // its start, nor when it is held then and that start keeps changes of its own.
+    void keptChangesAreMadeOnce_data()
+    {
+        QTest::addColumn<bool>("heldAtStart");
+        QTest::newRow("free at the start") << false;
+        QTest::newRow("held at the start") << true;
+    }
+    void keptChangesAreMadeOnce()
+    {
+        QFETCH(bool, heldAtStart);
+        const QString path = newPath();
+        const QString kept = KeptChangesFile::pathFor(path);
+        auto db = open(path);
+        Holder holder(path);
+        QVERIFY(holder.hold(Holder::Committer));
+        db->addConvertHistory(record(Database::Merge, output("once.mp4")));
+        QVERIFY(QFile::copy(kept, kept + ".left"));
+        holder.letGo();
+        QTRY_VERIFY_WITH_TIMEOUT(!db->isHeldElsewhere(), 30000);
+        QVERIFY(!QFileInfo::exists(kept));
+        db.reset();
+        QVERIFY(QFile::rename(kept + ".left", kept));
+
+        if (heldAtStart)
+            QVERIFY(holder.hold(Holder::Committer));
+        db = open(path);
+        QCOMPARE(db->isHeldElsewhere(), heldAtStart);
+        if (heldAtStart) {
+            db->addConvertHistory(record(Database::Merge, output("new.mp4")));
+            holder.letGo();
+            QTRY_VERIFY_WITH_TIMEOUT(!db->isHeldElsewhere(), 30000);
+        }
+        QVariantList made { output("once.mp4") };
+        if (heldAtStart)
+            made << output("new.mp4");
+        QCOMPARE(holder.column("SELECT dest_path FROM convert_history ORDER BY id"), made);
+        QVERIFY(!QFileInfo::exists(kept));
+    }
+
+    // Kept changes that cannot all be read as changes are refused whole, said, and put aside
+    // where they do not stand in the way of the next ones; none of them is made.
+    void damagedKeptChangesAreRefusedWhole_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("because");
+        QTest::newRow("not kept changes") << "other"
+                                          << "as damaged";
+        QTest::newRow("cut short") << "cut"
+                                   << "as damaged";
+        QTest::newRow("too large") << "large"
+                                   << "as larger than";
+        QTest::newRow("a value no statement binds") << "value"
+                                                    << "as damaged";
+        QTest::newRow("a kind of change there is not") << "kind"
+                                                       << "as damaged";
+    }
+    void damagedKeptChangesAreRefusedWhole()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, because);
+        const QString path = newPath();
+        open(path);
+        const QString kept = KeptChangesFile::pathFor(path);
+        DatabaseChange bad = addition(output("bad.mp4"));
+        if (damage == "value")
+            bad.values.insert(":extra", "1");
+        if (damage == "kind")
+            bad.kind = DatabaseChange::Kind(77);
+        QVERIFY(KeptChangesFile::save(kept, { { "run", { addition(output("good.mp4")), bad } } }));
+        QFile file(kept);
+        if (damage == "other") {
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("SQLite format 3");
+            file.close();
+        } else if (damage == "cut") {
+            QVERIFY(file.resize(file.size() / 2));
+        } else if (damage == "large") {
+            QVERIFY(file.resize(KeptChangesFile::kMaxBytes + 1));
+        }
+
+        testsupport::MessageCapture capture;
+        auto db = open(path);
+        const QStringList warnings = capture.messages(QtWarningMsg);
+        QCOMPARE(countOf(warnings, "refusing the kept changes"), 1);
+        QCOMPARE(countOf(warnings, because), 1);
+        QVERIFY(db->convertHistory(Database::Merge).isEmpty());
+        QVERIFY(!QFileInfo::exists(kept));
+        QCOMPARE(QDir(m_dir.path())
+                     .entryList({ QFileInfo(kept).fileName() + ".unreadable-*" }, QDir::Files)
+                     .size(),
+            1);
     }
 
     // A file of an older version found held is upgraded once it is free, and only then: the
@@ -385,6 +568,8 @@ private slots:
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet(kProgramStore))
+        return runProgram(qEnvironmentVariable(kProgramStore));
     tst_DatabaseHeld test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

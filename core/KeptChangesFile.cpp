@@ -1,0 +1,125 @@
+#include "core/KeptChangesFile.h"
+
+#include <QDataStream>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+const quint32 kMagic = 0x4c4b4348; // "LKCH"
+const quint32 kFormat = 1;
+const QDataStream::Version kStreamVersion = QDataStream::Qt_5_15;
+
+QByteArray encode(const QList<DatabaseChangeRun> &runs)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(kStreamVersion);
+    out << kMagic << kFormat << quint32(runs.size());
+    for (const DatabaseChangeRun &run : runs) {
+        out << run.mark << quint32(run.changes.size());
+        for (const DatabaseChange &change : run.changes)
+            out << qint32(change.kind) << qint32(change.id) << change.values;
+    }
+    return bytes;
+}
+
+// Every part read whole and well formed, and nothing after the last: else nothing is taken.
+bool decode(const QByteArray &bytes, QList<DatabaseChangeRun> *runs)
+{
+    QDataStream in(bytes);
+    in.setVersion(kStreamVersion);
+    quint32 magic = 0;
+    quint32 format = 0;
+    quint32 runCount = 0;
+    in >> magic >> format >> runCount;
+    if (in.status() != QDataStream::Ok || magic != kMagic || format != kFormat)
+        return false;
+    QList<DatabaseChangeRun> read;
+    for (quint32 r = 0; r < runCount && in.status() == QDataStream::Ok; ++r) {
+        DatabaseChangeRun run;
+        quint32 changeCount = 0;
+        in >> run.mark >> changeCount;
+        if (run.mark.isEmpty())
+            return false;
+        for (quint32 c = 0; c < changeCount && in.status() == QDataStream::Ok; ++c) {
+            qint32 kind = 0;
+            qint32 id = 0;
+            DatabaseChange change;
+            in >> kind >> id >> change.values;
+            change.kind = DatabaseChange::Kind(kind);
+            change.id = id;
+            if (in.status() != QDataStream::Ok || !change.isWellFormed())
+                return false;
+            run.changes.append(change);
+        }
+        read.append(run);
+    }
+    if (in.status() != QDataStream::Ok || !in.atEnd())
+        return false;
+    *runs = read;
+    return true;
+}
+
+} // namespace
+
+namespace KeptChangesFile {
+
+QString pathFor(const QString &databaseFile)
+{
+    return databaseFile + QStringLiteral(".kept");
+}
+
+bool save(const QString &path, const QList<DatabaseChangeRun> &runs)
+{
+    if (runs.isEmpty())
+        return !QFileInfo::exists(path) || QFile::remove(path);
+    const QByteArray bytes = encode(runs);
+    if (bytes.size() > kMaxBytes) {
+        qWarning() << "Database: the kept changes would take" << bytes.size() << "bytes, more than"
+                   << kMaxBytes << "; not writing them to" << path;
+        return false;
+    }
+    // Written beside the file and put in its place whole: a file cut short by the end of the
+    // process would lose every change in it, not only the last. A link in its place goes, not
+    // what it points to.
+    if (QFileInfo(path).isSymLink())
+        QFile::remove(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)
+        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || file.write(bytes) != bytes.size() || !file.commit()) {
+        qWarning() << "Database: cannot write the kept changes to" << path << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+Loaded load(const QString &path, QList<DatabaseChangeRun> *runs)
+{
+    runs->clear();
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return Loaded::Nothing;
+    QFile file(path);
+    if (info.isSymLink() || !info.isFile() || info.size() > kMaxBytes) {
+        qWarning() << "Database: refusing the kept changes in" << path << "as larger than"
+                   << kMaxBytes << "bytes or no file:" << info.size() << "bytes";
+        return Loaded::Refused;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "Database: cannot read the kept changes in" << path << file.errorString();
+        return Loaded::Refused;
+    }
+    const QByteArray bytes = file.read(kMaxBytes + 1);
+    if (bytes.size() > kMaxBytes || !decode(bytes, runs)) {
+        qWarning() << "Database: refusing the kept changes in" << path
+                   << "as damaged; none of them is made";
+        return Loaded::Refused;
+    }
+    return Loaded::Read;
+}
+
+} // namespace KeptChangesFile
