@@ -269,9 +269,15 @@ AVFileParseWorker::Outcome AVFileParseWorker::probe(
     } else {
         const ThumbnailFile thumbnail(StoragePath::cacheDir() + QUuid::createUuid().toString()
             + QStringLiteral("thumbnail.png"));
-        platform::ToolRun::run(platform::ToolLocator::ffmpeg(),
+        const platform::ToolResult grab = platform::ToolRun::run(platform::ToolLocator::ffmpeg(),
             thumbnailArguments(absolutePath, thumbnail.path()), kThumbnailLimitMs,
             platform::ProcessPriority::AboveNormal);
+        // A clip that ends before the grab's second has no frame there: ffmpeg succeeds and
+        // writes nothing. Its first frame stands for it instead of a blank canvas.
+        if (grab.succeeded() && QFileInfo(thumbnail.path()).size() == 0 && !cancelled.load())
+            platform::ToolRun::run(platform::ToolLocator::ffmpeg(),
+                frameGrabArguments(absolutePath, thumbnail.path(), QStringLiteral("00:00:00.000")),
+                kThumbnailLimitMs, platform::ProcessPriority::AboveNormal);
         // A video whose frame could not be grabbed gets a plain white canvas.
         picture = QPixmap::fromImage(
             fitImageFileToCanvas(thumbnail.path(), kThumbnailWidth, kThumbnailHeight));

@@ -209,6 +209,7 @@ void tst_AVFileParseWorker::initTestCase()
     QVERIFY(QFile::copy(path("drop/clip one.mp4"), path("drop/.hidden.mp4")));
     QVERIFY(QFile::link(path("drop/clip one.mp4"), path("drop/link.mp4")));
     QVERIFY(MediaFactory::makeAudio(path("audio only.mkv")));
+    QVERIFY(MediaFactory::makeVideo(path("short clip.mp4"), 0.6));
 }
 
 void tst_AVFileParseWorker::cleanup()
@@ -462,6 +463,8 @@ void tst_AVFileParseWorker::onlyVideoHasAFrameGrabbed_data()
     QTest::newRow("an mp3") << path("drop/sub/tone 100%.MP3") << 0;
     QTest::newRow("audio in a video container") << path("audio only.mkv") << 0;
     QTest::newRow("a video") << path("drop/clip one.mp4") << 1;
+    // Over before the grab's second: its first frame is grabbed at a second try.
+    QTest::newRow("a video shorter than a second") << path("short clip.mp4") << 2;
 }
 
 // Sound alone has no frame: its row shows the music picture without a run of ffmpeg.
@@ -487,6 +490,8 @@ void tst_AVFileParseWorker::onlyVideoHasAFrameGrabbed()
     QCOMPARE(thumbnail.size(), QSize(130, 84));
     const QImage music(QStringLiteral(":/image/music.png"));
     QCOMPARE(thumbnail.convertToFormat(music.format()) == music, grabs == 0);
+    if (grabs > 0)
+        QVERIFY(!isPlainWhite(thumbnail));
 }
 
 void tst_AVFileParseWorker::toolRunsPerFile_data()
