@@ -19,6 +19,7 @@
 #include "widgets/StdLabel.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QIcon>
@@ -328,6 +329,19 @@ bool ToolRowWidget::eventFilter(QObject *watched, QEvent *event)
             rename->setIcon(bundleIcon(QStringLiteral(":/image/rename@2x.png")));
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool ToolRowWidget::focusNextPrevChild(bool next)
+{
+    // Qt would pass the focus to the next control in the window's Tab order, which after a list's
+    // last row is the window's title bar: a Space meant for the row would press a button there.
+    const QWidget *focus = QApplication::focusWidget();
+    ToolListWidget *list = listOfViewport();
+    if (list && focus && isAncestorOf(focus) && (!focus->isVisible() || !focus->isEnabled())) {
+        list->takeFocusFromRow(this);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 void ToolRowWidget::enterEvent(QEvent *event)

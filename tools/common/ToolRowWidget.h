@@ -167,6 +167,9 @@ protected:
     void showFailureCause();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // A control of the row hidden or disabled while it has the focus (a button that gives way to
+    // the progress) hands the focus on through here.
+    bool focusNextPrevChild(bool next) override;
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
 
