@@ -4,6 +4,7 @@
 #include "tools/enhancer/EnhancementRuns.h"
 
 #include <QJsonObject>
+#include <QPointer>
 
 #include <functional>
 
@@ -130,4 +131,6 @@ private:
     double m_peaksLead = 0;
     LoadingWd *m_loading = nullptr;
     QWidget *m_veil = nullptr;
+    // The control that had the focus when the controls were locked; none for the chosen mode.
+    QPointer<QWidget> m_focusWhileLocked;
 };
