@@ -19,6 +19,7 @@
 #include "tools/enhancer/AVEnhancerListItemWidget.h"
 #include "tools/enhancer/AudioEnhancerSettingBase.h"
 #include "widgets/DialogFirstFocus.h"
+#include "widgets/TabFocus.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -271,21 +272,27 @@ private slots:
     }
 
     // A row's button that gives way to the row's progress leaves the focus in the list, on that
-    // row. Handed on in Tab order it would land on the title bar, where a Space meant for the
-    // list would press a button.
+    // row, and nothing moves it away while the export runs. Handed on in Tab order it would land
+    // on the title bar, where a Space meant for the list would press a button. A click on an
+    // inactive window presses the button before the window is active, so the window still
+    // holds the hidden button when it is activated.
     void aButtonGivingWayToProgressLeavesTheFocusOnItsRow_data()
     {
         QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("activeWhenClicked");
         for (const pagerows::RowsPage &rows : pagerows::rowsPages(m_dir.filePath("media"))) {
             // The merger's rows start nothing of their own.
-            if (QLatin1String(rows.page) != QLatin1String("videoMergerPage"))
-                QTest::newRow(rows.page) << rows.page;
+            if (QLatin1String(rows.page) == QLatin1String("videoMergerPage"))
+                continue;
+            QTest::addRow("%s, active window", rows.page) << rows.page << true;
+            QTest::addRow("%s, inactive window", rows.page) << rows.page << false;
         }
     }
 
     void aButtonGivingWayToProgressLeavesTheFocusOnItsRow()
     {
         QFETCH(QString, page);
+        QFETCH(bool, activeWhenClicked);
         pagerows::RowsPage rows;
         for (const pagerows::RowsPage &each : pagerows::rowsPages(m_dir.filePath("media"))) {
             if (page == QLatin1String(each.page))
@@ -297,19 +304,96 @@ private slots:
             return;
         QVERIFY(shown);
         auto *list = shown->findChild<QListWidget *>(QLatin1String(rows.list));
-        QWidget *row = pagerows::rowsOf(shown, rows.list).first();
-        QTRY_VERIFY(row->isVisible());
+        // The first row whose export can start: an earlier case may have finished one.
+        QPointer<QWidget> row;
         QAbstractButton *start = nullptr;
-        for (const char *name : { "btnConvert", "button_convert" })
-            start = start ? start : row->findChild<QAbstractButton *>(QLatin1String(name));
-        QVERIFY(start && start->isVisible());
-        activateTheWindow();
+        for (QWidget *each : pagerows::rowsOf(shown, rows.list)) {
+            QTRY_VERIFY(each->isVisible());
+            for (const char *name : { "btnConvert", "button_convert" }) {
+                auto *button = each->findChild<QAbstractButton *>(QLatin1String(name));
+                if (!start && button && button->isVisible()) {
+                    start = button;
+                    row = each;
+                }
+            }
+        }
+        QVERIFY(start);
+
+        // Another window holds the keyboard first: the main one is then activated for certain,
+        // which asking it again while the system still deems it active would not do.
+        QWidget elsewhere;
+        elsewhere.setGeometry(1210, 0, 60, 60);
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        const auto activateTheMainWindow = [&] {
+            elsewhere.hide();
+            activateTheWindow();
+        };
+        if (activeWhenClicked)
+            activateTheMainWindow();
+        // The row and its button may be gone by the end.
+        const QStringList allowed { testsupport::describeWidget(start),
+            testsupport::describeWidget(list), testsupport::describeWidget(shown) };
+        QStringList tookFocus;
+        QObject watch;
+        connect(qApp, &QApplication::focusChanged, &watch, [&](QWidget *, QWidget *now) {
+            tookFocus << (now ? testsupport::describeWidget(now) : QStringLiteral("nothing"));
+        });
+        bool ended = false;
+        connect(JobManager::instance(), &JobManager::jobStateChanged, &watch,
+            [&ended](int, AbstractJob::JobState state) {
+                ended = ended || state == AbstractJob::Completed || state == AbstractJob::Failed;
+            });
         QTest::mouseClick(start, Qt::LeftButton);
         QVERIFY(!start->isVisible());
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
-        QCOMPARE(list->itemWidget(list->currentItem()), row);
-        QVERIFY(QMetaObject::invokeMethod(row, "onBtnCancelConvertClicked"));
-        QTRY_VERIFY(start->isVisible());
+        if (!activeWhenClicked)
+            activateTheMainWindow();
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(m_window));
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY2(focus == list,
+            qPrintable(focus ? testsupport::describeWidget(focus) : QStringLiteral("nothing")));
+        QCOMPARE(list->itemWidget(list->currentItem()), row.data());
+
+        // The page follows the export to its end: nothing on the way takes the focus from the
+        // list, but the page itself when the finished row leaves the list.
+        QTRY_VERIFY_WITH_TIMEOUT(ended, 60000);
+        for (const QString &took : qAsConst(tookFocus))
+            QVERIFY2(allowed.contains(took), qPrintable(tookFocus.join('\n')));
+        QVERIFY2(tookFocus.contains(allowed.at(1)), qPrintable(tookFocus.join('\n')));
+        QTRY_VERIFY_WITH_TIMEOUT(!ActiveWork::any(), 30000);
+    }
+
+    // A page's control hidden while the window is inactive (the add panel once files came in
+    // through a dialog) is still the window's focus; the window, activated, gives the keyboard to
+    // the page rather than to its first control, the title bar.
+    void aControlHiddenWhileTheWindowIsInactiveLeavesTheFocusOnThePage()
+    {
+        QVERIFY(QMetaObject::invokeMethod(m_window, "onBtnEnhancerClicked"));
+        QWidget *shown = m_window->findChild<QWidget *>("audioEnhancerPage");
+        QTRY_VERIFY(shown->isVisible());
+        // The page's last control: Tab goes from it out of the page.
+        QWidget *control = nullptr;
+        for (QWidget *w = shown->nextInFocusChain(); w != shown; w = w->nextInFocusChain()) {
+            if (shown->isAncestorOf(w) && takesTabFocus(w))
+                control = w;
+        }
+        QVERIFY(control);
+        QWidget elsewhere;
+        elsewhere.setGeometry(1210, 0, 60, 60);
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        control->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(m_window->focusWidget(), static_cast<QWidget *>(control));
+        control->hide();
+        elsewhere.hide();
+        activateTheWindow();
+        QWidget *focus = QApplication::focusWidget();
+        control->show();
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(m_window));
+        QVERIFY2(focus && shown->isAncestorOf(focus),
+            qPrintable(focus ? testsupport::describeWidget(focus) : QStringLiteral("nothing")));
     }
 
     // The enhancement dialog opens on its chosen mode, and a mode clicked keeps the focus while
