@@ -343,10 +343,14 @@ void MainWindow::showEvent(QShowEvent *event)
     QFramelessMainWindow::showEvent(event);
     // Left to Qt, a window that has not held the keyboard yet gives it to its first control,
     // the title bar's first button; the keyboard belongs to the page.
-    if (!focusWidget()) {
-        if (QWidget *first = firstTabStop(m_ui->rightWd->currentWidget()))
-            first->setFocus(Qt::OtherFocusReason);
-    }
+    if (!focusWidget())
+        focusPage();
+}
+
+void MainWindow::focusPage()
+{
+    if (QWidget *first = firstTabStop(m_ui->rightWd->currentWidget()))
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::onBtnMinClicked()
@@ -464,10 +468,19 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
-    else
-        QFramelessMainWindow::changeEvent(event);
+        return;
+    }
+    // A control hidden or locked while the window was inactive is still its focus; activated,
+    // the window would hand it to its first control, the title bar. Rows keep it in their list
+    // before this; anything else gives it to the page.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        const QWidget *kept = focusWidget();
+        if (kept && (!kept->isVisible() || !kept->isEnabled()))
+            focusPage();
+    }
+    QFramelessMainWindow::changeEvent(event);
 }
 
 void MainWindow::onBtnOptionClicked(QPoint menuPos)

@@ -102,6 +102,8 @@ private:
     template <class Page> Page *addPage(Page *page, const char *objectName);
     void setupNavigation();
     bool maskLayerExempt(bool requireVisibleFileDialog) const;
+    // Gives the keyboard to the shown page's first control.
+    void focusPage();
 
     std::unique_ptr<Ui::MainWindow> m_ui;
     QWidget *m_maskLayer = nullptr;

@@ -1,5 +1,6 @@
 // The main window used from the keyboard: on the home page and on every tool page, Tab reaches
-// the controls in reading order and each shows that it has the focus.
+// the controls in reading order and each shows that it has the focus; the focus stays where the
+// user was when the control holding it gives way, in a row or in the enhancement dialog.
 #include "app/MainWindow.h"
 #include "app/StartUp.h"
 #include "core/Database.h"
@@ -8,17 +9,24 @@
 #include "core/StoragePath.h"
 #include "jobs/ActiveWork.h"
 #include "jobs/JobManager.h"
+#include "player/web/QCefContext.h"
 #include "tests/app/PageRows.h"
 #include "tests/support/FocusWalk.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/RemoteConfigService.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/WebTestMain.h"
+#include "tools/enhancer/AVEnhancerListItemWidget.h"
+#include "tools/enhancer/AudioEnhancerSettingBase.h"
+#include "widgets/DialogFirstFocus.h"
+#include "widgets/TabFocus.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
 #include <QFile>
 #include <QListWidget>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -52,9 +60,38 @@ private:
         testsupport::verifyFocusShown(walk);
     }
 
+    // Shows the page's Processing tab, giving it rows unless it has them already.
+    QWidget *pageWithRows(const pagerows::RowsPage &rows)
+    {
+        if (!QMetaObject::invokeMethod(m_window, rows.show))
+            return nullptr;
+        QWidget *shown = m_window->findChild<QWidget *>(QLatin1String(rows.page));
+        if (auto *processing
+            = shown ? shown->findChild<QAbstractButton *>("btnProcessing") : nullptr)
+            processing->click();
+        if (shown && pagerows::rowsOf(shown, rows.list).isEmpty())
+            pagerows::addRows(shown, rows);
+        return shown;
+    }
+
+    void activateTheWindow()
+    {
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+    }
+
 private slots:
     void initTestCase()
     {
+        new QCefContext(false, this);
+        // The enhancement dialog opens the waveform page beside the program; the build keeps it
+        // beside the main one.
+        const QString pages = qEnvironmentVariable("LUMTREL_TEST_BINARY_DIR") + "/web";
+        const QString here = QCoreApplication::applicationDirPath() + "/web";
+        if (!QFileInfo::exists(here))
+            QFile::link(pages, here);
+        QVERIFY(QFileInfo::exists(here + "/waveform.html"));
+        DialogFirstFocus::install();
         QApplication::setApplicationName("Lumtrel");
         GAnalytics::instance()->setEnabled(false);
         QVERIFY(testsupport::applyGlobalStyleSheet());
@@ -233,7 +270,185 @@ private slots:
                     QString("the ring fills the corner at %1,%2").arg(corner.x()).arg(corner.y())));
         }
     }
+
+    // A row's button that gives way to the row's progress leaves the focus in the list, on that
+    // row, and nothing moves it away while the export runs. Handed on in Tab order it would land
+    // on the title bar, where a Space meant for the list would press a button. A click on an
+    // inactive window presses the button before the window is active, so the window still
+    // holds the hidden button when it is activated.
+    void aButtonGivingWayToProgressLeavesTheFocusOnItsRow_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("activeWhenClicked");
+        for (const pagerows::RowsPage &rows : pagerows::rowsPages(m_dir.filePath("media"))) {
+            // The merger's rows start nothing of their own.
+            if (QLatin1String(rows.page) == QLatin1String("videoMergerPage"))
+                continue;
+            QTest::addRow("%s, active window", rows.page) << rows.page << true;
+            QTest::addRow("%s, inactive window", rows.page) << rows.page << false;
+        }
+    }
+
+    void aButtonGivingWayToProgressLeavesTheFocusOnItsRow()
+    {
+        QFETCH(QString, page);
+        QFETCH(bool, activeWhenClicked);
+        pagerows::RowsPage rows;
+        for (const pagerows::RowsPage &each : pagerows::rowsPages(m_dir.filePath("media"))) {
+            if (page == QLatin1String(each.page))
+                rows = each;
+        }
+        rows.files = rows.files.mid(0, 2);
+        QWidget *shown = pageWithRows(rows);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(shown);
+        auto *list = shown->findChild<QListWidget *>(QLatin1String(rows.list));
+        // The first row whose export can start: an earlier case may have finished one.
+        QPointer<QWidget> row;
+        QAbstractButton *start = nullptr;
+        for (QWidget *each : pagerows::rowsOf(shown, rows.list)) {
+            QTRY_VERIFY(each->isVisible());
+            for (const char *name : { "btnConvert", "button_convert" }) {
+                auto *button = each->findChild<QAbstractButton *>(QLatin1String(name));
+                if (!start && button && button->isVisible()) {
+                    start = button;
+                    row = each;
+                }
+            }
+        }
+        QVERIFY(start);
+
+        // Another window holds the keyboard first: the main one is then activated for certain,
+        // which asking it again while the system still deems it active would not do.
+        QWidget elsewhere;
+        elsewhere.setGeometry(1210, 0, 60, 60);
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        const auto activateTheMainWindow = [&] {
+            elsewhere.hide();
+            activateTheWindow();
+        };
+        if (activeWhenClicked)
+            activateTheMainWindow();
+        // The row and its button may be gone by the end.
+        const QStringList allowed { testsupport::describeWidget(start),
+            testsupport::describeWidget(list), testsupport::describeWidget(shown) };
+        QStringList tookFocus;
+        QObject watch;
+        connect(qApp, &QApplication::focusChanged, &watch, [&](QWidget *, QWidget *now) {
+            tookFocus << (now ? testsupport::describeWidget(now) : QStringLiteral("nothing"));
+        });
+        bool ended = false;
+        connect(JobManager::instance(), &JobManager::jobStateChanged, &watch,
+            [&ended](int, AbstractJob::JobState state) {
+                ended = ended || state == AbstractJob::Completed || state == AbstractJob::Failed;
+            });
+        QTest::mouseClick(start, Qt::LeftButton);
+        QVERIFY(!start->isVisible());
+        if (!activeWhenClicked)
+            activateTheMainWindow();
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(m_window));
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY2(focus == list,
+            qPrintable(focus ? testsupport::describeWidget(focus) : QStringLiteral("nothing")));
+        QCOMPARE(list->itemWidget(list->currentItem()), row.data());
+
+        // The page follows the export to its end: nothing on the way takes the focus from the
+        // list, but the page itself when the finished row leaves the list.
+        QTRY_VERIFY_WITH_TIMEOUT(ended, 60000);
+        for (const QString &took : qAsConst(tookFocus))
+            QVERIFY2(allowed.contains(took), qPrintable(tookFocus.join('\n')));
+        QVERIFY2(tookFocus.contains(allowed.at(1)), qPrintable(tookFocus.join('\n')));
+        QTRY_VERIFY_WITH_TIMEOUT(!ActiveWork::any(), 30000);
+    }
+
+    // A page's control hidden while the window is inactive (the add panel once files came in
+    // through a dialog) is still the window's focus; the window, activated, gives the keyboard to
+    // the page rather than to its first control, the title bar.
+    void aControlHiddenWhileTheWindowIsInactiveLeavesTheFocusOnThePage()
+    {
+        QVERIFY(QMetaObject::invokeMethod(m_window, "onBtnEnhancerClicked"));
+        QWidget *shown = m_window->findChild<QWidget *>("audioEnhancerPage");
+        QTRY_VERIFY(shown->isVisible());
+        // The page's last control: Tab goes from it out of the page.
+        QWidget *control = nullptr;
+        for (QWidget *w = shown->nextInFocusChain(); w != shown; w = w->nextInFocusChain()) {
+            if (shown->isAncestorOf(w) && takesTabFocus(w))
+                control = w;
+        }
+        QVERIFY(control);
+        QWidget elsewhere;
+        elsewhere.setGeometry(1210, 0, 60, 60);
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        control->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(m_window->focusWidget(), static_cast<QWidget *>(control));
+        control->hide();
+        elsewhere.hide();
+        activateTheWindow();
+        QWidget *focus = QApplication::focusWidget();
+        control->show();
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(m_window));
+        QVERIFY2(focus && shown->isAncestorOf(focus),
+            qPrintable(focus ? testsupport::describeWidget(focus) : QStringLiteral("nothing")));
+    }
+
+    // The enhancement dialog opens on its chosen mode, and a mode clicked keeps the focus while
+    // the dialog is locked making that mode's result: the controls locked do not hand it on to
+    // the next control in Tab order.
+    void theEnhancementDialogKeepsTheFocusOnTheChosenMode()
+    {
+        for (const pagerows::RowsPage &rows : pagerows::rowsPages(m_dir.filePath("media"))) {
+            if (QLatin1String(rows.page) == QLatin1String("audioEnhancerPage"))
+                pageWithRows(rows);
+        }
+        if (QTest::currentTestFailed())
+            return;
+        auto *row = qobject_cast<AVEnhancerListItemWidget *>(pagerows::rowsOf(
+            m_window->findChild<QWidget *>("audioEnhancerPage"), "enhancerListWidget")
+                                                                 .first());
+        QVERIFY(row);
+        QVERIFY(QMetaObject::invokeMethod(row, "onBtnOutputFormatClicked"));
+        QPointer<AudioEnhancerSettingBase> dialog = row->openEnhancerSetting();
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->isVisible());
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        const auto unlocked
+            = [&dialog] { return dialog->findChild<QWidget *>("music_btn")->isEnabled(); };
+        QTRY_VERIFY_WITH_TIMEOUT(unlocked(), 60000);
+        auto *chosen = qobject_cast<QAbstractButton *>(dialog->focusWidget());
+        QVERIFY2(chosen && chosen->isChecked()
+                && (chosen->objectName() == "music_btn" || chosen->objectName() == "voice_btn"),
+            qPrintable(testsupport::describeWidget(dialog->focusWidget())));
+
+        auto *other = dialog->findChild<QAbstractButton *>(
+            chosen->objectName() == "music_btn" ? "voice_btn" : "music_btn");
+        QStringList tookFocus;
+        QObject watch;
+        connect(qApp, &QApplication::focusChanged, &watch, [&](QWidget *, QWidget *now) {
+            tookFocus << (now == dialog ? QStringLiteral("the dialog")
+                    : now               ? now->objectName()
+                                        : QStringLiteral("nothing"));
+        });
+        QTest::mouseClick(other, Qt::LeftButton);
+        // The mode takes the focus by the click, the dialog holds it while it is locked, and gives
+        // it back.
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            tookFocus.size() >= 3 && unlocked(), qPrintable(tookFocus.join(", ")), 60000);
+        for (const QString &took : qAsConst(tookFocus)) {
+            QVERIFY2(took == other->objectName() || took == QLatin1String("the dialog"),
+                qPrintable(tookFocus.join(", ")));
+        }
+        QCOMPARE(dialog->focusWidget(), static_cast<QWidget *>(other));
+
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog, 60000);
+    }
 };
 
-QTEST_MAIN(tst_KeyboardUse)
+LUMTREL_WEB_TEST_MAIN(tst_KeyboardUse)
 #include "tst_KeyboardUse.moc"

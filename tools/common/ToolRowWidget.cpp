@@ -19,6 +19,7 @@
 #include "widgets/StdLabel.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QIcon>
@@ -328,6 +329,35 @@ bool ToolRowWidget::eventFilter(QObject *watched, QEvent *event)
             rename->setIcon(bundleIcon(QStringLiteral(":/image/rename@2x.png")));
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool ToolRowWidget::handFocusToList(const QWidget *focus)
+{
+    ToolListWidget *list = listOfViewport();
+    if (!list || !focus || !isAncestorOf(focus) || (focus->isVisible() && focus->isEnabled()))
+        return false;
+    list->takeFocusFromRow(this);
+    return true;
+}
+
+bool ToolRowWidget::focusNextPrevChild(bool next)
+{
+    // Qt would pass the focus to the next control in the window's Tab order, which after a list's
+    // last row is the window's title bar: a Space meant for the row would press a button there.
+    if (handFocusToList(QApplication::focusWidget()))
+        return true;
+    return QWidget::focusNextPrevChild(next);
+}
+
+bool ToolRowWidget::event(QEvent *event)
+{
+    // A control hidden or locked while its window was inactive (a click that activates the
+    // window presses the button first) is still the window's focus: activated, the window would
+    // hand it to its first control in Tab order, the title bar. Activation reaches the rows
+    // before the window picks where the focus goes.
+    if (event->type() == QEvent::WindowActivate)
+        handFocusToList(window()->focusWidget());
+    return QWidget::event(event);
 }
 
 void ToolRowWidget::enterEvent(QEvent *event)

@@ -167,6 +167,10 @@ protected:
     void showFailureCause();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // A control of the row hidden or disabled while it has the focus (a button that gives way to
+    // the progress) hands the focus on through here.
+    bool focusNextPrevChild(bool next) override;
+    bool event(QEvent *event) override;
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
 
@@ -179,6 +183,9 @@ protected:
 private:
     // The list whose viewport the row is in, if any.
     ToolListWidget *listOfViewport() const;
+    // Gives the focus to the list, on this row, when focus is a control of the row that can no
+    // longer hold it; false when it is not.
+    bool handFocusToList(const QWidget *focus);
 
     Controls m_controls;
     std::unique_ptr<PolishHold> m_polishHold;

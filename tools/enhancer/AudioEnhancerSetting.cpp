@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 AudioEnhancerSetting::AudioEnhancerSetting(const QString &filePath, QWidget *parent)
     : AudioEnhancerSettingBase(parent)
     , m_ui(new Ui::audio_enhancer_setting)
@@ -182,10 +184,30 @@ void AudioEnhancerSetting::later(const std::function<void()> &work)
 
 void AudioEnhancerSetting::setControlsEnabled(bool enabled)
 {
-    for (QWidget *control : { static_cast<QWidget *>(m_ui->play_btn), m_ui->widget_3,
-             static_cast<QWidget *>(m_ui->music_btn), static_cast<QWidget *>(m_ui->voice_btn),
-             static_cast<QWidget *>(m_ui->ok_btn), static_cast<QWidget *>(m_ui->loudnorChecked) })
+    const QList<QWidget *> controls { m_ui->play_btn, m_ui->widget_3, m_ui->music_btn,
+        m_ui->voice_btn, m_ui->ok_btn, m_ui->loudnorChecked };
+    // A control locked with the focus would hand it on in Tab order, away from the choices: the
+    // dialog holds it while they are locked, then gives it back to that control, or to the chosen
+    // mode when the dialog opens locked.
+    QWidget *focus = focusWidget();
+    if (!enabled && focus != this) {
+        const bool locksFocus = !focus
+            || std::any_of(controls.cbegin(), controls.cend(),
+                [focus](const QWidget *c) { return c == focus || c->isAncestorOf(focus); });
+        if (locksFocus) {
+            m_focusWhileLocked = focus;
+            setFocus(Qt::OtherFocusReason);
+        }
+    }
+    for (QWidget *control : controls)
         control->setEnabled(enabled);
+    if (enabled && focusWidget() == this) {
+        QWidget *back = m_focusWhileLocked;
+        if (!back || !back->isVisibleTo(this) || !back->isEnabled())
+            back = m_buttonGroup->checkedButton();
+        if (back)
+            back->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void AudioEnhancerSetting::showLoading()

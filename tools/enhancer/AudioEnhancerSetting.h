@@ -4,6 +4,7 @@
 #include "tools/enhancer/EnhancementRuns.h"
 
 #include <QJsonObject>
+#include <QPointer>
 
 #include <functional>
 
@@ -128,4 +129,6 @@ private:
     double m_peaksLead = 0;
     LoadingWd *m_loading = nullptr;
     QWidget *m_veil = nullptr;
+    // The control that had the focus when the controls were locked; none for the chosen mode.
+    QPointer<QWidget> m_focusWhileLocked;
 };
