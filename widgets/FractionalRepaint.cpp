@@ -7,6 +7,38 @@
 #include <QWidget>
 #include <QWindow>
 
+namespace {
+
+// The device pixels the store clears for a repaint of rect: the rectangle scaled as a whole and
+// rounded at its corners, in the window's exact ratio.
+QRect clearedPixels(const QRect &rect, qreal windowRatio)
+{
+    return QRectF(rect.x() * windowRatio, rect.y() * windowRatio, rect.width() * windowRatio,
+        rect.height() * windowRatio)
+        .toRect();
+}
+
+// The device pixels the widgets' clip lets them paint for a repaint of region.
+QRegion paintedPixels(const QRegion &region, qreal paintRatio)
+{
+    return QTransform::fromScale(paintRatio, paintRatio).map(region);
+}
+
+// The part of widget's rectangle that its ancestors show, in the window's coordinates: what an
+// update of it can reach.
+QRect shownInWindow(const QWidget *widget)
+{
+    const QWidget *window = widget->window();
+    QRect shown(widget->mapTo(window, QPoint()), widget->size());
+    for (const QWidget *w = widget; w != window; w = w->parentWidget()) {
+        const QWidget *parent = w->parentWidget();
+        shown &= QRect(parent->mapTo(window, QPoint()), parent->size());
+    }
+    return shown;
+}
+
+} // namespace
+
 FractionalRepaint *FractionalRepaint::install()
 {
     static FractionalRepaint *repaint = nullptr;
@@ -26,16 +58,10 @@ QRegion FractionalRepaint::barePixels(const QRegion &region, qreal windowRatio, 
 {
     if (windowRatio == paintRatio)
         return QRegion();
-    // What the store clears: each rectangle scaled as a whole and rounded at its corners.
     QRegion cleared;
-    for (const QRect &rect : region) {
-        cleared += QRectF(rect.x() * windowRatio, rect.y() * windowRatio,
-            rect.width() * windowRatio, rect.height() * windowRatio)
-                       .toRect();
-    }
-    // What the widgets' clip lets them paint.
-    const QRegion painted = QTransform::fromScale(paintRatio, paintRatio).map(region);
-    return cleared - painted;
+    for (const QRect &rect : region)
+        cleared += clearedPixels(rect, windowRatio);
+    return cleared - paintedPixels(region, paintRatio);
 }
 
 QRegion FractionalRepaint::repaintFor(const QRegion &bare, qreal paintRatio)
@@ -49,6 +75,46 @@ QRegion FractionalRepaint::repaintFor(const QRegion &bare, qreal paintRatio)
         logical += scaled.toAlignedRect().adjusted(-1, -1, 1, 1);
     }
     return logical;
+}
+
+QRect FractionalRepaint::wholePixels(const QRect &rect, qreal windowRatio, qreal paintRatio)
+{
+    QRect whole = rect;
+    if (rect.isEmpty() || windowRatio == paintRatio)
+        return whole;
+    // The painting's ratio is the smaller, so only the far edges can end short of what is
+    // cleared, where an edge times the ratio lies within a hair of a half pixel. A pixel further
+    // out, the edge has moved on by a whole ratio, past that hair; the bound only keeps a strange
+    // ratio from growing the area far.
+    for (int i = 0; i < 4; ++i) {
+        const QRect cleared = clearedPixels(whole, windowRatio);
+        const QRect painted = paintedPixels(whole, paintRatio).boundingRect();
+        const int right = cleared.right() > painted.right() ? 1 : 0;
+        const int bottom = cleared.bottom() > painted.bottom() ? 1 : 0;
+        if (right == 0 && bottom == 0)
+            break;
+        whole.adjust(0, 0, right, bottom);
+    }
+    return whole;
+}
+
+void FractionalRepaint::update(QWidget *widget, const QRect &rect)
+{
+    widget->update(rect);
+    QWidget *window = widget->window();
+    const QWindow *handle = window->windowHandle();
+    if (!handle || !widget->isVisible())
+        return;
+    const QRect asked = rect.translated(widget->mapTo(window, QPoint())) & shownInWindow(widget);
+    const QRect whole = wholePixels(asked, handle->devicePixelRatio(), window->devicePixelRatioF());
+    if (whole == asked)
+        return;
+    // The grown lines lie past the widget's own edges: the nearest ancestor that shows them asks
+    // for them, in the same pass as the widget's own repaint.
+    QWidget *owner = widget;
+    while (owner != window && !shownInWindow(owner).contains(whole))
+        owner = owner->parentWidget();
+    owner->update(whole.translated(-owner->mapTo(window, QPoint())));
 }
 
 bool FractionalRepaint::splitsEdge(int edge, qreal windowRatio, qreal paintRatio)

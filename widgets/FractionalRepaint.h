@@ -12,9 +12,11 @@ class QWidget;
 // fixed point. Where a repainted area ends on a pixel that the two roundings put on different
 // sides, the store clears a row or column of pixels that no widget paints again. An opaque window
 // keeps its old pixels there and shows no harm; a translucent one shows the pixels transparent: a
-// black line without a compositor, a gap to what lies behind the window with one. Each such line
-// is painted again at once, together with the pixels beside it, so that it lies inside the new
-// paint.
+// black line without a compositor, a gap to what lies behind the window with one. A widget that
+// repaints itself often (a row showing its progress) asks for its repaint through update() here,
+// grown so that its edges round alike and the pass paints every pixel it clears. Any other such
+// line is painted again at once, together with the pixels beside it, so that it lies inside the
+// new paint.
 class FractionalRepaint : public QObject
 {
     Q_OBJECT
@@ -28,6 +30,13 @@ public:
     static QRegion barePixels(const QRegion &region, qreal windowRatio, qreal paintRatio);
     // The logical region to paint again so that those pixels lie inside the paint.
     static QRegion repaintFor(const QRegion &bare, qreal paintRatio);
+
+    // The logical rectangle (in the window's coordinates) holding rect, grown at its right and
+    // bottom edges until the store clears no pixel there that the painting does not reach.
+    static QRect wholePixels(const QRect &rect, qreal windowRatio, qreal paintRatio);
+    // Asks a repaint of rect (in widget's coordinates), with the pixels its edges would leave
+    // bare painted in the same pass.
+    static void update(QWidget *widget, const QRect &rect);
 
     // Whether the store's pixels for a window ending at edge (logical) reach a line past what its
     // painting can reach.

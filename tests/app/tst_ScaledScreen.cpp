@@ -25,6 +25,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 
 using testsupport::MediaFactory;
 
@@ -32,6 +33,29 @@ namespace {
 
 // The scale a 100 dpi screen gets: not exact in the 16.16 fixed point Qt keeps for painting.
 const char Scale[] = "1.0426929392";
+
+// Calls look each time a window is about to paint what has changed in it, while the screen shows
+// what its last pass left.
+class BeforeEachPass : public QObject
+{
+public:
+    BeforeEachPass(QWidget *window, std::function<void()> look)
+        : m_look(std::move(look))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::UpdateRequest)
+            m_look();
+        return false;
+    }
+
+private:
+    std::function<void()> m_look;
+};
 
 } // namespace
 
@@ -148,27 +172,40 @@ private slots:
         // The screen in its own pixels, a few of them either side of the card's lower edge.
         const QRect across(list->viewport()->mapToGlobal(card.bottomLeft()) + QPoint(20, -3),
             list->viewport()->mapToGlobal(card.bottomRight()) + QPoint(-20, 6));
-        const auto lines = [&across, scale, list] {
-            const QImage shown = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-            // A row that has finished and left shows nothing of its export.
-            if (list->count() != 1)
-                return QStringList("the row is gone");
+        const auto lines = [&across] {
+            // Asked in logical pixels, the grab holds the screen's own.
+            const QImage shown
+                = QGuiApplication::primaryScreen()
+                      ->grabWindow(0, across.left(), across.top(), across.width(), across.height())
+                      .toImage();
             QStringList found;
-            for (int y = qRound(across.top() * scale); y <= qRound(across.bottom() * scale); ++y) {
+            for (int y = 0; y < shown.height(); ++y) {
                 int dark = 0;
-                const int left = qRound(across.left() * scale);
-                const int right = qRound(across.right() * scale);
-                for (int x = left; x <= right; ++x) {
+                for (int x = 0; x < shown.width(); ++x) {
                     const QColor c = shown.pixelColor(x, y);
                     dark += c.red() + c.green() + c.blue() < 150;
                 }
-                if (dark > (right - left) / 2)
+                if (dark > shown.width() / 2)
                     found << QString("%1 dark pixels in row %2").arg(dark).arg(y);
             }
             return found;
         };
-        QStringList found;
-        QTRY_VERIFY2_WITH_TIMEOUT((found = lines()).isEmpty(), qPrintable(found.join(", ")), 2000);
+
+        // What every paint pass left on the screen, looked at as the next one begins: a line
+        // that a later pass paints over shows in between, for as long as the program waits.
+        QStringList seen;
+        int passes = 0;
+        BeforeEachPass look(&window, [&] {
+            // A row that has finished and left shows nothing of its export.
+            if (list->count() != 1)
+                return;
+            ++passes;
+            const QStringList found = lines();
+            if (!found.isEmpty())
+                seen << QString("after pass %1: %2").arg(passes).arg(found.join(", "));
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(passes >= 40, 30000);
+        QVERIFY2(seen.isEmpty(), qPrintable(seen.join("; ")));
         if (testsupport::screenshotsWanted()) {
             const QString dir = testsupport::screenshotFolder();
             QDir().mkpath(dir);

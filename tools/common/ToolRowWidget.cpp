@@ -13,6 +13,7 @@
 #include "tools/common/ProgressBand.h"
 #include "tools/common/ToolListWidget.h"
 #include "widgets/DesktopOpen.h"
+#include "widgets/FractionalRepaint.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/PolishHold.h"
 #include "widgets/PressElsewhereEndsEdit.h"
@@ -273,7 +274,8 @@ void ToolRowWidget::onProgressUpdated(int jobId, double progress)
     m_progressText->setText(progressPercentText(progress));
     if (progress > 0)
         stretchProgressBand(m_progressBand, m_thumbnail, progress);
-    update();
+    // The whole row, its band and figure with it, in one pass that leaves no line at its edges.
+    FractionalRepaint::update(this, rect());
 }
 
 void ToolRowWidget::sendJobEndEvents(const JobEndEvents &events, const QString &sizeBucket)

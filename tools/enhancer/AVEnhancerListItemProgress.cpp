@@ -4,6 +4,7 @@
 
 #include "tools/enhancer/AudioEnhancementRun.h"
 #include "tools/enhancer/EnhancementProgress.h"
+#include "widgets/FractionalRepaint.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -24,8 +25,10 @@ qint64 paceClock()
 void AVEnhancerListItemWidget::setProgressText(const QString &text)
 {
     m_progressText = text;
-    if (m_ui)
-        m_ui->progressText->setText(text);
+    if (!m_ui)
+        return;
+    m_ui->progressText->setText(text);
+    FractionalRepaint::update(m_ui->progressText, m_ui->progressText->rect());
 }
 
 void AVEnhancerListItemWidget::onProgressUpdated(int jobId, double progress)
@@ -77,7 +80,8 @@ void AVEnhancerListItemWidget::showProgress()
     const int width = int((this->width() - 32 - m_ui->thumbnail->width()) * percent / 100);
     m_progressOverlay->setGeometry(x, 14, width, height() - 28);
     m_progressOverlay->show();
-    update();
+    // The whole row, its band and figure with it, in one pass that leaves no line at its edges.
+    FractionalRepaint::update(this, rect());
 }
 
 void AVEnhancerListItemWidget::keepPace()
