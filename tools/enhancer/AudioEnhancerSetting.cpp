@@ -27,8 +27,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 AudioEnhancerSetting::AudioEnhancerSetting(const QString &filePath, QWidget *parent)
     : AudioEnhancerSettingBase(parent)
     , m_ui(new Ui::audio_enhancer_setting)
@@ -184,30 +182,10 @@ void AudioEnhancerSetting::later(const std::function<void()> &work)
 
 void AudioEnhancerSetting::setControlsEnabled(bool enabled)
 {
-    const QList<QWidget *> controls { m_ui->play_btn, m_ui->widget_3, m_ui->music_btn,
-        m_ui->voice_btn, m_ui->ok_btn, m_ui->loudnorChecked };
-    // A control locked with the focus would hand it on in Tab order, away from the choices: the
-    // dialog holds it while they are locked, then gives it back to that control, or to the chosen
-    // mode when the dialog opens locked.
-    QWidget *focus = focusWidget();
-    if (!enabled && focus != this) {
-        const bool locksFocus = !focus
-            || std::any_of(controls.cbegin(), controls.cend(),
-                [focus](const QWidget *c) { return c == focus || c->isAncestorOf(focus); });
-        if (locksFocus) {
-            m_focusWhileLocked = focus;
-            setFocus(Qt::OtherFocusReason);
-        }
-    }
-    for (QWidget *control : controls)
-        control->setEnabled(enabled);
-    if (enabled && focusWidget() == this) {
-        QWidget *back = m_focusWhileLocked;
-        if (!back || !back->isVisibleTo(this) || !back->isEnabled())
-            back = m_buttonGroup->checkedButton();
-        if (back)
-            back->setFocus(Qt::OtherFocusReason);
-    }
+    m_lock.setEnabled(this,
+        { m_ui->play_btn, m_ui->widget_3, m_ui->music_btn, m_ui->voice_btn, m_ui->ok_btn,
+            m_ui->loudnorChecked },
+        enabled, m_buttonGroup->checkedButton());
 }
 
 void AudioEnhancerSetting::showLoading()

@@ -2,6 +2,7 @@
 
 #include "tools/enhancer/AudioEnhancerSettingBase.h"
 #include "tools/enhancer/EnhancementRuns.h"
+#include "widgets/FocusKeepingLock.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -130,5 +131,5 @@ private:
     LoadingWd *m_loading = nullptr;
     QWidget *m_veil = nullptr;
     // The control that had the focus when the controls were locked; none for the chosen mode.
-    QPointer<QWidget> m_focusWhileLocked;
+    FocusKeepingLock m_lock;
 };
