@@ -75,14 +75,6 @@ private slots:
         FinishedWd panel;
         panel.loadConvertHistory(Database::Enhancer);
         QVERIFY(panel.isEmpty());
-        // An export finished meanwhile is listed at once, and once only after.
-        Database::instance()->addConvertHistory(
-            record(makeFile(outputs, "c.wav"), Database::Enhancer));
-
-        holder.write("\n");
-        holder.closeWriteChannel();
-        QVERIFY(holder.waitForFinished(30000));
-        QCOMPARE(holder.exitCode(), 0);
         auto *list = panel.findChild<FinishedListWidget *>("finishedListWidget");
         const auto listed = [list] {
             QStringList names;
@@ -90,6 +82,18 @@ private slots:
                 names << QFileInfo(list->rowWidget(row)->destPath()).fileName();
             return names;
         };
+        // An export finished meanwhile is listed at once, while the store is still held, and
+        // once only after.
+        Database::instance()->addConvertHistory(
+            record(makeFile(outputs, "c.wav"), Database::Enhancer));
+        QCOMPARE(listed(), QStringList { "c.wav" });
+        QVERIFY(Database::instance()->isHeldElsewhere());
+        QCOMPARE(holder.state(), QProcess::Running);
+
+        holder.write("\n");
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished(30000));
+        QCOMPARE(holder.exitCode(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(listed(), (QStringList { "c.wav", "b.wav", "a.wav" }), 30000);
         QVERIFY(!Database::instance()->isHeldElsewhere());
         for (int row = 0; row < list->count(); ++row)

@@ -240,16 +240,18 @@ public:
 
 void tst_JobManager::scheduleFromAnotherThread()
 {
-    // A job that another thread sets waiting is started by a pass on the manager's thread.
+    // A job that waits while the queue holds it, as a row's job does while its plan is made,
+    // and is let go without a report of its own, is started by a pass another thread asks for.
     JobManager *manager = JobManager::instance();
     auto *job = gatedJob(m_dir.filePath("thread"));
     manager->addJob(job);
-    // Only the other thread's pass may start it: not the one adding it armed, nor one its
-    // state report would arm.
-    QVERIFY(testsupport::armedJobPassesHaveRun());
-    job->blockSignals(true);
+    job->setHeld(true);
     job->setWaiting();
-    job->blockSignals(false);
+    // Only the other thread's pass may start it: the passes its adding and its state report
+    // armed have left it waiting.
+    QVERIFY(testsupport::armedJobPassesHaveRun());
+    QCOMPARE(job->jobState(), AbstractJob::Waiting);
+    job->setHeld(false);
     SchedulerThread thread;
     thread.start();
     QVERIFY(thread.wait(10000));

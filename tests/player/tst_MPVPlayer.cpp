@@ -1,6 +1,7 @@
 #include "player/MPVPlayer.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/MpvProperty.h"
+#include "tests/support/MpvThreads.h"
 #include "tests/support/PostedEvents.h"
 #include "tests/support/Screenshot.h"
 
@@ -449,6 +450,7 @@ private slots:
     void deletingWhilePlayingIsSafe()
     {
         QFETCH(bool, withParent);
+        const QMap<qint64, QByteArray> before = testsupport::ProcessTable::ownThreads();
         auto *window = new QWidget;
         window->resize(320, 240);
         QPointer<MPVPlayer> player = new MPVPlayer(window);
@@ -457,12 +459,19 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QVERIFY(player->setMedia(m_video));
         QVERIFY(playing(*player, m_video));
+        // What could still send it anything: the thread it draws on and mpv's.
+        const QPointer<QThread> drawing = player->drawingThread();
+        QVERIFY(drawing);
+        QVERIFY(!testsupport::mpvThreadsSince(before).isEmpty());
         if (withParent)
             delete window;
         else
             delete player;
         QVERIFY(player.isNull());
-        // The drawing thread and mpv have ended with it; what they sent before comes now.
+        // They end with it: once they have left, nothing more can come from them, and what they
+        // sent before comes now.
+        QVERIFY(drawing.isNull());
+        QTRY_COMPARE(testsupport::mpvThreadsSince(before), QStringList());
         QVERIFY(testsupport::postedEventsDelivered());
         if (!withParent)
             delete window;

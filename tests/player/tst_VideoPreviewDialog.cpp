@@ -4,6 +4,7 @@
 #include "tests/support/DialogTesting.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/MpvProperty.h"
+#include "tests/support/MpvThreads.h"
 #include "tests/support/PostedEvents.h"
 #include "tests/support/Screenshot.h"
 #include "widgets/StdButton.h"
@@ -13,6 +14,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 using testsupport::execWith;
@@ -477,15 +479,22 @@ private slots:
     void deletingWhilePlayingOrLoadingIsSafe()
     {
         QFETCH(bool, waitForPlayback);
+        const QMap<qint64, QByteArray> before = testsupport::ProcessTable::ownThreads();
         QPointer<VideoPreviewDialog> dialog = new VideoPreviewDialog;
         dialog->setVideoFile(m_files["video"]);
         dialog->show();
         if (waitForPlayback)
             QTRY_VERIFY_WITH_TIMEOUT(slider(*dialog, "videoProgressSlider")->value() > 0, patience);
         QPointer<MPVPlayer> player = dialog->player();
+        // What could still send it anything: the thread its player draws on and mpv's.
+        const QPointer<QThread> drawing = player->drawingThread();
+        QVERIFY(drawing);
         delete dialog;
         QVERIFY(player.isNull());
-        // Its player and probe have ended with it; what they sent before comes now.
+        // They end with it: once they have left, nothing more can come from them, and what they
+        // sent before comes now.
+        QVERIFY(drawing.isNull());
+        QTRY_COMPARE(testsupport::mpvThreadsSince(before), QStringList());
         QVERIFY(testsupport::postedEventsDelivered());
     }
 

@@ -4,6 +4,7 @@
 #include "player/web/QCefSetting.h"
 #include "tests/support/PostedEvents.h"
 #include "tests/support/WebCallRecorder.h"
+#include "tests/support/WebPageProcesses.h"
 #include "tests/support/WebTestMain.h"
 
 #include <QDesktopServices>
@@ -286,7 +287,10 @@ private slots:
         }
         delete view;
         QVERIFY(view.isNull());
-        // Its page has ended with it; what the engine sent it before comes now.
+        // Its page's process ends with it (no other page is open): once it has gone nothing more
+        // can come from it, and what it sent before comes now.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            testsupport::runningWebPageProcesses(), QList<qint64>(), patience);
         QVERIFY(testsupport::postedEventsDelivered());
     }
 

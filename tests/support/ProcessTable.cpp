@@ -47,6 +47,19 @@ QByteArray ProcessTable::commandName(qint64 pid)
     return comm.readAll().trimmed();
 }
 
+QMap<qint64, QByteArray> ProcessTable::ownThreads()
+{
+    QMap<qint64, QByteArray> threads;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        // A thread that ended meanwhile is gone.
+        if (comm.open(QIODevice::ReadOnly))
+            threads.insert(task.toLongLong(), comm.readAll().trimmed());
+    }
+    return threads;
+}
+
 QList<qint64> ProcessTable::ownChildren()
 {
     return childrenOf(QCoreApplication::applicationPid());

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
+#include <QMap>
 
 namespace testsupport {
 
@@ -16,6 +18,8 @@ public:
     static bool isRunning(qint64 pid);
     // The program name the system shows for a process ("" once it has gone).
     static QByteArray commandName(qint64 pid);
+    // The threads of the test process itself, by id, each with the name the system shows for it.
+    static QMap<qint64, QByteArray> ownThreads();
 };
 
 } // namespace testsupport

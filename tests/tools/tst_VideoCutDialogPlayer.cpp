@@ -212,15 +212,18 @@ private slots:
         dialog.setVideoFile(path);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QSignalSpy states(dialog.player(), &CutPreviewPlayer::stateChanged);
         dialog.findChild<QPushButton *>("btnPlay")->click();
-        // mpv takes requests in order: once it plays, it has been given the file, and it is idle
-        // again once it has given the file up.
-        QTRY_VERIFY_WITH_TIMEOUT(lastStateIs(states, MPVPlayer::Playing), 30000);
+        // A broken file leaves playing at once, and mpv reports no pause that was taken back
+        // before it told of it: neither the state nor its reports show that the file was tried.
+        // mpv answers in the order it is asked, after what the click asked of it: idle then,
+        // with that file in its list and not paused, it has been given the file to play and has
+        // given it up.
         auto *mpv = dialog.findChild<MPVPlayer *>();
         QVERIFY(mpv);
         QTRY_COMPARE_WITH_TIMEOUT(
             testsupport::mpvProperty(*mpv, "idle-active"), QString("true"), 30000);
+        QCOMPARE(testsupport::mpvProperty(*mpv, "playlist/0/filename"), path);
+        QCOMPARE(testsupport::mpvProperty(*mpv, "pause"), QString("false"));
         QCOMPARE(dialog.duration(), qint64(0));
         dialog.findChild<QPushButton *>("btnCancel")->click();
         QVERIFY(!dialog.isVisible());
