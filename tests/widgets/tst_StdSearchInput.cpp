@@ -59,6 +59,7 @@ void tst_StdSearchInput::placeholderClearsAfterStart()
         input.setText(setEarly);
     // A field made after it settles its own start after the first has settled its.
     StdSearchInput later;
+    QCOMPARE(later.text(), QString("   "));
     QTRY_COMPARE(later.text(), QString());
     QCOMPARE(input.text(), expected);
     QCOMPARE(input.cleanButton()->isVisibleTo(&input), !expected.isEmpty());
