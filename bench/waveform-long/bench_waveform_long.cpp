@@ -10,9 +10,15 @@
 // usage: xvfb-run -a -s "-screen 0 1280x800x24" bench_waveform_long [minutes=60,600]
 //        [channels=1] [voice|music] [auto] [folder for screenshots of the first length, or "-"]
 //
+// BENCH_SWITCHES=auto-off,music,close,reopen,voice,auto-on leaves the dialog opened again open
+// and makes those switches in it, each timed to its waveform drawn, with whether "Loading
+// waveform N%" moved meanwhile or what the page said instead; BENCH_REPLACE=<minutes> then
+// measures a replaced recording.
+//
 // The recordings (speech looped under pink noise, 48 kHz 16-bit WAV) are made in the system's
 // temporary folder and deleted after their length; a 10-hour mono one takes 3.5 GB.
 #include "bench/support/BenchSupport.h"
+#include "bench/waveform-long/DialogSwitches.h"
 #include "core/Config.h"
 #include "core/StoragePath.h"
 #include "media/FFProbe.h"
@@ -175,10 +181,16 @@ struct Opening
     double rendererMb = 0;
     // The length beside the play position once drawn.
     QString shownLength;
+    // The distinct "Loading waveform N%" texts shown, and what the page said instead of drawing.
+    QStringList figures;
+    QString error;
+    // The dialog, when it was left open.
+    QPointer<AudioEnhancerSettingBase> dialog;
 };
 
-// Clicks the row's play button and waits until the page has drawn the enhanced preview.
-Opening open(AVEnhancerListItemWidget &row, const QString &shot, qint64 limitMs)
+// Clicks the row's play button and waits until the page has drawn the enhanced preview, or says
+// why it cannot; then closes the dialog unless told to leave it open.
+Opening open(AVEnhancerListItemWidget &row, const QString &shot, qint64 limitMs, bool close = true)
 {
     Opening result;
     QElapsedTimer clock;
@@ -225,9 +237,11 @@ Opening open(AVEnhancerListItemWidget &row, const QString &shot, qint64 limitMs)
             if (qEnvironmentVariableIsSet("BENCH_TRACE"))
                 std::printf("    %6lld ms the dialog shows\n", clock.elapsed());
         }
-        if (spinner && spinner->isVisible() && !spinner->text().isEmpty())
+        if (spinner && spinner->isVisible() && !spinner->text().isEmpty()) {
             seen(QStringLiteral("spinner: ") + spinner->text(), clock.elapsed());
-        else if (!pageShows.isEmpty())
+            if (!result.figures.contains(spinner->text()))
+                result.figures << spinner->text();
+        } else if (!pageShows.isEmpty())
             seen(pageShows, clock.elapsed());
         auto *view = dialog ? dialog->findChild<QWebEngineView *>() : nullptr;
         if (!view || asking)
@@ -245,6 +259,10 @@ Opening open(AVEnhancerListItemWidget &row, const QString &shot, qint64 limitMs)
                     ? QString()
                     : state.value("loadingText").toString() + state.value("showing").toString()
                         + url;
+                const QString showing = state.value("showing").toString();
+                if (showing == "progress"
+                    && !result.figures.contains(state.value("loadingText").toString()))
+                    result.figures << state.value("loadingText").toString();
                 auto *spinner = dialog ? dialog->findChild<LoadingWd *>() : nullptr;
                 if (!(spinner && spinner->isVisible() && !spinner->text().isEmpty())
                     && !pageShows.isEmpty())
@@ -256,15 +274,18 @@ Opening open(AVEnhancerListItemWidget &row, const QString &shot, qint64 limitMs)
                     result.drawnMs = at;
                     result.stillMs = qMax(result.stillMs, at - changed);
                     result.copy = QUrl(url).toLocalFile();
+                } else if (!ready && showing == "failed") {
+                    ready = true;
+                    result.drawnMs = at;
+                    result.error = state.value("failedText").toString();
+                    if (result.error.isEmpty())
+                        result.error = "(peaks not read)";
                 } else if (!shot.isEmpty() && dialog && !shotTaken
                     && state.value("loadingText")
                            .toString()
                            .contains(QRegularExpression(" 3\\d%"))) {
                     shotTaken = true;
-                    const QPoint corner = dialog->mapToGlobal(QPoint(0, 0));
-                    dialog->screen()
-                        ->grabWindow(0, corner.x(), corner.y(), dialog->width(), dialog->height())
-                        .save(shot + "/waveform-long-loading.png");
+                    bench::grabDialog(dialog, shot + "/waveform-long-loading.png");
                 }
             });
     });
@@ -274,15 +295,15 @@ Opening open(AVEnhancerListItemWidget &row, const QString &shot, qint64 limitMs)
     // The page's last answer refers to this call's state.
     waitUntil([&] { return !asking; }, 10000);
     waitUntil([] { return false; }, 1000);
-    if (dialog && !shot.isEmpty()) {
-        const QPoint corner = dialog->mapToGlobal(QPoint(0, 0));
-        dialog->screen()
-            ->grabWindow(0, corner.x(), corner.y(), dialog->width(), dialog->height())
-            .save(shot + "/waveform-long-drawn.png");
-    }
+    if (!shot.isEmpty())
+        bench::grabDialog(dialog, shot + "/waveform-long-drawn.png");
     result.rendererMb = rendererRssMb();
     if (auto *time = dialog ? dialog->findChild<QLabel *>("lab_time") : nullptr)
         result.shownLength = time->text().section('/', 1);
+    if (!close) {
+        result.dialog = dialog;
+        return result;
+    }
     QTimer::singleShot(0, [&] {
         if (dialog)
             dialog->findChild<QPushButton *>("cancel_btn")->click();
@@ -359,7 +380,11 @@ int main(int argc, char **argv)
         const QString startLoad = load();
         const Opening first = open(row, length == lengths.first() ? shots : QString(), limitMs);
         const QString endLoad = load();
-        const Opening again = open(row, QString(), 120000);
+        // BENCH_SWITCHES=music,auto-off,close,reopen,...: the switches made in the dialog opened
+        // again, each timed from its click to its waveform drawn.
+        const QStringList switches
+            = qEnvironmentVariable("BENCH_SWITCHES").split(',', Qt::SkipEmptyParts);
+        const Opening again = open(row, QString(), 120000, switches.isEmpty());
         watching = false;
         watcher.join();
 
@@ -381,6 +406,30 @@ int main(int argc, char **argv)
             std::printf("  bare levelling pass over the copy: %.1f s\n", levelMs / 1000.0);
         }
         std::fflush(stdout);
+        if (!switches.isEmpty()) {
+            const QString switchShots
+                = length == lengths.first() && !shots.isEmpty() ? shots + "/switches" : QString();
+            if (!switchShots.isEmpty())
+                QDir().mkpath(switchShots);
+            std::printf("  switches after the reopen (load %s):\n", qPrintable(load()));
+            if (!switchShots.isEmpty())
+                bench::grabDialog(again.dialog, switchShots + "/step-0-reopened.png");
+            const auto reopen = [&](bench::SwitchResult &step) {
+                const Opening opened = open(row, QString(), limitMs, false);
+                step.drawnMs = opened.drawnMs;
+                step.figures = opened.figures;
+                step.error = opened.error;
+                step.file = QFileInfo(opened.copy).fileName();
+                return opened.dialog;
+            };
+            QPointer<AudioEnhancerSettingBase> left
+                = bench::runSwitches(again.dialog, switches, reopen, limitMs, switchShots);
+            if (left)
+                left->findChild<QPushButton *>("cancel_btn")->click();
+            waitUntil([&] { return left.isNull(); }, 30000);
+            std::printf("  switches done (load %s)\n", qPrintable(load()));
+            std::fflush(stdout);
+        }
         // BENCH_REPLACE=M: a tone of M minutes then takes the recording's name, moved over it
         // with the recording's modification time, and the row's click is measured once more.
         const double replaced = qEnvironmentVariable("BENCH_REPLACE").toDouble();
