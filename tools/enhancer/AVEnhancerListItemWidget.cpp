@@ -171,14 +171,29 @@ void AVEnhancerListItemWidget::dropRuns()
 
 void AVEnhancerListItemWidget::probeSourceAgain()
 {
-    FFProbe probe;
-    if (!probe.probe(m_item->filePath(), SourceProbeLimitMs)) {
-        qWarning() << "the replaced source" << m_item->filePath() << "could not be probed again";
-        return;
-    }
-    m_item->setMediaInfo(probe.getMediaInfo());
-    if (m_ui)
-        showEntry();
+    // Read off the window's thread; the dialog opens once the facts are in, or once the probe
+    // has given up, with the facts the row had.
+    auto *probe = new FFProbe(this);
+    m_sourceProbe = probe;
+    const QString path = m_item->filePath();
+    const auto end = [this, probe, path](bool inTime) {
+        if (m_sourceProbe != probe)
+            return;
+        m_sourceProbe = nullptr;
+        probe->deleteLater();
+        if (inTime && probe->getDuration() > 0 && m_item) {
+            m_item->setMediaInfo(probe->getMediaInfo());
+            if (m_ui)
+                showEntry();
+        } else {
+            qWarning() << "the replaced source" << path << "could not be probed again";
+        }
+        showEnhancerSetting();
+    };
+    connect(probe, &FFProbe::process_finished, this, [end] { end(true); });
+    QTimer::singleShot(SourceProbeLimitMs, probe, [end] { end(false); });
+    if (!probe->start(path))
+        end(false);
 }
 
 void AVEnhancerListItemWidget::itemDestroyed()
@@ -456,13 +471,23 @@ void AVEnhancerListItemWidget::reloadEnhancerSetting()
 
 void AVEnhancerListItemWidget::onBtnOutputFormatClicked()
 {
-    AudioEnhancerSettingBase *dialog = enhancerSetting();
-    if (!dialog)
+    // A click while a replaced recording is probed again is the one already on its way.
+    if (m_sourceProbe || !enhancerSetting())
         return;
     // A recording replaced since its listening copy was kept: the row, the dialog and the runs
     // it starts take the facts of the file there now.
-    if (KeptListeningCopies::replaced(m_item->filePath()))
+    if (KeptListeningCopies::replaced(m_item->filePath())) {
         probeSourceAgain();
+        return;
+    }
+    showEnhancerSetting();
+}
+
+void AVEnhancerListItemWidget::showEnhancerSetting()
+{
+    AudioEnhancerSettingBase *dialog = enhancerSetting();
+    if (!dialog)
+        return;
     dialog->loadSettings(true);
     connect(dialog, &QDialog::finished, this, &AVEnhancerListItemWidget::onEnhancerSettingClosed,
         Qt::UniqueConnection);

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 class AudioEnhancementRun;
+class FFProbe;
 class QTimer;
 class AudioEnhancerSettingBase;
 namespace Ui {
@@ -105,8 +106,10 @@ private:
     void releaseEnhancerSetting();
     // Stops the row's own run and removes the files its runs made.
     void dropRuns();
-    // The source was replaced under its name: its facts are read again and shown.
+    // The source was replaced under its name: its facts are read again and shown, then the
+    // dialog opens.
     void probeSourceAgain();
+    void showEnhancerSetting();
     // cause: why, when the user can set it right (jobFailureCause); 0 when not known.
     void onExportFailed(const QString &reason, int cause);
     void onExportProgress(int mode, bool levelling, int step, double done);
@@ -127,6 +130,8 @@ private:
     QWidget *m_progressOverlay = nullptr;
     QTimer *m_paceTimer = nullptr;
     QPointer<AudioEnhancerSettingBase> m_enhancerSetting;
+    // The probe of a replaced recording, while the dialog waits for it.
+    QPointer<FFProbe> m_sourceProbe;
     int m_mode = 1;
     bool m_autoVolume = false;
     QPointer<AudioEnhancementRun> m_run;
