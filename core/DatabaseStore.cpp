@@ -27,8 +27,12 @@ namespace {
 // which start-up does not wait out.
 const int kBusyWaitMs = 1000;
 
-// The setting that holds the mark of the run whose kept changes were made last.
+// The setting in which an earlier version kept the mark of the run whose kept changes it made
+// last: every run before it in its one file was made too.
 const QString kChangesMadeKey = QStringLiteral("keptChangesMade");
+// The setting that tells, for each run of kept changes the file has, how many of its changes
+// (from its front) it has: "mark count" lines.
+const QString kRunsMadeKey = QStringLiteral("keptChangesMadeRuns");
 
 // A name beside filePath that nothing has: where a file of it that cannot be used goes.
 QString asideName(const QString &filePath)
@@ -112,7 +116,7 @@ void DatabaseStore::open(const QString &filePath)
                 qWarning() << "Database: cannot create" << filePath << std::strerror(errno);
         }
         restrictToOwner(filePath);
-        m_keptFile = KeptChangesFile::pathFor(filePath);
+        m_storeFile = filePath;
     }
 
     // The SQLite driver has no notion of users, so no user name or password is set.
@@ -131,38 +135,115 @@ void DatabaseStore::open(const QString &filePath)
 
 void DatabaseStore::takeKeptChanges()
 {
-    if (m_keptFile.isEmpty())
+    if (m_storeFile.isEmpty())
         return;
-    QList<DatabaseChangeRun> runs;
-    const KeptChangesFile::Loaded loaded = KeptChangesFile::load(m_keptFile, &runs);
-    if (loaded == KeptChangesFile::Loaded::Refused) {
-        // Out of the way of this run's changes, and kept for whoever wants to look into it.
-        const QString aside = asideName(m_keptFile);
-        if (QDir().rename(m_keptFile, aside))
-            qWarning() << "Database: moved the refused kept changes to" << aside;
-        else
-            qWarning() << "Database: cannot move the refused kept changes" << m_keptFile << "aside";
-        return;
-    }
-    if (loaded != KeptChangesFile::Loaded::Read)
-        return;
+    const int before = m_memory.changeRuns().size();
+    for (const QString &path : KeptChangesFile::filesFor(m_storeFile))
+        takeKeptFile(path);
     int count = 0;
-    for (DatabaseChangeRun &run : runs) {
-        m_memory.renumber(&run.changes);
-        for (const DatabaseChange &change : qAsConst(run.changes))
-            m_memory.keep([this, change] { return apply(change); }, run.mark, change);
-        count += run.changes.size();
-    }
-    qInfo() << "Database:" << count << "changes kept by an earlier run for" << m_db.databaseName()
+    const QList<DatabaseChangeRun> runs = m_memory.changeRuns();
+    for (int i = before; i < runs.size(); ++i)
+        count += runs.at(i).changes.size();
+    if (count == 0)
+        return;
+    qInfo() << "Database:" << count << "changes kept by an earlier run for" << m_storeFile
             << "are to be made";
     if (!m_held)
         release();
 }
 
+void DatabaseStore::takeKeptFile(const QString &path)
+{
+    // Another copy that keeps these changes, or that took them first, makes them.
+    auto lock = std::make_unique<platform::FileLock>(KeptChangesFile::lockPathFor(path));
+    const platform::FileLock::State locked = lock->tryLock();
+    if (locked == platform::FileLock::State::HeldByAnother
+        || (locked == platform::FileLock::State::Taken && !lock->isStillAtPath()))
+        return;
+    QList<DatabaseChangeRun> runs;
+    const KeptChangesFile::Loaded loaded = KeptChangesFile::load(path, &runs);
+    const QByteArray mark = KeptChangesFile::markOf(path);
+    if (loaded == KeptChangesFile::Loaded::Read && !mark.isEmpty()
+        && (runs.size() != 1 || runs.first().mark != mark)) {
+        qWarning() << "Database: refusing the kept changes in" << path
+                   << "as not of the run it is named by";
+        setAside(path);
+        lock->removeAndUnlock();
+        return;
+    }
+    if (loaded == KeptChangesFile::Loaded::Refused)
+        setAside(path);
+    if (loaded != KeptChangesFile::Loaded::Read) {
+        lock->removeAndUnlock();
+        return;
+    }
+    m_memory.renumber(&runs);
+    TakenFile taken { path, {}, std::move(lock) };
+    for (const DatabaseChangeRun &run : qAsConst(runs)) {
+        for (const DatabaseChange &change : run.changes)
+            m_memory.keep([this, change] { return apply(change); }, run.mark, change);
+        taken.marks.insert(run.mark);
+        if (mark.isEmpty())
+            m_earlierVersionMarks.insert(run.mark);
+    }
+    m_takenFiles.push_back(std::move(taken));
+}
+
+void DatabaseStore::setAside(const QString &path)
+{
+    // Out of the way of the changes kept from now on, and kept for whoever wants to look into it.
+    const QString aside = asideName(path);
+    if (QDir().rename(path, aside))
+        qWarning() << "Database: moved the refused kept changes to" << aside;
+    else
+        qWarning() << "Database: cannot move the refused kept changes" << path << "aside";
+}
+
 void DatabaseStore::writeDownKeptChanges()
 {
-    if (!m_keptFile.isEmpty())
-        KeptChangesFile::save(m_keptFile, m_memory.changeRuns());
+    if (m_storeFile.isEmpty() || m_mark.isEmpty())
+        return;
+    const QString path = KeptChangesFile::pathFor(m_storeFile, m_mark);
+    QList<DatabaseChangeRun> own;
+    for (const DatabaseChangeRun &run : m_memory.changeRuns()) {
+        if (run.mark == m_mark)
+            own.append(run);
+    }
+    if (own.isEmpty()) {
+        // Made: the file goes before its lock, so that no other copy takes it meanwhile.
+        if (KeptChangesFile::save(path, own) && m_markLock)
+            m_markLock->removeAndUnlock();
+        m_markLock.reset();
+        m_mark.clear();
+        return;
+    }
+    // Locked before the file is there: a copy that starts meanwhile leaves it to this one.
+    if (!m_markLock) {
+        m_markLock = std::make_unique<platform::FileLock>(KeptChangesFile::lockPathFor(path));
+        m_markLock->tryLock();
+    }
+    KeptChangesFile::save(path, own);
+}
+
+void DatabaseStore::removeMadeFiles()
+{
+    QSet<QByteArray> kept;
+    for (const DatabaseChangeRun &run : m_memory.changeRuns())
+        kept.insert(run.mark);
+    for (auto it = m_takenFiles.begin(); it != m_takenFiles.end();) {
+        if (it->marks.intersects(kept)) {
+            ++it;
+            continue;
+        }
+        if (QFile::exists(it->path) && !QFile::remove(it->path)) {
+            // Its changes are in the store and the store says so: whoever finds it makes none.
+            qWarning() << "Database: cannot remove the kept changes made from" << it->path;
+            ++it;
+            continue;
+        }
+        it->lock->removeAndUnlock();
+        it = m_takenFiles.erase(it);
+    }
 }
 
 DatabaseStore::Outcome DatabaseStore::apply(const DatabaseChange &change)
@@ -182,15 +263,65 @@ DatabaseStore::Outcome DatabaseStore::apply(const DatabaseChange &change)
     return done;
 }
 
-DatabaseStore::Outcome DatabaseStore::changesMade(QByteArray *mark)
+DatabaseStore::Outcome DatabaseStore::dropChangesMade(QHash<QByteArray, int> *made)
 {
+    made->clear();
     QSqlQuery query(m_db);
-    const Outcome read = run(query, QStringLiteral("SELECT value FROM config WHERE param = :key"),
-        { { QStringLiteral(":key"), kChangesMadeKey } });
-    mark->clear();
-    if (read == Outcome::Done && query.next())
-        *mark = query.value(0).toString().toLatin1();
-    return read;
+    const QString read = QStringLiteral("SELECT value FROM config WHERE param = :key");
+    Outcome outcome = run(query, read, { { QStringLiteral(":key"), kRunsMadeKey } });
+    if (outcome != Outcome::Done)
+        return outcome;
+    if (query.next()) {
+        const QStringList lines
+            = query.value(0).toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString &line : lines) {
+            const QStringList parts = line.split(QLatin1Char(' '));
+            const int count = parts.size() == 2 ? parts.at(1).toInt() : 0;
+            if (count > 0)
+                made->insert(parts.at(0).toLatin1(), count);
+        }
+    }
+    m_memory.dropMade(*made);
+    if (m_earlierVersionMarks.isEmpty())
+        return Outcome::Done;
+    outcome = run(query, read, { { QStringLiteral(":key"), kChangesMadeKey } });
+    if (outcome == Outcome::Done && query.next()) {
+        const QByteArray mark = query.value(0).toString().toLatin1();
+        if (m_earlierVersionMarks.contains(mark))
+            m_memory.dropThrough(mark);
+    }
+    return outcome;
+}
+
+DatabaseStore::Outcome DatabaseStore::storeChangesMade(
+    QHash<QByteArray, int> made, const QList<DatabaseChangeRun> &runs)
+{
+    QSet<QByteArray> making;
+    QByteArray lastOfEarlierVersion;
+    for (const DatabaseChangeRun &run : runs) {
+        making.insert(run.mark);
+        if (m_earlierVersionMarks.contains(run.mark))
+            lastOfEarlierVersion = run.mark;
+    }
+    // A run whose file is gone can be read by nobody any more.
+    for (auto it = made.begin(); it != made.end();) {
+        if (making.contains(it.key())
+            || QFileInfo::exists(KeptChangesFile::pathFor(m_storeFile, it.key())))
+            ++it;
+        else
+            it = made.erase(it);
+    }
+    for (const DatabaseChangeRun &run : runs)
+        made[run.mark] += run.changes.size();
+    QStringList lines;
+    for (auto it = made.cbegin(); it != made.cend(); ++it)
+        lines << QStringLiteral("%1 %2").arg(QString::fromLatin1(it.key())).arg(it.value());
+    lines.sort();
+    Outcome outcome = storeConfig(kRunsMadeKey, lines.join(QLatin1Char('\n')));
+    // An earlier version still running reads only its own setting.
+    if (outcome == Outcome::Done && !lastOfEarlierVersion.isEmpty())
+        outcome = storeConfig(kChangesMadeKey, QString::fromLatin1(lastOfEarlierVersion));
+    return outcome;
 }
 
 DatabaseStore::Outcome DatabaseStore::run(
@@ -208,6 +339,10 @@ DatabaseStore::Outcome DatabaseStore::run(
         hold(statement);
         return Outcome::Busy;
     }
+    if (DatabaseFile::isStoreFailure(query.lastError())) {
+        holdAfterFailure(statement, query.lastError().text());
+        return Outcome::Busy;
+    }
     qWarning() << "Database: statement failed:" << statement << "lastError:" << query.lastError();
     return Outcome::Failed;
 }
@@ -221,6 +356,27 @@ void DatabaseStore::hold(const QString &what)
                << "is held by another process; keeping writes until it is free. Waited on:" << what;
     // Waited once; until the file is free, statements fail at once instead of waiting each.
     setBusyTimeout(0);
+}
+
+void DatabaseStore::holdAfterFailure(const QString &what, const QString &cause)
+{
+    // Tried again on every tick until the file takes the writes: said once for each cause.
+    if (!m_held || cause != m_failure)
+        qWarning() << "Database:" << m_db.databaseName() << "cannot take writes now:" << cause
+                   << "; keeping writes until it can. Failed:" << what;
+    m_failure = cause;
+    if (m_held)
+        return;
+    m_held = true;
+    // A write tried again on every tick must not wait on the window's thread for a lock.
+    setBusyTimeout(0);
+}
+
+void DatabaseStore::rollBack()
+{
+    // A failed write may have rolled the transaction back already: nothing to say then.
+    QSqlQuery query(m_db);
+    query.exec(QStringLiteral("ROLLBACK"));
 }
 
 void DatabaseStore::setBusyTimeout(int ms)
@@ -240,12 +396,17 @@ bool DatabaseStore::write(const DatabaseMemory::Write &write)
 
 bool DatabaseStore::write(const DatabaseChange &change)
 {
-    const DatabaseMemory::Write write = [this, change] { return apply(change); };
+    // A record added while the file was held and stored since goes by the file's number: kept
+    // and written down, the change must name it for the next start too.
+    DatabaseChange named = change;
+    if (named.kind != DatabaseChange::AddHistory)
+        named.id = m_memory.knownId(named.id);
+    const DatabaseMemory::Write write = [this, named] { return apply(named); };
     if (!m_held && write() != Outcome::Busy)
         return true;
     if (m_mark.isEmpty())
         m_mark = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
-    m_memory.keep(write, m_mark, change);
+    m_memory.keep(write, m_mark, named);
     // Written down now: however the process ends from here on, the change is not lost.
     writeDownKeptChanges();
     return false;
@@ -256,43 +417,57 @@ bool DatabaseStore::release()
     QMutexLocker lock(&m_mutex);
     QSqlQuery query(m_db);
     // A lock of our own is only had when nobody else holds one. The kept writes go in under
-    // it at once and all together; no reader can then keep their commit out.
-    const Outcome locked = run(query, QStringLiteral("BEGIN EXCLUSIVE"));
-    if (locked == Outcome::Busy)
+    // it at once and all together; no reader can then keep their commit out. Inside a
+    // transaction of the caller's they wait for it to end.
+    if (run(query, QStringLiteral("BEGIN EXCLUSIVE")) != Outcome::Done)
         return false;
+    const DatabaseMemory::Snapshot before = m_memory.snapshot();
+    const bool wasUpToDate = m_upToDate;
     bool done = m_upToDate || (m_upToDate = DatabaseSchema::bringUpToDate(*this));
+    // An earlier start, or another copy, may have made some of the changes kept here and ended
+    // before it could remove them: those are not made twice.
+    QHash<QByteArray, int> made;
+    if (done && !m_memory.changeRuns().isEmpty())
+        done = dropChangesMade(&made) == Outcome::Done;
     const QList<DatabaseChangeRun> runs = m_memory.changeRuns();
-    if (done && !runs.isEmpty()) {
-        // An earlier start may have made the changes it left written down and ended before it
-        // could remove them: those are not made twice.
-        QByteArray made;
-        done = changesMade(&made) != Outcome::Busy;
-        m_memory.dropThrough(made);
+    int ran = 0;
+    if (done) {
+        ran = m_memory.runWrites();
+        done = ran == m_memory.writeCount();
     }
-    done = done && m_memory.flush() != Outcome::Busy;
-    // In the same transaction as the changes: the mark is in the file exactly when they are.
+    // In the same transaction as the changes: the marks are in the file exactly when they are.
     if (done && !runs.isEmpty())
-        done = storeConfig(kChangesMadeKey, QString::fromLatin1(runs.last().mark)) != Outcome::Busy;
-    // Without the lock (a transaction of the caller's was open) a part may have found the file
-    // busy again; the rest stays kept.
-    bool committed = true;
-    if (locked == Outcome::Done && run(query, QStringLiteral("COMMIT")) != Outcome::Done) {
-        committed = false;
-        run(query, QStringLiteral("ROLLBACK"));
-    }
-    // Rolled back, the changes are still all written down.
-    if (!runs.isEmpty() && committed) {
-        writeDownKeptChanges();
-        // The mark is spent: what this run keeps from now on is told apart by a new one.
-        if (done)
-            m_mark.clear();
-    }
-    if (!done)
+        done = storeChangesMade(made, runs) == Outcome::Done;
+    const bool committed = done && run(query, QStringLiteral("COMMIT")) == Outcome::Done;
+    if (!committed) {
+        // Nothing of it is in the file: every kept write stays kept, in memory and written
+        // down, and is tried again on the next tick.
+        rollBack();
+        m_memory.restore(before);
+        m_upToDate = wasUpToDate;
+        if (!m_held)
+            holdAfterFailure(QStringLiteral("the kept writes"), QStringLiteral("not all made"));
         return false;
+    }
+    m_memory.dropFirst(ran);
+    for (auto it = m_memory.storedIds().cbegin(); it != m_memory.storedIds().cend(); ++it) {
+        if (!before.storedIds.contains(it.key()))
+            m_newlyStoredIds.append({ it.key(), it.value() });
+    }
+    writeDownKeptChanges();
+    removeMadeFiles();
     m_held = false;
+    m_failure.clear();
     setBusyTimeout(kBusyWaitMs);
     qInfo() << "Database:" << m_db.databaseName() << "is free again; kept writes are in it";
     return true;
+}
+
+QList<QPair<int, int>> DatabaseStore::takeNewlyStoredIds()
+{
+    QList<QPair<int, int>> ids;
+    ids.swap(m_newlyStoredIds);
+    return ids;
 }
 
 void DatabaseStore::storeKeptWrites()
@@ -303,11 +478,16 @@ void DatabaseStore::storeKeptWrites()
     setBusyTimeout(kBusyWaitMs);
     if (!release()) {
         setBusyTimeout(0);
-        qWarning() << "Database:" << m_db.databaseName() << "is still held by another process;"
+        qWarning() << "Database:" << m_db.databaseName() << "cannot take writes now;"
                    << m_memory.writeCount() << "writes made meanwhile could not be stored";
-        if (!m_keptFile.isEmpty() && !m_memory.changeRuns().isEmpty())
+        QStringList files;
+        if (!m_mark.isEmpty() && !m_storeFile.isEmpty())
+            files << KeptChangesFile::pathFor(m_storeFile, m_mark);
+        for (const TakenFile &taken : m_takenFiles)
+            files << taken.path;
+        if (!files.isEmpty())
             qWarning() << "Database: the changes of the history and the settings among them"
-                       << "wait in" << m_keptFile << "for the next start";
+                       << "wait in" << files << "for the next start";
     }
 }
 
