@@ -333,17 +333,20 @@ DatabaseStore::Outcome DatabaseStore::run(
             query.bindValue(it.key(), it.value());
         ok = query.exec();
     }
-    if (ok)
-        return Outcome::Done;
-    if (DatabaseFile::isBusy(query.lastError())) {
+    return ok ? Outcome::Done : failure(statement, query.lastError());
+}
+
+DatabaseStore::Outcome DatabaseStore::failure(const QString &statement, const QSqlError &error)
+{
+    if (DatabaseFile::isBusy(error)) {
         hold(statement);
         return Outcome::Busy;
     }
-    if (DatabaseFile::isStoreFailure(query.lastError())) {
-        holdAfterFailure(statement, query.lastError().text());
+    if (DatabaseFile::isStoreFailure(error)) {
+        holdAfterFailure(statement, error.text());
         return Outcome::Busy;
     }
-    qWarning() << "Database: statement failed:" << statement << "lastError:" << query.lastError();
+    qWarning() << "Database: statement failed:" << statement << "lastError:" << error;
     return Outcome::Failed;
 }
 

@@ -51,8 +51,11 @@ public:
     // were never read, when every setting reads empty.
     bool knowsConfig() const { return !m_held || m_memory.knowsAll(); }
 
-    // Runs statement with values bound by name. A file held elsewhere makes the store held.
+    // Runs statement with values bound by name. A file held elsewhere, or one that cannot take
+    // the statement now, makes the store held.
     Outcome run(QSqlQuery &query, const QString &statement, const QVariantMap &values = {});
+    // What the failure of statement with error means, said as run() says it.
+    Outcome failure(const QString &statement, const QSqlError &error);
     // Runs write at once, or keeps it while the file is held; true when it ran.
     bool write(const DatabaseMemory::Write &write);
     // Makes change at once, or keeps it, written down beside the file, while the file is held;

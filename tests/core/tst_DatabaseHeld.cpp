@@ -124,10 +124,10 @@ int countOf(const QStringList &messages, const QString &part)
 }
 
 // The program as far as its store goes: opens it as start-up does and ends on a signal as the
-// program does. An export finishes meanwhile; the program says whether its record could be
-// stored at once, then quits as when its window is closed, or waits to be ended. Told so on its
-// input, it finishes more exports ("add <output>"), or no file of it may grow past a size too
-// small for the copy of a page the store keeps before it changes its file ("limit").
+// program does. An export finishes meanwhile, if one is named; the program says whether its
+// record could be stored at once, then quits as when its window is closed, or waits to be ended.
+// Told so on its input, it finishes more exports ("add <output>"), or no file of it may grow past a
+// size too small for the copy of a page the store keeps before it changes its file ("limit").
 int runProgram(const QString &path)
 {
     Database::setInstance(new Database(path, QLatin1String(QSqlDatabase::defaultConnection)));
@@ -142,7 +142,10 @@ int runProgram(const QString &path)
         say(db->isHeldElsewhere() ? "kept\n" : "stored\n");
     };
     db->setConfigValue("language", "fr");
-    finish(qEnvironmentVariable(kProgramOutput));
+    if (qEnvironmentVariableIsEmpty(kProgramOutput))
+        say("started\n");
+    else
+        finish(qEnvironmentVariable(kProgramOutput));
     if (qEnvironmentVariableIsSet(kProgramQuits))
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
@@ -554,10 +557,11 @@ private slots:
             while (fill.write(block) == block.size() && fill.flush()) { }
         }
         holder.letGo();
+        // Until the program has tried the file.
         QByteArray log;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (log += program->readAllStandardError()).contains("cannot take writes now"), 20000);
-        QVERIFY2(!log.contains("is free again"), log.constData());
+        QTRY_VERIFY_WITH_TIMEOUT((log += program->readAllStandardError()).contains("is free again")
+                || log.contains("cannot take writes now"),
+            20000);
         QCOMPARE(holder.column("SELECT count(*) FROM convert_history"), QVariantList { 0 });
 
         // Room again, but the store held once more while a second export finishes.
@@ -572,6 +576,9 @@ private slots:
         QCOMPARE(stored(holder), (QVariantList { output("first.mp4"), output("second.mp4") }));
         QVERIFY(KeptChangesFile::filesFor(path).isEmpty());
         QCOMPARE(open(path)->convertHistory(Database::Merge).size(), 2);
+        // Said why, and never taken for free while it could not take the changes.
+        QVERIFY2(!log.contains("is free again"), log.constData());
+        QVERIFY(log.contains(failure == "full" ? "database or disk is full" : "disk I/O error"));
     }
 
     // Records added while the file was held and stored since are renamed and deleted while it
@@ -591,12 +598,6 @@ private slots:
         const int deleted = added.at(1).first().value<Database::ConvertHistoryItem>().id;
         holder.letGo();
         QTRY_VERIFY_WITH_TIMEOUT(!db->isHeldElsewhere(), 30000);
-        // The lists learn the numbers the file gave them.
-        QCOMPARE(storedIds.size(), 2);
-        for (const QList<QVariant> &ids : qAsConst(storedIds)) {
-            QVERIFY(ids.at(0).toInt() == renamed || ids.at(0).toInt() == deleted);
-            QVERIFY(ids.at(1).toInt() > 0);
-        }
 
         QVERIFY(holder.hold(Holder::Committer));
         // As a list that has not learnt them yet names them.
@@ -609,32 +610,45 @@ private slots:
         const auto listed = open(path)->convertHistory(Database::Merge);
         QCOMPARE(listed.size(), 1);
         QCOMPARE(listed.first().dest_path, output("renamed (1).mp4"));
+        // The lists were told the numbers the file gave the records.
+        QCOMPARE(storedIds.size(), 2);
+        for (const QList<QVariant> &ids : qAsConst(storedIds)) {
+            QVERIFY(ids.at(0).toInt() == renamed || ids.at(0).toInt() == deleted);
+            QVERIFY(ids.at(1).toInt() > 0);
+        }
     }
 
     // Two copies of the program, each with a runtime folder of its own, run on one store while
-    // another process holds it, and both keep a record: however they end, the next start has
-    // both.
+    // another process holds it, and each keeps a record, in either order: killed both, the next
+    // start has both records.
     void copiesKeepingAtOnceLoseNothing_data()
     {
-        QTest::addColumn<bool>("firstEndsFirst");
-        QTest::newRow("the first to start ends first") << true;
-        QTest::newRow("the second to start ends first") << false;
+        QTest::addColumn<bool>("firstKeepsFirst");
+        QTest::newRow("the first to start keeps first") << true;
+        QTest::newRow("the second to start keeps first") << false;
     }
     void copiesKeepingAtOnceLoseNothing()
     {
-        QFETCH(bool, firstEndsFirst);
+        QFETCH(bool, firstKeepsFirst);
         const QString path = newPath();
         open(path)->setConfigValue("language", "de");
         Holder holder(path);
         QVERIFY(holder.hold(Holder::Committer));
-        auto first = startProgram(path, output("first.mp4"));
+        auto first = startProgram(path, QString());
         QVERIFY(first);
-        QCOMPARE(said(*first), QByteArray("kept\n"));
-        auto second = startProgram(path, output("second.mp4"));
+        QCOMPARE(said(*first), QByteArray("started\n"));
+        auto second = startProgram(path, QString());
         QVERIFY(second);
-        QCOMPARE(said(*second), QByteArray("kept\n"));
-        QVERIFY(end(firstEndsFirst ? *first : *second, SIGKILL));
-        QVERIFY(end(firstEndsFirst ? *second : *first, SIGKILL));
+        QCOMPARE(said(*second), QByteArray("started\n"));
+        for (QProcess *program : firstKeepsFirst
+                ? QList<QProcess *> { first.get(), second.get() }
+                : QList<QProcess *> { second.get(), first.get() }) {
+            const QString name = program == first.get() ? "first.mp4" : "second.mp4";
+            program->write(QString("add %1\n").arg(output(name)).toUtf8());
+            QCOMPARE(said(*program), QByteArray("kept\n"));
+        }
+        QVERIFY(end(*first, SIGKILL));
+        QVERIFY(end(*second, SIGKILL));
         holder.letGo();
 
         QCOMPARE(open(path)->convertHistory(Database::Merge).size(), 2);
