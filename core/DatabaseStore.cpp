@@ -352,8 +352,10 @@ DatabaseStore::Outcome DatabaseStore::failure(const QString &statement, const QS
 
 void DatabaseStore::hold(const QString &what)
 {
-    if (m_held)
+    // Said once, and again when the file held it after failing a write.
+    if (m_held && m_failure.isEmpty())
         return;
+    m_failure.clear();
     m_held = true;
     qWarning() << "Database:" << m_db.databaseName()
                << "is held by another process; keeping writes until it is free. Waited on:" << what;
@@ -449,7 +451,8 @@ bool DatabaseStore::release()
         m_memory.restore(before);
         m_upToDate = wasUpToDate;
         if (!m_held)
-            holdAfterFailure(QStringLiteral("the kept writes"), QStringLiteral("not all made"));
+            holdAfterFailure(
+                QStringLiteral("the kept writes"), QStringLiteral("a statement failed"));
         return false;
     }
     m_memory.dropFirst(ran);

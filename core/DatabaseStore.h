@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class QSqlError;
 class QSqlQuery;
 
 // The store's connection to its file and what it does while another process holds that file, or
