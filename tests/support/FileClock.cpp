@@ -29,8 +29,8 @@ bool waitUntilFileClockPasses(const QString &path, int timeoutMs)
     const QString probeName = QFileInfo(path).absolutePath() + QStringLiteral("/.clock-XXXXXX");
     const QDeadlineTimer deadline(timeoutMs);
     for (;;) {
-        // A new file each time: a kernel that stamps a file it was asked about with a finer time
-        // when that file changes again would answer for the probe, not for a file the test writes.
+        // A new file each time, so that its time is the one any write gets now: a later kernel
+        // stamps a file whose times were read from a finer clock when it changes again.
         QTemporaryFile probe(probeName);
         if (!probe.open() || ::fstat(probe.handle(), &info) != 0)
             return false;
