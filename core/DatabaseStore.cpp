@@ -3,9 +3,7 @@
 #include "core/DatabaseFile.h"
 #include "core/DatabaseSchema.h"
 #include "core/FileUtils.h"
-#include "core/KeptChangesFile.h"
 
-#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -13,7 +11,6 @@
 #include <QMutexLocker>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QUuid>
 
 #include <cerrno>
 #include <cstring>
@@ -33,16 +30,6 @@ const QString kChangesMadeKey = QStringLiteral("keptChangesMade");
 // The setting that tells, for each run of kept changes the file has, how many of its changes
 // (from its front) it has: "mark count" lines.
 const QString kRunsMadeKey = QStringLiteral("keptChangesMadeRuns");
-
-// A name beside filePath that nothing has: where a file of it that cannot be used goes.
-QString asideName(const QString &filePath)
-{
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString aside = filePath + QStringLiteral(".unreadable-") + stamp;
-    for (int n = 1; QFileInfo::exists(aside); ++n)
-        aside = filePath + QStringLiteral(".unreadable-%1-%2").arg(stamp).arg(n);
-    return aside;
-}
 
 } // namespace
 
@@ -83,7 +70,7 @@ void DatabaseStore::setAsideIfUnusable(const QString &filePath)
     }
     if (check == DatabaseFile::Check::Usable)
         return;
-    const QString aside = asideName(filePath);
+    const QString aside = unreadableAsideName(filePath);
     if (!QDir().rename(filePath, aside)) {
         qWarning() << "Database: cannot move the unusable file" << filePath << "aside";
         return;
@@ -116,7 +103,7 @@ void DatabaseStore::open(const QString &filePath)
                 qWarning() << "Database: cannot create" << filePath << std::strerror(errno);
         }
         restrictToOwner(filePath);
-        m_storeFile = filePath;
+        m_keptFiles.setStoreFile(filePath);
     }
 
     // The SQLite driver has no notion of users, so no user name or password is set.
@@ -135,115 +122,21 @@ void DatabaseStore::open(const QString &filePath)
 
 void DatabaseStore::takeKeptChanges()
 {
-    if (m_storeFile.isEmpty())
-        return;
-    const int before = m_memory.changeRuns().size();
-    for (const QString &path : KeptChangesFile::filesFor(m_storeFile))
-        takeKeptFile(path);
     int count = 0;
-    const QList<DatabaseChangeRun> runs = m_memory.changeRuns();
-    for (int i = before; i < runs.size(); ++i)
-        count += runs.at(i).changes.size();
+    for (QList<DatabaseChangeRun> runs : m_keptFiles.takeEnded()) {
+        m_memory.renumber(&runs);
+        for (const DatabaseChangeRun &run : qAsConst(runs)) {
+            for (const DatabaseChange &change : run.changes)
+                m_memory.keep([this, change] { return apply(change); }, run.mark, change);
+            count += run.changes.size();
+        }
+    }
     if (count == 0)
         return;
-    qInfo() << "Database:" << count << "changes kept by an earlier run for" << m_storeFile
+    qInfo() << "Database:" << count << "changes kept by an earlier run for" << m_db.databaseName()
             << "are to be made";
     if (!m_held)
         release();
-}
-
-void DatabaseStore::takeKeptFile(const QString &path)
-{
-    // Another copy that keeps these changes, or that took them first, makes them.
-    auto lock = std::make_unique<platform::FileLock>(KeptChangesFile::lockPathFor(path));
-    const platform::FileLock::State locked = lock->tryLock();
-    if (locked == platform::FileLock::State::HeldByAnother
-        || (locked == platform::FileLock::State::Taken && !lock->isStillAtPath()))
-        return;
-    QList<DatabaseChangeRun> runs;
-    const KeptChangesFile::Loaded loaded = KeptChangesFile::load(path, &runs);
-    const QByteArray mark = KeptChangesFile::markOf(path);
-    if (loaded == KeptChangesFile::Loaded::Read && !mark.isEmpty()
-        && (runs.size() != 1 || runs.first().mark != mark)) {
-        qWarning() << "Database: refusing the kept changes in" << path
-                   << "as not of the run it is named by";
-        setAside(path);
-        lock->removeAndUnlock();
-        return;
-    }
-    if (loaded == KeptChangesFile::Loaded::Refused)
-        setAside(path);
-    if (loaded != KeptChangesFile::Loaded::Read) {
-        lock->removeAndUnlock();
-        return;
-    }
-    m_memory.renumber(&runs);
-    TakenFile taken { path, {}, std::move(lock) };
-    for (const DatabaseChangeRun &run : qAsConst(runs)) {
-        for (const DatabaseChange &change : run.changes)
-            m_memory.keep([this, change] { return apply(change); }, run.mark, change);
-        taken.marks.insert(run.mark);
-        if (mark.isEmpty())
-            m_earlierVersionMarks.insert(run.mark);
-    }
-    m_takenFiles.push_back(std::move(taken));
-}
-
-void DatabaseStore::setAside(const QString &path)
-{
-    // Out of the way of the changes kept from now on, and kept for whoever wants to look into it.
-    const QString aside = asideName(path);
-    if (QDir().rename(path, aside))
-        qWarning() << "Database: moved the refused kept changes to" << aside;
-    else
-        qWarning() << "Database: cannot move the refused kept changes" << path << "aside";
-}
-
-void DatabaseStore::writeDownKeptChanges()
-{
-    if (m_storeFile.isEmpty() || m_mark.isEmpty())
-        return;
-    const QString path = KeptChangesFile::pathFor(m_storeFile, m_mark);
-    QList<DatabaseChangeRun> own;
-    for (const DatabaseChangeRun &run : m_memory.changeRuns()) {
-        if (run.mark == m_mark)
-            own.append(run);
-    }
-    if (own.isEmpty()) {
-        // Made: the file goes before its lock, so that no other copy takes it meanwhile.
-        if (KeptChangesFile::save(path, own) && m_markLock)
-            m_markLock->removeAndUnlock();
-        m_markLock.reset();
-        m_mark.clear();
-        return;
-    }
-    // Locked before the file is there: a copy that starts meanwhile leaves it to this one.
-    if (!m_markLock) {
-        m_markLock = std::make_unique<platform::FileLock>(KeptChangesFile::lockPathFor(path));
-        m_markLock->tryLock();
-    }
-    KeptChangesFile::save(path, own);
-}
-
-void DatabaseStore::removeMadeFiles()
-{
-    QSet<QByteArray> kept;
-    for (const DatabaseChangeRun &run : m_memory.changeRuns())
-        kept.insert(run.mark);
-    for (auto it = m_takenFiles.begin(); it != m_takenFiles.end();) {
-        if (it->marks.intersects(kept)) {
-            ++it;
-            continue;
-        }
-        if (QFile::exists(it->path) && !QFile::remove(it->path)) {
-            // Its changes are in the store and the store says so: whoever finds it makes none.
-            qWarning() << "Database: cannot remove the kept changes made from" << it->path;
-            ++it;
-            continue;
-        }
-        it->lock->removeAndUnlock();
-        it = m_takenFiles.erase(it);
-    }
 }
 
 DatabaseStore::Outcome DatabaseStore::apply(const DatabaseChange &change)
@@ -282,12 +175,12 @@ DatabaseStore::Outcome DatabaseStore::dropChangesMade(QHash<QByteArray, int> *ma
         }
     }
     m_memory.dropMade(*made);
-    if (m_earlierVersionMarks.isEmpty())
+    if (!m_keptFiles.hasEarlierVersionRuns())
         return Outcome::Done;
     outcome = run(query, read, { { QStringLiteral(":key"), kChangesMadeKey } });
     if (outcome == Outcome::Done && query.next()) {
         const QByteArray mark = query.value(0).toString().toLatin1();
-        if (m_earlierVersionMarks.contains(mark))
+        if (m_keptFiles.isOfEarlierVersion(mark))
             m_memory.dropThrough(mark);
     }
     return outcome;
@@ -300,13 +193,12 @@ DatabaseStore::Outcome DatabaseStore::storeChangesMade(
     QByteArray lastOfEarlierVersion;
     for (const DatabaseChangeRun &run : runs) {
         making.insert(run.mark);
-        if (m_earlierVersionMarks.contains(run.mark))
+        if (m_keptFiles.isOfEarlierVersion(run.mark))
             lastOfEarlierVersion = run.mark;
     }
     // A run whose file is gone can be read by nobody any more.
     for (auto it = made.begin(); it != made.end();) {
-        if (making.contains(it.key())
-            || QFileInfo::exists(KeptChangesFile::pathFor(m_storeFile, it.key())))
+        if (making.contains(it.key()) || m_keptFiles.hasFileOf(it.key()))
             ++it;
         else
             it = made.erase(it);
@@ -409,11 +301,9 @@ bool DatabaseStore::write(const DatabaseChange &change)
     const DatabaseMemory::Write write = [this, named] { return apply(named); };
     if (!m_held && write() != Outcome::Busy)
         return true;
-    if (m_mark.isEmpty())
-        m_mark = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
-    m_memory.keep(write, m_mark, named);
+    m_memory.keep(write, m_keptFiles.mark(), named);
     // Written down now: however the process ends from here on, the change is not lost.
-    writeDownKeptChanges();
+    m_keptFiles.writeDown(m_memory.changeRuns());
     return false;
 }
 
@@ -460,8 +350,8 @@ bool DatabaseStore::release()
         if (!before.storedIds.contains(it.key()))
             m_newlyStoredIds.append({ it.key(), it.value() });
     }
-    writeDownKeptChanges();
-    removeMadeFiles();
+    m_keptFiles.writeDown(m_memory.changeRuns());
+    m_keptFiles.removeMade(m_memory.changeRuns());
     m_held = false;
     m_failure.clear();
     setBusyTimeout(kBusyWaitMs);
@@ -486,11 +376,7 @@ void DatabaseStore::storeKeptWrites()
         setBusyTimeout(0);
         qWarning() << "Database:" << m_db.databaseName() << "cannot take writes now;"
                    << m_memory.writeCount() << "writes made meanwhile could not be stored";
-        QStringList files;
-        if (!m_mark.isEmpty() && !m_storeFile.isEmpty())
-            files << KeptChangesFile::pathFor(m_storeFile, m_mark);
-        for (const TakenFile &taken : m_takenFiles)
-            files << taken.path;
+        const QStringList files = m_keptFiles.files();
         if (!files.isEmpty())
             qWarning() << "Database: the changes of the history and the settings among them"
                        << "wait in" << files << "for the next start";

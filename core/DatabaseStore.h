@@ -2,19 +2,14 @@
 
 #include "core/DatabaseChange.h"
 #include "core/DatabaseMemory.h"
-
-#include "platform/FileLock.h"
+#include "core/KeptChangesFolder.h"
 
 #include <QList>
 #include <QMutex>
 #include <QPair>
-#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantMap>
-
-#include <memory>
-#include <vector>
 
 class QSqlError;
 class QSqlQuery;
@@ -85,15 +80,8 @@ private:
     // and the store starts out held.
     void setAsideIfUnusable(const QString &filePath);
     // Keeps the changes written down by earlier runs that ended, in order, before any of this
-    // one's, and makes them at once when the file is free. The files of copies still running
-    // are theirs.
+    // one's, and makes them at once when the file is free.
     void takeKeptChanges();
-    void takeKeptFile(const QString &path);
-    // Replaces this run's file with its changes kept now; removes it once there are none.
-    void writeDownKeptChanges();
-    // After a commit: the files of earlier runs whose changes are all in the store go.
-    void removeMadeFiles();
-    void setAside(const QString &path);
     Outcome apply(const DatabaseChange &change);
     // How many changes of each run are in the file already, stored in it with them: a later
     // start, or another copy, that finds them still written down does not make them again.
@@ -110,23 +98,7 @@ private:
     QString m_connectionName;
     QMutex m_mutex;
     QString m_setAsideFile;
-    // The store's file, which the kept changes are written down beside; empty for a store in
-    // memory, whose changes go with the process.
-    QString m_storeFile;
-    // This run's mark for the changes it keeps, and the lock on their file; a new one after each
-    // time they are all made.
-    QByteArray m_mark;
-    std::unique_ptr<platform::FileLock> m_markLock;
-    // The files of earlier runs whose changes are kept here, each locked until they are made.
-    struct TakenFile
-    {
-        QString path;
-        QSet<QByteArray> marks;
-        std::unique_ptr<platform::FileLock> lock;
-    };
-    std::vector<TakenFile> m_takenFiles;
-    // The runs of the file an earlier version kept: the store tells which are made by the last.
-    QSet<QByteArray> m_earlierVersionMarks;
+    KeptChangesFolder m_keptFiles;
     DatabaseMemory m_memory;
     QList<QPair<int, int>> m_newlyStoredIds;
     // Why the file last failed a write, once said; empty while it takes them.
