@@ -6,6 +6,12 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const quint32 kMagic = 0x4c4b4348; // "LKCH"
@@ -100,17 +106,36 @@ bool save(const QString &path, const QList<DatabaseChangeRun> &runs)
 Loaded load(const QString &path, QList<DatabaseChangeRun> *runs)
 {
     runs->clear();
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return Loaded::Nothing;
-    QFile file(path);
-    if (info.isSymLink() || !info.isFile() || info.size() > kMaxBytes) {
-        qWarning() << "Database: refusing the kept changes in" << path << "as larger than"
-                   << kMaxBytes << "bytes or no file:" << info.size() << "bytes";
+    // Opened once and judged by what was opened, so nothing can be put in its place between
+    // the check and the read; a link is refused, not followed, and a pipe does not block.
+    const int fd = ::open(
+        QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return Loaded::Nothing;
+        qWarning() << "Database: refusing the kept changes in" << path
+                   << "as they cannot be opened as a file of their own:" << std::strerror(errno);
         return Loaded::Refused;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         qWarning() << "Database: cannot read the kept changes in" << path << file.errorString();
+        return Loaded::Refused;
+    }
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxBytes) {
+        qWarning() << "Database: refusing the kept changes in" << path << "as larger than"
+                   << kMaxBytes << "bytes or no file:" << qint64(info.st_size) << "bytes";
+        return Loaded::Refused;
+    }
+    // Changes that someone else could have written are not this user's to make.
+    if (info.st_uid != ::geteuid() || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        qWarning().noquote() << "Database: refusing the kept changes in" << path
+                             << "as not this user's alone: owner" << info.st_uid << "mode"
+                             << QString::number(info.st_mode & 07777, 8);
         return Loaded::Refused;
     }
     const QByteArray bytes = file.read(kMaxBytes + 1);

@@ -499,6 +499,13 @@ private slots:
         QTest::newRow("a setting as bytes") << DatabaseChange { DatabaseChange::SetConfig, 0,
             { { ":key", "language" }, { ":value", QByteArray("fr") } } }
                                             << "" << damaged;
+
+        const QString notOwn = "as not this user's alone";
+        QTest::newRow("others may write it") << added << "mode 666" << notOwn;
+        QTest::newRow("its group may write it") << added << "mode 620" << notOwn;
+        QTest::newRow("another user's") << added << "owner" << notOwn;
+        QTest::newRow("a link in its place") << added << "link"
+                                             << "cannot be opened as a file of their own";
     }
     void damagedKeptChangesAreRefusedWhole()
     {
