@@ -11,6 +11,8 @@ namespace {
 // Far above any label a record shows for its size ("1920*1080", "320kbps", a translated
 // "None"), on one line.
 const int kMaxLabelLength = 256;
+// Of names read from outside, as much as a warning about them shows.
+const int kMaxNamesShown = 80;
 
 bool isText(const QVariant &value)
 {
@@ -93,28 +95,41 @@ QString DatabaseChange::statement(Kind kind)
     return QString();
 }
 
-bool DatabaseChange::isWellFormed() const
+bool DatabaseChange::isWellFormed(QString *why) const
 {
+    const auto fault = [why](const QString &text) {
+        if (why)
+            *why = text;
+        return false;
+    };
     const QString text = statement(kind);
     if (text.isEmpty())
-        return false;
+        return fault(QStringLiteral("there is no change of kind %1").arg(qint32(kind)));
     static const QRegularExpression parameter(QStringLiteral(":[a-z_]+"));
     QSet<QString> expected;
     for (auto it = parameter.globalMatch(text); it.hasNext();)
         expected.insert(it.next().captured());
     // The record's number is the file's, bound as the change is made.
     expected.remove(QStringLiteral(":id"));
-    if (values.size() != expected.size())
-        return false;
+    const QStringList names = values.keys();
+    if (QSet<QString>(names.cbegin(), names.cend()) != expected) {
+        return fault(QStringLiteral("its values %1 are not those its statement binds")
+                         .arg(names.join(QLatin1Char(' ')).left(kMaxNamesShown)));
+    }
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        if (!expected.contains(it.key()) || !isValueOf(it.key(), it.value()))
-            return false;
+        if (!isValueOf(it.key(), it.value())) {
+            return fault(QStringLiteral("%1 holds a %2 not of the form the program binds there")
+                             .arg(it.key(), QLatin1String(it.value().typeName())));
+        }
     }
     // Only a setting the program itself writes, in its form: never the schema's version or the
     // mark of the changes made, which the store keeps, nor a name the program does not know.
-    if (kind == SetConfig) {
-        return Settings::isWritten(values.value(QStringLiteral(":key")).toString(),
-            values.value(QStringLiteral(":value")).toString());
+    const QString key = values.value(QStringLiteral(":key")).toString();
+    if (kind == SetConfig
+        && !Settings::isWritten(key, values.value(QStringLiteral(":value")).toString())) {
+        return fault(QStringLiteral("the setting %1 is not one the program writes, or not in its "
+                                    "form")
+                         .arg(key.left(kMaxNamesShown)));
     }
     return true;
 }

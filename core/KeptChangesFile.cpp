@@ -32,8 +32,9 @@ QByteArray encode(const QList<DatabaseChangeRun> &runs)
     return bytes;
 }
 
-// Every part read whole and well formed, and nothing after the last: else nothing is taken.
-bool decode(const QByteArray &bytes, QList<DatabaseChangeRun> *runs)
+// Every part read whole and well formed, and nothing after the last: else nothing is taken, and
+// why may tell which change was not one the program makes.
+bool decode(const QByteArray &bytes, QList<DatabaseChangeRun> *runs, QString *why)
 {
     QDataStream in(bytes);
     in.setVersion(kStreamVersion);
@@ -57,8 +58,13 @@ bool decode(const QByteArray &bytes, QList<DatabaseChangeRun> *runs)
             in >> kind >> id >> change.values;
             change.kind = DatabaseChange::Kind(kind);
             change.id = id;
-            if (in.status() != QDataStream::Ok || !change.isWellFormed())
+            if (in.status() != QDataStream::Ok)
                 return false;
+            QString fault;
+            if (!change.isWellFormed(&fault)) {
+                *why = QStringLiteral("change %1 of run %2: %3").arg(c + 1).arg(r + 1).arg(fault);
+                return false;
+            }
             run.changes.append(change);
         }
         read.append(run);
@@ -139,9 +145,10 @@ Loaded load(const QString &path, QList<DatabaseChangeRun> *runs)
         return Loaded::Refused;
     }
     const QByteArray bytes = file.read(kMaxBytes + 1);
-    if (bytes.size() > kMaxBytes || !decode(bytes, runs)) {
-        qWarning() << "Database: refusing the kept changes in" << path
-                   << "as damaged; none of them is made";
+    QString why;
+    if (bytes.size() > kMaxBytes || !decode(bytes, runs, &why)) {
+        qWarning().noquote() << "Database: refusing the kept changes in" << path
+                             << "as damaged; none of them is made." << why;
         return Loaded::Refused;
     }
     return Loaded::Read;

@@ -464,41 +464,55 @@ private slots:
         QTest::newRow("cut short") << added << "cut" << damaged;
         QTest::newRow("too large") << added << "large"
                                    << "as larger than";
-        QTest::newRow("a value no statement binds") << with(":extra", "1") << "" << damaged;
+        QTest::newRow("a value no statement binds") << with(":extra", "1") << ""
+                                                    << "are not those its statement binds";
         DatabaseChange unknownKind = added;
         unknownKind.kind = DatabaseChange::Kind(77);
-        QTest::newRow("a kind of change there is not") << unknownKind << "" << damaged;
+        QTest::newRow("a kind of change there is not") << unknownKind << ""
+                                                       << "no change of kind 77";
 
-        QTest::newRow("a text as a picture")
-            << with(":thumbnail", QString("picture")) << "" << damaged;
-        QTest::newRow("a picture that is no PNG")
-            << with(":thumbnail", QByteArray("GIF89a")) << "" << damaged;
-        QTest::newRow("a date that is no day") << with(":date", "2026-02-30") << "" << damaged;
-        QTest::newRow("a date in another form") << with(":date", "14.12.2026") << "" << damaged;
-        QTest::newRow("a date as a number") << with(":date", qint64(20261214)) << "" << damaged;
-        QTest::newRow("a length as a text") << with(":duration", "12") << "" << damaged;
-        QTest::newRow("a type there is not") << with(":convert_type", "Rip") << "" << damaged;
-        QTest::newRow("a type by its class")
-            << with(":convert_type", "Database::Merge") << "" << damaged;
-        QTest::newRow("a path as bytes")
-            << with(":dest_path", QByteArray("/out/x.mp4")) << "" << damaged;
-        QTest::newRow("a size over lines")
-            << with(":resolution", "1920*1080\nNone") << "" << damaged;
+        // Which value of which change is said, so that whoever looks into the file finds it.
+        struct Value
+        {
+            const char *row;
+            QString parameter;
+            QVariant value;
+        };
+        const QList<Value> values {
+            { "a text as a picture", ":thumbnail", QString("picture") },
+            { "a picture that is no PNG", ":thumbnail", QByteArray("GIF89a") },
+            { "a date that is no day", ":date", "2026-02-30" },
+            { "a date in another form", ":date", "14.12.2026" },
+            { "a date as a number", ":date", qint64(20261214) },
+            { "a length as a text", ":duration", "12" },
+            { "a type there is not", ":convert_type", "Rip" },
+            { "a type by its class", ":convert_type", "Database::Merge" },
+            { "a path as bytes", ":dest_path", QByteArray("/out/x.mp4") },
+            { "a size over lines", ":resolution", "1920*1080\nNone" },
+        };
+        for (const Value &bad : values) {
+            const QString because = QString("change 2 of run 1: %1 holds a %2")
+                                        .arg(bad.parameter, bad.value.typeName());
+            QTest::newRow(bad.row) << with(bad.parameter, bad.value) << "" << because;
+        }
 
-        QTest::newRow("a setting the program never writes")
-            << setting("wallpaper", "sea") << "" << damaged;
-        QTest::newRow("the schema version") << setting("dbversion", "1") << "" << damaged;
-        QTest::newRow("the mark of the changes made")
-            << setting("keptChangesMade", "run") << "" << damaged;
-        QTest::newRow("a codec setting without its codec")
-            << setting("hwacc_", "h264_qsv") << "" << damaged;
-        QTest::newRow("a switch in another form")
-            << setting("enalbe_hardware_acceleration", "yes") << "" << damaged;
-        QTest::newRow("a number in another form")
-            << setting("av_enhancer_mode", "one") << "" << damaged;
-        QTest::newRow("a setting as bytes") << DatabaseChange { DatabaseChange::SetConfig, 0,
-            { { ":key", "language" }, { ":value", QByteArray("fr") } } }
-                                            << "" << damaged;
+        const QList<QPair<QString, QString>> settings {
+            { "wallpaper", "sea" }, // never written
+            { "dbversion", "1" }, // the schema's version
+            { "keptChangesMade", "run" }, // the store's own mark
+            { "hwacc_", "h264_qsv" }, // a codec setting without its codec
+            { "enalbe_hardware_acceleration", "yes" }, // a switch in another form
+            { "av_enhancer_mode", "one" }, // a number in another form
+        };
+        for (const auto &[key, value] : settings) {
+            const QString because = "change 2 of run 1: the setting " + key + " is not one";
+            QTest::newRow(qPrintable("setting " + key + " = " + value))
+                << setting(key, value) << "" << because;
+        }
+        const DatabaseChange bytes { DatabaseChange::SetConfig, 0,
+            { { ":key", "language" }, { ":value", QByteArray("fr") } } };
+        QTest::newRow("a setting as bytes") << bytes << ""
+                                            << ":value holds a QByteArray";
 
         const QString notOwn = "as not this user's alone";
         QTest::newRow("others may write it") << added << "mode 666" << notOwn;
