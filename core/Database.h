@@ -3,6 +3,7 @@
 #include "core/DatabaseStore.h"
 #include "core/MissingOutputsCleaner.h"
 
+#include <QDate>
 #include <QList>
 #include <QMetaType>
 #include <QObject>
@@ -53,6 +54,13 @@ public:
         // by the run that made the output; empty when there is nothing to tell.
         QString note;
     };
+
+    // A record's date as the end of an export writes it, and whether a text is one: a kept
+    // change read back holds nothing else.
+    static QString dateText(const QDate &day);
+    static bool isDateText(const QString &text);
+    // Whether a text is the stored name of a type, as records and their statements hold it.
+    static bool isTypeName(const QString &text);
 
     // The process-wide store. Start-up opens it at its file and hands it over (setInstance); a
     // part used without start-up, as in a test of that part alone, gets a store in memory.

@@ -36,7 +36,9 @@ bool save(const QString &path, const QList<DatabaseChangeRun> &runs);
 enum class Loaded {
     Nothing, // no file
     Read,
-    Refused, // too large, damaged or holding what no change can be: nothing of it is taken
+    // Too large, damaged, holding what the program never writes, or another's or open to
+    // others' writes: nothing of it is taken.
+    Refused,
 };
 Loaded load(const QString &path, QList<DatabaseChangeRun> *runs);
 

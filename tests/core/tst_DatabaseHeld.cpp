@@ -1,5 +1,6 @@
 #include "core/Database.h"
 #include "core/KeptChangesFile.h"
+#include "core/Settings.h"
 #include "platform/EndSignals.h"
 #include "tests/support/MessageCapture.h"
 
@@ -17,8 +18,10 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <pwd.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -186,6 +189,7 @@ DatabaseChange addition(const QString &dest)
 } // namespace
 
 Q_DECLARE_METATYPE(Holder::Kind)
+Q_DECLARE_METATYPE(DatabaseChange)
 
 // Another process holds the store's file while the program starts or runs. The program waits
 // for it once, reads what it can, answers the rest from what it read before, keeps its writes
@@ -711,36 +715,100 @@ private slots:
         QCOMPARE(stored(holder), all);
     }
 
-    // Kept changes that cannot all be read as changes are refused whole, said, and put aside
-    // where they do not stand in the way of the next ones; none of them is made.
+    // Kept changes that cannot all be taken as this user's own and as the program writes them
+    // are refused whole, said, and put aside where they do not stand in the way of the next
+    // ones; none of them is made.
     void damagedKeptChangesAreRefusedWhole_data()
     {
+        // The change written down after a good one, and what else befalls the file.
+        QTest::addColumn<DatabaseChange>("bad");
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QString>("because");
-        QTest::newRow("not kept changes") << "other"
-                                          << "as damaged";
-        QTest::newRow("cut short") << "cut"
-                                   << "as damaged";
-        QTest::newRow("too large") << "large"
+        const DatabaseChange added = addition(output("bad.mp4"));
+        const auto with = [&added](const QString &parameter, const QVariant &value) {
+            DatabaseChange change = added;
+            change.values.insert(parameter, value);
+            return change;
+        };
+        const auto setting = [](const QString &key, const QString &value) {
+            return DatabaseChange { DatabaseChange::SetConfig, 0,
+                { { ":key", key }, { ":value", value } } };
+        };
+        const QString damaged = "as damaged";
+        QTest::newRow("not kept changes") << added << "other" << damaged;
+        QTest::newRow("cut short") << added << "cut" << damaged;
+        QTest::newRow("too large") << added << "large"
                                    << "as larger than";
-        QTest::newRow("a value no statement binds") << "value"
-                                                    << "as damaged";
-        QTest::newRow("a kind of change there is not") << "kind"
-                                                       << "as damaged";
+        QTest::newRow("a value no statement binds") << with(":extra", "1") << ""
+                                                    << "are not those its statement binds";
+        DatabaseChange unknownKind = added;
+        unknownKind.kind = DatabaseChange::Kind(77);
+        QTest::newRow("a kind of change there is not") << unknownKind << ""
+                                                       << "no change of kind 77";
+
+        // Which value of which change is said, so that whoever looks into the file finds it.
+        struct Value
+        {
+            const char *row;
+            QString parameter;
+            QVariant value;
+        };
+        const QList<Value> values {
+            { "a text as a picture", ":thumbnail", QString("picture") },
+            { "a picture that is no PNG", ":thumbnail", QByteArray("GIF89a") },
+            { "a date that is no day", ":date", "2026-02-30" },
+            { "a date in another form", ":date", "14.12.2026" },
+            { "a date as a number", ":date", qint64(20261214) },
+            { "a length as a text", ":duration", "12" },
+            { "a type there is not", ":convert_type", "Rip" },
+            { "a type by its class", ":convert_type", "Database::Merge" },
+            { "a path as bytes", ":dest_path", QByteArray("/out/x.mp4") },
+            { "a size over lines", ":resolution", "1920*1080\nNone" },
+        };
+        for (const Value &bad : values) {
+            const QString because = QString("change 2 of run 1: %1 holds a %2")
+                                        .arg(bad.parameter, bad.value.typeName());
+            QTest::newRow(bad.row) << with(bad.parameter, bad.value) << "" << because;
+        }
+
+        const QList<QPair<QString, QString>> settings {
+            { "wallpaper", "sea" }, // never written
+            { "dbversion", "1" }, // the schema's version
+            { "keptChangesMade", "run" }, // the store's own mark
+            { "hwacc_", "h264_qsv" }, // a codec setting without its codec
+            { "enalbe_hardware_acceleration", "yes" }, // a switch in another form
+            { "av_enhancer_mode", "one" }, // a number in another form
+        };
+        for (const auto &[key, value] : settings) {
+            const QString because = "change 2 of run 1: the setting " + key + " is not one";
+            QTest::newRow(qPrintable("setting " + key + " = " + value))
+                << setting(key, value) << "" << because;
+        }
+        const DatabaseChange bytes { DatabaseChange::SetConfig, 0,
+            { { ":key", "language" }, { ":value", QByteArray("fr") } } };
+        QTest::newRow("a setting as bytes") << bytes << ""
+                                            << ":value holds a QByteArray";
+
+        const QString notOwn = "as not this user's alone";
+        QTest::newRow("others may write it") << added << "mode 666" << notOwn;
+        QTest::newRow("its group may write it") << added << "mode 620" << notOwn;
+        QTest::newRow("another user's") << added << "owner" << notOwn;
+        QTest::newRow("a link in its place") << added << "link"
+                                             << "cannot be opened as a file of their own";
     }
     void damagedKeptChangesAreRefusedWhole()
     {
+        QFETCH(DatabaseChange, bad);
         QFETCH(QString, damage);
         QFETCH(QString, because);
+        if (damage == "owner" && ::geteuid() != 0)
+            QSKIP("only an administrator can give a file to another user");
         const QString path = newPath();
         open(path);
         const QString kept = KeptChangesFile::pathFor(path);
-        DatabaseChange bad = addition(output("bad.mp4"));
-        if (damage == "value")
-            bad.values.insert(":extra", "1");
-        if (damage == "kind")
-            bad.kind = DatabaseChange::Kind(77);
-        QVERIFY(KeptChangesFile::save(kept, { { "run", { addition(output("good.mp4")), bad } } }));
+        const QString written = damage == "link" ? m_dir.filePath(uniqueName()) : kept;
+        QVERIFY(
+            KeptChangesFile::save(written, { { "run", { addition(output("good.mp4")), bad } } }));
         QFile file(kept);
         if (damage == "other") {
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -750,6 +818,16 @@ private slots:
             QVERIFY(file.resize(file.size() / 2));
         } else if (damage == "large") {
             QVERIFY(file.resize(KeptChangesFile::kMaxBytes + 1));
+        } else if (damage.startsWith("mode ")) {
+            QCOMPARE(
+                ::chmod(QFile::encodeName(kept).constData(), damage.mid(5).toUInt(nullptr, 8)), 0);
+        } else if (damage == "owner") {
+            const struct passwd *nobody = ::getpwnam("nobody");
+            QVERIFY(nobody);
+            QCOMPARE(
+                ::chown(QFile::encodeName(kept).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+        } else if (damage == "link") {
+            QVERIFY(QFile::link(written, kept));
         }
 
         testsupport::MessageCapture capture;
@@ -758,11 +836,83 @@ private slots:
         QCOMPARE(countOf(warnings, "refusing the kept changes"), 1);
         QCOMPARE(countOf(warnings, because), 1);
         QVERIFY(db->convertHistory(Database::Merge).isEmpty());
-        QVERIFY(!QFileInfo::exists(kept));
+        if (bad.kind == DatabaseChange::SetConfig) {
+            const QString key = bad.values.value(":key").toString();
+            QVERIFY(db->configValue(key) != bad.values.value(":value").toString());
+        }
+        QCOMPARE(db->dbVersion(), 3);
+        QVERIFY(!QFileInfo::exists(kept) && !QFileInfo(kept).isSymLink());
         QCOMPARE(QDir(m_dir.path())
-                     .entryList({ QFileInfo(kept).fileName() + ".unreadable-*" }, QDir::Files)
+                     .entryList({ QFileInfo(kept).fileName() + ".unreadable-*" },
+                         QDir::Files | QDir::System)
                      .size(),
             1);
+    }
+
+    // What the program keeps is taken as it was kept, whatever it holds: a record with its
+    // picture, size, length and note, one with none of them, a rename, a clearing, a setting of
+    // every kind; and a file others may only read is the user's still.
+    void keptChangesOfTheProgramAreTaken()
+    {
+        const QString path = newPath();
+        auto db = open(path);
+        Holder holder(path);
+        QVERIFY(holder.hold(Holder::Committer));
+        QSignalSpy added(db.get(), &Database::sConvertHistoryItemAdded);
+        Database::ConvertHistoryItem full = record(Database::Convert, output("full.mp4"));
+        full.date = Database::dateText(QDate::currentDate());
+        full.resolution = "1920*1080";
+        full.duration = 42;
+        full.note = "The source is damaged: 0:03 of 0:05 could be read";
+        QImage picture(16, 9, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        full.thumbnail = QPixmap::fromImage(picture);
+        db->addConvertHistory(full);
+        db->addConvertHistory(record(Database::Enhancer, output("take.wav")));
+        db->updateDestPath(
+            added.last().first().value<Database::ConvertHistoryItem>().id, output("take (1).wav"));
+        db->clearConvertHistory(Database::Trim);
+        Settings settings(db.get());
+        settings.setFlag(Setting::HardwareAcceleration, true);
+        settings.setNumber(Setting::VolumeEqualizer, -3);
+        settings.setText(Setting::HardwareEncoder, "h264_vaapi", "h264");
+        settings.setText(Setting::HardwareEncoder, "", "vp9");
+        settings.setText(Setting::EnhancerSetting, "{\n    \"enhancement_mode\": 0\n}");
+        settings.setText(Setting::LastAddFileDir, "");
+        QVERIFY(db->isHeldElsewhere());
+
+        // The same changes waiting for another store, as a program that ended would leave them.
+        const QString other = newPath();
+        const QString kept = KeptChangesFile::pathFor(other);
+        const QStringList written = KeptChangesFile::filesFor(path);
+        QCOMPARE(written.size(), 1);
+        QVERIFY(QFile::copy(written.first(), kept));
+        QCOMPARE(::chmod(QFile::encodeName(kept).constData(), 0644), 0);
+        holder.letGo();
+
+        testsupport::MessageCapture capture;
+        auto taken = open(other);
+        QCOMPARE(countOf(capture.messages(QtWarningMsg), "refusing the kept changes"), 0);
+        QVERIFY(!QFileInfo::exists(kept));
+        const auto converted = taken->convertHistory(Database::Convert);
+        QCOMPARE(converted.size(), 1);
+        QCOMPARE(converted.first().date, full.date);
+        QCOMPARE(converted.first().resolution, full.resolution);
+        QCOMPARE(converted.first().duration, full.duration);
+        QCOMPARE(converted.first().note, full.note);
+        QCOMPARE(
+            converted.first().thumbnail.toImage().convertToFormat(QImage::Format_RGB32), picture);
+        const auto enhanced = taken->convertHistory(Database::Enhancer);
+        QCOMPARE(enhanced.size(), 1);
+        QCOMPARE(enhanced.first().dest_path, output("take (1).wav"));
+        QCOMPARE(enhanced.first().resolution, QString());
+        Settings read(taken.get());
+        QVERIFY(read.flag(Setting::HardwareAcceleration));
+        QCOMPARE(read.number(Setting::VolumeEqualizer), -3);
+        QCOMPARE(read.text(Setting::HardwareEncoder, "h264"), QString("h264_vaapi"));
+        QVERIFY(read.contains(Setting::HardwareEncoder, "vp9"));
+        QCOMPARE(read.text(Setting::EnhancerSetting), QString("{\n    \"enhancement_mode\": 0\n}"));
+        QVERIFY(read.contains(Setting::LastAddFileDir));
     }
 
     // A file of an older version found held is upgraded once it is free, and only then: the
