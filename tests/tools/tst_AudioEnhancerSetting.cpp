@@ -1127,6 +1127,24 @@ private slots:
         QTRY_VERIFY(!ringAlongTheTop());
     }
 
+    // Esc closes the dialog as Cancel does also once a click on the waveform has given the page
+    // the keyboard: the page has no use for the key.
+    void escapeClosesAfterAClickOnTheWaveform()
+    {
+        Config::instance()->setEnhancerSetting(false, false);
+        open(m_shortTalk, m_shortTalkInfo);
+        m_dialog->show();
+        m_dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            unlocked() && readyWith([](const QString &) { return true; }), RunTimeoutMs);
+        QWidget *page = m_dialog->webView()->inputTarget();
+        QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(page->width() / 3, page->height() / 2));
+        QTRY_VERIFY(page->hasFocus());
+        QTest::keyClick(m_dialog->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(!m_dialog->isVisible());
+    }
+
     // Auto Volume ticked while "Original" is selected leaves the original playing; the
     // levelled result shows when "Enhanced" is selected.
     void theSwitchNamesWhatPlays()
