@@ -15,6 +15,7 @@
 #include "tests/support/CompositorRun.h"
 #include "tests/support/FakeTools.h"
 #include "tests/support/FakeTranslator.h"
+#include "tests/support/FocusWalk.h"
 #include "tests/support/HeldPageLoads.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/NoisySpeech.h"
@@ -1143,6 +1144,40 @@ private slots:
         QTRY_VERIFY(page->hasFocus());
         QTest::keyClick(m_dialog->windowHandle(), Qt::Key_Escape);
         QTRY_VERIFY(!m_dialog->isVisible());
+    }
+
+    // A control filled with the accent (Export, the selected side of the switch) shows that it has
+    // the focus as plainly as an outlined one (Cancel) does.
+    void theFocusRingStandsOutOnFilledControls_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("Export") << "ok_btn";
+        QTest::newRow("Enhanced, selected") << "openEnhanced";
+        QTest::newRow("Original, selected") << "closeEnhanced";
+        QTest::newRow("Cancel") << "cancel_btn";
+    }
+
+    void theFocusRingStandsOutOnFilledControls()
+    {
+        QFETCH(QString, control);
+        open(m_shortTalk, m_shortTalkInfo);
+        m_dialog->setControlsEnabled(true);
+        m_dialog->setEnhancedView(control != QLatin1String("closeEnhanced"));
+        m_dialog->show();
+        m_dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+        auto *shown = child<QPushButton>(qPrintable(control));
+        QVERIFY(shown->isEnabled());
+        const QRect area = QRect(shown->mapTo(m_dialog.get(), QPoint(0, 0)), shown->size())
+                               .adjusted(-3, -3, 3, 3);
+        const QImage plain = m_dialog->grab(area).toImage();
+        shown->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(shown->hasFocus());
+        QImage focused;
+        QTRY_VERIFY((focused = m_dialog->grab(area).toImage()) != plain);
+        testsupport::saveScreenshot(
+            m_dialog.get(), QStringLiteral("AudioEnhancerSetting-focus-%1").arg(control));
+        QVERIFY(testsupport::ringStandsOut(plain, focused, shown->size()));
     }
 
     // Auto Volume ticked while "Original" is selected leaves the original playing; the
