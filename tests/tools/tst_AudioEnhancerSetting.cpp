@@ -1386,8 +1386,10 @@ private slots:
         m_item->setMediaInfo(m_shortTalkInfo);
         m_dialog = std::make_unique<AudioEnhancerSetting>(m_shortTalk, nullptr);
         m_dialog->setListItem(m_item.get());
-        m_dialog->show();
+        // As a row opens it: the spinner is put up before the dialog shows.
         LoadingWd *overlay = m_dialog->loadingOverlay();
+        QTRY_VERIFY(!overlay->isHidden());
+        m_dialog->show();
         QTRY_VERIFY(overlay->isVisible());
         const QPoint middle = overlay->mapTo(m_dialog.get(), overlay->rect().center());
         QVERIFY2((middle - m_dialog->rect().center()).manhattanLength() <= 2,

@@ -63,10 +63,11 @@ AudioEnhancerSetting::AudioEnhancerSetting(const QString &filePath, QWidget *par
     loadSettings(false);
 
     QTimer::singleShot(50, this, [this] {
-        // The card's middle is the dialog's: its margins are the same all round.
-        const QWidget *card = m_loading->parentWidget();
-        m_loading->move(
-            (card->width() - m_loading->width()) / 2, (card->height() - m_loading->height()) / 2);
+        // The card's place in the dialog from its margin: the row shows the dialog after this,
+        // before which its layout has not placed the card yet.
+        const QPoint card = contentGeometry().topLeft() - pos();
+        m_loading->move((width() - m_loading->width()) / 2 - card.x(),
+            (height() - m_loading->height()) / 2 - card.y());
         // A page already showing how far a result has got needs no spinner over it.
         if (!m_runs.awaiting() || !m_webView->isLoaded())
             showLoading();
