@@ -1166,7 +1166,8 @@ private slots:
     void theFocusRingStandsOutOnFilledControls()
     {
         QFETCH(QString, control);
-        open(m_shortTalk, m_shortTalkInfo);
+        // The page has no part in it: the dialog is pictured without waiting for it.
+        m_dialog = std::make_unique<AudioEnhancerSetting>(m_shortTalk, nullptr);
         m_dialog->setControlsEnabled(true);
         m_dialog->setEnhancedView(control != QLatin1String("closeEnhanced"));
         m_dialog->show();
