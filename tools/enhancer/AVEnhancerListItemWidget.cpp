@@ -10,7 +10,7 @@
 #include "jobs/JobFailureText.h"
 #include "jobs/JobManager.h"
 #include "jobs/PostJobActions.h"
-#include "media/FFProbe.h"
+#include "media/SourceFacts.h"
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
 #include "tools/enhancer/AudioEnhancementRun.h"
 #include "tools/enhancer/AudioEnhancerSettingBase.h"
@@ -20,11 +20,13 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QTimer>
+#include <QtConcurrent>
 
 namespace {
 
-// Far above what ffprobe takes over a local file.
-constexpr int SourceProbeLimitMs = 10000;
+// As long as an add waits for a file: far above what reading a local file takes, even on a
+// busy machine.
+constexpr int SourceReadLimitMs = 30000;
 
 } // namespace
 
@@ -89,6 +91,9 @@ void AVEnhancerListItemWidget::setListWidgetItem(AVEnhancerListWidgetItem *item)
 {
     m_item = item;
     item->setRowWidget(this);
+    // Facts given without the file they were read from are taken for the file there now.
+    if (!item->sourceIdentity().known)
+        item->setSourceIdentity(platform::fileIdentity(item->filePath()));
     showEntry();
     m_state = AbstractJob::Idle;
     reloadEnhancerSetting();
@@ -169,31 +174,49 @@ void AVEnhancerListItemWidget::dropRuns()
     m_workPaths.clear();
 }
 
-void AVEnhancerListItemWidget::probeSourceAgain()
+void AVEnhancerListItemWidget::whenSourceKnown(const std::function<void()> &then)
 {
-    // Read off the window's thread; the dialog opens once the facts are in, or once the probe
-    // has given up, with the facts the row had.
-    auto *probe = new FFProbe(this);
-    m_sourceProbe = probe;
-    const QString path = m_item->filePath();
-    const auto end = [this, probe, path](bool inTime) {
-        if (m_sourceProbe != probe)
-            return;
-        m_sourceProbe = nullptr;
-        probe->deleteLater();
-        if (inTime && probe->getDuration() > 0 && m_item) {
-            m_item->setMediaInfo(probe->getMediaInfo());
-            if (m_ui)
-                showEntry();
+    m_afterSourceRead << then;
+    if (m_sourceReading)
+        return;
+    const platform::FileIdentity now = platform::fileIdentity(m_item->filePath());
+    if (!now.known || now == m_item->sourceIdentity()) {
+        onSourceRead();
+        return;
+    }
+    qDebug() << m_item->filePath() << "is another file than when it was added: read again";
+    auto *reading = new QFutureWatcher<SourceFacts>(this);
+    m_sourceReading = reading;
+    connect(reading, &QFutureWatcherBase::finished, this, &AVEnhancerListItemWidget::onSourceRead);
+    reading->setFuture(QtConcurrent::run(
+        readSourceFacts, QFileInfo(m_item->filePath()).absoluteFilePath(), SourceReadLimitMs));
+}
+
+void AVEnhancerListItemWidget::onSourceRead()
+{
+    if (QFutureWatcher<SourceFacts> *reading = m_sourceReading) {
+        m_sourceReading = nullptr;
+        reading->deleteLater();
+        const SourceFacts facts = reading->result();
+        // A file that has no length to the tools is told by the work that reads it.
+        if (facts.info && facts.info->format.duration > 0) {
+            m_item->takeSourceFacts(facts);
+            showEntry();
         } else {
-            qWarning() << "the replaced source" << path << "could not be probed again";
+            qWarning() << m_item->filePath() << "could not be read again; its row keeps its facts";
         }
-        showEnhancerSetting();
-    };
-    connect(probe, &FFProbe::process_finished, this, [end] { end(true); });
-    QTimer::singleShot(SourceProbeLimitMs, probe, [end] { end(false); });
-    if (!probe->start(path))
-        end(false);
+    }
+    const QVector<std::function<void()>> waiting = std::move(m_afterSourceRead);
+    m_afterSourceRead.clear();
+    for (const std::function<void()> &then : waiting)
+        then();
+}
+
+void AVEnhancerListItemWidget::dropSourceReading()
+{
+    m_afterSourceRead.clear();
+    // A reading under way goes on in its worker to its end, heard by nobody.
+    delete m_sourceReading;
 }
 
 void AVEnhancerListItemWidget::itemDestroyed()
@@ -203,6 +226,7 @@ void AVEnhancerListItemWidget::itemDestroyed()
     const QString source = m_item ? m_item->filePath() : QString();
     m_item = nullptr;
     m_enhancing = false;
+    dropSourceReading();
     JobManager::instance()->cancelJob(m_jobId);
     delete m_enhancerSetting;
     dropRuns();
@@ -283,6 +307,16 @@ void AVEnhancerListItemWidget::onBtnConvertClicked()
     GAnalytics::instance()->sendEvent(m_mode == AudioEnhancementRun::Music
             ? QStringLiteral("Enhancer_music")
             : QStringLiteral("Enhancer_voice"));
+    // The run, its encoder's length and the record's judgement of the source all go by the
+    // facts of the file that is there now, which may not be the one added.
+    whenSourceKnown([this] {
+        if (m_item && m_enhancing)
+            startExportRun();
+    });
+}
+
+void AVEnhancerListItemWidget::startExportRun()
+{
     auto *run = new AudioEnhancementRun(*m_item, m_mode, m_autoVolume, false, this);
     m_run = run;
     m_workPaths << run->workPath();
@@ -448,6 +482,7 @@ void AVEnhancerListItemWidget::onBtnCancelConvertClicked()
     m_enhancing = false;
     m_state = AbstractJob::Stopped;
     updateStateView();
+    dropSourceReading();
     dropOwnJob();
     if (m_enhancerSetting) {
         // Cut off at once: nothing of its runs may reach this row any more.
@@ -471,16 +506,11 @@ void AVEnhancerListItemWidget::reloadEnhancerSetting()
 
 void AVEnhancerListItemWidget::onBtnOutputFormatClicked()
 {
-    // A click while a replaced recording is probed again is the one already on its way.
-    if (m_sourceProbe || !enhancerSetting())
+    // A click while the source is read again is the one already on its way.
+    if (!m_item || m_sourceReading)
         return;
-    // A recording replaced since its listening copy was kept: the row, the dialog and the runs
-    // it starts take the facts of the file there now.
-    if (KeptListeningCopies::replaced(m_item->filePath())) {
-        probeSourceAgain();
-        return;
-    }
-    showEnhancerSetting();
+    // The row, the dialog and the runs it starts show and read the file there now.
+    whenSourceKnown([this] { showEnhancerSetting(); });
 }
 
 void AVEnhancerListItemWidget::showEnhancerSetting()
