@@ -11,6 +11,7 @@
 #include "platform/ToolLocator.h"
 #include "tests/support/FakeTools.h"
 #include "tests/support/MediaFactory.h"
+#include "tests/support/RunSlotHolder.h"
 #include "tests/support/Screenshot.h"
 #include "tools/enhancer/AVEnhancerListItemWidget.h"
 #include "widgets/MessageDialog.h"
@@ -625,6 +626,30 @@ private slots:
         child<QPushButton>("btnOutputFormat")->click();
         QTRY_VERIFY(dialogShown());
         m_row->openEnhancerSetting()->reject();
+    }
+
+    // While the row's export is under way, its facts are those the export goes by: a dialog
+    // opened meanwhile over a replaced source does not change them under it.
+    void aSourceReplacedDuringItsExportKeepsItsFacts()
+    {
+        const QString source = m_dir.filePath("Busy Talk.wav");
+        QFile::remove(source);
+        QVERIFY(QFile::copy(m_wav, source));
+        makeRow(source, m_wavInfo);
+        const QList<int> holders = testsupport::RunSlotHolder::holdAllSlots();
+        const auto release
+            = qScopeGuard([&holders] { testsupport::RunSlotHolder::release(holders); });
+        m_row->onBtnConvertClicked();
+        QVERIFY(m_row->isBusy());
+        QVERIFY(MediaFactory::makeAudio(source, 4.0, 48000, 1));
+
+        child<QPushButton>("btnPlayVideo")->click();
+        QTRY_VERIFY(m_row->openEnhancerSetting() && m_row->openEnhancerSetting()->isVisible());
+        QCOMPARE(m_item->duration(), qint64(2));
+        QCOMPARE(child<QLabel>("duration")->text(), QString("00:00:02"));
+        m_row->openEnhancerSetting()->reject();
+        m_row->onBtnCancelConvertClicked();
+        QVERIFY(!m_row->isBusy());
     }
 
     void openAndSupportMessages()

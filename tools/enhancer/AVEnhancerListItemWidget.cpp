@@ -509,6 +509,11 @@ void AVEnhancerListItemWidget::onBtnOutputFormatClicked()
     // A click while the source is read again is the one already on its way.
     if (!m_item || m_sourceReading)
         return;
+    // The facts of an export under way are those of what it reads, which its end is judged by.
+    if (isBusy()) {
+        showEnhancerSetting();
+        return;
+    }
     // The row, the dialog and the runs it starts show and read the file there now.
     whenSourceKnown([this] { showEnhancerSetting(); });
 }
