@@ -114,7 +114,8 @@ private:
     // Runs then once the row's facts are of the file under the source's name: at once when it
     // is still the file they were read from, or when there is none (whatever needs it says it
     // is gone), else once it has been read again, off the window's thread. A file that cannot
-    // be read again keeps the facts the row had.
+    // be read again keeps the facts the row had. It and its two helpers are in
+    // AVEnhancerListItemSource.cpp.
     void whenSourceKnown(const std::function<void()> &then);
     void onSourceRead();
     // What waits for the source's facts will not be wanted any more.
