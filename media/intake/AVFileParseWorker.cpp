@@ -4,8 +4,7 @@
 #include "core/ImageUtils.h"
 #include "core/StoragePath.h"
 #include "jobs/HelperArguments.h"
-#include "media/FFProbe.h"
-#include "media/WavHeader.h"
+#include "media/SourceFacts.h"
 #include "media/intake/AddedEntries.h"
 #include "platform/Cores.h"
 #include "platform/ToolLocator.h"
@@ -63,17 +62,6 @@ public:
 private:
     QString m_path;
 };
-
-// What the add needs of a file: a plain WAV's from its header, any other's from ffprobe.
-std::optional<MediaInfo> readFacts(const QString &absolutePath)
-{
-    if (std::optional<MediaInfo> wav = WavHeader::read(absolutePath))
-        return wav;
-    FFProbe probe;
-    if (!probe.probe(absolutePath, kProbeLimitMs))
-        return std::nullopt;
-    return probe.getMediaInfo();
-}
 
 } // namespace
 
@@ -241,7 +229,8 @@ AVFileParseWorker::Outcome AVFileParseWorker::probe(
 {
     const QString &path = pending->path;
     const QString &absolutePath = pending->absolutePath;
-    const std::optional<MediaInfo> facts = readFacts(absolutePath);
+    const SourceFacts read = readSourceFacts(absolutePath, kProbeLimitMs);
+    const std::optional<MediaInfo> &facts = read.info;
     if (!facts) {
         qDebug() << "Probe Media Info failed" << path;
         return Outcome::CantParse;
@@ -288,5 +277,6 @@ AVFileParseWorker::Outcome AVFileParseWorker::probe(
     pending->record.filePath = path;
     pending->record.thumbnail = picture;
     pending->record.mediaInfo = *facts;
+    pending->record.identity = read.identity;
     return Outcome::Added;
 }

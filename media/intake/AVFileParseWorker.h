@@ -2,6 +2,7 @@
 
 #include "media/MediaInfo.h"
 #include "media/intake/IAddFileCancelDelegate.h"
+#include "platform/FileIdentity.h"
 
 #include <QMetaType>
 #include <QObject>
@@ -26,6 +27,8 @@ public:
         QString filePath; // as the worker got it, not made absolute
         QPixmap thumbnail;
         MediaInfo mediaInfo;
+        // Which file the facts were read from.
+        platform::FileIdentity identity;
     };
 
     explicit AVFileParseWorker(QObject *parent = nullptr);

@@ -2,6 +2,7 @@
 #include "core/StoragePath.h"
 #include "media/SupportedFormats.h"
 #include "media/intake/AVFileParseWorker.h"
+#include "platform/FileIdentity.h"
 #include "platform/ToolLocator.h"
 #include "tests/support/FakeTools.h"
 #include "tests/support/MediaFactory.h"
@@ -168,6 +169,7 @@ private slots:
     void cancelBeforeTheFirstTest();
     void cancelWhileProbing();
     void cancelWhileGrabbingThumbnail();
+    void recordNamesTheFileItWasReadFrom();
 
 private:
     QString path(const QString &relative) const { return m_dir.filePath(relative); }
@@ -643,6 +645,48 @@ void tst_AVFileParseWorker::cancelWhileGrabbingThumbnail()
     QCOMPARE(run.addedPaths(), QStringList());
     QCOMPARE(run.finished().unsupported, QStringList());
     QCOMPARE(run.finished().cantParse, QStringList());
+}
+
+// A record names the file its facts were read from, so that a file put under the same name
+// later reads as another one; a file written over while it is probed reads as another one too.
+void tst_AVFileParseWorker::recordNamesTheFileItWasReadFrom()
+{
+    QVERIFY(m_tools.isValid());
+    QTemporaryDir dir;
+    const QString wav = dir.filePath(QStringLiteral("take.wav"));
+    const QString mp3 = dir.filePath(QStringLiteral("take.mp3"));
+    const QString changing = dir.filePath(QStringLiteral("gate take.mp3"));
+    QVERIFY(MediaFactory::makeAudio(wav, 1.0));
+    for (const QString &file : { mp3, changing })
+        QVERIFY(QFile::copy(path("drop/sub/tone 100%.MP3"), file));
+    makeGatedTool("ffprobe");
+
+    Run run;
+    run.start({ wav, mp3, changing }, supportedAudioFormats());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_tools.filePath(QStringLiteral("waiting"))), 60000);
+    const platform::FileIdentity before = platform::fileIdentity(changing);
+    {
+        QFile file(changing);
+        QVERIFY(file.open(QIODevice::Append));
+        QVERIFY(file.write(QByteArray(1000, '\0')) == 1000);
+    }
+    QFile gate(m_tools.filePath(QStringLiteral("gate")));
+    QVERIFY(gate.open(QIODevice::WriteOnly));
+    gate.close();
+    QVERIFY(run.waitFinished());
+
+    QCOMPARE(run.addedPaths(), QStringList({ wav, mp3, changing }));
+    for (const Event &e : qAsConst(run.events)) {
+        if (e.kind != Event::Added)
+            continue;
+        QVERIFY(e.record.identity.known);
+        if (e.text == changing) {
+            QVERIFY(e.record.identity == before);
+            QVERIFY(e.record.identity != platform::fileIdentity(changing));
+        } else {
+            QVERIFY(e.record.identity == platform::fileIdentity(e.text));
+        }
+    }
 }
 
 QTEST_MAIN(tst_AVFileParseWorker)

@@ -8,7 +8,10 @@
 #include "formats/EncoderCapabilities.h"
 #include "formats/ui/OutputFormatDialog.h"
 #include "media/FFProbe.h"
+#include "platform/ToolLocator.h"
+#include "tests/support/FakeTools.h"
 #include "tests/support/MediaFactory.h"
+#include "tests/support/RunSlotHolder.h"
 #include "tests/support/Screenshot.h"
 #include "tools/enhancer/AVEnhancerListItemWidget.h"
 #include "widgets/MessageDialog.h"
@@ -22,12 +25,14 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
+using testsupport::FakeTools;
 using testsupport::MediaFactory;
 
 namespace {
@@ -564,6 +569,87 @@ private slots:
         QTRY_VERIFY(rounds.size() >= 3);
         QCOMPARE(opened, 2);
         QCOMPARE(EnhancerStandIn::made().size(), 2);
+    }
+
+    // A source that another recording was copied over since it was added is read again before
+    // its dialog opens, off the window's thread: the row and the dialog's row model hold the
+    // new facts by the time the dialog shows.
+    void aReplacedSourceIsReadBeforeItsDialogOpens()
+    {
+        const QString source = m_dir.filePath("Replaced Talk.mp3");
+        QFile::remove(source);
+        QVERIFY(QFile::copy(m_audio, source));
+        makeRow(source, m_audioInfo);
+        const QString longer = m_dir.filePath("longer talk.mp3");
+        QVERIFY(MediaFactory::makeAudio(longer, 5.0, 22050, 1));
+        {
+            QFile in(longer);
+            QFile out(source);
+            QVERIFY(in.open(QIODevice::ReadOnly));
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(out.write(in.readAll()), in.size());
+        }
+        // ffprobe answers of that file only once the test lets it.
+        const QString tools = m_dir.filePath("held tools");
+        const QString gate = m_dir.filePath("ffprobe may answer");
+        QFile::remove(gate);
+        QVERIFY(FakeTools::write(tools, "ffprobe",
+            QString("case \"$*\" in *'%1'*)\n"
+                    "    while [ ! -e '%2' ]; do sleep 0.02; done ;;\n"
+                    "esac\n"
+                    "exec ffprobe \"$@\"\n")
+                .arg(source, gate)));
+        platform::ToolLocator::setSearchDirectory(tools);
+        const auto restore
+            = qScopeGuard([] { platform::ToolLocator::setSearchDirectory(QString()); });
+        const auto dialogShown = [this] {
+            AudioEnhancerSettingBase *dialog = m_row->openEnhancerSetting();
+            return dialog && dialog->isVisible();
+        };
+
+        child<QPushButton>("btnOutputFormat")->click();
+        // The window goes on while the file is read; nothing of it shows before it is read.
+        QTest::qWait(400);
+        QVERIFY(!dialogShown());
+        QCOMPARE(child<QLabel>("duration")->text(), QString("00:00:03"));
+        QVERIFY(QFile(gate).open(QIODevice::WriteOnly));
+        QTRY_VERIFY_WITH_TIMEOUT(dialogShown(), 10000);
+        QCOMPARE(m_item->duration(), qint64(5));
+        QCOMPARE(m_item->audioSampleRate(), 22050);
+        QCOMPARE(child<QLabel>("duration")->text(), QString("00:00:05"));
+        QCOMPARE(child<QLabel>("outputDuration")->text(), QString("00:00:05"));
+        m_row->openEnhancerSetting()->reject();
+
+        // Read once: opened again, it shows at once.
+        QVERIFY(QFile::remove(gate));
+        QTRY_VERIFY(!m_row->openEnhancerSetting());
+        child<QPushButton>("btnOutputFormat")->click();
+        QTRY_VERIFY(dialogShown());
+        m_row->openEnhancerSetting()->reject();
+    }
+
+    // While the row's export is under way, its facts are those the export goes by: a dialog
+    // opened meanwhile over a replaced source does not change them under it.
+    void aSourceReplacedDuringItsExportKeepsItsFacts()
+    {
+        const QString source = m_dir.filePath("Busy Talk.wav");
+        QFile::remove(source);
+        QVERIFY(QFile::copy(m_wav, source));
+        makeRow(source, m_wavInfo);
+        const QList<int> holders = testsupport::RunSlotHolder::holdAllSlots();
+        const auto release
+            = qScopeGuard([&holders] { testsupport::RunSlotHolder::release(holders); });
+        m_row->onBtnConvertClicked();
+        QVERIFY(m_row->isBusy());
+        QVERIFY(MediaFactory::makeAudio(source, 4.0, 48000, 1));
+
+        child<QPushButton>("btnPlayVideo")->click();
+        QTRY_VERIFY(m_row->openEnhancerSetting() && m_row->openEnhancerSetting()->isVisible());
+        QCOMPARE(m_item->duration(), qint64(2));
+        QCOMPARE(child<QLabel>("duration")->text(), QString("00:00:02"));
+        m_row->openEnhancerSetting()->reject();
+        m_row->onBtnCancelConvertClicked();
+        QVERIFY(!m_row->isBusy());
     }
 
     void openAndSupportMessages()

@@ -7,6 +7,7 @@
 #include "core/Database.h"
 #include "core/FennetTranslatorManage.h"
 #include "core/StoragePath.h"
+#include "core/TextUtils.h"
 #include "core/ui/FileDialogs.h"
 #include "finished/FinishedWd.h"
 #include "formats/EncoderCapabilities.h"
@@ -19,6 +20,7 @@
 #include "tests/support/BusyCores.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/RecordingMainWindow.h"
+#include "tests/support/RunSlotHolder.h"
 #include "tests/support/Screenshot.h"
 #include "tools/enhancer/AVEnhancerListItemWidget.h"
 #include "tools/enhancer/AVEnhancerListWidget.h"
@@ -39,11 +41,13 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 using testsupport::MediaFactory;
+using testsupport::RunSlotHolder;
 
 namespace {
 
@@ -75,6 +79,23 @@ private:
         FileDialogs::setNextOpenFiles(files);
         child<QPushButton>("btnAddFiles")->click();
         QTRY_COMPARE_WITH_TIMEOUT(list()->count(), rows, 60000);
+    }
+
+    AVEnhancerListItemWidget *rowOf(const QString &source) const
+    {
+        for (int i = 0; i < list()->count(); ++i)
+            if (list()->rowAt(i)->listWidgetItem()->filePath() == source)
+                return list()->rowAt(i);
+        return nullptr;
+    }
+
+    // Writes another recording into path, as cp does: the same file on disk holds it now.
+    static bool copyOver(const QString &from, const QString &path)
+    {
+        QFile in(from);
+        QFile out(path);
+        return in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            && out.write(in.readAll()) == in.size();
     }
 
     QStringList outputs() const
@@ -267,6 +288,77 @@ private slots:
             return false;
         };
         QTRY_VERIFY(entryTells());
+    }
+
+    // A recording another one was copied over after it was added is read again before its
+    // export goes on, from the row or from Export All: the row shows the new length, and
+    // neither the row nor the record calls the whole file damaged.
+    void aReplacedRecordingIsReadAgainBeforeItsExport_data()
+    {
+        QTest::addColumn<bool>("exportAll");
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("Enhance, shorter") << false << 2.0;
+        QTest::newRow("Enhance, longer") << false << 6.0;
+        QTest::newRow("Export All, shorter") << true << 2.0;
+        QTest::newRow("Export All, longer") << true << 6.0;
+    }
+    void aReplacedRecordingIsReadAgainBeforeItsExport()
+    {
+        QFETCH(bool, exportAll);
+        QFETCH(double, seconds);
+        const QString source = m_dir.filePath("take.wav");
+        QVERIFY(MediaFactory::makeAudio(source, 4.0));
+        const QString other = m_dir.filePath(QString("other take %1.wav").arg(seconds));
+        if (!QFileInfo::exists(other))
+            QVERIFY(MediaFactory::makeAudio(other, seconds, 22050));
+        addFiles({ source, m_audio.at(1) }, 2);
+        AVEnhancerListItemWidget *row = rowOf(source);
+        QVERIFY(row);
+        QCOMPARE(row->findChild<QLabel *>("duration")->text(), QString("00:00:04"));
+        QVERIFY(copyOver(other, source));
+
+        // Held before their extraction: what the row shows before its export goes on.
+        QList<int> holders = RunSlotHolder::holdAllSlots();
+        const auto release = qScopeGuard([&holders] { RunSlotHolder::release(holders); });
+        if (exportAll)
+            exportButton()->click();
+        else
+            row->findChild<QPushButton *>("btnConvert")->click();
+        const QString length = formatHms(qint64(seconds));
+        QTRY_COMPARE(row->findChild<QLabel *>("duration")->text(), length);
+        QCOMPARE(row->findChild<QLabel *>("outputDuration")->text(), length);
+        QTRY_VERIFY(!row->findChildren<AudioEnhancementRun *>().isEmpty());
+        QCOMPARE(row->listWidgetItem()->mediaInfo().audio.sampleRate, 22050);
+        RunSlotHolder::release(holders);
+        holders.clear();
+
+        QTRY_COMPARE_WITH_TIMEOUT(list()->count(), exportAll ? 0 : 1, ExportTimeoutMs);
+        QVERIFY(!rowOf(source));
+        const auto records = Database::instance()->convertHistory(Database::Enhancer);
+        QCOMPARE(records.size(), exportAll ? 2 : 1);
+        for (const Database::ConvertHistoryItem &record : records) {
+            QCOMPARE(record.note, QString());
+            if (record.src_path == source)
+                QVERIFY2(qAbs(record.duration - qint64(seconds)) <= 1,
+                    qPrintable(QString::number(record.duration)));
+        }
+    }
+
+    // A recording gone from disk since it was added is not read again: its export says it is
+    // gone, as before.
+    void aRecordingGoneSaysSo()
+    {
+        const QString source = m_dir.filePath("gone take.wav");
+        QVERIFY(MediaFactory::makeAudio(source, 2.0));
+        addFiles({ source }, 1);
+        AVEnhancerListItemWidget *row = list()->rowAt(0);
+        QVERIFY(QFile::remove(source));
+        row->findChild<QPushButton *>("btnConvert")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(row->rowState(), int(AbstractJob::Failed), ExportTimeoutMs);
+        QCOMPARE(row->findChild<QLabel *>("contactSupportTeam")->text(),
+            QString("The source file no longer exists"));
+        QCOMPARE(row->findChild<QLabel *>("duration")->text(), QString("00:00:02"));
+        QVERIFY(Database::instance()->convertHistory(Database::Enhancer).isEmpty());
     }
 
     void exportFromTheDialogShowsOnItsRow()

@@ -803,24 +803,40 @@ private slots:
         QVERIFY(!QFileInfo::exists(AudioEnhancementRun::enhancedPathOf(work)));
     }
 
-    // Replaced by a shorter recording, the file's row and its dialog show the new length.
+    // Replaced by another recording, after its dialog was shown (its listening copy kept) or
+    // before it ever was, the file's row and its dialog show the new length, and the preview is
+    // made as the new length asks: a listening copy from copyFrom seconds on.
+    void aReplacedRecordingShowsItsLength_data()
+    {
+        QTest::addColumn<bool>("shownBefore");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<int>("copyFrom");
+        QTest::newRow("shorter, its copy kept") << true << 2 << 1;
+        QTest::newRow("longer, never shown") << false << 5 << 4;
+    }
     void aReplacedRecordingShowsItsLength()
     {
+        QFETCH(bool, shownBefore);
+        QFETCH(int, seconds);
+        QFETCH(int, copyFrom);
         Config::instance()->setEnhancerSetting(false, false);
         const auto restore = copyInSecondLongSegments();
-        const QString source = sourceCopy("Shortened Talk.wav");
+        AudioEnhancementRun::setListeningCopyFrom(copyFrom);
+        const QString source = sourceCopy("Replaced Length Talk.wav");
         QVERIFY(!source.isEmpty());
         const auto forget = qScopeGuard([source] { KeptListeningCopies::forget(source); });
-        const QString shorter = m_dir.filePath("shorter talk.wav");
-        QVERIFY(MediaFactory::runFfmpeg(
-            { "-i", m_shortTalk, "-t", "2", "-c:a", "pcm_s16le", shorter }));
+        const QString other = m_dir.filePath(QString("talk of %1 s.wav").arg(seconds));
+        if (!QFileInfo::exists(other))
+            QVERIFY(MediaFactory::runFfmpeg(
+                { "-i", m_source, "-t", QString::number(seconds), "-c:a", "pcm_s16le", other }));
         auto item = std::make_unique<AVEnhancerListWidgetItem>(Database::Enhancer);
         item->setFilePath(source);
         item->setMediaInfo(m_shortTalkInfo);
         AVEnhancerListItemWidget row(nullptr);
         row.setListWidgetItem(item.get());
-        // The length the dialog shows once its page has the enhanced copy.
-        const auto showLength = [&row](QString *length) {
+        // The length the dialog shows once its page has the enhanced audio, and whether that is
+        // a listening copy.
+        const auto showLength = [&row](QString *length, bool *listeningCopy) {
             row.onBtnPlayVideoClicked();
             QPointer<AudioEnhancerSettingBase> dialog;
             QTRY_VERIFY_WITH_TIMEOUT(
@@ -830,16 +846,21 @@ private slots:
                 setting->duration() > 0 && setting->findChild<QPushButton *>("ok_btn")->isEnabled(),
                 RunTimeoutMs);
             *length = setting->findChild<QLabel *>("lab_time")->text().section('/', 1);
+            *listeningCopy = AudioEnhancementRun::isListeningCopy(setting->workPath(1));
             setting->findChild<QPushButton *>("cancel_btn")->click();
             QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), RunTimeoutMs);
         };
         QString length;
-        showLength(&length);
-        QCOMPARE(length, formatHms(qint64(m_shortTalkInfo.format.duration)));
-        QVERIFY(replaceKeepingTime(source, shorter, true));
-        showLength(&length);
-        QCOMPARE(length, QString("00:00:02"));
-        QCOMPARE(item->duration(), qint64(2));
+        bool listeningCopy = false;
+        if (shownBefore) {
+            showLength(&length, &listeningCopy);
+            QCOMPARE(length, formatHms(qint64(m_shortTalkInfo.format.duration)));
+        }
+        QVERIFY(replaceKeepingTime(source, other, shownBefore));
+        showLength(&length, &listeningCopy);
+        QCOMPARE(length, formatHms(seconds));
+        QCOMPARE(item->duration(), qint64(seconds));
+        QCOMPARE(listeningCopy, seconds >= copyFrom);
     }
 
     // Opened again with Auto Volume, a long recording's dialog shows its kept levelled copy at

@@ -10,7 +10,6 @@
 #include "jobs/JobFailureText.h"
 #include "jobs/JobManager.h"
 #include "jobs/PostJobActions.h"
-#include "media/FFProbe.h"
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
 #include "tools/enhancer/AudioEnhancementRun.h"
 #include "tools/enhancer/AudioEnhancerSettingBase.h"
@@ -20,13 +19,6 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QTimer>
-
-namespace {
-
-// Far above what ffprobe takes over a local file.
-constexpr int SourceProbeLimitMs = 10000;
-
-} // namespace
 
 // The export plan reads chosen audio settings only where they differ from the source's.
 AVEnhancerListItemWidget::AVEnhancerListItemWidget(QWidget *parent)
@@ -89,6 +81,9 @@ void AVEnhancerListItemWidget::setListWidgetItem(AVEnhancerListWidgetItem *item)
 {
     m_item = item;
     item->setRowWidget(this);
+    // Facts given without the file they were read from are taken for the file there now.
+    if (!item->sourceIdentity().known)
+        item->setSourceIdentity(platform::fileIdentity(item->filePath()));
     showEntry();
     m_state = AbstractJob::Idle;
     reloadEnhancerSetting();
@@ -169,33 +164,6 @@ void AVEnhancerListItemWidget::dropRuns()
     m_workPaths.clear();
 }
 
-void AVEnhancerListItemWidget::probeSourceAgain()
-{
-    // Read off the window's thread; the dialog opens once the facts are in, or once the probe
-    // has given up, with the facts the row had.
-    auto *probe = new FFProbe(this);
-    m_sourceProbe = probe;
-    const QString path = m_item->filePath();
-    const auto end = [this, probe, path](bool inTime) {
-        if (m_sourceProbe != probe)
-            return;
-        m_sourceProbe = nullptr;
-        probe->deleteLater();
-        if (inTime && probe->getDuration() > 0 && m_item) {
-            m_item->setMediaInfo(probe->getMediaInfo());
-            if (m_ui)
-                showEntry();
-        } else {
-            qWarning() << "the replaced source" << path << "could not be probed again";
-        }
-        showEnhancerSetting();
-    };
-    connect(probe, &FFProbe::process_finished, this, [end] { end(true); });
-    QTimer::singleShot(SourceProbeLimitMs, probe, [end] { end(false); });
-    if (!probe->start(path))
-        end(false);
-}
-
 void AVEnhancerListItemWidget::itemDestroyed()
 {
     // Nothing may reach the model from here on: the job that would write into it goes, and
@@ -203,6 +171,7 @@ void AVEnhancerListItemWidget::itemDestroyed()
     const QString source = m_item ? m_item->filePath() : QString();
     m_item = nullptr;
     m_enhancing = false;
+    dropSourceReading();
     JobManager::instance()->cancelJob(m_jobId);
     delete m_enhancerSetting;
     dropRuns();
@@ -283,6 +252,16 @@ void AVEnhancerListItemWidget::onBtnConvertClicked()
     GAnalytics::instance()->sendEvent(m_mode == AudioEnhancementRun::Music
             ? QStringLiteral("Enhancer_music")
             : QStringLiteral("Enhancer_voice"));
+    // The run, its encoder's length and the record's judgement of the source all go by the
+    // facts of the file that is there now, which may not be the one added.
+    whenSourceKnown([this] {
+        if (m_item && m_enhancing)
+            startExportRun();
+    });
+}
+
+void AVEnhancerListItemWidget::startExportRun()
+{
     auto *run = new AudioEnhancementRun(*m_item, m_mode, m_autoVolume, false, this);
     m_run = run;
     m_workPaths << run->workPath();
@@ -448,6 +427,7 @@ void AVEnhancerListItemWidget::onBtnCancelConvertClicked()
     m_enhancing = false;
     m_state = AbstractJob::Stopped;
     updateStateView();
+    dropSourceReading();
     dropOwnJob();
     if (m_enhancerSetting) {
         // Cut off at once: nothing of its runs may reach this row any more.
@@ -471,16 +451,16 @@ void AVEnhancerListItemWidget::reloadEnhancerSetting()
 
 void AVEnhancerListItemWidget::onBtnOutputFormatClicked()
 {
-    // A click while a replaced recording is probed again is the one already on its way.
-    if (m_sourceProbe || !enhancerSetting())
+    // A click while the source is read again is the one already on its way.
+    if (!m_item || m_sourceReading)
         return;
-    // A recording replaced since its listening copy was kept: the row, the dialog and the runs
-    // it starts take the facts of the file there now.
-    if (KeptListeningCopies::replaced(m_item->filePath())) {
-        probeSourceAgain();
+    // The facts of an export under way are those of what it reads, which its end is judged by.
+    if (isBusy()) {
+        showEnhancerSetting();
         return;
     }
-    showEnhancerSetting();
+    // The row, the dialog and the runs it starts show and read the file there now.
+    whenSourceKnown([this] { showEnhancerSetting(); });
 }
 
 void AVEnhancerListItemWidget::showEnhancerSetting()

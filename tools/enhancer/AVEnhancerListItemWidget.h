@@ -7,11 +7,14 @@
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
 #include "tools/enhancer/EnhancementProgress.h"
 
+#include <QFutureWatcher>
 #include <QPointer>
 #include <QStringList>
+#include <QVector>
+
+#include <functional>
 
 class AudioEnhancementRun;
-class FFProbe;
 class QTimer;
 class AudioEnhancerSettingBase;
 namespace Ui {
@@ -95,6 +98,8 @@ private:
     void showExportLook();
     // The failed look's words: the cause when the user can set it right, else the support link.
     void showFailureText();
+    // The export's run, once the row's facts are of the file there now.
+    void startExportRun();
     void startConversion();
     void onRunFinished(AudioEnhancementRun *run, bool ok);
     // Whether the row's own run is under way with the export's encoder reading it as it goes:
@@ -106,9 +111,15 @@ private:
     void releaseEnhancerSetting();
     // Stops the row's own run and removes the files its runs made.
     void dropRuns();
-    // The source was replaced under its name: its facts are read again and shown, then the
-    // dialog opens.
-    void probeSourceAgain();
+    // Runs then once the row's facts are of the file under the source's name: at once when it
+    // is still the file they were read from, or when there is none (whatever needs it says it
+    // is gone), else once it has been read again, off the window's thread. A file that cannot
+    // be read again keeps the facts the row had. It and its two helpers are in
+    // AVEnhancerListItemSource.cpp.
+    void whenSourceKnown(const std::function<void()> &then);
+    void onSourceRead();
+    // What waits for the source's facts will not be wanted any more.
+    void dropSourceReading();
     void showEnhancerSetting();
     // cause: why, when the user can set it right (jobFailureCause); 0 when not known.
     void onExportFailed(const QString &reason, int cause);
@@ -130,8 +141,9 @@ private:
     QWidget *m_progressOverlay = nullptr;
     QTimer *m_paceTimer = nullptr;
     QPointer<AudioEnhancerSettingBase> m_enhancerSetting;
-    // The probe of a replaced recording, while the dialog waits for it.
-    QPointer<FFProbe> m_sourceProbe;
+    // The reading of a source found replaced, and what waits for it.
+    QPointer<QFutureWatcher<SourceFacts>> m_sourceReading;
+    QVector<std::function<void()>> m_afterSourceRead;
     int m_mode = 1;
     bool m_autoVolume = false;
     QPointer<AudioEnhancementRun> m_run;

@@ -19,6 +19,15 @@ void AVEnhancerListWidgetItem::setRowWidget(AVEnhancerListItemWidget *row)
     m_row = row;
 }
 
+void AVEnhancerListWidgetItem::takeSourceFacts(const SourceFacts &facts)
+{
+    if (facts.info)
+        setMediaInfo(*facts.info);
+    m_sourceIdentity = facts.identity;
+    m_sourceDecodeErrors = -1;
+    m_sourceDamage.clear();
+}
+
 std::optional<IAVConvertRecord::SourceReading> AVEnhancerListWidgetItem::sourceReading() const
 {
     SourceReading reading;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "media/SourceFacts.h"
+#include "platform/FileIdentity.h"
 #include "tools/converter/item/AVListEntry.h"
 
 #include <QPointer>
@@ -7,9 +9,9 @@
 class AVEnhancerListItemWidget;
 
 // One file of the audio enhancer list: besides what every audio and video entry keeps, the
-// enhanced file its export converts. filePath, thumbnail and mediaInfo are written once, before
-// the row that shows the item exists; everything else changes on the GUI thread only. Its texts
-// are in the context "QObject".
+// enhanced file its export converts. filePath and thumbnail are written once, before the row
+// that shows the item exists; mediaInfo again only when another file has taken the source's
+// name. Everything changes on the GUI thread only. Its texts are in the context "QObject".
 class AVEnhancerListWidgetItem : public AVListEntry
 {
 public:
@@ -30,6 +32,13 @@ public:
     void setSourceDamage(const QString &note) override { m_sourceDamage = note; }
     QString sourceDamage() const { return m_sourceDamage; }
 
+    // Which file on disk the facts were read from; not known until told.
+    void setSourceIdentity(const platform::FileIdentity &identity) { m_sourceIdentity = identity; }
+    platform::FileIdentity sourceIdentity() const { return m_sourceIdentity; }
+    // Another file is under the source's name now: its facts replace the old file's, and
+    // nothing read of that one (decoding errors, damage) holds any more.
+    void takeSourceFacts(const SourceFacts &facts);
+
     // The row that shows this item; it hears of the item's deletion.
     void setRowWidget(AVEnhancerListItemWidget *row);
 
@@ -37,5 +46,6 @@ private:
     QString m_enhancedFilePath;
     int m_sourceDecodeErrors = -1;
     QString m_sourceDamage;
+    platform::FileIdentity m_sourceIdentity;
     QPointer<AVEnhancerListItemWidget> m_row;
 };

@@ -68,6 +68,7 @@ bool AVEnhancerPage::keepsFinishedRow(const QWidget *row) const
 QWidget *AVEnhancerPage::addRow(const AVFileParseWorker::AVFileInfo &avFileInfo)
 {
     auto *item = entryOf(new AVEnhancerListWidgetItem(Database::Enhancer), avFileInfo);
+    item->setSourceIdentity(avFileInfo.identity);
     AVEnhancerListWidget *list = m_ui->enhancerListWidget;
     list->addItem(item);
 

@@ -123,19 +123,6 @@ QString take(const QString &source, const platform::FileIdentity &now, int mode,
     return QString();
 }
 
-bool replaced(const QString &source)
-{
-    const QString key = keyOf(source);
-    const platform::FileIdentity now = platform::fileIdentity(key);
-    for (const Kept &copy : qAsConst(kept())) {
-        if (copy.source == key && copy.madeFrom != now) {
-            drop(key, -1);
-            return true;
-        }
-    }
-    return false;
-}
-
 bool holds(const QString &workPath)
 {
     for (const Kept &copy : qAsConst(kept()))

@@ -31,9 +31,6 @@ void keep(const QString &source, const QList<Finished> &finished);
 // longer kept from then on: its new owner removes it. A work name with only the unlevelled copy
 // serves Auto Volume too: the levelling is all that is left to make. Empty when there is none.
 QString take(const QString &source, const platform::FileIdentity &now, int mode, bool autoVolume);
-// Whether a copy kept of source was made from another file than the one its name holds now;
-// the copies of source go then.
-bool replaced(const QString &source);
 // Whether the copy of this work name is kept.
 bool holds(const QString &workPath);
 // The copies kept of source go.
