@@ -268,6 +268,8 @@ void Database::onCleanDeletedFilesTimeout()
     if (m_store.isHeld()) {
         if (!m_store.release())
             return;
+        for (const auto &ids : m_store.takeNewlyStoredIds())
+            emit sConvertHistoryItemStored(ids.first, ids.second);
         emit sFreeAgain();
     }
     m_outputsCleaner.check();

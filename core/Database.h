@@ -118,6 +118,9 @@ signals:
     // The file another process held is free again and holds the writes kept meanwhile: what
     // could not be read then can be read now.
     void sFreeAgain();
+    // A record added while the file was held, announced under a provisional number, is in the
+    // file now under its own.
+    void sConvertHistoryItemStored(int provisionalId, int fileId);
 
 private slots:
     // Takes the file back once another process has let go of it, then starts a check of every

@@ -2,9 +2,13 @@
 
 #include <QDataStream>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+
+#include <algorithm>
 
 namespace {
 
@@ -70,6 +74,48 @@ namespace KeptChangesFile {
 QString pathFor(const QString &databaseFile)
 {
     return databaseFile + QStringLiteral(".kept");
+}
+
+QString pathFor(const QString &databaseFile, const QByteArray &mark)
+{
+    return pathFor(databaseFile) + QLatin1Char('-') + QString::fromLatin1(mark);
+}
+
+QString lockPathFor(const QString &path)
+{
+    return path + QStringLiteral(".lock");
+}
+
+QByteArray markOf(const QString &path)
+{
+    static const QRegularExpression named(
+        QStringLiteral("\\.kept-([0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12})$"));
+    const QRegularExpressionMatch match = named.match(QFileInfo(path).fileName());
+    return match.hasMatch() ? match.captured(1).toLatin1() : QByteArray();
+}
+
+QStringList filesFor(const QString &databaseFile)
+{
+    QStringList files;
+    const QString earlier = pathFor(databaseFile);
+    if (QFileInfo::exists(earlier) || QFileInfo(earlier).isSymLink())
+        files << earlier;
+    const QFileInfo store(databaseFile);
+    QFileInfoList runs;
+    const QFileInfoList candidates
+        = store.dir().entryInfoList({ store.fileName() + QStringLiteral(".kept-*") },
+            QDir::AllEntries | QDir::System | QDir::Hidden);
+    for (const QFileInfo &info : candidates) {
+        // Locks and files set aside have longer names, which the pattern leaves out.
+        const QByteArray mark = markOf(info.filePath());
+        if (!mark.isEmpty() && info.fileName() == QFileInfo(pathFor(databaseFile, mark)).fileName())
+            runs << info;
+    }
+    std::sort(runs.begin(), runs.end(),
+        [](const QFileInfo &a, const QFileInfo &b) { return a.lastModified() < b.lastModified(); });
+    for (const QFileInfo &info : qAsConst(runs))
+        files << info.filePath();
+    return files;
 }
 
 bool save(const QString &path, const QList<DatabaseChangeRun> &runs)

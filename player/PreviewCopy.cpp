@@ -4,6 +4,7 @@
 #include "platform/ChildProcess.h"
 #include "platform/FileIdentity.h"
 #include "platform/ToolLocator.h"
+#include "platform/ToolRun.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -104,9 +105,8 @@ void make(const QString &sourcePath, QObject *context, std::function<void(QStrin
             if (!alive)
                 return;
             if (status != QProcess::NormalExit || code != 0) {
-                qWarning().noquote()
-                    << "preview copy of" << sourcePath << "failed with" << code
-                    << QString::fromLocal8Bit(ffmpeg->readAllStandardError()).right(400);
+                qWarning().noquote() << "preview copy of" << sourcePath << "failed with" << code
+                                     << platform::errorTail(ffmpeg->readAllStandardError());
                 finish(QString());
                 return;
             }

@@ -5,6 +5,8 @@
 
 #include <QGuiApplication>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QSocketNotifier>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -12,8 +14,12 @@
 #include <QUuid>
 #include <QtTest>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -118,19 +124,53 @@ int countOf(const QStringList &messages, const QString &part)
 }
 
 // The program as far as its store goes: opens it as start-up does and ends on a signal as the
-// program does. An export finishes meanwhile; the program says whether its record could be
-// stored at once, then quits as when its window is closed, or waits to be ended.
+// program does. An export finishes meanwhile, if one is named; the program says whether its
+// record could be stored at once, then quits as when its window is closed, or waits to be ended.
+// Told so on its input, it finishes more exports ("add <output>"), or no file of it may grow past a
+// size too small for the copy of a page the store keeps before it changes its file ("limit").
 int runProgram(const QString &path)
 {
     Database::setInstance(new Database(path, QLatin1String(QSqlDatabase::defaultConnection)));
     platform::onEndSignal([](int signal) { QCoreApplication::exit(128 + signal); });
     Database *db = Database::instance();
-    db->addConvertHistory(record(Database::Merge, qEnvironmentVariable(kProgramOutput)));
+    const auto say = [](const char *line) {
+        std::fputs(line, stdout);
+        std::fflush(stdout);
+    };
+    const auto finish = [db, say](const QString &output) {
+        db->addConvertHistory(record(Database::Merge, output));
+        say(db->isHeldElsewhere() ? "kept\n" : "stored\n");
+    };
     db->setConfigValue("language", "fr");
-    std::fputs(db->isHeldElsewhere() ? "kept\n" : "stored\n", stdout);
-    std::fflush(stdout);
+    if (qEnvironmentVariableIsEmpty(kProgramOutput))
+        say("started\n");
+    else
+        finish(qEnvironmentVariable(kProgramOutput));
     if (qEnvironmentVariableIsSet(kProgramQuits))
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QByteArray pending;
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char buffer[512];
+        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got <= 0) {
+            input.setEnabled(false);
+            return;
+        }
+        pending.append(buffer, int(got));
+        for (int end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+            const QString line = QString::fromUtf8(pending.left(end));
+            pending.remove(0, end + 1);
+            if (line.startsWith("add "))
+                finish(line.mid(4));
+            if (line == "limit") {
+                // Past the limit a write fails with an error instead of ending the process.
+                std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit { 4096, 4096 };
+                say(setrlimit(RLIMIT_FSIZE, &limit) == 0 ? "limited\n" : "not limited\n");
+            }
+        }
+    });
     return QCoreApplication::exec();
 }
 
@@ -172,6 +212,39 @@ private:
     {
         m_connection = uniqueName();
         return std::make_unique<Database>(path, m_connection);
+    }
+
+    // A copy of the program on the store at path that has finished an export of output, and
+    // said whether it kept its record or stored it. Its log is kept apart to be looked into.
+    std::unique_ptr<QProcess> startProgram(const QString &path, const QString &output)
+    {
+        auto program = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kProgramStore, path);
+        env.insert(kProgramOutput, output);
+        program->setProcessEnvironment(env);
+        program->start(QCoreApplication::applicationFilePath(), QStringList());
+        if (!program->waitForStarted(30000))
+            return nullptr;
+        return program;
+    }
+    // The next line the program says.
+    static QByteArray said(QProcess &program)
+    {
+        while (!program.canReadLine()) {
+            if (!program.waitForReadyRead(30000))
+                return QByteArray();
+        }
+        return program.readLine();
+    }
+    static bool end(QProcess &program, int signal)
+    {
+        ::kill(program.processId(), signal);
+        return program.waitForFinished(30000);
+    }
+    QVariantList stored(Holder &holder)
+    {
+        return holder.column("SELECT dest_path FROM convert_history ORDER BY dest_path");
     }
 
 private slots:
@@ -341,7 +414,7 @@ private slots:
             QVariantList { letGoFirst ? "fr" : "de" });
         // Either way the next start has the change, and nothing more waits for it.
         QCOMPARE(open(path)->configValue("language"), QString("fr"));
-        QVERIFY(!QFileInfo::exists(KeptChangesFile::pathFor(path)));
+        QVERIFY(KeptChangesFile::filesFor(path).isEmpty());
     }
 
     // The program ends while another process holds the file and the record of an export it
@@ -390,7 +463,7 @@ private slots:
             QCOMPARE(listed.first().dest_path, output("finished.mp4"));
             QCOMPARE(db->configValue("language"), QString("fr"));
         }
-        QVERIFY(!QFileInfo::exists(KeptChangesFile::pathFor(path)));
+        QVERIFY(KeptChangesFile::filesFor(path).isEmpty());
         QCOMPARE(open(path)->convertHistory(Database::Merge).size(), 1);
     }
 
@@ -407,15 +480,16 @@ private slots:
     {
         QFETCH(bool, heldAtStart);
         const QString path = newPath();
-        const QString kept = KeptChangesFile::pathFor(path);
         auto db = open(path);
         Holder holder(path);
         QVERIFY(holder.hold(Holder::Committer));
         db->addConvertHistory(record(Database::Merge, output("once.mp4")));
+        QCOMPARE(KeptChangesFile::filesFor(path).size(), 1);
+        const QString kept = KeptChangesFile::filesFor(path).first();
         QVERIFY(QFile::copy(kept, kept + ".left"));
         holder.letGo();
         QTRY_VERIFY_WITH_TIMEOUT(!db->isHeldElsewhere(), 30000);
-        QVERIFY(!QFileInfo::exists(kept));
+        QVERIFY(KeptChangesFile::filesFor(path).isEmpty());
         db.reset();
         QVERIFY(QFile::rename(kept + ".left", kept));
 
@@ -432,7 +506,209 @@ private slots:
         if (heldAtStart)
             made << output("new.mp4");
         QCOMPARE(holder.column("SELECT dest_path FROM convert_history ORDER BY id"), made);
-        QVERIFY(!QFileInfo::exists(kept));
+        QVERIFY(KeptChangesFile::filesFor(path).isEmpty());
+        QVERIFY(!QFileInfo::exists(KeptChangesFile::lockPathFor(kept)));
+    }
+
+    // The file cannot take the kept changes once the other process lets go: its file system is
+    // full, or the program's files may not grow. Nothing kept is lost, the store is not taken for
+    // free, and why is said; a change kept in a later hold joins them, and a start after the
+    // program was ended makes them all, once each.
+    void keptChangesOutliveAFailingWrite_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("files may not grow") << "limit";
+        QTest::newRow("file system full") << "full";
+    }
+    void keptChangesOutliveAFailingWrite()
+    {
+        QFETCH(QString, failure);
+        QString folder = m_dir.path();
+        std::unique_ptr<QTemporaryDir> small;
+        if (failure == "full") {
+            if (::geteuid() != 0)
+                QSKIP("Only root can mount the small file system this case needs.");
+            small = std::make_unique<QTemporaryDir>(m_dir.filePath("small-XXXXXX"));
+            folder = small->path();
+            QVERIFY(::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0,
+                        "size=256k,mode=0700")
+                == 0);
+        }
+        const auto unmount = qScopeGuard([&] {
+            if (small)
+                ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
+        });
+        const QString path = QDir(folder).filePath("store.db");
+        open(path)->setConfigValue("language", "de");
+        Holder holder(path);
+        QVERIFY(holder.hold(Holder::Committer));
+        auto program = startProgram(path, output("first.mp4"));
+        QVERIFY(program);
+        QCOMPARE(said(*program), QByteArray("kept\n"));
+
+        const QString filler = QDir(folder).filePath("filler");
+        if (failure == "limit") {
+            program->write("limit\n");
+            QCOMPARE(said(*program), QByteArray("limited\n"));
+        } else {
+            QFile fill(filler);
+            QVERIFY(fill.open(QIODevice::WriteOnly));
+            const QByteArray block(4096, 'x');
+            while (fill.write(block) == block.size() && fill.flush()) { }
+        }
+        holder.letGo();
+        // Until the program has tried the file.
+        QByteArray log;
+        QTRY_VERIFY_WITH_TIMEOUT((log += program->readAllStandardError()).contains("is free again")
+                || log.contains("cannot take writes now"),
+            20000);
+        QCOMPARE(holder.column("SELECT count(*) FROM convert_history"), QVariantList { 0 });
+
+        // Room again, but the store held once more while a second export finishes.
+        QFile::remove(filler);
+        QVERIFY(holder.hold(Holder::Committer));
+        program->write(QString("add %1\n").arg(output("second.mp4")).toUtf8());
+        QCOMPARE(said(*program), QByteArray("kept\n"));
+        QVERIFY(end(*program, SIGTERM));
+        holder.letGo();
+
+        QCOMPARE(open(path)->convertHistory(Database::Merge).size(), 2);
+        QCOMPARE(stored(holder), (QVariantList { output("first.mp4"), output("second.mp4") }));
+        QVERIFY(KeptChangesFile::filesFor(path).isEmpty());
+        QCOMPARE(open(path)->convertHistory(Database::Merge).size(), 2);
+        // Said why, and never taken for free while it could not take the changes.
+        QVERIFY2(!log.contains("is free again"), log.constData());
+        QVERIFY(log.contains(failure == "full" ? "database or disk is full" : "disk I/O error"));
+    }
+
+    // Records added while the file was held and stored since are renamed and deleted while it
+    // is held again, and the program ends meanwhile: the next start makes both changes, to the
+    // records the file holds.
+    void aStoredRecordIsChangedInALaterHold()
+    {
+        const QString path = newPath();
+        auto db = open(path);
+        Holder holder(path);
+        QVERIFY(holder.hold(Holder::Committer));
+        QSignalSpy added(db.get(), &Database::sConvertHistoryItemAdded);
+        QSignalSpy storedIds(db.get(), &Database::sConvertHistoryItemStored);
+        db->addConvertHistory(record(Database::Merge, output("renamed.mp4")));
+        db->addConvertHistory(record(Database::Merge, output("deleted.mp4")));
+        const int renamed = added.at(0).first().value<Database::ConvertHistoryItem>().id;
+        const int deleted = added.at(1).first().value<Database::ConvertHistoryItem>().id;
+        holder.letGo();
+        QTRY_VERIFY_WITH_TIMEOUT(!db->isHeldElsewhere(), 30000);
+
+        QVERIFY(holder.hold(Holder::Committer));
+        // As a list that has not learnt them yet names them.
+        db->updateDestPath(renamed, output("renamed (1).mp4"));
+        db->deleteConvertHistory(deleted);
+        QVERIFY(db->isHeldElsewhere());
+        db.reset();
+        holder.letGo();
+
+        const auto listed = open(path)->convertHistory(Database::Merge);
+        QCOMPARE(listed.size(), 1);
+        QCOMPARE(listed.first().dest_path, output("renamed (1).mp4"));
+        // The lists were told the numbers the file gave the records.
+        QCOMPARE(storedIds.size(), 2);
+        for (const QList<QVariant> &ids : qAsConst(storedIds)) {
+            QVERIFY(ids.at(0).toInt() == renamed || ids.at(0).toInt() == deleted);
+            QVERIFY(ids.at(1).toInt() > 0);
+        }
+    }
+
+    // Two copies of the program, each with a runtime folder of its own, run on one store while
+    // another process holds it, and each keeps a record, in either order: killed both, the next
+    // start has both records.
+    void copiesKeepingAtOnceLoseNothing_data()
+    {
+        QTest::addColumn<bool>("firstKeepsFirst");
+        QTest::newRow("the first to start keeps first") << true;
+        QTest::newRow("the second to start keeps first") << false;
+    }
+    void copiesKeepingAtOnceLoseNothing()
+    {
+        QFETCH(bool, firstKeepsFirst);
+        const QString path = newPath();
+        open(path)->setConfigValue("language", "de");
+        Holder holder(path);
+        QVERIFY(holder.hold(Holder::Committer));
+        auto first = startProgram(path, QString());
+        QVERIFY(first);
+        QCOMPARE(said(*first), QByteArray("started\n"));
+        auto second = startProgram(path, QString());
+        QVERIFY(second);
+        QCOMPARE(said(*second), QByteArray("started\n"));
+        for (QProcess *program : firstKeepsFirst
+                ? QList<QProcess *> { first.get(), second.get() }
+                : QList<QProcess *> { second.get(), first.get() }) {
+            const QString name = program == first.get() ? "first.mp4" : "second.mp4";
+            program->write(QString("add %1\n").arg(output(name)).toUtf8());
+            QCOMPARE(said(*program), QByteArray("kept\n"));
+        }
+        QVERIFY(end(*first, SIGKILL));
+        QVERIFY(end(*second, SIGKILL));
+        holder.letGo();
+
+        QCOMPARE(open(path)->convertHistory(Database::Merge).size(), 2);
+        QCOMPARE(stored(holder), (QVariantList { output("first.mp4"), output("second.mp4") }));
+        QVERIFY(KeptChangesFile::filesFor(path).isEmpty());
+        QCOMPARE(open(path)->convertHistory(Database::Merge).size(), 2);
+    }
+
+    // An earlier run ended with a record kept; two copies start while the store is still held.
+    // One of them goes on first (the other is stopped) and makes what it keeps, a later hold's
+    // change of its own included; then the other goes on. Every record is in the store once,
+    // and a further start adds nothing.
+    void copiesStartingOnAnEarlierRunsChangesMakeThemOnce_data()
+    {
+        QTest::addColumn<bool>("firstGoesOnFirst");
+        QTest::newRow("the first to start goes on first") << true;
+        QTest::newRow("the second to start goes on first") << false;
+    }
+    void copiesStartingOnAnEarlierRunsChangesMakeThemOnce()
+    {
+        QFETCH(bool, firstGoesOnFirst);
+        const QString path = newPath();
+        open(path)->setConfigValue("language", "de");
+        Holder holder(path);
+        QVERIFY(holder.hold(Holder::Committer));
+        auto earlier = startProgram(path, output("earlier.mp4"));
+        QVERIFY(earlier);
+        QCOMPARE(said(*earlier), QByteArray("kept\n"));
+        QVERIFY(end(*earlier, SIGKILL));
+
+        auto first = startProgram(path, output("first.mp4"));
+        QVERIFY(first);
+        QCOMPARE(said(*first), QByteArray("kept\n"));
+        auto second = startProgram(path, output("second.mp4"));
+        QVERIFY(second);
+        QCOMPARE(said(*second), QByteArray("kept\n"));
+        QProcess &goesOn = firstGoesOnFirst ? *first : *second;
+        QProcess &waits = firstGoesOnFirst ? *second : *first;
+        ::kill(waits.processId(), SIGSTOP);
+        holder.letGo();
+        const QString own = firstGoesOnFirst ? output("first.mp4") : output("second.mp4");
+        QTRY_VERIFY_WITH_TIMEOUT(stored(holder).contains(own), 30000);
+        QVERIFY(holder.hold(Holder::Committer));
+        goesOn.write(QString("add %1\n").arg(output("later.mp4")).toUtf8());
+        QCOMPARE(said(goesOn), QByteArray("kept\n"));
+        holder.letGo();
+        QTRY_VERIFY_WITH_TIMEOUT(stored(holder).contains(output("later.mp4")), 30000);
+
+        ::kill(waits.processId(), SIGCONT);
+        const QVariantList all { output("earlier.mp4"), output("first.mp4"), output("later.mp4"),
+            output("second.mp4") };
+        QTRY_COMPARE_WITH_TIMEOUT(stored(holder), all, 30000);
+        // Time for a copy that would make the earlier run's record again to do so.
+        QTest::qWait(2500);
+        QVERIFY(end(*first, SIGTERM));
+        QVERIFY(end(*second, SIGTERM));
+        QCOMPARE(stored(holder), all);
+        QVERIFY(KeptChangesFile::filesFor(path).isEmpty());
+        open(path);
+        QCOMPARE(stored(holder), all);
     }
 
     // Kept changes that cannot all be read as changes are refused whole, said, and put aside
