@@ -2,11 +2,11 @@
 
 #include "core/FileUtils.h"
 #include "platform/ChildProcess.h"
+#include "platform/FileIdentity.h"
 #include "platform/ToolLocator.h"
 #include "platform/ToolRun.h"
 
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -55,14 +55,24 @@ QString partSuffix()
     return QLatin1String(kPartSuffix);
 }
 
+QString sourceKey(const QString &sourcePath)
+{
+    const platform::FileIdentity identity = platform::fileIdentity(sourcePath);
+    return QStringList { QFileInfo(sourcePath).absoluteFilePath(), QString::number(identity.size),
+        QString::number(identity.modifiedNs), QString::number(identity.changedNs),
+        QString::number(identity.device), QString::number(identity.inode) }
+        .join(QLatin1Char('\n'));
+}
+
 QString cachedName(const QString &sourcePath, const QString &tail)
 {
-    const QFileInfo source(sourcePath);
-    const QString key = source.absoluteFilePath() + QLatin1Char('\n')
-        + QString::number(source.size()) + QLatin1Char('\n')
-        + QString::number(source.lastModified().toMSecsSinceEpoch());
+    // Copies named by the size and modification time alone, by earlier versions, are never
+    // found again: a new copy is made beside them.
     const QString hash = QString::fromLatin1(
-        QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+        QCryptographicHash::hash(sourceKey(sourcePath).toUtf8(), QCryptographicHash::Sha1)
+            .toHex()
+            .left(16));
+    const QFileInfo source(sourcePath);
     return cacheFolder() + QLatin1Char('/') + source.completeBaseName() + QLatin1Char('_') + hash
         + tail;
 }

@@ -12,8 +12,13 @@ namespace PreviewCopy {
 
 // Whether the page needs a copy to play the file (by its suffix).
 bool isNeeded(const QString &sourcePath);
-// Where the copy of this source lives. Keyed by the source's absolute path, size and
-// modification time, so a changed file or another file of the same name gets a copy of its own.
+// What tells the file at sourcePath from every other file that is or was under a name: its
+// absolute path and its identity (size, modification and change times, device, inode). A file
+// written over in place or moved over the name has another key even when its size and old
+// modification time were put back; reading the file, in this run or a later one, keeps its key.
+QString sourceKey(const QString &sourcePath);
+// Where the copy of this source lives. Keyed by sourceKey, so a changed file or another file of
+// the same name gets a copy of its own.
 QString copyPath(const QString &sourcePath);
 // A name in the cache folder for something made from this source, keyed like copyPath and ending
 // in tail; a file being written ends in partSuffix() until it is whole.

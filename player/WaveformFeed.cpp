@@ -3,7 +3,6 @@
 #include "media/AudioPeaks.h"
 #include "player/PreviewCopy.h"
 
-#include <QDateTime>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QUrl>
@@ -79,11 +78,9 @@ QStringList &WaveformFeed::cacheOrder()
 
 QString WaveformFeed::cacheKey(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.isFile())
+    if (!QFileInfo(path).isFile())
         return QString();
-    return info.absoluteFilePath() + QLatin1Char('|') + QString::number(info.size())
-        + QLatin1Char('|') + QString::number(info.lastModified().toMSecsSinceEpoch());
+    return PreviewCopy::sourceKey(path);
 }
 
 void WaveformFeed::load(const QString &path, bool keepPlace, double lead)

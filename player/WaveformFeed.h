@@ -78,6 +78,7 @@ private:
     void sendFinished(const Peaks &peaks);
     // The page's "loading" text, "%1" standing for the percents done.
     static QString loadingPattern();
+    // The very file at path as it is now (PreviewCopy::sourceKey); empty when no file is there.
     static QString cacheKey(const QString &path);
     // The peaks kept, by cacheKey, the latest last.
     static QHash<QString, Peaks> &cache();

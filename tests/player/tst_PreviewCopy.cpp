@@ -3,6 +3,7 @@
 #include "media/FFProbe.h"
 #include "platform/ToolLocator.h"
 #include "tests/support/FakeTools.h"
+#include "tests/support/FileClock.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/PostedEvents.h"
 
@@ -38,6 +39,25 @@ private:
     {
         FFProbe probe;
         return probe.probe(path, 10000) ? probe.getMediaInfo().audio.codecName : QString();
+    }
+
+    // Half a second of a sine tone as AC3, made once: two tones of the same length are files of
+    // the same size.
+    QString tone(int frequency, double volume)
+    {
+        const QString path = m_dir.filePath(QString("tone %1.ac3").arg(frequency));
+        if (!QFileInfo::exists(path)
+            && !MediaFactory::runFfmpeg(
+                { "-f", "lavfi", "-i", QString("sine=frequency=%1:duration=0.5").arg(frequency),
+                    "-af", QString("volume=%1").arg(volume), path }))
+            return QString();
+        return path;
+    }
+
+    static QByteArray bytesOf(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     static QStringList partials()
@@ -103,6 +123,34 @@ private slots:
         FFProbe probe;
         QVERIFY(probe.probe(secondCopy, 10000));
         QCOMPARE(int(probe.getMediaInfo().format.duration + 0.5), 3);
+    }
+
+    // A recording replaced under its name, even by one of the same size with the old
+    // modification time put back, is played through a copy of its own: the copy of the one
+    // before, kept in the cache folder, is not taken for it.
+    void aReplacedFileGetsItsOwnCopy_data()
+    {
+        QTest::addColumn<bool>("moveOver");
+        QTest::newRow("written over in place") << false;
+        QTest::newRow("moved over") << true;
+    }
+    void aReplacedFileGetsItsOwnCopy()
+    {
+        QFETCH(bool, moveOver);
+        const QString loud = tone(440, 1.0);
+        const QString quiet = tone(880, 0.3);
+        QVERIFY(!loud.isEmpty() && !quiet.isEmpty());
+        QCOMPARE(QFileInfo(quiet).size(), QFileInfo(loud).size());
+        const QByteArray quietCopy = bytesOf(makeAndWait(quiet));
+        QVERIFY(!quietCopy.isEmpty());
+
+        const QString source = m_dir.filePath(QString("%1.ac3").arg(QTest::currentDataTag()));
+        QVERIFY(QFile::copy(loud, source));
+        const QByteArray before = bytesOf(makeAndWait(source));
+        QVERIFY(!before.isEmpty());
+        QVERIFY(before != quietCopy);
+        QVERIFY(testsupport::replaceKeepingTime(source, quiet, moveOver));
+        QVERIFY(bytesOf(makeAndWait(source)) == quietCopy);
     }
 
     // A relative name that ffmpeg would read as its concat protocol is copied as the file itself:

@@ -7,6 +7,8 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace testsupport {
@@ -40,6 +42,28 @@ bool waitUntilFileClockPasses(const QString &path, int timeoutMs)
             return false;
         QThread::usleep(100);
     }
+}
+
+bool replaceKeepingTime(const QString &path, const QString &other, bool moveOver)
+{
+    struct stat before;
+    if (::stat(QFile::encodeName(path).constData(), &before) != 0)
+        return false;
+    if (!moveOver && !waitUntilFileClockPasses(path))
+        return false;
+    QFile in(other);
+    const QString target = moveOver ? path + QStringLiteral(".next") : path;
+    QFile out(target);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)
+        || out.write(in.readAll()) != in.size() || !out.flush())
+        return false;
+    out.close();
+    const timespec times[2] = { before.st_atim, before.st_mtim };
+    if (::utimensat(AT_FDCWD, QFile::encodeName(target).constData(), times, 0) != 0)
+        return false;
+    return !moveOver
+        || std::rename(QFile::encodeName(target).constData(), QFile::encodeName(path).constData())
+        == 0;
 }
 
 } // namespace testsupport

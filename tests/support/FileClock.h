@@ -12,4 +12,9 @@ namespace testsupport {
 // false when path cannot be read or the clock has not moved within timeoutMs.
 bool waitUntilFileClockPasses(const QString &path, int timeoutMs = 5000);
 
+// Puts the bytes of other under path and then path's old modification time back, as `touch -r`,
+// `cp -p` or `rsync -t` do: written over the file in place (told from the one before by its
+// change time alone, so the file clock is waited for first), or moved over it from beside it.
+bool replaceKeepingTime(const QString &path, const QString &other, bool moveOver);
+
 } // namespace testsupport

@@ -51,16 +51,14 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <cstdio>
-#include <fcntl.h>
 #include <functional>
 #include <memory>
-#include <sys/stat.h>
 
 using testsupport::evaluateScript;
 using testsupport::FakeTools;
 using testsupport::MediaFactory;
 using testsupport::NoisySpeech;
+using testsupport::replaceKeepingTime;
 
 namespace {
 
@@ -225,32 +223,6 @@ private:
             : AudioEnhancementRun::enhancedPathOf(work);
         return !work.isEmpty() && unlocked()
             && readyWith([&](const QString &f) { return f == file; });
-    }
-
-    // Puts the bytes of other under path and then path's modification time back, as `touch -r`
-    // does: written over the file in place, or moved over it from beside it.
-    static bool replaceKeepingTime(const QString &path, const QString &other, bool moveOver)
-    {
-        struct stat before;
-        if (::stat(QFile::encodeName(path).constData(), &before) != 0)
-            return false;
-        // Written in place, the file is told from the one before by its change time alone.
-        if (!moveOver && !testsupport::waitUntilFileClockPasses(path))
-            return false;
-        QFile in(other);
-        const QString target = moveOver ? path + ".next" : path;
-        QFile out(target);
-        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)
-            || out.write(in.readAll()) != in.size() || !out.flush())
-            return false;
-        out.close();
-        const timespec times[2] = { before.st_atim, before.st_mtim };
-        if (::utimensat(AT_FDCWD, QFile::encodeName(target).constData(), times, 0) != 0)
-            return false;
-        return !moveOver
-            || std::rename(
-                   QFile::encodeName(target).constData(), QFile::encodeName(path).constData())
-            == 0;
     }
 
     // A fresh copy of the short talk under another name, for a test that changes it.
