@@ -172,17 +172,6 @@ void ToolListWidget::removeItemByWidget(QWidget *itemWidget)
     rowRemoved(removed);
 }
 
-void ToolListWidget::takeFocusFromRow(QWidget *row)
-{
-    for (int i = 0; i < count(); ++i) {
-        if (rowWidgetAt(i) == row) {
-            setCurrentRow(i);
-            break;
-        }
-    }
-    setFocus(Qt::OtherFocusReason);
-}
-
 void ToolListWidget::wheelEvent(QWheelEvent *event)
 {
     QScrollBar *bar = verticalScrollBar();

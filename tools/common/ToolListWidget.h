@@ -36,9 +36,6 @@ public:
     // A row's first show waits until the list has placed it in its view; the rows scrolled to
     // come up then.
     void holdRow(ToolRowWidget *row);
-    // Takes the focus, with row as its current entry: a control of the row that the row hides or
-    // locks while it has the focus hands it here, so the focus stays where the user was.
-    void takeFocusFromRow(QWidget *row);
 
 signals:
     void sFileDropped(QDropEvent *event);
