@@ -29,7 +29,8 @@ public:
     // Rows without a known job do not count; an empty list is all done.
     bool isAllFinishedOrFailed() const;
     // The row widget itself is released later by the view, once control is back in the event
-    // loop, since the removal usually comes from inside one of its own slots.
+    // loop, since the removal usually comes from inside one of its own slots. A row that had the
+    // focus leaves it to the list while other rows remain.
     void removeItemByWidget(QWidget *itemWidget);
 
     QSize minimumSizeHint() const override;
