@@ -14,6 +14,7 @@
 #include "tests/support/BusyCores.h"
 #include "tests/support/FakeTools.h"
 #include "tests/support/FakeTranslator.h"
+#include "tests/support/FileClock.h"
 #include "tests/support/HeldPageLoads.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/NoisySpeech.h"
@@ -229,6 +230,9 @@ private:
     {
         struct stat before;
         if (::stat(QFile::encodeName(path).constData(), &before) != 0)
+            return false;
+        // Written in place, the file is told from the one before by its change time alone.
+        if (!moveOver && !testsupport::waitUntilFileClockPasses(path))
             return false;
         QFile in(other);
         const QString target = moveOver ? path + ".next" : path;
@@ -715,6 +719,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             unlocked() && readyWith([&](const QString &f) { return f == copy; }), RunTimeoutMs);
         const QDateTime made = QFileInfo(copy).lastModified();
+        // A copy made again would be told by its time.
+        QVERIFY(testsupport::waitUntilFileClockPasses(copy));
         m_dialog.reset();
         QVERIFY(QFileInfo::exists(copy));
 
