@@ -50,9 +50,7 @@ void ToolRowWidget::releaseListWidgetItem() { }
 
 ToolListWidget *ToolRowWidget::listOfViewport() const
 {
-    QWidget *viewport = parentWidget();
-    auto *list = viewport ? qobject_cast<ToolListWidget *>(viewport->parentWidget()) : nullptr;
-    return list && list->viewport() == viewport ? list : nullptr;
+    return qobject_cast<ToolListWidget *>(ListRowFocus::listOf(this));
 }
 
 void ToolRowWidget::setVisible(bool visible)
