@@ -13,6 +13,7 @@
 namespace {
 
 const int kCleanerIntervalMs = 1000;
+const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 
 QAtomicPointer<Database> g_instance;
 
@@ -29,6 +30,26 @@ QString Database::resetMessage(const QString &setAsideFile)
         "Your settings and conversion history could not be read, so they were reset. The old "
         "file was kept as %1.")
         .arg(QDir::toNativeSeparators(setAsideFile));
+}
+
+QString Database::dateText(const QDate &day)
+{
+    return day.toString(kDateFormat);
+}
+
+bool Database::isDateText(const QString &text)
+{
+    // The form read back must be the one written: no blanks, no missing leading zero.
+    return dateText(QDate::fromString(text, kDateFormat)) == text && !text.isEmpty();
+}
+
+bool Database::isTypeName(const QString &text)
+{
+    const QMetaEnum types = QMetaEnum::fromType<ConvertType>();
+    bool known = false;
+    const int type = types.keyToValue(text.toLatin1().constData(), &known);
+    // The lookup also takes a name qualified by its class, which no record holds.
+    return known && typeName(ConvertType(type)) == text;
 }
 
 Database *Database::instance()
@@ -268,6 +289,8 @@ void Database::onCleanDeletedFilesTimeout()
     if (m_store.isHeld()) {
         if (!m_store.release())
             return;
+        for (const auto &ids : m_store.takeNewlyStoredIds())
+            emit sConvertHistoryItemStored(ids.first, ids.second);
         emit sFreeAgain();
     }
     m_outputsCleaner.check();

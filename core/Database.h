@@ -3,6 +3,7 @@
 #include "core/DatabaseStore.h"
 #include "core/MissingOutputsCleaner.h"
 
+#include <QDate>
 #include <QList>
 #include <QMetaType>
 #include <QObject>
@@ -53,6 +54,13 @@ public:
         // by the run that made the output; empty when there is nothing to tell.
         QString note;
     };
+
+    // A record's date as the end of an export writes it, and whether a text is one: a kept
+    // change read back holds nothing else.
+    static QString dateText(const QDate &day);
+    static bool isDateText(const QString &text);
+    // Whether a text is the stored name of a type, as records and their statements hold it.
+    static bool isTypeName(const QString &text);
 
     // The process-wide store. Start-up opens it at its file and hands it over (setInstance); a
     // part used without start-up, as in a test of that part alone, gets a store in memory.
@@ -118,6 +126,9 @@ signals:
     // The file another process held is free again and holds the writes kept meanwhile: what
     // could not be read then can be read now.
     void sFreeAgain();
+    // A record added while the file was held, announced under a provisional number, is in the
+    // file now under its own.
+    void sConvertHistoryItemStored(int provisionalId, int fileId);
 
 private slots:
     // Takes the file back once another process has let go of it, then starts a check of every

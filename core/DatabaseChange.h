@@ -26,9 +26,10 @@ struct DatabaseChange
 
     // The statement of the change's kind.
     static QString statement(Kind kind);
-    // Whether the values are those the kind's statement binds, each of a type a stored value
-    // can have: what a change read back from a file must be before it is made.
-    bool isWellFormed() const;
+    // Whether the values are those the kind's statement binds, each of the type and in the form
+    // the program binds there, and a setting one the program writes: what a change read back
+    // from a file must be before it is made. why, when given, is told what is not.
+    bool isWellFormed(QString *why = nullptr) const;
 };
 
 // The changes one run of the program kept, under a mark of that run: the mark stored in the file

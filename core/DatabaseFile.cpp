@@ -11,9 +11,17 @@ namespace {
 
 // SQLite's primary result codes that tell a file which is no database, or a damaged one, from
 // one that only could not be read this time (busy, locked, read-only, out of memory ...).
+constexpr int kSqlitePerm = 3;
 constexpr int kSqliteBusy = 5;
 constexpr int kSqliteLocked = 6;
+constexpr int kSqliteNoMem = 7;
+constexpr int kSqliteReadOnly = 8;
+constexpr int kSqliteIoErr = 10;
 constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteFull = 13;
+constexpr int kSqliteCantOpen = 14;
+constexpr int kSqliteProtocol = 15;
+constexpr int kSqliteNoLfs = 22;
 constexpr int kSqliteNotADatabase = 26;
 
 int primaryCode(const QSqlError &error)
@@ -38,6 +46,25 @@ bool isBusy(const QSqlError &error)
 {
     const int code = primaryCode(error);
     return code == kSqliteBusy || code == kSqliteLocked;
+}
+
+bool isStoreFailure(const QSqlError &error)
+{
+    switch (primaryCode(error)) {
+    case kSqlitePerm:
+    case kSqliteNoMem:
+    case kSqliteReadOnly:
+    case kSqliteIoErr:
+    case kSqliteCorrupt:
+    case kSqliteFull:
+    case kSqliteCantOpen:
+    case kSqliteProtocol:
+    case kSqliteNoLfs:
+    case kSqliteNotADatabase:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Reads the file on a connection of its own. The connection may write, so a journal that a

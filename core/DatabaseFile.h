@@ -20,4 +20,10 @@ Check check(const QString &filePath, int busyWaitMs);
 // Another connection holds a lock that the statement needed.
 bool isBusy(const QSqlError &error);
 
+// The file or the system failed the statement, through no fault of its own: the file system is
+// full, the file may not grow, cannot be written or opened, or an I/O error, a damaged page or
+// too little memory stopped it. The same statement may go in later. Unlike a statement refused
+// for what it binds (a constraint, a type, a size), or one the file's tables do not fit.
+bool isStoreFailure(const QSqlError &error);
+
 } // namespace DatabaseFile

@@ -24,14 +24,26 @@ bool DatabaseMemory::knows(const QString &key) const
     return m_knowsAll || m_values.contains(key) || m_unset.contains(key);
 }
 
-DatabaseMemory::Outcome DatabaseMemory::flush()
+int DatabaseMemory::runWrites()
 {
-    while (!m_writes.isEmpty()) {
-        if (m_writes.first().write() == Outcome::Busy)
-            return Outcome::Busy;
-        m_writes.removeFirst();
+    for (int i = 0; i < m_writes.size(); ++i) {
+        if (m_writes.at(i).write() == Outcome::Busy)
+            return i;
     }
-    return Outcome::Done;
+    return m_writes.size();
+}
+
+void DatabaseMemory::dropFirst(int count)
+{
+    m_writes.erase(m_writes.begin(), m_writes.begin() + qBound(0, count, m_writes.size()));
+}
+
+void DatabaseMemory::restore(const Snapshot &snapshot)
+{
+    m_values = snapshot.values;
+    m_unset = snapshot.unset;
+    m_knowsAll = snapshot.knowsAll;
+    m_storedIds = snapshot.storedIds;
 }
 
 // Provisional numbers are negative: the file's own start at 1.
@@ -50,19 +62,27 @@ int DatabaseMemory::storedId(int id) const
     return id < 0 ? m_storedIds.value(id) : id;
 }
 
-void DatabaseMemory::renumber(QList<DatabaseChange> *changes)
+int DatabaseMemory::knownId(int id) const
 {
+    return id < 0 && m_storedIds.value(id) > 0 ? m_storedIds.value(id) : id;
+}
+
+void DatabaseMemory::renumber(QList<DatabaseChangeRun> *runs)
+{
+    // The numbers are those of the start that kept the changes, across all its runs.
     QHash<int, int> numbers;
-    for (DatabaseChange &change : *changes) {
-        if (change.id >= 0)
-            continue;
-        if (change.kind == DatabaseChange::AddHistory) {
-            const int number = provisionalId();
-            numbers.insert(change.id, number);
-            change.id = number;
-        } else {
-            // A record none of the changes adds was never this store's: 0 matches no record.
-            change.id = numbers.value(change.id);
+    for (DatabaseChangeRun &run : *runs) {
+        for (DatabaseChange &change : run.changes) {
+            if (change.id >= 0)
+                continue;
+            if (change.kind == DatabaseChange::AddHistory) {
+                const int number = provisionalId();
+                numbers.insert(change.id, number);
+                change.id = number;
+            } else {
+                // A record none of the changes adds was never this store's: 0 matches no record.
+                change.id = numbers.value(change.id);
+            }
         }
     }
 }
@@ -78,6 +98,20 @@ QList<DatabaseChangeRun> DatabaseMemory::changeRuns() const
         runs.last().changes.append(kept.change);
     }
     return runs;
+}
+
+void DatabaseMemory::dropMade(const QHash<QByteArray, int> &made)
+{
+    QHash<QByteArray, int> left = made;
+    for (int i = 0; i < m_writes.size();) {
+        int &count = left[m_writes.at(i).mark];
+        if (!m_writes.at(i).mark.isEmpty() && count > 0) {
+            --count;
+            m_writes.removeAt(i);
+        } else {
+            ++i;
+        }
+    }
 }
 
 void DatabaseMemory::dropThrough(const QByteArray &mark)

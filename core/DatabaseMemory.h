@@ -18,8 +18,11 @@ class DatabaseMemory
 public:
     enum class Outcome {
         Done,
-        Busy, // the file is held elsewhere; nothing was changed
-        Failed,
+        // The file cannot take it now: another process holds it, or the file or its file system
+        // failed the write (full, not allowed to grow, read-only, an I/O error). Nothing was
+        // changed, and it is tried again later.
+        Busy,
+        Failed, // refused for what it is; trying it again would not help
     };
     using Write = std::function<Outcome()>;
 
@@ -43,21 +46,41 @@ public:
     QList<DatabaseChangeRun> changeRuns() const;
     // Forgets the kept changes up to the last one of the run marked mark: the file has them.
     void dropThrough(const QByteArray &mark);
+    // Forgets of each run marked in made as many changes from its front as made says: the file
+    // has them.
+    void dropMade(const QHash<QByteArray, int> &made);
     bool hasWrites() const { return !m_writes.isEmpty(); }
     int writeCount() const { return m_writes.size(); }
-    // Runs the kept writes in order. One that finds the file busy stays, with all after it;
-    // one that fails for good is dropped, as a write made at once would have been.
-    Outcome flush();
+    // Runs the kept writes in order, forgetting none, and says how many of them are done with:
+    // all, or those before the first that the file could not take. One refused for what it is
+    // counts as done with, as a write made at once would have.
+    int runWrites();
+    // Forgets the first count kept writes once the file has them.
+    void dropFirst(int count);
+
+    // What a write made in a transaction that is rolled back may have taught the memory.
+    struct Snapshot
+    {
+        QHash<QString, QString> values;
+        QSet<QString> unset;
+        bool knowsAll = false;
+        QHash<int, int> storedIds;
+    };
+    Snapshot snapshot() const { return { m_values, m_unset, m_knowsAll, m_storedIds }; }
+    void restore(const Snapshot &snapshot);
 
     // A number for a history record whose write is kept; the record's own once it is written.
     int provisionalId();
-    // The numbers of a run kept by an earlier start are that start's: each record added in
-    // changes gets one of this start's, and the changes to it follow.
-    void renumber(QList<DatabaseChange> *changes);
+    // The numbers in runs kept by an earlier start are that start's: each record added in them
+    // gets one of this start's, and the changes to it follow.
+    void renumber(QList<DatabaseChangeRun> *runs);
     void setStoredId(int provisionalId, int storedId);
     // The record's number in the file: id itself unless it is provisional; 0 while that
     // record is not written.
     int storedId(int id) const;
+    // The number a change to the record goes by: the file's once it has the record.
+    int knownId(int id) const;
+    const QHash<int, int> &storedIds() const { return m_storedIds; }
 
 private:
     QHash<QString, QString> m_values;

@@ -3,9 +3,7 @@
 #include "core/DatabaseFile.h"
 #include "core/DatabaseSchema.h"
 #include "core/FileUtils.h"
-#include "core/KeptChangesFile.h"
 
-#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -13,7 +11,6 @@
 #include <QMutexLocker>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QUuid>
 
 #include <cerrno>
 #include <cstring>
@@ -27,18 +24,12 @@ namespace {
 // which start-up does not wait out.
 const int kBusyWaitMs = 1000;
 
-// The setting that holds the mark of the run whose kept changes were made last.
+// The setting in which an earlier version kept the mark of the run whose kept changes it made
+// last: every run before it in its one file was made too.
 const QString kChangesMadeKey = QStringLiteral("keptChangesMade");
-
-// A name beside filePath that nothing has: where a file of it that cannot be used goes.
-QString asideName(const QString &filePath)
-{
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString aside = filePath + QStringLiteral(".unreadable-") + stamp;
-    for (int n = 1; QFileInfo::exists(aside); ++n)
-        aside = filePath + QStringLiteral(".unreadable-%1-%2").arg(stamp).arg(n);
-    return aside;
-}
+// The setting that tells, for each run of kept changes the file has, how many of its changes
+// (from its front) it has: "mark count" lines.
+const QString kRunsMadeKey = QStringLiteral("keptChangesMadeRuns");
 
 } // namespace
 
@@ -79,7 +70,7 @@ void DatabaseStore::setAsideIfUnusable(const QString &filePath)
     }
     if (check == DatabaseFile::Check::Usable)
         return;
-    const QString aside = asideName(filePath);
+    const QString aside = unreadableAsideName(filePath);
     if (!QDir().rename(filePath, aside)) {
         qWarning() << "Database: cannot move the unusable file" << filePath << "aside";
         return;
@@ -112,7 +103,7 @@ void DatabaseStore::open(const QString &filePath)
                 qWarning() << "Database: cannot create" << filePath << std::strerror(errno);
         }
         restrictToOwner(filePath);
-        m_keptFile = KeptChangesFile::pathFor(filePath);
+        m_keptFiles.setStoreFile(filePath);
     }
 
     // The SQLite driver has no notion of users, so no user name or password is set.
@@ -131,38 +122,21 @@ void DatabaseStore::open(const QString &filePath)
 
 void DatabaseStore::takeKeptChanges()
 {
-    if (m_keptFile.isEmpty())
-        return;
-    QList<DatabaseChangeRun> runs;
-    const KeptChangesFile::Loaded loaded = KeptChangesFile::load(m_keptFile, &runs);
-    if (loaded == KeptChangesFile::Loaded::Refused) {
-        // Out of the way of this run's changes, and kept for whoever wants to look into it.
-        const QString aside = asideName(m_keptFile);
-        if (QDir().rename(m_keptFile, aside))
-            qWarning() << "Database: moved the refused kept changes to" << aside;
-        else
-            qWarning() << "Database: cannot move the refused kept changes" << m_keptFile << "aside";
-        return;
-    }
-    if (loaded != KeptChangesFile::Loaded::Read)
-        return;
     int count = 0;
-    for (DatabaseChangeRun &run : runs) {
-        m_memory.renumber(&run.changes);
-        for (const DatabaseChange &change : qAsConst(run.changes))
-            m_memory.keep([this, change] { return apply(change); }, run.mark, change);
-        count += run.changes.size();
+    for (QList<DatabaseChangeRun> runs : m_keptFiles.takeEnded()) {
+        m_memory.renumber(&runs);
+        for (const DatabaseChangeRun &run : qAsConst(runs)) {
+            for (const DatabaseChange &change : run.changes)
+                m_memory.keep([this, change] { return apply(change); }, run.mark, change);
+            count += run.changes.size();
+        }
     }
+    if (count == 0)
+        return;
     qInfo() << "Database:" << count << "changes kept by an earlier run for" << m_db.databaseName()
             << "are to be made";
     if (!m_held)
         release();
-}
-
-void DatabaseStore::writeDownKeptChanges()
-{
-    if (!m_keptFile.isEmpty())
-        KeptChangesFile::save(m_keptFile, m_memory.changeRuns());
 }
 
 DatabaseStore::Outcome DatabaseStore::apply(const DatabaseChange &change)
@@ -182,15 +156,64 @@ DatabaseStore::Outcome DatabaseStore::apply(const DatabaseChange &change)
     return done;
 }
 
-DatabaseStore::Outcome DatabaseStore::changesMade(QByteArray *mark)
+DatabaseStore::Outcome DatabaseStore::dropChangesMade(QHash<QByteArray, int> *made)
 {
+    made->clear();
     QSqlQuery query(m_db);
-    const Outcome read = run(query, QStringLiteral("SELECT value FROM config WHERE param = :key"),
-        { { QStringLiteral(":key"), kChangesMadeKey } });
-    mark->clear();
-    if (read == Outcome::Done && query.next())
-        *mark = query.value(0).toString().toLatin1();
-    return read;
+    const QString read = QStringLiteral("SELECT value FROM config WHERE param = :key");
+    Outcome outcome = run(query, read, { { QStringLiteral(":key"), kRunsMadeKey } });
+    if (outcome != Outcome::Done)
+        return outcome;
+    if (query.next()) {
+        const QStringList lines
+            = query.value(0).toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString &line : lines) {
+            const QStringList parts = line.split(QLatin1Char(' '));
+            const int count = parts.size() == 2 ? parts.at(1).toInt() : 0;
+            if (count > 0)
+                made->insert(parts.at(0).toLatin1(), count);
+        }
+    }
+    m_memory.dropMade(*made);
+    if (!m_keptFiles.hasEarlierVersionRuns())
+        return Outcome::Done;
+    outcome = run(query, read, { { QStringLiteral(":key"), kChangesMadeKey } });
+    if (outcome == Outcome::Done && query.next()) {
+        const QByteArray mark = query.value(0).toString().toLatin1();
+        if (m_keptFiles.isOfEarlierVersion(mark))
+            m_memory.dropThrough(mark);
+    }
+    return outcome;
+}
+
+DatabaseStore::Outcome DatabaseStore::storeChangesMade(
+    QHash<QByteArray, int> made, const QList<DatabaseChangeRun> &runs)
+{
+    QSet<QByteArray> making;
+    QByteArray lastOfEarlierVersion;
+    for (const DatabaseChangeRun &run : runs) {
+        making.insert(run.mark);
+        if (m_keptFiles.isOfEarlierVersion(run.mark))
+            lastOfEarlierVersion = run.mark;
+    }
+    // A run whose file is gone can be read by nobody any more.
+    for (auto it = made.begin(); it != made.end();) {
+        if (making.contains(it.key()) || m_keptFiles.hasFileOf(it.key()))
+            ++it;
+        else
+            it = made.erase(it);
+    }
+    for (const DatabaseChangeRun &run : runs)
+        made[run.mark] += run.changes.size();
+    QStringList lines;
+    for (auto it = made.cbegin(); it != made.cend(); ++it)
+        lines << QStringLiteral("%1 %2").arg(QString::fromLatin1(it.key())).arg(it.value());
+    lines.sort();
+    Outcome outcome = storeConfig(kRunsMadeKey, lines.join(QLatin1Char('\n')));
+    // An earlier version still running reads only its own setting.
+    if (outcome == Outcome::Done && !lastOfEarlierVersion.isEmpty())
+        outcome = storeConfig(kChangesMadeKey, QString::fromLatin1(lastOfEarlierVersion));
+    return outcome;
 }
 
 DatabaseStore::Outcome DatabaseStore::run(
@@ -202,25 +225,55 @@ DatabaseStore::Outcome DatabaseStore::run(
             query.bindValue(it.key(), it.value());
         ok = query.exec();
     }
-    if (ok)
-        return Outcome::Done;
-    if (DatabaseFile::isBusy(query.lastError())) {
+    return ok ? Outcome::Done : failure(statement, query.lastError());
+}
+
+DatabaseStore::Outcome DatabaseStore::failure(const QString &statement, const QSqlError &error)
+{
+    if (DatabaseFile::isBusy(error)) {
         hold(statement);
         return Outcome::Busy;
     }
-    qWarning() << "Database: statement failed:" << statement << "lastError:" << query.lastError();
+    if (DatabaseFile::isStoreFailure(error)) {
+        holdAfterFailure(statement, error.text());
+        return Outcome::Busy;
+    }
+    qWarning() << "Database: statement failed:" << statement << "lastError:" << error;
     return Outcome::Failed;
 }
 
 void DatabaseStore::hold(const QString &what)
 {
-    if (m_held)
+    // Said once, and again when the file held it after failing a write.
+    if (m_held && m_failure.isEmpty())
         return;
+    m_failure.clear();
     m_held = true;
     qWarning() << "Database:" << m_db.databaseName()
                << "is held by another process; keeping writes until it is free. Waited on:" << what;
     // Waited once; until the file is free, statements fail at once instead of waiting each.
     setBusyTimeout(0);
+}
+
+void DatabaseStore::holdAfterFailure(const QString &what, const QString &cause)
+{
+    // Tried again on every tick until the file takes the writes: said once for each cause.
+    if (!m_held || cause != m_failure)
+        qWarning() << "Database:" << m_db.databaseName() << "cannot take writes now:" << cause
+                   << "; keeping writes until it can. Failed:" << what;
+    m_failure = cause;
+    if (m_held)
+        return;
+    m_held = true;
+    // A write tried again on every tick must not wait on the window's thread for a lock.
+    setBusyTimeout(0);
+}
+
+void DatabaseStore::rollBack()
+{
+    // A failed write may have rolled the transaction back already: nothing to say then.
+    QSqlQuery query(m_db);
+    query.exec(QStringLiteral("ROLLBACK"));
 }
 
 void DatabaseStore::setBusyTimeout(int ms)
@@ -240,14 +293,17 @@ bool DatabaseStore::write(const DatabaseMemory::Write &write)
 
 bool DatabaseStore::write(const DatabaseChange &change)
 {
-    const DatabaseMemory::Write write = [this, change] { return apply(change); };
+    // A record added while the file was held and stored since goes by the file's number: kept
+    // and written down, the change must name it for the next start too.
+    DatabaseChange named = change;
+    if (named.kind != DatabaseChange::AddHistory)
+        named.id = m_memory.knownId(named.id);
+    const DatabaseMemory::Write write = [this, named] { return apply(named); };
     if (!m_held && write() != Outcome::Busy)
         return true;
-    if (m_mark.isEmpty())
-        m_mark = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
-    m_memory.keep(write, m_mark, change);
+    m_memory.keep(write, m_keptFiles.mark(), named);
     // Written down now: however the process ends from here on, the change is not lost.
-    writeDownKeptChanges();
+    m_keptFiles.writeDown(m_memory.changeRuns());
     return false;
 }
 
@@ -256,43 +312,58 @@ bool DatabaseStore::release()
     QMutexLocker lock(&m_mutex);
     QSqlQuery query(m_db);
     // A lock of our own is only had when nobody else holds one. The kept writes go in under
-    // it at once and all together; no reader can then keep their commit out.
-    const Outcome locked = run(query, QStringLiteral("BEGIN EXCLUSIVE"));
-    if (locked == Outcome::Busy)
+    // it at once and all together; no reader can then keep their commit out. Inside a
+    // transaction of the caller's they wait for it to end.
+    if (run(query, QStringLiteral("BEGIN EXCLUSIVE")) != Outcome::Done)
         return false;
+    const DatabaseMemory::Snapshot before = m_memory.snapshot();
+    const bool wasUpToDate = m_upToDate;
     bool done = m_upToDate || (m_upToDate = DatabaseSchema::bringUpToDate(*this));
+    // An earlier start, or another copy, may have made some of the changes kept here and ended
+    // before it could remove them: those are not made twice.
+    QHash<QByteArray, int> made;
+    if (done && !m_memory.changeRuns().isEmpty())
+        done = dropChangesMade(&made) == Outcome::Done;
     const QList<DatabaseChangeRun> runs = m_memory.changeRuns();
-    if (done && !runs.isEmpty()) {
-        // An earlier start may have made the changes it left written down and ended before it
-        // could remove them: those are not made twice.
-        QByteArray made;
-        done = changesMade(&made) != Outcome::Busy;
-        m_memory.dropThrough(made);
+    int ran = 0;
+    if (done) {
+        ran = m_memory.runWrites();
+        done = ran == m_memory.writeCount();
     }
-    done = done && m_memory.flush() != Outcome::Busy;
-    // In the same transaction as the changes: the mark is in the file exactly when they are.
+    // In the same transaction as the changes: the marks are in the file exactly when they are.
     if (done && !runs.isEmpty())
-        done = storeConfig(kChangesMadeKey, QString::fromLatin1(runs.last().mark)) != Outcome::Busy;
-    // Without the lock (a transaction of the caller's was open) a part may have found the file
-    // busy again; the rest stays kept.
-    bool committed = true;
-    if (locked == Outcome::Done && run(query, QStringLiteral("COMMIT")) != Outcome::Done) {
-        committed = false;
-        run(query, QStringLiteral("ROLLBACK"));
-    }
-    // Rolled back, the changes are still all written down.
-    if (!runs.isEmpty() && committed) {
-        writeDownKeptChanges();
-        // The mark is spent: what this run keeps from now on is told apart by a new one.
-        if (done)
-            m_mark.clear();
-    }
-    if (!done)
+        done = storeChangesMade(made, runs) == Outcome::Done;
+    const bool committed = done && run(query, QStringLiteral("COMMIT")) == Outcome::Done;
+    if (!committed) {
+        // Nothing of it is in the file: every kept write stays kept, in memory and written
+        // down, and is tried again on the next tick.
+        rollBack();
+        m_memory.restore(before);
+        m_upToDate = wasUpToDate;
+        if (!m_held)
+            holdAfterFailure(
+                QStringLiteral("the kept writes"), QStringLiteral("a statement failed"));
         return false;
+    }
+    m_memory.dropFirst(ran);
+    for (auto it = m_memory.storedIds().cbegin(); it != m_memory.storedIds().cend(); ++it) {
+        if (!before.storedIds.contains(it.key()))
+            m_newlyStoredIds.append({ it.key(), it.value() });
+    }
+    m_keptFiles.writeDown(m_memory.changeRuns());
+    m_keptFiles.removeMade(m_memory.changeRuns());
     m_held = false;
+    m_failure.clear();
     setBusyTimeout(kBusyWaitMs);
     qInfo() << "Database:" << m_db.databaseName() << "is free again; kept writes are in it";
     return true;
+}
+
+QList<QPair<int, int>> DatabaseStore::takeNewlyStoredIds()
+{
+    QList<QPair<int, int>> ids;
+    ids.swap(m_newlyStoredIds);
+    return ids;
 }
 
 void DatabaseStore::storeKeptWrites()
@@ -303,11 +374,12 @@ void DatabaseStore::storeKeptWrites()
     setBusyTimeout(kBusyWaitMs);
     if (!release()) {
         setBusyTimeout(0);
-        qWarning() << "Database:" << m_db.databaseName() << "is still held by another process;"
+        qWarning() << "Database:" << m_db.databaseName() << "cannot take writes now;"
                    << m_memory.writeCount() << "writes made meanwhile could not be stored";
-        if (!m_keptFile.isEmpty() && !m_memory.changeRuns().isEmpty())
+        const QStringList files = m_keptFiles.files();
+        if (!files.isEmpty())
             qWarning() << "Database: the changes of the history and the settings among them"
-                       << "wait in" << m_keptFile << "for the next start";
+                       << "wait in" << files << "for the next start";
     }
 }
 

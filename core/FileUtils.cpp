@@ -3,6 +3,7 @@
 #include "platform/DesktopServices.h"
 #include "platform/FileEntry.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -99,6 +100,15 @@ QString ensureDirExists(const QString &path)
     if (!dir.exists(path))
         dir.mkpath(path);
     return path;
+}
+
+QString unreadableAsideName(const QString &path)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = path + QStringLiteral(".unreadable-") + stamp;
+    for (int n = 1; QFileInfo::exists(aside); ++n)
+        aside = path + QStringLiteral(".unreadable-%1-%2").arg(stamp).arg(n);
+    return aside;
 }
 
 bool restrictToOwner(const QString &path)

@@ -33,6 +33,9 @@ QString ensurePrivateDirExists(const QString &root, const QString &path);
 // Takes group and other access away from a file or folder that has any; false when it has and
 // they cannot be taken away.
 bool restrictToOwner(const QString &path);
+// A name beside path that nothing has, for a file of it that cannot be used to be moved to and
+// kept for whoever wants to look into it.
+QString unreadableAsideName(const QString &path);
 // True for a missing folder and for one without visible entries.
 bool isDirEmpty(const QString &path);
 

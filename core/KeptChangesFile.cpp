@@ -2,9 +2,18 @@
 
 #include <QDataStream>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,8 +35,9 @@ QByteArray encode(const QList<DatabaseChangeRun> &runs)
     return bytes;
 }
 
-// Every part read whole and well formed, and nothing after the last: else nothing is taken.
-bool decode(const QByteArray &bytes, QList<DatabaseChangeRun> *runs)
+// Every part read whole and well formed, and nothing after the last: else nothing is taken, and
+// why may tell which change was not one the program makes.
+bool decode(const QByteArray &bytes, QList<DatabaseChangeRun> *runs, QString *why)
 {
     QDataStream in(bytes);
     in.setVersion(kStreamVersion);
@@ -51,8 +61,13 @@ bool decode(const QByteArray &bytes, QList<DatabaseChangeRun> *runs)
             in >> kind >> id >> change.values;
             change.kind = DatabaseChange::Kind(kind);
             change.id = id;
-            if (in.status() != QDataStream::Ok || !change.isWellFormed())
+            if (in.status() != QDataStream::Ok)
                 return false;
+            QString fault;
+            if (!change.isWellFormed(&fault)) {
+                *why = QStringLiteral("change %1 of run %2: %3").arg(c + 1).arg(r + 1).arg(fault);
+                return false;
+            }
             run.changes.append(change);
         }
         read.append(run);
@@ -70,6 +85,48 @@ namespace KeptChangesFile {
 QString pathFor(const QString &databaseFile)
 {
     return databaseFile + QStringLiteral(".kept");
+}
+
+QString pathFor(const QString &databaseFile, const QByteArray &mark)
+{
+    return pathFor(databaseFile) + QLatin1Char('-') + QString::fromLatin1(mark);
+}
+
+QString lockPathFor(const QString &path)
+{
+    return path + QStringLiteral(".lock");
+}
+
+QByteArray markOf(const QString &path)
+{
+    static const QRegularExpression named(
+        QStringLiteral("\\.kept-([0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12})$"));
+    const QRegularExpressionMatch match = named.match(QFileInfo(path).fileName());
+    return match.hasMatch() ? match.captured(1).toLatin1() : QByteArray();
+}
+
+QStringList filesFor(const QString &databaseFile)
+{
+    QStringList files;
+    const QString earlier = pathFor(databaseFile);
+    if (QFileInfo::exists(earlier) || QFileInfo(earlier).isSymLink())
+        files << earlier;
+    const QFileInfo store(databaseFile);
+    QFileInfoList runs;
+    const QFileInfoList candidates
+        = store.dir().entryInfoList({ store.fileName() + QStringLiteral(".kept-*") },
+            QDir::AllEntries | QDir::System | QDir::Hidden);
+    for (const QFileInfo &info : candidates) {
+        // Locks and files set aside have longer names, which the pattern leaves out.
+        const QByteArray mark = markOf(info.filePath());
+        if (!mark.isEmpty() && info.fileName() == QFileInfo(pathFor(databaseFile, mark)).fileName())
+            runs << info;
+    }
+    std::sort(runs.begin(), runs.end(),
+        [](const QFileInfo &a, const QFileInfo &b) { return a.lastModified() < b.lastModified(); });
+    for (const QFileInfo &info : qAsConst(runs))
+        files << info.filePath();
+    return files;
 }
 
 bool save(const QString &path, const QList<DatabaseChangeRun> &runs)
@@ -100,23 +157,43 @@ bool save(const QString &path, const QList<DatabaseChangeRun> &runs)
 Loaded load(const QString &path, QList<DatabaseChangeRun> *runs)
 {
     runs->clear();
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return Loaded::Nothing;
-    QFile file(path);
-    if (info.isSymLink() || !info.isFile() || info.size() > kMaxBytes) {
-        qWarning() << "Database: refusing the kept changes in" << path << "as larger than"
-                   << kMaxBytes << "bytes or no file:" << info.size() << "bytes";
+    // Opened once and judged by what was opened, so nothing can be put in its place between
+    // the check and the read; a link is refused, not followed, and a pipe does not block.
+    const int fd = ::open(
+        QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return Loaded::Nothing;
+        qWarning() << "Database: refusing the kept changes in" << path
+                   << "as they cannot be opened as a file of their own:" << std::strerror(errno);
         return Loaded::Refused;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         qWarning() << "Database: cannot read the kept changes in" << path << file.errorString();
         return Loaded::Refused;
     }
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxBytes) {
+        qWarning() << "Database: refusing the kept changes in" << path << "as larger than"
+                   << kMaxBytes << "bytes or no file:" << qint64(info.st_size) << "bytes";
+        return Loaded::Refused;
+    }
+    // Changes that someone else could have written are not this user's to make.
+    if (info.st_uid != ::geteuid() || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        qWarning().noquote() << "Database: refusing the kept changes in" << path
+                             << "as not this user's alone: owner" << info.st_uid << "mode"
+                             << QString::number(info.st_mode & 07777, 8);
+        return Loaded::Refused;
+    }
     const QByteArray bytes = file.read(kMaxBytes + 1);
-    if (bytes.size() > kMaxBytes || !decode(bytes, runs)) {
-        qWarning() << "Database: refusing the kept changes in" << path
-                   << "as damaged; none of them is made";
+    QString why;
+    if (bytes.size() > kMaxBytes || !decode(bytes, runs, &why)) {
+        qWarning().noquote() << "Database: refusing the kept changes in" << path
+                             << "as damaged; none of them is made." << why;
         return Loaded::Refused;
     }
     return Loaded::Read;

@@ -1,7 +1,5 @@
 #include "core/MissingOutputsCleaner.h"
 
-#include "core/DatabaseFile.h"
-
 #include <QDebug>
 #include <QFile>
 #include <QMutexLocker>
@@ -108,10 +106,9 @@ DatabaseStore::Outcome MissingOutputsCleaner::deleteUnchanged(
             remove.bindValue(QStringLiteral(":id"), m_store.memory().storedId(output.first));
             remove.bindValue(QStringLiteral(":dest_path"), DatabaseStore::text(output.second));
             if (!remove.exec()) {
-                outcome
-                    = DatabaseFile::isBusy(remove.lastError()) ? Outcome::Busy : Outcome::Failed;
-                qWarning() << "Database: cannot remove a record of a missing file"
-                           << remove.lastError();
+                // A file that could not take it may have rolled back the whole transaction the
+                // kept writes go in: nothing after this may run in it.
+                outcome = m_store.failure(remove.lastQuery(), remove.lastError());
                 break;
             }
             if (remove.numRowsAffected() > 0)

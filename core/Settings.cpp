@@ -4,6 +4,7 @@
 #include "core/StoragePath.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtGlobal>
 
@@ -67,6 +68,9 @@ constexpr bool rowsFollowTheKeys()
     return kSettingCount == static_cast<int>(Setting::RecentImageFormats) + 1;
 }
 static_assert(rowsFollowTheKeys(), "every setting has one row, in the order of the keys");
+
+// A codec name as the per-codec settings are qualified by: "h264", "vp9".
+const QRegularExpression kCodecName(QStringLiteral("^[a-z0-9]{1,32}$"));
 
 // A language code is a few letters; anything longer in the file is junk and not worth reading.
 const qint64 kMaxLanguageLine = 256;
@@ -144,6 +148,33 @@ QString Settings::filePath(Setting key)
         break;
     }
     return QString();
+}
+
+bool Settings::isWritten(const QString &name, const QString &value)
+{
+    for (const SettingInfo &setting : kSettings) {
+        if (setting.place != SettingPlace::ConfigTable)
+            continue;
+        const QLatin1String stored(setting.storedName);
+        const bool named = setting.key == Setting::HardwareEncoder
+            ? name.startsWith(stored) && kCodecName.match(name.mid(stored.size())).hasMatch()
+            : name == stored;
+        if (!named)
+            continue;
+        switch (setting.type) {
+        case SettingType::Flag:
+            return value == QLatin1String("0") || value == QLatin1String("1");
+        case SettingType::Number: {
+            bool number = false;
+            return QString::number(value.toInt(&number, 10)) == value && number;
+        }
+        case SettingType::Text:
+            return !value.isNull();
+        case SettingType::RecordList:
+            return false;
+        }
+    }
+    return false;
 }
 
 Database *Settings::database() const

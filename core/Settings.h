@@ -81,6 +81,10 @@ public:
     static QString storedName(Setting key, const QString &qualifier = QString());
     // Where a record-list setting's file lives.
     static QString filePath(Setting key);
+    // Whether the program writes a row of the settings table named name with value in the form
+    // it writes for that setting. Keys kept outside the settings, the schema version among
+    // them, are no such row.
+    static bool isWritten(const QString &name, const QString &value);
 
     // The stored value, or the default when it is empty or missing.
     QString text(Setting key, const QString &qualifier = QString());

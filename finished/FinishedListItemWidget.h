@@ -28,6 +28,8 @@ public:
     void setAddToOtherVisible(bool visible);
     QString fileBaseName() const;
     int historyId() const { return m_historyId; }
+    // The record's number in the store, once a record listed under a provisional one is stored.
+    void setHistoryId(int id) { m_historyId = id; }
     QString destPath() const { return m_destPath; }
     bool isVideoFile() const;
     void setDestPath(const QString &path);

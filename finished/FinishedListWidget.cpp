@@ -145,6 +145,26 @@ void FinishedListWidget::removeHistoryItems(const QList<int> &historyIds)
         m_buildTimer.start();
 }
 
+void FinishedListWidget::renumberHistoryItem(int provisionalId, int historyId)
+{
+    for (int row = 0; row < count(); ++row) {
+        if (rowHistoryId(row) != provisionalId)
+            continue;
+        QListWidgetItem *listItem = item(row);
+        listItem->setData(HistoryIdRole, historyId);
+        // A row not built yet makes its widget from the record it keeps.
+        const QVariant record = listItem->data(RecordRole);
+        if (record.isValid()) {
+            auto stored = record.value<Database::ConvertHistoryItem>();
+            stored.id = historyId;
+            listItem->setData(RecordRole, QVariant::fromValue(stored));
+        }
+        if (auto *widget = qobject_cast<FinishedListItemWidget *>(itemWidget(listItem)))
+            widget->setHistoryId(historyId);
+        return;
+    }
+}
+
 void FinishedListWidget::filterByName(const QString &text)
 {
     const QString needle = text.toLower();

@@ -21,6 +21,8 @@ public:
     void removeHistoryItem(int historyId);
     // Removes the rows of many records in one pass over the list.
     void removeHistoryItems(const QList<int> &historyIds);
+    // The row of the record listed as provisionalId goes by the store's number from now on.
+    void renumberHistoryItem(int provisionalId, int historyId);
     // Shows the rows whose file name (without its last suffix) holds text, in any letter case;
     // an empty text shows every row.
     void filterByName(const QString &text);

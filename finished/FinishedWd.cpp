@@ -31,6 +31,8 @@ FinishedWd::FinishedWd(QWidget *parent)
     connect(db, &Database::sConvertHistoryItemDeleted, this, &FinishedWd::onListItemDeleted);
     connect(db, &Database::sConvertHistoryItemsDeleted, this, &FinishedWd::onListItemsDeleted);
     connect(db, &Database::sConvertHistoryItemCleared, this, &FinishedWd::onListItemCleared);
+    connect(db, &Database::sConvertHistoryItemStored, m_ui->finishedListWidget,
+        &FinishedListWidget::renumberHistoryItem);
     connect(db, &Database::sFreeAgain, this, [this] {
         if (m_unread)
             readHistory();

@@ -125,7 +125,7 @@ void DenoiseThread::run()
     DenoiseCores::runEnds();
 }
 
-bool DenoiseThread::denoiseOnACore()
+bool DenoiseThread::denoiseOnACore(QString *error)
 {
     // Runs beyond the machine's cores wait for one; a cancel ends the wait.
     if (!DenoiseCores::acquireOne(
@@ -133,7 +133,7 @@ bool DenoiseThread::denoiseOnACore()
         return false;
     // The loops report only once they are under way; the figure shows the step has begun.
     progressReport()(0);
-    const bool ok = denoisePcm();
+    const bool ok = denoisePcm(error);
     DenoiseCores::release(1);
     return ok;
 }
@@ -195,14 +195,14 @@ void DenoiseThread::runSteps(const std::optional<DenoiseFormat> &probed)
         emit sRunState(1);
         return;
     }
-    if (!denoiseOnACore()) {
+    if (!denoiseOnACore(&m_failure)) {
         if (!m_cancelled)
             emit sRunState(0);
         return;
     }
     if (m_cancelled)
         return;
-    m_driver->pcmToOutput(progressReport(DenoiseShare, 1 - DenoiseShare));
+    m_driver->pcmToOutput(progressReport(DenoiseShare, 1 - DenoiseShare), &m_failure);
     // Cancelled before the file was reported: whoever cancelled may have looked for it before it
     // was there, and nobody will take it.
     if (m_outputEnd == OutputCancelled)
@@ -225,19 +225,23 @@ bool DenoiseThread::denoiseStreamed(EnhancedStream &stream)
     WrittenFrames written;
     m_written = &written;
     bool denoised = false;
-    std::thread denoiser([this, &written, &denoised] {
-        denoised = denoiseOnACore();
+    QString denoiseFailure;
+    std::thread denoiser([this, &written, &denoised, &denoiseFailure] {
+        denoised = denoiseOnACore(&denoiseFailure);
         written.finish(denoised);
     });
-    const bool handedOn = writeStreamed(stream, written);
+    QString writeFailure;
+    const bool handedOn = writeStreamed(stream, written, &writeFailure);
     if (!handedOn)
         m_streamFailed = true;
     denoiser.join();
     m_written = nullptr;
+    // Whichever failed first stopped the other, which then has no reason of its own.
+    m_failure = denoiseFailure.isEmpty() ? writeFailure : denoiseFailure;
     return denoised && handedOn;
 }
 
-bool DenoiseThread::writeStreamed(EnhancedStream &stream, WrittenFrames &written)
+bool DenoiseThread::writeStreamed(EnhancedStream &stream, WrittenFrames &written, QString *error)
 {
     int reported = -1;
     const auto progress = [this, &reported](double done) {
@@ -251,9 +255,10 @@ bool DenoiseThread::writeStreamed(EnhancedStream &stream, WrittenFrames &written
     progress(0);
     // The output lines up with the extracted PCM and has its length.
     const qint64 frames = pcmFrames(m_driver->pcmFilePath(), m_driver->channels());
-    const bool copied = pcmToWaveFollowing(m_driver->denoisedPcmFilePath(), frames, written,
-        m_driver->outputPath(), m_driver->sampleRate(), m_driver->channels(), progress,
-        [&stream](const char *data, qint64 size) { return stream.take(data, size); });
+    const bool copied = pcmToWaveFollowing(
+        m_driver->denoisedPcmFilePath(), frames, written, m_driver->outputPath(),
+        m_driver->sampleRate(), m_driver->channels(), progress,
+        [&stream](const char *data, qint64 size) { return stream.take(data, size); }, error);
     // A cut stream is not ended: the levelling and the encoder would take it for a whole one.
     return copied && !m_cancelled && stream.end();
 }

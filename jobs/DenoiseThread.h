@@ -60,6 +60,11 @@ public:
     // normal unless set: work nobody waits for leaves the window and the tools their share.
     void setPriority(platform::ProcessPriority priority);
 
+    // After a failure reported by sRunState: why the run's own files (the denoised samples, the
+    // output file) could not be written, as a tool would say it (writeFailureText), so the cause
+    // is read from it as from a tool's; empty when the run failed elsewhere (its extraction).
+    QString failure() const { return m_failure; }
+
     bool isWorking() const override { return isRunning(); }
     void stopWork() override { cancel(); }
     bool waitStopped(int ms) override { return wait(QDeadlineTimer(ms)); }
@@ -92,9 +97,10 @@ protected:
     // runs, at full band stereo, to tell what is wrong with the source; one that works all the
     // same fails the run rather than have it written in a guessed format.
     std::optional<DenoiseFormat> extractionFormat() const;
-    // The driver's PCM file into its denoised PCM file; false when nothing usable was written.
-    // Called holding one of the process's denoising cores (DenoiseCores).
-    virtual bool denoisePcm() = 0;
+    // The driver's PCM file into its denoised PCM file; false when nothing usable was written,
+    // with error told why when a file could not be written. Called holding one of the process's
+    // denoising cores (DenoiseCores).
+    virtual bool denoisePcm(QString *error) = 0;
     // What the frame loops are to report to: sDenoiseProgress, and a stop once cancelled.
     DenoiseProgress progressReport() { return progressReport(0, m_streamed ? 1.0 : DenoiseShare); }
     // The same for a part of the run that takes share of its progress from from on.
@@ -120,12 +126,13 @@ private:
     // The written output's report, on the run's thread: passed on unless a cancel came first.
     void onOutputWritten(int st);
     void runSteps(const std::optional<DenoiseFormat> &probed);
-    bool denoiseOnACore();
+    bool denoiseOnACore(QString *error);
     // The denoise on a thread of its own while the enhanced file is written and handed on as
     // the denoised PCM comes; false when anything failed.
     bool denoiseStreamed(EnhancedStream &stream);
-    // The enhanced file written and handed on as the denoise writes; false when anything failed.
-    bool writeStreamed(EnhancedStream &stream, WrittenFrames &written);
+    // The enhanced file written and handed on as the denoise writes; false when anything failed,
+    // with error told why when the file could not be written.
+    bool writeStreamed(EnhancedStream &stream, WrittenFrames &written, QString *error);
     // Reports a failure of a run whose stream has begun, then keeps the encoder's pipe open
     // until the run is given up.
     void failStream(std::unique_ptr<EnhancedStream> &stream);
@@ -147,4 +154,6 @@ private:
     WrittenFrames *m_written = nullptr;
     // Set when the stream has failed: the denoise is not wanted any more.
     std::atomic_bool m_streamFailed { false };
+    // Written by the run's thread before it reports a failure, read after the report.
+    QString m_failure;
 };

@@ -78,9 +78,8 @@ bool EnhancedStream::end()
         const platform::ToolResult result = m_levelling->finish(EndLimitMs);
         if (!result.succeeded()) {
             if (!(m_stopped && m_stopped()))
-                qWarning().noquote()
-                    << "levelling into" << m_setup.loudnessPath
-                    << "failed:" << QString::fromUtf8(result.errorOutput.right(400));
+                qWarning().noquote() << "levelling into" << m_setup.loudnessPath
+                                     << "failed:" << platform::errorTail(result.errorOutput);
             m_failed = true;
         }
     }

@@ -86,7 +86,7 @@ QString EnhancerMode::sourcePath() const
     return m_item->filePath();
 }
 
-int EnhancerMode::pcmToOutput(const std::function<bool(double)> &progress)
+int EnhancerMode::pcmToOutput(const std::function<bool(double)> &progress, QString *error)
 {
     bool stopped = false;
     const auto report = [&](double done) {
@@ -94,7 +94,7 @@ int EnhancerMode::pcmToOutput(const std::function<bool(double)> &progress)
         return !stopped;
     };
     const bool ok = QFile::exists(m_denoisedPcmPath)
-        && pcmToWave(m_denoisedPcmPath, m_outputPath, m_sampleRate, m_channels, report);
+        && pcmToWave(m_denoisedPcmPath, m_outputPath, m_sampleRate, m_channels, report, {}, error);
     // Whoever stopped the writing wants no report.
     if (!stopped)
         emit sRunState(ok ? 1 : 0);

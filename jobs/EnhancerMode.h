@@ -34,8 +34,10 @@ public:
     int toPcm(int sampleRate, int channels = 1);
     // Writes the output WAVE file from the denoised PCM, at its rate and channels, and reports
     // the run's result by sRunState. progress is told the share written now and then; its false
-    // stops the writing, which then removes what it wrote and reports nothing.
-    int pcmToOutput(const std::function<bool(double done)> &progress = {});
+    // stops the writing, which then removes what it wrote and reports nothing. error, when
+    // given, is told why the file could not be written (writeFailureText) before the report.
+    int pcmToOutput(
+        const std::function<bool(double done)> &progress = {}, QString *error = nullptr);
     // GUI thread: nobody wants the run any more. An extraction that is queued or running is
     // cancelled at once, and one the denoising thread has not queued yet never will be: its
     // toPcm() is refused. An extraction that has ended is left alone.

@@ -114,6 +114,11 @@ QString systemErrorWords(int number)
     return qt_error_string(number);
 }
 
+QString writeFailureText(const QString &file, int number)
+{
+    return QStringLiteral("writing %1 failed: %2").arg(file, systemErrorWords(number));
+}
+
 bool jobReadNothing(const AbstractJob *job)
 {
     return job

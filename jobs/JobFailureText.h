@@ -29,6 +29,9 @@ int toolFailureCause(const QString &errorOutput);
 // program's own writes reads, and is read back (toolFailureCause), as a tool's; the system's own
 // text for a number the table does not know.
 QString systemErrorWords(int number);
+// A write of the program's own that failed for the system's reason, told as a tool tells it
+// ("writing /t/x.pcm failed: No space left on device"), so toolFailureCause reads the cause back.
+QString writeFailureText(const QString &file, int number);
 // Whether ffmpeg ended its run with nothing written because it could read nothing: a source
 // that holds no samples, or a range past its end. Such a run succeeds.
 bool jobReadNothing(const AbstractJob *job);

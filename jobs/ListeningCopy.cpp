@@ -38,7 +38,7 @@ QString toolError(const QString &step, const QString &file, const platform::Tool
     if (!result.started)
         return QStringLiteral("%1 of %2 could not be started").arg(step, file);
     return QStringLiteral("%1 of %2 failed: %3")
-        .arg(step, file, QString::fromLocal8Bit(result.errorOutput).trimmed().right(400));
+        .arg(step, file, platform::errorTail(result.errorOutput));
 }
 
 bool encoderWrote(const platform::ToolResult &result)

@@ -349,8 +349,7 @@ private:
     bool writeFailed()
     {
         const int number = errno;
-        return failed(
-            QStringLiteral("writing %1 failed: %2").arg(name(), systemErrorWords(number)));
+        return failed(writeFailureText(name(), number));
     }
     bool write(const char *data, qint64 size)
     {

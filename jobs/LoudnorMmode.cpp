@@ -151,7 +151,7 @@ bool LoudnorMmode::level(
     }
     tool.closeInput();
     const platform::ToolResult result = tool.finish(EndLimitMs);
-    const QString said = QString::fromUtf8(result.errorOutput.right(400));
+    const QString said = platform::errorTail(result.errorOutput);
     // ffmpeg ends well even when it could not write the last of its output: its last words
     // then name the cause.
     *cause = toolFailureCause(said);

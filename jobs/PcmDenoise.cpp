@@ -42,7 +42,7 @@ private:
 } // namespace
 
 bool speexdspDenoisePcm(const QString &inputPath, const QString &outputPath, int sampleRate,
-    int channels, const DenoiseProgress &progress, WrittenFrames *written)
+    int channels, const DenoiseProgress &progress, WrittenFrames *written, QString *error)
 {
     PcmReader in;
     if (!in.open(inputPath, channels))
@@ -56,8 +56,13 @@ bool speexdspDenoisePcm(const QString &inputPath, const QString &outputPath, int
     }
     // The preprocessor gives each sample out one frame after it took it in.
     PcmWriter out;
-    if (!out.open(outputPath, channels, 0, frameSize, in.frames(), true))
+    const auto writeFailed = [&out, error] {
+        if (error)
+            *error = out.error();
         return false;
+    };
+    if (!out.open(outputPath, channels, 0, frameSize, in.frames(), true))
+        return writeFailed();
     if (written) {
         written->plan({ 0 }, in.frames());
         out.tell(written);
@@ -85,5 +90,7 @@ bool speexdspDenoisePcm(const QString &inputPath, const QString &outputPath, int
         if (!ticker.frameDone(in.done()))
             return false;
     }
-    return out.close() && ticker.finished();
+    if (!out.close())
+        return writeFailed();
+    return ticker.finished();
 }

@@ -12,7 +12,8 @@
 // length: the processor's own delay is taken off the front, and its end is flushed with silence
 // so the last samples come out too. All return false when a file cannot be opened or created or
 // the processor cannot be made, and when a read or a write fails on the way (reported on the
-// error stream).
+// error stream). A loop given error tells it why its output could not be written, as a tool would
+// say it (writeFailureText), so the system's reason (a full disk) reaches the user.
 
 // Told now and then, from the loop's thread, which share of the input (0 to 1) is done; its
 // answer false stops the loop, which then returns false.
@@ -32,7 +33,8 @@ constexpr int MaxDenoiseChannels = 2;
 // the calling thread (RnnoiseSegments spreads a long recording over several).
 // With written, the output is followed as it is written.
 bool rnnoiseDenoisePcm(const QString &inputPath, const QString &outputPath, int channels,
-    const DenoiseProgress &progress = {}, WrittenFrames *written = nullptr);
+    const DenoiseProgress &progress = {}, WrittenFrames *written = nullptr,
+    QString *error = nullptr);
 inline bool rnnoiseDenoisePcm(
     const QString &inputPath, const QString &outputPath, const DenoiseProgress &progress = {})
 {
@@ -49,7 +51,8 @@ constexpr int SpeexSettleSeconds = 2;
 // channel. The states first settle on the start of the audio (that output is thrown away): a
 // fresh state has no noise estimate yet and would let its first second through half-processed.
 bool speexdspDenoisePcm(const QString &inputPath, const QString &outputPath, int sampleRate = 16000,
-    int channels = 1, const DenoiseProgress &progress = {}, WrittenFrames *written = nullptr);
+    int channels = 1, const DenoiseProgress &progress = {}, WrittenFrames *written = nullptr,
+    QString *error = nullptr);
 
 // A denoised float back to a 16-bit sample: toward zero, clamped to the 16-bit range (rnnoise
 // can overshoot, and a wrapped sample is a loud click); NaN becomes silence.

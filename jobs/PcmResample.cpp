@@ -24,7 +24,8 @@ qint64 framesAtRate(qint64 frames, int fromRate, int toRate)
 }
 
 bool resamplePcm(const QString &inputPath, const QString &outputPath, int channels, int fromRate,
-    int toRate, qint64 outputFrames, const DenoiseProgress &progress, WrittenFrames *written)
+    int toRate, qint64 outputFrames, const DenoiseProgress &progress, WrittenFrames *written,
+    QString *error)
 {
     if (channels < 1 || channels > MaxDenoiseChannels || fromRate <= 0 || toRate <= 0)
         return false;
@@ -33,20 +34,25 @@ bool resamplePcm(const QString &inputPath, const QString &outputPath, int channe
         return false;
     const qint64 wanted
         = outputFrames >= 0 ? outputFrames : framesAtRate(in.frames(), fromRate, toRate);
-    int error = 0;
+    int made = 0;
     std::unique_ptr<SpeexResamplerState, void (*)(SpeexResamplerState *)> state(
         speex_resampler_init(spx_uint32_t(channels), spx_uint32_t(fromRate), spx_uint32_t(toRate),
-            SPEEX_RESAMPLER_QUALITY_DESKTOP, &error),
+            SPEEX_RESAMPLER_QUALITY_DESKTOP, &made),
         speex_resampler_destroy);
-    if (!state || error != RESAMPLER_ERR_SUCCESS) {
+    if (!state || made != RESAMPLER_ERR_SUCCESS) {
         std::fprintf(stderr, "err: resampler %d to %d\n", fromRate, toRate);
         return false;
     }
     // Without the filter's own delay in front, output sample 0 is input sample 0.
     speex_resampler_skip_zeros(state.get());
     PcmWriter out;
-    if (!out.open(outputPath, channels, 0, 0, wanted, true))
+    const auto writeFailed = [&out, error] {
+        if (error)
+            *error = out.error();
         return false;
+    };
+    if (!out.open(outputPath, channels, 0, 0, wanted, true))
+        return writeFailed();
     if (written) {
         written->plan({ 0 }, wanted);
         out.tell(written);
@@ -69,11 +75,13 @@ bool resamplePcm(const QString &inputPath, const QString &outputPath, int channe
             used += inFrames;
             if (!out.write(output.data(), int(outFrames))) {
                 out.close();
-                return false;
+                return writeFailed();
             }
         }
         if (progress && block % BlocksPerReport == 0 && !progress(in.done()))
             return false;
     }
-    return out.close() && (!progress || progress(1.0));
+    if (!out.close())
+        return writeFailed();
+    return !progress || progress(1.0);
 }

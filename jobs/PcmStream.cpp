@@ -1,10 +1,13 @@
 #include "jobs/PcmStream.h"
 
+#include "jobs/JobFailureText.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 #include <QtGlobal>
 
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -23,7 +26,10 @@ FILE *openAt(const QString &path, const char *mode, qint64 offset)
         return nullptr;
     std::setvbuf(f, nullptr, _IOFBF, FileBuffer);
     if (offset > 0 && fseeko(f, off_t(offset), SEEK_SET) != 0) {
+        // The caller tells the seek's reason, not the close's.
+        const int number = errno;
         std::fclose(f);
+        errno = number;
         return nullptr;
     }
     return f;
@@ -41,11 +47,15 @@ qint64 pcmFrames(const QString &path, int channels)
     return QFileInfo(path).size() / frameBytes(qMax(1, channels));
 }
 
-bool makePcmFile(const QString &path, int channels, qint64 frames)
+bool makePcmFile(const QString &path, int channels, qint64 frames, QString *error)
 {
     QFile out(path);
-    return out.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && out.resize(qMax<qint64>(0, frames) * frameBytes(channels));
+    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && out.resize(qMax<qint64>(0, frames) * frameBytes(channels)))
+        return true;
+    if (error)
+        *error = writeFailureText(path, errno);
+    return false;
 }
 
 bool PcmReader::open(const QString &path, int channels, qint64 firstFrame)
@@ -86,11 +96,20 @@ bool PcmWriter::open(
     m_skip = skip;
     m_position = outputFrom;
     m_end = end;
+    m_error.clear();
     m_file.reset(
         openAt(path, truncate ? "wb" : "r+b", qMin(outputFrom, end) * frameBytes(m_channels)));
-    if (!m_file)
-        std::fprintf(stderr, "err: %s\n", QFile::encodeName(path).constData());
-    return bool(m_file);
+    return m_file || fail(errno);
+}
+
+bool PcmWriter::fail(int number)
+{
+    if (m_error.isEmpty()) {
+        m_error = number != 0 ? writeFailureText(m_path, number)
+                              : QStringLiteral("writing %1 failed").arg(m_path);
+        std::fprintf(stderr, "err: %s\n", m_error.toLocal8Bit().constData());
+    }
+    return false;
 }
 
 void WrittenFrames::plan(const QVector<qint64> &starts, qint64 total)
@@ -198,10 +217,10 @@ bool PcmWriter::write(const int16_t *samples, int count)
     m_position += wanted;
     const size_t n = size_t(wanted) * size_t(m_channels);
     if (n > 0 && std::fwrite(samples, sizeof(int16_t), n, m_file.get()) != n)
-        return false;
+        return fail(errno);
     if (m_written && m_position - m_told >= TellEveryFrames) {
         if (std::fflush(m_file.get()) != 0)
-            return false;
+            return fail(errno);
         m_told = m_position;
         m_written->written(m_segment, m_position);
     }
@@ -212,13 +231,15 @@ bool PcmWriter::close()
 {
     if (!m_file)
         return false;
+    errno = 0;
     const bool ok = std::fflush(m_file.get()) == 0 && !std::ferror(m_file.get());
+    const int number = errno;
     m_file.reset();
     if (!ok)
-        std::fprintf(stderr, "err: cannot write %s\n", QFile::encodeName(m_path).constData());
-    else if (m_written)
+        return fail(number);
+    if (m_written)
         m_written->written(m_segment, m_position);
-    return ok;
+    return true;
 }
 
 namespace {
@@ -251,7 +272,7 @@ QByteArray waveHeader(qint64 dataBytes, int sampleRate, int channels)
 
 bool pcmToWave(const QString &pcmPath, const QString &wavPath, int sampleRate, int channels,
     const std::function<bool(double done)> &progress,
-    const std::function<bool(const char *data, qint64 size)> &copy)
+    const std::function<bool(const char *data, qint64 size)> &copy, QString *error)
 {
     // A file that is there is written whole.
     const qint64 frames = pcmFrames(pcmPath, channels);
@@ -260,25 +281,39 @@ bool pcmToWave(const QString &pcmPath, const QString &wavPath, int sampleRate, i
     whole.written(0, frames);
     whole.finish(QFileInfo::exists(pcmPath));
     return pcmToWaveFollowing(
-        pcmPath, frames, whole, wavPath, sampleRate, channels, progress, copy);
+        pcmPath, frames, whole, wavPath, sampleRate, channels, progress, copy, error);
 }
 
 bool pcmToWaveFollowing(const QString &pcmPath, qint64 frames, WrittenFrames &written,
     const QString &wavPath, int sampleRate, int channels,
     const std::function<bool(double done)> &progress,
-    const std::function<bool(const char *data, qint64 size)> &copy)
+    const std::function<bool(const char *data, qint64 size)> &copy, QString *error)
 {
     QFile out(wavPath);
     const qint64 bytesPerFrame = frameBytes(channels);
     const qint64 dataBytes = frames * bytesPerFrame;
-    if (dataBytes + WaveHeaderBytes > qint64(0xFFFFFFFFu)
-        || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // The system's reason for a write that failed, kept at once.
+    int writeError = 0;
+    const auto put = [&out, &writeError](const char *data, qint64 size) {
+        if (out.write(data, size) == size)
+            return true;
+        writeError = errno;
+        return false;
+    };
+    // Unbuffered, so a write that fails does so at once, with the system's reason at hand; the
+    // blocks are large.
+    const bool fits = dataBytes + WaveHeaderBytes <= qint64(0xFFFFFFFFu);
+    if (!fits || !out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        // Too long for the format is no reason of the system's.
+        const int number = fits ? errno : 0;
         std::fprintf(stderr, "err: %s to %s\n", QFile::encodeName(pcmPath).constData(),
             QFile::encodeName(wavPath).constData());
+        if (number != 0 && error)
+            *error = writeFailureText(wavPath, number);
         return false;
     }
     const QByteArray header = waveHeader(dataBytes, sampleRate, channels);
-    bool ok = out.write(header) == WaveHeaderBytes
+    bool ok = put(header.constData(), WaveHeaderBytes)
         && (!copy || copy(header.constData(), WaveHeaderBytes));
     // Unbuffered: what it reads must never run ahead of what the writers have flushed.
     QFile in(pcmPath);
@@ -299,7 +334,7 @@ bool pcmToWaveFollowing(const QString &pcmPath, qint64 frames, WrittenFrames &wr
         }
         while (ok && copied < readable) {
             block = in.read(qMin(CopyBlockBytes, readable - copied));
-            ok = !block.isEmpty() && out.write(block) == block.size()
+            ok = !block.isEmpty() && put(block.constData(), block.size())
                 && (!copy || copy(block.constData(), block.size()));
             copied += block.size();
             // The copy waits for whatever it hands on to take it: the writers pace themselves
@@ -308,9 +343,11 @@ bool pcmToWaveFollowing(const QString &pcmPath, qint64 frames, WrittenFrames &wr
             ok = ok && done(copied);
         }
     }
-    ok = ok && written.succeeded() && out.flush();
+    ok = ok && written.succeeded();
     out.close();
     if (!ok) {
+        if (writeError != 0 && error)
+            *error = writeFailureText(wavPath, writeError);
         std::fprintf(stderr, "err: cannot write %s\n", QFile::encodeName(wavPath).constData());
         QFile::remove(wavPath);
     }

@@ -100,6 +100,9 @@ public:
     bool full() const { return m_position >= m_end; }
     // Flushes; false when anything could not be written (a full disk).
     bool close();
+    // Why the first open, write or close that failed did, as a tool would say it
+    // (writeFailureText); empty while none has failed.
+    QString error() const { return m_error; }
     // From here on, what this writer has written is told to written as segment segment, now and
     // then and at close(), each time flushed first.
     void tell(WrittenFrames *written, int segment = 0)
@@ -109,8 +112,12 @@ public:
     }
 
 private:
+    // Keeps the first failure's reason, the system's error number (0 when it named none).
+    bool fail(int number);
+
     std::unique_ptr<FILE, PcmFileCloser> m_file;
     QString m_path;
+    QString m_error;
     int m_channels = 1;
     qint64 m_skip = 0;
     qint64 m_position = 0;
@@ -120,8 +127,9 @@ private:
     qint64 m_told = 0;
 };
 
-// Makes an empty file of the given size (frames of channels samples); false on failure.
-bool makePcmFile(const QString &path, int channels, qint64 frames);
+// Makes an empty file of the given size (frames of channels samples); false on failure, with
+// error (when given) told why as a tool would say it (writeFailureText).
+bool makePcmFile(const QString &path, int channels, qint64 frames, QString *error = nullptr);
 // The length in frames of a raw PCM file.
 qint64 pcmFrames(const QString &path, int channels);
 
@@ -130,14 +138,15 @@ qint64 pcmFrames(const QString &path, int channels);
 // a file cannot be read or written (a part-written WAVE file is removed) or is too long for the
 // format.
 // copy, when given, is handed every piece written, header first, right after it was written;
-// its false stops the copy as well.
+// its false stops the copy as well. error, when given, is told why the WAVE file could not be
+// written, as a tool would say it (writeFailureText).
 bool pcmToWave(const QString &pcmPath, const QString &wavPath, int sampleRate, int channels,
     const std::function<bool(double done)> &progress = {},
-    const std::function<bool(const char *data, qint64 size)> &copy = {});
+    const std::function<bool(const char *data, qint64 size)> &copy = {}, QString *error = nullptr);
 // The same while the PCM file of frames frames is still being written: the header comes first,
 // and each stretch follows as soon as written says it is there. False as well when the writers
 // fail or do not write the whole length.
 bool pcmToWaveFollowing(const QString &pcmPath, qint64 frames, WrittenFrames &written,
     const QString &wavPath, int sampleRate, int channels,
     const std::function<bool(double done)> &progress,
-    const std::function<bool(const char *data, qint64 size)> &copy);
+    const std::function<bool(const char *data, qint64 size)> &copy, QString *error = nullptr);

@@ -103,7 +103,7 @@ bool holdsMedia(const MediaInfo &info)
 
 QString todayText()
 {
-    return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    return Database::dateText(QDate::currentDate());
 }
 
 // The history entry of a row whose output is in place, dated today.

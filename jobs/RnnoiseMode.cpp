@@ -28,7 +28,7 @@ RnnoiseMode::RnnoiseMode(
 {
 }
 
-bool RnnoiseMode::denoisePcm()
+bool RnnoiseMode::denoisePcm(QString *error)
 {
     const EnhancerMode *mode = driver();
     const int rate = mode->sampleRate();
@@ -42,8 +42,8 @@ bool RnnoiseMode::denoisePcm()
     const double denoiseShare = resampled ? 1 - 2 * ResampleShare : 1;
 
     bool ok = !resampled
-        || resamplePcm(
-            input, there, channels, rate, RnnoiseRate, -1, partOf(progress, 0, ResampleShare));
+        || resamplePcm(input, there, channels, rate, RnnoiseRate, -1,
+            partOf(progress, 0, ResampleShare), nullptr, error);
     if (ok) {
         // The run holds one core already; a long recording takes more, up to its share of them.
         // The output does not depend on how many it gets.
@@ -52,13 +52,13 @@ bool RnnoiseMode::denoisePcm()
         const int more = DenoiseCores::tryAcquire(wanted - 1);
         ok = rnnoisesegments::denoisePcm(there, denoised, channels, 1 + more,
             partOf(progress, resampled ? ResampleShare : 0, denoiseShare),
-            resampled ? nullptr : writtenFrames(), m_layout);
+            resampled ? nullptr : writtenFrames(), m_layout, error);
         DenoiseCores::release(more);
     }
     // Back at the source's rate, with exactly the source's length.
     if (ok && resampled) {
         ok = resamplePcm(denoised, output, channels, RnnoiseRate, rate, pcmFrames(input, channels),
-            partOf(progress, 1 - ResampleShare, ResampleShare), writtenFrames());
+            partOf(progress, 1 - ResampleShare, ResampleShare), writtenFrames(), error);
     }
     if (resampled) {
         QFile::remove(there);

@@ -16,7 +16,7 @@ public:
     // Before start(): how a long recording is cut into segments (tests cut short ones).
     void setSegmentLayout(const rnnoisesegments::Layout &layout) { m_layout = layout; }
 
-    bool denoisePcm() override;
+    bool denoisePcm(QString *error) override;
 
 private:
     rnnoisesegments::Layout m_layout;

@@ -46,24 +46,31 @@ struct Shared
     int running = 0;
     // The frames done when each segment ended since the last report, in the order they ended.
     std::vector<qint64> segmentEnds;
+    // Why the first segment that could not be written failed.
+    QString error;
 };
 
 // Runs one segment; frameDone is told of every frame and stops the run with false. The output
 // file exists at its full length, or with newFile is made by the segment, which is then the
-// whole output written front to back.
+// whole output written front to back. error is told why the output could not be written.
 bool runSegment(const QString &inputPath, const QString &outputPath, int channels, qint64 samples,
-    const Segment &segment, const std::function<bool()> &frameDone, bool newFile = false,
-    WrittenFrames *written = nullptr, int index = 0)
+    const Segment &segment, const std::function<bool()> &frameDone, QString *error,
+    bool newFile = false, WrittenFrames *written = nullptr, int index = 0)
 {
     RnnoiseChannels denoisers;
     PcmReader in;
     PcmWriter out;
+    const auto writeFailed = [&out, error] {
+        if (error)
+            *error = out.error();
+        return false;
+    };
     const qint64 skip = (segment.begin - segment.warmFrom + RnnoiseDelayFrames) * RnnoiseFrame;
     if (!denoisers.make(channels) || !in.open(inputPath, channels, segment.warmFrom * RnnoiseFrame)
         || !out.open(outputPath, channels, segment.begin * RnnoiseFrame, skip,
             qMin(samples, segment.end * RnnoiseFrame), newFile)) {
         std::fprintf(stderr, "err: rnnoise segment at frame %lld\n", qlonglong(segment.begin));
-        return false;
+        return writeFailed();
     }
     if (written)
         out.tell(written, index);
@@ -72,10 +79,12 @@ bool runSegment(const QString &inputPath, const QString &outputPath, int channel
         if (!in.read(frame.data(), RnnoiseFrame))
             return false;
         denoisers.run(frame.data());
-        if (!out.write(frame.data(), RnnoiseFrame) || !frameDone())
+        if (!out.write(frame.data(), RnnoiseFrame))
+            return writeFailed();
+        if (!frameDone())
             return false;
     }
-    return out.close();
+    return out.close() || writeFailed();
 }
 
 qint64 framesOf(qint64 samples)
@@ -111,7 +120,7 @@ qint64 workOf(const std::vector<Segment> &segments)
 }
 
 bool runOnThisThread(const QString &inputPath, const QString &outputPath, int channels,
-    qint64 samples, const DenoiseProgress &progress, WrittenFrames *written)
+    qint64 samples, const DenoiseProgress &progress, WrittenFrames *written, QString *error)
 {
     const Segment whole { 0, 0, framesOf(samples) };
     const double total = double(workOf({ whole }));
@@ -121,14 +130,15 @@ bool runOnThisThread(const QString &inputPath, const QString &outputPath, int ch
         = [&] { return !progress || ++done % FramesPerReport != 0 || progress(done / total); };
     if (written)
         written->plan({ 0 }, samples);
-    return runSegment(inputPath, outputPath, channels, samples, whole, frameDone, true, written)
+    return runSegment(
+               inputPath, outputPath, channels, samples, whole, frameDone, error, true, written)
         && (!progress || progress(1.0));
 }
 
 // threads of the segments run at once.
 bool runSegments(const QString &inputPath, const QString &outputPath, int channels, qint64 samples,
     const std::vector<Segment> &segments, int threads, const DenoiseProgress &progress,
-    WrittenFrames *written)
+    WrittenFrames *written, QString *error)
 {
     const qint64 totalFrames = workOf(segments);
     if (written) {
@@ -158,11 +168,15 @@ bool runSegments(const QString &inputPath, const QString &outputPath, int channe
                     continue;
                 if (shared.stop)
                     break;
+                QString why;
                 if (!runSegment(inputPath, outputPath, channels, samples, segments[k], frameDone,
-                        false, written, int(k))) {
+                        &why, false, written, int(k))) {
                     // A worker that fails stops the others: the output is lost anyway.
                     if (!shared.stop.exchange(true))
                         shared.failed = true;
+                    std::lock_guard<std::mutex> lock(shared.mutex);
+                    if (shared.error.isEmpty())
+                        shared.error = why;
                 } else {
                     std::lock_guard<std::mutex> lock(shared.mutex);
                     shared.segmentEnds.push_back(shared.framesDone);
@@ -208,6 +222,8 @@ bool runSegments(const QString &inputPath, const QString &outputPath, int channe
     }
     for (std::thread &worker : workers)
         worker.join();
+    if (error)
+        *error = shared.error;
     return wanted && !shared.failed && (!progress || progress(1.0));
 }
 
@@ -227,17 +243,17 @@ QVector<qint64> segmentStarts(qint64 samples, const Layout &layout)
 }
 
 bool denoisePcm(const QString &inputPath, const QString &outputPath, int channels, int workers,
-    const DenoiseProgress &progress, WrittenFrames *written, const Layout &layout)
+    const DenoiseProgress &progress, WrittenFrames *written, const Layout &layout, QString *error)
 {
     const qint64 samples = pcmFrames(inputPath, channels);
     const std::vector<Segment> segments = segmentsOf(samples, layout);
     bool ok = false;
     if (segments.size() < 2) {
-        ok = rnnoiseDenoisePcm(inputPath, outputPath, channels, progress, written);
+        ok = rnnoiseDenoisePcm(inputPath, outputPath, channels, progress, written, error);
     } else if (channels >= 1 && channels <= MaxDenoiseChannels && QFileInfo::exists(inputPath)
-        && makePcmFile(outputPath, channels, samples)) {
+        && makePcmFile(outputPath, channels, samples, error)) {
         ok = runSegments(inputPath, outputPath, channels, samples, segments,
-            threadCount(samples, workers, layout), progress, written);
+            threadCount(samples, workers, layout), progress, written, error);
     } else {
         std::fprintf(stderr, "err: %s\n", QFile::encodeName(outputPath).constData());
     }
@@ -249,10 +265,10 @@ bool denoisePcm(const QString &inputPath, const QString &outputPath, int channel
 } // namespace rnnoisesegments
 
 bool rnnoiseDenoisePcm(const QString &inputPath, const QString &outputPath, int channels,
-    const DenoiseProgress &progress, WrittenFrames *written)
+    const DenoiseProgress &progress, WrittenFrames *written, QString *error)
 {
     if (channels < 1 || channels > MaxDenoiseChannels)
         return false;
     return rnnoisesegments::runOnThisThread(
-        inputPath, outputPath, channels, pcmFrames(inputPath, channels), progress, written);
+        inputPath, outputPath, channels, pcmFrames(inputPath, channels), progress, written, error);
 }

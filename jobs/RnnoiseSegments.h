@@ -53,10 +53,11 @@ QVector<qint64> segmentStarts(qint64 samples, const Layout &layout = {});
 // the run, every worker thread has ended when this returns, and a run that did not succeed
 // leaves no output file. With written, the output is followed as it is written: each segment
 // tells how far it is, and none begins more segments past the reader's than threads run
-// (WrittenFrames::pace).
+// (WrittenFrames::pace). error, when given, is told why the output could not be written, as the
+// frame loops tell it.
 bool denoisePcm(const QString &inputPath, const QString &outputPath, int channels, int workers,
     const DenoiseProgress &progress = {}, WrittenFrames *written = nullptr,
-    const Layout &layout = {});
+    const Layout &layout = {}, QString *error = nullptr);
 inline bool denoisePcm(const QString &inputPath, const QString &outputPath, int workers,
     const DenoiseProgress &progress = {})
 {

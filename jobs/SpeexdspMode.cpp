@@ -9,8 +9,8 @@ SpeexdspMode::SpeexdspMode(
 {
 }
 
-bool SpeexdspMode::denoisePcm()
+bool SpeexdspMode::denoisePcm(QString *error)
 {
     return speexdspDenoisePcm(driver()->pcmFilePath(), driver()->denoisedPcmFilePath(),
-        driver()->sampleRate(), driver()->channels(), progressReport(), writtenFrames());
+        driver()->sampleRate(), driver()->channels(), progressReport(), writtenFrames(), error);
 }

@@ -11,5 +11,5 @@ class SpeexdspMode : public DenoiseThread
 public:
     SpeexdspMode(const QString &sourcePath, const QString &outputPath, IAVConvertRecord *item);
 
-    bool denoisePcm() override;
+    bool denoisePcm(QString *error) override;
 };

@@ -193,7 +193,7 @@ private:
         ok = result.succeeded() && buckets.frames() > 0;
         if (!ok)
             qWarning().noquote() << "peaks of" << m_path << "failed with" << result.exitCode
-                                 << QString::fromLocal8Bit(result.errorOutput).right(400);
+                                 << platform::errorTail(result.errorOutput);
         report(buckets.bucketCount());
         // Without a rate the length is left to whoever plays the file.
         seconds = facts.rate > 0 ? double(buckets.frames()) / facts.rate : 0;

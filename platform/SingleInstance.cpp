@@ -1,5 +1,6 @@
 #include "platform/SingleInstance.h"
 
+#include "platform/FileLock.h"
 #include "platform/UserSocket.h"
 
 #include <QDebug>
@@ -9,12 +10,6 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
-
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace platform {
 
@@ -31,12 +26,8 @@ SingleInstance::SingleInstance(const QString &key, QObject *parent)
 {
 }
 
-SingleInstance::~SingleInstance()
-{
-    // Closing the file gives up the lock; the file itself stays for the next copy.
-    if (m_lockFd >= 0)
-        ::close(m_lockFd);
-}
+// Giving up the lock leaves the file for the next copy.
+SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::serverName(const QString &key)
 {
@@ -53,49 +44,24 @@ QString SingleInstance::lockFileName(const QString &key)
 
 bool SingleInstance::isAnotherRunning()
 {
-    if (m_lockFd >= 0)
+    if (m_lock && m_lock->isTaken())
         return false;
-    switch (takeLock()) {
-    case Lock::Taken:
+    const QString fileName = lockFileName(m_key);
+    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    m_lock = std::make_unique<FileLock>(fileName);
+    switch (m_lock->tryLock()) {
+    case FileLock::State::Taken:
         listenForRaise();
         return false;
-    case Lock::Unavailable:
+    case FileLock::State::Unavailable:
         // Refusing to start over a folder problem would lock the user out of the program
         // altogether; running without the rule is the lesser harm.
         return false;
-    case Lock::HeldByAnother:
+    case FileLock::State::HeldByAnother:
         break;
     }
     askFirstToRaise();
     return true;
-}
-
-SingleInstance::Lock SingleInstance::takeLock()
-{
-    const QString fileName = lockFileName(m_key);
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
-    // Not inherited across exec: a child that outlives the program (the installer, a program
-    // the desktop opened) must not keep holding the lock.
-    const int fd = ::open(
-        QFile::encodeName(fileName).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) {
-        qWarning() << "single instance: cannot open" << fileName << std::strerror(errno);
-        return Lock::Unavailable;
-    }
-    int result;
-    do {
-        result = ::flock(fd, LOCK_EX | LOCK_NB);
-    } while (result != 0 && errno == EINTR);
-    if (result == 0) {
-        m_lockFd = fd;
-        return Lock::Taken;
-    }
-    const int error = errno;
-    ::close(fd);
-    if (error == EWOULDBLOCK)
-        return Lock::HeldByAnother;
-    qWarning() << "single instance: cannot lock" << fileName << std::strerror(error);
-    return Lock::Unavailable;
 }
 
 void SingleInstance::listenForRaise()

@@ -3,9 +3,13 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class QLocalServer;
 
 namespace platform {
+
+class FileLock;
 
 // One running copy of the program per key and per user. The first copy holds an exclusive lock
 // on a file only its user can reach (in the user's runtime folder) for as long as it lives, and
@@ -38,13 +42,11 @@ signals:
     void raiseRequested();
 
 private:
-    enum class Lock { Taken, HeldByAnother, Unavailable };
-    Lock takeLock();
     void listenForRaise();
     void askFirstToRaise();
 
     QString m_key;
-    int m_lockFd = -1;
+    std::unique_ptr<FileLock> m_lock;
     QLocalServer *m_server = nullptr;
 };
 

@@ -47,6 +47,27 @@ void readPipe(int &fd, QByteArray &sink)
 
 } // namespace
 
+QString errorTail(const QByteArray &errorOutput, int maxChars)
+{
+    const QString text = QString::fromLocal8Bit(errorOutput).trimmed();
+    // A progress line ends with a carriage return instead.
+    const auto lineStartBefore = [&text](int end) {
+        for (int i = end - 1; i >= 0; --i) {
+            if (text.at(i) == QLatin1Char('\n') || text.at(i) == QLatin1Char('\r'))
+                return i + 1;
+        }
+        return 0;
+    };
+    int from = lineStartBefore(text.size());
+    while (from > 0) {
+        const int earlier = lineStartBefore(from - 1);
+        if (text.size() - earlier > maxChars)
+            break;
+        from = earlier;
+    }
+    return text.mid(from);
+}
+
 ToolRun::ToolRun(QObject *parent)
     : QObject(parent)
 {

@@ -33,6 +33,11 @@ struct ToolResult
     }
 };
 
+// The end of a tool's error output, for a log line: its last lines, each whole, as many as fit
+// in about maxChars characters, and the last line whole however long. A line cut at its front
+// could hide which file the tool was writing or what it said of it.
+QString errorTail(const QByteArray &errorOutput, int maxChars = 400);
+
 // Runs a tool as a child process with standard input closed, so it can never sit at a prompt,
 // and waits for it within a limit. A run past its limit is killed and reaped, and so is a run
 // still going when the object dies: no child outlives its run, none is left a zombie. This is

@@ -3,6 +3,7 @@
 #include "core/FileUtils.h"
 #include "platform/ChildProcess.h"
 #include "platform/ToolLocator.h"
+#include "platform/ToolRun.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -94,9 +95,8 @@ void make(const QString &sourcePath, QObject *context, std::function<void(QStrin
             if (!alive)
                 return;
             if (status != QProcess::NormalExit || code != 0) {
-                qWarning().noquote()
-                    << "preview copy of" << sourcePath << "failed with" << code
-                    << QString::fromLocal8Bit(ffmpeg->readAllStandardError()).right(400);
+                qWarning().noquote() << "preview copy of" << sourcePath << "failed with" << code
+                                     << platform::errorTail(ffmpeg->readAllStandardError());
                 finish(QString());
                 return;
             }

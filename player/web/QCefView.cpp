@@ -6,8 +6,10 @@
 #include "player/web/QCefContext.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QDebug>
 #include <QDir>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 #include <QWebChannel>
 #include <QWebEngineProfile>
@@ -26,6 +28,9 @@ QCefView::QCefView(QWidget *parent)
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
     layout->addWidget(m_view);
     m_presenter = new FramePresenter(m_view);
+    m_view->installEventFilter(this);
+    for (QObject *child : m_view->children())
+        followInput(child);
 
     QWebEngineProfile *profile = QCefContext::instance() ? QCefContext::instance()->profile()
                                                          : QWebEngineProfile::defaultProfile();
@@ -116,6 +121,36 @@ void QCefView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_focusRing->setGeometry(rect());
+}
+
+void QCefView::followInput(QObject *child)
+{
+    if (child->isWidgetType())
+        child->installEventFilter(this);
+}
+
+bool QCefView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view) {
+        if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildPolished)
+            followInput(static_cast<QChildEvent *>(event)->child());
+        return QWidget::eventFilter(watched, event);
+    }
+    // Esc belongs to the window around our own pages: none of them has a use for it, while the
+    // engine keeps it for itself once a page has the keyboard (after a click into it), so a
+    // dialog showing one did not close. It goes where the keys a page leaves unused go: from
+    // this view up to its window. Remote pages keep it.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && m_homeUrl.isLocalFile()) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            QKeyEvent handOver(type, key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
+                ushort(key->count()));
+            QCoreApplication::sendEvent(this, &handOver);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void QCefView::showFocusRing()

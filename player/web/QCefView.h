@@ -59,10 +59,13 @@ protected:
     // The page called window.close().
     virtual void onRequestCloseFromWeb();
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void onBridgeCall(const QString &method, const QVariantList &arguments);
     void showFocusRing();
+    // Watches the keys of the engine's input widget, which comes and goes with the page.
+    void followInput(QObject *child);
 
     QWebEngineView *m_view = nullptr;
     CefPage *m_page = nullptr;

@@ -11,6 +11,7 @@
 #include "media/intake/AddFileWd.h"
 #include "platform/Compositor.h"
 #include "tests/app/ProgramLook.h"
+#include "tests/support/CompositorRun.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/RemoteConfigService.h"
@@ -83,39 +84,6 @@ private:
         QDir().mkpath(dir);
         screen(global).save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
-
-    // A compositing manager on the test's screen while the object lives; the program sees it
-    // start and, once it is gone, stop.
-    class CompositorRun
-    {
-    public:
-        ~CompositorRun()
-        {
-            if (m_process.state() == QProcess::NotRunning)
-                return;
-            m_process.terminate();
-            m_process.waitForFinished();
-            QTRY_VERIFY_WITH_TIMEOUT(!active(), 5000);
-        }
-        // False when xcompmgr is not installed.
-        bool start()
-        {
-            if (QStandardPaths::findExecutable("xcompmgr").isEmpty())
-                return false;
-            m_process.start(QStringLiteral("xcompmgr"), QStringList());
-            if (!m_process.waitForStarted())
-                return false;
-            return QTest::qWaitFor(active, 5000);
-        }
-
-    private:
-        static bool active()
-        {
-            platform::Compositor::instance()->refresh();
-            return platform::Compositor::instance()->isActive();
-        }
-        QProcess m_process;
-    };
 
     QWidget *page() const { return m_window->findChild<QWidget *>("audioEnhancerPage"); }
     QListWidget *list() const { return page()->findChild<QListWidget *>("enhancerListWidget"); }
@@ -378,7 +346,7 @@ private slots:
     {
         QFETCH(QString, action);
         QFETCH(bool, composited);
-        CompositorRun compositor;
+        testsupport::CompositorRun compositor;
         if (composited && !compositor.start())
             QSKIP("xcompmgr is not installed");
         if (!composited && platform::Compositor::instance()->isActive())
@@ -475,7 +443,7 @@ private slots:
 
     void screenWithCompositor()
     {
-        CompositorRun compositor;
+        testsupport::CompositorRun compositor;
         if (!compositor.start())
             QSKIP("xcompmgr is not installed");
         takePictures(QStringLiteral("composited"));

@@ -1,10 +1,13 @@
 #include "core/Database.h"
 #include "core/KeptChangesFile.h"
+#include "core/Settings.h"
 #include "platform/EndSignals.h"
 #include "tests/support/MessageCapture.h"
 
 #include <QGuiApplication>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QSocketNotifier>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -12,8 +15,14 @@
 #include <QUuid>
 #include <QtTest>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
+#include <pwd.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -118,19 +127,53 @@ int countOf(const QStringList &messages, const QString &part)
 }
 
 // The program as far as its store goes: opens it as start-up does and ends on a signal as the
-// program does. An export finishes meanwhile; the program says whether its record could be
-// stored at once, then quits as when its window is closed, or waits to be ended.
+// program does. An export finishes meanwhile, if one is named; the program says whether its
+// record could be stored at once, then quits as when its window is closed, or waits to be ended.
+// Told so on its input, it finishes more exports ("add <output>"), or no file of it may grow past a
+// size too small for the copy of a page the store keeps before it changes its file ("limit").
 int runProgram(const QString &path)
 {
     Database::setInstance(new Database(path, QLatin1String(QSqlDatabase::defaultConnection)));
     platform::onEndSignal([](int signal) { QCoreApplication::exit(128 + signal); });
     Database *db = Database::instance();
-    db->addConvertHistory(record(Database::Merge, qEnvironmentVariable(kProgramOutput)));
+    const auto say = [](const char *line) {
+        std::fputs(line, stdout);
+        std::fflush(stdout);
+    };
+    const auto finish = [db, say](const QString &output) {
+        db->addConvertHistory(record(Database::Merge, output));
+        say(db->isHeldElsewhere() ? "kept\n" : "stored\n");
+    };
     db->setConfigValue("language", "fr");
-    std::fputs(db->isHeldElsewhere() ? "kept\n" : "stored\n", stdout);
-    std::fflush(stdout);
+    if (qEnvironmentVariableIsEmpty(kProgramOutput))
+        say("started\n");
+    else
+        finish(qEnvironmentVariable(kProgramOutput));
     if (qEnvironmentVariableIsSet(kProgramQuits))
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QByteArray pending;
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char buffer[512];
+        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got <= 0) {
+            input.setEnabled(false);
+            return;
+        }
+        pending.append(buffer, int(got));
+        for (int end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+            const QString line = QString::fromUtf8(pending.left(end));
+            pending.remove(0, end + 1);
+            if (line.startsWith("add "))
+                finish(line.mid(4));
+            if (line == "limit") {
+                // Past the limit a write fails with an error instead of ending the process.
+                std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit { 4096, 4096 };
+                say(setrlimit(RLIMIT_FSIZE, &limit) == 0 ? "limited\n" : "not limited\n");
+            }
+        }
+    });
     return QCoreApplication::exec();
 }
 
@@ -146,6 +189,7 @@ DatabaseChange addition(const QString &dest)
 } // namespace
 
 Q_DECLARE_METATYPE(Holder::Kind)
+Q_DECLARE_METATYPE(DatabaseChange)
 
 // Another process holds the store's file while the program starts or runs. The program waits
 // for it once, reads what it can, answers the rest from what it read before, keeps its writes
@@ -172,6 +216,39 @@ private:
     {
         m_connection = uniqueName();
         return std::make_unique<Database>(path, m_connection);
+    }
+
+    // A copy of the program on the store at path that has finished an export of output, and
+    // said whether it kept its record or stored it. Its log is kept apart to be looked into.
+    std::unique_ptr<QProcess> startProgram(const QString &path, const QString &output)
+    {
+        auto program = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kProgramStore, path);
+        env.insert(kProgramOutput, output);
+        program->setProcessEnvironment(env);
+        program->start(QCoreApplication::applicationFilePath(), QStringList());
+        if (!program->waitForStarted(30000))
+            return nullptr;
+        return program;
+    }
+    // The next line the program says.
+    static QByteArray said(QProcess &program)
+    {
+        while (!program.canReadLine()) {
+            if (!program.waitForReadyRead(30000))
+                return QByteArray();
+        }
+        return program.readLine();
+    }
+    static bool end(QProcess &program, int signal)
+    {
+        ::kill(program.processId(), signal);
+        return program.waitForFinished(30000);
+    }
+    QVariantList stored(Holder &holder)
+    {
+        return holder.column("SELECT dest_path FROM convert_history ORDER BY dest_path");
     }
 
 private slots:
@@ -341,7 +418,7 @@ private slots:
             QVariantList { letGoFirst ? "fr" : "de" });
         // Either way the next start has the change, and nothing more waits for it.
         QCOMPARE(open(path)->configValue("language"), QString("fr"));
-        QVERIFY(!QFileInfo::exists(KeptChangesFile::pathFor(path)));
+        QVERIFY(KeptChangesFile::filesFor(path).isEmpty());
     }
 
     // The program ends while another process holds the file and the record of an export it
@@ -390,7 +467,7 @@ private slots:
             QCOMPARE(listed.first().dest_path, output("finished.mp4"));
             QCOMPARE(db->configValue("language"), QString("fr"));
         }
-        QVERIFY(!QFileInfo::exists(KeptChangesFile::pathFor(path)));
+        QVERIFY(KeptChangesFile::filesFor(path).isEmpty());
         QCOMPARE(open(path)->convertHistory(Database::Merge).size(), 1);
     }
 
@@ -407,15 +484,16 @@ private slots:
     {
         QFETCH(bool, heldAtStart);
         const QString path = newPath();
-        const QString kept = KeptChangesFile::pathFor(path);
         auto db = open(path);
         Holder holder(path);
         QVERIFY(holder.hold(Holder::Committer));
         db->addConvertHistory(record(Database::Merge, output("once.mp4")));
+        QCOMPARE(KeptChangesFile::filesFor(path).size(), 1);
+        const QString kept = KeptChangesFile::filesFor(path).first();
         QVERIFY(QFile::copy(kept, kept + ".left"));
         holder.letGo();
         QTRY_VERIFY_WITH_TIMEOUT(!db->isHeldElsewhere(), 30000);
-        QVERIFY(!QFileInfo::exists(kept));
+        QVERIFY(KeptChangesFile::filesFor(path).isEmpty());
         db.reset();
         QVERIFY(QFile::rename(kept + ".left", kept));
 
@@ -432,39 +510,305 @@ private slots:
         if (heldAtStart)
             made << output("new.mp4");
         QCOMPARE(holder.column("SELECT dest_path FROM convert_history ORDER BY id"), made);
-        QVERIFY(!QFileInfo::exists(kept));
+        QVERIFY(KeptChangesFile::filesFor(path).isEmpty());
+        QVERIFY(!QFileInfo::exists(KeptChangesFile::lockPathFor(kept)));
     }
 
-    // Kept changes that cannot all be read as changes are refused whole, said, and put aside
-    // where they do not stand in the way of the next ones; none of them is made.
+    // The file cannot take the kept changes once the other process lets go: its file system is
+    // full, or the program's files may not grow. Nothing kept is lost, the store is not taken for
+    // free, and why is said; a change kept in a later hold joins them, and a start after the
+    // program was ended makes them all, once each.
+    void keptChangesOutliveAFailingWrite_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("files may not grow") << "limit";
+        QTest::newRow("file system full") << "full";
+    }
+    void keptChangesOutliveAFailingWrite()
+    {
+        QFETCH(QString, failure);
+        QString folder = m_dir.path();
+        std::unique_ptr<QTemporaryDir> small;
+        if (failure == "full") {
+            if (::geteuid() != 0)
+                QSKIP("Only root can mount the small file system this case needs.");
+            small = std::make_unique<QTemporaryDir>(m_dir.filePath("small-XXXXXX"));
+            folder = small->path();
+            QVERIFY(::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0,
+                        "size=256k,mode=0700")
+                == 0);
+        }
+        const auto unmount = qScopeGuard([&] {
+            if (small)
+                ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
+        });
+        const QString path = QDir(folder).filePath("store.db");
+        open(path)->setConfigValue("language", "de");
+        Holder holder(path);
+        QVERIFY(holder.hold(Holder::Committer));
+        auto program = startProgram(path, output("first.mp4"));
+        QVERIFY(program);
+        QCOMPARE(said(*program), QByteArray("kept\n"));
+
+        const QString filler = QDir(folder).filePath("filler");
+        if (failure == "limit") {
+            program->write("limit\n");
+            QCOMPARE(said(*program), QByteArray("limited\n"));
+        } else {
+            QFile fill(filler);
+            QVERIFY(fill.open(QIODevice::WriteOnly));
+            const QByteArray block(4096, 'x');
+            while (fill.write(block) == block.size() && fill.flush()) { }
+        }
+        holder.letGo();
+        // Until the program has tried the file.
+        QByteArray log;
+        QTRY_VERIFY_WITH_TIMEOUT((log += program->readAllStandardError()).contains("is free again")
+                || log.contains("cannot take writes now"),
+            20000);
+        QCOMPARE(holder.column("SELECT count(*) FROM convert_history"), QVariantList { 0 });
+
+        // Room again, but the store held once more while a second export finishes.
+        QFile::remove(filler);
+        QVERIFY(holder.hold(Holder::Committer));
+        program->write(QString("add %1\n").arg(output("second.mp4")).toUtf8());
+        QCOMPARE(said(*program), QByteArray("kept\n"));
+        QVERIFY(end(*program, SIGTERM));
+        holder.letGo();
+
+        QCOMPARE(open(path)->convertHistory(Database::Merge).size(), 2);
+        QCOMPARE(stored(holder), (QVariantList { output("first.mp4"), output("second.mp4") }));
+        QVERIFY(KeptChangesFile::filesFor(path).isEmpty());
+        QCOMPARE(open(path)->convertHistory(Database::Merge).size(), 2);
+        // Said why, and never taken for free while it could not take the changes.
+        QVERIFY2(!log.contains("is free again"), log.constData());
+        QVERIFY(log.contains(failure == "full" ? "database or disk is full" : "disk I/O error"));
+    }
+
+    // Records added while the file was held and stored since are renamed and deleted while it
+    // is held again, and the program ends meanwhile: the next start makes both changes, to the
+    // records the file holds.
+    void aStoredRecordIsChangedInALaterHold()
+    {
+        const QString path = newPath();
+        auto db = open(path);
+        Holder holder(path);
+        QVERIFY(holder.hold(Holder::Committer));
+        QSignalSpy added(db.get(), &Database::sConvertHistoryItemAdded);
+        QSignalSpy storedIds(db.get(), &Database::sConvertHistoryItemStored);
+        db->addConvertHistory(record(Database::Merge, output("renamed.mp4")));
+        db->addConvertHistory(record(Database::Merge, output("deleted.mp4")));
+        const int renamed = added.at(0).first().value<Database::ConvertHistoryItem>().id;
+        const int deleted = added.at(1).first().value<Database::ConvertHistoryItem>().id;
+        holder.letGo();
+        QTRY_VERIFY_WITH_TIMEOUT(!db->isHeldElsewhere(), 30000);
+
+        QVERIFY(holder.hold(Holder::Committer));
+        // As a list that has not learnt them yet names them.
+        db->updateDestPath(renamed, output("renamed (1).mp4"));
+        db->deleteConvertHistory(deleted);
+        QVERIFY(db->isHeldElsewhere());
+        db.reset();
+        holder.letGo();
+
+        const auto listed = open(path)->convertHistory(Database::Merge);
+        QCOMPARE(listed.size(), 1);
+        QCOMPARE(listed.first().dest_path, output("renamed (1).mp4"));
+        // The lists were told the numbers the file gave the records.
+        QCOMPARE(storedIds.size(), 2);
+        for (const QList<QVariant> &ids : qAsConst(storedIds)) {
+            QVERIFY(ids.at(0).toInt() == renamed || ids.at(0).toInt() == deleted);
+            QVERIFY(ids.at(1).toInt() > 0);
+        }
+    }
+
+    // Two copies of the program, each with a runtime folder of its own, run on one store while
+    // another process holds it, and each keeps a record, in either order: killed both, the next
+    // start has both records.
+    void copiesKeepingAtOnceLoseNothing_data()
+    {
+        QTest::addColumn<bool>("firstKeepsFirst");
+        QTest::newRow("the first to start keeps first") << true;
+        QTest::newRow("the second to start keeps first") << false;
+    }
+    void copiesKeepingAtOnceLoseNothing()
+    {
+        QFETCH(bool, firstKeepsFirst);
+        const QString path = newPath();
+        open(path)->setConfigValue("language", "de");
+        Holder holder(path);
+        QVERIFY(holder.hold(Holder::Committer));
+        auto first = startProgram(path, QString());
+        QVERIFY(first);
+        QCOMPARE(said(*first), QByteArray("started\n"));
+        auto second = startProgram(path, QString());
+        QVERIFY(second);
+        QCOMPARE(said(*second), QByteArray("started\n"));
+        for (QProcess *program : firstKeepsFirst
+                ? QList<QProcess *> { first.get(), second.get() }
+                : QList<QProcess *> { second.get(), first.get() }) {
+            const QString name = program == first.get() ? "first.mp4" : "second.mp4";
+            program->write(QString("add %1\n").arg(output(name)).toUtf8());
+            QCOMPARE(said(*program), QByteArray("kept\n"));
+        }
+        QVERIFY(end(*first, SIGKILL));
+        QVERIFY(end(*second, SIGKILL));
+        holder.letGo();
+
+        QCOMPARE(open(path)->convertHistory(Database::Merge).size(), 2);
+        QCOMPARE(stored(holder), (QVariantList { output("first.mp4"), output("second.mp4") }));
+        QVERIFY(KeptChangesFile::filesFor(path).isEmpty());
+        QCOMPARE(open(path)->convertHistory(Database::Merge).size(), 2);
+    }
+
+    // An earlier run ended with a record kept; two copies start while the store is still held.
+    // One of them goes on first (the other is stopped) and makes what it keeps, a later hold's
+    // change of its own included; then the other goes on. Every record is in the store once,
+    // and a further start adds nothing.
+    void copiesStartingOnAnEarlierRunsChangesMakeThemOnce_data()
+    {
+        QTest::addColumn<bool>("firstGoesOnFirst");
+        QTest::newRow("the first to start goes on first") << true;
+        QTest::newRow("the second to start goes on first") << false;
+    }
+    void copiesStartingOnAnEarlierRunsChangesMakeThemOnce()
+    {
+        QFETCH(bool, firstGoesOnFirst);
+        const QString path = newPath();
+        open(path)->setConfigValue("language", "de");
+        Holder holder(path);
+        QVERIFY(holder.hold(Holder::Committer));
+        auto earlier = startProgram(path, output("earlier.mp4"));
+        QVERIFY(earlier);
+        QCOMPARE(said(*earlier), QByteArray("kept\n"));
+        QVERIFY(end(*earlier, SIGKILL));
+
+        auto first = startProgram(path, output("first.mp4"));
+        QVERIFY(first);
+        QCOMPARE(said(*first), QByteArray("kept\n"));
+        auto second = startProgram(path, output("second.mp4"));
+        QVERIFY(second);
+        QCOMPARE(said(*second), QByteArray("kept\n"));
+        QProcess &goesOn = firstGoesOnFirst ? *first : *second;
+        QProcess &waits = firstGoesOnFirst ? *second : *first;
+        ::kill(waits.processId(), SIGSTOP);
+        holder.letGo();
+        const QString own = firstGoesOnFirst ? output("first.mp4") : output("second.mp4");
+        QTRY_VERIFY_WITH_TIMEOUT(stored(holder).contains(own), 30000);
+        QVERIFY(holder.hold(Holder::Committer));
+        goesOn.write(QString("add %1\n").arg(output("later.mp4")).toUtf8());
+        QCOMPARE(said(goesOn), QByteArray("kept\n"));
+        holder.letGo();
+        QTRY_VERIFY_WITH_TIMEOUT(stored(holder).contains(output("later.mp4")), 30000);
+
+        ::kill(waits.processId(), SIGCONT);
+        const QVariantList all { output("earlier.mp4"), output("first.mp4"), output("later.mp4"),
+            output("second.mp4") };
+        QTRY_COMPARE_WITH_TIMEOUT(stored(holder), all, 30000);
+        // Time for a copy that would make the earlier run's record again to do so.
+        QTest::qWait(2500);
+        QVERIFY(end(*first, SIGTERM));
+        QVERIFY(end(*second, SIGTERM));
+        QCOMPARE(stored(holder), all);
+        QVERIFY(KeptChangesFile::filesFor(path).isEmpty());
+        open(path);
+        QCOMPARE(stored(holder), all);
+    }
+
+    // Kept changes that cannot all be taken as this user's own and as the program writes them
+    // are refused whole, said, and put aside where they do not stand in the way of the next
+    // ones; none of them is made.
     void damagedKeptChangesAreRefusedWhole_data()
     {
+        // The change written down after a good one, and what else befalls the file.
+        QTest::addColumn<DatabaseChange>("bad");
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QString>("because");
-        QTest::newRow("not kept changes") << "other"
-                                          << "as damaged";
-        QTest::newRow("cut short") << "cut"
-                                   << "as damaged";
-        QTest::newRow("too large") << "large"
+        const DatabaseChange added = addition(output("bad.mp4"));
+        const auto with = [&added](const QString &parameter, const QVariant &value) {
+            DatabaseChange change = added;
+            change.values.insert(parameter, value);
+            return change;
+        };
+        const auto setting = [](const QString &key, const QString &value) {
+            return DatabaseChange { DatabaseChange::SetConfig, 0,
+                { { ":key", key }, { ":value", value } } };
+        };
+        const QString damaged = "as damaged";
+        QTest::newRow("not kept changes") << added << "other" << damaged;
+        QTest::newRow("cut short") << added << "cut" << damaged;
+        QTest::newRow("too large") << added << "large"
                                    << "as larger than";
-        QTest::newRow("a value no statement binds") << "value"
-                                                    << "as damaged";
-        QTest::newRow("a kind of change there is not") << "kind"
-                                                       << "as damaged";
+        QTest::newRow("a value no statement binds") << with(":extra", "1") << ""
+                                                    << "are not those its statement binds";
+        DatabaseChange unknownKind = added;
+        unknownKind.kind = DatabaseChange::Kind(77);
+        QTest::newRow("a kind of change there is not") << unknownKind << ""
+                                                       << "no change of kind 77";
+
+        // Which value of which change is said, so that whoever looks into the file finds it.
+        struct Value
+        {
+            const char *row;
+            QString parameter;
+            QVariant value;
+        };
+        const QList<Value> values {
+            { "a text as a picture", ":thumbnail", QString("picture") },
+            { "a picture that is no PNG", ":thumbnail", QByteArray("GIF89a") },
+            { "a date that is no day", ":date", "2026-02-30" },
+            { "a date in another form", ":date", "14.12.2026" },
+            { "a date as a number", ":date", qint64(20261214) },
+            { "a length as a text", ":duration", "12" },
+            { "a type there is not", ":convert_type", "Rip" },
+            { "a type by its class", ":convert_type", "Database::Merge" },
+            { "a path as bytes", ":dest_path", QByteArray("/out/x.mp4") },
+            { "a size over lines", ":resolution", "1920*1080\nNone" },
+        };
+        for (const Value &bad : values) {
+            const QString because = QString("change 2 of run 1: %1 holds a %2")
+                                        .arg(bad.parameter, bad.value.typeName());
+            QTest::newRow(bad.row) << with(bad.parameter, bad.value) << "" << because;
+        }
+
+        const QList<QPair<QString, QString>> settings {
+            { "wallpaper", "sea" }, // never written
+            { "dbversion", "1" }, // the schema's version
+            { "keptChangesMade", "run" }, // the store's own mark
+            { "hwacc_", "h264_qsv" }, // a codec setting without its codec
+            { "enalbe_hardware_acceleration", "yes" }, // a switch in another form
+            { "av_enhancer_mode", "one" }, // a number in another form
+        };
+        for (const auto &[key, value] : settings) {
+            const QString because = "change 2 of run 1: the setting " + key + " is not one";
+            QTest::newRow(qPrintable("setting " + key + " = " + value))
+                << setting(key, value) << "" << because;
+        }
+        const DatabaseChange bytes { DatabaseChange::SetConfig, 0,
+            { { ":key", "language" }, { ":value", QByteArray("fr") } } };
+        QTest::newRow("a setting as bytes") << bytes << ""
+                                            << ":value holds a QByteArray";
+
+        const QString notOwn = "as not this user's alone";
+        QTest::newRow("others may write it") << added << "mode 666" << notOwn;
+        QTest::newRow("its group may write it") << added << "mode 620" << notOwn;
+        QTest::newRow("another user's") << added << "owner" << notOwn;
+        QTest::newRow("a link in its place") << added << "link"
+                                             << "cannot be opened as a file of their own";
     }
     void damagedKeptChangesAreRefusedWhole()
     {
+        QFETCH(DatabaseChange, bad);
         QFETCH(QString, damage);
         QFETCH(QString, because);
+        if (damage == "owner" && ::geteuid() != 0)
+            QSKIP("only an administrator can give a file to another user");
         const QString path = newPath();
         open(path);
         const QString kept = KeptChangesFile::pathFor(path);
-        DatabaseChange bad = addition(output("bad.mp4"));
-        if (damage == "value")
-            bad.values.insert(":extra", "1");
-        if (damage == "kind")
-            bad.kind = DatabaseChange::Kind(77);
-        QVERIFY(KeptChangesFile::save(kept, { { "run", { addition(output("good.mp4")), bad } } }));
+        const QString written = damage == "link" ? m_dir.filePath(uniqueName()) : kept;
+        QVERIFY(
+            KeptChangesFile::save(written, { { "run", { addition(output("good.mp4")), bad } } }));
         QFile file(kept);
         if (damage == "other") {
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -474,6 +818,16 @@ private slots:
             QVERIFY(file.resize(file.size() / 2));
         } else if (damage == "large") {
             QVERIFY(file.resize(KeptChangesFile::kMaxBytes + 1));
+        } else if (damage.startsWith("mode ")) {
+            QCOMPARE(
+                ::chmod(QFile::encodeName(kept).constData(), damage.mid(5).toUInt(nullptr, 8)), 0);
+        } else if (damage == "owner") {
+            const struct passwd *nobody = ::getpwnam("nobody");
+            QVERIFY(nobody);
+            QCOMPARE(
+                ::chown(QFile::encodeName(kept).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+        } else if (damage == "link") {
+            QVERIFY(QFile::link(written, kept));
         }
 
         testsupport::MessageCapture capture;
@@ -482,11 +836,83 @@ private slots:
         QCOMPARE(countOf(warnings, "refusing the kept changes"), 1);
         QCOMPARE(countOf(warnings, because), 1);
         QVERIFY(db->convertHistory(Database::Merge).isEmpty());
-        QVERIFY(!QFileInfo::exists(kept));
+        if (bad.kind == DatabaseChange::SetConfig) {
+            const QString key = bad.values.value(":key").toString();
+            QVERIFY(db->configValue(key) != bad.values.value(":value").toString());
+        }
+        QCOMPARE(db->dbVersion(), 3);
+        QVERIFY(!QFileInfo::exists(kept) && !QFileInfo(kept).isSymLink());
         QCOMPARE(QDir(m_dir.path())
-                     .entryList({ QFileInfo(kept).fileName() + ".unreadable-*" }, QDir::Files)
+                     .entryList({ QFileInfo(kept).fileName() + ".unreadable-*" },
+                         QDir::Files | QDir::System)
                      .size(),
             1);
+    }
+
+    // What the program keeps is taken as it was kept, whatever it holds: a record with its
+    // picture, size, length and note, one with none of them, a rename, a clearing, a setting of
+    // every kind; and a file others may only read is the user's still.
+    void keptChangesOfTheProgramAreTaken()
+    {
+        const QString path = newPath();
+        auto db = open(path);
+        Holder holder(path);
+        QVERIFY(holder.hold(Holder::Committer));
+        QSignalSpy added(db.get(), &Database::sConvertHistoryItemAdded);
+        Database::ConvertHistoryItem full = record(Database::Convert, output("full.mp4"));
+        full.date = Database::dateText(QDate::currentDate());
+        full.resolution = "1920*1080";
+        full.duration = 42;
+        full.note = "The source is damaged: 0:03 of 0:05 could be read";
+        QImage picture(16, 9, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        full.thumbnail = QPixmap::fromImage(picture);
+        db->addConvertHistory(full);
+        db->addConvertHistory(record(Database::Enhancer, output("take.wav")));
+        db->updateDestPath(
+            added.last().first().value<Database::ConvertHistoryItem>().id, output("take (1).wav"));
+        db->clearConvertHistory(Database::Trim);
+        Settings settings(db.get());
+        settings.setFlag(Setting::HardwareAcceleration, true);
+        settings.setNumber(Setting::VolumeEqualizer, -3);
+        settings.setText(Setting::HardwareEncoder, "h264_vaapi", "h264");
+        settings.setText(Setting::HardwareEncoder, "", "vp9");
+        settings.setText(Setting::EnhancerSetting, "{\n    \"enhancement_mode\": 0\n}");
+        settings.setText(Setting::LastAddFileDir, "");
+        QVERIFY(db->isHeldElsewhere());
+
+        // The same changes waiting for another store, as a program that ended would leave them.
+        const QString other = newPath();
+        const QString kept = KeptChangesFile::pathFor(other);
+        const QStringList written = KeptChangesFile::filesFor(path);
+        QCOMPARE(written.size(), 1);
+        QVERIFY(QFile::copy(written.first(), kept));
+        QCOMPARE(::chmod(QFile::encodeName(kept).constData(), 0644), 0);
+        holder.letGo();
+
+        testsupport::MessageCapture capture;
+        auto taken = open(other);
+        QCOMPARE(countOf(capture.messages(QtWarningMsg), "refusing the kept changes"), 0);
+        QVERIFY(!QFileInfo::exists(kept));
+        const auto converted = taken->convertHistory(Database::Convert);
+        QCOMPARE(converted.size(), 1);
+        QCOMPARE(converted.first().date, full.date);
+        QCOMPARE(converted.first().resolution, full.resolution);
+        QCOMPARE(converted.first().duration, full.duration);
+        QCOMPARE(converted.first().note, full.note);
+        QCOMPARE(
+            converted.first().thumbnail.toImage().convertToFormat(QImage::Format_RGB32), picture);
+        const auto enhanced = taken->convertHistory(Database::Enhancer);
+        QCOMPARE(enhanced.size(), 1);
+        QCOMPARE(enhanced.first().dest_path, output("take (1).wav"));
+        QCOMPARE(enhanced.first().resolution, QString());
+        Settings read(taken.get());
+        QVERIFY(read.flag(Setting::HardwareAcceleration));
+        QCOMPARE(read.number(Setting::VolumeEqualizer), -3);
+        QCOMPARE(read.text(Setting::HardwareEncoder, "h264"), QString("h264_vaapi"));
+        QVERIFY(read.contains(Setting::HardwareEncoder, "vp9"));
+        QCOMPARE(read.text(Setting::EnhancerSetting), QString("{\n    \"enhancement_mode\": 0\n}"));
+        QVERIFY(read.contains(Setting::LastAddFileDir));
     }
 
     // A file of an older version found held is upgraded once it is free, and only then: the

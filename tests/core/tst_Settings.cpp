@@ -162,6 +162,8 @@ private slots:
         }
         QCOMPARE(rawSql("SELECT count(*) FROM config WHERE param = ?", { name }), QString("1"));
         QCOMPARE(rawSql("SELECT value FROM config WHERE param = ?", { name }), stored);
+        // And changes kept for a held store take it as one the program writes.
+        QVERIFY(Settings::isWritten(name, stored));
     }
 
     void languageFileLine_data()

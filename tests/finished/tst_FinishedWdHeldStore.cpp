@@ -61,13 +61,7 @@ private slots:
             earlier.addConvertHistory(record(makeFile(outputs, "b.wav"), Database::Enhancer));
         }
         QProcess holder;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(kHolderVariable, path);
-        holder.setProcessEnvironment(env);
-        holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        holder.start(QCoreApplication::applicationFilePath(), QStringList());
-        QVERIFY(holder.waitForReadyRead(30000));
-        QCOMPARE(holder.readAllStandardOutput(), QByteArray("held\n"));
+        QVERIFY(hold(holder, path));
 
         // As start-up opens it.
         openHistory(dir.path());
@@ -90,14 +84,44 @@ private slots:
         QVERIFY(Database::instance()->isHeldElsewhere());
         QCOMPARE(holder.state(), QProcess::Running);
 
-        holder.write("\n");
-        holder.closeWriteChannel();
-        QVERIFY(holder.waitForFinished(30000));
-        QCOMPARE(holder.exitCode(), 0);
+        QVERIFY(letGo(holder));
         QTRY_COMPARE_WITH_TIMEOUT(listed(), (QStringList { "c.wav", "b.wav", "a.wav" }), 30000);
         QVERIFY(!Database::instance()->isHeldElsewhere());
         for (int row = 0; row < list->count(); ++row)
             QVERIFY(list->rowWidget(row)->historyId() > 0);
+
+        // Held again after the panel has read the history: the row of an export finished
+        // meanwhile goes by the store's number once the store has it, so that a rename or a
+        // delete from it, or the clean-up of its missing output, reaches that record.
+        QProcess again;
+        QVERIFY(hold(again, path));
+        Database::instance()->addConvertHistory(
+            record(makeFile(outputs, "d.wav"), Database::Enhancer));
+        QCOMPARE(listed(), (QStringList { "d.wav", "c.wav", "b.wav", "a.wav" }));
+        QVERIFY(list->rowWidget(0)->historyId() < 0);
+        QVERIFY(letGo(again));
+        QTRY_VERIFY_WITH_TIMEOUT(!Database::instance()->isHeldElsewhere(), 30000);
+        QCOMPARE(listed(), (QStringList { "d.wav", "c.wav", "b.wav", "a.wav" }));
+        QVERIFY(list->rowWidget(0)->historyId() > list->rowWidget(1)->historyId());
+        QFile::remove(outputs.filePath("d.wav"));
+        QTRY_COMPARE_WITH_TIMEOUT(listed(), (QStringList { "c.wav", "b.wav", "a.wav" }), 30000);
+    }
+
+private:
+    static bool hold(QProcess &holder, const QString &path)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kHolderVariable, path);
+        holder.setProcessEnvironment(env);
+        holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        holder.start(QCoreApplication::applicationFilePath(), QStringList());
+        return holder.waitForReadyRead(30000) && holder.readAllStandardOutput() == "held\n";
+    }
+    static bool letGo(QProcess &holder)
+    {
+        holder.write("\n");
+        holder.closeWriteChannel();
+        return holder.waitForFinished(30000) && holder.exitCode() == 0;
     }
 };
 

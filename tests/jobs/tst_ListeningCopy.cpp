@@ -319,7 +319,12 @@ private slots:
         QFETCH(QString, full);
         if (!QFileInfo(QStringLiteral("/dev/full")).isWritable())
             QSKIP("this system has no device that is always full");
-        QTemporaryDir dir;
+        // Deep enough that what the tool says of the file runs to a few hundred characters, as
+        // it does of a work file in a user's temporary folder.
+        QTemporaryDir top;
+        QDir dir(top.path());
+        const QString deep = QString(200, QLatin1Char('d'));
+        QVERIFY(dir.mkdir(deep) && dir.cd(deep));
         const QString fullPath = dir.filePath(full);
         QVERIFY(QFile::link(QStringLiteral("/dev/full"), fullPath));
         QString error;
@@ -339,6 +344,15 @@ private slots:
         QVERIFY(!ok);
         QVERIFY2(error.startsWith(step + " ") && error.contains(fullPath), qPrintable(error));
         QCOMPARE(toolFailureCause(error), ENOSPC);
+        // What the tool said is there in whole lines: each that names the file names all of it.
+        const QString said = error.mid(error.indexOf(QLatin1String(" failed: ")) + 9);
+        for (const QString &line : said.split(QLatin1Char('\n'))) {
+            QVERIFY2(!line.contains(full) || line.contains(fullPath), qPrintable(error));
+            const QString words = QStringLiteral("No space left on device");
+            QVERIFY2(!line.endsWith(QLatin1String("left on device")) || line == words
+                    || line.endsWith(QLatin1String(": ") + words),
+                qPrintable(error));
+        }
         const QStringList left
             = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));

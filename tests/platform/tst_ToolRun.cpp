@@ -74,6 +74,8 @@ private slots:
     void forwardedOutputGoesToOurOwn();
     void runsWithoutForkingTheProgram();
     void runsQuietlyOnAThreadWithoutEventLoop();
+    void errorTailKeepsWholeLines_data();
+    void errorTailKeepsWholeLines();
 };
 
 void tst_ToolRun::outcomes_data()
@@ -267,6 +269,38 @@ void tst_ToolRun::runsQuietlyOnAThreadWithoutEventLoop()
     QVERIFY(result.succeeded());
     QCOMPARE(result.output, QByteArray("ran\n"));
     QCOMPARE(g_warnings, QStringList());
+}
+
+// A log names what a tool said last in whole lines: a line cut at its front ("…ace left on
+// device") hides the file it was said of.
+void tst_ToolRun::errorTailKeepsWholeLines_data()
+{
+    QTest::addColumn<QByteArray>("said");
+    QTest::addColumn<int>("maxChars");
+    QTest::addColumn<QString>("logged");
+    const QByteArray path = "/home/someone/.local/share/app/temp/" + QByteArray(60, 'x') + ".part";
+    const QByteArray writing = "av_interleaved_write_frame(): No space left on device";
+    const QByteArray trailer = "Error writing trailer of " + path + ": No space left on device";
+    const QByteArray closing = "Error closing file " + path + ": No space left on device";
+    const QByteArray three = writing + "\n" + trailer + "\n" + closing + "\n";
+    QTest::newRow("all of it fits") << three << 1000 << QString(three.trimmed());
+    QTest::newRow("the first line does not fit")
+        << three << 300 << QString(trailer + "\n" + closing);
+    QTest::newRow("only the last line fits") << three << 200 << QString(closing);
+    QTest::newRow("the last line alone is too long") << three << 40 << QString(closing);
+    QTest::newRow("progress lines end with a carriage return")
+        << QByteArray("size= 10kB\rsize= 20kB\r" + closing) << 150 << QString(closing);
+    QTest::newRow("one line") << QByteArray("Conversion failed!\n") << 400
+                              << QString("Conversion failed!");
+    QTest::newRow("nothing") << QByteArray() << 400 << QString();
+}
+
+void tst_ToolRun::errorTailKeepsWholeLines()
+{
+    QFETCH(QByteArray, said);
+    QFETCH(int, maxChars);
+    QFETCH(QString, logged);
+    QCOMPARE(platform::errorTail(said, maxChars), logged);
 }
 
 QTEST_GUILESS_MAIN(tst_ToolRun)

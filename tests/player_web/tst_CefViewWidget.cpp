@@ -11,9 +11,11 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using testsupport::evaluateScript;
@@ -36,6 +38,16 @@ QString bridgePage(const QString &title, const QString &say, const QString &afte
     sayLiteral = sayLiteral.mid(1, sayLiteral.size() - 2);
     return QString::fromUtf8(file.readAll()).arg(title, sayLiteral, afterSaying);
 }
+
+// A window that notes the keys that reach it.
+class KeyWindow : public QWidget
+{
+public:
+    QList<int> keys;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override { keys << event->key(); }
+};
 
 class UrlRecorder : public QObject
 {
@@ -292,6 +304,44 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(
             testsupport::runningWebPageProcesses(), QList<qint64>(), patience);
         QVERIFY(testsupport::postedEventsDelivered());
+    }
+
+    // Esc pressed while one of our own pages has the keyboard goes to the window around the view,
+    // as the keys a page leaves unused do; the engine would keep it. Other keys reach the page.
+    void escapeInALocalPageReachesTheWindow()
+    {
+        const QString path = writePage("keys.html",
+            bridgePage("keys", "ready",
+                "document.addEventListener('keydown', function (e) { callNative('key:' + e.key); "
+                "});"));
+        KeyWindow window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *view = new CefViewWidget(path, nullptr, -1, &window);
+        layout->addWidget(view);
+        WebCallRecorder recorder(view);
+        window.resize(300, 200);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_VERIFY_WITH_TIMEOUT(!recorder.calls().isEmpty(), patience);
+        QWidget *input = view->inputTarget();
+        QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(50, 50));
+        QTRY_VERIFY(input->hasFocus());
+        const auto pageGot = [&recorder](const QString &key) {
+            for (const auto &call : recorder.calls()) {
+                if (call.data == "key:" + key)
+                    return true;
+            }
+            return false;
+        };
+        QTest::keyClick(window.windowHandle(), Qt::Key_A);
+        QTRY_VERIFY_WITH_TIMEOUT(pageGot("a"), patience);
+
+        QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(window.keys.contains(Qt::Key_Escape));
+        QTest::keyClick(window.windowHandle(), Qt::Key_B);
+        QTRY_VERIFY_WITH_TIMEOUT(pageGot("b"), patience);
+        QVERIFY(!pageGot("Escape"));
     }
 
 private:

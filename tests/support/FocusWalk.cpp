@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
+
 namespace testsupport {
 
 namespace {
@@ -77,6 +80,22 @@ bool ringStraysFromRoundEdge(
     return false;
 }
 
+// The contrast ratio of two colours by their relative luminance, from 1 (the same) to 21 (black
+// and white).
+double contrast(QRgb a, QRgb b)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const auto luminance = [&channel](QRgb c) {
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 // The controls whose ring follows their own edge: buttons, drop-down boxes and text fields.
 bool ringedAlongItsEdge(const QWidget *control)
 {
@@ -106,6 +125,20 @@ QString describeWidget(const QWidget *widget)
             path.prepend(w->objectName());
     }
     return QStringLiteral("%1 (%2)").arg(path.join('/'), widget->metaObject()->className());
+}
+
+bool ringStandsOut(const QImage &plain, const QImage &focused, const QSize &control)
+{
+    if (plain.size() != focused.size())
+        return false;
+    int standingOut = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            if (contrast(plain.pixel(x, y), focused.pixel(x, y)) >= 3.0)
+                ++standingOut;
+        }
+    }
+    return standingOut >= control.width() + control.height();
 }
 
 FocusWalk walkFocus(QWidget *window, int maxTabs)
@@ -155,6 +188,9 @@ FocusWalk walkFocus(QWidget *window, int maxTabs)
                                .arg(describeWidget(control))
                                .arg(control->width())
                                .arg(control->height());
+        else if (qobject_cast<QAbstractButton *>(control)
+            && !ringStandsOut(plain, focused, control->size()))
+            walk.faintRings << describeWidget(control);
         else if (ringedAlongItsEdge(control)
             && ringStraysFromRoundEdge(plain, focused,
                 control->mapTo(window, QPoint(0, 0)) - areaAround(window, control).topLeft(),
@@ -171,6 +207,8 @@ void verifyFocusShown(const FocusWalk &walk)
     QVERIFY2(walk.strayRings.isEmpty(),
         qPrintable(
             QStringLiteral("ring strays from the round edge of:\n") + walk.strayRings.join('\n')));
+    QVERIFY2(walk.faintRings.isEmpty(),
+        qPrintable(QStringLiteral("ring hardly stands out on:\n") + walk.faintRings.join('\n')));
     QVERIFY2(walk.outOfOrder.isEmpty(),
         qPrintable(QStringLiteral("out of reading order:\n") + walk.outOfOrder.join('\n')));
 }

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+class QImage;
+class QSize;
 class QWidget;
 
 namespace testsupport {
@@ -21,6 +23,9 @@ struct FocusWalk
     // The reached buttons, drop-down boxes and text fields with round corners whose focus ring does
     // not follow their edge: it squares their corners off, or stands inside them around the text.
     QStringList strayRings;
+    // The reached buttons whose ring hardly stands out from what it is drawn over (a dark ring on
+    // a button filled with a dark colour).
+    QStringList faintRings;
 };
 
 // Makes window the active window and presses Tab from its first control on, until the focus
@@ -28,9 +33,15 @@ struct FocusWalk
 FocusWalk walkFocus(QWidget *window, int maxTabs = 40);
 
 // Fails the running test, naming the controls, where the walk met a control that hides its
-// focus, a ring that strays from a round edge, or neighbours out of reading order. The caller
-// checks QTest::currentTestFailed() before going on.
+// focus, a ring that strays from a round edge or hardly stands out, or neighbours out of reading
+// order. The caller checks QTest::currentTestFailed() before going on.
 void verifyFocusShown(const FocusWalk &walk);
+
+// Whether the focus ring of a control of the given size, pictured without and with the focus
+// (the same area, taken alike), stands out as well as a ring on a light control does: at least as
+// many pixels as half the control's outline is long change to a colour that contrasts with the
+// one they had by 3:1 or more, as any part of the interface must from what lies beside it.
+bool ringStandsOut(const QImage &plain, const QImage &focused, const QSize &control);
 
 // A control's object path and class, as the walk names it.
 QString describeWidget(const QWidget *widget);

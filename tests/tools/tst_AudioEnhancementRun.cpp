@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <sys/mount.h>
@@ -24,15 +25,17 @@ using testsupport::MediaFactory;
 
 namespace {
 
-// The temporary folder on a file system of a few pages, for as long as this lives.
+// The temporary folder on a file system of the given size (whole pages), for as long as this
+// lives.
 class FullTempFolder
 {
 public:
-    FullTempFolder()
+    explicit FullTempFolder(qint64 bytes)
         : m_folder(StoragePath::tempDir())
     {
+        const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0700";
         m_mounted = ::mount("tmpfs", QFile::encodeName(m_folder).constData(), "tmpfs", 0,
-                        "size=16k,mode=0700")
+                        options.constData())
             == 0;
     }
     ~FullTempFolder()
@@ -57,13 +60,16 @@ private:
     QTemporaryDir m_dir;
     QString m_source;
     MediaInfo m_info;
+    // The same at 16 kHz: a voice run takes it to 48 kHz first, into a file of its own.
+    QString m_narrowSource;
+    MediaInfo m_narrowInfo;
     QTranslator m_german;
 
-    std::unique_ptr<AVEnhancerListWidgetItem> item() const
+    std::unique_ptr<AVEnhancerListWidgetItem> item(bool narrow = false) const
     {
         auto row = std::make_unique<AVEnhancerListWidgetItem>(Database::Enhancer);
-        row->setFilePath(m_source);
-        row->setMediaInfo(m_info);
+        row->setFilePath(narrow ? m_narrowSource : m_source);
+        row->setMediaInfo(narrow ? m_narrowInfo : m_info);
         return row;
     }
 
@@ -87,6 +93,11 @@ private slots:
         FFProbe probe;
         QVERIFY(probe.probe(m_source, 10000));
         m_info = probe.getMediaInfo();
+        m_narrowSource = m_dir.filePath("narrow.wav");
+        QVERIFY(MediaFactory::makeAudio(m_narrowSource, 3.0, 16000, 1));
+        FFProbe narrowProbe;
+        QVERIFY(narrowProbe.probe(m_narrowSource, 10000));
+        m_narrowInfo = narrowProbe.getMediaInfo();
         QVERIFY(m_german.load(":/ts/de.qm"));
         // Segments of a second, so that the recording is copied as a long one is.
         rnnoisesegments::Layout layout;
@@ -104,52 +115,93 @@ private slots:
     }
 
     // A full disk under the preview: the dialog's page is told the system's reason in the
-    // user's language, as an export's row is, beside the step that failed.
+    // user's language, as an export's row is, beside the step that failed, whichever of the
+    // run's files meets it first. full: "folder", the temporary folder holds a few pages and the
+    // extracted samples meet it; "work", it holds the extracted samples alone and the run's own
+    // work files meet it; "enhanced" or "levelled", that file is a link to the device that is
+    // always full; "alone", the same for the levelled file of a levelling pass alone.
     void previewNamesAFullDisk_data()
     {
-        QTest::addColumn<bool>("levelling");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("autoVolume");
         QTest::addColumn<bool>("listening");
+        QTest::addColumn<bool>("narrow");
+        QTest::addColumn<QString>("full");
         QTest::addColumn<QString>("said");
-        const QString full = "Auf dem Gerät ist kein Speicherplatz mehr verfügbar";
-        const QString enhancing = "Das Audio konnte nicht verbessert werden: " + full;
-        const QString levelling = "Die Lautstärke konnte nicht angeglichen werden: " + full;
-        QTest::newRow("enhancing") << false << false << enhancing;
-        QTest::newRow("enhancing a listening copy") << false << true << enhancing;
-        QTest::newRow("levelling") << true << false << levelling;
-        QTest::newRow("levelling a listening copy") << true << true << levelling;
+        const QString fullDisk = "Auf dem Gerät ist kein Speicherplatz mehr verfügbar";
+        const QString enhancing = "Das Audio konnte nicht verbessert werden: " + fullDisk;
+        const QString levelling = "Die Lautstärke konnte nicht angeglichen werden: " + fullDisk;
+        const int voice = AudioEnhancementRun::Voice;
+        const int music = AudioEnhancementRun::Music;
+        QTest::newRow("extracting") << voice << false << false << false << "folder" << enhancing;
+        QTest::newRow("a listening copy")
+            << voice << false << true << false << "folder" << enhancing;
+        QTest::newRow("levelling alone") << voice << true << false << false << "alone" << levelling;
+        QTest::newRow("levelling a listening copy alone")
+            << voice << true << true << false << "alone" << levelling;
+        QTest::newRow("voice, denoised samples")
+            << voice << false << false << false << "work" << enhancing;
+        QTest::newRow("voice, samples taken to 48 kHz")
+            << voice << false << false << true << "work" << enhancing;
+        QTest::newRow("voice, enhanced file")
+            << voice << false << false << false << "enhanced" << enhancing;
+        QTest::newRow("music, denoised samples")
+            << music << false << false << false << "work" << enhancing;
+        QTest::newRow("music, enhanced file")
+            << music << false << false << false << "enhanced" << enhancing;
+        QTest::newRow("auto volume, denoised samples")
+            << voice << true << false << false << "work" << enhancing;
+        QTest::newRow("auto volume, enhanced file")
+            << voice << true << false << false << "enhanced" << enhancing;
+        QTest::newRow("auto volume, levelled file")
+            << music << true << false << false << "levelled" << levelling;
     }
     void previewNamesAFullDisk()
     {
-        QFETCH(bool, levelling);
+        QFETCH(int, mode);
+        QFETCH(bool, autoVolume);
         QFETCH(bool, listening);
+        QFETCH(bool, narrow);
+        QFETCH(QString, full);
         QFETCH(QString, said);
+        const bool mounts = full == "folder" || full == "work";
+        if (mounts && ::geteuid() != 0)
+            QSKIP("Only root can mount the small file system this case needs.");
+        if (!mounts && !QFileInfo(QStringLiteral("/dev/full")).isWritable())
+            QSKIP("this system has no device that is always full");
         std::unique_ptr<AudioEnhancementRun> run;
         std::unique_ptr<FullTempFolder> fullTemp;
-        const auto row = item();
-        if (levelling) {
-            // The levelled file alone goes to the full disk: a link to the device that is
-            // always full.
-            if (!QFileInfo(QStringLiteral("/dev/full")).isWritable())
-                QSKIP("this system has no device that is always full");
+        const auto row = item(narrow);
+        if (full == "alone") {
             const QString work = workPath(listening);
             const QString enhanced = AudioEnhancementRun::enhancedPathOf(work);
             QVERIFY(listening ? ListeningCopy::write({ m_source, 3.0, 48000, 1 }, false, enhanced)
                               : QFile::copy(m_source, enhanced));
             QVERIFY(QFile::link("/dev/full", AudioEnhancementRun::loudnessPathOf(work)));
-            run = std::make_unique<AudioEnhancementRun>(work, AudioEnhancementRun::Voice, true);
+            run = std::make_unique<AudioEnhancementRun>(work, mode, true);
         } else {
-            if (::geteuid() != 0)
-                QSKIP("Only root can mount the small file system this case needs.");
-            fullTemp = std::make_unique<FullTempFolder>();
-            QVERIFY2(fullTemp->isMounted(), std::strerror(errno));
+            if (mounts) {
+                // The samples the extraction writes fill all but two pages of the folder.
+                const MediaInfo &info = narrow ? m_narrowInfo : m_info;
+                const qint64 extracted
+                    = qint64(std::ceil(info.format.duration * info.audio.sampleRate))
+                    * info.audio.channels * 2;
+                constexpr qint64 Page = 4096;
+                fullTemp = std::make_unique<FullTempFolder>(
+                    full == "folder" ? 4 * Page : (extracted + Page - 1) / Page * Page + 2 * Page);
+                QVERIFY2(fullTemp->isMounted(), std::strerror(errno));
+            }
             if (listening)
                 AudioEnhancementRun::setListeningCopyFrom(1);
-            run = std::make_unique<AudioEnhancementRun>(
-                *row, AudioEnhancementRun::Voice, false, true);
+            run = std::make_unique<AudioEnhancementRun>(*row, mode, autoVolume, true);
             QCOMPARE(AudioEnhancementRun::isListeningCopy(run->workPath()), listening);
+            if (full == "enhanced")
+                QVERIFY(QFile::link("/dev/full", run->enhancedPath()));
+            if (full == "levelled")
+                QVERIFY(QFile::link("/dev/full", run->loudnessPath()));
         }
         QSignalSpy finished(run.get(), &AudioEnhancementRun::sFinished);
-        if (levelling)
+        if (full == "alone")
             run->startLoudness();
         else
             run->start();
@@ -157,8 +209,12 @@ private slots:
         QCOMPARE(finished.at(0).at(0).toBool(), false);
         QCOMPARE(run->failureReason(), said);
         QCOMPARE(run->failureCause(), ENOSPC);
-        QTRY_VERIFY(
-            !QFileInfo::exists(run->loudnessPath()) && !QFileInfo(run->loudnessPath()).isSymLink());
+        // Nothing half-written passes for a result; an enhanced file that was made stays.
+        QStringList gone { run->loudnessPath() };
+        if (full != "alone" && full != "levelled")
+            gone << run->enhancedPath();
+        for (const QString &made : gone)
+            QTRY_VERIFY(!QFileInfo::exists(made) && !QFileInfo(made).isSymLink());
         AudioEnhancementRun::removeWorkFiles(run->workPath());
     }
 

@@ -12,9 +12,11 @@
 #include "player/web/FramePresenter.h"
 #include "player/web/QCefContext.h"
 #include "tests/support/BusyCores.h"
+#include "tests/support/CompositorRun.h"
 #include "tests/support/FakeTools.h"
 #include "tests/support/FakeTranslator.h"
 #include "tests/support/FileClock.h"
+#include "tests/support/FocusWalk.h"
 #include "tests/support/HeldPageLoads.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/NoisySpeech.h"
@@ -28,6 +30,7 @@
 #include "tools/enhancer/AudioEnhancerSetting.h"
 #include "tools/enhancer/KeptListeningCopies.h"
 #include "widgets/LoadingWd.h"
+#include "widgets/StdLoading.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -1131,6 +1134,59 @@ private slots:
         QTRY_VERIFY(!ringAlongTheTop());
     }
 
+    // Esc closes the dialog as Cancel does also once a click on the waveform has given the page
+    // the keyboard: the page has no use for the key.
+    void escapeClosesAfterAClickOnTheWaveform()
+    {
+        Config::instance()->setEnhancerSetting(false, false);
+        open(m_shortTalk, m_shortTalkInfo);
+        m_dialog->show();
+        m_dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            unlocked() && readyWith([](const QString &) { return true; }), RunTimeoutMs);
+        QWidget *page = m_dialog->webView()->inputTarget();
+        QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(page->width() / 3, page->height() / 2));
+        QTRY_VERIFY(page->hasFocus());
+        QTest::keyClick(m_dialog->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(!m_dialog->isVisible());
+    }
+
+    // A control filled with the accent (Export, the selected side of the switch) shows that it has
+    // the focus as plainly as an outlined one (Cancel) does.
+    void theFocusRingStandsOutOnFilledControls_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("Export") << "ok_btn";
+        QTest::newRow("Enhanced, selected") << "openEnhanced";
+        QTest::newRow("Original, selected") << "closeEnhanced";
+        QTest::newRow("Cancel") << "cancel_btn";
+    }
+
+    void theFocusRingStandsOutOnFilledControls()
+    {
+        QFETCH(QString, control);
+        // The page has no part in it: the dialog is pictured without waiting for it.
+        m_dialog = std::make_unique<AudioEnhancerSetting>(m_shortTalk, nullptr);
+        m_dialog->setControlsEnabled(true);
+        m_dialog->setEnhancedView(control != QLatin1String("closeEnhanced"));
+        m_dialog->show();
+        m_dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+        auto *shown = child<QPushButton>(qPrintable(control));
+        QVERIFY(shown->isEnabled());
+        const QRect area = QRect(shown->mapTo(m_dialog.get(), QPoint(0, 0)), shown->size())
+                               .adjusted(-3, -3, 3, 3);
+        const QImage plain = m_dialog->grab(area).toImage();
+        shown->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(shown->hasFocus());
+        QImage focused;
+        QTRY_VERIFY((focused = m_dialog->grab(area).toImage()) != plain);
+        testsupport::saveScreenshot(
+            m_dialog.get(), QStringLiteral("AudioEnhancerSetting-focus-%1").arg(control));
+        QVERIFY(testsupport::ringStandsOut(plain, focused, shown->size()));
+    }
+
     // Auto Volume ticked while "Original" is selected leaves the original playing; the
     // levelled result shows when "Enhanced" is selected.
     void theSwitchNamesWhatPlays()
@@ -1310,6 +1366,104 @@ private slots:
         const QString copy = m_dialog->workPath(1) + ".out.mp3";
         QTRY_VERIFY_WITH_TIMEOUT(
             unlocked() && readyWith([&](const QString &f) { return f == copy; }), 30000);
+    }
+
+    // The spinner's box, standing in for the page while it is made, shows whole on the screen in
+    // the middle of the dialog from its first moment to its last: dark and translucent over the
+    // light form, no part of it left as the white beneath, with or without a compositing manager.
+    void theSpinnersBoxShowsWholeOnTheScreen_data()
+    {
+        QTest::addColumn<bool>("composited");
+        QTest::newRow("without a compositor") << false;
+        QTest::newRow("with a compositor") << true;
+    }
+
+    void theSpinnersBoxShowsWholeOnTheScreen()
+    {
+        QFETCH(bool, composited);
+        testsupport::CompositorRun compositor;
+        if (composited && !compositor.start())
+            QSKIP("xcompmgr is not installed");
+        QVERIFY(testsupport::CompositorRun::active() == composited);
+        Config::instance()->setEnhancerSetting(false, false);
+        testsupport::HeldPageLoads held(QCefContext::instance()->profile());
+        QVERIFY(held.isHolding());
+        m_item = std::make_unique<AVEnhancerListWidgetItem>(Database::Enhancer);
+        m_item->setFilePath(m_shortTalk);
+        m_item->setMediaInfo(m_shortTalkInfo);
+        m_dialog = std::make_unique<AudioEnhancerSetting>(m_shortTalk, nullptr);
+        m_dialog->setListItem(m_item.get());
+        // As a row opens it: the spinner is put up before the dialog shows.
+        LoadingWd *overlay = m_dialog->loadingOverlay();
+        QTRY_VERIFY(!overlay->isHidden());
+        m_dialog->show();
+        QTRY_VERIFY(overlay->isVisible());
+        const QPoint middle = overlay->mapTo(m_dialog.get(), overlay->rect().center());
+        QVERIFY2((middle - m_dialog->rect().center()).manhattanLength() <= 2,
+            qPrintable(QStringLiteral("%1,%2").arg(middle.x()).arg(middle.y())));
+        const auto *box = overlay->findChild<QWidget *>("backgroundWd");
+        const auto *label = overlay->findChild<QWidget *>("loadingText");
+        QVERIFY(box && label);
+
+        // Everywhere in the box but its round corners, the spinner and its line of text, the
+        // form's light colours darkened by the box; white only where the box is missing.
+        const auto whole = [&](QString *why) {
+            const QRect global(box->mapToGlobal(QPoint(0, 0)), box->size());
+            const QImage shown
+                = m_dialog->screen()
+                      ->grabWindow(0, global.x(), global.y(), global.width(), global.height())
+                      .toImage();
+            const auto inBox = [box](const QWidget *child) {
+                return QRect(child->mapTo(box, QPoint(0, 0)), child->size()).adjusted(-2, -2, 2, 2);
+            };
+            const QRect spinner = inBox(overlay->spinner());
+            const QRect text = label->isVisible() ? inBox(label) : QRect();
+            const QRect inner = shown.rect().adjusted(16, 16, -16, -16);
+            for (int y = inner.top(); y <= inner.bottom(); ++y) {
+                for (int x = inner.left(); x <= inner.right(); ++x) {
+                    if (spinner.contains(x, y) || text.contains(x, y))
+                        continue;
+                    const QColor c = shown.pixelColor(x, y);
+                    if (qMax(c.red(), qMax(c.green(), c.blue())) > 200) {
+                        *why = QStringLiteral("%1 at %2,%3 of the %4x%5 box")
+                                   .arg(c.name())
+                                   .arg(x)
+                                   .arg(y)
+                                   .arg(shown.width())
+                                   .arg(shown.height());
+                        return false;
+                    }
+                }
+            }
+            return true;
+        };
+        // Looked at as it first shows and for a while after, as the spinner turns and the view
+        // beneath is repainted for a frame of its page, as it is while the page draws.
+        QStringList missing;
+        QElapsedTimer since;
+        since.start();
+        int looks = 0;
+        while (since.elapsed() < 1500 && overlay->isVisible()) {
+            QString why;
+            if (!whole(&why))
+                missing << QStringLiteral("%1 ms: %2").arg(since.elapsed()).arg(why);
+            ++looks;
+            m_dialog->webView()->update();
+            QTest::qWait(20);
+        }
+        if (testsupport::screenshotsWanted()) {
+            const QRect global = m_dialog->frameGeometry();
+            m_dialog->screen()
+                ->grabWindow(0, global.x(), global.y(), global.width(), global.height())
+                .save(testsupport::screenshotFolder()
+                    + QStringLiteral("/AudioEnhancerSetting-spinner-%1.png")
+                          .arg(composited ? "composited" : "bare"));
+        }
+        QVERIFY2(overlay->isVisible(), "the spinner went before the page was there");
+        QVERIFY(looks > 10);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
+        held.release();
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->webView()->isLoaded(), 30000);
     }
 
     // The page says how far a wait has got in the user's words from the first: on opening, no

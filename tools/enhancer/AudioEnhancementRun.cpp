@@ -374,6 +374,14 @@ void AudioEnhancementRun::startLoudness()
 void AudioEnhancementRun::onRunState(int state)
 {
     if (state != 1) {
+        // The run's own files (the denoised samples, the enhanced WAV) could not be written: the
+        // system's reason is the user's to set right, as a tool's is.
+        const QString own = m_thread ? m_thread->failure() : QString();
+        if (!own.isEmpty()) {
+            qWarning().noquote() << "enhancement of" << m_sourcePath << "failed:" << own;
+            failBecause(toolFailureCause(own));
+            return;
+        }
         finish(false, extractionError(), extractionCause());
         return;
     }

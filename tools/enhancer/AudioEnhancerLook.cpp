@@ -8,8 +8,12 @@
 
 namespace {
 
-const char SelectedSide[] = "background:rgba(116, 25, 227, 1);color:rgba(255,255,255,1);"
-                            "font-size:12px;border:0px;border-radius:14px;";
+// The focus ring's dark line hardly shows on the accent: a white line inside it parts it from
+// the fill.
+const char SelectedSide[]
+    = "QPushButton{background:rgba(116, 25, 227, 1);color:rgba(255,255,255,1);"
+      "font-size:12px;border:0px;border-radius:14px;}"
+      "QPushButton:focus{border:2px solid #4A0E9C;outline:2px solid #FFFFFF;outline-radius:12px;}";
 const char UnselectedSide[] = "background:rgba(239, 239, 239, 1);color:rgba(92, 92, 92, 1);"
                               "font-size:12px;border:0px;";
 

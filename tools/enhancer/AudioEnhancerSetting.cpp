@@ -63,14 +63,22 @@ AudioEnhancerSetting::AudioEnhancerSetting(const QString &filePath, QWidget *par
     loadSettings(false);
 
     QTimer::singleShot(50, this, [this] {
-        m_loading->move((width() - m_loading->width()) / 2, (height() - m_loading->height()) / 2);
+        // The card's place in the dialog from its margin: the row shows the dialog after this,
+        // before which its layout has not placed the card yet.
+        const QPoint card = contentGeometry().topLeft() - pos();
+        m_loading->move((width() - m_loading->width()) / 2 - card.x(),
+            (height() - m_loading->height()) / 2 - card.y());
         // A page already showing how far a result has got needs no spinner over it.
         if (!m_runs.awaiting() || !m_webView->isLoaded())
             showLoading();
     });
 
     m_loading = new LoadingWd(nullptr);
-    m_loading->setParent(this);
+    // On the card itself, not on the dialog beside it: the card's drop shadow makes Qt repaint
+    // it over the bounding rectangle of what changed (the page and the turning spinner at once),
+    // while a widget laid over the card from outside is repainted only where it changed itself,
+    // so the card's form was painted over the box and left it in pieces.
+    m_loading->setParent(contentFrame());
     m_loading->hide();
     AudioEnhancerLook::applyFonts(*m_ui);
 
