@@ -7,10 +7,12 @@
 #include "finished/RenameOutput.h"
 #include "ui_FinishedListItemWidget.h"
 #include "widgets/DesktopOpen.h"
+#include "widgets/ListRowFocus.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/PressElsewhereEndsEdit.h"
 #include "widgets/StdDeleteFileQuestionDialog.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDebug>
 #include <QFile>
@@ -336,6 +338,15 @@ void FinishedListItemWidget::keyPressEvent(QKeyEvent *event)
         event->accept();
         onDelete();
     }
+}
+
+bool FinishedListItemWidget::focusNextPrevChild(bool next)
+{
+    // Qt would pass the focus on in the window's Tab order, out of the list and round to its
+    // first control, the search box; the user is still on this row.
+    if (ListRowFocus::keepInList(this, QApplication::focusWidget()))
+        return true;
+    return QWidget::focusNextPrevChild(next);
 }
 
 void FinishedListItemWidget::enterEvent(QEvent *event)

@@ -63,6 +63,9 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // A control of the row hidden while it has the focus (the name's box when a rename ends)
+    // hands the focus on through here.
+    bool focusNextPrevChild(bool next) override;
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

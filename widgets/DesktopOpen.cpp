@@ -1,6 +1,7 @@
 #include "widgets/DesktopOpen.h"
 
 #include "platform/DesktopServices.h"
+#include "widgets/DialogText.h"
 #include "widgets/MessageDialog.h"
 
 #include <QCoreApplication>
@@ -35,7 +36,14 @@ QString noPlayerText(const QString &path)
 {
     return QCoreApplication::translate(
         kContext, "No program could be found to open this file. You can find it at: %1")
-        .arg(QDir::toNativeSeparators(path));
+        .arg(DialogText::pathAsOneWord(QDir::toNativeSeparators(path)));
+}
+
+QString noFileManagerText(const QString &folder)
+{
+    return QCoreApplication::translate(
+        kContext, "No program could be found to open this folder. You can find it at: %1")
+        .arg(DialogText::pathAsOneWord(QDir::toNativeSeparators(folder)));
 }
 
 void openWebPage(const QUrl &url, QWidget *parent)
@@ -57,14 +65,14 @@ void openMail(const QUrl &mailto, QWidget *parent)
 namespace {
 
 // The message goes over parent while it lives; it never waits for the opener.
-platform::OpenDone toldOver(QWidget *parent, const QString &path)
+platform::OpenDone toldOver(QWidget *parent, const QString &path, const QString &message)
 {
     const QPointer<QWidget> over(parent);
-    return [over, path](bool opened) {
+    return [over, path, message](bool opened) {
         if (opened)
             return;
         qWarning() << "no program took" << path;
-        MessageDialog::showMessage(noPlayerText(path), over);
+        MessageDialog::showMessage(message, over);
     };
 }
 
@@ -78,19 +86,22 @@ QObject *contextOf(QWidget *parent)
 
 void openFile(const QString &path, QWidget *parent)
 {
-    platform::openLocalPath(path, contextOf(parent), toldOver(parent, path));
+    platform::openLocalPath(path, contextOf(parent), toldOver(parent, path, noPlayerText(path)));
 }
 
 void openFolder(const QString &path, QWidget *parent)
 {
     // The same opener, which hands a folder to the file manager.
-    openFile(path, parent);
+    platform::openLocalPath(
+        path, contextOf(parent), toldOver(parent, path, noFileManagerText(path)));
 }
 
 void showFile(const QString &path, QWidget *parent)
 {
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    platform::showInFileManager(absolute, contextOf(parent), toldOver(parent, absolute));
+    // What could not be opened is the file's folder.
+    const QFileInfo file(path);
+    platform::showInFileManager(file.absoluteFilePath(), contextOf(parent),
+        toldOver(parent, file.absoluteFilePath(), noFileManagerText(file.absolutePath())));
 }
 
 } // namespace DesktopOpen

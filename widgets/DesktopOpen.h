@@ -15,7 +15,8 @@ void openWebPage(const QUrl &url, QWidget *parent);
 void openMail(const QUrl &mailto, QWidget *parent);
 // A local file in the user's program for it (a player for media), a folder in the file manager,
 // a file shown selected in its folder. When nothing opened (no opener, or the opener found no
-// program), the message names the file or folder. None of them waits: the message comes later.
+// program), the message names the file, or the folder that could not be opened. None of them
+// waits: the message comes later.
 void openFile(const QString &path, QWidget *parent);
 void openFolder(const QString &path, QWidget *parent);
 void showFile(const QString &path, QWidget *parent);
@@ -24,5 +25,6 @@ void showFile(const QString &path, QWidget *parent);
 QString noBrowserText(const QUrl &url);
 QString noMailProgramText(const QUrl &mailto);
 QString noPlayerText(const QString &path);
+QString noFileManagerText(const QString &folder);
 
 } // namespace DesktopOpen

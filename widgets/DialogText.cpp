@@ -14,15 +14,16 @@ namespace DialogText {
 
 namespace {
 const QChar ZeroWidthSpace(0x200B);
+const QChar WordJoiner(0x2060);
 
-void appendWord(QString &out, const QString &word, const QFontMetrics &metrics, int width)
+bool isPathSeparator(QChar c)
 {
-    if (word.isEmpty())
-        return;
-    if (metrics.horizontalAdvance(word) <= width) {
-        out += word;
-        return;
-    }
+    return c == QLatin1Char('/') || c == QLatin1Char('\\');
+}
+
+// Marks a break after every character: for a name wider than the whole line.
+void appendBreakingAnywhere(QString &out, const QString &word)
+{
     for (int i = 0; i < word.size(); ++i) {
         out += word.at(i);
         // Never split a surrogate pair.
@@ -30,6 +31,63 @@ void appendWord(QString &out, const QString &word, const QFontMetrics &metrics, 
             out += word.at(++i);
         if (i + 1 < word.size())
             out += ZeroWidthSpace;
+    }
+}
+
+// Joins the characters so that no line breaks between them: a line breaker would also break
+// after a hyphen or before a bracket.
+void appendJoined(QString &out, const QString &part)
+{
+    for (int i = 0; i < part.size(); ++i) {
+        if (i > 0 && !part.at(i).isLowSurrogate())
+            out += WordJoiner;
+        out += part.at(i);
+    }
+}
+
+// A name in a path that is wider than the line breaks at its blanks, and a word of it that is
+// wider still, anywhere.
+void appendLongName(QString &out, const QString &name, const QFontMetrics &metrics, int width)
+{
+    const QStringList words = name.split(QChar::Nbsp);
+    for (int i = 0; i < words.size(); ++i) {
+        if (i > 0)
+            out += QLatin1Char(' ');
+        if (metrics.horizontalAdvance(words.at(i)) <= width)
+            out += words.at(i);
+        else
+            appendBreakingAnywhere(out, words.at(i));
+    }
+}
+
+void appendWord(QString &out, const QString &word, const QFontMetrics &metrics, int width)
+{
+    if (word.isEmpty())
+        return;
+    if (!std::any_of(word.cbegin(), word.cend(), isPathSeparator)) {
+        if (metrics.horizontalAdvance(word) <= width)
+            out += word;
+        else
+            appendBreakingAnywhere(out, word);
+        return;
+    }
+    // A path breaks after its separators and nowhere else, so each name in it is read whole;
+    // only a name wider than the line itself breaks inside.
+    int start = 0;
+    while (start < word.size()) {
+        int end = start;
+        while (end < word.size() && !isPathSeparator(word.at(end)))
+            ++end;
+        if (end < word.size())
+            ++end;
+        const QString part = word.mid(start, end - start);
+        if (start > 0)
+            out += ZeroWidthSpace;
+        if (metrics.horizontalAdvance(part) <= width)
+            appendJoined(out, part);
+        else
+            appendLongName(out, part, metrics, width);
+        start = end;
     }
 }
 } // namespace
@@ -41,7 +99,8 @@ QString wrappable(const QString &text, const QFont &font, int width)
     out.reserve(text.size() * 2);
     QString word;
     for (const QChar c : text) {
-        if (c.isSpace()) {
+        // A no-break space joins: it is how a path keeps the blanks in its names (pathAsOneWord).
+        if (c.isSpace() && c != QChar::Nbsp) {
             appendWord(out, word, metrics, width);
             word.clear();
             out += c;
@@ -51,6 +110,11 @@ QString wrappable(const QString &text, const QFont &font, int width)
     }
     appendWord(out, word, metrics, width);
     return out;
+}
+
+QString pathAsOneWord(const QString &path)
+{
+    return QString(path).replace(QLatin1Char(' '), QChar::Nbsp);
 }
 
 void holdWholeText(QTextEdit *box)

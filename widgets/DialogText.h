@@ -9,10 +9,17 @@ class QUrl;
 
 namespace DialogText {
 
-// The text with a zero-width space after every character of each word that is wider than
-// width in font, so a word-wrapped label can break a long file name or path anywhere
-// instead of letting it run past the label's edge. Words that fit are left alone.
+// The text with marks for a word-wrapped label's line breaks. A word wider than width in font
+// gets a zero-width space after each character, so the label breaks it instead of letting it run
+// past its edge. A path (a word with a separator) breaks after its separators and nowhere else:
+// word joiners hold each name in it whole, but for a name wider than width, which breaks at its
+// blanks (and a word of it wider than width, anywhere). Other words are left alone.
 QString wrappable(const QString &text, const QFont &font, int width);
+
+// The path with its blanks made no-break spaces, which look the same: in a text made wrappable
+// the path is then one word, broken after its separators (or inside a name wider than the line)
+// and never at a blank inside a name.
+QString pathAsOneWord(const QString &path);
 
 // Gives a fixed-width, word-wrapped label the text (made wrappable) and a minimum height
 // that holds all of its lines, never less than minimumHeight.

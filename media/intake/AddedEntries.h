@@ -21,7 +21,8 @@ struct File
     QString folder;
 };
 
-// Calls visit for every file in the order the entries were given and the walk finds them.
+// Calls visit for every file in the order the entries were given, a folder's files in name
+// order (FileNameOrder), folder by folder.
 // Cancelled, no further file of a folder is visited and no entry after the current one; a file
 // entry is still visited when the cancel came before it (its handler has its own tests).
 // Missing entries are passed over.

@@ -1084,6 +1084,10 @@ Versuchen Sie es mit einem anderen Ordner erneut.</translation>
         <source>No program could be found to open this file. You can find it at: %1</source>
         <translation>Es wurde kein Programm zum Öffnen dieser Datei gefunden. Sie finden sie hier: %1</translation>
     </message>
+    <message>
+        <source>No program could be found to open this folder. You can find it at: %1</source>
+        <translation>Es wurde kein Programm zum Öffnen dieses Ordners gefunden. Sie finden ihn hier: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuestionDialog</name>

@@ -1082,6 +1082,10 @@ Try again with a different folder.</source>
         <source>No program could be found to open this file. You can find it at: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No program could be found to open this folder. You can find it at: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QuestionDialog</name>

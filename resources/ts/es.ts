@@ -1084,6 +1084,10 @@ Inténtalo de nuevo con otra carpeta.</translation>
         <source>No program could be found to open this file. You can find it at: %1</source>
         <translation>No se encontró ningún programa para abrir este archivo. Puede encontrarlo en: %1</translation>
     </message>
+    <message>
+        <source>No program could be found to open this folder. You can find it at: %1</source>
+        <translation>No se encontró ningún programa para abrir esta carpeta. Puede encontrarla en: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuestionDialog</name>

@@ -1084,6 +1084,10 @@ Réessayez avec un autre dossier.</translation>
         <source>No program could be found to open this file. You can find it at: %1</source>
         <translation>Aucun programme n’a été trouvé pour ouvrir ce fichier. Vous le trouverez ici : %1</translation>
     </message>
+    <message>
+        <source>No program could be found to open this folder. You can find it at: %1</source>
+        <translation>Aucun programme n’a été trouvé pour ouvrir ce dossier. Vous le trouverez ici : %1</translation>
+    </message>
 </context>
 <context>
     <name>QuestionDialog</name>

@@ -1084,6 +1084,10 @@ Riprova con un&apos;altra cartella.</translation>
         <source>No program could be found to open this file. You can find it at: %1</source>
         <translation>Nessun programma trovato per aprire questo file. Lo trovi qui: %1</translation>
     </message>
+    <message>
+        <source>No program could be found to open this folder. You can find it at: %1</source>
+        <translation>Nessun programma trovato per aprire questa cartella. La trovi qui: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuestionDialog</name>

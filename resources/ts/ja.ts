@@ -1084,6 +1084,10 @@ Try again with a different folder.</source>
         <source>No program could be found to open this file. You can find it at: %1</source>
         <translation>このファイルを開くプログラムが見つかりませんでした。ファイルの場所: %1</translation>
     </message>
+    <message>
+        <source>No program could be found to open this folder. You can find it at: %1</source>
+        <translation>このフォルダーを開くプログラムが見つかりませんでした。フォルダーの場所: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuestionDialog</name>

@@ -1084,6 +1084,10 @@ Try again with a different folder.</source>
         <source>No program could be found to open this file. You can find it at: %1</source>
         <translation>이 파일을 열 프로그램을 찾을 수 없습니다. 파일 위치: %1</translation>
     </message>
+    <message>
+        <source>No program could be found to open this folder. You can find it at: %1</source>
+        <translation>이 폴더를 열 프로그램을 찾을 수 없습니다. 폴더 위치: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuestionDialog</name>

@@ -1084,6 +1084,10 @@ Probeer het opnieuw met een andere map.</translation>
         <source>No program could be found to open this file. You can find it at: %1</source>
         <translation>Er is geen programma gevonden om dit bestand te openen. U vindt het hier: %1</translation>
     </message>
+    <message>
+        <source>No program could be found to open this folder. You can find it at: %1</source>
+        <translation>Er is geen programma gevonden om deze map te openen. U vindt de map hier: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuestionDialog</name>

@@ -1084,6 +1084,10 @@ Spróbuj ponownie z innym folderem.</translation>
         <source>No program could be found to open this file. You can find it at: %1</source>
         <translation>Nie znaleziono programu do otwarcia tego pliku. Plik znajduje się tutaj: %1</translation>
     </message>
+    <message>
+        <source>No program could be found to open this folder. You can find it at: %1</source>
+        <translation>Nie znaleziono programu do otwarcia tego folderu. Folder znajduje się tutaj: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuestionDialog</name>

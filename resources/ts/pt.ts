@@ -1084,6 +1084,10 @@ Tente novamente com outra pasta.</translation>
         <source>No program could be found to open this file. You can find it at: %1</source>
         <translation>Nenhum programa foi encontrado para abrir este arquivo. Você pode encontrá-lo em: %1</translation>
     </message>
+    <message>
+        <source>No program could be found to open this folder. You can find it at: %1</source>
+        <translation>Nenhum programa foi encontrado para abrir esta pasta. Você pode encontrá-la em: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuestionDialog</name>

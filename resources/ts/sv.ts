@@ -1084,6 +1084,10 @@ Försök igen med en annan mapp.</translation>
         <source>No program could be found to open this file. You can find it at: %1</source>
         <translation>Inget program hittades för att öppna den här filen. Du hittar den här: %1</translation>
     </message>
+    <message>
+        <source>No program could be found to open this folder. You can find it at: %1</source>
+        <translation>Inget program hittades för att öppna den här mappen. Du hittar den här: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuestionDialog</name>

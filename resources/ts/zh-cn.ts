@@ -1084,6 +1084,10 @@ Try again with a different folder.</source>
         <source>No program could be found to open this file. You can find it at: %1</source>
         <translation>找不到可打开此文件的程序。文件位置：%1</translation>
     </message>
+    <message>
+        <source>No program could be found to open this folder. You can find it at: %1</source>
+        <translation>找不到可打开此文件夹的程序。文件夹位置：%1</translation>
+    </message>
 </context>
 <context>
     <name>QuestionDialog</name>

@@ -1084,6 +1084,10 @@ Try again with a different folder.</source>
         <source>No program could be found to open this file. You can find it at: %1</source>
         <translation>找不到可開啟此檔案的程式。檔案位置：%1</translation>
     </message>
+    <message>
+        <source>No program could be found to open this folder. You can find it at: %1</source>
+        <translation>找不到可開啟此資料夾的程式。資料夾位置：%1</translation>
+    </message>
 </context>
 <context>
     <name>QuestionDialog</name>

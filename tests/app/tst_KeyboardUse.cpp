@@ -332,13 +332,19 @@ private slots:
         };
         if (activeWhenClicked)
             activateTheMainWindow();
-        // The row and its button may be gone by the end.
+        // The row and its button may be gone by the end. The page holds the focus for a moment,
+        // and its add panel then takes it, when the last row leaves.
+        QWidget *addPanel = shown->findChild<QWidget *>("page_processing_add_file");
+        QVERIFY(addPanel);
         const QStringList allowed { testsupport::describeWidget(start),
-            testsupport::describeWidget(list), testsupport::describeWidget(shown) };
+            testsupport::describeWidget(list), testsupport::describeWidget(shown),
+            QStringLiteral("the add panel") };
         QStringList tookFocus;
         QObject watch;
         connect(qApp, &QApplication::focusChanged, &watch, [&](QWidget *, QWidget *now) {
-            tookFocus << (now ? testsupport::describeWidget(now) : QStringLiteral("nothing"));
+            tookFocus << (!now                    ? QStringLiteral("nothing")
+                    : addPanel->isAncestorOf(now) ? QStringLiteral("the add panel")
+                                                  : testsupport::describeWidget(now));
         });
         bool ended = false;
         connect(JobManager::instance(), &JobManager::jobStateChanged, &watch,
@@ -356,12 +362,18 @@ private slots:
         QCOMPARE(list->itemWidget(list->currentItem()), row.data());
 
         // The page follows the export to its end: nothing on the way takes the focus from the
-        // list, but the page itself when the finished row leaves the list.
+        // list, and the finished row leaving the list leaves it there, or to the add panel when
+        // no row is left.
         QTRY_VERIFY_WITH_TIMEOUT(ended, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ActiveWork::any(), 30000);
+        const auto kept = [&] {
+            QWidget *focus = QApplication::focusWidget();
+            return list->count() > 0 ? focus == list : focus && focus == firstTabStop(addPanel);
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(kept(), qPrintable(tookFocus.join('\n')), 10000);
         for (const QString &took : qAsConst(tookFocus))
             QVERIFY2(allowed.contains(took), qPrintable(tookFocus.join('\n')));
         QVERIFY2(tookFocus.contains(allowed.at(1)), qPrintable(tookFocus.join('\n')));
-        QTRY_VERIFY_WITH_TIMEOUT(!ActiveWork::any(), 30000);
     }
 
     // A page's control hidden while the window is inactive (the add panel once files came in

@@ -237,7 +237,9 @@ void tst_FinishedListItemWidget::playWithoutAPlayerNamesTheFile()
     }
     QCOMPARE(MessageDialog::answeredTexts(),
         QStringList { DesktopOpen::noPlayerText(QFileInfo(path).absoluteFilePath()) });
-    QVERIFY(MessageDialog::answeredTexts().first().contains(path));
+    // The path's blanks are no-break spaces, which keep it whole in a wrapped line.
+    QVERIFY(
+        QString(MessageDialog::answeredTexts().first()).replace(QChar::Nbsp, ' ').contains(path));
     MessageDialog::clearAnswers();
 }
 

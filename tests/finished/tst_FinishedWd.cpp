@@ -8,12 +8,14 @@
 #include "tests/support/FakeTranslator.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/Screenshot.h"
+#include "widgets/MessageDialog.h"
 #include "widgets/StdSearchInput.h"
 
 #include <QDirIterator>
 #include <QDropEvent>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -94,6 +96,8 @@ private slots:
     void languageChange();
     void searchBoxShowsItsWholeHint_data();
     void searchBoxShowsItsWholeHint();
+    void renameEndedWithEnterKeepsTheFocusOnItsRow_data();
+    void renameEndedWithEnterKeepsTheFocusOnItsRow();
     void screenshots();
 };
 
@@ -478,6 +482,63 @@ void tst_FinishedWd::languageChange()
     QCOMPARE(count(panel), QStringLiteral("0"));
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::processEvents();
+}
+
+void tst_FinishedWd::renameEndedWithEnterKeepsTheFocusOnItsRow_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("named");
+    // The rename button is clicked: the list's current row may be another one, or none.
+    QTest::newRow("no current row, renamed") << -1 << "renamed"
+                                             << "renamed";
+    QTest::newRow("another row current, renamed") << 0 << "renamed"
+                                                  << "renamed";
+    QTest::newRow("its row current, renamed") << 1 << "renamed"
+                                              << "renamed";
+    QTest::newRow("name unchanged") << -1 << "b"
+                                    << "b";
+    QTest::newRow("name refused, after the message") << 0 << ".."
+                                                     << "b";
+}
+
+// A rename ended with Enter leaves the keyboard on the row renamed, as the list shows its
+// current row: the name's box goes, and the focus with it would go on in Tab order, out of the
+// list and round to the search box.
+void tst_FinishedWd::renameEndedWithEnterKeepsTheFocusOnItsRow()
+{
+    QFETCH(int, current);
+    QFETCH(QString, typed);
+    QFETCH(QString, named);
+    QFile::remove(m_dir.filePath("renamed.mp4"));
+    addRecord(record(file("c.mp4")));
+    addRecord(record(file("b.mp4")));
+    addRecord(record(file("a.mp4")));
+    FinishedWd panel;
+    panel.loadConvertHistory(Database::Convert);
+    panel.resize(1000, 600);
+    QVERIFY(showActive(&panel));
+    FinishedListWidget *rows = list(panel);
+    FinishedListItemWidget *row = rows->rowWidget(1);
+    QTRY_VERIFY(row->isVisible());
+    QCOMPARE(row->fileBaseName(), QStringLiteral("b"));
+    rows->setCurrentRow(current);
+
+    QTest::mouseClick(row->findChild<QPushButton *>("btnRename"), Qt::LeftButton);
+    auto *edit = row->findChild<QLineEdit *>("lineEditRename");
+    QTRY_VERIFY(edit->hasFocus());
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    MessageDialog::setNextAnswer(QDialog::Accepted);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(row->fileBaseName(), named);
+    QCOMPARE(MessageDialog::answeredTexts().size(), typed == named ? 0 : 1);
+    MessageDialog::clearAnswers();
+
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY2(focus == row, focus ? focus->metaObject()->className() : "nothing");
+    QCOMPARE(rows->currentRow(), 1);
+    QVERIFY(!search(panel)->hasFocus());
 }
 
 void tst_FinishedWd::screenshots()

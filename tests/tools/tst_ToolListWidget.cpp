@@ -2,10 +2,14 @@
 #include "tools/common/ToolListWidget.h"
 #include "tools/common/ToolRowWidget.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidgetItem>
+#include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -63,6 +67,26 @@ public:
     QLabel *progress;
 };
 
+// A plain row with a button of its own, which can hold the focus.
+class ButtonRow : public PlainRow
+{
+public:
+    explicit ButtonRow(QWidget *parent)
+        : PlainRow(parent)
+        , button(new QPushButton(QStringLiteral("Start"), this))
+    {
+        layout()->addWidget(button);
+    }
+
+    QPushButton *button;
+};
+
+bool activate(QWidget *window)
+{
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
 } // namespace
 
 class tst_ToolListWidget : public QObject
@@ -75,6 +99,8 @@ private slots:
     void rowsAddedTogetherAreLaidOutOnce_data();
     void rowsAddedTogetherAreLaidOutOnce();
     void rowsOutOfSightWaitForTheirFirstShow();
+    void aRowLeavingWithTheFocusLeavesItToTheList_data();
+    void aRowLeavingWithTheFocusLeavesItToTheList();
 };
 
 void tst_ToolListWidget::initTestCase()
@@ -198,6 +224,70 @@ void tst_ToolListWidget::rowsOutOfSightWaitForTheirFirstShow()
     QCOMPARE(far->geometry(), list.visualItemRect(list.item(150)));
     QVERIFY2(hiddenInView().isEmpty(), qPrintable(hiddenInView()));
     QVERIFY2(wronglyPolished().isEmpty(), qPrintable(wronglyPolished()));
+}
+
+void tst_ToolListWidget::aRowLeavingWithTheFocusLeavesItToTheList_data()
+{
+    QTest::addColumn<bool>("onButton");
+    QTest::addColumn<bool>("active");
+    QTest::newRow("on the list, window active") << false << true;
+    QTest::newRow("on the row's button, window active") << true << true;
+    QTest::newRow("on the list, window inactive") << false << false;
+    QTest::newRow("on the row's button, window inactive") << true << false;
+}
+
+// A row that leaves the list (its job finished, or removed) while it has the focus, or while the
+// list has it with the row current, leaves it to the list, on the row now in its place: Tab goes
+// on from the list. A window that is not active keeps its focus for when it is again.
+void tst_ToolListWidget::aRowLeavingWithTheFocusLeavesItToTheList()
+{
+    QFETCH(bool, onButton);
+    QFETCH(bool, active);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *before = new QPushButton(QStringLiteral("Before"), &window);
+    auto *list = new ToolListWidget(&window);
+    auto *after = new QPushButton(QStringLiteral("After"), &window);
+    layout->addWidget(before);
+    layout->addWidget(list);
+    layout->addWidget(after);
+    QList<ButtonRow *> rows;
+    for (int i = 0; i < 3; ++i) {
+        auto *entry = new QListWidgetItem(list);
+        entry->setSizeHint(QSize(300, 40));
+        rows << new ButtonRow(list->viewport());
+        list->setItemWidget(entry, rows.last());
+    }
+    window.resize(400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(activate(&window));
+    QTRY_VERIFY(rows.at(1)->isVisible());
+
+    list->setCurrentRow(1);
+    QWidget *focus = onButton ? static_cast<QWidget *>(rows.at(1)->button) : list;
+    focus->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), focus);
+    QWidget elsewhere;
+    if (!active) {
+        elsewhere.setGeometry(500, 0, 60, 60);
+        elsewhere.show();
+        QVERIFY(activate(&elsewhere));
+        QCOMPARE(window.focusWidget(), focus);
+    }
+
+    QPointer<QWidget> leaving = rows.at(1);
+    list->removeItemByWidget(leaving);
+    QTRY_VERIFY(!leaving);
+    QCOMPARE(window.focusWidget(), static_cast<QWidget *>(list));
+    QCOMPARE(list->itemWidget(list->currentItem()), static_cast<QWidget *>(rows.at(2)));
+    if (!active) {
+        elsewhere.hide();
+        QVERIFY(activate(&window));
+    }
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
+    QTest::keyClick(list, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(after));
 }
 
 QTEST_MAIN(tst_ToolListWidget)

@@ -17,7 +17,9 @@
 #include "tools/trimmer/AVTrimmerPage.h"
 #include "widgets/PictureLabel.h"
 #include "widgets/StdButton.h"
+#include "widgets/TabFocus.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -235,6 +237,63 @@ private slots:
         if (processingHides)
             QVERIFY(m_page->findChild<QWidget *>("page_processing")->isHidden());
     }
+    // A row that leaves the Processing list (its job finished, or removed) while the keyboard is
+    // on it leaves the focus to the list, on the row now in its place, so that Tab goes on from
+    // there rather than from the top of the page; the last row leaves it to the add panel that
+    // takes the list's place.
+    void aFocusedRowLeavingKeepsTheFocusInTheList_data()
+    {
+        QTest::addColumn<PageMaker>("make");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("converter")
+            << maker<AVConverterPage>() << QStringList { m_video, m_secondVideo };
+        QTest::newRow("compressor")
+            << maker<AVCompressorPage>() << QStringList { m_video, m_secondVideo };
+        QTest::newRow("trimmer") << maker<AVTrimmerPage>() << QStringList { m_video, m_song };
+        QTest::newRow("merger") << maker<AVMergerPage>() << QStringList { m_video, m_secondVideo };
+        QTest::newRow("video to gif")
+            << maker<VideoToGifPage>() << QStringList { m_video, m_secondVideo };
+        QTest::newRow("image converter")
+            << maker<ImageConverterPage>() << QStringList { m_photo, m_picture };
+        QTest::newRow("enhancer") << maker<AVEnhancerPage>() << QStringList { m_song, m_voice };
+    }
+
+    void aFocusedRowLeavingKeepsTheFocusInTheList()
+    {
+        QFETCH(PageMaker, make);
+        QFETCH(QStringList, files);
+        QVERIFY(showPage(make));
+        m_page->doAddFileAsync(files);
+        QVERIFY(waitForParsing(files.size()));
+        // The add's progress dialog has come and gone.
+        QApplication::setActiveWindow(m_page);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(m_page));
+        ToolListWidget *rowsList = list();
+        const QList<QWidget *> rows = rowsOf<QWidget>(rowsList);
+        QCOMPARE(rows.size(), 2);
+        rowsList->setCurrentRow(0);
+        rowsList->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(rowsList));
+        const auto described = [] {
+            QWidget *focus = QApplication::focusWidget();
+            return QByteArray(focus ? focus->metaObject()->className() : "nothing") + ' '
+                + (focus ? focus->objectName().toUtf8() : QByteArray());
+        };
+
+        m_page->removeItemFromList(rows.at(0));
+        QVERIFY2(QApplication::focusWidget() == rowsList, described().constData());
+        QCOMPARE(rowsList->itemWidget(rowsList->currentItem()), rows.at(1));
+        QTest::keyClick(rowsList, Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() != firstTabStop(m_page), described().constData());
+
+        rowsList->setFocus(Qt::TabFocusReason);
+        m_page->removeItemFromList(rows.at(1));
+        auto *addPanel = child<QWidget>(m_page, "page_processing_add_file");
+        QVERIFY(addPanel->isVisible());
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY2(focus && addPanel->isAncestorOf(focus), described().constData());
+    }
+
     // A sound file's row shows the sound icon on both sides and no picture size, whatever page
     // lists it; the compressor keeps its bit rate where a film's size would be.
     void audioRowsShowSoundAndNoPictureSize_data()

@@ -7,6 +7,7 @@
 #include "widgets/DesktopOpen.h"
 #include "widgets/MessageDialog.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -52,31 +53,40 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("says");
         QTest::newRow("help page") << "web"
                                    << "https://help.example.test/guide?lang=de"
-                                   << "https://help.example.test/guide?lang=de";
+                                   << "https://help.example.test/guide?lang=de"
+                                   << "web browser";
         QTest::newRow("feedback mail") << "mail"
                                        << "mailto:support@example.test?subject=Feedback"
-                                       << "support@example.test";
-        QTest::newRow("finished file")
-            << "file" << m_dir.filePath("talk show.mp3") << m_dir.filePath("talk show.mp3");
-        QTest::newRow("output folder") << "folder" << m_dir.path() << m_dir.path();
+                                       << "support@example.test"
+                                       << "mail program";
+        QTest::newRow("finished file") << "file" << m_dir.filePath("talk show.mp3")
+                                       << m_dir.filePath("talk show.mp3") << "this file";
+        QVERIFY(QDir(m_dir.path()).mkpath("my outputs"));
+        QTest::newRow("output folder") << "folder" << m_dir.filePath("my outputs")
+                                       << m_dir.filePath("my outputs") << "this folder";
         QTest::newRow("file in its folder")
-            << "shown file" << m_dir.filePath("talk show.mp3") << m_dir.path();
+            << "shown file" << m_dir.filePath("talk show.mp3") << m_dir.path() << "this folder";
     }
     void refusedOpenSaysWhatToUseInstead()
     {
         QFETCH(QString, kind);
         QFETCH(QString, target);
         QFETCH(QString, named);
+        QFETCH(QString, says);
         testsupport::RefusingDesktop desktop;
         MessageDialog::setNextAnswer(QDialog::Accepted);
         open(kind, target);
         QTRY_VERIFY(!MessageDialog::answeredTexts().isEmpty());
         const QStringList told = MessageDialog::answeredTexts();
         QCOMPARE(told.size(), 1);
-        QVERIFY2(told.first().contains(named), qPrintable(told.first()));
-        QVERIFY(!told.first().contains("?subject"));
+        // A path's blanks are shown as no-break spaces, which keep it whole in a wrapped line.
+        const QString read = QString(told.first()).replace(QChar::Nbsp, ' ');
+        QVERIFY2(read.contains(named), qPrintable(read));
+        QVERIFY2(read.contains(says), qPrintable(read));
+        QVERIFY(!read.contains("?subject"));
     }
 
     void messagesLook()
@@ -85,7 +95,9 @@ private slots:
         const QStringList texts { DesktopOpen::noBrowserText(
                                       QUrl("https://help.example.test/guide/lumtrel?lang=en")),
             DesktopOpen::noMailProgramText(QUrl("mailto:support@example.test")),
-            DesktopOpen::noPlayerText(m_dir.filePath("Talk Show (enhanced).mp3")) };
+            DesktopOpen::noPlayerText(m_dir.filePath("Talk Show (enhanced).mp3")),
+            DesktopOpen::noFileManagerText(
+                "/home/someone/My Music/Podcasts 2026/Season Two Extras/Enhanced Talk Shows") };
         int i = 0;
         for (const QString &text : texts) {
             MessageDialog message(text);
@@ -103,23 +115,24 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("target");
-        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("told");
         QTest::newRow("finished file")
-            << "file" << m_dir.filePath("talk show.mp3") << m_dir.filePath("talk show.mp3");
-        QTest::newRow("output folder") << "folder" << m_dir.path() << m_dir.path();
-        QTest::newRow("file in its folder")
-            << "shown file" << m_dir.filePath("talk show.mp3") << m_dir.filePath("talk show.mp3");
+            << "file" << m_dir.filePath("talk show.mp3")
+            << DesktopOpen::noPlayerText(m_dir.filePath("talk show.mp3"));
+        QTest::newRow("output folder")
+            << "folder" << m_dir.path() << DesktopOpen::noFileManagerText(m_dir.path());
+        QTest::newRow("file in its folder") << "shown file" << m_dir.filePath("talk show.mp3")
+                                            << DesktopOpen::noFileManagerText(m_dir.path());
     }
     void openerWithoutProgramIsTold()
     {
         QFETCH(QString, kind);
         QFETCH(QString, target);
-        QFETCH(QString, named);
+        QFETCH(QString, told);
         testsupport::FakeOpener opener(testsupport::FakeOpener::FindsNothing);
         MessageDialog::setNextAnswer(QDialog::Accepted);
         open(kind, target);
-        QTRY_COMPARE(
-            MessageDialog::answeredTexts(), QStringList { DesktopOpen::noPlayerText(named) });
+        QTRY_COMPARE(MessageDialog::answeredTexts(), QStringList { told });
         // A file to be shown in its folder goes to the opener as its folder.
         QCOMPARE(opener.opened(),
             QStringList { kind == "shown file" ? QFileInfo(target).absolutePath() : target });

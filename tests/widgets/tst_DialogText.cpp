@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QTextLayout>
 #include <QUrl>
 #include <QtTest>
 
@@ -49,6 +50,73 @@ private slots:
         QVERIFY(out.endsWith(QStringLiteral("4 now?")));
         // Removing the marks gives the text back.
         QCOMPARE(QString(out).remove(QChar(0x200B)), text);
+    }
+
+    // A long path in a message wraps after its separators, never inside a name (not at a blank
+    // in it either), unless that name alone is wider than the line. Laid out the way a
+    // word-wrapped label lays out its text.
+    void aPathWrapsAtItsSeparators_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("tooWide");
+        QTest::newRow("names with blanks")
+            << "/home/someone/My Music/Podcasts 2026/Season Two Extras/Talk Show (enhanced)"
+            << "";
+        QTest::newRow("names without blanks")
+            << "/home/someone/Music/podcasts-2026/season-two-extras/talk-show-enhanced/output"
+            << "";
+        QTest::newRow("one name wider than the line")
+            << "/srv/media/" + QString(90, QLatin1Char('n')) + "/final takes" << QString(90, 'n');
+        const QString longName = "Enhanced Talk Shows for the Long Winter Evenings and Nights";
+        QTest::newRow("one name with blanks wider than the line")
+            << "/srv/media/" + longName + "/final takes" << longName;
+    }
+    void aPathWrapsAtItsSeparators()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, tooWide);
+        QFont font;
+        font.setPixelSize(14);
+        const int width = 328;
+        const QString lead = QStringLiteral("You can find it at: ");
+        const QString wrapped
+            = DialogText::wrappable(lead + DialogText::pathAsOneWord(path), font, width);
+
+        QTextLayout layout(wrapped, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QList<int> breaks;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            QVERIFY2(line.naturalTextWidth() <= width,
+                qPrintable(wrapped.mid(line.textStart(), line.textLength())));
+            breaks << line.textStart() + line.textLength();
+        }
+        layout.endLayout();
+        breaks.removeLast();
+        QVERIFY2(!breaks.isEmpty(), "the path should need more than one line");
+
+        // Where each break falls in the text without its marks.
+        const auto unmarked = [](const QString &text) {
+            return QString(text).remove(QChar(0x200B)).remove(QChar(0x2060));
+        };
+        const QString plain = unmarked(wrapped).replace(QChar::Nbsp, ' ');
+        QCOMPARE(plain, lead + path);
+        const int tooWideAt = tooWide.isEmpty() ? -1 : plain.indexOf(tooWide);
+        for (const int at : qAsConst(breaks)) {
+            const int before = unmarked(wrapped.left(at)).size();
+            if (before <= lead.size())
+                continue;
+            const bool afterSeparator = plain.at(before - 1) == QLatin1Char('/');
+            // A name wider than the line breaks at its blanks, if it has any.
+            const bool insideTooWide = tooWideAt >= 0 && before > tooWideAt
+                && before <= tooWideAt + tooWide.size()
+                && (!tooWide.contains(' ') || plain.at(before - 1) == ' ');
+            QVERIFY2(afterSeparator || insideTooWide,
+                qPrintable(QString("broken before \"%1\"").arg(plain.mid(before, 12))));
+        }
     }
 
     void surrogatePairsStayWhole()

@@ -3,6 +3,7 @@
 #include "jobs/FfmpegJob.h"
 #include "jobs/JobManager.h"
 #include "tools/common/ToolRowWidget.h"
+#include "widgets/ListRowFocus.h"
 
 #include <QDropEvent>
 #include <QFocusEvent>
@@ -160,6 +161,10 @@ bool ToolListWidget::isAllFinishedOrFailed() const
 
 void ToolListWidget::removeItemByWidget(QWidget *itemWidget)
 {
+    // The row goes with the focus it holds, and a window not active keeps its focus in the row
+    // till the row is deleted: the list keeps it instead, on the row now current, so Tab goes on
+    // from there.
+    const bool keepFocus = ListRowFocus::isInList(this);
     int removed = -1;
     for (int i = 0; i < count(); ++i) {
         if (rowWidgetAt(i) == itemWidget) {
@@ -169,18 +174,9 @@ void ToolListWidget::removeItemByWidget(QWidget *itemWidget)
             break;
         }
     }
+    if (keepFocus && count() > 0)
+        setFocus(Qt::OtherFocusReason);
     rowRemoved(removed);
-}
-
-void ToolListWidget::takeFocusFromRow(QWidget *row)
-{
-    for (int i = 0; i < count(); ++i) {
-        if (rowWidgetAt(i) == row) {
-            setCurrentRow(i);
-            break;
-        }
-    }
-    setFocus(Qt::OtherFocusReason);
 }
 
 void ToolListWidget::wheelEvent(QWheelEvent *event)

@@ -29,16 +29,14 @@ public:
     // Rows without a known job do not count; an empty list is all done.
     bool isAllFinishedOrFailed() const;
     // The row widget itself is released later by the view, once control is back in the event
-    // loop, since the removal usually comes from inside one of its own slots.
+    // loop, since the removal usually comes from inside one of its own slots. A row that had the
+    // focus leaves it to the list while other rows remain.
     void removeItemByWidget(QWidget *itemWidget);
 
     QSize minimumSizeHint() const override;
     // A row's first show waits until the list has placed it in its view; the rows scrolled to
     // come up then.
     void holdRow(ToolRowWidget *row);
-    // Takes the focus, with row as its current entry: a control of the row that the row hides or
-    // locks while it has the focus hands it here, so the focus stays where the user was.
-    void takeFocusFromRow(QWidget *row);
 
 signals:
     void sFileDropped(QDropEvent *event);

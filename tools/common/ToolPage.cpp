@@ -17,9 +17,11 @@
 #include "tools/common/OutputFolderBar.h"
 #include "tools/common/ToolListWidget.h"
 #include "tools/common/ToolRowWidget.h"
+#include "widgets/ListRowFocus.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/QuestionDialog.h"
 #include "widgets/StdButton.h"
+#include "widgets/TabFocus.h"
 
 #include <QButtonGroup>
 #include <QDropEvent>
@@ -153,14 +155,24 @@ void ToolPage::setUpSkeleton(const Form &form, Database::ConvertType convertType
 
 void ToolPage::showAddPanel(bool show)
 {
+    // A list emptied while it has the focus gives way to the add panel, which takes the focus in
+    // its place. Hidden with the focus, the list would hand it on in Tab order, out of the page;
+    // the page holds it meanwhile.
+    const bool focusInList = show && ListRowFocus::isInList(m_form.list);
+    if (focusInList)
+        setFocus(Qt::OtherFocusReason);
     if (m_form.stack) {
         m_form.stack->setCurrentWidget(show
                 ? static_cast<QWidget *>(m_form.page_processing_add_file)
                 : m_form.page_processing_list);
-        return;
+    } else {
+        m_form.page_processing_add_file->setVisible(show);
+        m_form.page_processing_list->setVisible(!show);
     }
-    m_form.page_processing_add_file->setVisible(show);
-    m_form.page_processing_list->setVisible(!show);
+    if (focusInList) {
+        if (QWidget *first = firstTabStop(m_form.page_processing_add_file))
+            first->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void ToolPage::showFinishedBadge(bool show)
@@ -374,7 +386,6 @@ bool ToolPage::keepsFinishedRow(const QWidget *) const
 void ToolPage::removeItemFromList(QWidget *itemWidget)
 {
     m_form.list->removeItemByWidget(itemWidget);
-    setFocus();
     updateUI();
 }
 

@@ -14,6 +14,7 @@
 #include "tools/common/ToolListWidget.h"
 #include "widgets/DesktopOpen.h"
 #include "widgets/FractionalRepaint.h"
+#include "widgets/ListRowFocus.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/PolishHold.h"
 #include "widgets/PressElsewhereEndsEdit.h"
@@ -49,9 +50,7 @@ void ToolRowWidget::releaseListWidgetItem() { }
 
 ToolListWidget *ToolRowWidget::listOfViewport() const
 {
-    QWidget *viewport = parentWidget();
-    auto *list = viewport ? qobject_cast<ToolListWidget *>(viewport->parentWidget()) : nullptr;
-    return list && list->viewport() == viewport ? list : nullptr;
+    return qobject_cast<ToolListWidget *>(ListRowFocus::listOf(this));
 }
 
 void ToolRowWidget::setVisible(bool visible)
@@ -333,20 +332,11 @@ bool ToolRowWidget::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-bool ToolRowWidget::handFocusToList(const QWidget *focus)
-{
-    ToolListWidget *list = listOfViewport();
-    if (!list || !focus || !isAncestorOf(focus) || (focus->isVisible() && focus->isEnabled()))
-        return false;
-    list->takeFocusFromRow(this);
-    return true;
-}
-
 bool ToolRowWidget::focusNextPrevChild(bool next)
 {
     // Qt would pass the focus to the next control in the window's Tab order, which after a list's
     // last row is the window's title bar: a Space meant for the row would press a button there.
-    if (handFocusToList(QApplication::focusWidget()))
+    if (ListRowFocus::keepInList(this, QApplication::focusWidget()))
         return true;
     return QWidget::focusNextPrevChild(next);
 }
@@ -358,7 +348,7 @@ bool ToolRowWidget::event(QEvent *event)
     // hand it to its first control in Tab order, the title bar. Activation reaches the rows
     // before the window picks where the focus goes.
     if (event->type() == QEvent::WindowActivate)
-        handFocusToList(window()->focusWidget());
+        ListRowFocus::keepInList(this, window()->focusWidget());
     return QWidget::event(event);
 }
 

@@ -183,9 +183,6 @@ protected:
 private:
     // The list whose viewport the row is in, if any.
     ToolListWidget *listOfViewport() const;
-    // Gives the focus to the list, on this row, when focus is a control of the row that can no
-    // longer hold it; false when it is not.
-    bool handFocusToList(const QWidget *focus);
 
     Controls m_controls;
     std::unique_ptr<PolishHold> m_polishHold;

@@ -137,9 +137,7 @@ void AVMergerPage::onItemRemove(QWidget *itemWidget)
 {
     if (merging)
         return;
-    m_ui->avconverterListWidget->removeItemByWidget(itemWidget);
-    setFocus();
-    updateUI();
+    removeItemFromList(itemWidget);
     updateMoveButtons();
 }
 
