@@ -1436,7 +1436,9 @@ private slots:
         QElapsedTimer since;
         since.start();
         int looks = 0;
-        while (since.elapsed() < 1500 && overlay->isVisible()) {
+        // A grab of the screen can take long on a busy machine: the looks count, not the time.
+        while ((since.elapsed() < 1500 || looks <= 10) && since.elapsed() < 20000
+            && overlay->isVisible()) {
             QString why;
             if (!whole(&why))
                 missing << QStringLiteral("%1 ms: %2").arg(since.elapsed()).arg(why);
