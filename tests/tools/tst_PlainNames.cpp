@@ -51,7 +51,11 @@ struct Shown
 Shown shown(QWidget *root, const QString &supplied, const QString &word)
 {
     Shown result;
-    const auto check = [&](const QWidget *widget, const QString &text, Qt::TextFormat format) {
+    const auto check = [&](const QWidget *widget, const QString &shownText, Qt::TextFormat format) {
+        // The marks a wrapped label's text gets for its line breaks are not seen, and a no-break
+        // space reads as a blank.
+        QString text = shownText;
+        text.remove(QChar(0x200B)).remove(QChar(0x2060)).replace(QChar::Nbsp, QLatin1Char(' '));
         if (!text.contains(word))
             return;
         ++result.places;
