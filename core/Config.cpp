@@ -61,13 +61,8 @@ void Config::getEnhancerSetting(bool &musicMode, bool &autoVolume)
 
 void Config::setEnhancerSetting(bool musicMode, bool autoVolume)
 {
-    const QString member(40, QLatin1Char(' '));
-    const QString text = QLatin1String("{\n") + member + QLatin1String("\"enhancement_mode\": ")
-        + QString::number(musicMode ? 0 : 1) + QLatin1String(",\n") + member
-        + QLatin1String("\"auto_volume\": ") + QString::number(autoVolume ? 1 : 0)
-        + QLatin1String(",\n") + member + QLatin1String("\"apply_all\": 0\n")
-        + QString(36, QLatin1Char(' ')) + QLatin1Char('}');
-    m_settings->setText(Setting::EnhancerSetting, text);
+    m_settings->setText(
+        Setting::EnhancerSetting, Settings::enhancerSettingText(musicMode, autoVolume));
 }
 
 bool Config::hardwareAcceleration()

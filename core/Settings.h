@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class Database;
 
@@ -53,6 +54,23 @@ enum class SettingPlace {
     SharedDataFile, // a file in the "data" folder of the shared per-user data location
 };
 
+// What a setting's change kept for a held store may be: the form the program itself writes the
+// setting in, through its setter. A change of any other form was not made by the program.
+enum class KeptForm {
+    // Never kept: a setting the program only reads (a service's address, key, id or secret), or
+    // one that lives outside the settings table.
+    Never,
+    Flag, // "0" or "1"
+    Number, // decimal digits, a "-" before them when below 0
+    ClientId, // a braced UUID
+    LocalTime, // "yyyy-MM-dd hh:mm:ss" naming a real day and time
+    Suffix, // a file suffix, without its dot
+    LanguageCode, // a code of StoragePath's languages
+    EnhancerChoice, // one of the texts of Settings::enhancerSettingText
+    Folder, // an absolute path
+    HardwareEncoder, // empty, or the codec, "_" and one of Settings::hardwareBackEnds
+};
+
 struct SettingInfo
 {
     Setting key;
@@ -61,6 +79,7 @@ struct SettingInfo
     // What an empty or missing value reads as, in its stored form.
     const char *defaultValue;
     SettingPlace place;
+    KeptForm kept;
 };
 
 // The one way to the settings. Nothing is cached: every getter reads where the setting lives
@@ -81,10 +100,16 @@ public:
     static QString storedName(Setting key, const QString &qualifier = QString());
     // Where a record-list setting's file lives.
     static QString filePath(Setting key);
-    // Whether the program writes a row of the settings table named name with value in the form
-    // it writes for that setting. Keys kept outside the settings, the schema version among
-    // them, are no such row.
+    // Whether the program writes a row of the settings table named name with value, in the
+    // form it writes for that setting (the row's KeptForm). Settings the program only reads and
+    // keys kept outside the settings, the schema version among them, are no such row.
     static bool isWritten(const QString &name, const QString &value);
+
+    // The text the enhancer's choice is stored as.
+    static QString enhancerSettingText(bool musicMode, bool autoVolume);
+    // The back ends a codec's hardware encoder is named after ("h264_qsv"), in the order they
+    // are tried.
+    static QStringList hardwareBackEnds();
 
     // The stored value, or the default when it is empty or missing.
     QString text(Setting key, const QString &qualifier = QString());

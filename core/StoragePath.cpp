@@ -148,6 +148,15 @@ QString StoragePath::storedLanguage()
     return readLanguageLine(line) ? codeForLine(line) : QString();
 }
 
+bool StoragePath::isLanguageCode(const QString &code)
+{
+    for (const LanguageRow &row : kLanguages) {
+        if (code == QLatin1String(row.code))
+            return true;
+    }
+    return false;
+}
+
 QString StoragePath::outputDir()
 {
     QString path = Config::instance()->getStoragePath();

@@ -30,6 +30,8 @@ public:
     static QString persistedLanguage(const QString &language = QString());
     // The stored language code only; empty when nothing is stored.
     static QString storedLanguage();
+    // Whether code is one of the interface's languages; the empty code is English.
+    static bool isLanguageCode(const QString &code);
 
     // The output folder, created when missing; an unusable choice is replaced by the default.
     static QString outputDir();

@@ -12,8 +12,6 @@
 
 namespace {
 
-const char *const candidateSuffixes[] = { "cuda", "dxva2", "qsv", "d3d11va", "nvenc" };
-
 // Logs how long the enclosing scope took.
 class ScopedTimeLogger
 {
@@ -84,8 +82,8 @@ QString get_hardware_encoder(const QString &codec)
         return known;
     if (settings->contains(Setting::HardwareEncoder, codec))
         return {};
-    for (const char *suffix : candidateSuffixes) {
-        const QString candidate = codec + QLatin1Char('_') + QLatin1String(suffix);
+    for (const QString &backEnd : Settings::hardwareBackEnds()) {
+        const QString candidate = codec + QLatin1Char('_') + backEnd;
         if (is_hardware_encoder_supported(candidate)) {
             settings->setText(Setting::HardwareEncoder, candidate, codec);
             return candidate;

@@ -1,3 +1,4 @@
+#include "core/Config.h"
 #include "core/Database.h"
 #include "core/KeptChangesFile.h"
 #include "core/Settings.h"
@@ -778,6 +779,11 @@ private slots:
             { "hwacc_", "h264_qsv" }, // a codec setting without its codec
             { "enalbe_hardware_acceleration", "yes" }, // a switch in another form
             { "av_enhancer_mode", "one" }, // a number in another form
+            // Settings the program only reads: where it sends its requests and with what key.
+            { "remote_config_base_url", "http://127.0.0.1:9" },
+            { "remote_config_key", "00112233445566778899aabbccddeeff" },
+            { "ga_collector_url", "http://127.0.0.1:9" },
+            { "firstIntallTime", "2026-02-30 08:00:00" }, // a time that is no time
         };
         for (const auto &[key, value] : settings) {
             const QString because = "change 2 of run 1: the setting " + key + " is not one";
@@ -850,8 +856,9 @@ private slots:
     }
 
     // What the program keeps is taken as it was kept, whatever it holds: a record with its
-    // picture, size, length and note, one with none of them, a rename, a clearing, a setting of
-    // every kind; and a file others may only read is the user's still.
+    // picture, size, length and note, one with none of them, a rename, a clearing, every setting
+    // the program writes as it runs, in the form it writes it; and a file others may only read is
+    // the user's still.
     void keptChangesOfTheProgramAreTaken()
     {
         const QString path = newPath();
@@ -873,12 +880,28 @@ private slots:
             added.last().first().value<Database::ConvertHistoryItem>().id, output("take (1).wav"));
         db->clearConvertHistory(Database::Trim);
         Settings settings(db.get());
-        settings.setFlag(Setting::HardwareAcceleration, true);
-        settings.setNumber(Setting::VolumeEqualizer, -3);
-        settings.setText(Setting::HardwareEncoder, "h264_vaapi", "h264");
+        Config config(&settings);
+        const QString clientId = QUuid::createUuid().toString(QUuid::WithBraces);
+        config.setGaClientId(clientId);
+        const QString installed
+            = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        config.setFirstInstallTime(installed);
+        config.setImageConvertLastSuffix("WEBP");
+        config.setEnhancerSetting(true, true);
+        config.setHardwareAcceleration(true);
+        config.setUltrafastConversion(false);
+        config.setLastAddFileDir(m_dir.path());
+        config.setStoragePath(m_dir.path() + "/out/");
+        config.setLanguage("fr");
+        config.setSettingsLanguage("");
+        config.setDontShowDeleteMessageBox(true);
+        config.setEnhancerMode(0);
+        config.setVolumeEqualizer(-3);
+        config.setEnhancerSuffix("mp3");
+        // Every encoder the program may find, the last of them staying; none for another codec.
+        for (const QString &backEnd : Settings::hardwareBackEnds())
+            settings.setText(Setting::HardwareEncoder, "h264_" + backEnd, "h264");
         settings.setText(Setting::HardwareEncoder, "", "vp9");
-        settings.setText(Setting::EnhancerSetting, "{\n    \"enhancement_mode\": 0\n}");
-        settings.setText(Setting::LastAddFileDir, "");
         QVERIFY(db->isHeldElsewhere());
 
         // The same changes waiting for another store, as a program that ended would leave them.
@@ -907,12 +930,27 @@ private slots:
         QCOMPARE(enhanced.first().dest_path, output("take (1).wav"));
         QCOMPARE(enhanced.first().resolution, QString());
         Settings read(taken.get());
-        QVERIFY(read.flag(Setting::HardwareAcceleration));
-        QCOMPARE(read.number(Setting::VolumeEqualizer), -3);
-        QCOMPARE(read.text(Setting::HardwareEncoder, "h264"), QString("h264_vaapi"));
+        Config taker(&read);
+        QCOMPARE(taker.getGaClientId(), clientId);
+        QCOMPARE(taker.getFirstInstallTime(), installed);
+        QCOMPARE(taker.getImageConvertLastSuffix(), QString("WEBP"));
+        bool music = false;
+        bool autoVolume = false;
+        taker.getEnhancerSetting(music, autoVolume);
+        QVERIFY(music && autoVolume);
+        QVERIFY(taker.hardwareAcceleration());
+        QVERIFY(read.contains(Setting::UltrafastConversion));
+        QCOMPARE(taker.getLastAddFileDir(), m_dir.path());
+        QCOMPARE(taker.getStoragePath(), m_dir.path() + "/out/");
+        QCOMPARE(taker.getLanguage(), QString("fr"));
+        QVERIFY(read.contains(Setting::SettingsLanguage));
+        QVERIFY(taker.dontShowDeleteMessageBox());
+        QCOMPARE(taker.getEnhancerMode(), 0);
+        QCOMPARE(taker.getVolumeEqualizer(), -3);
+        QCOMPARE(taker.getEnhancerSuffix(), QString("mp3"));
+        QCOMPARE(read.text(Setting::HardwareEncoder, "h264"),
+            "h264_" + Settings::hardwareBackEnds().last());
         QVERIFY(read.contains(Setting::HardwareEncoder, "vp9"));
-        QCOMPARE(read.text(Setting::EnhancerSetting), QString("{\n    \"enhancement_mode\": 0\n}"));
-        QVERIFY(read.contains(Setting::LastAddFileDir));
     }
 
     // A file of an older version found held is upgraded once it is free, and only then: the

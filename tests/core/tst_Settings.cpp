@@ -162,8 +162,75 @@ private slots:
         }
         QCOMPARE(rawSql("SELECT count(*) FROM config WHERE param = ?", { name }), QString("1"));
         QCOMPARE(rawSql("SELECT value FROM config WHERE param = ?", { name }), stored);
-        // And changes kept for a held store take it as one the program writes.
-        QVERIFY(Settings::isWritten(name, stored));
+    }
+
+    // A change kept for a held store is taken only as the program writes it while it runs:
+    // never one of the settings it only reads, and each of the others in its own form.
+    void keptChangeForms_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("taken");
+        const auto row = [](const char *what, const QString &name, const QString &value,
+                             bool taken) { QTest::newRow(what) << name << value << taken; };
+        row("client id", "gaClientID", "{7d0f6b1e-1c2a-4c55-9d0e-3f1a2b3c4d5e}", true);
+        row("client id without braces", "gaClientID", "7d0f6b1e-1c2a-4c55-9d0e-3f1a2b3c4d5e",
+            false);
+        row("client id that is no id", "gaClientID", "someone", false);
+        row("install time", "firstIntallTime", "2024-01-02 03:04:05", true);
+        row("install time on no day", "firstIntallTime", "2026-02-30 03:04:05", false);
+        row("install time at no hour", "firstIntallTime", "2024-01-02 24:00:00", false);
+        row("install time in another form", "firstIntallTime", "2024-01-02T03:04:05", false);
+        row("install time of one digit", "firstIntallTime", "2024-1-2 3:04:05", false);
+        row("install time empty", "firstIntallTime", "", false);
+        row("image suffix", "image_convert_last_selected_image_suffix", "HEIC", true);
+        row("suffix", "settings_enhancer_suffix", "mp3", true);
+        row("suffix with its dot", "image_convert_last_selected_image_suffix", ".PNG", false);
+        for (const bool music : { false, true }) {
+            for (const bool autoVolume : { false, true }) {
+                const QString what = QString("enhancer choice %1 %2").arg(music).arg(autoVolume);
+                row(qPrintable(what), "enhancer_setting",
+                    Settings::enhancerSettingText(music, autoVolume), true);
+            }
+        }
+        row("enhancer choice in another form", "enhancer_setting",
+            "{\"enhancement_mode\": 0, \"auto_volume\": 1}", false);
+        row("switch on", "enalbe_hardware_acceleration", "1", true);
+        row("switch off", "enable_ultrafast_conversion", "0", true);
+        row("switch as a word", "enable_ultrafast_conversion", "true", false);
+        row("folder", "lastAddFileDir", "/home/someone/Movies", true);
+        row("output folder", "settings_storage_path", "/home/someone/Out/", true);
+        row("folder of no place", "settings_storage_path", "Out", false);
+        row("folder over lines", "lastAddFileDir", "/home/someone\n/Movies", false);
+        row("folder empty", "lastAddFileDir", "", false);
+        row("encoder found", "hwacc_h264", "h264_qsv", true);
+        row("no encoder found", "hwacc_vp9", "", true);
+        row("encoder of another codec", "hwacc_vp9", "h264_qsv", false);
+        row("encoder the program never tries", "hwacc_h264", "h264_vaapi", false);
+        row("encoder of no codec", "hwacc_", "", false);
+        row("language", "language", "de", true);
+        row("English", "settings_language", "", true);
+        row("language of no translation", "language", "xx", false);
+        row("language by its name", "settings_language", "German", false);
+        row("number", "volume_equalizer", "-3", true);
+        row("number with a leading nought", "av_enhancer_mode", "01", false);
+        row("number as a word", "av_enhancer_mode", "one", false);
+        // What the program only reads: where it sends its requests, and with which key.
+        row("configuration service", "remote_config_base_url", "https://conf.example", false);
+        row("configuration key", "remote_config_key", "K", false);
+        row("configuration iv", "remote_config_iv", "V", false);
+        row("analytics collector", "ga_collector_url", "https://collect.example", false);
+        row("analytics id", "ga_measurement_id", "G-1", false);
+        row("analytics secret", "ga_api_secret", "s", false);
+        row("schema version", "dbversion", "3", false);
+        row("language file", ".lan", "de", false);
+    }
+    void keptChangeForms()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(bool, taken);
+        QCOMPARE(Settings::isWritten(name, value), taken);
     }
 
     void languageFileLine_data()
