@@ -17,8 +17,13 @@ qint64 nanoseconds(const timespec &time)
 
 bool FileIdentity::operator==(const FileIdentity &other) const
 {
+    return sameContent(other) && changedNs == other.changedNs;
+}
+
+bool FileIdentity::sameContent(const FileIdentity &other) const
+{
     return known == other.known && size == other.size && modifiedNs == other.modifiedNs
-        && changedNs == other.changedNs && device == other.device && inode == other.inode;
+        && device == other.device && inode == other.inode;
 }
 
 FileIdentity fileIdentity(const QString &path)

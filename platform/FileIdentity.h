@@ -19,6 +19,10 @@ struct FileIdentity
 
     bool operator==(const FileIdentity &other) const;
     bool operator!=(const FileIdentity &other) const { return !(*this == other); }
+    // Whether both are of the same file with the same content as far as its size and
+    // modification time tell: the change time is left out, which a change of the file's
+    // permissions or a new hard link to it moves as well as a write does.
+    bool sameContent(const FileIdentity &other) const;
 };
 
 // The identity of the file at path, following links; not known when there is none.

@@ -8,8 +8,10 @@
 #include "formats/EncoderCapabilities.h"
 #include "formats/ui/OutputFormatDialog.h"
 #include "media/FFProbe.h"
+#include "platform/FileIdentity.h"
 #include "platform/ToolLocator.h"
 #include "tests/support/FakeTools.h"
+#include "tests/support/FileClock.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/RunSlotHolder.h"
 #include "tests/support/Screenshot.h"
@@ -31,6 +33,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <unistd.h>
 
 using testsupport::FakeTools;
 using testsupport::MediaFactory;
@@ -650,6 +653,95 @@ private slots:
         m_row->openEnhancerSetting()->reject();
         m_row->onBtnCancelConvertClicked();
         QVERIFY(!m_row->isBusy());
+    }
+
+    // The source is read again only when it holds new content. Content that no tool could read
+    // is read once (each reading may wait half a minute on the tools), and the row keeps the
+    // facts it had until the content changes again; a change of the file's status alone (its
+    // permissions, another hard link to it) reads nothing and leaves what the row found of it.
+    void aSourceIsReadAgainOnlyForNewContent_data()
+    {
+        QTest::addColumn<bool>("unreadable");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("reads");
+        QTest::newRow("unreadable, opened again") << true << "none" << 1;
+        QTest::newRow("unreadable, its permissions changed") << true << "chmod" << 1;
+        QTest::newRow("unreadable, written again") << true << "write" << 2;
+        QTest::newRow("its permissions changed") << false << "chmod" << 0;
+        QTest::newRow("another hard link to it") << false << "link" << 0;
+    }
+
+    void aSourceIsReadAgainOnlyForNewContent()
+    {
+        QFETCH(bool, unreadable);
+        QFETCH(QString, change);
+        QFETCH(int, reads);
+        const QString source = m_dir.filePath("Kept Talk.mp3");
+        const QString link = m_dir.filePath("Kept Talk link.mp3");
+        QFile::remove(source);
+        QFile::remove(link);
+        QVERIFY(QFile::copy(m_audio, source));
+        makeRow(source, m_audioInfo);
+        const QString damage = QStringLiteral("Part of the recording could not be read.");
+        m_item->setSourceDamage(damage);
+        m_item->setSourceDecodeErrors(3);
+        // Every reading of the source is counted.
+        const QString tools = m_dir.filePath("counting tools");
+        const QString count = m_dir.filePath("source readings");
+        QFile::remove(count);
+        QVERIFY(FakeTools::write(tools, "ffprobe",
+            QString("case \"$*\" in *'%1'*) echo read >> '%2' ;; esac\n"
+                    "exec ffprobe \"$@\"\n")
+                .arg(source, count)));
+        platform::ToolLocator::setSearchDirectory(tools);
+        const auto restore = qScopeGuard([link] {
+            platform::ToolLocator::setSearchDirectory(QString());
+            QFile::remove(link);
+        });
+        const auto readings = [count] {
+            QFile file(count);
+            return file.open(QIODevice::ReadOnly) ? int(file.readAll().count('\n')) : 0;
+        };
+        const auto writeOver = [source](const QByteArray &bytes) {
+            QFile file(source);
+            return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                && file.write(bytes) == bytes.size();
+        };
+        const auto openAndClose = [this] {
+            child<QPushButton>("btnOutputFormat")->click();
+            QTRY_VERIFY(m_row->openEnhancerSetting() && m_row->openEnhancerSetting()->isVisible());
+            m_row->openEnhancerSetting()->reject();
+            QTRY_VERIFY(!m_row->openEnhancerSetting());
+        };
+
+        if (unreadable) {
+            QVERIFY(writeOver("no recording"));
+            openAndClose();
+            if (QTest::currentTestFailed())
+                return;
+            QCOMPARE(readings(), 1);
+        }
+        const platform::FileIdentity before = platform::fileIdentity(source);
+        if (change == "chmod" || change == "link") {
+            // The change time moves on only with the kernel's clock.
+            QVERIFY(testsupport::waitUntilFileClockPasses(source));
+            if (change == "chmod")
+                QVERIFY(QFile::setPermissions(source, QFile::ReadOwner | QFile::WriteOwner));
+            else
+                QCOMPARE(::link(QFile::encodeName(source).constData(),
+                             QFile::encodeName(link).constData()),
+                    0);
+            QVERIFY(platform::fileIdentity(source) != before);
+        } else if (change == "write") {
+            QVERIFY(writeOver("still no recording"));
+        }
+        openAndClose();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(readings(), reads);
+        QCOMPARE(child<QLabel>("duration")->text(), QString("00:00:03"));
+        QCOMPARE(m_item->sourceDamage(), damage);
+        QCOMPARE(m_item->sourceReading()->decodeErrors, 3);
     }
 
     void openAndSupportMessages()

@@ -1658,6 +1658,69 @@ private slots:
         }
     }
 
+    // While the waveform loads, the Enhanced/Original switch takes no click, and both its sides
+    // look it, as Auto Volume and Export beside it do: the chosen side's fill and the other
+    // side's words are faded until the switch can be used.
+    void theSwitchLooksUnavailableWhileTheWaveformLoads()
+    {
+        // An ffmpeg that decodes the waveform's peaks only once the test lets it.
+        QTemporaryDir tools;
+        const QString gate = tools.filePath("peaks may be decoded");
+        QVERIFY(FakeTools::write(tools.path(), "ffmpeg",
+            QStringLiteral("case \"$*\" in *flush_packets*)\n"
+                           "    while [ ! -e '%2' ]; do sleep 0.02; done ;;\n"
+                           "esac\n"
+                           "exec '%1' \"$@\"\n")
+                .arg(platform::ToolLocator::ffmpeg(), gate)));
+        platform::ToolLocator::setSearchDirectory(tools.path());
+        const auto restore
+            = qScopeGuard([] { platform::ToolLocator::setSearchDirectory(QString()); });
+        Config::instance()->setEnhancerSetting(false, false);
+        openShown(m_shortTalk, m_shortTalkInfo);
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+        auto *chosen = child<QPushButton>("openEnhanced");
+        auto *other = child<QPushButton>("closeEnhanced");
+        QVERIFY(chosen->isChecked());
+        QVERIFY(!unlocked());
+        QVERIFY(!chosen->isEnabled() && !other->isEnabled());
+        // As the screen shows them; the chosen side lies over the other's inner end.
+        const auto look = [](QWidget *side) {
+            const QPoint at = side->mapToGlobal(QPoint(0, 0));
+            return side->screen()
+                ->grabWindow(0, at.x(), at.y(), side->width(), side->height())
+                .toImage();
+        };
+        const auto fill
+            = [&] { return look(chosen).pixelColor(chosen->width() * 3 / 4, 6).lightness(); };
+        const auto ink = [&] {
+            const QImage image = look(other);
+            int darkest = 255;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width() * 3 / 4; ++x)
+                    darkest = qMin(darkest, image.pixelColor(x, y).lightness());
+            return darkest;
+        };
+        // Painted: not the black of a window not yet drawn.
+        QTRY_VERIFY(fill() > 100);
+        testsupport::saveScreenshot(m_dialog.get(), "enhancer_dialog_switch_while_loading");
+        const int fillWhileLoading = fill();
+        const int inkWhileLoading = ink();
+
+        QVERIFY(QFile(gate).open(QIODevice::WriteOnly));
+        QTRY_VERIFY_WITH_TIMEOUT(unlocked(), RunTimeoutMs);
+        QVERIFY(chosen->isEnabled() && other->isEnabled());
+        // Once usable it looks so, as soon as the window has been repainted.
+        QTRY_VERIFY2(fillWhileLoading - fill() > 60,
+            qPrintable(QString("the chosen side's fill: %1 loading, %2 usable")
+                           .arg(fillWhileLoading)
+                           .arg(fill())));
+        QTRY_VERIFY2(inkWhileLoading - ink() > 40,
+            qPrintable(QString("the other side's words: %1 loading, %2 usable")
+                           .arg(inkWhileLoading)
+                           .arg(ink())));
+        testsupport::saveScreenshot(m_dialog.get(), "enhancer_dialog_switch_usable");
+    }
+
     // Switching between the two sides keeps the place in the recording, and keeps playing
     // when it played, so the same passage can be compared.
     void switchingKeepsThePlace_data()

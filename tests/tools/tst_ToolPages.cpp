@@ -294,6 +294,67 @@ private slots:
         QVERIFY2(focus && addPanel->isAncestorOf(focus), described().constData());
     }
 
+    // Convert All pressed from the keyboard keeps the focus on the page when the rows leaving
+    // the list as their exports end put it out of use: on the list while it still shows rows
+    // (the merger's needs two), else on the add panel that takes the list's place. Qt would hand
+    // it on to the window's next control, the title bar, where Space presses a button.
+    void aFocusedConvertAllGoingOutOfUseKeepsTheFocusOnThePage_data()
+    {
+        aFocusedRowLeavingKeepsTheFocusInTheList_data();
+    }
+
+    void aFocusedConvertAllGoingOutOfUseKeepsTheFocusOnThePage()
+    {
+        QFETCH(PageMaker, make);
+        QFETCH(QStringList, files);
+        // In a window whose next control after the page is elsewhere, as in the main window.
+        const auto inWindow = [this, make] {
+            ToolPage *page = make();
+            page->setParent(m_window->widget());
+            return page;
+        };
+        QVERIFY(openPage(inWindow, QSize(1055, 600), true));
+        QWidget *window = m_window->widget();
+        auto *elsewhere = new QPushButton(QStringLiteral("Help & Support"), window);
+        elsewhere->setObjectName(QStringLiteral("elsewhere"));
+        elsewhere->show();
+        m_page->doAddFileAsync(files);
+        QVERIFY(waitForParsing(files.size()));
+        QApplication::setActiveWindow(window);
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+        auto *convertAll = child<QPushButton>(m_page, "btnConvertAll");
+        QVERIFY(convertAll->isEnabled());
+        convertAll->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(convertAll));
+        const auto described = [](const QWidget *widget) {
+            return QString(widget
+                    ? widget->metaObject()->className() + QStringLiteral(" ") + widget->objectName()
+                    : QStringLiteral("nothing"));
+        };
+        QStringList tookFocus;
+        QObject watch;
+        connect(qApp, &QApplication::focusChanged, &watch,
+            [&](QWidget *, QWidget *now) { tookFocus << described(now); });
+
+        ToolListWidget *rowsList = list();
+        auto *addPanel = child<QWidget>(m_page, "page_processing_add_file");
+        for (QWidget *row : rowsOf<QWidget>(rowsList)) {
+            const bool inUse = convertAll->isEnabled();
+            m_page->onItemConvertFinished(row);
+            if (!inUse || convertAll->isEnabled())
+                continue;
+            QWidget *keeper = rowsList->count() > 0 ? rowsList : firstTabStop(addPanel);
+            QVERIFY(keeper && keeper->isVisible());
+            QVERIFY2(QApplication::focusWidget() == keeper,
+                qPrintable(tookFocus.join(", ") + " instead of " + described(keeper)));
+        }
+        QCOMPARE(rowsList->count(), 0);
+        QVERIFY(!convertAll->isEnabled());
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY2(focus && addPanel->isAncestorOf(focus), qPrintable(tookFocus.join(", ")));
+        QVERIFY2(!tookFocus.contains(described(elsewhere)), qPrintable(tookFocus.join(", ")));
+    }
+
     // A sound file's row shows the sound icon on both sides and no picture size, whatever page
     // lists it; the compressor keeps its bit rate where a film's size would be.
     void audioRowsShowSoundAndNoPictureSize_data()

@@ -175,6 +175,31 @@ void ToolPage::showAddPanel(bool show)
     }
 }
 
+QWidget *ToolPage::focusKeeper() const
+{
+    if (m_form.list->isVisible() && m_form.list->count() > 0)
+        return m_form.list;
+    return m_form.page_processing_add_file->isVisible()
+        ? firstTabStop(m_form.page_processing_add_file)
+        : nullptr;
+}
+
+bool ToolPage::focusNextPrevChild(bool next)
+{
+    // Qt would pass the focus on in the window's Tab order, which after the page's last control
+    // is the window's title bar: a Space meant for the page would press a button there. A row's
+    // own controls are its list's to look after.
+    QWidget *focus = window()->focusWidget();
+    if (focus && m_form.list && isAncestorOf(focus) && (!focus->isVisible() || !focus->isEnabled())
+        && !ListRowFocus::isInList(m_form.list)) {
+        if (QWidget *keeper = focusKeeper()) {
+            keeper->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
 void ToolPage::showFinishedBadge(bool show)
 {
     if (show)

@@ -213,6 +213,9 @@ protected:
     void addFiles(const QStringList &fileOrFolderList, bool openSetting);
 
     void changeEvent(QEvent *event) override;
+    // A control of the page hidden or disabled while it has the focus (Convert All once the last
+    // row has left) hands the focus on through here.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // Hears the one output-format chooser, which is made on the first pass of the event loop,
@@ -222,6 +225,9 @@ private:
     void placeParsedFile(const AVFileParseWorker::AVFileInfo &fileInfo, bool openSetting,
         QList<QPointer<QWidget>> *rowsOfAdd);
     void showAddPanel(bool show);
+    // What holds the focus on the Processing tab in place of a control that gave way: the list
+    // while it shows, else the add panel's first control; none on the Finished tab.
+    QWidget *focusKeeper() const;
     void clearProcessingList();
     void clearFinishedList();
 

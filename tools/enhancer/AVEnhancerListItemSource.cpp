@@ -22,7 +22,10 @@ void AVEnhancerListItemWidget::whenSourceKnown(const std::function<void()> &then
     if (m_sourceReading)
         return;
     const platform::FileIdentity now = platform::fileIdentity(m_item->filePath());
-    if (!now.known || now == m_item->sourceIdentity()) {
+    // Only new content can bring new facts: permissions changed or another hard link made leave
+    // the file what it was, and content no tool could read is not worth another wait.
+    if (!now.known || now.sameContent(m_item->sourceIdentity())
+        || now.sameContent(m_unreadableSource)) {
         onSourceRead();
         return;
     }
@@ -42,9 +45,11 @@ void AVEnhancerListItemWidget::onSourceRead()
         const SourceFacts facts = reading->result();
         // A file that has no length to the tools is told by the work that reads it.
         if (facts.info && facts.info->format.duration > 0) {
+            m_unreadableSource = {};
             m_item->takeSourceFacts(facts);
             showEntry();
         } else {
+            m_unreadableSource = facts.identity;
             qWarning() << m_item->filePath() << "could not be read again; its row keeps its facts";
         }
     }

@@ -112,10 +112,10 @@ private:
     // Stops the row's own run and removes the files its runs made.
     void dropRuns();
     // Runs then once the row's facts are of the file under the source's name: at once when it
-    // is still the file they were read from, or when there is none (whatever needs it says it
-    // is gone), else once it has been read again, off the window's thread. A file that cannot
-    // be read again keeps the facts the row had. It and its two helpers are in
-    // AVEnhancerListItemSource.cpp.
+    // still holds the content they were read from, or when there is none (whatever needs it
+    // says it is gone), else once it has been read again, off the window's thread. A file that
+    // cannot be read again keeps the facts the row had, and is not read again until its content
+    // changes once more. It and its two helpers are in AVEnhancerListItemSource.cpp.
     void whenSourceKnown(const std::function<void()> &then);
     void onSourceRead();
     // What waits for the source's facts will not be wanted any more.
@@ -144,6 +144,8 @@ private:
     // The reading of a source found replaced, and what waits for it.
     QPointer<QFutureWatcher<SourceFacts>> m_sourceReading;
     QVector<std::function<void()>> m_afterSourceRead;
+    // The source as it was when it last could not be read; not known while every reading did.
+    platform::FileIdentity m_unreadableSource;
     int m_mode = 1;
     bool m_autoVolume = false;
     QPointer<AudioEnhancementRun> m_run;

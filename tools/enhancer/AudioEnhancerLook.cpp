@@ -16,6 +16,12 @@ const char SelectedSide[]
       "QPushButton:focus{border:2px solid #4A0E9C;outline:2px solid #FFFFFF;outline-radius:12px;}";
 const char UnselectedSide[] = "background:rgba(239, 239, 239, 1);color:rgba(92, 92, 92, 1);"
                               "font-size:12px;border:0px;";
+// While the dialog makes what the switch would show, both sides fade as Export does: the fills
+// are the faded colours over the white card, opaque, since the chosen side lies over the other.
+const char SelectedSideDisabled[]
+    = "QPushButton:disabled{background:rgb(220, 197, 248);color:rgba(255, 255, 255, 0.8);}";
+const char UnselectedSideDisabled[]
+    = "QPushButton:disabled{background:rgb(247, 247, 247);color:rgba(92, 92, 92, 0.4);}";
 
 QString labelStyle(const QString &name, const char *family, int weight, const char *colour)
 {
@@ -55,11 +61,12 @@ void setHelpButton(StdButton *button, const QString &tip)
 void styleSwitch(QPushButton *selected, QPushButton *other, bool rightSelected)
 {
     other->stackUnder(selected);
-    selected->setStyleSheet(QLatin1String(SelectedSide));
+    selected->setStyleSheet(QLatin1String(SelectedSide) + QLatin1String(SelectedSideDisabled));
     // The unselected side keeps its outer corners round and its inner ones square.
     const QString outer = rightSelected ? QStringLiteral("left") : QStringLiteral("right");
-    other->setStyleSheet(QLatin1String(UnselectedSide)
-        + QStringLiteral("border-top-%1-radius:14px;border-bottom-%1-radius:14px;").arg(outer));
+    other->setStyleSheet(QStringLiteral("QPushButton{") + QLatin1String(UnselectedSide)
+        + QStringLiteral("border-top-%1-radius:14px;border-bottom-%1-radius:14px;}").arg(outer)
+        + QLatin1String(UnselectedSideDisabled));
 }
 
 void coverSettings(QWidget *veil, const Ui::audio_enhancer_setting &ui)
