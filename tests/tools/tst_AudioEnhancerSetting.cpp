@@ -1314,8 +1314,10 @@ private slots:
         german.add("WaveformFeed", "Loading waveform %1%", "Wellenform lädt %1%");
         QCoreApplication::installTranslator(&german);
         const auto unload = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+        // The gate outlives the stand-in's folder: a segment held when the test ends goes on.
         QTemporaryDir tools;
-        const QString gate = tools.filePath("go on");
+        const QString gate = m_dir.filePath("the copy may go on");
+        QFile::remove(gate);
         QVERIFY(FakeTools::writeFfmpeg(tools.path(),
             QStringLiteral("case \"$*\" in *.1.part*)\n"
                            "    while [ ! -e '%1' ]; do sleep 0.02; done ;;\n"
