@@ -23,8 +23,11 @@ StdLoading *LoadingWd::spinner() const
 
 void LoadingWd::setText(const QString &text)
 {
+    const bool changed = text != m_ui->loadingText->text();
     m_ui->loadingText->setText(text);
     m_ui->loadingText->setVisible(!text.isEmpty());
+    if (changed)
+        emit sTextChanged(text);
 }
 
 QString LoadingWd::text() const

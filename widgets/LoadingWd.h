@@ -28,6 +28,10 @@ public:
     void setText(const QString &text);
     QString text() const;
 
+signals:
+    // The line under the spinner now says text (empty: it is hidden).
+    void sTextChanged(const QString &text);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;

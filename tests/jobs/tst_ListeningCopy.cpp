@@ -3,13 +3,18 @@
 #include "jobs/JobFailureText.h"
 #include "jobs/PcmDenoise.h"
 #include "media/AudioPeaks.h"
+#include "platform/ToolLocator.h"
+#include "tests/support/FakeTools.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/NoisySpeech.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <algorithm>
@@ -272,7 +277,10 @@ private slots:
         }
     }
 
-    // Stopped at any point, the copy in segments leaves nothing of itself behind.
+    // Stopped at any point, the copy in segments leaves nothing of itself behind: at once, while
+    // its tools have written nothing yet (they are held: ffmpegs that run until they are
+    // stopped), or once segments are on disk (the report is held until one is: the parts are
+    // taken into the copy, and removed, only by the thread the report holds).
     void stoppedSegmentsLeaveNothing_data()
     {
         QTest::addColumn<bool>("partsWritten");
@@ -282,17 +290,31 @@ private slots:
     void stoppedSegmentsLeaveNothing()
     {
         QFETCH(bool, partsWritten);
+        QTemporaryDir tools;
+        if (!partsWritten) {
+            QVERIFY(testsupport::FakeTools::writeBusyFfmpeg(tools.path()));
+            platform::ToolLocator::setSearchDirectory(tools.path());
+        }
+        const auto restore
+            = qScopeGuard([] { platform::ToolLocator::setSearchDirectory(QString()); });
         const QString copy = m_dir.filePath(QString("stopped-%1.mp3").arg(partsWritten));
         const QString name = QFileInfo(copy).fileName();
-        bool sawParts = false;
+        const auto partBytes = [&] { return bytesOf(QDir(m_dir.path()), name + "."); };
+        int reports = 0;
+        qint64 partsAtTheStop = -1;
         QVERIFY(!ListeningCopy::writeInSegments(
             m_info, false, copy, 2,
-            [&](double done) {
-                sawParts = sawParts || bytesOf(QDir(m_dir.path()), name + ".") > 0;
-                return partsWritten && !sawParts && done < 1;
+            [&](double) {
+                ++reports;
+                QDeadlineTimer deadline(60000);
+                while (partsWritten && partBytes() == 0 && !deadline.hasExpired())
+                    QThread::msleep(10);
+                partsAtTheStop = partBytes();
+                return false;
             },
             nullptr, segmentsOfASecond(1)));
-        QCOMPARE(sawParts, partsWritten);
+        QCOMPARE(reports, 1);
+        QCOMPARE(partsAtTheStop > 0, partsWritten);
         const QStringList left = QDir(m_dir.path()).entryList({ name + "*" });
         QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
     }

@@ -16,6 +16,7 @@
 #include "tests/support/FakeTools.h"
 #include "tests/support/FakeTranslator.h"
 #include "tests/support/FileClock.h"
+#include "tests/support/FilesMade.h"
 #include "tests/support/FocusWalk.h"
 #include "tests/support/HeldPageLoads.h"
 #include "tests/support/MediaFactory.h"
@@ -73,6 +74,19 @@ QPair<int, int> wavFormat(const QString &path)
     const MediaInfo info = probe.getMediaInfo();
     return { info.audio.sampleRate, info.audio.channels };
 }
+
+// Whether a widget has been hidden since the watch began: told by the widget's own hide event,
+// which comes at once, however short the while it stays hidden.
+struct HideWatch : QObject
+{
+    explicit HideWatch(QWidget *widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        hidden = hidden || event->type() == QEvent::Hide;
+        return false;
+    }
+    bool hidden = false;
+};
 
 } // namespace
 
@@ -641,23 +655,14 @@ private slots:
             AudioEnhancementRun::setListeningCopyFrom(
                 AudioEnhancementRun::ListeningCopyFromSeconds);
         });
-        const QDir temp(StoragePath::tempDir());
-        const auto names
-            = [&temp] { return temp.entryList(QDir::Files | QDir::Hidden | QDir::System); };
-        const QStringList before = names();
-        QStringList seen;
-        QTimer watch;
-        connect(&watch, &QTimer::timeout, this, [&] {
-            for (const QString &name : names())
-                if (!seen.contains(name) && !before.contains(name))
-                    seen << name;
-        });
-        watch.start(5);
+        QDir().mkpath(StoragePath::tempDir());
+        testsupport::FilesMade made(StoragePath::tempDir());
+        QVERIFY(made.isWatching());
         open(m_source, m_sourceInfo);
         m_dialog->loadSettings(true);
         m_dialog->show();
         QTRY_VERIFY_WITH_TIMEOUT(unlocked() && !loadedFiles().isEmpty(), RunTimeoutMs);
-        watch.stop();
+        const QStringList seen = made.names();
         const QString work = m_dialog->workPath(music ? 0 : 1);
         const QString copy = work + ".out.mp3";
         QVERIFY2(AudioEnhancementRun::isListeningCopy(work), qPrintable(work));
@@ -1309,6 +1314,21 @@ private slots:
         german.add("WaveformFeed", "Loading waveform %1%", "Wellenform lädt %1%");
         QCoreApplication::installTranslator(&german);
         const auto unload = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+        // The gate outlives the stand-in's folder: a segment held when the test ends goes on.
+        QTemporaryDir tools;
+        const QString gate = m_dir.filePath("the copy may go on");
+        QFile::remove(gate);
+        QVERIFY(FakeTools::writeFfmpeg(tools.path(),
+            QStringLiteral("case \"$*\" in *.1.part*)\n"
+                           "    while [ ! -e '%1' ]; do sleep 0.02; done ;;\n"
+                           "esac\n"
+                           "exec '%2' \"$@\"\n")
+                .arg(gate, platform::ToolLocator::ffmpeg())));
+        platform::ToolLocator::setSearchDirectory(tools.path());
+        const auto letGo = qScopeGuard([gate] {
+            QFile(gate).open(QIODevice::WriteOnly);
+            platform::ToolLocator::setSearchDirectory(QString());
+        });
         testsupport::HeldPageLoads held(QCefContext::instance()->profile());
         QVERIFY(held.isHolding());
         m_item = std::make_unique<AVEnhancerListWidgetItem>(Database::Enhancer);
@@ -1322,36 +1342,47 @@ private slots:
         QVERIFY(overlay->isVisible());
         QCOMPARE(overlay->text(), QString("Wellenform lädt 0%"));
 
+        // Every text the spinner is given, and its going, are recorded as they happen; the copy's
+        // second segment is held until a step of the run has shown, since a quick machine makes
+        // the whole copy between two of the run's reports.
         QList<int> figures { 0 };
-        bool hidden = false;
         QStringList strange;
-        QTimer watch;
-        connect(&watch, &QTimer::timeout, this, [&] {
-            hidden = hidden || !overlay->isVisible();
-            const QRegularExpressionMatch figure
-                = QRegularExpression("^Wellenform lädt (\\d+)%$").match(overlay->text());
-            if (!figure.hasMatch())
-                strange << overlay->text();
-            else if (figure.captured(1).toInt() != figures.last())
-                figures << figure.captured(1).toInt();
-            if (figures.size() == 2)
-                testsupport::saveScreenshot(m_dialog.get(), "enhancer_dialog_before_its_page");
-        });
-        watch.start(5);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            figures.last() == 100 || hidden || !strange.isEmpty(), RunTimeoutMs);
-        watch.stop();
-        QVERIFY(!m_dialog->webView()->isLoaded());
-        QVERIFY2(!hidden, "the spinner went before the page was there");
+        HideWatch hidden(overlay);
+        const auto stepShown = [&figures] {
+            return std::any_of(figures.begin(), figures.end(),
+                [](int figure) { return figure > 0 && figure < 90; });
+        };
+        const auto shown = [&figures] {
+            QStringList texts;
+            for (int figure : figures)
+                texts << QString::number(figure);
+            return texts.join(' ');
+        };
+        const QMetaObject::Connection texts = connect(
+            overlay, &LoadingWd::sTextChanged, this, [&](const QString &text) {
+                const QRegularExpressionMatch figure
+                    = QRegularExpression("^Wellenform lädt (\\d+)%$").match(text);
+                if (!figure.hasMatch())
+                    strange << text;
+                else if (figure.captured(1).toInt() != figures.last())
+                    figures << figure.captured(1).toInt();
+                if (figures.size() == 2 && overlay->isVisible())
+                    testsupport::saveScreenshot(m_dialog.get(), "enhancer_dialog_before_its_page");
+            });
+        // The run's own steps come before the peaks of its copy.
+        QTRY_VERIFY_WITH_TIMEOUT(stepShown() || hidden.hidden || !strange.isEmpty(), RunTimeoutMs);
+        QVERIFY2(!hidden.hidden, "the spinner went before the page was there");
         QVERIFY2(strange.isEmpty(), qPrintable(strange.join('|')));
-        QStringList shown;
-        for (int figure : figures)
-            shown << QString::number(figure);
-        QVERIFY2(std::is_sorted(figures.begin(), figures.end()), qPrintable(shown.join(' ')));
-        // The run's own steps came before the peaks of its copy.
-        QVERIFY2(std::any_of(figures.begin(), figures.end(),
-                     [](int figure) { return figure > 0 && figure < 90; }),
-            qPrintable(shown.join(' ')));
+        QVERIFY2(stepShown(), qPrintable(shown()));
+        QVERIFY(QFile(gate).open(QIODevice::WriteOnly));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            figures.last() == 100 || hidden.hidden || !strange.isEmpty(), RunTimeoutMs);
+        disconnect(texts);
+        overlay->removeEventFilter(&hidden);
+        QVERIFY(!m_dialog->webView()->isLoaded());
+        QVERIFY2(!hidden.hidden, "the spinner went before the page was there");
+        QVERIFY2(strange.isEmpty(), qPrintable(strange.join('|')));
+        QVERIFY2(std::is_sorted(figures.begin(), figures.end()), qPrintable(shown()));
 
         held.release();
         QTRY_VERIFY_WITH_TIMEOUT(m_dialog->webView()->isLoaded(), 30000);
