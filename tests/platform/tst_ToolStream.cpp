@@ -228,6 +228,42 @@ private slots:
         QVERIFY(!result.succeeded());
     }
 
+    // A taker slower than the tool keeps the tool's pipe full, yet the run still hears a stop,
+    // or reaches its limit, while the output keeps coming. A stop comes with the first piece,
+    // and no piece is handed on after it.
+    void endsWhileOutputKeepsComing_data()
+    {
+        QTest::addColumn<bool>("stop");
+        QTest::addColumn<int>("limitMs");
+        QTest::newRow("called off") << true << -1;
+        QTest::newRow("past the whole limit") << false << 300;
+    }
+    void endsWhileOutputKeepsComing()
+    {
+        QFETCH(bool, stop);
+        QFETCH(int, limitMs);
+        ToolStream stream;
+        const QDeadlineTimer rescue(60000);
+        bool rescued = false;
+        int pieces = 0;
+        stream.setOutputHandler([&](const QByteArray &) {
+            ++pieces;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            rescued = rescued || rescue.hasExpired();
+            return !rescued;
+        });
+        stream.setStopCheck([&] { return stop && pieces > 0; });
+        QVERIFY(stream.start(tool("endless", "exec cat /dev/zero"), {}));
+        stream.closeInput();
+        const ToolResult result = stream.finish(limitMs);
+        QVERIFY(!rescued);
+        QCOMPARE(result.cancelled, stop);
+        QCOMPARE(result.timedOut, !stop);
+        QCOMPARE(result.exitCode, -1);
+        if (stop)
+            QCOMPARE(pieces, 1);
+    }
+
     // A tool that takes longer than its limit once its input has ended is killed.
     void finishKillsPastItsLimit()
     {
