@@ -195,10 +195,8 @@ private slots:
     void outputIsHandedOnAsItComes()
     {
         const QString gate = m_dir.filePath("first-taken");
-        const QString program = tool("twice",
-            QString("printf first\ni=0\nwhile [ ! -e '%1' ] && [ $i -lt 3000 ]; do sleep 0.01; "
-                    "i=$((i+1)); done\nprintf second\n")
-                .arg(gate));
+        const QString program = tool(
+            "twice", "printf first\n" + FakeTools::waitForFile(gate, 30) + "printf second\n");
         QList<QByteArray> pieces;
         ToolStream stream;
         stream.setOutputHandler([&](const QByteArray &piece) {
