@@ -25,6 +25,9 @@ constexpr int kSliceMs = 100;
 constexpr int kEndCheckMs = 20;
 // Read at a time: a pipe holds 64 KiB, and each piece handed on costs a call.
 constexpr int kReadBytes = 65536;
+// The most one wait takes from a pipe before it looks at the stop request and the limits again:
+// a tool that writes faster than its output is taken keeps its pipe full for ever.
+constexpr int kPassBytes = 16 * kReadBytes;
 // A killed child is reaped almost at once; this only bounds a process stuck in the kernel.
 constexpr int kReapLimitMs = 10000;
 
@@ -189,8 +192,8 @@ ToolResult ToolStream::finish(int limitMs, int idleLimitMs)
     // What the tool wrote before it ended is in the pipes already; nobody wants what a run that
     // was given up left there.
     if (!m_result.cancelled)
-        drain(m_outputFd, true);
-    drain(m_errorFd, false);
+        drain(m_outputFd, true, true);
+    drain(m_errorFd, false, true);
     if (stopped() || m_outputRefused) {
         m_result.cancelled = true;
         m_result.exitStatus = QProcess::CrashExit;
@@ -221,14 +224,18 @@ bool ToolStream::pump(int waitMs, bool writing)
     return !m_outputRefused;
 }
 
-bool ToolStream::drain(int &fd, bool output)
+bool ToolStream::drain(int &fd, bool output, bool toEnd)
 {
     bool came = false;
-    while (fd >= 0 && !(output && m_outputRefused)) {
+    qint64 taken = 0;
+    // Once the run is not wanted any more, nothing more of its output is handed on.
+    while (
+        fd >= 0 && !(output && (m_outputRefused || stopped())) && (toEnd || taken < kPassBytes)) {
         QByteArray piece(kReadBytes, Qt::Uninitialized);
         const ssize_t got = ::read(fd, piece.data(), size_t(piece.size()));
         if (got > 0) {
             came = true;
+            taken += got;
             piece.resize(int(got));
             if (output) {
                 m_outputCame = true;

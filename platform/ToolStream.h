@@ -65,8 +65,9 @@ private:
     // Waits up to waitMs for output, error output or (with writing) room in the input pipe, and
     // takes what came. False when the output handler refused a piece.
     bool pump(int waitMs, bool writing);
-    // Reads what one pipe holds now; closes it at its end. True when something came.
-    bool drain(int &fd, bool output);
+    // Reads what one pipe holds now, at most a pass's worth unless toEnd (the tool has ended:
+    // all that is left); closes the pipe at its end. True when something came.
+    bool drain(int &fd, bool output, bool toEnd = false);
     // Whether the tool has ended, reaping it when it has.
     bool reaped(bool wait);
     void killAndReap();

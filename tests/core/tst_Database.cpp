@@ -12,7 +12,6 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QThread>
 #include <QUuid>
 #include <QtTest>
 
@@ -92,16 +91,13 @@ Database::ConvertHistoryItem makeItem(
 // A second copy of this program that writes into a store: it commits its settings one by one,
 // printing "committed <n>" after each, then opens a transaction, writes into it until changed
 // pages have gone into the file itself, prints "inside transaction" and waits there to be
-// killed.
+// killed, or let go (which ends it and rolls the transaction back).
 class Writer
 {
 public:
-    // holdMs: how long the writer stays inside its transaction before it gives up and ends
-    // (which rolls the transaction back); until killed when 0.
-    Writer(const QString &path, int first, int count, int holdMs = 0)
+    Writer(const QString &path, int first, int count)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("TST_DATABASE_WRITER_HOLD_MS", QString::number(holdMs));
         env.insert("TST_DATABASE_WRITER", path);
         env.insert("TST_DATABASE_WRITER_FIRST", QString::number(first));
         env.insert("TST_DATABASE_WRITER_COUNT", QString::number(count));
@@ -130,6 +126,8 @@ public:
         return last;
     }
     QString output() const { return QString::fromUtf8(m_output); }
+    // Ends the writer's wait inside its transaction: the end of its input.
+    void letGo() { m_process.closeWriteChannel(); }
     bool waitUntilEnded() { return m_process.waitForFinished(60000); }
     void kill()
     {
@@ -165,11 +163,7 @@ int runWriter(const QString &path)
         db.addConvertHistory(makeItem(Database::Convert, "/unfinished/" + QString(2000, 'x')));
     out << "inside transaction\n";
     out.flush();
-    const int holdMs = qEnvironmentVariableIntValue("TST_DATABASE_WRITER_HOLD_MS");
-    if (holdMs > 0)
-        QThread::msleep(holdMs);
-    else
-        std::getchar();
+    std::getchar();
     return 0;
 }
 
@@ -654,16 +648,18 @@ private slots:
             QStringList());
     }
 
-    // Another copy in the middle of a write holds the file for longer than the check waits:
-    // the file is fine, only busy, and stays where it is for the store to use once the other
-    // copy lets go.
+    // Another copy in the middle of a write holds the file for longer than the check waits
+    // (until the store has been opened): the file is fine, only busy, and stays where it is for
+    // the store to use once the other copy lets go.
     void busyFileIsNeverSetAside()
     {
         const QString path = newPath();
-        Writer writer(path, 0, 1, 4000);
+        Writer writer(path, 0, 1);
         QVERIFY2(writer.waitUntilInsideTransaction(), qPrintable(writer.output()));
         auto db = open(path);
+        QVERIFY(db->isHeldElsewhere());
         QCOMPARE(db->setAsideFile(), QString());
+        writer.letGo();
         QVERIFY(writer.waitUntilEnded());
         QTRY_VERIFY_WITH_TIMEOUT(!db->isHeldElsewhere(), 30000);
         QCOMPARE(db->configValue("key0"), QString("value0"));

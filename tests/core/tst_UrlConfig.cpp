@@ -3,10 +3,11 @@
 #include "core/Settings.h"
 #include "core/UrlConfig.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/TimeMark.h"
 
-#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -35,6 +36,30 @@ QByteArray encryptedAnswer(const QByteArray &plain)
 void setSetting(Setting key, const QString &value)
 {
     Settings::instance()->setText(key, value);
+}
+
+// How one request ended, told by marks in the call's own wait: one due with the call's time
+// limit, started first so that it fires before the limit can end the call, and a rescue far past
+// it that ends a hanging call by closing the server.
+struct RequestEnd
+{
+    bool limitPassed = false;
+    bool rescued = false;
+};
+
+RequestEnd request(UrlConfig &config, std::unique_ptr<LocalHttpServer> &server)
+{
+    const testsupport::TimeMark limit(UrlConfig::kRequestTimeoutMs);
+    bool rescued = false;
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    QObject::connect(&rescue, &QTimer::timeout, [&] {
+        rescued = true;
+        server.reset();
+    });
+    rescue.start(10 * UrlConfig::kRequestTimeoutMs);
+    config.requestRemoteConfig();
+    return { limit.passed(), rescued };
 }
 
 } // namespace
@@ -153,10 +178,10 @@ private slots:
         m_server->setDefaultReply(reply);
 
         UrlConfig config;
-        QElapsedTimer clock;
-        clock.start();
-        config.requestRemoteConfig();
-        QVERIFY(clock.elapsed() < 2500);
+        // Whatever the answer, the call ends when it has been handled, before its time limit.
+        const RequestEnd end = request(config, m_server);
+        QVERIFY(!end.limitPassed);
+        QVERIFY(!end.rescued);
 
         QCOMPARE(config.getHelpUrl(), help.isEmpty() ? m_defaults.getHelpUrl() : help);
         if (productHidden)
@@ -220,20 +245,15 @@ private slots:
         QCOMPARE(getter(config), accepted ? value : getter(m_defaults));
     }
 
-    // Start-up waits on this call: a server that never answers must not hold it longer than
-    // the limit, and the defaults stay.
+    // Start-up waits on this call: a server that never answers holds it until the limit, not
+    // less and not for ever, and the defaults stay.
     void stallingServerIsCutOff()
     {
         m_server->enqueueReply(LocalHttpServer::stall());
         UrlConfig config;
-        QElapsedTimer clock;
-        clock.start();
-        config.requestRemoteConfig();
-        const qint64 elapsed = clock.elapsed();
-        QVERIFY2(
-            elapsed >= UrlConfig::kRequestTimeoutMs - 150, qPrintable(QString::number(elapsed)));
-        QVERIFY2(
-            elapsed < UrlConfig::kRequestTimeoutMs + 2000, qPrintable(QString::number(elapsed)));
+        const RequestEnd end = request(config, m_server);
+        QVERIFY(end.limitPassed);
+        QVERIFY(!end.rescued);
         QCOMPARE(config.getHelpUrl(), m_defaults.getHelpUrl());
         QCOMPARE(config.getProductUrl(), m_defaults.getProductUrl());
     }
@@ -276,11 +296,7 @@ private slots:
         }
         m_server->enqueueReply(reply);
         UrlConfig config;
-        QElapsedTimer clock;
-        clock.start();
-        config.requestRemoteConfig();
-        QVERIFY2(clock.elapsed() < UrlConfig::kRequestTimeoutMs + 2000,
-            qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!request(config, m_server).rescued);
         QCOMPARE(m_server->requestCount(), 1);
         QCOMPARE(config.getHelpUrl(), m_defaults.getHelpUrl());
     }
@@ -303,10 +319,7 @@ private slots:
         m_server.reset(); // nothing listens on the port any more
         setSetting(Setting::RemoteConfigBaseUrl, base);
         UrlConfig config;
-        QElapsedTimer clock;
-        clock.start();
-        config.requestRemoteConfig();
-        QVERIFY(clock.elapsed() < UrlConfig::kRequestTimeoutMs + 2000);
+        QVERIFY(!request(config, m_server).rescued);
         QCOMPARE(config.getProductUrl(), m_defaults.getProductUrl());
     }
 

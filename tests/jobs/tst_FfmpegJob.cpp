@@ -217,13 +217,19 @@ void tst_FfmpegJob::emptyListNeverStartsFfmpeg()
 
 void tst_FfmpegJob::simulatedProgress()
 {
+    // The tool ends once the job has ticked twice: the ticks are seen however slow the machine.
+    const QString ticked = m_dir.filePath("ticked");
     QVERIFY(FakeTools::write(m_dir.path(), "ffmpeg",
-        "printf 'Duration: 00:00:01.00, start: 0\\ntime=00:00:00.50 "
-        "bitrate=1\\n' >&2; sleep 2.5"));
+        "printf 'Duration: 00:00:01.00, start: 0\\ntime=00:00:00.50 bitrate=1\\n' >&2\n"
+            + FakeTools::waitForFile(ticked)));
     platform::ToolLocator::setSearchDirectory(m_dir.path());
     FfmpegJob job;
     job.setArguments({ "-i", "in.mp4", "out.mp4" });
     job.setSimulatedProgress();
+    connect(&job, &AbstractJob::progressUpdated, this, [&](double p) {
+        if (p == 2.0)
+            QFile(ticked).open(QIODevice::WriteOnly);
+    });
     const QList<double> progress = runAndCollectProgress(job);
     // Ticks of one percent a second; the output's own figures are ignored.
     QVERIFY2(progress.size() >= 3, qPrintable(QString::number(progress.size())));

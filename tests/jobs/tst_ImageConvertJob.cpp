@@ -117,11 +117,18 @@ void tst_ImageConvertJob::exitCodeOne()
 
 void tst_ImageConvertJob::simulatedProgress()
 {
-    QVERIFY(FakeTools::write(m_dir.path(), "image_converter/convert", "sleep 1.5"));
+    // The tool ends once the job has ticked once: a tick is seen however slow the machine.
+    const QString ticked = m_dir.filePath("ticked");
+    QVERIFY(
+        FakeTools::write(m_dir.path(), "image_converter/convert", FakeTools::waitForFile(ticked)));
     platform::ToolLocator::setSearchDirectory(m_dir.path());
     ImageConvertJob job;
     QList<double> progress;
-    connect(&job, &AbstractJob::progressUpdated, this, [&](double p) { progress << p; });
+    connect(&job, &AbstractJob::progressUpdated, this, [&](double p) {
+        progress << p;
+        if (p == 1.0)
+            QFile(ticked).open(QIODevice::WriteOnly);
+    });
     QCOMPARE(runToEnd(job), AbstractJob::Completed);
     QVERIFY2(progress.size() >= 3, qPrintable(QString::number(progress.size())));
     QCOMPARE(progress.first(), 0.0);

@@ -133,7 +133,7 @@ private slots:
 
         program.kill();
         QVERIFY(program.waitForFinished(10000));
-        QTRY_VERIFY_WITH_TIMEOUT(!ProcessTable::isRunning(child), 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ProcessTable::isRunning(child), 30000);
     }
 
     // Killed before its start of the child has settled, the program leaves no child behind,

@@ -3,13 +3,14 @@
 #include "tests/support/FakeTools.h"
 #include "tests/support/ProcessTable.h"
 
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <atomic>
 #include <csignal>
+#include <future>
 #include <mutex>
 #include <pthread.h>
 #include <thread>
@@ -65,36 +66,54 @@ private slots:
     }
 
     // A tool that stops reading holds the writer only until the run is called off, from
-    // another thread; the tool is then killed and reaped.
+    // another thread; the tool is then killed and reaped, long before it would have ended.
     void stopEndsAToolThatReadsNothing()
     {
         const QString sleeper = tool("sleeper", "exec sleep 60\n");
         std::atomic_bool stop { false };
+        std::promise<void> held;
+        bool told = false;
+        const auto tell = [&] {
+            if (!told)
+                held.set_value();
+            told = true;
+        };
+        // A write that is not held is asked as it begins and as it ends; asked a third time,
+        // it has waited for room in a full pipe, and only then is the run called off.
+        int asksInWrite = 0;
         ToolStream stream;
-        stream.setStopCheck([&] { return bool(stop); });
+        stream.setStopCheck([&] {
+            if (++asksInWrite == 3)
+                tell();
+            return bool(stop);
+        });
         QVERIFY(stream.start(sleeper, {}));
         std::thread caller([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            held.get_future().wait();
             stop = true;
         });
-        QElapsedTimer clock;
-        clock.start();
         const QByteArray block(65536, 'x');
         bool accepted = true;
-        for (int i = 0; i < 1000 && accepted; ++i)
+        int writes = 0;
+        for (; writes < 1000 && accepted; ++writes) {
+            asksInWrite = 0;
             accepted = stream.write(block.constData(), block.size());
+        }
+        tell(); // when never held, the caller still goes, and the checks below fail
         caller.join();
         QVERIFY(!accepted);
+        QVERIFY(writes < 1000);
         const ToolResult result = stream.finish(30000);
-        QVERIFY(clock.elapsed() < 10000);
         QVERIFY(!result.succeeded());
         QVERIFY(result.cancelled);
         QVERIFY(!result.timedOut);
+        QCOMPARE(result.exitCode, -1);
     }
 
-    // Every way a run whose output is handed on can end: what reached the taker, what the
-    // result says, and how soon the run was over (a killed run is over long before its tool
-    // would have ended).
+    // Every way a run whose output is handed on can end: what reached the taker and what the
+    // result says. A killed run (exit code -1) is over long before its tool would have ended:
+    // the silent ones sleep for a minute, and the endless ones are cut off by the test a
+    // minute on, which a run that is never killed would reach.
     void outputOutcomes_data()
     {
         QTest::addColumn<QString>("body");
@@ -143,17 +162,21 @@ private slots:
 
         ToolStream stream;
         qint64 taken = 0;
+        const QDeadlineTimer rescue(60000);
+        bool rescued = false;
         stream.setOutputHandler([&](const QByteArray &piece) {
             taken += piece.size();
-            return true;
+            rescued = rescued || rescue.hasExpired();
+            return !rescued;
         });
-        stream.setStopCheck([&] { return cancelAfterBytes >= 0 && taken >= cancelAfterBytes; });
+        stream.setStopCheck([&] {
+            rescued = rescued || rescue.hasExpired();
+            return rescued || (cancelAfterBytes >= 0 && taken >= cancelAfterBytes);
+        });
         QVERIFY(stream.start(program, {}));
         stream.closeInput();
-        QElapsedTimer clock;
-        clock.start();
         const ToolResult result = stream.finish(limitMs, idleLimitMs);
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!rescued);
         if (takenBytes >= 0)
             QCOMPARE(taken, qint64(takenBytes));
         else
@@ -166,33 +189,77 @@ private slots:
         QTEST(result.succeeded(), "succeeded");
     }
 
-    // Output reaches the taker while the tool still runs, not at its end; and an output
-    // handler that refuses a piece ends the run.
+    // Output reaches the taker while the tool still runs, not at its end: the tool writes its
+    // second piece only once the first has been taken (or, never given it, half a minute on).
+    // An output handler that refuses a piece ends the run: it is asked no more.
     void outputIsHandedOnAsItComes()
     {
-        const QString program = tool("twice", "printf first; sleep 0.5; printf second");
+        const QString gate = m_dir.filePath("first-taken");
+        const QString program = tool(
+            "twice", "printf first\n" + FakeTools::waitForFile(gate, 30) + "printf second\n");
         QList<QByteArray> pieces;
         ToolStream stream;
         stream.setOutputHandler([&](const QByteArray &piece) {
             pieces << piece;
+            QFile(gate).open(QIODevice::WriteOnly);
             return true;
         });
         QVERIFY(stream.start(program, {}));
         stream.closeInput();
-        QVERIFY(stream.finish(5000).succeeded());
+        QVERIFY(stream.finish(60000).succeeded());
         QCOMPARE(pieces.join(), QByteArray("firstsecond"));
         QCOMPARE(pieces.first(), QByteArray("first"));
 
-        QElapsedTimer clock;
         ToolStream refused;
-        refused.setOutputHandler([](const QByteArray &) { return false; });
+        int asked = 0;
+        refused.setOutputHandler([&](const QByteArray &) {
+            ++asked;
+            return false;
+        });
         QVERIFY(refused.start(tool("endless", "exec cat /dev/zero"), {}));
         refused.closeInput();
-        clock.start();
         const ToolResult result = refused.finish(30000);
-        QVERIFY(clock.elapsed() < 5000);
+        QCOMPARE(asked, 1);
         QVERIFY(result.cancelled);
+        QVERIFY(!result.timedOut);
+        QCOMPARE(result.exitCode, -1);
         QVERIFY(!result.succeeded());
+    }
+
+    // A taker slower than the tool keeps the tool's pipe full, yet the run still hears a stop,
+    // or reaches its limit, while the output keeps coming. A stop comes with the first piece,
+    // and no piece is handed on after it.
+    void endsWhileOutputKeepsComing_data()
+    {
+        QTest::addColumn<bool>("stop");
+        QTest::addColumn<int>("limitMs");
+        QTest::newRow("called off") << true << -1;
+        QTest::newRow("past the whole limit") << false << 300;
+    }
+    void endsWhileOutputKeepsComing()
+    {
+        QFETCH(bool, stop);
+        QFETCH(int, limitMs);
+        ToolStream stream;
+        const QDeadlineTimer rescue(60000);
+        bool rescued = false;
+        int pieces = 0;
+        stream.setOutputHandler([&](const QByteArray &) {
+            ++pieces;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            rescued = rescued || rescue.hasExpired();
+            return !rescued;
+        });
+        stream.setStopCheck([&] { return stop && pieces > 0; });
+        QVERIFY(stream.start(tool("endless", "exec cat /dev/zero"), {}));
+        stream.closeInput();
+        const ToolResult result = stream.finish(limitMs);
+        QVERIFY(!rescued);
+        QCOMPARE(result.cancelled, stop);
+        QCOMPARE(result.timedOut, !stop);
+        QCOMPARE(result.exitCode, -1);
+        if (stop)
+            QCOMPARE(pieces, 1);
     }
 
     // A tool that takes longer than its limit once its input has ended is killed.

@@ -65,4 +65,12 @@ QString FakeTools::writeToLastArgument()
                           "printf %s \"$p\" > \"$last\"\n");
 }
 
+QString FakeTools::waitForFile(const QString &path, int limitSeconds)
+{
+    return QStringLiteral(
+        "n=0; while [ ! -e '%1' ] && [ $n -lt %2 ]; do sleep 0.02; n=$((n+1)); done\n")
+        .arg(path)
+        .arg(limitSeconds * 50);
+}
+
 } // namespace testsupport

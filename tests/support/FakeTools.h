@@ -27,6 +27,9 @@ public:
     // own shell: a child (head, dd) could go on writing after a stop ended the shell and the
     // job removed the file, and leave it behind.
     static QString writeToLastArgument();
+    // Script lines that wait until the file at path exists, the test's word that the tool may go
+    // on, or at most about limitSeconds, so a tool whose word never comes still ends.
+    static QString waitForFile(const QString &path, int limitSeconds = 60);
 };
 
 } // namespace testsupport

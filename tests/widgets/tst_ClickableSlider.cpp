@@ -1,8 +1,33 @@
 // ClickableSlider: the click-to-value mapping, click and drag handling and the value tip.
 #include "widgets/ClickableSlider.h"
 
+#include "tests/support/TimeMark.h"
+
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <functional>
+#include <memory>
+
+// Tells each time the watched widget is hidden, as it happens.
+class HideWatch : public QObject
+{
+public:
+    HideWatch(QWidget *widget, std::function<void()> told)
+        : m_told(std::move(told))
+    {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide)
+            m_told();
+        return false;
+    }
+
+private:
+    std::function<void()> m_told;
+};
 
 class tst_ClickableSlider : public QObject
 {
@@ -156,14 +181,27 @@ void tst_ClickableSlider::valueTipFollowsLastChange()
     slider.moveValueTip(QPoint(5, -7));
     QCOMPARE(slider.valueTip()->pos(), before + QPoint(5, -7));
 
-    // A change after 1.5 s restarts the two seconds.
-    QTest::qWait(1500);
-    QElapsedTimer sinceLast;
-    slider.setValue(81);
-    sinceLast.start();
-    QTRY_VERIFY_WITH_TIMEOUT(!slider.valueTip()->isVisible(), 5000);
-    // Qt's coarse timers may fire up to 5 % early.
-    QVERIFY(sinceLast.elapsed() >= 1800);
+    // A change 1.5 s on, while the tip is still up, restarts the two seconds: the tip hides
+    // only after a mark started with that change and due a tenth short of them.
+    QStringList events;
+    std::unique_ptr<testsupport::TimeMark> sinceChange;
+    HideWatch watch(slider.valueTip(), [&] {
+        events << (!sinceChange         ? "hidden before the change"
+                : sinceChange->passed() ? "hidden after the mark"
+                                        : "hidden before the mark");
+    });
+    QTimer later;
+    later.setSingleShot(true);
+    later.setTimerType(Qt::PreciseTimer);
+    connect(&later, &QTimer::timeout, [&] {
+        events << (slider.valueTip()->isVisible() ? "change while shown" : "change while hidden");
+        sinceChange.reset(new testsupport::TimeMark(1800));
+        slider.setValue(81);
+    });
+    later.start(1500);
+    slider.setValue(70);
+    QTRY_VERIFY_WITH_TIMEOUT(sinceChange && !slider.valueTip()->isVisible(), 10000);
+    QCOMPARE(events, QStringList({ "change while shown", "hidden after the mark" }));
 }
 
 QTEST_MAIN(tst_ClickableSlider)

@@ -2,7 +2,8 @@
 #include "widgets/AutoCloseFloatTipImpl.h"
 #include "widgets/BubbleWidget.h"
 
-#include <QElapsedTimer>
+#include "tests/support/TimeMark.h"
+
 #include <QLabel>
 #include <QPointer>
 #include <QtTest>
@@ -31,15 +32,15 @@ void tst_FloatTips::closesAfterDuration()
     QWidget window;
     window.resize(400, 300);
     window.show();
-    QElapsedTimer clock;
-    clock.start();
+    const testsupport::TimeMark almost(270);
     auto *tip = new AutoCloseFloatTipImpl(
         "Saved", QPixmap(), Qt::black, Qt::black, Qt::white, 300, &window);
+    bool closedAfterMark = false;
+    connect(tip, &QDialog::finished, [&] { closedAfterMark = almost.passed(); });
     tip->show();
     QVERIFY(tip->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(!tip->isVisible(), 5000);
-    // Qt's coarse timers may fire up to 5 % early.
-    QVERIFY(clock.elapsed() >= 270);
+    QVERIFY(closedAfterMark);
 }
 
 void tst_FloatTips::leftClickClosesRightClickDoesNot()
@@ -106,10 +107,9 @@ void tst_FloatTips::modalTipBlocksUntilClosed()
     QWidget window;
     window.resize(400, 300);
     window.show();
-    QElapsedTimer clock;
-    clock.start();
+    const testsupport::TimeMark almost(270);
     showInfoTip(&window, "Busy", true, 300);
-    QVERIFY(clock.elapsed() >= 270);
+    QVERIFY(almost.passed());
     auto *tip = window.findChild<AutoCloseFloatTipImpl *>();
     QVERIFY(tip);
     QVERIFY(!tip->isVisible());
