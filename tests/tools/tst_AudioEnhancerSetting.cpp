@@ -1430,7 +1430,11 @@ private slots:
         QVERIFY(box && label);
 
         // Everywhere in the box but its round corners, the spinner and its line of text, the
-        // form's light colours darkened by the box; white only where the box is missing.
+        // form's light colours darkened by the box; white only where the box is missing. The
+        // screen may still show a frame from before the line last changed (a compositor draws
+        // it a little later), so wherever the spinner and the line have stood is theirs.
+        QRect spinnerSeen;
+        QRect textSeen;
         const auto whole = [&](QString *why) {
             const QRect global(box->mapToGlobal(QPoint(0, 0)), box->size());
             const QImage shown
@@ -1440,8 +1444,11 @@ private slots:
             const auto inBox = [box](const QWidget *child) {
                 return QRect(child->mapTo(box, QPoint(0, 0)), child->size()).adjusted(-2, -2, 2, 2);
             };
-            const QRect spinner = inBox(overlay->spinner());
-            const QRect text = label->isVisible() ? inBox(label) : QRect();
+            spinnerSeen |= inBox(overlay->spinner());
+            if (label->isVisible())
+                textSeen |= inBox(label);
+            const QRect spinner = spinnerSeen;
+            const QRect text = textSeen;
             const QRect inner = shown.rect().adjusted(16, 16, -16, -16);
             for (int y = inner.top(); y <= inner.bottom(); ++y) {
                 for (int x = inner.left(); x <= inner.right(); ++x) {
