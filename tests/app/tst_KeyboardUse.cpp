@@ -19,6 +19,7 @@
 #include "tools/enhancer/AVEnhancerListItemWidget.h"
 #include "tools/enhancer/AudioEnhancerSettingBase.h"
 #include "widgets/DialogFirstFocus.h"
+#include "widgets/FilledButtonRing.h"
 #include "widgets/TabFocus.h"
 
 #include <QAbstractButton>
@@ -92,6 +93,7 @@ private slots:
             QFile::link(pages, here);
         QVERIFY(QFileInfo::exists(here + "/waveform.html"));
         DialogFirstFocus::install();
+        FilledButtonRing::install();
         QApplication::setApplicationName("Lumtrel");
         GAnalytics::instance()->setEnabled(false);
         QVERIFY(testsupport::applyGlobalStyleSheet());
@@ -144,6 +146,57 @@ private slots:
         QFETCH(QString, page);
         QFETCH(QString, show);
         walkThePage(page, show);
+    }
+
+    // A button filled with the accent rings its own edge when focused, not its text: the large
+    // add button of a page without rows, and the page's export button once it has rows.
+    void theRingFollowsTheEdgeOfFilledButtons_data()
+    {
+        QTest::addColumn<QString>("within");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("withRows");
+        QTest::newRow("Add Files") << "page_processing_add_file"
+                                   << "btnAddFile" << false;
+        QTest::newRow("Export All") << "audioEnhancerPage"
+                                    << "btnConvertAll" << true;
+    }
+
+    void theRingFollowsTheEdgeOfFilledButtons()
+    {
+        QFETCH(QString, within);
+        QFETCH(QString, button);
+        QFETCH(bool, withRows);
+        const QString page = QStringLiteral("audioEnhancerPage");
+        pagerows::RowsPage few;
+        for (const pagerows::RowsPage &rows : pagerows::rowsPages(m_dir.filePath("media"))) {
+            if (page == QLatin1String(rows.page)) {
+                few = rows;
+                few.files = rows.files.mid(0, 2);
+            }
+        }
+        QVERIFY(QMetaObject::invokeMethod(m_window, few.show));
+        QWidget *shown = m_window->findChild<QWidget *>(page);
+        QVERIFY2(
+            withRows || pagerows::rowsOf(shown, few.list).isEmpty(), "the page has rows already");
+        if (withRows && pagerows::rowsOf(shown, few.list).isEmpty())
+            pagerows::addRows(shown, few);
+        QWidget *part = within == page ? shown : shown->findChild<QWidget *>(within);
+        QVERIFY(part);
+        auto *filled = part->findChild<QAbstractButton *>(button);
+        QVERIFY(filled);
+        QTRY_VERIFY(filled->isVisible() && filled->isEnabled());
+        activateTheWindow();
+        if (QWidget *focus = QApplication::focusWidget())
+            focus->clearFocus();
+        const QRect edge(filled->mapTo(m_window, QPoint(0, 0)), filled->size());
+        const QImage plain = m_window->grab(edge).toImage();
+        filled->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(filled->hasFocus());
+        const QImage focused = m_window->grab(edge).toImage();
+        testsupport::saveScreenshot(m_window, QStringLiteral("KeyboardUse-ring-%1").arg(button));
+        filled->clearFocus();
+        const QString off = testsupport::ringOffTheEdge(plain, focused);
+        QVERIFY2(off.isEmpty(), qPrintable(off));
     }
 
     // With rows, the rows' own buttons and the page's export button take the focus too.

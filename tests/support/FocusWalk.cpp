@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainterPath>
 #include <QtTest>
 
 #include <algorithm>
@@ -139,6 +140,45 @@ bool ringStandsOut(const QImage &plain, const QImage &focused, const QSize &cont
         }
     }
     return standingOut >= control.width() + control.height();
+}
+
+QString ringOffTheEdge(const QImage &plain, const QImage &focused, int ringWidth)
+{
+    if (plain.size() != focused.size())
+        return QStringLiteral("the pictures differ in size");
+    // Deeper inside than the ring, with a pixel more for its smoothed inner edge: the control's
+    // area drawn in that far, its corners taken as round as they can be, so that a ring following
+    // a round corner lies outside it whatever the control's radius.
+    const qreal depth = ringWidth + 1;
+    const QRectF inside = QRectF(plain.rect()).adjusted(depth, depth, -depth, -depth);
+    const qreal round = std::min(inside.width(), inside.height()) / 2;
+    QPainterPath deep;
+    deep.addRoundedRect(inside, round, round);
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            if (plain.pixel(x, y) != focused.pixel(x, y)
+                && deep.contains(QPointF(x + 0.5, y + 0.5)))
+                return QStringLiteral("the ring shows at %1,%2, inside the edge").arg(x).arg(y);
+        }
+    }
+    const int w = plain.width();
+    const int h = plain.height();
+    const QList<QPair<QString, QPair<QPoint, QPoint>>> edges {
+        { QStringLiteral("top"), { QPoint(w / 2, 0), QPoint(0, 1) } },
+        { QStringLiteral("bottom"), { QPoint(w / 2, h - 1), QPoint(0, -1) } },
+        { QStringLiteral("left"), { QPoint(0, h / 2), QPoint(1, 0) } },
+        { QStringLiteral("right"), { QPoint(w - 1, h / 2), QPoint(-1, 0) } },
+    };
+    for (const auto &edge : edges) {
+        bool shown = false;
+        for (int i = 0; i < ringWidth && !shown; ++i) {
+            const QPoint p = edge.second.first + i * edge.second.second;
+            shown = plain.pixel(p) != focused.pixel(p);
+        }
+        if (!shown)
+            return QStringLiteral("no ring along the %1 edge").arg(edge.first);
+    }
+    return QString();
 }
 
 FocusWalk walkFocus(QWidget *window, int maxTabs)

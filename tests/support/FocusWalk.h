@@ -43,6 +43,11 @@ void verifyFocusShown(const FocusWalk &walk);
 // one they had by 3:1 or more, as any part of the interface must from what lies beside it.
 bool ringStandsOut(const QImage &plain, const QImage &focused, const QSize &control);
 
+// Where the focus ring of a control, pictured alone without and with the focus, leaves the
+// control's edge: a pixel the focus changes deeper inside than the ring is wide, or the middle of
+// an edge the ring does not reach. Empty when the ring runs along the whole edge and nowhere else.
+QString ringOffTheEdge(const QImage &plain, const QImage &focused, int ringWidth = 4);
+
 // A control's object path and class, as the walk names it.
 QString describeWidget(const QWidget *widget);
 
