@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainterPath>
@@ -34,6 +35,45 @@ QRect areaAround(QWidget *window, QWidget *control)
 QImage pictureAround(QWidget *window, QWidget *control)
 {
     return window->grab(areaAround(window, control)).toImage();
+}
+
+// The control's place and size in the window.
+QRect placeIn(QWidget *window, QWidget *control)
+{
+    return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
+}
+
+// The control pictured with its focus and without it, taken where it stood for both.
+struct Pictures
+{
+    QImage focused;
+    QImage plain;
+    QRect from;
+    QRect to;
+};
+
+// A row may still be settling when it is reached (its elided text fitting a width given late, an
+// update of the row arriving): the pictures are taken again until the control stood still for
+// both, or the time runs out and they are handed back with the two places they were taken at.
+Pictures picturesOf(QWidget *window, QWidget *control)
+{
+    const int settlingLimitMs = 5000;
+    QDeadlineTimer deadline(settlingLimitMs);
+    Pictures pictures;
+    for (;;) {
+        pictures.from = placeIn(window, control);
+        pictures.focused = pictureAround(window, control);
+        control->clearFocus();
+        settle();
+        pictures.plain = pictureAround(window, control);
+        pictures.to = placeIn(window, control);
+        control->setFocus(Qt::TabFocusReason);
+        settle();
+        if ((pictures.from == pictures.to && placeIn(window, control) == pictures.to)
+            || deadline.hasExpired())
+            return pictures;
+        QTest::qWait(20);
+    }
 }
 
 // Whether the ring of a button with round corners strays from its edge. The button is taken as
@@ -200,12 +240,22 @@ FocusWalk walkFocus(QWidget *window, int maxTabs)
                                    .arg(describeWidget(seen.last()), describeWidget(control));
         seen << control;
         walk.reached << describeWidget(control);
-        const QImage focused = pictureAround(window, control);
-        control->clearFocus();
-        settle();
-        const QImage plain = pictureAround(window, control);
-        control->setFocus(Qt::TabFocusReason);
-        settle();
+        const Pictures pictures = picturesOf(window, control);
+        if (pictures.from != pictures.to) {
+            walk.moved << QStringLiteral("%1 from %2,%3 %4x%5 to %6,%7 %8x%9")
+                              .arg(describeWidget(control))
+                              .arg(pictures.from.x())
+                              .arg(pictures.from.y())
+                              .arg(pictures.from.width())
+                              .arg(pictures.from.height())
+                              .arg(pictures.to.x())
+                              .arg(pictures.to.y())
+                              .arg(pictures.to.width())
+                              .arg(pictures.to.height());
+            continue;
+        }
+        const QImage &focused = pictures.focused;
+        const QImage &plain = pictures.plain;
         // A text field's caret and selection are no ring: only its edge counts. A field without
         // a border of its own has its text nearly at its edge, so the whole line of text is left
         // out, from end to end.
@@ -249,6 +299,9 @@ void verifyFocusShown(const FocusWalk &walk)
             QStringLiteral("ring strays from the round edge of:\n") + walk.strayRings.join('\n')));
     QVERIFY2(walk.faintRings.isEmpty(),
         qPrintable(QStringLiteral("ring hardly stands out on:\n") + walk.faintRings.join('\n')));
+    QVERIFY2(walk.moved.isEmpty(),
+        qPrintable(QStringLiteral("moved between the pictures with and without the focus:\n")
+            + walk.moved.join('\n')));
     QVERIFY2(walk.outOfOrder.isEmpty(),
         qPrintable(QStringLiteral("out of reading order:\n") + walk.outOfOrder.join('\n')));
 }
