@@ -148,53 +148,66 @@ private slots:
         walkThePage(page, show);
     }
 
-    // A button filled with the accent rings its own edge when focused, not its text: the large
-    // add button of a page without rows, and the page's export button once it has rows.
-    void theRingFollowsTheEdgeOfFilledButtons_data()
+    // A page's button rings its own edge when focused, whole and nowhere inside: a button filled
+    // with the accent (the large add button of a page without rows, the page's export button once
+    // it has rows), not around its text; and the open-folder icon of every page along its bottom
+    // too.
+    void theRingFollowsTheEdgeOfPageButtons_data()
     {
+        QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("within");
         QTest::addColumn<QString>("button");
-        QTest::addColumn<bool>("withRows");
-        QTest::newRow("Add Files") << "page_processing_add_file"
-                                   << "btnAddFile" << false;
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("Add Files") << "audioEnhancerPage"
+                                   << "page_processing_add_file"
+                                   << "btnAddFile"
+                                   << "none";
         QTest::newRow("Export All") << "audioEnhancerPage"
-                                    << "btnConvertAll" << true;
+                                    << "audioEnhancerPage"
+                                    << "btnConvertAll"
+                                    << "some";
+        for (const pagerows::RowsPage &rows : pagerows::rowsPages(m_dir.filePath("media"))) {
+            QTest::newRow(qPrintable(QStringLiteral("Open Folder, %1").arg(rows.page)))
+                << rows.page << rows.page << "btnOpenFolder"
+                << "any";
+        }
     }
 
-    void theRingFollowsTheEdgeOfFilledButtons()
+    void theRingFollowsTheEdgeOfPageButtons()
     {
+        QFETCH(QString, page);
         QFETCH(QString, within);
         QFETCH(QString, button);
-        QFETCH(bool, withRows);
-        const QString page = QStringLiteral("audioEnhancerPage");
+        QFETCH(QString, rows);
         pagerows::RowsPage few;
-        for (const pagerows::RowsPage &rows : pagerows::rowsPages(m_dir.filePath("media"))) {
-            if (page == QLatin1String(rows.page)) {
-                few = rows;
-                few.files = rows.files.mid(0, 2);
+        for (const pagerows::RowsPage &pageRows : pagerows::rowsPages(m_dir.filePath("media"))) {
+            if (page == QLatin1String(pageRows.page)) {
+                few = pageRows;
+                few.files = pageRows.files.mid(0, 2);
             }
         }
         QVERIFY(QMetaObject::invokeMethod(m_window, few.show));
         QWidget *shown = m_window->findChild<QWidget *>(page);
-        QVERIFY2(
-            withRows || pagerows::rowsOf(shown, few.list).isEmpty(), "the page has rows already");
-        if (withRows && pagerows::rowsOf(shown, few.list).isEmpty())
+        QVERIFY2(rows != QLatin1String("none") || pagerows::rowsOf(shown, few.list).isEmpty(),
+            "the page has rows already");
+        if (rows == QLatin1String("some") && pagerows::rowsOf(shown, few.list).isEmpty())
             pagerows::addRows(shown, few);
         QWidget *part = within == page ? shown : shown->findChild<QWidget *>(within);
         QVERIFY(part);
-        auto *filled = part->findChild<QAbstractButton *>(button);
-        QVERIFY(filled);
-        QTRY_VERIFY(filled->isVisible() && filled->isEnabled());
+        auto *ringed = part->findChild<QAbstractButton *>(button);
+        QVERIFY(ringed);
+        QTRY_VERIFY(ringed->isVisible() && ringed->isEnabled());
         activateTheWindow();
         if (QWidget *focus = QApplication::focusWidget())
             focus->clearFocus();
-        const QRect edge(filled->mapTo(m_window, QPoint(0, 0)), filled->size());
+        const QRect edge(ringed->mapTo(m_window, QPoint(0, 0)), ringed->size());
         const QImage plain = m_window->grab(edge).toImage();
-        filled->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(filled->hasFocus());
+        ringed->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(ringed->hasFocus());
         const QImage focused = m_window->grab(edge).toImage();
-        testsupport::saveScreenshot(m_window, QStringLiteral("KeyboardUse-ring-%1").arg(button));
-        filled->clearFocus();
+        testsupport::saveScreenshot(
+            m_window, QStringLiteral("KeyboardUse-ring-%1-%2").arg(button, page));
+        ringed->clearFocus();
         const QString off = testsupport::ringOffTheEdge(plain, focused);
         QVERIFY2(off.isEmpty(), qPrintable(off));
     }
