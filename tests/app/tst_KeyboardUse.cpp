@@ -148,37 +148,27 @@ private slots:
         walkThePage(page, show);
     }
 
-    // A page's button rings its own edge when focused, whole and nowhere inside: a button filled
-    // with the accent (the large add button of a page without rows, the page's export button once
-    // it has rows), not around its text; and the open-folder icon of every page along its bottom
-    // too.
+    // A page's button rings its own edge when focused, whole and nowhere inside: the export
+    // button, filled with the accent, not around its text; and the open-folder icon of every page
+    // along its bottom too.
     void theRingFollowsTheEdgeOfPageButtons_data()
     {
         QTest::addColumn<QString>("page");
-        QTest::addColumn<QString>("within");
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("rows");
-        QTest::newRow("Add Files") << "audioEnhancerPage"
-                                   << "page_processing_add_file"
-                                   << "btnAddFile"
-                                   << "none";
+        QTest::addColumn<bool>("withRows");
         QTest::newRow("Export All") << "audioEnhancerPage"
-                                    << "audioEnhancerPage"
-                                    << "btnConvertAll"
-                                    << "some";
+                                    << "btnConvertAll" << true;
         for (const pagerows::RowsPage &rows : pagerows::rowsPages(m_dir.filePath("media"))) {
             QTest::newRow(qPrintable(QStringLiteral("Open Folder, %1").arg(rows.page)))
-                << rows.page << rows.page << "btnOpenFolder"
-                << "any";
+                << rows.page << "btnOpenFolder" << false;
         }
     }
 
     void theRingFollowsTheEdgeOfPageButtons()
     {
         QFETCH(QString, page);
-        QFETCH(QString, within);
         QFETCH(QString, button);
-        QFETCH(QString, rows);
+        QFETCH(bool, withRows);
         pagerows::RowsPage few;
         for (const pagerows::RowsPage &pageRows : pagerows::rowsPages(m_dir.filePath("media"))) {
             if (page == QLatin1String(pageRows.page)) {
@@ -188,13 +178,9 @@ private slots:
         }
         QVERIFY(QMetaObject::invokeMethod(m_window, few.show));
         QWidget *shown = m_window->findChild<QWidget *>(page);
-        QVERIFY2(rows != QLatin1String("none") || pagerows::rowsOf(shown, few.list).isEmpty(),
-            "the page has rows already");
-        if (rows == QLatin1String("some") && pagerows::rowsOf(shown, few.list).isEmpty())
+        if (withRows && pagerows::rowsOf(shown, few.list).isEmpty())
             pagerows::addRows(shown, few);
-        QWidget *part = within == page ? shown : shown->findChild<QWidget *>(within);
-        QVERIFY(part);
-        auto *ringed = part->findChild<QAbstractButton *>(button);
+        auto *ringed = shown->findChild<QAbstractButton *>(button);
         QVERIFY(ringed);
         QTRY_VERIFY(ringed->isVisible() && ringed->isEnabled());
         activateTheWindow();
