@@ -12,6 +12,7 @@
 #include "platform/KeepAwake.h"
 #include "player/web/QCefContext.h"
 #include "widgets/DialogFirstFocus.h"
+#include "widgets/FilledButtonRing.h"
 #include "widgets/FractionalRepaint.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/OpaqueFrames.h"
@@ -69,6 +70,8 @@ int main(int argc, char *argv[])
     FractionalRepaint::install();
     // Dialogs open on their first control, not on the close cross.
     DialogFirstFocus::install();
+    // Buttons filled with the accent draw a focus ring of their own along their edge.
+    FilledButtonRing::install();
     StartUp::registerFonts();
     QApplication::setFont(StartUp::applicationFont());
     StoragePath::hiddenDataDir();

@@ -44,6 +44,7 @@
 #include "update/UpgradeProgressForceDlg.h"
 #include "widgets/AboutDialog.h"
 #include "widgets/DialogFirstFocus.h"
+#include "widgets/FilledButtonRing.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/OpaqueFrames.h"
 #include "widgets/OpenFolderOrFileDialog.h"
@@ -357,6 +358,7 @@ private slots:
         QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
         OpaqueFrames::install();
         DialogFirstFocus::install();
+        FilledButtonRing::install();
         FennetTranslatorManage::instance()->loadContextMap(":/ts/en.ts");
         StdUpgradeManager::instance()->setAppVersion(QStringLiteral("3.0.0"));
         QVERIFY(m_dir.isValid());

@@ -19,6 +19,7 @@
 #include "tools/enhancer/AVEnhancerListItemWidget.h"
 #include "tools/enhancer/AudioEnhancerSettingBase.h"
 #include "widgets/DialogFirstFocus.h"
+#include "widgets/FilledButtonRing.h"
 #include "widgets/TabFocus.h"
 
 #include <QAbstractButton>
@@ -92,6 +93,7 @@ private slots:
             QFile::link(pages, here);
         QVERIFY(QFileInfo::exists(here + "/waveform.html"));
         DialogFirstFocus::install();
+        FilledButtonRing::install();
         QApplication::setApplicationName("Lumtrel");
         GAnalytics::instance()->setEnabled(false);
         QVERIFY(testsupport::applyGlobalStyleSheet());
@@ -144,6 +146,56 @@ private slots:
         QFETCH(QString, page);
         QFETCH(QString, show);
         walkThePage(page, show);
+    }
+
+    // A page's button rings its own edge when focused, whole and nowhere inside: the export
+    // button, filled with the accent, not around its text; and the open-folder icon of every page
+    // along its bottom too.
+    void theRingFollowsTheEdgeOfPageButtons_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("withRows");
+        QTest::newRow("Export All") << "audioEnhancerPage"
+                                    << "btnConvertAll" << true;
+        for (const pagerows::RowsPage &rows : pagerows::rowsPages(m_dir.filePath("media"))) {
+            QTest::newRow(qPrintable(QStringLiteral("Open Folder, %1").arg(rows.page)))
+                << rows.page << "btnOpenFolder" << false;
+        }
+    }
+
+    void theRingFollowsTheEdgeOfPageButtons()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, button);
+        QFETCH(bool, withRows);
+        pagerows::RowsPage few;
+        for (const pagerows::RowsPage &pageRows : pagerows::rowsPages(m_dir.filePath("media"))) {
+            if (page == QLatin1String(pageRows.page)) {
+                few = pageRows;
+                few.files = pageRows.files.mid(0, 2);
+            }
+        }
+        QVERIFY(QMetaObject::invokeMethod(m_window, few.show));
+        QWidget *shown = m_window->findChild<QWidget *>(page);
+        if (withRows && pagerows::rowsOf(shown, few.list).isEmpty())
+            pagerows::addRows(shown, few);
+        auto *ringed = shown->findChild<QAbstractButton *>(button);
+        QVERIFY(ringed);
+        QTRY_VERIFY(ringed->isVisible() && ringed->isEnabled());
+        activateTheWindow();
+        if (QWidget *focus = QApplication::focusWidget())
+            focus->clearFocus();
+        const QRect edge(ringed->mapTo(m_window, QPoint(0, 0)), ringed->size());
+        const QImage plain = m_window->grab(edge).toImage();
+        ringed->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(ringed->hasFocus());
+        const QImage focused = m_window->grab(edge).toImage();
+        testsupport::saveScreenshot(
+            m_window, QStringLiteral("KeyboardUse-ring-%1-%2").arg(button, page));
+        ringed->clearFocus();
+        const QString off = testsupport::ringOffTheEdge(plain, focused);
+        QVERIFY2(off.isEmpty(), qPrintable(off));
     }
 
     // With rows, the rows' own buttons and the page's export button take the focus too.

@@ -22,6 +22,7 @@
 #include "update/UpgradeDlg.h"
 #include "update/UpgradeNetFailDlg.h"
 #include "widgets/DialogFirstFocus.h"
+#include "widgets/FilledButtonRing.h"
 #include "widgets/OpaqueFrames.h"
 #include "widgets/StdDeleteFileQuestionDialog.h"
 
@@ -196,6 +197,7 @@ private slots:
         // As the program starts: frames without a compositor, dialogs opening on a control.
         OpaqueFrames::install();
         DialogFirstFocus::install();
+        FilledButtonRing::install();
         QVERIFY(MediaFactory::makeAudio(m_dir.filePath("voice.wav"), 60.0, 48000, 1));
         QVERIFY(MediaFactory::makeAudio(m_dir.filePath("song.mp3"), 2.0, 48000, 2));
         StoragePath::setOutputDir(m_dir.filePath("out"));

@@ -1,7 +1,9 @@
 #include "core/FennetTranslatorManage.h"
 #include "media/intake/AddFileWd.h"
 #include "tests/support/FakeTranslator.h"
+#include "tests/support/FocusWalk.h"
 #include "tests/support/Screenshot.h"
+#include "widgets/FilledButtonRing.h"
 
 #include <QLabel>
 #include <QMimeData>
@@ -30,6 +32,7 @@ private slots:
     void dragOverColours();
     void dropReportsOnceAndRestsAgain();
     void buttonAsksForFiles();
+    void buttonRingsItsOwnEdge();
     void titleFollowsLanguage();
 };
 
@@ -129,6 +132,28 @@ void tst_AddFileWd::buttonAsksForFiles()
     QSignalSpy clicked(&panel, &AddFileWd::sAddFileClicked);
     QTest::mouseClick(panel.findChild<QPushButton *>("btnAddFile"), Qt::LeftButton);
     QCOMPARE(clicked.count(), 1);
+}
+
+// The add button, filled with the accent, shows its focus along its own edge, not as a rectangle
+// set in from it.
+void tst_AddFileWd::buttonRingsItsOwnEdge()
+{
+    FilledButtonRing::install();
+    AddFileWd panel;
+    panel.resize(600, 400);
+    panel.show();
+    panel.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&panel));
+    // The window gives its only control the focus as it becomes active.
+    auto *button = panel.findChild<QPushButton *>("btnAddFile");
+    button->clearFocus();
+    const QImage plain = button->grab().toImage();
+    button->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(button->hasFocus());
+    const QImage focused = button->grab().toImage();
+    testsupport::saveScreenshot(&panel, QStringLiteral("AddFileWd-focus"));
+    const QString off = testsupport::ringOffTheEdge(plain, focused);
+    QVERIFY2(off.isEmpty(), qPrintable(off));
 }
 
 void tst_AddFileWd::titleFollowsLanguage()

@@ -5,8 +5,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainterPath>
 #include <QtTest>
 
 #include <algorithm>
@@ -33,6 +35,45 @@ QRect areaAround(QWidget *window, QWidget *control)
 QImage pictureAround(QWidget *window, QWidget *control)
 {
     return window->grab(areaAround(window, control)).toImage();
+}
+
+// The control's place and size in the window.
+QRect placeIn(QWidget *window, QWidget *control)
+{
+    return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
+}
+
+// The control pictured with its focus and without it, taken where it stood for both.
+struct Pictures
+{
+    QImage focused;
+    QImage plain;
+    QRect from;
+    QRect to;
+};
+
+// A row may still be settling when it is reached (its elided text fitting a width given late, an
+// update of the row arriving): the pictures are taken again until the control stood still for
+// both, or the time runs out and they are handed back with the two places they were taken at.
+Pictures picturesOf(QWidget *window, QWidget *control)
+{
+    const int settlingLimitMs = 5000;
+    QDeadlineTimer deadline(settlingLimitMs);
+    Pictures pictures;
+    for (;;) {
+        pictures.from = placeIn(window, control);
+        pictures.focused = pictureAround(window, control);
+        control->clearFocus();
+        settle();
+        pictures.plain = pictureAround(window, control);
+        pictures.to = placeIn(window, control);
+        control->setFocus(Qt::TabFocusReason);
+        settle();
+        if ((pictures.from == pictures.to && placeIn(window, control) == pictures.to)
+            || deadline.hasExpired())
+            return pictures;
+        QTest::qWait(20);
+    }
 }
 
 // Whether the ring of a button with round corners strays from its edge. The button is taken as
@@ -141,6 +182,45 @@ bool ringStandsOut(const QImage &plain, const QImage &focused, const QSize &cont
     return standingOut >= control.width() + control.height();
 }
 
+QString ringOffTheEdge(const QImage &plain, const QImage &focused, int ringWidth)
+{
+    if (plain.size() != focused.size())
+        return QStringLiteral("the pictures differ in size");
+    // Deeper inside than the ring, with a pixel more for its smoothed inner edge: the control's
+    // area drawn in that far, its corners taken as round as they can be, so that a ring following
+    // a round corner lies outside it whatever the control's radius.
+    const qreal depth = ringWidth + 1;
+    const QRectF inside = QRectF(plain.rect()).adjusted(depth, depth, -depth, -depth);
+    const qreal round = std::min(inside.width(), inside.height()) / 2;
+    QPainterPath deep;
+    deep.addRoundedRect(inside, round, round);
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            if (plain.pixel(x, y) != focused.pixel(x, y)
+                && deep.contains(QPointF(x + 0.5, y + 0.5)))
+                return QStringLiteral("the ring shows at %1,%2, inside the edge").arg(x).arg(y);
+        }
+    }
+    const int w = plain.width();
+    const int h = plain.height();
+    const QList<QPair<QString, QPair<QPoint, QPoint>>> edges {
+        { QStringLiteral("top"), { QPoint(w / 2, 0), QPoint(0, 1) } },
+        { QStringLiteral("bottom"), { QPoint(w / 2, h - 1), QPoint(0, -1) } },
+        { QStringLiteral("left"), { QPoint(0, h / 2), QPoint(1, 0) } },
+        { QStringLiteral("right"), { QPoint(w - 1, h / 2), QPoint(-1, 0) } },
+    };
+    for (const auto &edge : edges) {
+        bool shown = false;
+        for (int i = 0; i < ringWidth && !shown; ++i) {
+            const QPoint p = edge.second.first + i * edge.second.second;
+            shown = plain.pixel(p) != focused.pixel(p);
+        }
+        if (!shown)
+            return QStringLiteral("no ring along the %1 edge").arg(edge.first);
+    }
+    return QString();
+}
+
 FocusWalk walkFocus(QWidget *window, int maxTabs)
 {
     FocusWalk walk;
@@ -160,12 +240,22 @@ FocusWalk walkFocus(QWidget *window, int maxTabs)
                                    .arg(describeWidget(seen.last()), describeWidget(control));
         seen << control;
         walk.reached << describeWidget(control);
-        const QImage focused = pictureAround(window, control);
-        control->clearFocus();
-        settle();
-        const QImage plain = pictureAround(window, control);
-        control->setFocus(Qt::TabFocusReason);
-        settle();
+        const Pictures pictures = picturesOf(window, control);
+        if (pictures.from != pictures.to) {
+            walk.moved << QStringLiteral("%1 from %2,%3 %4x%5 to %6,%7 %8x%9")
+                              .arg(describeWidget(control))
+                              .arg(pictures.from.x())
+                              .arg(pictures.from.y())
+                              .arg(pictures.from.width())
+                              .arg(pictures.from.height())
+                              .arg(pictures.to.x())
+                              .arg(pictures.to.y())
+                              .arg(pictures.to.width())
+                              .arg(pictures.to.height());
+            continue;
+        }
+        const QImage &focused = pictures.focused;
+        const QImage &plain = pictures.plain;
         // A text field's caret and selection are no ring: only its edge counts. A field without
         // a border of its own has its text nearly at its edge, so the whole line of text is left
         // out, from end to end.
@@ -209,6 +299,9 @@ void verifyFocusShown(const FocusWalk &walk)
             QStringLiteral("ring strays from the round edge of:\n") + walk.strayRings.join('\n')));
     QVERIFY2(walk.faintRings.isEmpty(),
         qPrintable(QStringLiteral("ring hardly stands out on:\n") + walk.faintRings.join('\n')));
+    QVERIFY2(walk.moved.isEmpty(),
+        qPrintable(QStringLiteral("moved between the pictures with and without the focus:\n")
+            + walk.moved.join('\n')));
     QVERIFY2(walk.outOfOrder.isEmpty(),
         qPrintable(QStringLiteral("out of reading order:\n") + walk.outOfOrder.join('\n')));
 }

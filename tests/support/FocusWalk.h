@@ -26,6 +26,9 @@ struct FocusWalk
     // The reached buttons whose ring hardly stands out from what it is drawn over (a dark ring on
     // a button filled with a dark colour).
     QStringList faintRings;
+    // The reached controls that did not stand still between their pictures with and without the
+    // focus, with the two places: their rings could not be told from the move.
+    QStringList moved;
 };
 
 // Makes window the active window and presses Tab from its first control on, until the focus
@@ -33,8 +36,9 @@ struct FocusWalk
 FocusWalk walkFocus(QWidget *window, int maxTabs = 40);
 
 // Fails the running test, naming the controls, where the walk met a control that hides its
-// focus, a ring that strays from a round edge or hardly stands out, or neighbours out of reading
-// order. The caller checks QTest::currentTestFailed() before going on.
+// focus, a ring that strays from a round edge or hardly stands out, a control that moved while
+// it was pictured, or neighbours out of reading order. The caller checks
+// QTest::currentTestFailed() before going on.
 void verifyFocusShown(const FocusWalk &walk);
 
 // Whether the focus ring of a control of the given size, pictured without and with the focus
@@ -42,6 +46,11 @@ void verifyFocusShown(const FocusWalk &walk);
 // many pixels as half the control's outline is long change to a colour that contrasts with the
 // one they had by 3:1 or more, as any part of the interface must from what lies beside it.
 bool ringStandsOut(const QImage &plain, const QImage &focused, const QSize &control);
+
+// Where the focus ring of a control, pictured alone without and with the focus, leaves the
+// control's edge: a pixel the focus changes deeper inside than the ring is wide, or the middle of
+// an edge the ring does not reach. Empty when the ring runs along the whole edge and nowhere else.
+QString ringOffTheEdge(const QImage &plain, const QImage &focused, int ringWidth = 4);
 
 // A control's object path and class, as the walk names it.
 QString describeWidget(const QWidget *widget);

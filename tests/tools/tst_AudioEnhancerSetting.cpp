@@ -30,6 +30,7 @@
 #include "tools/enhancer/AudioEnhancementRun.h"
 #include "tools/enhancer/AudioEnhancerSetting.h"
 #include "tools/enhancer/KeptListeningCopies.h"
+#include "widgets/FilledButtonRing.h"
 #include "widgets/LoadingWd.h"
 #include "widgets/StdLoading.h"
 
@@ -259,6 +260,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         new QCefContext(false, this);
         testsupport::applyGlobalStyleSheet();
+        FilledButtonRing::install();
         // The dialog opens the page beside the program; the build keeps it beside the main one.
         const QString pages = qEnvironmentVariable("LUMTREL_TEST_BINARY_DIR") + "/web";
         const QString here = QCoreApplication::applicationDirPath() + "/web";
@@ -1151,7 +1153,7 @@ private slots:
     }
 
     // A control filled with the accent (Export, the selected side of the switch) shows that it has
-    // the focus as plainly as an outlined one (Cancel) does.
+    // the focus as plainly as an outlined one (Cancel) does, with a ring along its own edge.
     void theFocusRingStandsOutOnFilledControls_data()
     {
         QTest::addColumn<QString>("control");
@@ -1183,6 +1185,10 @@ private slots:
         testsupport::saveScreenshot(
             m_dialog.get(), QStringLiteral("AudioEnhancerSetting-focus-%1").arg(control));
         QVERIFY(testsupport::ringStandsOut(plain, focused, shown->size()));
+        // Along the control's own outline, as the window shows it, and nowhere inside it.
+        const QRect edge(QPoint(3, 3), shown->size());
+        const QString off = testsupport::ringOffTheEdge(plain.copy(edge), focused.copy(edge));
+        QVERIFY2(off.isEmpty(), qPrintable(off));
     }
 
     // Auto Volume ticked while "Original" is selected leaves the original playing; the

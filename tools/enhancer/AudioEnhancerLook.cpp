@@ -1,6 +1,7 @@
 #include "tools/enhancer/AudioEnhancerLook.h"
 #include "ui_AudioEnhancerSetting.h"
 
+#include "widgets/FilledButtonRing.h"
 #include "widgets/StdButton.h"
 
 #include <QPixmap>
@@ -8,12 +9,13 @@
 
 namespace {
 
-// The focus ring's dark line hardly shows on the accent: a white line inside it parts it from
-// the fill.
+const int SideRadius = 14;
+
+// The filled side leaves its focused look to the ring drawn for filled buttons.
 const char SelectedSide[]
     = "QPushButton{background:rgba(116, 25, 227, 1);color:rgba(255,255,255,1);"
       "font-size:12px;border:0px;border-radius:14px;}"
-      "QPushButton:focus{border:2px solid #4A0E9C;outline:2px solid #FFFFFF;outline-radius:12px;}";
+      "QPushButton:focus{outline:none;}";
 const char UnselectedSide[] = "background:rgba(239, 239, 239, 1);color:rgba(92, 92, 92, 1);"
                               "font-size:12px;border:0px;";
 // While the dialog makes what the switch would show, both sides fade as Export does: the fills
@@ -62,6 +64,8 @@ void styleSwitch(QPushButton *selected, QPushButton *other, bool rightSelected)
 {
     other->stackUnder(selected);
     selected->setStyleSheet(QLatin1String(SelectedSide) + QLatin1String(SelectedSideDisabled));
+    selected->setProperty(FilledButtonRing::RadiusProperty, SideRadius);
+    other->setProperty(FilledButtonRing::RadiusProperty, QVariant());
     // The unselected side keeps its outer corners round and its inner ones square.
     const QString outer = rightSelected ? QStringLiteral("left") : QStringLiteral("right");
     other->setStyleSheet(QStringLiteral("QPushButton{") + QLatin1String(UnselectedSide)
