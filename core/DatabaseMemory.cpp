@@ -1,5 +1,7 @@
 #include "core/DatabaseMemory.h"
 
+#include <ctime>
+
 void DatabaseMemory::remember(const QString &key, const QString &value)
 {
     m_values.insert(key, value);
@@ -67,24 +69,63 @@ int DatabaseMemory::knownId(int id) const
     return id < 0 && m_storedIds.value(id) > 0 ? m_storedIds.value(id) : id;
 }
 
-void DatabaseMemory::renumber(QList<DatabaseChangeRun> *runs)
+void DatabaseMemory::renumber(QList<QList<DatabaseChangeRun>> *files)
 {
-    // The numbers are those of the start that kept the changes, across all its runs.
-    QHash<int, int> numbers;
-    for (DatabaseChangeRun &run : *runs) {
-        for (DatabaseChange &change : run.changes) {
-            if (change.id >= 0)
-                continue;
-            if (change.kind == DatabaseChange::AddHistory) {
-                const int number = provisionalId();
-                numbers.insert(change.id, number);
-                change.id = number;
-            } else {
-                // A record none of the changes adds was never this store's: 0 matches no record.
-                change.id = numbers.value(change.id);
+    // A change names a record of its own start's numbering, or of the run it says.
+    const auto recordOf = [](const QList<DatabaseChangeRun> &runs, const DatabaseChange &change) {
+        return RecordOfRun(change.run.isEmpty() ? runs.first().mark : change.run, change.id);
+    };
+    for (QList<DatabaseChangeRun> &runs : *files) {
+        for (DatabaseChangeRun &run : runs) {
+            for (DatabaseChange &change : run.changes) {
+                if (change.kind != DatabaseChange::AddHistory || change.id >= 0)
+                    continue;
+                const RecordOfRun record = recordOf(runs, change);
+                change.id = provisionalId();
+                m_recordOfRun.insert(change.id, record);
+                m_numberOfRecord.insert(record, change.id);
             }
         }
     }
+    for (QList<DatabaseChangeRun> &runs : *files) {
+        for (DatabaseChangeRun &run : runs) {
+            for (DatabaseChange &change : run.changes) {
+                if (change.kind == DatabaseChange::AddHistory || change.id >= 0)
+                    continue;
+                // A record none of the changes adds was never this store's: 0 matches no record.
+                change.id = m_numberOfRecord.value(recordOf(runs, change));
+                change.run.clear();
+            }
+        }
+    }
+}
+
+void DatabaseMemory::noteRecord(int id, const QByteArray &mark)
+{
+    m_recordOfRun.insert(id, { mark, id });
+    m_numberOfRecord.insert({ mark, id }, id);
+}
+
+DatabaseChange DatabaseMemory::fileForm(const DatabaseChange &change, const QByteArray &mark) const
+{
+    DatabaseChange written = change;
+    if (change.kind == DatabaseChange::AddHistory || change.id >= 0)
+        return written;
+    const RecordOfRun record = m_recordOfRun.value(change.id);
+    if (!record.first.isEmpty() && record.first != mark) {
+        written.run = record.first;
+        written.id = record.second;
+    }
+    return written;
+}
+
+qint64 DatabaseMemory::nextOrder()
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    // Nanoseconds: two copies' changes a user makes one after the other never share one.
+    m_lastOrder = qMax(qint64(now.tv_sec) * 1000000000 + now.tv_nsec, m_lastOrder + 1);
+    return m_lastOrder;
 }
 
 QList<DatabaseChangeRun> DatabaseMemory::changeRuns() const

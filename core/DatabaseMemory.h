@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QSet>
 #include <QString>
 
@@ -71,9 +72,18 @@ public:
 
     // A number for a history record whose write is kept; the record's own once it is written.
     int provisionalId();
-    // The numbers in runs kept by an earlier start are that start's: each record added in them
-    // gets one of this start's, and the changes to it follow.
-    void renumber(QList<DatabaseChangeRun> *runs);
+    // The numbers in the files of runs kept by earlier starts are those starts': each record
+    // added in them gets one of this start's, and the changes to it follow, whichever of the
+    // files the change is in. Each file holds the runs of one start.
+    void renumber(QList<QList<DatabaseChangeRun>> *files);
+    // The record numbered id was added in the run marked mark.
+    void noteRecord(int id, const QByteArray &mark);
+    // change, kept in the run marked mark, as it is written down: a record added in another
+    // run is named by that run's mark and the number its file gave it.
+    DatabaseChange fileForm(const DatabaseChange &change, const QByteArray &mark) const;
+    // When the next change is kept: later than the last one, and comparable with the times of
+    // other copies' changes.
+    qint64 nextOrder();
     void setStoredId(int provisionalId, int storedId);
     // The record's number in the file: id itself unless it is provisional; 0 while that
     // record is not written.
@@ -95,4 +105,10 @@ private:
     QList<Kept> m_writes;
     int m_lastProvisionalId = 0;
     QHash<int, int> m_storedIds;
+    // A record whose add is kept, by the run that added it and the number it has in that run's
+    // file, and back.
+    using RecordOfRun = QPair<QByteArray, int>;
+    QHash<int, RecordOfRun> m_recordOfRun;
+    QHash<RecordOfRun, int> m_numberOfRecord;
+    qint64 m_lastOrder = 0;
 };

@@ -3,6 +3,7 @@
 #include "core/DatabaseFile.h"
 #include "core/DatabaseSchema.h"
 #include "core/FileUtils.h"
+#include "core/KeptChangesFile.h"
 
 #include <QDebug>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -30,6 +32,8 @@ const QString kChangesMadeKey = QStringLiteral("keptChangesMade");
 // The setting that tells, for each run of kept changes the file has, how many of its changes
 // (from its front) it has: "mark count" lines.
 const QString kRunsMadeKey = QStringLiteral("keptChangesMadeRuns");
+// What naming another run's record adds to a change written down, at most.
+const int kRunNameBytes = 64;
 
 } // namespace
 
@@ -122,19 +126,25 @@ void DatabaseStore::open(const QString &filePath)
 
 void DatabaseStore::takeKeptChanges()
 {
-    int count = 0;
-    for (QList<DatabaseChangeRun> runs : m_keptFiles.takeEnded()) {
-        m_memory.renumber(&runs);
-        for (const DatabaseChangeRun &run : qAsConst(runs)) {
+    QList<QList<DatabaseChangeRun>> files = m_keptFiles.takeEnded();
+    m_memory.renumber(&files);
+    // The runs of several copies are made in the order their changes were kept; an earlier
+    // version's, which kept no such order, first, as they are.
+    QList<QPair<QByteArray, DatabaseChange>> changes;
+    for (const QList<DatabaseChangeRun> &runs : qAsConst(files)) {
+        for (const DatabaseChangeRun &run : runs) {
             for (const DatabaseChange &change : run.changes)
-                m_memory.keep([this, change] { return apply(change); }, run.mark, change);
-            count += run.changes.size();
+                changes.append({ run.mark, change });
         }
     }
-    if (count == 0)
+    std::stable_sort(changes.begin(), changes.end(),
+        [](const auto &a, const auto &b) { return a.second.order < b.second.order; });
+    for (const auto &[mark, change] : qAsConst(changes))
+        m_memory.keep([this, change = change] { return apply(change); }, mark, change);
+    if (changes.isEmpty())
         return;
-    qInfo() << "Database:" << count << "changes kept by an earlier run for" << m_db.databaseName()
-            << "are to be made";
+    qInfo() << "Database:" << changes.size() << "changes kept by an earlier run for"
+            << m_db.databaseName() << "are to be made";
     if (!m_held)
         release();
 }
@@ -298,12 +308,26 @@ bool DatabaseStore::write(const DatabaseChange &change)
     DatabaseChange named = change;
     if (named.kind != DatabaseChange::AddHistory)
         named.id = m_memory.knownId(named.id);
+    named.order = m_memory.nextOrder();
     const DatabaseMemory::Write write = [this, named] { return apply(named); };
     if (!m_held && write() != Outcome::Busy)
         return true;
-    m_memory.keep(write, m_keptFiles.mark(), named);
+    // A record added in a run taken over is named as that run's file names it: the file of this
+    // run must tell a later start which record the change is of.
+    const qint64 size = KeptChangesFile::record(named).size();
+    const QByteArray mark = m_keptFiles.markFor(size + kRunNameBytes);
+    const DatabaseChange written = m_memory.fileForm(named, mark);
+    if (!KeptChangesFolder::fits(KeptChangesFile::record(written).size())) {
+        qWarning() << "Database: a kept change of" << size << "bytes is too large to write down;"
+                   << "it waits in memory only";
+        m_memory.keep(write);
+        return false;
+    }
+    if (named.kind == DatabaseChange::AddHistory)
+        m_memory.noteRecord(named.id, mark);
+    m_memory.keep(write, mark, named);
     // Written down now: however the process ends from here on, the change is not lost.
-    m_keptFiles.writeDown(m_memory.changeRuns());
+    m_keptFiles.writeDown(written);
     return false;
 }
 
@@ -350,7 +374,6 @@ bool DatabaseStore::release()
         if (!before.storedIds.contains(it.key()))
             m_newlyStoredIds.append({ it.key(), it.value() });
     }
-    m_keptFiles.writeDown(m_memory.changeRuns());
     m_keptFiles.removeMade(m_memory.changeRuns());
     m_held = false;
     m_failure.clear();
