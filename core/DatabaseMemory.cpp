@@ -26,17 +26,39 @@ bool DatabaseMemory::knows(const QString &key) const
     return m_knowsAll || m_values.contains(key) || m_unset.contains(key);
 }
 
-int DatabaseMemory::runWrites()
+int DatabaseMemory::runWrites(qint64 before, bool *busy)
 {
+    if (busy)
+        *busy = false;
     for (int i = 0; i < m_writes.size(); ++i) {
-        if (m_writes.at(i).write() == Outcome::Busy)
+        const Kept &kept = m_writes.at(i);
+        if (!kept.mark.isEmpty() && kept.change.order >= before)
             return i;
+        if (kept.write() == Outcome::Busy) {
+            if (busy)
+                *busy = true;
+            return i;
+        }
     }
     return m_writes.size();
 }
 
+void DatabaseMemory::keepInOrder(
+    const Write &write, const QByteArray &mark, const DatabaseChange &change)
+{
+    int at = m_writes.size();
+    while (at > 0
+        && (m_writes.at(at - 1).mark.isEmpty() || m_writes.at(at - 1).change.order > change.order))
+        --at;
+    m_writes.insert(at, { write, mark, change });
+}
+
 void DatabaseMemory::dropFirst(int count)
 {
+    for (int i = 0; i < qMin(count, m_writes.size()); ++i) {
+        if (!m_writes.at(i).mark.isEmpty())
+            ++m_droppedOfRun[m_writes.at(i).mark];
+    }
     m_writes.erase(m_writes.begin(), m_writes.begin() + qBound(0, count, m_writes.size()));
 }
 
@@ -128,10 +150,10 @@ qint64 DatabaseMemory::nextOrder()
     return m_lastOrder;
 }
 
-QList<DatabaseChangeRun> DatabaseMemory::changeRuns() const
+QList<DatabaseChangeRun> DatabaseMemory::changeRuns(int count) const
 {
     QList<DatabaseChangeRun> runs;
-    for (const Kept &kept : m_writes) {
+    for (const Kept &kept : m_writes.mid(0, count)) {
         if (kept.mark.isEmpty())
             continue;
         if (runs.isEmpty() || runs.last().mark != kept.mark)
@@ -143,11 +165,15 @@ QList<DatabaseChangeRun> DatabaseMemory::changeRuns() const
 
 void DatabaseMemory::dropMade(const QHash<QByteArray, int> &made)
 {
+    // made counts from the front of each run; what was let go of already is not here.
     QHash<QByteArray, int> left = made;
+    for (auto it = left.begin(); it != left.end(); ++it)
+        it.value() -= m_droppedOfRun.value(it.key());
     for (int i = 0; i < m_writes.size();) {
         int &count = left[m_writes.at(i).mark];
         if (!m_writes.at(i).mark.isEmpty() && count > 0) {
             --count;
+            ++m_droppedOfRun[m_writes.at(i).mark];
             m_writes.removeAt(i);
         } else {
             ++i;

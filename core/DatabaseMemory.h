@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <limits>
 
 // What the store keeps in memory for the times another process holds its file: the settings as
 // last read or written, the writes that wait for the file in the order they were made (with the
@@ -43,8 +44,11 @@ public:
     {
         m_writes.append({ write, mark, change });
     }
-    // The changes of the kept writes, by run, in order.
-    QList<DatabaseChangeRun> changeRuns() const;
+    // Keeps a write of a change taken over from another run's file among those kept, by when
+    // the change was kept.
+    void keepInOrder(const Write &write, const QByteArray &mark, const DatabaseChange &change);
+    // The changes of the first count kept writes (all when count is negative), by run, in order.
+    QList<DatabaseChangeRun> changeRuns(int count = -1) const;
     // Forgets the kept changes up to the last one of the run marked mark: the file has them.
     void dropThrough(const QByteArray &mark);
     // Forgets of each run marked in made as many changes from its front as made says: the file
@@ -55,7 +59,10 @@ public:
     // Runs the kept writes in order, forgetting none, and says how many of them are done with:
     // all, or those before the first that the file could not take. One refused for what it is
     // counts as done with, as a write made at once would have.
-    int runWrites();
+    // A change kept at or after before is not run, nor anything after it: another copy keeps
+    // a change from before it that is to be made first.
+    // busy, when given, tells whether they stopped at one the file could not take.
+    int runWrites(qint64 before = std::numeric_limits<qint64>::max(), bool *busy = nullptr);
     // Forgets the first count kept writes once the file has them.
     void dropFirst(int count);
 
@@ -103,6 +110,8 @@ private:
         DatabaseChange change;
     };
     QList<Kept> m_writes;
+    // How many changes from the front of each run the memory has let go of already.
+    QHash<QByteArray, int> m_droppedOfRun;
     int m_lastProvisionalId = 0;
     QHash<int, int> m_storedIds;
     // A record whose add is kept, by the run that added it and the number it has in that run's

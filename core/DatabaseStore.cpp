@@ -126,6 +126,17 @@ void DatabaseStore::open(const QString &filePath)
 
 void DatabaseStore::takeKeptChanges()
 {
+    const int count = takeEndedFiles();
+    if (count == 0)
+        return;
+    qInfo() << "Database:" << count << "changes kept by an earlier run for" << m_db.databaseName()
+            << "are to be made";
+    if (!m_held)
+        release();
+}
+
+int DatabaseStore::takeEndedFiles()
+{
     QList<QList<DatabaseChangeRun>> files = m_keptFiles.takeEnded();
     m_memory.renumber(&files);
     // The runs of several copies are made in the order their changes were kept; an earlier
@@ -140,13 +151,8 @@ void DatabaseStore::takeKeptChanges()
     std::stable_sort(changes.begin(), changes.end(),
         [](const auto &a, const auto &b) { return a.second.order < b.second.order; });
     for (const auto &[mark, change] : qAsConst(changes))
-        m_memory.keep([this, change = change] { return apply(change); }, mark, change);
-    if (changes.isEmpty())
-        return;
-    qInfo() << "Database:" << changes.size() << "changes kept by an earlier run for"
-            << m_db.databaseName() << "are to be made";
-    if (!m_held)
-        release();
+        m_memory.keepInOrder([this, change = change] { return apply(change); }, mark, change);
+    return changes.size();
 }
 
 DatabaseStore::Outcome DatabaseStore::apply(const DatabaseChange &change)
@@ -340,6 +346,8 @@ bool DatabaseStore::release()
     // transaction of the caller's they wait for it to end.
     if (run(query, QStringLiteral("BEGIN EXCLUSIVE")) != Outcome::Done)
         return false;
+    // Copies that ended while this one kept its changes left theirs, to be made in order.
+    takeEndedFiles();
     const DatabaseMemory::Snapshot before = m_memory.snapshot();
     const bool wasUpToDate = m_upToDate;
     bool done = m_upToDate || (m_upToDate = DatabaseSchema::bringUpToDate(*this));
@@ -348,12 +356,13 @@ bool DatabaseStore::release()
     QHash<QByteArray, int> made;
     if (done && !m_memory.changeRuns().isEmpty())
         done = dropChangesMade(&made) == Outcome::Done;
-    const QList<DatabaseChangeRun> runs = m_memory.changeRuns();
     int ran = 0;
     if (done) {
-        ran = m_memory.runWrites();
-        done = ran == m_memory.writeCount();
+        bool busy = false;
+        ran = m_memory.runWrites(m_keptFiles.firstOrderOfOthers(made), &busy);
+        done = !busy;
     }
+    const QList<DatabaseChangeRun> runs = m_memory.changeRuns(ran);
     // In the same transaction as the changes: the marks are in the file exactly when they are.
     if (done && !runs.isEmpty())
         done = storeChangesMade(made, runs) == Outcome::Done;
@@ -375,6 +384,14 @@ bool DatabaseStore::release()
             m_newlyStoredIds.append({ it.key(), it.value() });
     }
     m_keptFiles.removeMade(m_memory.changeRuns());
+    if (m_memory.hasWrites()) {
+        if (!m_saidWaiting)
+            qInfo() << "Database:" << m_memory.writeCount() << "kept writes for"
+                    << m_db.databaseName() << "wait for changes another copy kept before them";
+        m_saidWaiting = true;
+        return false;
+    }
+    m_saidWaiting = false;
     m_held = false;
     m_failure.clear();
     setBusyTimeout(kBusyWaitMs);

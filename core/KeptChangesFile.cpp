@@ -238,6 +238,40 @@ bool save(const QString &path, const QList<DatabaseChangeRun> &runs)
     return true;
 }
 
+bool firstOrderAfter(const QString &path, int skip, qint64 *order)
+{
+    const int fd = ::open(
+        QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    QDataStream in(&file);
+    in.setVersion(kStreamVersion);
+    quint32 magic = 0;
+    quint32 format = 0;
+    QByteArray mark;
+    in >> magic >> format >> mark;
+    if (in.status() != QDataStream::Ok || magic != kMagic || format != kAppendedFormat)
+        return false;
+    for (int i = 0;; ++i) {
+        quint32 length = 0;
+        in >> length;
+        if (in.status() != QDataStream::Ok || length < sizeof(qint64))
+            return false;
+        const qint64 start = file.pos();
+        if (i == skip) {
+            in >> *order;
+            return in.status() == QDataStream::Ok;
+        }
+        if (!file.seek(start + length) || file.pos() >= file.size())
+            return false;
+    }
+}
+
 Loaded load(const QString &path, QList<DatabaseChangeRun> *runs)
 {
     runs->clear();

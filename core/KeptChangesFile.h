@@ -68,6 +68,11 @@ private:
     qint64 m_size = 0;
 };
 
+// When the first change after the first skip ones in the appended file at path was kept; false
+// when there is none or the file is of another form. Only the changes' lengths and times are
+// read: this is for files other copies are writing.
+bool firstOrderAfter(const QString &path, int skip, qint64 *order);
+
 enum class Loaded {
     Nothing, // no file
     Read,

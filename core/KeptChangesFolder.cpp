@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QUuid>
 
+#include <limits>
+
 QList<QList<DatabaseChangeRun>> KeptChangesFolder::takeEnded()
 {
     QList<QList<DatabaseChangeRun>> taken;
@@ -152,6 +154,46 @@ void KeptChangesFolder::removeMade(const QList<DatabaseChangeRun> &kept)
         it->lock->removeAndUnlock();
         it = m_takenFiles.erase(it);
     }
+}
+
+qint64 KeptChangesFolder::firstOrderOfOthers(const QHash<QByteArray, int> &made)
+{
+    qint64 first = std::numeric_limits<qint64>::max();
+    if (m_storeFile.isEmpty())
+        return first;
+    QHash<QString, Waited> waiting;
+    QSet<QString> ours;
+    if (!m_mark.isEmpty())
+        ours.insert(KeptChangesFile::pathFor(m_storeFile, m_mark));
+    for (const TakenFile &taken : m_takenFiles)
+        ours.insert(taken.path);
+    for (const QString &path : KeptChangesFile::filesFor(m_storeFile)) {
+        const QByteArray mark = KeptChangesFile::markOf(path);
+        if (mark.isEmpty() || ours.contains(path))
+            continue;
+        // Only a copy that runs makes them; an ended copy's are taken over before this is asked.
+        platform::FileLock lock(KeptChangesFile::lockPathFor(path));
+        if (lock.tryLock() != platform::FileLock::State::HeldByAnother) {
+            // Made and removed since it was listed: the lock this made is none of anyone's.
+            if (lock.isTaken() && !QFileInfo::exists(path))
+                lock.removeAndUnlock();
+            continue;
+        }
+        qint64 order = 0;
+        if (!KeptChangesFile::firstOrderAfter(path, made.value(mark), &order))
+            continue;
+        Waited &waited = waiting[path];
+        waited = m_waitedOn.value(path);
+        waited.times = waited.order == order ? waited.times + 1 : 1;
+        waited.order = order;
+        if (waited.times == kPatience + 1)
+            qWarning() << "Database: not waiting any longer for the changes kept in" << path
+                       << "before this copy's: the copy keeping them made none of them meanwhile";
+        if (waited.times <= kPatience)
+            first = qMin(first, order);
+    }
+    m_waitedOn = waiting;
+    return first;
 }
 
 bool KeptChangesFolder::hasFileOf(const QByteArray &mark) const

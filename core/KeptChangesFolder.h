@@ -5,6 +5,7 @@
 #include "platform/FileLock.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -34,6 +35,13 @@ public:
     // Appends change, kept in the run markFor gave, to that run's file. A change the file
     // cannot take now is said and tried again with the next one.
     void writeDown(const DatabaseChange &change);
+    // When the first change was kept that another copy still running keeps, or took over, and
+    // the store does not have yet: made tells how many of each run's changes it has. The
+    // largest time there is when there is none. A copy whose first such change stays the same
+    // through kPatience of these questions (stopped, or failing its own writes) is not waited
+    // for any longer: it must not keep every other copy's changes out of the store.
+    qint64 firstOrderOfOthers(const QHash<QByteArray, int> &made);
+    static const int kPatience = 5;
     // The files whose runs are none of kept go: this run's own and those taken over; this run
     // then gives up its mark.
     void removeMade(const QList<DatabaseChangeRun> &kept);
@@ -71,4 +79,10 @@ private:
     };
     std::vector<TakenFile> m_takenFiles;
     QSet<QByteArray> m_earlierVersionMarks;
+    struct Waited
+    {
+        qint64 order = 0;
+        int times = 0;
+    };
+    QHash<QString, Waited> m_waitedOn;
 };

@@ -691,9 +691,17 @@ private slots:
     }
 
     // Two copies in one hold change one setting, one after the other, and the first keeps a
-    // record after that: ended both, the next start leaves the setting as the last change set it.
+    // record after that. Ended both, the next start leaves the setting as the last change set
+    // it; still running, so do the copies, even when the second finds the store free first.
+    void runsAreMadeInTheOrderOfTheirChanges_data()
+    {
+        QTest::addColumn<bool>("ended");
+        QTest::newRow("ended both") << true;
+        QTest::newRow("both running") << false;
+    }
     void runsAreMadeInTheOrderOfTheirChanges()
     {
+        QFETCH(bool, ended);
         const QString path = newPath();
         open(path)->setConfigValue("language", "it");
         Holder holder(path);
@@ -710,9 +718,24 @@ private slots:
         QCOMPARE(said(*second), QByteArray("set\n"));
         first->write(QString("add %1\n").arg(output("later.mp4")).toUtf8());
         QCOMPARE(said(*first), QByteArray("kept\n"));
-        QVERIFY(end(*first, SIGKILL));
-        QVERIFY(end(*second, SIGKILL));
-        holder.letGo();
+        if (ended) {
+            QVERIFY(end(*first, SIGKILL));
+            QVERIFY(end(*second, SIGKILL));
+            holder.letGo();
+        } else {
+            ::kill(first->processId(), SIGSTOP);
+            holder.letGo();
+            // Until the second has found the store free and made what it may.
+            QByteArray log;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (log += second->readAllStandardError()).contains("is free again")
+                    || log.contains("wait for changes another copy kept"),
+                20000);
+            ::kill(first->processId(), SIGCONT);
+            QTRY_VERIFY_WITH_TIMEOUT(KeptChangesFile::filesFor(path).isEmpty(), 30000);
+            QVERIFY(end(*first, SIGTERM));
+            QVERIFY(end(*second, SIGTERM));
+        }
 
         auto db = open(path);
         QCOMPARE(db->configValue("language"), QString("de"));
