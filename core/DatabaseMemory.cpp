@@ -1,5 +1,7 @@
 #include "core/DatabaseMemory.h"
 
+#include <QSet>
+
 #include <ctime>
 
 void DatabaseMemory::remember(const QString &key, const QString &value)
@@ -30,17 +32,36 @@ int DatabaseMemory::runWrites(qint64 before, bool *busy)
 {
     if (busy)
         *busy = false;
-    for (int i = 0; i < m_writes.size(); ++i) {
-        const Kept &kept = m_writes.at(i);
-        if (!kept.mark.isEmpty() && kept.change.order >= before)
-            return i;
-        if (kept.write() == Outcome::Busy) {
+    int end = 0;
+    while (end < m_writes.size()
+        && (m_writes.at(end).mark.isEmpty() || m_writes.at(end).change.order < before))
+        ++end;
+    // A record is added together with the changes to it kept meanwhile: a later start that
+    // finds its addition made knows it by no number the changes left behind could name.
+    for (int cut = -1; cut != end;) {
+        cut = end;
+        QSet<int> named;
+        for (int i = end; i < m_writes.size(); ++i) {
+            const DatabaseChange &change = m_writes.at(i).change;
+            if (!m_writes.at(i).mark.isEmpty() && change.kind != DatabaseChange::AddHistory
+                && change.id < 0)
+                named.insert(change.id);
+        }
+        for (int i = 0; i < end && !named.isEmpty(); ++i) {
+            const Kept &kept = m_writes.at(i);
+            if (!kept.mark.isEmpty() && kept.change.kind == DatabaseChange::AddHistory
+                && named.contains(kept.change.id))
+                end = i;
+        }
+    }
+    for (int i = 0; i < end; ++i) {
+        if (m_writes.at(i).write() == Outcome::Busy) {
             if (busy)
                 *busy = true;
             return i;
         }
     }
-    return m_writes.size();
+    return end;
 }
 
 void DatabaseMemory::keepInOrder(

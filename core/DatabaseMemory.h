@@ -60,7 +60,8 @@ public:
     // all, or those before the first that the file could not take. One refused for what it is
     // counts as done with, as a write made at once would have.
     // A change kept at or after before is not run, nor anything after it: another copy keeps
-    // a change from before it that is to be made first.
+    // a change from before it that is to be made first; nor a record's addition that a change
+    // left so names.
     // busy, when given, tells whether they stopped at one the file could not take.
     int runWrites(qint64 before = std::numeric_limits<qint64>::max(), bool *busy = nullptr);
     // Forgets the first count kept writes once the file has them.

@@ -129,8 +129,9 @@ int countOf(const QStringList &messages, const QString &part)
 // The program as far as its store goes: opens it as start-up does and ends on a signal as the
 // program does. An export finishes meanwhile, if one is named; the program says whether its
 // record could be stored at once, then quits as when its window is closed, or waits to be ended.
-// Told so on its input, it finishes more exports ("add <output>"), sets a setting ("set <key>
-// <value>", said back as "set"), or no file of it may grow past a size too small for the copy of
+// Told so on its input, it finishes more exports ("add <output>"), deletes the record of the last
+// ("delete", said back as "deleted"), sets a setting ("set <key> <value>", said back as "set"),
+// or no file of it may grow past a size too small for the copy of
 // a page the store keeps before it changes its file ("limit").
 int runProgram(const QString &path)
 {
@@ -145,6 +146,9 @@ int runProgram(const QString &path)
         db->addConvertHistory(record(Database::Merge, output));
         say(db->isHeldElsewhere() ? "kept\n" : "stored\n");
     };
+    int lastId = 0;
+    QObject::connect(db, &Database::sConvertHistoryItemAdded,
+        [&lastId](const Database::ConvertHistoryItem &item) { lastId = item.id; });
     db->setConfigValue("language", "fr");
     if (qEnvironmentVariableIsEmpty(kProgramOutput))
         say("started\n");
@@ -167,6 +171,10 @@ int runProgram(const QString &path)
             pending.remove(0, end + 1);
             if (line.startsWith("add "))
                 finish(line.mid(4));
+            if (line == "delete") {
+                db->deleteConvertHistory(lastId);
+                say("deleted\n");
+            }
             if (line.startsWith("set ")) {
                 const QStringList parts = line.split(' ');
                 db->setConfigValue(parts.value(1), parts.value(2));
@@ -740,6 +748,38 @@ private slots:
         auto db = open(path);
         QCOMPARE(db->configValue("language"), QString("de"));
         QCOMPARE(stored(holder), QVariantList { output("later.mp4") });
+    }
+
+    // A copy keeps a record, another a setting, then the first deletes the record and is ended
+    // while it waits for the other's change to be made before its own. The record is made
+    // with the change to it, never without: the copy that takes over the first's file makes
+    // both, and the record is gone.
+    void aRecordIsMadeWithTheChangesToIt()
+    {
+        const QString path = newPath();
+        open(path);
+        Holder holder(path);
+        QVERIFY(holder.hold(Holder::Committer));
+        auto first = startProgram(path, output("deleted.mp4"));
+        QVERIFY(first);
+        QCOMPARE(said(*first), QByteArray("kept\n"));
+        auto second = startProgram(path, QString());
+        QVERIFY(second);
+        QCOMPARE(said(*second), QByteArray("started\n"));
+        first->write("delete\n");
+        QCOMPARE(said(*first), QByteArray("deleted\n"));
+        ::kill(second->processId(), SIGSTOP);
+        holder.letGo();
+        QByteArray log;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (log += first->readAllStandardError()).contains("wait for changes another copy kept"),
+            20000);
+        QVERIFY(end(*first, SIGKILL));
+        ::kill(second->processId(), SIGCONT);
+        QTRY_VERIFY_WITH_TIMEOUT(KeptChangesFile::filesFor(path).isEmpty(), 30000);
+        QVERIFY(end(*second, SIGTERM));
+
+        QCOMPARE(stored(holder), QVariantList());
     }
 
     // A copy takes over the records an ended one kept, and renames one and deletes the other
