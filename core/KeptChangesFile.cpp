@@ -372,10 +372,13 @@ bool Writer::append(const QByteArray &records, QString *why)
     }
     // The header goes with the first change, so that a file of no changes is never half of one.
     const QByteArray bytes = m_size == 0 ? m_header + records : records;
-    if (writeAt(m_fd, bytes, m_size, why)) {
+    // On the disk before the change is called kept, as a whole file put in place was.
+    if (writeAt(m_fd, bytes, m_size, why) && ::fdatasync(m_fd) == 0) {
         m_size += bytes.size();
         return true;
     }
+    if (why->isEmpty())
+        *why = QString::fromLocal8Bit(std::strerror(errno));
     // What went in of them would stand between the changes before and those after.
     if (::ftruncate(m_fd, m_size) != 0)
         qWarning() << "Database: cannot cut the kept changes in" << m_path

@@ -1,7 +1,7 @@
 // While another connection holds the store (BEGIN EXCLUSIVE), finished records with 1 KB paths
 // are kept one after another; at each count of records kept already, the mean time of the next
-// batch is printed beside the time a bare append of as many bytes to a file takes, measured in
-// the same run:
+// batch is printed beside the time a bare append of as many bytes to a file takes, without and
+// with a sync to the disk (as a kept change is), measured in the same run:
 //
 //   bench_kept_changes [most kept, default 6000]
 
@@ -14,6 +14,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include <unistd.h>
 
 namespace {
 
@@ -53,7 +55,7 @@ int main(int argc, char *argv[])
     QFile bare(dir.filePath(QStringLiteral("bare")));
     bare.open(QIODevice::WriteOnly | QIODevice::Append);
     const QByteArray bytes(2 * 1024 + 200, 'x');
-    out << "kept before  ms per kept change  ms per bare append\n";
+    out << "kept before  ms per kept change  ms per bare append  ms synced\n";
     int kept = 0;
     for (int mark : { 0, 1000, 2000, 4000, most }) {
         while (kept < mark)
@@ -69,7 +71,15 @@ int main(int argc, char *argv[])
             bare.flush();
         }
         const double perAppend = double(timer.nsecsElapsed()) / kBatch / 1e6;
-        out << QString::asprintf("%11d  %18.3f  %18.3f\n", mark, perChange, perAppend);
+        timer.restart();
+        for (int i = 0; i < kBatch; ++i) {
+            bare.write(bytes);
+            bare.flush();
+            ::fdatasync(bare.handle());
+        }
+        const double perSynced = double(timer.nsecsElapsed()) / kBatch / 1e6;
+        out << QString::asprintf(
+            "%11d  %18.3f  %18.3f  %9.3f\n", mark, perChange, perAppend, perSynced);
         out.flush();
     }
     if (!db.isHeldElsewhere())
