@@ -287,10 +287,12 @@ int Database::dbVersion()
 void Database::onCleanDeletedFilesTimeout()
 {
     if (m_store.isHeld()) {
-        if (!m_store.release())
-            return;
+        const bool free = m_store.release();
+        // Some may be stored while others wait for another copy's earlier changes.
         for (const auto &ids : m_store.takeNewlyStoredIds())
             emit sConvertHistoryItemStored(ids.first, ids.second);
+        if (!free)
+            return;
         emit sFreeAgain();
     }
     m_outputsCleaner.check();

@@ -23,6 +23,12 @@ struct DatabaseChange
     // it is bound as :id when the change is made. 0 for changes of no one record.
     int id = 0;
     QVariantMap values;
+    // When it was kept, comparable across copies of the program: the changes of several runs are
+    // made in this order. 0 for a change of an earlier version, which kept no such thing.
+    qint64 order = 0;
+    // Written down, the run whose file added the record id names, when that is not the run
+    // the change is kept in: a copy that took over another run's file changes its records.
+    QByteArray run = QByteArray();
 
     // The statement of the change's kind.
     static QString statement(Kind kind);

@@ -1,5 +1,9 @@
 #include "core/DatabaseMemory.h"
 
+#include <QSet>
+
+#include <ctime>
+
 void DatabaseMemory::remember(const QString &key, const QString &value)
 {
     m_values.insert(key, value);
@@ -24,17 +28,58 @@ bool DatabaseMemory::knows(const QString &key) const
     return m_knowsAll || m_values.contains(key) || m_unset.contains(key);
 }
 
-int DatabaseMemory::runWrites()
+int DatabaseMemory::runWrites(qint64 before, bool *busy)
 {
-    for (int i = 0; i < m_writes.size(); ++i) {
-        if (m_writes.at(i).write() == Outcome::Busy)
-            return i;
+    if (busy)
+        *busy = false;
+    int end = 0;
+    while (end < m_writes.size()
+        && (m_writes.at(end).mark.isEmpty() || m_writes.at(end).change.order < before))
+        ++end;
+    // A record is added together with the changes to it kept meanwhile: a later start that
+    // finds its addition made knows it by no number the changes left behind could name.
+    for (int cut = -1; cut != end;) {
+        cut = end;
+        QSet<int> named;
+        for (int i = end; i < m_writes.size(); ++i) {
+            const DatabaseChange &change = m_writes.at(i).change;
+            if (!m_writes.at(i).mark.isEmpty() && change.kind != DatabaseChange::AddHistory
+                && change.id < 0)
+                named.insert(change.id);
+        }
+        for (int i = 0; i < end && !named.isEmpty(); ++i) {
+            const Kept &kept = m_writes.at(i);
+            if (!kept.mark.isEmpty() && kept.change.kind == DatabaseChange::AddHistory
+                && named.contains(kept.change.id))
+                end = i;
+        }
     }
-    return m_writes.size();
+    for (int i = 0; i < end; ++i) {
+        if (m_writes.at(i).write() == Outcome::Busy) {
+            if (busy)
+                *busy = true;
+            return i;
+        }
+    }
+    return end;
+}
+
+void DatabaseMemory::keepInOrder(
+    const Write &write, const QByteArray &mark, const DatabaseChange &change)
+{
+    int at = m_writes.size();
+    while (at > 0
+        && (m_writes.at(at - 1).mark.isEmpty() || m_writes.at(at - 1).change.order > change.order))
+        --at;
+    m_writes.insert(at, { write, mark, change });
 }
 
 void DatabaseMemory::dropFirst(int count)
 {
+    for (int i = 0; i < qMin(count, m_writes.size()); ++i) {
+        if (!m_writes.at(i).mark.isEmpty())
+            ++m_droppedOfRun[m_writes.at(i).mark];
+    }
     m_writes.erase(m_writes.begin(), m_writes.begin() + qBound(0, count, m_writes.size()));
 }
 
@@ -67,30 +112,69 @@ int DatabaseMemory::knownId(int id) const
     return id < 0 && m_storedIds.value(id) > 0 ? m_storedIds.value(id) : id;
 }
 
-void DatabaseMemory::renumber(QList<DatabaseChangeRun> *runs)
+void DatabaseMemory::renumber(QList<QList<DatabaseChangeRun>> *files)
 {
-    // The numbers are those of the start that kept the changes, across all its runs.
-    QHash<int, int> numbers;
-    for (DatabaseChangeRun &run : *runs) {
-        for (DatabaseChange &change : run.changes) {
-            if (change.id >= 0)
-                continue;
-            if (change.kind == DatabaseChange::AddHistory) {
-                const int number = provisionalId();
-                numbers.insert(change.id, number);
-                change.id = number;
-            } else {
+    // A change names a record of its own start's numbering, or of the run it says.
+    const auto recordOf = [](const QList<DatabaseChangeRun> &runs, const DatabaseChange &change) {
+        return RecordOfRun(change.run.isEmpty() ? runs.first().mark : change.run, change.id);
+    };
+    for (QList<DatabaseChangeRun> &runs : *files) {
+        for (DatabaseChangeRun &run : runs) {
+            for (DatabaseChange &change : run.changes) {
+                if (change.kind != DatabaseChange::AddHistory || change.id >= 0)
+                    continue;
+                const RecordOfRun record = recordOf(runs, change);
+                change.id = provisionalId();
+                m_recordOfRun.insert(change.id, record);
+                m_numberOfRecord.insert(record, change.id);
+            }
+        }
+    }
+    for (QList<DatabaseChangeRun> &runs : *files) {
+        for (DatabaseChangeRun &run : runs) {
+            for (DatabaseChange &change : run.changes) {
+                if (change.kind == DatabaseChange::AddHistory || change.id >= 0)
+                    continue;
                 // A record none of the changes adds was never this store's: 0 matches no record.
-                change.id = numbers.value(change.id);
+                change.id = m_numberOfRecord.value(recordOf(runs, change));
+                change.run.clear();
             }
         }
     }
 }
 
-QList<DatabaseChangeRun> DatabaseMemory::changeRuns() const
+void DatabaseMemory::noteRecord(int id, const QByteArray &mark)
+{
+    m_recordOfRun.insert(id, { mark, id });
+    m_numberOfRecord.insert({ mark, id }, id);
+}
+
+DatabaseChange DatabaseMemory::fileForm(const DatabaseChange &change, const QByteArray &mark) const
+{
+    DatabaseChange written = change;
+    if (change.kind == DatabaseChange::AddHistory || change.id >= 0)
+        return written;
+    const RecordOfRun record = m_recordOfRun.value(change.id);
+    if (!record.first.isEmpty() && record.first != mark) {
+        written.run = record.first;
+        written.id = record.second;
+    }
+    return written;
+}
+
+qint64 DatabaseMemory::nextOrder()
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    // Nanoseconds: two copies' changes a user makes one after the other never share one.
+    m_lastOrder = qMax(qint64(now.tv_sec) * 1000000000 + now.tv_nsec, m_lastOrder + 1);
+    return m_lastOrder;
+}
+
+QList<DatabaseChangeRun> DatabaseMemory::changeRuns(int count) const
 {
     QList<DatabaseChangeRun> runs;
-    for (const Kept &kept : m_writes) {
+    for (const Kept &kept : m_writes.mid(0, count)) {
         if (kept.mark.isEmpty())
             continue;
         if (runs.isEmpty() || runs.last().mark != kept.mark)
@@ -102,11 +186,15 @@ QList<DatabaseChangeRun> DatabaseMemory::changeRuns() const
 
 void DatabaseMemory::dropMade(const QHash<QByteArray, int> &made)
 {
+    // made counts from the front of each run; what was let go of already is not here.
     QHash<QByteArray, int> left = made;
+    for (auto it = left.begin(); it != left.end(); ++it)
+        it.value() -= m_droppedOfRun.value(it.key());
     for (int i = 0; i < m_writes.size();) {
         int &count = left[m_writes.at(i).mark];
         if (!m_writes.at(i).mark.isEmpty() && count > 0) {
             --count;
+            ++m_droppedOfRun[m_writes.at(i).mark];
             m_writes.removeAt(i);
         } else {
             ++i;

@@ -4,10 +4,12 @@
 
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QSet>
 #include <QString>
 
 #include <functional>
+#include <limits>
 
 // What the store keeps in memory for the times another process holds its file: the settings as
 // last read or written, the writes that wait for the file in the order they were made (with the
@@ -42,8 +44,11 @@ public:
     {
         m_writes.append({ write, mark, change });
     }
-    // The changes of the kept writes, by run, in order.
-    QList<DatabaseChangeRun> changeRuns() const;
+    // Keeps a write of a change taken over from another run's file among those kept, by when
+    // the change was kept.
+    void keepInOrder(const Write &write, const QByteArray &mark, const DatabaseChange &change);
+    // The changes of the first count kept writes (all when count is negative), by run, in order.
+    QList<DatabaseChangeRun> changeRuns(int count = -1) const;
     // Forgets the kept changes up to the last one of the run marked mark: the file has them.
     void dropThrough(const QByteArray &mark);
     // Forgets of each run marked in made as many changes from its front as made says: the file
@@ -54,7 +59,11 @@ public:
     // Runs the kept writes in order, forgetting none, and says how many of them are done with:
     // all, or those before the first that the file could not take. One refused for what it is
     // counts as done with, as a write made at once would have.
-    int runWrites();
+    // A change kept at or after before is not run, nor anything after it: another copy keeps
+    // a change from before it that is to be made first; nor a record's addition that a change
+    // left so names.
+    // busy, when given, tells whether they stopped at one the file could not take.
+    int runWrites(qint64 before = std::numeric_limits<qint64>::max(), bool *busy = nullptr);
     // Forgets the first count kept writes once the file has them.
     void dropFirst(int count);
 
@@ -71,9 +80,18 @@ public:
 
     // A number for a history record whose write is kept; the record's own once it is written.
     int provisionalId();
-    // The numbers in runs kept by an earlier start are that start's: each record added in them
-    // gets one of this start's, and the changes to it follow.
-    void renumber(QList<DatabaseChangeRun> *runs);
+    // The numbers in the files of runs kept by earlier starts are those starts': each record
+    // added in them gets one of this start's, and the changes to it follow, whichever of the
+    // files the change is in. Each file holds the runs of one start.
+    void renumber(QList<QList<DatabaseChangeRun>> *files);
+    // The record numbered id was added in the run marked mark.
+    void noteRecord(int id, const QByteArray &mark);
+    // change, kept in the run marked mark, as it is written down: a record added in another
+    // run is named by that run's mark and the number its file gave it.
+    DatabaseChange fileForm(const DatabaseChange &change, const QByteArray &mark) const;
+    // When the next change is kept: later than the last one, and comparable with the times of
+    // other copies' changes.
+    qint64 nextOrder();
     void setStoredId(int provisionalId, int storedId);
     // The record's number in the file: id itself unless it is provisional; 0 while that
     // record is not written.
@@ -93,6 +111,14 @@ private:
         DatabaseChange change;
     };
     QList<Kept> m_writes;
+    // How many changes from the front of each run the memory has let go of already.
+    QHash<QByteArray, int> m_droppedOfRun;
     int m_lastProvisionalId = 0;
     QHash<int, int> m_storedIds;
+    // A record whose add is kept, by the run that added it and the number it has in that run's
+    // file, and back.
+    using RecordOfRun = QPair<QByteArray, int>;
+    QHash<int, RecordOfRun> m_recordOfRun;
+    QHash<RecordOfRun, int> m_numberOfRecord;
+    qint64 m_lastOrder = 0;
 };

@@ -3,6 +3,7 @@
 #include "core/DatabaseFile.h"
 #include "core/DatabaseSchema.h"
 #include "core/FileUtils.h"
+#include "core/KeptChangesFile.h"
 
 #include <QDebug>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -30,6 +32,8 @@ const QString kChangesMadeKey = QStringLiteral("keptChangesMade");
 // The setting that tells, for each run of kept changes the file has, how many of its changes
 // (from its front) it has: "mark count" lines.
 const QString kRunsMadeKey = QStringLiteral("keptChangesMadeRuns");
+// What naming another run's record adds to a change written down, at most.
+const int kRunNameBytes = 64;
 
 } // namespace
 
@@ -122,21 +126,33 @@ void DatabaseStore::open(const QString &filePath)
 
 void DatabaseStore::takeKeptChanges()
 {
-    int count = 0;
-    for (QList<DatabaseChangeRun> runs : m_keptFiles.takeEnded()) {
-        m_memory.renumber(&runs);
-        for (const DatabaseChangeRun &run : qAsConst(runs)) {
-            for (const DatabaseChange &change : run.changes)
-                m_memory.keep([this, change] { return apply(change); }, run.mark, change);
-            count += run.changes.size();
-        }
-    }
+    const int count = takeEndedFiles();
     if (count == 0)
         return;
     qInfo() << "Database:" << count << "changes kept by an earlier run for" << m_db.databaseName()
             << "are to be made";
     if (!m_held)
         release();
+}
+
+int DatabaseStore::takeEndedFiles()
+{
+    QList<QList<DatabaseChangeRun>> files = m_keptFiles.takeEnded();
+    m_memory.renumber(&files);
+    // The runs of several copies are made in the order their changes were kept; an earlier
+    // version's, which kept no such order, first, as they are.
+    QList<QPair<QByteArray, DatabaseChange>> changes;
+    for (const QList<DatabaseChangeRun> &runs : qAsConst(files)) {
+        for (const DatabaseChangeRun &run : runs) {
+            for (const DatabaseChange &change : run.changes)
+                changes.append({ run.mark, change });
+        }
+    }
+    std::stable_sort(changes.begin(), changes.end(),
+        [](const auto &a, const auto &b) { return a.second.order < b.second.order; });
+    for (const auto &[mark, change] : qAsConst(changes))
+        m_memory.keepInOrder([this, change = change] { return apply(change); }, mark, change);
+    return changes.size();
 }
 
 DatabaseStore::Outcome DatabaseStore::apply(const DatabaseChange &change)
@@ -298,12 +314,26 @@ bool DatabaseStore::write(const DatabaseChange &change)
     DatabaseChange named = change;
     if (named.kind != DatabaseChange::AddHistory)
         named.id = m_memory.knownId(named.id);
+    named.order = m_memory.nextOrder();
     const DatabaseMemory::Write write = [this, named] { return apply(named); };
     if (!m_held && write() != Outcome::Busy)
         return true;
-    m_memory.keep(write, m_keptFiles.mark(), named);
+    // A record added in a run taken over is named as that run's file names it: the file of this
+    // run must tell a later start which record the change is of.
+    const qint64 size = KeptChangesFile::record(named).size();
+    const QByteArray mark = m_keptFiles.markFor(size + kRunNameBytes);
+    const DatabaseChange written = m_memory.fileForm(named, mark);
+    if (!KeptChangesFolder::fits(KeptChangesFile::record(written).size())) {
+        qWarning() << "Database: a kept change of" << size << "bytes is too large to write down;"
+                   << "it waits in memory only";
+        m_memory.keep(write);
+        return false;
+    }
+    if (named.kind == DatabaseChange::AddHistory)
+        m_memory.noteRecord(named.id, mark);
+    m_memory.keep(write, mark, named);
     // Written down now: however the process ends from here on, the change is not lost.
-    m_keptFiles.writeDown(m_memory.changeRuns());
+    m_keptFiles.writeDown(written);
     return false;
 }
 
@@ -316,6 +346,8 @@ bool DatabaseStore::release()
     // transaction of the caller's they wait for it to end.
     if (run(query, QStringLiteral("BEGIN EXCLUSIVE")) != Outcome::Done)
         return false;
+    // Copies that ended while this one kept its changes left theirs, to be made in order.
+    takeEndedFiles();
     const DatabaseMemory::Snapshot before = m_memory.snapshot();
     const bool wasUpToDate = m_upToDate;
     bool done = m_upToDate || (m_upToDate = DatabaseSchema::bringUpToDate(*this));
@@ -324,12 +356,13 @@ bool DatabaseStore::release()
     QHash<QByteArray, int> made;
     if (done && !m_memory.changeRuns().isEmpty())
         done = dropChangesMade(&made) == Outcome::Done;
-    const QList<DatabaseChangeRun> runs = m_memory.changeRuns();
     int ran = 0;
     if (done) {
-        ran = m_memory.runWrites();
-        done = ran == m_memory.writeCount();
+        bool busy = false;
+        ran = m_memory.runWrites(m_keptFiles.firstOrderOfOthers(made), &busy);
+        done = !busy;
     }
+    const QList<DatabaseChangeRun> runs = m_memory.changeRuns(ran);
     // In the same transaction as the changes: the marks are in the file exactly when they are.
     if (done && !runs.isEmpty())
         done = storeChangesMade(made, runs) == Outcome::Done;
@@ -350,8 +383,15 @@ bool DatabaseStore::release()
         if (!before.storedIds.contains(it.key()))
             m_newlyStoredIds.append({ it.key(), it.value() });
     }
-    m_keptFiles.writeDown(m_memory.changeRuns());
     m_keptFiles.removeMade(m_memory.changeRuns());
+    if (m_memory.hasWrites()) {
+        if (!m_saidWaiting)
+            qInfo() << "Database:" << m_memory.writeCount() << "kept writes for"
+                    << m_db.databaseName() << "wait for changes another copy kept before them";
+        m_saidWaiting = true;
+        return false;
+    }
+    m_saidWaiting = false;
     m_held = false;
     m_failure.clear();
     setBusyTimeout(kBusyWaitMs);

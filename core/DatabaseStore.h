@@ -57,8 +57,10 @@ public:
     // Makes change at once, or keeps it, written down beside the file, while the file is held;
     // true when it was made.
     bool write(const DatabaseChange &change);
-    // Brings the file up to date and runs the kept writes once nobody else holds it, all in one
-    // transaction; when any of it fails, all of them stay kept.
+    // Brings the file up to date and runs the kept writes once nobody else holds it, in one
+    // transaction; when any of it fails, all of them stay kept. Changes that another copy
+    // still running kept before some of these are made first, by that copy: the writes from
+    // there on stay kept, and the store held, until it has. True when none is left.
     bool release();
     // The records added while the file was held that it has now, by their provisional number
     // and the file's, since the last call.
@@ -82,6 +84,9 @@ private:
     // Keeps the changes written down by earlier runs that ended, in order, before any of this
     // one's, and makes them at once when the file is free.
     void takeKeptChanges();
+    // Keeps the changes in the files of runs that ended among those kept, by when each was
+    // kept; says how many.
+    int takeEndedFiles();
     Outcome apply(const DatabaseChange &change);
     // How many changes of each run are in the file already, stored in it with them: a later
     // start, or another copy, that finds them still written down does not make them again.
@@ -105,4 +110,5 @@ private:
     QString m_failure;
     bool m_held = false;
     bool m_upToDate = false;
+    bool m_saidWaiting = false;
 };

@@ -130,8 +130,10 @@ int countOf(const QStringList &messages, const QString &part)
 // The program as far as its store goes: opens it as start-up does and ends on a signal as the
 // program does. An export finishes meanwhile, if one is named; the program says whether its
 // record could be stored at once, then quits as when its window is closed, or waits to be ended.
-// Told so on its input, it finishes more exports ("add <output>"), or no file of it may grow past a
-// size too small for the copy of a page the store keeps before it changes its file ("limit").
+// Told so on its input, it finishes more exports ("add <output>"), deletes the record of the last
+// ("delete", said back as "deleted"), sets a setting ("set <key> <value>", said back as "set"),
+// or no file of it may grow past a size too small for the copy of
+// a page the store keeps before it changes its file ("limit").
 int runProgram(const QString &path)
 {
     Database::setInstance(new Database(path, QLatin1String(QSqlDatabase::defaultConnection)));
@@ -145,6 +147,9 @@ int runProgram(const QString &path)
         db->addConvertHistory(record(Database::Merge, output));
         say(db->isHeldElsewhere() ? "kept\n" : "stored\n");
     };
+    int lastId = 0;
+    QObject::connect(db, &Database::sConvertHistoryItemAdded,
+        [&lastId](const Database::ConvertHistoryItem &item) { lastId = item.id; });
     db->setConfigValue("language", "fr");
     if (qEnvironmentVariableIsEmpty(kProgramOutput))
         say("started\n");
@@ -167,6 +172,15 @@ int runProgram(const QString &path)
             pending.remove(0, end + 1);
             if (line.startsWith("add "))
                 finish(line.mid(4));
+            if (line == "delete") {
+                db->deleteConvertHistory(lastId);
+                say("deleted\n");
+            }
+            if (line.startsWith("set ")) {
+                const QStringList parts = line.split(' ');
+                db->setConfigValue(parts.value(1), parts.value(2));
+                say("set\n");
+            }
             if (line == "limit") {
                 // Past the limit a write fails with an error instead of ending the process.
                 std::signal(SIGXFSZ, SIG_IGN);
@@ -621,6 +635,181 @@ private slots:
             QVERIFY(ids.at(0).toInt() == renamed || ids.at(0).toInt() == deleted);
             QVERIFY(ids.at(1).toInt() > 0);
         }
+    }
+
+    // More is kept in one hold than a file of kept changes is read up to: every change is
+    // written down all the same, and the next start has them all.
+    void keptChangesOfAnyAmountOutliveTheProgram()
+    {
+        const QString path = newPath();
+        auto db = open(path);
+        Holder holder(path);
+        QVERIFY(holder.hold(Holder::Committer));
+        // Records that tell much: together past the size a file of them is read up to.
+        Database::ConvertHistoryItem item = record(Database::Merge, output("long.mp4"));
+        item.note = QString(1000 * 1000, QLatin1Char('n'));
+        const int count = int(KeptChangesFile::kMaxBytes / (2 * item.note.size())) + 4;
+        testsupport::MessageCapture capture;
+        for (int i = 0; i < count; ++i)
+            db->addConvertHistory(item);
+        QVERIFY(db->isHeldElsewhere());
+        db.reset();
+        QCOMPARE(countOf(capture.messages(QtWarningMsg), "cannot write"), 0);
+        holder.letGo();
+
+        open(path);
+        QCOMPARE(holder.column("SELECT count(*) FROM convert_history"), QVariantList { count });
+        QCOMPARE(holder.column("SELECT sum(length(note)) FROM convert_history"),
+            QVariantList { qint64(count) * item.note.size() });
+        QVERIFY(KeptChangesFile::filesFor(path).isEmpty());
+    }
+
+    // The program was ended while it wrote a change down: the file ends in the middle of it.
+    // The changes before it are made, and the file is not set aside as damaged.
+    void aChangeCutShortLeavesThoseBefore_data()
+    {
+        QTest::addColumn<bool>("inItsLength");
+        QTest::newRow("in its length") << true;
+        QTest::newRow("in its values") << false;
+    }
+    void aChangeCutShortLeavesThoseBefore()
+    {
+        QFETCH(bool, inItsLength);
+        const QString path = newPath();
+        auto db = open(path);
+        Holder holder(path);
+        QVERIFY(holder.hold(Holder::Committer));
+        db->addConvertHistory(record(Database::Merge, output("first.mp4")));
+        db->addConvertHistory(record(Database::Merge, output("second.mp4")));
+        QCOMPARE(KeptChangesFile::filesFor(path).size(), 1);
+        const QString kept = KeptChangesFile::filesFor(path).first();
+        const qint64 whole = QFileInfo(kept).size();
+        db->addConvertHistory(record(Database::Merge, output("cut.mp4")));
+        db.reset();
+        QFile file(kept);
+        QVERIFY(file.resize(inItsLength ? whole + 2 : file.size() - 1));
+        holder.letGo();
+
+        testsupport::MessageCapture capture;
+        open(path);
+        QCOMPARE(countOf(capture.messages(QtWarningMsg), "refusing"), 0);
+        QCOMPARE(countOf(capture.messages(QtWarningMsg), "was cut short"), 1);
+        QCOMPARE(stored(holder), (QVariantList { output("first.mp4"), output("second.mp4") }));
+        QVERIFY(KeptChangesFile::filesFor(path).isEmpty());
+        QVERIFY(QDir(m_dir.path()).entryList({ "*.unreadable-*" }).isEmpty());
+    }
+
+    // Two copies in one hold change one setting, one after the other, and the first keeps a
+    // record after that. Ended both, the next start leaves the setting as the last change set
+    // it; still running, so do the copies, even when the second finds the store free first.
+    void runsAreMadeInTheOrderOfTheirChanges_data()
+    {
+        QTest::addColumn<bool>("ended");
+        QTest::newRow("ended both") << true;
+        QTest::newRow("both running") << false;
+    }
+    void runsAreMadeInTheOrderOfTheirChanges()
+    {
+        QFETCH(bool, ended);
+        const QString path = newPath();
+        open(path)->setConfigValue("language", "it");
+        Holder holder(path);
+        QVERIFY(holder.hold(Holder::Committer));
+        auto first = startProgram(path, QString());
+        QVERIFY(first);
+        QCOMPARE(said(*first), QByteArray("started\n"));
+        auto second = startProgram(path, QString());
+        QVERIFY(second);
+        QCOMPARE(said(*second), QByteArray("started\n"));
+        first->write("set language es\n");
+        QCOMPARE(said(*first), QByteArray("set\n"));
+        second->write("set language de\n");
+        QCOMPARE(said(*second), QByteArray("set\n"));
+        first->write(QString("add %1\n").arg(output("later.mp4")).toUtf8());
+        QCOMPARE(said(*first), QByteArray("kept\n"));
+        if (ended) {
+            QVERIFY(end(*first, SIGKILL));
+            QVERIFY(end(*second, SIGKILL));
+            holder.letGo();
+        } else {
+            ::kill(first->processId(), SIGSTOP);
+            holder.letGo();
+            // Until the second has found the store free and made what it may.
+            QByteArray log;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (log += second->readAllStandardError()).contains("is free again")
+                    || log.contains("wait for changes another copy kept"),
+                20000);
+            ::kill(first->processId(), SIGCONT);
+            QTRY_VERIFY_WITH_TIMEOUT(KeptChangesFile::filesFor(path).isEmpty(), 30000);
+            QVERIFY(end(*first, SIGTERM));
+            QVERIFY(end(*second, SIGTERM));
+        }
+
+        auto db = open(path);
+        QCOMPARE(db->configValue("language"), QString("de"));
+        QCOMPARE(stored(holder), QVariantList { output("later.mp4") });
+    }
+
+    // A copy keeps a record, another a setting, then the first deletes the record and is ended
+    // while it waits for the other's change to be made before its own. The record is made
+    // with the change to it, never without: the copy that takes over the first's file makes
+    // both, and the record is gone.
+    void aRecordIsMadeWithTheChangesToIt()
+    {
+        const QString path = newPath();
+        open(path);
+        Holder holder(path);
+        QVERIFY(holder.hold(Holder::Committer));
+        auto first = startProgram(path, output("deleted.mp4"));
+        QVERIFY(first);
+        QCOMPARE(said(*first), QByteArray("kept\n"));
+        auto second = startProgram(path, QString());
+        QVERIFY(second);
+        QCOMPARE(said(*second), QByteArray("started\n"));
+        first->write("delete\n");
+        QCOMPARE(said(*first), QByteArray("deleted\n"));
+        ::kill(second->processId(), SIGSTOP);
+        holder.letGo();
+        QByteArray log;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (log += first->readAllStandardError()).contains("wait for changes another copy kept"),
+            20000);
+        QVERIFY(end(*first, SIGKILL));
+        ::kill(second->processId(), SIGCONT);
+        QTRY_VERIFY_WITH_TIMEOUT(KeptChangesFile::filesFor(path).isEmpty(), 30000);
+        QVERIFY(end(*second, SIGTERM));
+
+        QCOMPARE(stored(holder), QVariantList());
+    }
+
+    // A copy takes over the records an ended one kept, and renames one and deletes the other
+    // in the same hold; it ends too. The next start makes the changes to those records.
+    void aTakenOverRecordIsChangedByTheCopyThatTookIt()
+    {
+        const QString path = newPath();
+        open(path);
+        Holder holder(path);
+        QVERIFY(holder.hold(Holder::Committer));
+        auto earlier = startProgram(path, output("renamed.mp4"));
+        QVERIFY(earlier);
+        QCOMPARE(said(*earlier), QByteArray("kept\n"));
+        earlier->write(QString("add %1\n").arg(output("deleted.mp4")).toUtf8());
+        QCOMPARE(said(*earlier), QByteArray("kept\n"));
+        QVERIFY(end(*earlier, SIGKILL));
+
+        auto db = open(path);
+        QVERIFY(db->isHeldElsewhere());
+        // The numbers this start gave the records it took over, in their order: its first
+        // provisional ones.
+        db->updateDestPath(-1, output("renamed (1).mp4"));
+        db->deleteConvertHistory(-2);
+        db.reset();
+        holder.letGo();
+
+        open(path);
+        QCOMPARE(stored(holder), QVariantList { output("renamed (1).mp4") });
+        QVERIFY(KeptChangesFile::filesFor(path).isEmpty());
     }
 
     // Two copies of the program, each with a runtime folder of its own, run on one store while
