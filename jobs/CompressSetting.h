@@ -12,6 +12,7 @@ struct CompressSetting
     int sourceVideoBitRate = 0; // bit/s
     int sourceAudioBitRate = 0; // bit/s
     QString format; // target container; empty keeps the source's
+    double sourceFrameRate = 0; // frames per second; 0 when unknown
 };
 
 Q_DECLARE_METATYPE(CompressSetting)

@@ -47,14 +47,40 @@ QStringList audioCompressionArguments(const AVOutputFormat &format, const Compre
     return { "-b:a", QStringLiteral("%1k").arg(compressedAudio(format, compress).bitRate / 1000) };
 }
 
-QStringList videoCompressionArguments(const AVOutputFormat &format, const CompressSetting &compress)
+bool encodesWithX264(const QStringList &args)
+{
+    const int at = args.lastIndexOf(QStringLiteral("-c:v"));
+    const QString encoder = at >= 0 ? args.value(at + 1) : QString();
+    return encoder == QLatin1String("h264") || encoder == QLatin1String("libx264");
+}
+
+// x264 encodes one frame per thread at once and, to keep the rate buffer from running dry,
+// counts every frame still in flight at its largest guess: with the buffer one second long,
+// the automatic count (one and a half per core) makes a many-core machine write files well
+// under the asked size, the more so the lower the frame rate. Frames in flight are kept to
+// a few tenths of a second, the same on every machine; the analysis ahead of them, which does
+// not touch the rate, gets a third as many threads so a large frame still keeps pace.
+QStringList x264ThreadArguments(double frameRate)
+{
+    const double rate = frameRate > 0 && std::isfinite(frameRate) ? frameRate : 25.0;
+    const int frames = qBound(1, int(rate * 0.3), 16);
+    const int lookahead = (frames + 2) / 3;
+    return { "-threads", QString::number(frames), "-x264-params",
+        QStringLiteral("lookahead-threads=%1").arg(lookahead) };
+}
+
+QStringList videoCompressionArguments(
+    const AVOutputFormat &format, const CompressSetting &compress, const QStringList &args)
 {
     qint64 rate = qint64(compress.sourceVideoBitRate * compress.sizeRatio);
     const VideoFormat &preset = format.videoPreset;
     if (preset.width <= 1920 && preset.height <= 1080 && rate > 8000000)
         rate = 8000000;
     const QString value = ffmpegNumber(rate / 1000.0) + QLatin1Char('k');
-    return { "-b:v", value, "-maxrate:v", value, "-bufsize:v", value };
+    QStringList list { "-b:v", value, "-maxrate:v", value, "-bufsize:v", value };
+    if (rate > 0 && encodesWithX264(args))
+        list << x264ThreadArguments(compress.sourceFrameRate);
+    return list;
 }
 
 // A speed change shortens or stretches the audio only; the video would keep its length.
@@ -145,7 +171,7 @@ QStringList convertVideoArguments(const QString &input, const QString &output,
         if (format.mediaType == MediaKind::Audio)
             args << audioCompressionArguments(format, *compress);
         else
-            args << videoCompressionArguments(format, *compress);
+            args << videoCompressionArguments(format, *compress, args);
     }
     if (ultrafast && video && plain)
         args << "-preset"

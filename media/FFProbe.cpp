@@ -10,6 +10,7 @@
 #include <QJsonObject>
 
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -30,6 +31,20 @@ double textToDouble(const QJsonValue &v)
     bool ok = false;
     const double n = asText(v).toDouble(&ok);
     return ok ? n : 0;
+}
+
+// ffprobe writes rates as fractions ("30000/1001"); "0/0" means unknown.
+double fractionToDouble(const QJsonValue &v)
+{
+    const QStringList parts = asText(v).split(QLatin1Char('/'));
+    bool okTop = false;
+    bool okBottom = parts.size() == 1;
+    const double top = parts.value(0).toDouble(&okTop);
+    const double bottom = parts.size() == 2 ? parts.at(1).toDouble(&okBottom) : 1.0;
+    if (!okTop || !okBottom || parts.size() > 2 || !(bottom > 0) || !(top > 0))
+        return 0;
+    const double rate = top / bottom;
+    return std::isfinite(rate) ? rate : 0;
 }
 
 int numberToInt(const QJsonValue &v)
@@ -138,6 +153,9 @@ MediaInfo FFProbe::parseReport(const QByteArray &json)
             info.video.codecName = asText(stream.value("codec_name"));
             info.video.streamIndex = numberToInt(stream.value("index"));
             info.video.bitRate = textToInt(stream.value("bit_rate"));
+            info.video.frameRate = fractionToDouble(stream.value("avg_frame_rate"));
+            if (info.video.frameRate == 0)
+                info.video.frameRate = fractionToDouble(stream.value("r_frame_rate"));
         }
         if (type == QJsonValue(QStringLiteral("audio"))) {
             info.audio.hasAudio = true;

@@ -29,6 +29,7 @@ struct MediaInfo
         int height = 0;
         int bitRate = 0; // bit/s; the container's when the stream has none
         QString codecName;
+        double frameRate = 0; // frames per second on average; 0 when unknown
     };
 
     Format format;
@@ -37,8 +38,8 @@ struct MediaInfo
 };
 
 // Whether two files carry the same stream facts, so that they can be joined without re-encoding:
-// codecs, sizes, rates and stream layout. Duration, start and size do not count; a NaN never
-// equals anything.
+// codecs, sizes, rates and stream layout. Duration, start, size and the frame rate do not count;
+// a NaN never equals anything.
 bool operator==(const MediaInfo &a, const MediaInfo &b);
 bool operator!=(const MediaInfo &a, const MediaInfo &b);
 

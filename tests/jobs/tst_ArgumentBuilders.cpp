@@ -275,22 +275,23 @@ private slots:
             << format(1, "mp4", 1920, 1080) << plain << 0.7 << 10000000 << 0 << false << false << ""
             << "-hide_banner -y -i IN " + h264
                 + " -c:a aac -s 1920x1080 -b:v 7000k -maxrate:v 7000k -bufsize:v "
-                  "7000k OUT";
+                  "7000k -threads 7 -x264-params lookahead-threads=3 OUT";
         QTest::newRow("compress ignores hardware and ultra-fast")
             << format(1, "mp4", 1920, 1080) << plain << 0.5 << 40000000 << 0 << true << true
             << "h264_nvenc"
             << "-hide_banner -y -i IN " + h264
                 + " -c:a aac -s 1920x1080 -b:v 8000k -maxrate:v 8000k -bufsize:v "
-                  "8000k OUT";
+                  "8000k -threads 7 -x264-params lookahead-threads=3 OUT";
         QTest::newRow("compress 4k keeps a high rate")
             << format(1, "mkv", 3840, 2160) << plain << 0.5 << 40000000 << 0 << false << false << ""
             << "-hide_banner -y -i IN " + h264
                 + " -c:a aac -s 3840x2160 -b:v 20000k -maxrate:v 20000k -bufsize:v "
-                  "20000k OUT";
+                  "20000k -threads 7 -x264-params lookahead-threads=3 OUT";
         QTest::newRow("compress fractional kbit/s")
             << format(1, "mp4") << plain << 1.0 << 2345678 << 0 << false << false << ""
             << "-hide_banner -y -i IN " + h264
-                + " -c:a aac -b:v 2345.68k -maxrate:v 2345.68k -bufsize:v 2345.68k OUT";
+                + " -c:a aac -b:v 2345.68k -maxrate:v 2345.68k -bufsize:v 2345.68k "
+                  "-threads 7 -x264-params lookahead-threads=3 OUT";
         QTest::newRow("compress wma floor")
             << format(0, "wma") << plain << 0.5 << 0 << 40000 << false << false << ""
             << "-hide_banner -y -i IN -vn -ac 2 -c:a wmav2 -b:a 24k OUT";
@@ -369,6 +370,46 @@ private slots:
             names.insert("PICTURE", list.at(picture));
         }
         QCOMPARE(list, expand(expected, names));
+    }
+
+    // x264's frames in flight each take from the one-second rate buffer: their number follows
+    // the frame rate, never the machine's cores. Other encoders rate every frame on its own.
+    void compressionThreads_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<double>("frameRate");
+        QTest::addColumn<int>("videoRate");
+        QTest::addColumn<QString>("expected"); // what follows the buffer size
+        const QString x264 = "-threads %1 -x264-params lookahead-threads=%2";
+        QTest::newRow("10 fps mp4") << "mp4" << 10.0 << 1000000 << x264.arg(3).arg(1);
+        QTest::newRow("29.97 fps mkv") << "mkv" << 29.97 << 1000000 << x264.arg(8).arg(3);
+        QTest::newRow("60 fps avi, at most 16") << "avi" << 60.0 << 1000000 << x264.arg(16).arg(6);
+        QTest::newRow("2 fps mov, at least 1") << "mov" << 2.0 << 1000000 << x264.arg(1).arg(1);
+        QTest::newRow("unknown rate flv as 25 fps")
+            << "flv" << 0.0 << 1000000 << x264.arg(7).arg(3);
+        QTest::newRow("no rate buffer without a source bit rate") << "mp4" << 25.0 << 0 << "";
+        QTest::newRow("webm") << "webm" << 25.0 << 1000000 << "";
+        QTest::newRow("wmv") << "wmv" << 25.0 << 1000000 << "";
+        QTest::newRow("3gp") << "3gp" << 25.0 << 1000000 << "";
+    }
+    void compressionThreads()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(double, frameRate);
+        QFETCH(int, videoRate);
+        QFETCH(QString, expected);
+        Config::instance()->setHardwareAcceleration(false);
+        Config::instance()->setUltrafastConversion(false);
+        CompressSetting compress;
+        compress.sizeRatio = 0.5;
+        compress.sourceVideoBitRate = videoRate;
+        compress.sourceFrameRate = frameRate;
+        const QStringList list
+            = convertVideoArguments(In, Out, format(1, suffix, 640, 360), videoSource(), &compress);
+        const int buffer = list.lastIndexOf("-bufsize:v");
+        QVERIFY(buffer > 0);
+        QCOMPARE(list.mid(buffer + 2, list.size() - buffer - 3).join(' '), expected);
+        QCOMPARE(list.last(), Out);
     }
 
     void speedChangeOnAVideoOutputIsRefused_data()

@@ -24,6 +24,8 @@ private slots:
     void parseReport_data();
     void parseReport();
     void defaultsOfAnEmptyRecord();
+    void frameRate_data();
+    void frameRate();
 
     void probesRealFiles_data();
     void probesRealFiles();
@@ -118,6 +120,29 @@ void tst_FFProbe::defaultsOfAnEmptyRecord()
     QCOMPARE(info.video.codecName, QString("h264"));
     QCOMPARE(info.audio.channels, 2); // no audio stream keeps the default
     QCOMPARE(info.format.duration, 0.0);
+}
+
+void tst_FFProbe::frameRate_data()
+{
+    QTest::addColumn<QByteArray>("rates");
+    QTest::addColumn<double>("frameRate");
+    QTest::newRow("average as a fraction")
+        << QByteArray(R"("avg_frame_rate": "30000/1001", "r_frame_rate": "60/1")")
+        << 30000 / 1001.0;
+    QTest::newRow("unknown average takes the base rate")
+        << QByteArray(R"("avg_frame_rate": "0/0", "r_frame_rate": "25/1")") << 25.0;
+    QTest::newRow("neither known")
+        << QByteArray(R"("avg_frame_rate": "0/0", "r_frame_rate": "0/0")") << 0.0;
+    QTest::newRow("not reported") << QByteArray(R"("index": 0)") << 0.0;
+    QTest::newRow("not a fraction") << QByteArray(R"("avg_frame_rate": "25/x/2")") << 0.0;
+}
+
+void tst_FFProbe::frameRate()
+{
+    QFETCH(QByteArray, rates);
+    const MediaInfo info = FFProbe::parseReport(
+        report(R"({"codec_type": "video", "width": 320, "height": 240, )" + rates + "}", ""));
+    QTEST(info.video.frameRate, "frameRate");
 }
 
 void tst_FFProbe::probesRealFiles_data()

@@ -5,7 +5,9 @@
 #include "core/StoragePath.h"
 #include "jobs/JobManager.h"
 #include "media/FFProbe.h"
+#include "platform/Cores.h"
 #include "tests/support/MediaFactory.h"
+#include "tests/support/OneCore.h"
 
 #include <QDir>
 #include <QLabel>
@@ -91,22 +93,42 @@ private slots:
         Database::instance()->clearConvertHistory(Database::Compressor);
     }
 
+    // The size asked for whatever the cores the encoder sees: x264 plans its threads from the
+    // process's cores, and each frame in flight eats into the rate buffer, the more so the fewer
+    // frames a second fill it. A row's cores are those the compression's ffmpeg inherits.
+    void halfTheSize_data()
+    {
+        QTest::addColumn<int>("frameRate");
+        QTest::addColumn<int>("cores");
+        const int every = platform::usableCores();
+        for (int rate : { 10, 25 }) {
+            QTest::addRow("%d fps on one core", rate) << rate << 1;
+            QTest::addRow("%d fps on four cores", rate) << rate << 4;
+            QTest::addRow("%d fps on every core", rate) << rate << every;
+        }
+    }
     void halfTheSize()
     {
-        const QString clip = m_dir.filePath("clip720.mp4");
-        QVERIFY(MediaFactory::runFfmpeg(
-            { "-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=25:duration=20", "-c:v", "libx264",
-                "-preset", "veryfast", "-b:v", "2000k", "-pix_fmt", "yuv420p", "-an", clip },
-            180000));
+        QFETCH(int, frameRate);
+        QFETCH(int, cores);
+        const QString clip = m_dir.filePath(QStringLiteral("clip%1.mp4").arg(frameRate));
+        if (!QFileInfo::exists(clip)) {
+            QVERIFY(MediaFactory::runFfmpeg({ "-f", "lavfi", "-i",
+                QStringLiteral("testsrc2=size=640x360:rate=%1:duration=8").arg(frameRate), "-c:v",
+                "libx264", "-preset", "veryfast", "-b:v", "600k", "-pix_fmt", "yuv420p", "-an",
+                clip }));
+        }
         Setting half;
         half.sizeRatio = 0.5;
         AVCompressorListItemWidget *row = addProbed(clip, half);
-        QVERIFY(compress(row));
+        bool completed = false;
+        QVERIFY(testsupport::onFirstCores(cores, [&] { completed = compress(row); }));
+        QVERIFY(completed);
         const QString result = row->listWidgetItem()->outputFilePath();
         QVERIFY(QFileInfo(result).isFile());
         const double ratio = double(QFileInfo(result).size()) / QFileInfo(clip).size();
-        QVERIFY2(qAbs(ratio - 0.5) <= 0.05, qPrintable(QString::number(ratio)));
-        QCOMPARE(probed(result).video.width, 1280);
+        QVERIFY2(qAbs(ratio / half.sizeRatio - 1) <= 0.05, qPrintable(QString::number(ratio)));
+        QCOMPARE(probed(result).video.width, 640);
         QVERIFY(leftovers().isEmpty());
     }
 

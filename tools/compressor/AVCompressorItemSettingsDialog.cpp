@@ -221,6 +221,8 @@ AVCompressorItemSettingsDialog::compressSetting() const
         setting.sourceVideoBitRate = m_item->videoBitrate();
         setting.sourceAudioBitRate = m_item->audioBitrate();
     }
+    if (m_item)
+        setting.sourceFrameRate = m_item->mediaInfo().video.frameRate;
     return setting;
 }
 

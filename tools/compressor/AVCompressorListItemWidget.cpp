@@ -151,6 +151,7 @@ void AVCompressorListItemWidget::takeSourceBitRates()
     const bool known = !isPlaylistSource(m_item->filePath());
     m_compressSetting.sourceVideoBitRate = known ? m_item->videoBitrate() : 0;
     m_compressSetting.sourceAudioBitRate = known ? m_item->audioBitrate() : 0;
+    m_compressSetting.sourceFrameRate = m_item->mediaInfo().video.frameRate;
 }
 
 void AVCompressorListItemWidget::updateEstimatedSize()
