@@ -1191,6 +1191,46 @@ private slots:
         QVERIFY2(off.isEmpty(), qPrintable(off));
     }
 
+    // The mode radios have no text: their ring circles the round mark.
+    void theRadioRingCirclesItsMark_data()
+    {
+        QTest::addColumn<QString>("radio");
+        QTest::newRow("Music, checked") << "music_btn";
+        QTest::newRow("Voice, not checked") << "voice_btn";
+    }
+
+    void theRadioRingCirclesItsMark()
+    {
+        QFETCH(QString, radio);
+        Config::instance()->setEnhancerSetting(true, false);
+        m_dialog = std::make_unique<AudioEnhancerSetting>(m_shortTalk, nullptr);
+        m_dialog->setControlsEnabled(true);
+        m_dialog->show();
+        m_dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+        auto *shown = child<QRadioButton>(qPrintable(radio));
+        QCOMPARE(shown->isChecked(), radio == QLatin1String("music_btn"));
+        // The dialog may hand its first focus to the mode.
+        child<QPushButton>("cancel_btn")->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(!shown->hasFocus());
+        QStyleOptionButton option;
+        option.initFrom(shown);
+        const QRect mark
+            = shown->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, shown);
+        QVERIFY(shown->rect().contains(mark));
+        const QRect area(shown->mapTo(m_dialog.get(), mark.topLeft()), mark.size());
+        const QImage plain = m_dialog->grab(area).toImage();
+        shown->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(shown->hasFocus());
+        QImage focused;
+        QTRY_VERIFY((focused = m_dialog->grab(area).toImage()) != plain);
+        testsupport::saveScreenshot(
+            m_dialog.get(), QStringLiteral("AudioEnhancerSetting-focus-%1").arg(radio));
+        QVERIFY(testsupport::ringStandsOut(plain, focused, mark.size()));
+        const QString off = testsupport::ringOffTheRound(plain, focused);
+        QVERIFY2(off.isEmpty(), qPrintable(off));
+    }
+
     // Auto Volume ticked while "Original" is selected leaves the original playing; the
     // levelled result shows when "Enhanced" is selected.
     void theSwitchNamesWhatPlays()
