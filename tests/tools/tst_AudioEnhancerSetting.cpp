@@ -1231,6 +1231,40 @@ private slots:
         QVERIFY2(off.isEmpty(), qPrintable(off));
     }
 
+    // While the dialog is locked the radios ignore clicks, and show it as Auto Volume does:
+    // faded, each pixel of the mark lighter or as light as when they can be used.
+    void theLockedRadiosLookUnavailable()
+    {
+        Config::instance()->setEnhancerSetting(true, false);
+        m_dialog = std::make_unique<AudioEnhancerSetting>(m_shortTalk, nullptr);
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+        for (const char *name : { "music_btn", "voice_btn" }) {
+            auto *radio = child<QRadioButton>(name);
+            // Each look is set and pictured at once, so that the page cannot unlock in between.
+            m_dialog->setControlsEnabled(false);
+            QVERIFY(!radio->isEnabled());
+            const QImage locked = radio->grab().toImage();
+            m_dialog->setControlsEnabled(true);
+            const QImage usable = radio->grab().toImage();
+            QCOMPARE(locked.size(), usable.size());
+            int lighter = 0;
+            for (int y = 0; y < locked.height(); ++y) {
+                for (int x = 0; x < locked.width(); ++x) {
+                    const int was = qGray(usable.pixel(x, y));
+                    const int now = qGray(locked.pixel(x, y));
+                    QVERIFY2(now >= was,
+                        qPrintable(QStringLiteral("%1 is darker at %2,%3")
+                                       .arg(QLatin1String(name))
+                                       .arg(x)
+                                       .arg(y)));
+                    lighter += now > was + 16;
+                }
+            }
+            QVERIFY2(lighter > 0, name);
+        }
+    }
+
     // Auto Volume ticked while "Original" is selected leaves the original playing; the
     // levelled result shows when "Enhanced" is selected.
     void theSwitchNamesWhatPlays()
