@@ -1154,22 +1154,26 @@ private slots:
 
     // A control filled with the accent (Export, the selected side of the switch) shows that it has
     // the focus as plainly as an outlined one (Cancel) does, with a ring along its own edge.
-    void theFocusRingStandsOutOnFilledControls_data()
+    void theFocusRingStandsOutAlongEachButton_data()
     {
         QTest::addColumn<QString>("control");
-        QTest::newRow("Export") << "ok_btn";
-        QTest::newRow("Enhanced, selected") << "openEnhanced";
-        QTest::newRow("Original, selected") << "closeEnhanced";
-        QTest::newRow("Cancel") << "cancel_btn";
+        QTest::addColumn<bool>("enhanced");
+        QTest::newRow("Export") << "ok_btn" << true;
+        QTest::newRow("Enhanced, selected") << "openEnhanced" << true;
+        QTest::newRow("Original, selected") << "closeEnhanced" << false;
+        QTest::newRow("Enhanced, not selected") << "openEnhanced" << false;
+        QTest::newRow("Original, not selected") << "closeEnhanced" << true;
+        QTest::newRow("Cancel") << "cancel_btn" << true;
     }
 
-    void theFocusRingStandsOutOnFilledControls()
+    void theFocusRingStandsOutAlongEachButton()
     {
         QFETCH(QString, control);
+        QFETCH(bool, enhanced);
         // The page has no part in it: the dialog is pictured without waiting for it.
         m_dialog = std::make_unique<AudioEnhancerSetting>(m_shortTalk, nullptr);
         m_dialog->setControlsEnabled(true);
-        m_dialog->setEnhancedView(control != QLatin1String("closeEnhanced"));
+        m_dialog->setEnhancedView(enhanced);
         m_dialog->show();
         m_dialog->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
@@ -1182,11 +1186,17 @@ private slots:
         QTRY_VERIFY(shown->hasFocus());
         QImage focused;
         QTRY_VERIFY((focused = m_dialog->grab(area).toImage()) != plain);
-        testsupport::saveScreenshot(
-            m_dialog.get(), QStringLiteral("AudioEnhancerSetting-focus-%1").arg(control));
+        testsupport::saveScreenshot(m_dialog.get(),
+            QStringLiteral("AudioEnhancerSetting-focus-%1-%2")
+                .arg(control, enhanced ? QStringLiteral("enhanced") : QStringLiteral("original")));
         QVERIFY(testsupport::ringStandsOut(plain, focused, shown->size()));
-        // Along the control's own outline, as the window shows it, and nowhere inside it.
-        const QRect edge(QPoint(3, 3), shown->size());
+        // Along the control's own outline, as the window shows it, and nowhere inside it: the
+        // side of the switch that is not selected lies partly under the selected one.
+        QRect edge = shown->geometry();
+        auto *selected = child<QPushButton>(enhanced ? "openEnhanced" : "closeEnhanced");
+        if (selected != shown && selected->parentWidget() == shown->parentWidget())
+            edge = QRegion(edge).subtracted(selected->geometry()).boundingRect();
+        edge.translate(QPoint(3, 3) - shown->pos());
         const QString off = testsupport::ringOffTheEdge(plain.copy(edge), focused.copy(edge));
         QVERIFY2(off.isEmpty(), qPrintable(off));
     }
