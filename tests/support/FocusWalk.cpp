@@ -221,6 +221,26 @@ QString ringOffTheEdge(const QImage &plain, const QImage &focused, int ringWidth
     return QString();
 }
 
+QString ringOffTheRound(const QImage &plain, const QImage &focused, int ringWidth)
+{
+    if (plain.size() != focused.size())
+        return QStringLiteral("the pictures differ in size");
+    // A pixel beyond the circle for the smoothed outer edge of a round ring; the corners of a
+    // square one stand several pixels further out.
+    const QPointF centre(plain.width() / 2.0, plain.height() / 2.0);
+    const qreal reach = std::min(plain.width(), plain.height()) / 2.0 + 1;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            const QPointF d = QPointF(x + 0.5, y + 0.5) - centre;
+            if (plain.pixel(x, y) != focused.pixel(x, y) && std::hypot(d.x(), d.y()) > reach)
+                return QStringLiteral("the ring shows at %1,%2, outside the round edge")
+                    .arg(x)
+                    .arg(y);
+        }
+    }
+    return ringOffTheEdge(plain, focused, ringWidth);
+}
+
 FocusWalk walkFocus(QWidget *window, int maxTabs)
 {
     FocusWalk walk;

@@ -52,6 +52,11 @@ bool ringStandsOut(const QImage &plain, const QImage &focused, const QSize &cont
 // an edge the ring does not reach. Empty when the ring runs along the whole edge and nowhere else.
 QString ringOffTheEdge(const QImage &plain, const QImage &focused, int ringWidth = 4);
 
+// Where the focus ring of a round mark leaves the circle that fills the square picture around it:
+// a pixel the focus changes outside that circle (a ring squared off at the corners), or what
+// ringOffTheEdge finds in the same pictures.
+QString ringOffTheRound(const QImage &plain, const QImage &focused, int ringWidth = 4);
+
 // A control's object path and class, as the walk names it.
 QString describeWidget(const QWidget *widget);
 

@@ -1154,22 +1154,26 @@ private slots:
 
     // A control filled with the accent (Export, the selected side of the switch) shows that it has
     // the focus as plainly as an outlined one (Cancel) does, with a ring along its own edge.
-    void theFocusRingStandsOutOnFilledControls_data()
+    void theFocusRingStandsOutAlongEachButton_data()
     {
         QTest::addColumn<QString>("control");
-        QTest::newRow("Export") << "ok_btn";
-        QTest::newRow("Enhanced, selected") << "openEnhanced";
-        QTest::newRow("Original, selected") << "closeEnhanced";
-        QTest::newRow("Cancel") << "cancel_btn";
+        QTest::addColumn<bool>("enhanced");
+        QTest::newRow("Export") << "ok_btn" << true;
+        QTest::newRow("Enhanced, selected") << "openEnhanced" << true;
+        QTest::newRow("Original, selected") << "closeEnhanced" << false;
+        QTest::newRow("Enhanced, not selected") << "openEnhanced" << false;
+        QTest::newRow("Original, not selected") << "closeEnhanced" << true;
+        QTest::newRow("Cancel") << "cancel_btn" << true;
     }
 
-    void theFocusRingStandsOutOnFilledControls()
+    void theFocusRingStandsOutAlongEachButton()
     {
         QFETCH(QString, control);
+        QFETCH(bool, enhanced);
         // The page has no part in it: the dialog is pictured without waiting for it.
         m_dialog = std::make_unique<AudioEnhancerSetting>(m_shortTalk, nullptr);
         m_dialog->setControlsEnabled(true);
-        m_dialog->setEnhancedView(control != QLatin1String("closeEnhanced"));
+        m_dialog->setEnhancedView(enhanced);
         m_dialog->show();
         m_dialog->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
@@ -1182,13 +1186,93 @@ private slots:
         QTRY_VERIFY(shown->hasFocus());
         QImage focused;
         QTRY_VERIFY((focused = m_dialog->grab(area).toImage()) != plain);
-        testsupport::saveScreenshot(
-            m_dialog.get(), QStringLiteral("AudioEnhancerSetting-focus-%1").arg(control));
+        testsupport::saveScreenshot(m_dialog.get(),
+            QStringLiteral("AudioEnhancerSetting-focus-%1-%2")
+                .arg(control, enhanced ? QStringLiteral("enhanced") : QStringLiteral("original")));
         QVERIFY(testsupport::ringStandsOut(plain, focused, shown->size()));
-        // Along the control's own outline, as the window shows it, and nowhere inside it.
-        const QRect edge(QPoint(3, 3), shown->size());
+        // Along the control's own outline, as the window shows it, and nowhere inside it: the
+        // side of the switch that is not selected lies partly under the selected one.
+        QRect edge = shown->geometry();
+        auto *selected = child<QPushButton>(enhanced ? "openEnhanced" : "closeEnhanced");
+        if (selected != shown && selected->parentWidget() == shown->parentWidget())
+            edge = QRegion(edge).subtracted(selected->geometry()).boundingRect();
+        edge.translate(QPoint(3, 3) - shown->pos());
         const QString off = testsupport::ringOffTheEdge(plain.copy(edge), focused.copy(edge));
         QVERIFY2(off.isEmpty(), qPrintable(off));
+    }
+
+    // The mode radios have no text: their ring circles the round mark.
+    void theRadioRingCirclesItsMark_data()
+    {
+        QTest::addColumn<QString>("radio");
+        QTest::newRow("Music, checked") << "music_btn";
+        QTest::newRow("Voice, not checked") << "voice_btn";
+    }
+
+    void theRadioRingCirclesItsMark()
+    {
+        QFETCH(QString, radio);
+        Config::instance()->setEnhancerSetting(true, false);
+        m_dialog = std::make_unique<AudioEnhancerSetting>(m_shortTalk, nullptr);
+        m_dialog->setControlsEnabled(true);
+        m_dialog->show();
+        m_dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+        auto *shown = child<QRadioButton>(qPrintable(radio));
+        QCOMPARE(shown->isChecked(), radio == QLatin1String("music_btn"));
+        // The dialog may hand its first focus to the mode.
+        child<QPushButton>("cancel_btn")->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(!shown->hasFocus());
+        QStyleOptionButton option;
+        option.initFrom(shown);
+        const QRect mark
+            = shown->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, shown);
+        QVERIFY(shown->rect().contains(mark));
+        const QRect area(shown->mapTo(m_dialog.get(), mark.topLeft()), mark.size());
+        const QImage plain = m_dialog->grab(area).toImage();
+        shown->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(shown->hasFocus());
+        QImage focused;
+        QTRY_VERIFY((focused = m_dialog->grab(area).toImage()) != plain);
+        testsupport::saveScreenshot(
+            m_dialog.get(), QStringLiteral("AudioEnhancerSetting-focus-%1").arg(radio));
+        QVERIFY(testsupport::ringStandsOut(plain, focused, mark.size()));
+        const QString off = testsupport::ringOffTheRound(plain, focused);
+        QVERIFY2(off.isEmpty(), qPrintable(off));
+    }
+
+    // While the dialog is locked the radios ignore clicks, and show it as Auto Volume does:
+    // faded, each pixel of the mark lighter or as light as when they can be used.
+    void theLockedRadiosLookUnavailable()
+    {
+        Config::instance()->setEnhancerSetting(true, false);
+        m_dialog = std::make_unique<AudioEnhancerSetting>(m_shortTalk, nullptr);
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+        for (const char *name : { "music_btn", "voice_btn" }) {
+            auto *radio = child<QRadioButton>(name);
+            // Each look is set and pictured at once, so that the page cannot unlock in between.
+            m_dialog->setControlsEnabled(false);
+            QVERIFY(!radio->isEnabled());
+            const QImage locked = radio->grab().toImage();
+            m_dialog->setControlsEnabled(true);
+            const QImage usable = radio->grab().toImage();
+            QCOMPARE(locked.size(), usable.size());
+            int lighter = 0;
+            for (int y = 0; y < locked.height(); ++y) {
+                for (int x = 0; x < locked.width(); ++x) {
+                    const int was = qGray(usable.pixel(x, y));
+                    const int now = qGray(locked.pixel(x, y));
+                    QVERIFY2(now >= was,
+                        qPrintable(QStringLiteral("%1 is darker at %2,%3")
+                                       .arg(QLatin1String(name))
+                                       .arg(x)
+                                       .arg(y)));
+                    lighter += now > was + 16;
+                }
+            }
+            QVERIFY2(lighter > 0, name);
+        }
     }
 
     // Auto Volume ticked while "Original" is selected leaves the original playing; the

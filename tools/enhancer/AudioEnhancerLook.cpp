@@ -4,12 +4,19 @@
 #include "widgets/FilledButtonRing.h"
 #include "widgets/StdButton.h"
 
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPixmap>
 #include <QPushButton>
 
 namespace {
 
 const int SideRadius = 14;
+// Every focus ring's colour and width.
+const QColor RingLine(0x4A, 0x0E, 0x9C);
+const int RingWidth = 2;
 
 // The filled side leaves its focused look to the ring drawn for filled buttons.
 const char SelectedSide[]
@@ -18,6 +25,8 @@ const char SelectedSide[]
       "QPushButton:focus{outline:none;}";
 const char UnselectedSide[] = "background:rgba(239, 239, 239, 1);color:rgba(92, 92, 92, 1);"
                               "font-size:12px;border:0px;";
+// The side beneath leaves its focused look to SideBeneathRing.
+const char UnselectedSideFocus[] = "QPushButton:focus{outline:none;}";
 // While the dialog makes what the switch would show, both sides fade as Export does: the fills
 // are the faded colours over the white card, opaque, since the chosen side lies over the other.
 const char SelectedSideDisabled[]
@@ -34,6 +43,64 @@ QString labelStyle(const QString &name, const char *family, int weight, const ch
         .arg(QLatin1String(colour), QLatin1String(family))
         .arg(weight);
 }
+
+// The focus ring of the side beneath the chosen one. A ring around the side's own box would run
+// partly under the chosen side, so it follows the part of the side that shows instead: round
+// along its outer end, square at its inner corners, and hollowed along the chosen side's round
+// end.
+class SideBeneathRing : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *side = qobject_cast<QPushButton *>(watched);
+        if (event->type() != QEvent::Paint || !side || !side->hasFocus()
+            || side->property(FilledButtonRing::RadiusProperty).isValid())
+            return false;
+        const QPushButton *chosen = nullptr;
+        for (QPushButton *sibling : side->parentWidget()->findChildren<QPushButton *>(
+                 QString(), Qt::FindDirectChildrenOnly))
+            if (sibling->property(FilledButtonRing::RadiusProperty).isValid())
+                chosen = sibling;
+        if (!chosen)
+            return false;
+        static_cast<QObject *>(side)->event(event);
+        QPainter painter(side);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(ringOf(shown(side, chosen)), RingLine);
+        return true;
+    }
+
+private:
+    // The part of side that chosen leaves in view, in side's coordinates.
+    static QPainterPath shown(const QPushButton *side, const QPushButton *chosen)
+    {
+        const QRectF own(side->rect());
+        const bool outerLeft = chosen->x() > side->x();
+        // Rounded whole, then squared again on the inner half.
+        QPainterPath shape;
+        shape.addRoundedRect(own, SideRadius, SideRadius);
+        QPainterPath inner;
+        inner.addRect(outerLeft ? own.adjusted(own.width() / 2, 0, 0, 0)
+                                : own.adjusted(0, 0, -own.width() / 2, 0));
+        shape = shape.united(inner);
+        QPainterPath cover;
+        cover.addRoundedRect(
+            QRectF(chosen->geometry().translated(-side->pos())), SideRadius, SideRadius);
+        return shape.subtracted(cover);
+    }
+
+    // A band RingWidth wide inside the outline of area.
+    static QPainterPath ringOf(const QPainterPath &area)
+    {
+        QPainterPathStroker stroker;
+        stroker.setWidth(2 * RingWidth);
+        return stroker.createStroke(area).intersected(area);
+    }
+};
 
 } // namespace
 
@@ -63,6 +130,14 @@ void setHelpButton(StdButton *button, const QString &tip)
 void styleSwitch(QPushButton *selected, QPushButton *other, bool rightSelected)
 {
     other->stackUnder(selected);
+    QWidget *box = selected->parentWidget();
+    const QString ringName = QStringLiteral("sideBeneathRing");
+    if (!box->findChild<QObject *>(ringName, Qt::FindDirectChildrenOnly)) {
+        auto *ring = new SideBeneathRing(box);
+        ring->setObjectName(ringName);
+        selected->installEventFilter(ring);
+        other->installEventFilter(ring);
+    }
     selected->setStyleSheet(QLatin1String(SelectedSide) + QLatin1String(SelectedSideDisabled));
     selected->setProperty(FilledButtonRing::RadiusProperty, SideRadius);
     other->setProperty(FilledButtonRing::RadiusProperty, QVariant());
@@ -70,7 +145,7 @@ void styleSwitch(QPushButton *selected, QPushButton *other, bool rightSelected)
     const QString outer = rightSelected ? QStringLiteral("left") : QStringLiteral("right");
     other->setStyleSheet(QStringLiteral("QPushButton{") + QLatin1String(UnselectedSide)
         + QStringLiteral("border-top-%1-radius:14px;border-bottom-%1-radius:14px;}").arg(outer)
-        + QLatin1String(UnselectedSideDisabled));
+        + QLatin1String(UnselectedSideFocus) + QLatin1String(UnselectedSideDisabled));
 }
 
 void coverSettings(QWidget *veil, const Ui::audio_enhancer_setting &ui)
