@@ -47,11 +47,10 @@ QStringList audioCompressionArguments(const AVOutputFormat &format, const Compre
     return { "-b:a", QStringLiteral("%1k").arg(compressedAudio(format, compress).bitRate / 1000) };
 }
 
-bool encodesWithX264(const QStringList &args)
+QString videoEncoder(const QStringList &args)
 {
     const int at = args.lastIndexOf(QStringLiteral("-c:v"));
-    const QString encoder = at >= 0 ? args.value(at + 1) : QString();
-    return encoder == QLatin1String("h264") || encoder == QLatin1String("libx264");
+    return at >= 0 ? args.value(at + 1) : QString();
 }
 
 // x264 encodes one frame per thread at once and, to keep the rate buffer from running dry,
@@ -78,8 +77,22 @@ QStringList videoCompressionArguments(
         rate = 8000000;
     const QString value = ffmpegNumber(rate / 1000.0) + QLatin1Char('k');
     QStringList list { "-b:v", value, "-maxrate:v", value, "-bufsize:v", value };
-    if (rate > 0 && encodesWithX264(args))
+    if (rate <= 0)
+        return list;
+    const QString encoder = videoEncoder(args);
+    if (encoder == QLatin1String("h264") || encoder == QLatin1String("libx264")) {
         list << x264ThreadArguments(compress.sourceFrameRate);
+    } else if (encoder == QLatin1String("libvpx-vp9")) {
+        // With only a ceiling libvpx spends what the picture needs below it: plain clips
+        // came out a fifth or more under the asked size, busy ones over it. A floor at the
+        // same rate makes it keep to the rate.
+        list << "-minrate:v" << value;
+    } else if (encoder == QLatin1String("wmv2") || encoder == QLatin1String("h263")) {
+        // ffmpeg's own rate control lets the running total stray from the rate by the
+        // tolerance before it corrects, 4 Mbit by default: more than a short file holds, so
+        // files came out up to a tenth over. An eighth of a second's bits keeps it close.
+        list << "-bt" << QString::number(rate / 8);
+    }
     return list;
 }
 

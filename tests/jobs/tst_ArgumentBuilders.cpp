@@ -372,9 +372,11 @@ private slots:
         QCOMPARE(list, expand(expected, names));
     }
 
-    // x264's frames in flight each take from the one-second rate buffer: their number follows
-    // the frame rate, never the machine's cores. Other encoders rate every frame on its own.
-    void compressionThreads_data()
+    // What each encoder needs beside the rate to write the asked size. x264's frames in flight
+    // each take from the one-second rate buffer: their number follows the frame rate, never
+    // the machine's cores. libvpx is held to the rate from below too; ffmpeg's own encoders
+    // get a tolerance of an eighth of a second's bits.
+    void compressionRateControl_data()
     {
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<double>("frameRate");
@@ -388,11 +390,15 @@ private slots:
         QTest::newRow("unknown rate flv as 25 fps")
             << "flv" << 0.0 << 1000000 << x264.arg(7).arg(3);
         QTest::newRow("no rate buffer without a source bit rate") << "mp4" << 25.0 << 0 << "";
-        QTest::newRow("webm") << "webm" << 25.0 << 1000000 << "";
-        QTest::newRow("wmv") << "wmv" << 25.0 << 1000000 << "";
-        QTest::newRow("3gp") << "3gp" << 25.0 << 1000000 << "";
+        QTest::newRow("webm") << "webm" << 25.0 << 1000000 << "-minrate:v 500k";
+        QTest::newRow("fractional kbit/s webm")
+            << "webm" << 25.0 << 2345678 << "-minrate:v 1172.84k";
+        QTest::newRow("wmv") << "wmv" << 25.0 << 1000000 << "-bt 62500";
+        QTest::newRow("3gp") << "3gp" << 10.0 << 1000000 << "-bt 62500";
+        QTest::newRow("no floor or tolerance without a source bit rate")
+            << "webm" << 25.0 << 0 << "";
     }
-    void compressionThreads()
+    void compressionRateControl()
     {
         QFETCH(QString, suffix);
         QFETCH(double, frameRate);

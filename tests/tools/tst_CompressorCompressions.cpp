@@ -96,39 +96,51 @@ private slots:
     // The size asked for whatever the cores the encoder sees: x264 plans its threads from the
     // process's cores, and each frame in flight eats into the rate buffer, the more so the fewer
     // frames a second fill it. A row's cores are those the compression's ffmpeg inherits.
+    // The other encoders the compressor writes with keep to the rate in their own ways.
     void halfTheSize_data()
     {
-        QTest::addColumn<int>("frameRate");
+        const QString pattern8s = QStringLiteral("testsrc2=size=640x360:rate=%1:duration=8");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("source"); // what the clip is made from, 600 kbit/s of x264
         QTest::addColumn<int>("cores");
+        QTest::addColumn<int>("width");
         const int every = platform::usableCores();
         for (int rate : { 10, 25 }) {
-            QTest::addRow("%d fps on one core", rate) << rate << 1;
-            QTest::addRow("%d fps on four cores", rate) << rate << 4;
-            QTest::addRow("%d fps on every core", rate) << rate << every;
+            const QString pattern = pattern8s.arg(rate);
+            QTest::addRow("%d fps on one core", rate) << "mp4" << pattern << 1 << 640;
+            QTest::addRow("%d fps on four cores", rate) << "mp4" << pattern << 4 << 640;
+            QTest::addRow("%d fps on every core", rate) << "mp4" << pattern << every << 640;
         }
+        QTest::newRow("webm") << "webm" << pattern8s.arg(25) << every << 640;
+        QTest::newRow("wmv") << "wmv" << pattern8s.arg(25) << every << 640;
+        // Phone-sized frames from a larger, busier picture.
+        QTest::newRow("3gp") << "3gp"
+                             << "mandelbrot=size=1280x720:rate=30,trim=duration=4" << every << 352;
     }
     void halfTheSize()
     {
-        QFETCH(int, frameRate);
+        QFETCH(QString, format);
+        QFETCH(QString, source);
         QFETCH(int, cores);
-        const QString clip = m_dir.filePath(QStringLiteral("clip%1.mp4").arg(frameRate));
+        QFETCH(int, width);
+        const QString clip = m_dir.filePath(QStringLiteral("clip%1.mp4").arg(qHash(source)));
         if (!QFileInfo::exists(clip)) {
-            QVERIFY(MediaFactory::runFfmpeg({ "-f", "lavfi", "-i",
-                QStringLiteral("testsrc2=size=640x360:rate=%1:duration=8").arg(frameRate), "-c:v",
-                "libx264", "-preset", "veryfast", "-b:v", "600k", "-pix_fmt", "yuv420p", "-an",
-                clip }));
+            QVERIFY(MediaFactory::runFfmpeg({ "-f", "lavfi", "-i", source, "-c:v", "libx264",
+                "-preset", "veryfast", "-b:v", "600k", "-pix_fmt", "yuv420p", "-an", clip }));
         }
         Setting half;
         half.sizeRatio = 0.5;
+        half.format = format;
         AVCompressorListItemWidget *row = addProbed(clip, half);
         bool completed = false;
         QVERIFY(testsupport::onFirstCores(cores, [&] { completed = compress(row); }));
         QVERIFY(completed);
         const QString result = row->listWidgetItem()->outputFilePath();
         QVERIFY(QFileInfo(result).isFile());
+        QCOMPARE(QFileInfo(result).suffix(), format);
         const double ratio = double(QFileInfo(result).size()) / QFileInfo(clip).size();
         QVERIFY2(qAbs(ratio / half.sizeRatio - 1) <= 0.05, qPrintable(QString::number(ratio)));
-        QCOMPARE(probed(result).video.width, 640);
+        QCOMPARE(probed(result).video.width, width);
         QVERIFY(leftovers().isEmpty());
     }
 
