@@ -1,5 +1,7 @@
 #include "core/KeptChangesFile.h"
 
+#include "platform/FileEntry.h"
+
 #include <QDataStream>
 #include <QDebug>
 #include <QDir>
@@ -147,19 +149,11 @@ bool decode(const QByteArray &bytes, QList<DatabaseChangeRun> *runs, QString *wh
 
 bool writeAt(int fd, const QByteArray &bytes, qint64 offset, QString *why)
 {
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t wrote
-            = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), offset + done);
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0) {
-            *why = QString::fromLocal8Bit(std::strerror(wrote < 0 ? errno : ENOSPC));
-            return false;
-        }
-        done += wrote;
-    }
-    return true;
+    int error = 0;
+    if (platform::writeWholeAt(fd, bytes.constData(), bytes.size(), offset, &error))
+        return true;
+    *why = QString::fromLocal8Bit(std::strerror(error));
+    return false;
 }
 
 } // namespace

@@ -18,23 +18,6 @@ QString reason(int error)
     return qt_error_string(error);
 }
 
-// One write of the whole block, retried after a short write (which then fails with the reason,
-// a full disk) and after an interruption.
-bool writeAll(int fd, const char *data, qint64 size, int *error)
-{
-    for (qint64 done = 0; done < size;) {
-        const ssize_t written = ::write(fd, data + done, size_t(size - done));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            *error = written < 0 ? errno : ENOSPC;
-            return false;
-        }
-        done += written;
-    }
-    return true;
-}
-
 // Folders nested deeper than this are not followed: no real collection goes so deep.
 const int kMaxDepth = 64;
 
@@ -132,7 +115,7 @@ bool copyToNewFile(const QString &from, const QString &to, QString *error, int *
     int failure = 0;
     qint64 copied = 0;
     for (QByteArray block = in.read(1 << 20); !block.isEmpty(); block = in.read(1 << 20)) {
-        if (!writeAll(fd, block.constData(), block.size(), &failure))
+        if (!writeWholeAt(fd, block.constData(), block.size(), copied, &failure))
             break;
         copied += block.size();
     }
@@ -151,6 +134,21 @@ bool copyToNewFile(const QString &from, const QString &to, QString *error, int *
     // The file is this call's own: it created it.
     ::unlink(target.constData());
     return false;
+}
+
+bool writeWholeAt(int fd, const char *data, qint64 size, qint64 offset, int *error)
+{
+    for (qint64 done = 0; done < size;) {
+        const ssize_t written = ::pwrite(fd, data + done, size_t(size - done), offset + done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            *error = written < 0 ? errno : ENOSPC;
+            return false;
+        }
+        done += written;
+    }
+    return true;
 }
 
 } // namespace platform

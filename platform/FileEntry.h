@@ -45,4 +45,9 @@ bool copyToNewFile(
 void walkFiles(
     const QString &folder, const std::function<bool(const QString &path, bool namable)> &visit);
 
+// Writes size bytes of data into fd from offset on, going on after a short write (which then
+// fails with the reason, a full disk) and after an interruption. False with the system's error
+// number in error.
+bool writeWholeAt(int fd, const char *data, qint64 size, qint64 offset, int *error);
+
 } // namespace platform
