@@ -286,14 +286,16 @@ int Database::dbVersion()
 
 void Database::onCleanDeletedFilesTimeout()
 {
-    if (m_store.isHeld()) {
+    // Held, or free with changes another copy kept while it was held: those go in first.
+    const bool wasHeld = m_store.isHeld();
+    if (wasHeld || m_store.hasPendingChanges()) {
         const bool free = m_store.release();
-        // Some may be stored while others wait for another copy's earlier changes.
         for (const auto &ids : m_store.takeNewlyStoredIds())
             emit sConvertHistoryItemStored(ids.first, ids.second);
         if (!free)
             return;
-        emit sFreeAgain();
+        if (wasHeld)
+            emit sFreeAgain();
     }
     m_outputsCleaner.check();
 }

@@ -4,17 +4,15 @@
 
 #include <QHash>
 #include <QList>
-#include <QPair>
 #include <QSet>
 #include <QString>
 
 #include <functional>
-#include <limits>
 
 // What the store keeps in memory for the times another process holds its file: the settings as
-// last read or written, the writes that wait for the file in the order they were made (with the
-// change each makes, where it is one that can be written down), and the numbers given to history
-// records that are not in the file yet.
+// last read or written, the writes that can only wait in memory (the clean-up of records whose
+// outputs are gone, and changes that nothing beside the file could take either), and the
+// numbers given to history records that are not in the file yet.
 class DatabaseMemory
 {
 public:
@@ -38,34 +36,27 @@ public:
     QString value(const QString &key) const { return m_values.value(key); }
     bool has(const QString &key) const { return m_values.contains(key); }
 
-    void keep(const Write &write) { m_writes.append({ write, QByteArray(), DatabaseChange() }); }
-    // Keeps a write that makes change, one of the changes of the run marked mark.
-    void keep(const Write &write, const QByteArray &mark, const DatabaseChange &change)
-    {
-        m_writes.append({ write, mark, change });
-    }
-    // Keeps a write of a change taken over from another run's file among those kept, by when
-    // the change was kept.
-    void keepInOrder(const Write &write, const QByteArray &mark, const DatabaseChange &change);
-    // The changes of the first count kept writes (all when count is negative), by run, in order.
-    QList<DatabaseChangeRun> changeRuns(int count = -1) const;
-    // Forgets the kept changes up to the last one of the run marked mark: the file has them.
-    void dropThrough(const QByteArray &mark);
-    // Forgets of each run marked in made as many changes from its front as made says: the file
-    // has them.
-    void dropMade(const QHash<QByteArray, int> &made);
+    // Writes that wait in memory only, in the order they were made.
+    void keep(const Write &write) { m_writes.append(write); }
     bool hasWrites() const { return !m_writes.isEmpty(); }
     int writeCount() const { return m_writes.size(); }
     // Runs the kept writes in order, forgetting none, and says how many of them are done with:
     // all, or those before the first that the file could not take. One refused for what it is
-    // counts as done with, as a write made at once would have.
-    // A change kept at or after before is not run, nor anything after it: another copy keeps
-    // a change from before it that is to be made first; nor a record's addition that a change
-    // left so names.
-    // busy, when given, tells whether they stopped at one the file could not take.
-    int runWrites(qint64 before = std::numeric_limits<qint64>::max(), bool *busy = nullptr);
+    // counts as done with, as a write made at once would have. busy, when given, tells whether
+    // they stopped at one the file could not take.
+    int runWrites(bool *busy = nullptr);
     // Forgets the first count kept writes once the file has them.
     void dropFirst(int count);
+
+    // Changes that nothing beside the file could take when they were made, in order: they wait
+    // here until the file or the file of pending changes can take them.
+    void keepUnwritten(const DatabaseChange &change) { m_unwritten.append(change); }
+    const QList<DatabaseChange> &unwritten() const { return m_unwritten; }
+    void dropUnwritten(int count)
+    {
+        m_unwritten.erase(
+            m_unwritten.begin(), m_unwritten.begin() + qBound(0, count, m_unwritten.size()));
+    }
 
     // What a write made in a transaction that is rolled back may have taught the memory.
     struct Snapshot
@@ -74,24 +65,16 @@ public:
         QSet<QString> unset;
         bool knowsAll = false;
         QHash<int, int> storedIds;
+        QHash<int, qint64> pendingKeys;
     };
-    Snapshot snapshot() const { return { m_values, m_unset, m_knowsAll, m_storedIds }; }
+    Snapshot snapshot() const
+    {
+        return { m_values, m_unset, m_knowsAll, m_storedIds, m_pendingKeys };
+    }
     void restore(const Snapshot &snapshot);
 
     // A number for a history record whose write is kept; the record's own once it is written.
     int provisionalId();
-    // The numbers in the files of runs kept by earlier starts are those starts': each record
-    // added in them gets one of this start's, and the changes to it follow, whichever of the
-    // files the change is in. Each file holds the runs of one start.
-    void renumber(QList<QList<DatabaseChangeRun>> *files);
-    // The record numbered id was added in the run marked mark.
-    void noteRecord(int id, const QByteArray &mark);
-    // change, kept in the run marked mark, as it is written down: a record added in another
-    // run is named by that run's mark and the number its file gave it.
-    DatabaseChange fileForm(const DatabaseChange &change, const QByteArray &mark) const;
-    // When the next change is kept: later than the last one, and comparable with the times of
-    // other copies' changes.
-    qint64 nextOrder();
     void setStoredId(int provisionalId, int storedId);
     // The record's number in the file: id itself unless it is provisional; 0 while that
     // record is not written.
@@ -99,26 +82,20 @@ public:
     // The number a change to the record goes by: the file's once it has the record.
     int knownId(int id) const;
     const QHash<int, int> &storedIds() const { return m_storedIds; }
+    // The record numbered provisionalId is added by the pending change of key.
+    void setPendingKey(int provisionalId, qint64 key) { m_pendingKeys.insert(provisionalId, key); }
+    // 0 while the record's add is in no pending change.
+    qint64 pendingKey(int provisionalId) const { return m_pendingKeys.value(provisionalId); }
+    // The records added in pending changes whose number in the file is not known here yet.
+    QHash<int, qint64> unstoredPendingRecords() const;
 
 private:
     QHash<QString, QString> m_values;
     QSet<QString> m_unset;
     bool m_knowsAll = false;
-    struct Kept
-    {
-        Write write;
-        QByteArray mark; // empty for a write that is no change to write down
-        DatabaseChange change;
-    };
-    QList<Kept> m_writes;
-    // How many changes from the front of each run the memory has let go of already.
-    QHash<QByteArray, int> m_droppedOfRun;
+    QList<Write> m_writes;
+    QList<DatabaseChange> m_unwritten;
     int m_lastProvisionalId = 0;
     QHash<int, int> m_storedIds;
-    // A record whose add is kept, by the run that added it and the number it has in that run's
-    // file, and back.
-    using RecordOfRun = QPair<QByteArray, int>;
-    QHash<int, RecordOfRun> m_recordOfRun;
-    QHash<RecordOfRun, int> m_numberOfRecord;
-    qint64 m_lastOrder = 0;
+    QHash<int, qint64> m_pendingKeys;
 };

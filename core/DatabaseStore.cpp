@@ -3,20 +3,22 @@
 #include "core/DatabaseFile.h"
 #include "core/DatabaseSchema.h"
 #include "core/FileUtils.h"
-#include "core/KeptChangesFile.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QScopeGuard>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 namespace {
@@ -25,17 +27,42 @@ namespace {
 // held. Another copy's write takes milliseconds; a longer hold is someone else's long write,
 // which start-up does not wait out.
 const int kBusyWaitMs = 1000;
+// The records added in pending rows whose numbers in the store stay known after the rows are
+// made, for the copies that added them to learn: far more than a copy adds between two looks.
+const int kMadeRecordsKept = 1024;
 
-// The setting in which an earlier version kept the mark of the run whose kept changes it made
-// last: every run before it in its one file was made too.
-const QString kChangesMadeKey = QStringLiteral("keptChangesMade");
-// The setting that tells, for each run of kept changes the file has, how many of its changes
-// (from its front) it has: "mark count" lines.
-const QString kRunsMadeKey = QStringLiteral("keptChangesMadeRuns");
-// What naming another run's record adds to a change written down, at most.
-const int kRunNameBytes = 64;
+DatabaseStore::MakeStep g_makeStep = nullptr;
+
+void madeStep(const char *step)
+{
+    if (g_makeStep)
+        g_makeStep(step);
+}
+
+sqlite3 *handleOf(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+// A statement on the pending changes failed because the file is none the program keeps (damaged,
+// no database, a value too large), not for want of room or a lock.
+bool isPendingFileFault(const QSqlError &error)
+{
+    const QString code = error.nativeErrorCode();
+    return !DatabaseFile::isBusy(error)
+        && (!DatabaseFile::isStoreFailure(error) || code == QLatin1String("11")
+            || code == QLatin1String("26"));
+}
 
 } // namespace
+
+void DatabaseStore::setMakeStepHook(MakeStep hook)
+{
+    g_makeStep = hook;
+}
 
 DatabaseStore::DatabaseStore(const QString &connectionName)
     : m_connectionName(connectionName)
@@ -45,6 +72,8 @@ DatabaseStore::DatabaseStore(const QString &connectionName)
 DatabaseStore::~DatabaseStore()
 {
     storeKeptWrites();
+    detachPending();
+    m_pending.close();
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_connectionName);
@@ -107,7 +136,9 @@ void DatabaseStore::open(const QString &filePath)
                 qWarning() << "Database: cannot create" << filePath << std::strerror(errno);
         }
         restrictToOwner(filePath);
-        m_keptFiles.setStoreFile(filePath);
+        // Past a file-size limit a write is to fail with an error the store keeps its changes
+        // through, not end the process.
+        std::signal(SIGXFSZ, SIG_IGN);
     }
 
     // The SQLite driver has no notion of users, so no user name or password is set.
@@ -117,119 +148,21 @@ void DatabaseStore::open(const QString &filePath)
     if (!m_db.open())
         qWarning() << "Open DataBase Failed:" << filePath << m_db.lastError();
 
-    if (m_held)
+    if (!filePath.isEmpty() && !filePath.startsWith(QLatin1Char(':'))
+        && m_pending.open(filePath, m_connectionName)) {
+        m_pending.takeEarlierFiles(filePath);
+        attachPending();
+    }
+
+    if (m_held) {
         setBusyTimeout(0);
-    else
-        m_upToDate = DatabaseSchema::bringUpToDate(*this);
-    takeKeptChanges();
-}
-
-void DatabaseStore::takeKeptChanges()
-{
-    const int count = takeEndedFiles();
-    if (count == 0)
         return;
-    qInfo() << "Database:" << count << "changes kept by an earlier run for" << m_db.databaseName()
-            << "are to be made";
-    if (!m_held)
-        release();
-}
-
-int DatabaseStore::takeEndedFiles()
-{
-    QList<QList<DatabaseChangeRun>> files = m_keptFiles.takeEnded();
-    m_memory.renumber(&files);
-    // The runs of several copies are made in the order their changes were kept; an earlier
-    // version's, which kept no such order, first, as they are.
-    QList<QPair<QByteArray, DatabaseChange>> changes;
-    for (const QList<DatabaseChangeRun> &runs : qAsConst(files)) {
-        for (const DatabaseChangeRun &run : runs) {
-            for (const DatabaseChange &change : run.changes)
-                changes.append({ run.mark, change });
-        }
     }
-    std::stable_sort(changes.begin(), changes.end(),
-        [](const auto &a, const auto &b) { return a.second.order < b.second.order; });
-    for (const auto &[mark, change] : qAsConst(changes))
-        m_memory.keepInOrder([this, change = change] { return apply(change); }, mark, change);
-    return changes.size();
-}
-
-DatabaseStore::Outcome DatabaseStore::apply(const DatabaseChange &change)
-{
-    if (change.kind == DatabaseChange::SetConfig) {
-        return storeConfig(change.values.value(QStringLiteral(":key")).toString(),
-            change.values.value(QStringLiteral(":value")).toString());
-    }
-    QVariantMap values = change.values;
-    if (change.kind == DatabaseChange::DeleteHistory
-        || change.kind == DatabaseChange::UpdateDestPath)
-        values.insert(QStringLiteral(":id"), m_memory.storedId(change.id));
-    QSqlQuery query(m_db);
-    const Outcome done = run(query, DatabaseChange::statement(change.kind), values);
-    if (done == Outcome::Done && change.kind == DatabaseChange::AddHistory)
-        m_memory.setStoredId(change.id, query.lastInsertId().toInt());
-    return done;
-}
-
-DatabaseStore::Outcome DatabaseStore::dropChangesMade(QHash<QByteArray, int> *made)
-{
-    made->clear();
-    QSqlQuery query(m_db);
-    const QString read = QStringLiteral("SELECT value FROM config WHERE param = :key");
-    Outcome outcome = run(query, read, { { QStringLiteral(":key"), kRunsMadeKey } });
-    if (outcome != Outcome::Done)
-        return outcome;
-    if (query.next()) {
-        const QStringList lines
-            = query.value(0).toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        for (const QString &line : lines) {
-            const QStringList parts = line.split(QLatin1Char(' '));
-            const int count = parts.size() == 2 ? parts.at(1).toInt() : 0;
-            if (count > 0)
-                made->insert(parts.at(0).toLatin1(), count);
-        }
-    }
-    m_memory.dropMade(*made);
-    if (!m_keptFiles.hasEarlierVersionRuns())
-        return Outcome::Done;
-    outcome = run(query, read, { { QStringLiteral(":key"), kChangesMadeKey } });
-    if (outcome == Outcome::Done && query.next()) {
-        const QByteArray mark = query.value(0).toString().toLatin1();
-        if (m_keptFiles.isOfEarlierVersion(mark))
-            m_memory.dropThrough(mark);
-    }
-    return outcome;
-}
-
-DatabaseStore::Outcome DatabaseStore::storeChangesMade(
-    QHash<QByteArray, int> made, const QList<DatabaseChangeRun> &runs)
-{
-    QSet<QByteArray> making;
-    QByteArray lastOfEarlierVersion;
-    for (const DatabaseChangeRun &run : runs) {
-        making.insert(run.mark);
-        if (m_keptFiles.isOfEarlierVersion(run.mark))
-            lastOfEarlierVersion = run.mark;
-    }
-    // A run whose file is gone can be read by nobody any more.
-    for (auto it = made.begin(); it != made.end();) {
-        if (making.contains(it.key()) || m_keptFiles.hasFileOf(it.key()))
-            ++it;
-        else
-            it = made.erase(it);
-    }
-    for (const DatabaseChangeRun &run : runs)
-        made[run.mark] += run.changes.size();
-    QStringList lines;
-    for (auto it = made.cbegin(); it != made.cend(); ++it)
-        lines << QStringLiteral("%1 %2").arg(QString::fromLatin1(it.key())).arg(it.value());
-    lines.sort();
-    Outcome outcome = storeConfig(kRunsMadeKey, lines.join(QLatin1Char('\n')));
-    // An earlier version still running reads only its own setting.
-    if (outcome == Outcome::Done && !lastOfEarlierVersion.isEmpty())
-        outcome = storeConfig(kChangesMadeKey, QString::fromLatin1(lastOfEarlierVersion));
-    return outcome;
+    m_upToDate = DatabaseSchema::bringUpToDate(*this);
+    if (m_held || !hasPendingChanges())
+        return;
+    qInfo() << "Database: changes kept while" << m_db.databaseName() << "was held are to be made";
+    release();
 }
 
 DatabaseStore::Outcome DatabaseStore::run(
@@ -299,6 +232,280 @@ void DatabaseStore::setBusyTimeout(int ms)
         qWarning() << "Database: cannot set the busy timeout" << query.lastError();
 }
 
+bool DatabaseStore::attachPending()
+{
+    if (m_pendingAttached)
+        return true;
+    if (!m_pending.isOpen())
+        return false;
+    // Not inside a transaction, and not while another process holds the store against its
+    // readers: tried again with the next transaction.
+    sqlite3 *handle = handleOf(m_db);
+    if (handle && sqlite3_get_autocommit(handle) == 0)
+        return false;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("ATTACH DATABASE :path AS %1").arg(PendingChanges::kSchema));
+    query.bindValue(QStringLiteral(":path"), m_pending.path());
+    if (!query.exec()) {
+        if (!DatabaseFile::isBusy(query.lastError()))
+            qWarning() << "Database: cannot attach" << m_pending.path() << query.lastError();
+        return false;
+    }
+    m_pendingAttached = true;
+    return true;
+}
+
+void DatabaseStore::detachPending()
+{
+    if (!m_pendingAttached)
+        return;
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("DETACH DATABASE %1").arg(PendingChanges::kSchema)))
+        qWarning() << "Database: cannot detach" << m_pending.path() << query.lastError();
+    m_pendingAttached = false;
+}
+
+DatabaseStore::Outcome DatabaseStore::apply(const DatabaseChange &change)
+{
+    if (change.kind == DatabaseChange::SetConfig) {
+        return storeConfig(change.values.value(QStringLiteral(":key")).toString(),
+            change.values.value(QStringLiteral(":value")).toString());
+    }
+    QVariantMap values = change.values;
+    if (change.kind == DatabaseChange::DeleteHistory
+        || change.kind == DatabaseChange::UpdateDestPath)
+        values.insert(QStringLiteral(":id"), m_memory.storedId(change.id));
+    QSqlQuery query(m_db);
+    const Outcome done = run(query, DatabaseChange::statement(change.kind), values);
+    if (done == Outcome::Done && change.kind == DatabaseChange::AddHistory && change.id < 0)
+        m_memory.setStoredId(change.id, query.lastInsertId().toInt());
+    return done;
+}
+
+DatabaseStore::Outcome DatabaseStore::makePending(QHash<qint64, int> *made, QString *distrusted)
+{
+    const auto pendingFailure = [this, distrusted](const QSqlQuery &query) {
+        if (isPendingFileFault(query.lastError())) {
+            *distrusted = query.lastError().text();
+            return Outcome::Failed;
+        }
+        return failure(query.lastQuery(), query.lastError());
+    };
+    QSqlQuery oversized(m_db);
+    if (!oversized.exec(PendingChanges::selectOversizedRow()))
+        return pendingFailure(oversized);
+    if (oversized.next()) {
+        *distrusted = QStringLiteral("a picture in it is larger than the program keeps");
+        return Outcome::Failed;
+    }
+    oversized.finish();
+
+    // No value read from the file may be larger than the program keeps there: a text past it
+    // is refused as it is read, before it takes the memory.
+    sqlite3 *handle = handleOf(m_db);
+    const int limit = handle
+        ? sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, int(PendingChanges::kMaxValueBytes))
+        : -1;
+    const auto unlimit = qScopeGuard([handle, limit] {
+        if (handle && limit > 0)
+            sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, limit);
+    });
+
+    QSqlQuery rows(m_db);
+    rows.setForwardOnly(true);
+    if (!rows.exec(PendingChanges::selectRows()))
+        return pendingFailure(rows);
+    QSqlQuery madeRecord(m_db);
+    madeRecord.prepare(QStringLiteral("INSERT OR REPLACE INTO %1.made_records(key, id) VALUES "
+                                      "(:key, :id)")
+                           .arg(PendingChanges::kSchema));
+    QSqlQuery storedRecord(m_db);
+    storedRecord.prepare(QStringLiteral("SELECT id FROM %1.made_records WHERE key = :key")
+                             .arg(PendingChanges::kSchema));
+    qint64 last = 0;
+    while (rows.next()) {
+        PendingChanges::Row row;
+        if (!PendingChanges::read(rows, &row, distrusted))
+            return Outcome::Failed;
+        last = row.key;
+        DatabaseChange change = row.change;
+        QVariantMap values = change.values;
+        if (row.recordKey > 0) {
+            // Added in this transaction, or by one before it, of whichever copy.
+            int id = made->value(row.recordKey);
+            if (id == 0) {
+                storedRecord.bindValue(QStringLiteral(":key"), row.recordKey);
+                if (!storedRecord.exec())
+                    return pendingFailure(storedRecord);
+                id = storedRecord.next() ? storedRecord.value(0).toInt() : 0;
+                storedRecord.finish();
+            }
+            change.id = id;
+        }
+        if (change.kind == DatabaseChange::AddHistory) {
+            change.id = 0;
+            QSqlQuery add(m_db);
+            const Outcome outcome = run(add, DatabaseChange::statement(change.kind), change.values);
+            if (outcome == Outcome::Busy)
+                return outcome;
+            if (outcome == Outcome::Done) {
+                const int id = add.lastInsertId().toInt();
+                made->insert(row.key, id);
+                madeRecord.bindValue(QStringLiteral(":key"), row.key);
+                madeRecord.bindValue(QStringLiteral(":id"), id);
+                if (!madeRecord.exec())
+                    return pendingFailure(madeRecord);
+            }
+            madeStep("row made");
+            continue;
+        }
+        // A record that was never the store's, or is gone from what is known of it, is
+        // named by a number no record has.
+        if (apply(change) == Outcome::Busy)
+            return Outcome::Busy;
+        madeStep("row made");
+    }
+    if (rows.lastError().isValid())
+        return pendingFailure(rows);
+    rows.finish();
+    if (last == 0)
+        return Outcome::Done;
+    QSqlQuery remove(m_db);
+    remove.prepare(
+        QStringLiteral("DELETE FROM %1.changes WHERE seq <= :last").arg(PendingChanges::kSchema));
+    remove.bindValue(QStringLiteral(":last"), last);
+    if (!remove.exec())
+        return pendingFailure(remove);
+    madeStep("rows deleted");
+    // What no row names any more, past the last few, nobody asks for.
+    const QString prune = QStringLiteral(
+        "DELETE FROM %1.made_records WHERE key NOT IN (SELECT key FROM %1.made_records ORDER "
+        "BY key DESC LIMIT %2) AND key NOT IN (SELECT record_key FROM %1.changes WHERE "
+        "record_key IS NOT NULL)")
+                              .arg(PendingChanges::kSchema)
+                              .arg(kMadeRecordsKept);
+    if (!remove.exec(prune))
+        return pendingFailure(remove);
+    return Outcome::Done;
+}
+
+DatabaseStore::Outcome DatabaseStore::learnStoredIds(const QHash<qint64, int> &made)
+{
+    const QHash<int, qint64> records = m_memory.unstoredPendingRecords();
+    if (records.isEmpty())
+        return Outcome::Done;
+    QSqlQuery stored(m_db);
+    stored.prepare(QStringLiteral("SELECT id FROM %1.made_records WHERE key = :key")
+                       .arg(PendingChanges::kSchema));
+    QSqlQuery waiting(m_db);
+    waiting.prepare(
+        QStringLiteral("SELECT 1 FROM %1.changes WHERE seq = :key").arg(PendingChanges::kSchema));
+    for (auto it = records.cbegin(); it != records.cend(); ++it) {
+        int id = made.value(it.value());
+        if (id == 0) {
+            stored.bindValue(QStringLiteral(":key"), it.value());
+            if (!stored.exec())
+                return failure(stored.lastQuery(), stored.lastError());
+            id = stored.next() ? stored.value(0).toInt() : 0;
+            stored.finish();
+        }
+        if (id > 0) {
+            m_memory.setStoredId(it.key(), id);
+            continue;
+        }
+        waiting.bindValue(QStringLiteral(":key"), it.value());
+        if (!waiting.exec())
+            return failure(waiting.lastQuery(), waiting.lastError());
+        const bool stillPending = waiting.next();
+        waiting.finish();
+        if (!stillPending) {
+            // Made and forgotten, or set aside with its file: no number can be learnt.
+            qWarning() << "Database: the number of a record kept as change" << it.value()
+                       << "cannot be learnt; changes to it are not made";
+            m_memory.setStoredId(it.key(), 0);
+        }
+    }
+    return Outcome::Done;
+}
+
+bool DatabaseStore::make(const DatabaseChange *change)
+{
+    const bool attached = attachPending();
+    sqlite3 *handle = handleOf(m_db);
+    // Inside a transaction of the caller's a write goes in with it; what waits, waits for it
+    // to end.
+    const bool nested = handle && sqlite3_get_autocommit(handle) == 0;
+    if (nested && !change)
+        return false;
+    QSqlQuery query(m_db);
+    // Held by nobody, the store is taken at once for the whole of it: no reader can then keep
+    // its commit out. A single write waits for a reader to finish, as a statement of its own
+    // would.
+    const QString begin = nested ? QStringLiteral("SAVEPOINT kept_changes")
+        : change                 ? QStringLiteral("BEGIN IMMEDIATE")
+                                 : QStringLiteral("BEGIN EXCLUSIVE");
+    if (run(query, begin) != Outcome::Done) {
+        if (!nested)
+            rollBack();
+        return false;
+    }
+    madeStep("begun");
+    const DatabaseMemory::Snapshot before = m_memory.snapshot();
+    const bool wasUpToDate = m_upToDate;
+    bool done = m_upToDate || (m_upToDate = DatabaseSchema::bringUpToDate(*this));
+    QHash<qint64, int> made;
+    QString distrusted;
+    if (done && attached)
+        done = makePending(&made, &distrusted) == Outcome::Done;
+    int unwritten = 0;
+    for (; done && unwritten < m_memory.unwritten().size(); ++unwritten)
+        done = apply(m_memory.unwritten().at(unwritten)) != Outcome::Busy;
+    if (done && change)
+        done = apply(*change) != Outcome::Busy;
+    int ran = 0;
+    if (done) {
+        bool busy = false;
+        ran = m_memory.runWrites(&busy);
+        done = !busy;
+    }
+    if (done && attached)
+        done = learnStoredIds(made) == Outcome::Done;
+    if (done)
+        madeStep("to commit");
+    const bool committed = done
+        && run(query, nested ? QStringLiteral("RELEASE kept_changes") : QStringLiteral("COMMIT"))
+            == Outcome::Done;
+    if (!committed) {
+        // Nothing of it is in either file: every change stays where it was kept.
+        if (nested) {
+            query.exec(QStringLiteral("ROLLBACK TO kept_changes"));
+            query.exec(QStringLiteral("RELEASE kept_changes"));
+        } else {
+            rollBack();
+        }
+        m_memory.restore(before);
+        m_upToDate = wasUpToDate;
+        if (!distrusted.isEmpty()) {
+            detachPending();
+            m_pending.setAside(distrusted);
+            if (m_pending.isOpen() && attachPending())
+                return make(change);
+        }
+        if (!m_held)
+            holdAfterFailure(
+                QStringLiteral("the kept writes"), QStringLiteral("a statement failed"));
+        return false;
+    }
+    madeStep("committed");
+    m_memory.dropUnwritten(unwritten);
+    m_memory.dropFirst(ran);
+    for (auto it = m_memory.storedIds().cbegin(); it != m_memory.storedIds().cend(); ++it) {
+        if (!before.storedIds.contains(it.key()) && it.value() > 0)
+            m_newlyStoredIds.append({ it.key(), it.value() });
+    }
+    return true;
+}
+
 bool DatabaseStore::write(const DatabaseMemory::Write &write)
 {
     if (!m_held && write() != Outcome::Busy)
@@ -309,89 +516,103 @@ bool DatabaseStore::write(const DatabaseMemory::Write &write)
 
 bool DatabaseStore::write(const DatabaseChange &change)
 {
-    // A record added while the file was held and stored since goes by the file's number: kept
-    // and written down, the change must name it for the next start too.
+    // A record added while the file was held and stored since goes by the file's number.
     DatabaseChange named = change;
     if (named.kind != DatabaseChange::AddHistory)
         named.id = m_memory.knownId(named.id);
-    named.order = m_memory.nextOrder();
-    const DatabaseMemory::Write write = [this, named] { return apply(named); };
-    if (!m_held && write() != Outcome::Busy)
+    if (!m_held && make(&named))
         return true;
-    // A record added in a run taken over is named as that run's file names it: the file of this
-    // run must tell a later start which record the change is of.
-    const qint64 size = KeptChangesFile::record(named).size();
-    const QByteArray mark = m_keptFiles.markFor(size + kRunNameBytes);
-    const DatabaseChange written = m_memory.fileForm(named, mark);
-    if (!KeptChangesFolder::fits(KeptChangesFile::record(written).size())) {
-        qWarning() << "Database: a kept change of" << size << "bytes is too large to write down;"
-                   << "it waits in memory only";
-        m_memory.keep(write);
+    keep(named);
+    return false;
+}
+
+void DatabaseStore::keep(const DatabaseChange &change)
+{
+    // After those waiting in memory, never before them.
+    keepUnwritten();
+    QString why;
+    if (m_memory.unwritten().isEmpty() && keepPending(change, &why))
+        return;
+    m_memory.keepUnwritten(change);
+    if (!why.isEmpty() && why != m_pendingFailure)
+        qWarning().noquote() << "Database: cannot keep changes in" << m_pending.path()
+                             << "now:" << why << "; they wait in memory and are tried again";
+    m_pendingFailure = why;
+}
+
+void DatabaseStore::keepUnwritten()
+{
+    int kept = 0;
+    QString why;
+    for (; kept < m_memory.unwritten().size(); ++kept) {
+        if (!keepPending(m_memory.unwritten().at(kept), &why))
+            break;
+    }
+    m_memory.dropUnwritten(kept);
+    if (kept > 0 && m_memory.unwritten().isEmpty()) {
+        qInfo() << "Database:" << kept << "changes that waited in memory are kept in"
+                << m_pending.path() << "now";
+        m_pendingFailure.clear();
+    }
+}
+
+bool DatabaseStore::keepPending(const DatabaseChange &change, QString *why)
+{
+    if (!m_pending.isOpen())
+        return false;
+    int recordId = 0;
+    qint64 recordKey = 0;
+    if (change.kind == DatabaseChange::DeleteHistory
+        || change.kind == DatabaseChange::UpdateDestPath) {
+        recordId = m_memory.storedId(change.id);
+        if (recordId <= 0 && change.id < 0)
+            recordKey = m_memory.pendingKey(change.id);
+        // A record whose add waits in memory: the change waits after it.
+        if (recordId <= 0 && recordKey <= 0 && change.id < 0
+            && !m_memory.storedIds().contains(change.id))
+            return false;
+        // No record of the store has that number.
+        if (recordId <= 0 && recordKey <= 0)
+            return true;
+    }
+    if (!PendingChanges::fits(change)) {
+        *why = QStringLiteral("a change is larger than is kept beside the store");
         return false;
     }
-    if (named.kind == DatabaseChange::AddHistory)
-        m_memory.noteRecord(named.id, mark);
-    m_memory.keep(write, mark, named);
-    // Written down now: however the process ends from here on, the change is not lost.
-    m_keptFiles.writeDown(written);
-    return false;
+    // Every row is read back as the program keeps it; one it would refuse is not written.
+    if (!change.isWellFormed(why))
+        return false;
+    qint64 key = 0;
+    if (!m_pending.keep(change, recordId, recordKey, &key, why)) {
+        // Tried again on the store's timer, without holding up the window each time.
+        m_pending.setBusyTimeout(0);
+        return false;
+    }
+    m_pending.setBusyTimeout(kBusyWaitMs);
+    if (change.kind == DatabaseChange::AddHistory)
+        m_memory.setPendingKey(change.id, key);
+    if (m_firstKeptKey == 0)
+        m_firstKeptKey = key;
+    return true;
+}
+
+bool DatabaseStore::hasPendingChanges()
+{
+    return m_pending.isOpen() && m_pending.countFrom(1, 0) > 0;
 }
 
 bool DatabaseStore::release()
 {
     QMutexLocker lock(&m_mutex);
-    QSqlQuery query(m_db);
-    // A lock of our own is only had when nobody else holds one. The kept writes go in under
-    // it at once and all together; no reader can then keep their commit out. Inside a
-    // transaction of the caller's they wait for it to end.
-    if (run(query, QStringLiteral("BEGIN EXCLUSIVE")) != Outcome::Done)
-        return false;
-    // Copies that ended while this one kept its changes left theirs, to be made in order.
-    takeEndedFiles();
-    const DatabaseMemory::Snapshot before = m_memory.snapshot();
-    const bool wasUpToDate = m_upToDate;
-    bool done = m_upToDate || (m_upToDate = DatabaseSchema::bringUpToDate(*this));
-    // An earlier start, or another copy, may have made some of the changes kept here and ended
-    // before it could remove them: those are not made twice.
-    QHash<QByteArray, int> made;
-    if (done && !m_memory.changeRuns().isEmpty())
-        done = dropChangesMade(&made) == Outcome::Done;
-    int ran = 0;
-    if (done) {
-        bool busy = false;
-        ran = m_memory.runWrites(m_keptFiles.firstOrderOfOthers(made), &busy);
-        done = !busy;
-    }
-    const QList<DatabaseChangeRun> runs = m_memory.changeRuns(ran);
-    // In the same transaction as the changes: the marks are in the file exactly when they are.
-    if (done && !runs.isEmpty())
-        done = storeChangesMade(made, runs) == Outcome::Done;
-    const bool committed = done && run(query, QStringLiteral("COMMIT")) == Outcome::Done;
-    if (!committed) {
-        // Nothing of it is in the file: every kept write stays kept, in memory and written
-        // down, and is tried again on the next tick.
-        rollBack();
-        m_memory.restore(before);
-        m_upToDate = wasUpToDate;
-        if (!m_held)
-            holdAfterFailure(
-                QStringLiteral("the kept writes"), QStringLiteral("a statement failed"));
+    if (!make(nullptr)) {
+        // Not free yet: what waits in memory goes beside it, if it can now.
+        keepUnwritten();
         return false;
     }
-    m_memory.dropFirst(ran);
-    for (auto it = m_memory.storedIds().cbegin(); it != m_memory.storedIds().cend(); ++it) {
-        if (!before.storedIds.contains(it.key()))
-            m_newlyStoredIds.append({ it.key(), it.value() });
-    }
-    m_keptFiles.removeMade(m_memory.changeRuns());
-    if (m_memory.hasWrites()) {
-        if (!m_saidWaiting)
-            qInfo() << "Database:" << m_memory.writeCount() << "kept writes for"
-                    << m_db.databaseName() << "wait for changes another copy kept before them";
-        m_saidWaiting = true;
-        return false;
-    }
-    m_saidWaiting = false;
+    m_firstKeptKey = 0;
+    m_pendingFailure.clear();
+    if (!m_held)
+        return true;
     m_held = false;
     m_failure.clear();
     setBusyTimeout(kBusyWaitMs);
@@ -408,19 +629,34 @@ QList<QPair<int, int>> DatabaseStore::takeNewlyStoredIds()
 
 void DatabaseStore::storeKeptWrites()
 {
-    if (!m_memory.hasWrites())
+    if (!m_memory.hasWrites() && m_memory.unwritten().isEmpty() && m_firstKeptKey == 0)
         return;
     // One more wait, as for any statement while the file is not known to be held.
     setBusyTimeout(kBusyWaitMs);
-    if (!release()) {
-        setBusyTimeout(0);
-        qWarning() << "Database:" << m_db.databaseName() << "cannot take writes now;"
-                   << m_memory.writeCount() << "writes made meanwhile could not be stored";
-        const QStringList files = m_keptFiles.files();
-        if (!files.isEmpty())
-            qWarning() << "Database: the changes of the history and the settings among them"
-                       << "wait in" << files << "for the next start";
+    m_pending.setBusyTimeout(kBusyWaitMs);
+    if (release())
+        return;
+    setBusyTimeout(0);
+    const QString store = m_db.databaseName();
+    if (m_firstKeptKey > 0) {
+        // Counted in the file: another copy may have made some of them meanwhile.
+        const int waiting = m_pending.countFrom(m_firstKeptKey, kBusyWaitMs);
+        if (waiting > 0)
+            qWarning().noquote() << "Database:" << store << "cannot take writes now;" << waiting
+                                 << "changes of the history and the settings made meanwhile could "
+                                    "not be stored in it and wait in"
+                                 << m_pending.path() << "for the next start";
     }
+    if (!m_memory.unwritten().isEmpty())
+        qWarning().noquote() << "Database:" << m_memory.unwritten().size()
+                             << "changes of the history and the settings made meanwhile are lost:"
+                             << "neither" << store << "nor" << m_pending.path()
+                             << "could take them ("
+                             << (m_pendingFailure.isEmpty() ? m_failure : m_pendingFailure) << ")";
+    if (m_memory.hasWrites())
+        qWarning().noquote() << "Database:" << m_memory.writeCount()
+                             << "removals of records whose outputs are gone could not be stored;"
+                             << "the next start finds them again";
 }
 
 DatabaseStore::Outcome DatabaseStore::storeConfig(const QString &key, const QString &value)

@@ -2,8 +2,9 @@
 
 #include "core/DatabaseChange.h"
 #include "core/DatabaseMemory.h"
-#include "core/KeptChangesFolder.h"
+#include "core/PendingChanges.h"
 
+#include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QPair>
@@ -17,12 +18,13 @@ class QSqlQuery;
 // The store's connection to its file and what it does while another process holds that file, or
 // while the file cannot take writes (its file system full, the file not allowed to grow, an I/O
 // error): the first statement that finds the file held waits a moment, after that nothing waits
-// until the file is free again; settings are answered from memory and writes are kept, in order,
-// until they can reach the file. The changes of the history and the settings among them are
-// also written down beside the file as they are kept, so that the end of the process loses
-// none: the next start makes those it finds there. A kept change leaves the memory and its file
-// only once the file has it, and every change is made once, however many copies of the program
-// keep, make, end or start. Writers take the mutex around what they change.
+// until the file is free again; settings are answered from memory meanwhile. The changes of the
+// history and the settings made meanwhile are kept as rows of a second SQLite file beside the
+// store (PendingChanges), which every copy of the program shares: the first copy that finds the
+// store free makes all of them, whoever kept them, in the order they were kept, in one
+// transaction over both files that also deletes them. A write made while rows are pending makes
+// them first. What neither file can take waits in memory and is tried again. Writers take the
+// mutex around what they change.
 class DatabaseStore
 {
 public:
@@ -32,7 +34,7 @@ public:
     ~DatabaseStore();
 
     // Opens (or creates, owner-only) the file and brings it up to date, or starts out held, and
-    // makes the changes an earlier run kept for it, or keeps them while it is held.
+    // makes the changes kept for it while it was held, unless it still is.
     void open(const QString &filePath);
 
     QSqlDatabase &db() { return m_db; }
@@ -52,26 +54,32 @@ public:
     Outcome run(QSqlQuery &query, const QString &statement, const QVariantMap &values = {});
     // What the failure of statement with error means, said as run() says it.
     Outcome failure(const QString &statement, const QSqlError &error);
-    // Runs write at once, or keeps it while the file is held; true when it ran.
+    // Runs write at once, or keeps it in memory while the file is held; true when it ran.
     bool write(const DatabaseMemory::Write &write);
-    // Makes change at once, or keeps it, written down beside the file, while the file is held;
-    // true when it was made.
+    // Makes change at once, after the changes pending, or keeps it as a pending change while
+    // the file is held; true when it was made.
     bool write(const DatabaseChange &change);
-    // Brings the file up to date and runs the kept writes once nobody else holds it, in one
-    // transaction; when any of it fails, all of them stay kept. Changes that another copy
-    // still running kept before some of these are made first, by that copy: the writes from
-    // there on stay kept, and the store held, until it has. True when none is left.
+    // Brings the file up to date and makes every pending change, then the writes kept in
+    // memory, in one transaction, once nobody else holds the file; when any of it fails, all of
+    // them stay kept. True when none is left.
     bool release();
+    // Whether other copies kept changes that the file does not have yet.
+    bool hasPendingChanges();
     // The records added while the file was held that it has now, by their provisional number
     // and the file's, since the last call.
     QList<QPair<int, int>> takeNewlyStoredIds();
     // The last chance of the writes kept while the file is held, before the process ends: waits
-    // once more and says what could not be stored, and where the changes of it wait.
+    // once more and says what could not be stored, where it waits, and what is lost.
     void storeKeptWrites();
 
     bool readConfig(const QString &key, QString *value);
     // Updates the key's row, or adds one when there is none.
     Outcome storeConfig(const QString &key, const QString &value);
+
+    // Called at each step of making pending changes (begun, each row made, the rows deleted,
+    // about to commit, committed), so that a test can end the process there.
+    using MakeStep = void (*)(const char *step);
+    static void setMakeStepHook(MakeStep hook);
 
     // Qt binds a null text as SQL NULL, which the NOT NULL columns refuse: the whole row would
     // be lost for one unset field.
@@ -81,18 +89,23 @@ private:
     // Moves an existing file that is no usable database aside. A file held elsewhere stays
     // and the store starts out held.
     void setAsideIfUnusable(const QString &filePath);
-    // Keeps the changes written down by earlier runs that ended, in order, before any of this
-    // one's, and makes them at once when the file is free.
-    void takeKeptChanges();
-    // Keeps the changes in the files of runs that ended among those kept, by when each was
-    // kept; says how many.
-    int takeEndedFiles();
+    // The file of pending changes attached to the connection: false when there is none.
+    bool attachPending();
+    void detachPending();
+    // One transaction over the store and the pending changes: every pending row, the changes
+    // waiting in memory, change when given, and the writes kept in memory.
+    bool make(const DatabaseChange *change);
+    // The pending rows, each made and deleted; made is told which record each row's add became.
+    // distrusted is told why when a row is none the program keeps.
+    Outcome makePending(QHash<qint64, int> *made, QString *distrusted);
     Outcome apply(const DatabaseChange &change);
-    // How many changes of each run are in the file already, stored in it with them: a later
-    // start, or another copy, that finds them still written down does not make them again.
-    // Forgets the kept changes the file has.
-    Outcome dropChangesMade(QHash<QByteArray, int> *made);
-    Outcome storeChangesMade(QHash<QByteArray, int> made, const QList<DatabaseChangeRun> &runs);
+    // Keeps change as a pending row after those waiting in memory, else in memory.
+    void keep(const DatabaseChange &change);
+    // Moves the changes waiting in memory to pending rows, in order, while the file takes them.
+    void keepUnwritten();
+    bool keepPending(const DatabaseChange &change, QString *why);
+    // Learns the file's numbers of this copy's records added in pending rows that were made.
+    Outcome learnStoredIds(const QHash<qint64, int> &made);
     void hold(const QString &what);
     // The file could not take a write: the writes are kept as while it is held.
     void holdAfterFailure(const QString &what, const QString &cause);
@@ -103,12 +116,16 @@ private:
     QString m_connectionName;
     QMutex m_mutex;
     QString m_setAsideFile;
-    KeptChangesFolder m_keptFiles;
+    PendingChanges m_pending;
+    bool m_pendingAttached = false;
     DatabaseMemory m_memory;
     QList<QPair<int, int>> m_newlyStoredIds;
     // Why the file last failed a write, once said; empty while it takes them.
     QString m_failure;
+    // Why the pending changes last refused a change, once said.
+    QString m_pendingFailure;
+    // The first pending row this copy kept since the file was last free; 0 for none.
+    qint64 m_firstKeptKey = 0;
     bool m_held = false;
     bool m_upToDate = false;
-    bool m_saidWaiting = false;
 };

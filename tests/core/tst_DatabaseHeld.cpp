@@ -1,11 +1,15 @@
 #include "core/Config.h"
 #include "core/Database.h"
+#include "core/DatabaseStore.h"
 #include "core/KeptChangesFile.h"
+#include "core/PendingChanges.h"
 #include "core/Settings.h"
 #include "platform/EndSignals.h"
+#include "tests/support/LegacyKeptFiles.h"
 #include "tests/support/MessageCapture.h"
 
 #include <QGuiApplication>
+#include <QPolygon>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSocketNotifier>
@@ -18,6 +22,8 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <pwd.h>
 #include <sys/mount.h>
@@ -31,6 +37,9 @@ namespace {
 const char *const kProgramStore = "TST_DATABASE_HELD_STORE";
 const char *const kProgramOutput = "TST_DATABASE_HELD_OUTPUT";
 const char *const kProgramQuits = "TST_DATABASE_HELD_QUITS";
+// Set to a number, the program is killed at that step of the first making of pending changes
+// it does (counted from 1), once it has said the step.
+const char *const kProgramKilledAtStep = "TST_DATABASE_HELD_KILLED_AT_STEP";
 
 QString uniqueName()
 {
@@ -133,9 +142,25 @@ int countOf(const QStringList &messages, const QString &part)
 // Told so on its input, it finishes more exports ("add <output>"), deletes the record of the last
 // ("delete", said back as "deleted"), sets a setting ("set <key> <value>", said back as "set"),
 // or no file of it may grow past a size too small for the copy of
-// a page the store keeps before it changes its file ("limit").
+// a page the store keeps before it changes its file ("limit", lifted by "unlimit"), or it may
+// open no further file ("nofiles", lifted by "files").
 int runProgram(const QString &path)
 {
+    static int killedAt = qEnvironmentVariableIntValue(kProgramKilledAtStep);
+    if (killedAt > 0) {
+        DatabaseStore::setMakeStepHook([](const char *step) {
+            // Counted from the first row made: the steps before it make nothing yet.
+            static int count = 0;
+            static bool counting = false;
+            if (std::strcmp(step, "row made") == 0)
+                counting = true;
+            if (!counting || ++count != killedAt)
+                return;
+            std::fprintf(stdout, "at %s\n", step);
+            std::fflush(stdout);
+            ::kill(::getpid(), SIGKILL);
+        });
+    }
     Database::setInstance(new Database(path, QLatin1String(QSqlDatabase::defaultConnection)));
     platform::onEndSignal([](int signal) { QCoreApplication::exit(128 + signal); });
     Database *db = Database::instance();
@@ -159,6 +184,7 @@ int runProgram(const QString &path)
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QByteArray pending;
+    QList<int> taken;
     QObject::connect(&input, &QSocketNotifier::activated, [&] {
         char buffer[512];
         const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
@@ -181,11 +207,29 @@ int runProgram(const QString &path)
                 db->setConfigValue(parts.value(1), parts.value(2));
                 say("set\n");
             }
-            if (line == "limit") {
-                // Past the limit a write fails with an error instead of ending the process.
-                std::signal(SIGXFSZ, SIG_IGN);
-                const rlimit limit { 4096, 4096 };
+            if (line == "limit" || line == "unlimit") {
+                const rlimit limit { line == "limit" ? 4096 : RLIM_INFINITY, RLIM_INFINITY };
                 say(setrlimit(RLIMIT_FSIZE, &limit) == 0 ? "limited\n" : "not limited\n");
+            }
+            if (line == "nofiles") {
+                // A limit a little above what is open, and every descriptor below it taken.
+                rlimit limit {};
+                getrlimit(RLIMIT_NOFILE, &limit);
+                int highest = 0;
+                for (const QString &fd :
+                    QDir("/proc/self/fd").entryList(QDir::Files | QDir::System))
+                    highest = qMax(highest, fd.toInt());
+                limit.rlim_cur = rlim_t(highest + 16);
+                setrlimit(RLIMIT_NOFILE, &limit);
+                for (int fd = 0; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+                    taken.append(fd);
+                say("limited\n");
+            }
+            if (line == "files") {
+                for (const int fd : qAsConst(taken))
+                    ::close(fd);
+                taken.clear();
+                say("limited\n");
             }
         }
     });
@@ -235,10 +279,13 @@ private:
 
     // A copy of the program on the store at path that has finished an export of output, and
     // said whether it kept its record or stored it. Its log is kept apart to be looked into.
-    std::unique_ptr<QProcess> startProgram(const QString &path, const QString &output)
+    std::unique_ptr<QProcess> startProgram(const QString &path, const QString &output,
+        const QProcessEnvironment &extra = QProcessEnvironment())
     {
         auto program = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString &name : extra.keys())
+            env.insert(name, extra.value(name));
         env.insert(kProgramStore, path);
         env.insert(kProgramOutput, output);
         program->setProcessEnvironment(env);
@@ -264,6 +311,39 @@ private:
     QVariantList stored(Holder &holder)
     {
         return holder.column("SELECT dest_path FROM convert_history ORDER BY dest_path");
+    }
+    // The pending changes a copy ended while its store was held leaves: the language set and
+    // two records added. Made once, copied beside each store a test needs them for.
+    QString m_pendingTemplate;
+    QString pendingTemplate()
+    {
+        if (!m_pendingTemplate.isEmpty())
+            return m_pendingTemplate;
+        const QString path = newPath();
+        open(path);
+        Holder holder(path);
+        if (!holder.hold(Holder::Committer))
+            return QString();
+        {
+            auto db = open(path);
+            db->setConfigValue("language", "fr");
+            db->addConvertHistory(record(Database::Merge, output("good.mp4")));
+            db->addConvertHistory(record(Database::Merge, output("bad.mp4")));
+        }
+        m_pendingTemplate = m_dir.filePath("template-pending");
+        QFile::copy(PendingChanges::pathFor(path), m_pendingTemplate);
+        return m_pendingTemplate;
+    }
+    // How many changes wait beside the store at path, in the pending changes and in files of
+    // earlier releases.
+    static int waitingBeside(const QString &path)
+    {
+        int waiting = KeptChangesFile::filesFor(path).size();
+        if (QFileInfo::exists(PendingChanges::pathFor(path))) {
+            Holder pending(PendingChanges::pathFor(path));
+            waiting += pending.column("SELECT count(*) FROM changes").value(0).toInt();
+        }
+        return waiting;
     }
 
 private slots:
@@ -433,7 +513,7 @@ private slots:
             QVariantList { letGoFirst ? "fr" : "de" });
         // Either way the next start has the change, and nothing more waits for it.
         QCOMPARE(open(path)->configValue("language"), QString("fr"));
-        QVERIFY(KeptChangesFile::filesFor(path).isEmpty());
+        QCOMPARE(waitingBeside(path), 0);
     }
 
     // The program ends while another process holds the file and the record of an export it
@@ -482,13 +562,13 @@ private slots:
             QCOMPARE(listed.first().dest_path, output("finished.mp4"));
             QCOMPARE(db->configValue("language"), QString("fr"));
         }
-        QVERIFY(KeptChangesFile::filesFor(path).isEmpty());
+        QCOMPARE(waitingBeside(path), 0);
         QCOMPARE(open(path)->convertHistory(Database::Merge).size(), 1);
     }
 
-    // A start that made the changes an earlier one kept, and ended before it could remove them,
-    // leaves them to a later start that does not make them again: not when the file is free at
-    // its start, nor when it is held then and that start keeps changes of its own.
+    // A start that took the changes an earlier release kept in a file, and ended before it
+    // could remove that file, leaves its changes to be made once: not when the file is free at
+    // the next start, nor when it is held then and that start keeps changes of its own.
     void keptChangesAreMadeOnce_data()
     {
         QTest::addColumn<bool>("heldAtStart");
@@ -499,23 +579,25 @@ private slots:
     {
         QFETCH(bool, heldAtStart);
         const QString path = newPath();
-        auto db = open(path);
-        Holder holder(path);
-        QVERIFY(holder.hold(Holder::Committer));
-        db->addConvertHistory(record(Database::Merge, output("once.mp4")));
-        QCOMPARE(KeptChangesFile::filesFor(path).size(), 1);
-        const QString kept = KeptChangesFile::filesFor(path).first();
+        open(path);
+        const QString kept = testsupport::legacykept::runPath(path, uniqueName().toLatin1());
+        const QByteArray mark = KeptChangesFile::markOf(kept);
+        DatabaseChange add = addition(output("once.mp4"));
+        add.order = 1;
+        QVERIFY(testsupport::legacykept::write(
+            kept, testsupport::legacykept::appendedFile(mark, { add })));
         QVERIFY(QFile::copy(kept, kept + ".left"));
-        holder.letGo();
-        QTRY_VERIFY_WITH_TIMEOUT(!db->isHeldElsewhere(), 30000);
-        QVERIFY(KeptChangesFile::filesFor(path).isEmpty());
-        db.reset();
+        open(path);
+        QVERIFY(!QFileInfo::exists(kept));
+        // As if that start had been ended between taking the file and removing it.
         QVERIFY(QFile::rename(kept + ".left", kept));
 
+        Holder holder(path);
         if (heldAtStart)
             QVERIFY(holder.hold(Holder::Committer));
-        db = open(path);
+        auto db = open(path);
         QCOMPARE(db->isHeldElsewhere(), heldAtStart);
+        QVERIFY(!QFileInfo::exists(kept));
         if (heldAtStart) {
             db->addConvertHistory(record(Database::Merge, output("new.mp4")));
             holder.letGo();
@@ -525,23 +607,28 @@ private slots:
         if (heldAtStart)
             made << output("new.mp4");
         QCOMPARE(holder.column("SELECT dest_path FROM convert_history ORDER BY id"), made);
-        QVERIFY(KeptChangesFile::filesFor(path).isEmpty());
-        QVERIFY(!QFileInfo::exists(KeptChangesFile::lockPathFor(kept)));
+        QCOMPARE(waitingBeside(path), 0);
     }
 
     // The file cannot take the kept changes once the other process lets go: its file system is
-    // full, or the program's files may not grow. Nothing kept is lost, the store is not taken for
-    // free, and why is said; a change kept in a later hold joins them, and a start after the
-    // program was ended makes them all, once each.
+    // full, or the program's files may not grow, and neither can the pending changes take the
+    // next change. Nothing kept is lost, the store is not taken for free, and why is said; once
+    // there is room again the change waiting in memory is kept beside the store without waiting
+    // for another, and the next start after the program is ended, or killed, makes them all,
+    // once each.
     void keptChangesOutliveAFailingWrite_data()
     {
         QTest::addColumn<QString>("failure");
-        QTest::newRow("files may not grow") << "limit";
-        QTest::newRow("file system full") << "full";
+        QTest::addColumn<int>("signal");
+        QTest::newRow("files may not grow, ended") << "limit" << SIGTERM;
+        QTest::newRow("files may not grow, killed") << "limit" << SIGKILL;
+        QTest::newRow("file system full, ended") << "full" << SIGTERM;
+        QTest::newRow("file system full, killed") << "full" << SIGKILL;
     }
     void keptChangesOutliveAFailingWrite()
     {
         QFETCH(QString, failure);
+        QFETCH(int, signal);
         QString folder = m_dir.path();
         std::unique_ptr<QTemporaryDir> small;
         if (failure == "full") {
@@ -557,7 +644,7 @@ private slots:
             if (small)
                 ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
         });
-        const QString path = QDir(folder).filePath("store.db");
+        const QString path = small ? QDir(folder).filePath("store.db") : newPath();
         open(path)->setConfigValue("language", "de");
         Holder holder(path);
         QVERIFY(holder.hold(Holder::Committer));
@@ -566,15 +653,26 @@ private slots:
         QCOMPARE(said(*program), QByteArray("kept\n"));
 
         const QString filler = QDir(folder).filePath("filler");
-        if (failure == "limit") {
-            program->write("limit\n");
-            QCOMPARE(said(*program), QByteArray("limited\n"));
-        } else {
+        const auto noRoom = [&] {
+            if (failure == "limit") {
+                program->write("limit\n");
+                return said(*program) == "limited\n";
+            }
             QFile fill(filler);
-            QVERIFY(fill.open(QIODevice::WriteOnly));
+            if (!fill.open(QIODevice::WriteOnly))
+                return false;
             const QByteArray block(4096, 'x');
             while (fill.write(block) == block.size() && fill.flush()) { }
-        }
+            return true;
+        };
+        const auto room = [&] {
+            if (failure == "limit") {
+                program->write("unlimit\n");
+                return said(*program) == "limited\n";
+            }
+            return QFile::remove(filler);
+        };
+        QVERIFY(noRoom());
         holder.letGo();
         // Until the program has tried the file.
         QByteArray log;
@@ -583,21 +681,65 @@ private slots:
             20000);
         QCOMPARE(holder.column("SELECT count(*) FROM convert_history"), QVariantList { 0 });
 
-        // Room again, but the store held once more while a second export finishes.
-        QFile::remove(filler);
+        // Held once more while a second export finishes, which nothing can take either.
         QVERIFY(holder.hold(Holder::Committer));
         program->write(QString("add %1\n").arg(output("second.mp4")).toUtf8());
         QCOMPARE(said(*program), QByteArray("kept\n"));
-        QVERIFY(end(*program, SIGTERM));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (log += program->readAllStandardError()).contains("they wait in memory"), 20000);
+        // Room again: the change goes beside the store on the store's own timer.
+        QVERIFY(room());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (log += program->readAllStandardError()).contains("changes that waited in memory"),
+            20000);
+        QVERIFY(end(*program, signal));
+        log += program->readAllStandardError();
         holder.letGo();
 
         QCOMPARE(open(path)->convertHistory(Database::Merge).size(), 2);
         QCOMPARE(stored(holder), (QVariantList { output("first.mp4"), output("second.mp4") }));
-        QVERIFY(KeptChangesFile::filesFor(path).isEmpty());
+        QCOMPARE(waitingBeside(path), 0);
         QCOMPARE(open(path)->convertHistory(Database::Merge).size(), 2);
-        // Said why, and never taken for free while it could not take the changes.
+        // Said why, never taken for free while it could not take the changes, and never said
+        // to be lost or to wait where they did not.
         QVERIFY2(!log.contains("is free again"), log.constData());
+        QVERIFY2(!log.contains("are lost"), log.constData());
         QVERIFY(log.contains(failure == "full" ? "database or disk is full" : "disk I/O error"));
+    }
+
+    // The disk stays full until the end: nothing could be written anywhere, and the program
+    // says so, with how many, instead of saying the change waits somewhere.
+    void aChangeNothingCouldTakeIsSaidToBeLost()
+    {
+        if (::geteuid() != 0)
+            QSKIP("Only root can mount the small file system this case needs.");
+        QTemporaryDir small(m_dir.filePath("small-XXXXXX"));
+        QVERIFY(::mount("tmpfs", QFile::encodeName(small.path()).constData(), "tmpfs", 0,
+                    "size=256k,mode=0700")
+            == 0);
+        const auto unmount = qScopeGuard(
+            [&] { ::umount2(QFile::encodeName(small.path()).constData(), MNT_DETACH); });
+        const QString path = QDir(small.path()).filePath("store.db");
+        open(path)->setConfigValue("language", "de");
+        Holder holder(path);
+        QVERIFY(holder.hold(Holder::Committer));
+        auto db = open(path);
+        QFile fill(QDir(small.path()).filePath("filler"));
+        QVERIFY(fill.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (fill.write(block) == block.size() && fill.flush()) { }
+        testsupport::MessageCapture capture;
+        db->setConfigValue("language", "fr");
+        db->addConvertHistory(record(Database::Merge, output("lost.mp4")));
+        db.reset();
+        const QStringList warnings = capture.messages(QtWarningMsg);
+        QCOMPARE(countOf(warnings,
+                     "2 changes of the history and the settings made meanwhile are "
+                     "lost"),
+            1);
+        QCOMPARE(countOf(warnings, "for the next start"), 0);
+        holder.letGo();
+        QCOMPARE(open(path)->configValue("language"), QString("de"));
     }
 
     // Records added while the file was held and stored since are renamed and deleted while it
@@ -661,11 +803,11 @@ private slots:
         QCOMPARE(holder.column("SELECT count(*) FROM convert_history"), QVariantList { count });
         QCOMPARE(holder.column("SELECT sum(length(note)) FROM convert_history"),
             QVariantList { qint64(count) * item.note.size() });
-        QVERIFY(KeptChangesFile::filesFor(path).isEmpty());
+        QCOMPARE(waitingBeside(path), 0);
     }
 
-    // The program was ended while it wrote a change down: the file ends in the middle of it.
-    // The changes before it are made, and the file is not set aside as damaged.
+    // An earlier release was ended while it wrote a change down: its file ends in the middle
+    // of it. The changes before it are made, and the file is not set aside as damaged.
     void aChangeCutShortLeavesThoseBefore_data()
     {
         QTest::addColumn<bool>("inItsLength");
@@ -676,26 +818,27 @@ private slots:
     {
         QFETCH(bool, inItsLength);
         const QString path = newPath();
-        auto db = open(path);
-        Holder holder(path);
-        QVERIFY(holder.hold(Holder::Committer));
-        db->addConvertHistory(record(Database::Merge, output("first.mp4")));
-        db->addConvertHistory(record(Database::Merge, output("second.mp4")));
-        QCOMPARE(KeptChangesFile::filesFor(path).size(), 1);
-        const QString kept = KeptChangesFile::filesFor(path).first();
-        const qint64 whole = QFileInfo(kept).size();
-        db->addConvertHistory(record(Database::Merge, output("cut.mp4")));
-        db.reset();
-        QFile file(kept);
-        QVERIFY(file.resize(inItsLength ? whole + 2 : file.size() - 1));
-        holder.letGo();
+        open(path);
+        const QString kept = testsupport::legacykept::runPath(path, uniqueName().toLatin1());
+        QList<DatabaseChange> changes;
+        for (const char *name : { "first.mp4", "second.mp4", "cut.mp4" }) {
+            changes << addition(output(name));
+            changes.last().order = changes.size();
+        }
+        const QByteArray whole = testsupport::legacykept::appendedFile(
+            KeptChangesFile::markOf(kept), changes.mid(0, 2));
+        QByteArray bytes
+            = testsupport::legacykept::appendedFile(KeptChangesFile::markOf(kept), changes);
+        bytes.truncate(inItsLength ? whole.size() + 2 : bytes.size() - 1);
+        QVERIFY(testsupport::legacykept::write(kept, bytes));
 
         testsupport::MessageCapture capture;
-        open(path);
+        auto db = open(path);
         QCOMPARE(countOf(capture.messages(QtWarningMsg), "refusing"), 0);
         QCOMPARE(countOf(capture.messages(QtWarningMsg), "was cut short"), 1);
+        Holder holder(path);
         QCOMPARE(stored(holder), (QVariantList { output("first.mp4"), output("second.mp4") }));
-        QVERIFY(KeptChangesFile::filesFor(path).isEmpty());
+        QCOMPARE(waitingBeside(path), 0);
         QVERIFY(QDir(m_dir.path()).entryList({ "*.unreadable-*" }).isEmpty());
     }
 
@@ -737,11 +880,9 @@ private slots:
             // Until the second has found the store free and made what it may.
             QByteArray log;
             QTRY_VERIFY_WITH_TIMEOUT(
-                (log += second->readAllStandardError()).contains("is free again")
-                    || log.contains("wait for changes another copy kept"),
-                20000);
+                (log += second->readAllStandardError()).contains("is free again"), 20000);
             ::kill(first->processId(), SIGCONT);
-            QTRY_VERIFY_WITH_TIMEOUT(KeptChangesFile::filesFor(path).isEmpty(), 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(waitingBeside(path), 0, 30000);
             QVERIFY(end(*first, SIGTERM));
             QVERIFY(end(*second, SIGTERM));
         }
@@ -751,10 +892,9 @@ private slots:
         QCOMPARE(stored(holder), QVariantList { output("later.mp4") });
     }
 
-    // A copy keeps a record, another a setting, then the first deletes the record and is ended
-    // while it waits for the other's change to be made before its own. The record is made
-    // with the change to it, never without: the copy that takes over the first's file makes
-    // both, and the record is gone.
+    // A copy keeps a record, another a setting, then the first deletes the record, makes it all
+    // while the other is stopped, and is killed. The record is made with the change to it,
+    // never without, and the record is gone.
     void aRecordIsMadeWithTheChangesToIt()
     {
         const QString path = newPath();
@@ -773,43 +913,204 @@ private slots:
         holder.letGo();
         QByteArray log;
         QTRY_VERIFY_WITH_TIMEOUT(
-            (log += first->readAllStandardError()).contains("wait for changes another copy kept"),
-            20000);
+            (log += first->readAllStandardError()).contains("is free again"), 20000);
         QVERIFY(end(*first, SIGKILL));
         ::kill(second->processId(), SIGCONT);
-        QTRY_VERIFY_WITH_TIMEOUT(KeptChangesFile::filesFor(path).isEmpty(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(waitingBeside(path), 0, 30000);
         QVERIFY(end(*second, SIGTERM));
 
         QCOMPARE(stored(holder), QVariantList());
     }
 
-    // A copy takes over the records an ended one kept, and renames one and deletes the other
-    // in the same hold; it ends too. The next start makes the changes to those records.
-    void aTakenOverRecordIsChangedByTheCopyThatTookIt()
+    // Two copies on one held store change it in turn: the first adds a record, the second sets
+    // the language, the first deletes its record and sets the language again. However they end
+    // or wait, and whatever their clocks say, the store ends as the last change left it, with
+    // no record lost or made twice.
+    void interleavedChangesEndAsTheLastLeftThem_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("killed both before the store is free") << "killed";
+        QTest::newRow("both running when it is free") << "running";
+        QTest::newRow("the last to change stopped meanwhile") << "stopped";
+        QTest::newRow("the last to change a day behind") << "clock";
+    }
+    void interleavedChangesEndAsTheLastLeftThem()
+    {
+        QFETCH(QString, how);
+        const QString faketime = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
+        if (how == "clock" && !QFileInfo::exists(faketime))
+            QSKIP("libfaketime is not installed");
+        const QString path = newPath();
+        open(path)->setConfigValue("language", "it");
+        Holder holder(path);
+        QVERIFY(holder.hold(Holder::Committer));
+        QProcessEnvironment behind;
+        if (how == "clock") {
+            behind.insert("LD_PRELOAD", faketime);
+            behind.insert("FAKETIME", "-1d");
+        }
+        auto first = startProgram(path, output("added.mp4"), behind);
+        QVERIFY(first);
+        QCOMPARE(said(*first), QByteArray("kept\n"));
+        auto second = startProgram(path, QString());
+        QVERIFY(second);
+        QCOMPARE(said(*second), QByteArray("started\n"));
+        second->write("set language de\n");
+        QCOMPARE(said(*second), QByteArray("set\n"));
+        first->write("delete\n");
+        QCOMPARE(said(*first), QByteArray("deleted\n"));
+        first->write("set language es\n");
+        QCOMPARE(said(*first), QByteArray("set\n"));
+
+        if (how == "killed") {
+            QVERIFY(end(*first, SIGKILL));
+            QVERIFY(end(*second, SIGKILL));
+            holder.letGo();
+            QCOMPARE(open(path)->configValue("language"), QString("es"));
+        } else {
+            if (how == "stopped")
+                ::kill(first->processId(), SIGSTOP);
+            holder.letGo();
+            // The other copy makes them all, without waiting for the stopped one.
+            QTRY_COMPARE_WITH_TIMEOUT(waitingBeside(path), 0, 30000);
+            QCOMPARE(holder.column("SELECT value FROM config WHERE param = 'language'"),
+                QVariantList { "es" });
+            if (how == "stopped")
+                ::kill(first->processId(), SIGCONT);
+            QVERIFY(end(*first, SIGTERM));
+            QVERIFY(end(*second, SIGTERM));
+        }
+        QCOMPARE(holder.column("SELECT value FROM config WHERE param = 'language'"),
+            QVariantList { "es" });
+        QCOMPARE(stored(holder), QVariantList());
+        QCOMPARE(waitingBeside(path), 0);
+    }
+
+    // A copy keeps a setting and is stopped; the store comes free and a new copy starts on it,
+    // makes what the stopped copy kept and sets the language anew. The stopped copy goes on and
+    // quits: the language stays the last one set.
+    void aCopyStartingOnAFreeStoreMakesWhatAStoppedCopyKept()
+    {
+        const QString path = newPath();
+        open(path)->setConfigValue("language", "it");
+        Holder holder(path);
+        QVERIFY(holder.hold(Holder::Committer));
+        auto stopped = startProgram(path, QString());
+        QVERIFY(stopped);
+        QCOMPARE(said(*stopped), QByteArray("started\n"));
+        stopped->write("set language es\n");
+        QCOMPARE(said(*stopped), QByteArray("set\n"));
+        ::kill(stopped->processId(), SIGSTOP);
+        holder.letGo();
+
+        auto db = open(path);
+        QVERIFY(!db->isHeldElsewhere());
+        QCOMPARE(db->configValue("language"), QString("es"));
+        db->setConfigValue("language", "de");
+        ::kill(stopped->processId(), SIGCONT);
+        QVERIFY(end(*stopped, SIGTERM));
+        QCOMPARE(holder.column("SELECT value FROM config WHERE param = 'language'"),
+            QVariantList { "de" });
+        QCOMPARE(waitingBeside(path), 0);
+    }
+
+    // A copy making what was kept is killed at a step of it: the next start finds all of it
+    // made or none, and makes what is left, once.
+    void aKillWhileMakingLeavesAllOrNone_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("after the first row") << 1 << "at row made";
+        QTest::newRow("after the second row") << 2 << "at row made";
+        QTest::newRow("after the last row") << 3 << "at row made";
+        QTest::newRow("after deleting the rows") << 4 << "at rows deleted";
+        QTest::newRow("before the commit") << 5 << "at to commit";
+        QTest::newRow("after the commit") << 6 << "at committed";
+    }
+    void aKillWhileMakingLeavesAllOrNone()
+    {
+        QFETCH(int, step);
+        QFETCH(QString, said);
+        const QString path = newPath();
+        open(path)->setConfigValue("language", "it");
+        Holder holder(path);
+        QVERIFY(holder.hold(Holder::Committer));
+        auto earlier = startProgram(path, output("once.mp4"));
+        QVERIFY(earlier);
+        QCOMPARE(this->said(*earlier), QByteArray("kept\n"));
+        QVERIFY(end(*earlier, SIGKILL));
+        QProcessEnvironment killed;
+        killed.insert(kProgramKilledAtStep, QString::number(step));
+        auto maker = startProgram(path, QString(), killed);
+        QVERIFY(maker);
+        QCOMPARE(this->said(*maker), QByteArray("started\n"));
+        holder.letGo();
+        QCOMPARE(this->said(*maker), (said + "\n").toUtf8());
+        QVERIFY(maker->waitForFinished(30000));
+        QCOMPARE(maker->exitStatus(), QProcess::CrashExit);
+
+        QCOMPARE(open(path)->configValue("language"), QString("fr"));
+        QCOMPARE(stored(holder), QVariantList { output("once.mp4") });
+        QCOMPARE(waitingBeside(path), 0);
+    }
+
+    // A copy can open no further file for a moment as a change is made while the store is
+    // held: the change waits in memory and goes beside the store once it can, on the store's
+    // own timer; killed after that, the next start has it.
+    void aChangeOutlivesAMomentWithoutDescriptors()
     {
         const QString path = newPath();
         open(path);
         Holder holder(path);
         QVERIFY(holder.hold(Holder::Committer));
-        auto earlier = startProgram(path, output("renamed.mp4"));
-        QVERIFY(earlier);
-        QCOMPARE(said(*earlier), QByteArray("kept\n"));
-        earlier->write(QString("add %1\n").arg(output("deleted.mp4")).toUtf8());
-        QCOMPARE(said(*earlier), QByteArray("kept\n"));
-        QVERIFY(end(*earlier, SIGKILL));
-
-        auto db = open(path);
-        QVERIFY(db->isHeldElsewhere());
-        // The numbers this start gave the records it took over, in their order: its first
-        // provisional ones.
-        db->updateDestPath(-1, output("renamed (1).mp4"));
-        db->deleteConvertHistory(-2);
-        db.reset();
+        auto program = startProgram(path, QString());
+        QVERIFY(program);
+        QCOMPARE(said(*program), QByteArray("started\n"));
+        program->write("nofiles\n");
+        QCOMPARE(said(*program), QByteArray("limited\n"));
+        program->write(QString("add %1\n").arg(output("later.mp4")).toUtf8());
+        QCOMPARE(said(*program), QByteArray("kept\n"));
+        QByteArray log;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (log += program->readAllStandardError()).contains("they wait in memory"), 20000);
+        program->write("files\n");
+        QCOMPARE(said(*program), QByteArray("limited\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (log += program->readAllStandardError()).contains("changes that waited in memory"),
+            20000);
+        QVERIFY(end(*program, SIGKILL));
         holder.letGo();
-
         open(path);
-        QCOMPARE(stored(holder), QVariantList { output("renamed (1).mp4") });
-        QVERIFY(KeptChangesFile::filesFor(path).isEmpty());
+        QCOMPARE(stored(holder), QVariantList { output("later.mp4") });
+    }
+
+    // Far more files of earlier releases than the process may have open at once: every one is
+    // taken, none set aside.
+    void manyFilesOfEarlierReleasesAreAllTaken()
+    {
+        const QString path = newPath();
+        open(path);
+        rlimit before {};
+        QCOMPARE(getrlimit(RLIMIT_NOFILE, &before), 0);
+        rlimit usual = before;
+        usual.rlim_cur = qMin<rlim_t>(before.rlim_max, 1024);
+        QCOMPARE(setrlimit(RLIMIT_NOFILE, &usual), 0);
+        const auto restore = qScopeGuard([&] { setrlimit(RLIMIT_NOFILE, &before); });
+        const int count = 1500;
+        for (int i = 0; i < count; ++i) {
+            const QString kept = testsupport::legacykept::runPath(path, uniqueName().toLatin1());
+            DatabaseChange add = addition(output(QString("made %1.mp4").arg(i)));
+            add.order = i + 1;
+            QVERIFY(testsupport::legacykept::write(kept,
+                testsupport::legacykept::appendedFile(KeptChangesFile::markOf(kept), { add })));
+        }
+        open(path);
+        Holder holder(path);
+        QCOMPARE(holder.column("SELECT count(DISTINCT dest_path) FROM convert_history"),
+            QVariantList { count });
+        QCOMPARE(holder.column("SELECT count(*) FROM convert_history"), QVariantList { count });
+        QCOMPARE(waitingBeside(path), 0);
+        QVERIFY(QDir(m_dir.path()).entryList({ "*.unreadable-*" }).isEmpty());
     }
 
     // Two copies of the program, each with a runtime folder of its own, run on one store while
@@ -847,7 +1148,7 @@ private slots:
 
         QCOMPARE(open(path)->convertHistory(Database::Merge).size(), 2);
         QCOMPARE(stored(holder), (QVariantList { output("first.mp4"), output("second.mp4") }));
-        QVERIFY(KeptChangesFile::filesFor(path).isEmpty());
+        QCOMPARE(waitingBeside(path), 0);
         QCOMPARE(open(path)->convertHistory(Database::Merge).size(), 2);
     }
 
@@ -900,7 +1201,7 @@ private slots:
         QVERIFY(end(*first, SIGTERM));
         QVERIFY(end(*second, SIGTERM));
         QCOMPARE(stored(holder), all);
-        QVERIFY(KeptChangesFile::filesFor(path).isEmpty());
+        QCOMPARE(waitingBeside(path), 0);
         open(path);
         QCOMPARE(stored(holder), all);
     }
@@ -990,6 +1291,24 @@ private slots:
         QTest::newRow("another user's") << added << "owner" << notOwn;
         QTest::newRow("a link in its place") << added << "link"
                                              << "cannot be opened as a file of their own";
+
+        // A run's file of appended changes, as the last release wrote them.
+        QTest::newRow("run: a kind of change there is not") << unknownKind << "run"
+                                                            << "no change of kind 77";
+        QTest::newRow("run: a text as a picture") << with(":thumbnail", QString("picture")) << "run"
+                                                  << ":thumbnail holds a QString";
+        QTest::newRow("run: a setting never written") << setting("wallpaper", "sea") << "run"
+                                                      << "the setting wallpaper is not one";
+        // Values of a type the program never writes, with counts no file of its size holds.
+        QTest::newRow("run: a list of 2^31-1 values")
+            << with(":note", QVariantList { QVariant(1) }) << "run count"
+            << "refusing";
+        QTest::newRow("run: a polygon of 2^31-1 points")
+            << with(":note", QVariant::fromValue(QPolygon(QVector<QPoint> { QPoint(1, 2) })))
+            << "run count"
+            << "refusing";
+        QTest::newRow("run: a record length no writer writes") << added << "run length"
+                                                               << "refusing";
     }
     void damagedKeptChangesAreRefusedWhole()
     {
@@ -1000,10 +1319,32 @@ private slots:
             QSKIP("only an administrator can give a file to another user");
         const QString path = newPath();
         open(path);
-        const QString kept = KeptChangesFile::pathFor(path);
+        const bool run = damage.startsWith("run");
+        const QString kept = run ? testsupport::legacykept::runPath(path, uniqueName().toLatin1())
+                                 : testsupport::legacykept::wholePath(path);
         const QString written = damage == "link" ? m_dir.filePath(uniqueName()) : kept;
-        QVERIFY(
-            KeptChangesFile::save(written, { { "run", { addition(output("good.mp4")), bad } } }));
+        if (run) {
+            DatabaseChange good = addition(output("good.mp4"));
+            good.order = 1;
+            DatabaseChange last = bad;
+            last.order = 2;
+            QByteArray bytes = testsupport::legacykept::appendedFile(
+                KeptChangesFile::markOf(kept), { good, last });
+            if (damage == "run count") {
+                // The one-element list or polygon, claiming 2^31-1 elements.
+                const QByteArray one = QByteArray::fromHex("0000000001");
+                const int at = bytes.lastIndexOf(one);
+                QVERIFY(at > 0);
+                bytes.replace(at + 1, 4, QByteArray::fromHex("7fffffff"));
+            } else if (damage == "run length") {
+                bytes += QByteArray::fromHex("80000000") + QByteArray(64, '\0');
+            }
+            QVERIFY(testsupport::legacykept::write(written, bytes));
+        } else {
+            QVERIFY(testsupport::legacykept::write(written,
+                testsupport::legacykept::wholeFile(
+                    { { "run", { addition(output("good.mp4")), bad } } })));
+        }
         QFile file(kept);
         if (damage == "other") {
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -1042,6 +1383,128 @@ private slots:
                          QDir::Files | QDir::System)
                      .size(),
             1);
+    }
+
+    // A file of pending changes that is not the program's own, or holds a row that is not in
+    // the program's forms, is set aside whole and said; none of it is made, the store is left as
+    // it was, and a fresh file takes the changes from then on.
+    void untrustedPendingChangesAreSetAsideWhole_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("no database") << "garbage"
+                                     << "";
+        QTest::newRow("cut short") << "cut"
+                                   << "";
+        QTest::newRow("a link in its place") << "link"
+                                             << "";
+        QTest::newRow("a folder in its place") << "folder"
+                                               << "";
+        QTest::newRow("others may write it") << "mode 666"
+                                             << "";
+        QTest::newRow("its group may write it") << "mode 620"
+                                                << "";
+        QTest::newRow("another user's") << "owner"
+                                        << "";
+        QTest::newRow("a table of another making") << "sql"
+                                                   << "CREATE TABLE extra(x)";
+        QTest::newRow("a trigger")
+            << "sql"
+            << "CREATE TRIGGER t AFTER DELETE ON changes BEGIN SELECT 1; END";
+        QTest::newRow("a column more") << "sql"
+                                       << "ALTER TABLE changes ADD COLUMN extra TEXT";
+        QTest::newRow("in another journal mode") << "sql"
+                                                 << "PRAGMA journal_mode = WAL";
+        const QList<QPair<const char *, QString>> rows {
+            { "a text as a picture", "thumbnail = 'picture'" },
+            { "a picture that is no PNG", "thumbnail = x'474946383961'" },
+            { "a picture too large to read", "thumbnail = zeroblob(20000000)" },
+            { "a note too long to read", "note = printf('%.*c', 20000000, 'n')" },
+            { "a date that is no day", "date = '2026-02-30'" },
+            { "a date as a number", "date = 20261214" },
+            { "a length as a text", "duration = 'twelve'" },
+            { "a length as a fraction", "duration = 1.5" },
+            { "a type there is not", "convert_type = 'Rip'" },
+            { "a path as bytes", "dest_path = x'2f6f7574'" },
+            { "a size over lines", "resolution = '1920*1080' || char(10) || 'None'" },
+            { "a value its kind does not bind", "param = 'language'" },
+            { "a kind there is not", "kind = 77" },
+            { "a record named by an add", "record_key = 1" },
+            { "a key that is no number", "kind = 'add'" },
+            { "a setting never written",
+                "kind = 4, date = NULL, src_path = NULL, dest_path = "
+                "NULL, convert_type = NULL, resolution = NULL, duration "
+                "= NULL, thumbnail = NULL, note = NULL, param = "
+                "'wallpaper', value = 'sea'" },
+            { "a store setting",
+                "kind = 4, date = NULL, src_path = NULL, dest_path = NULL, "
+                "convert_type = NULL, resolution = NULL, duration = NULL, "
+                "thumbnail = NULL, note = NULL, param = 'dbversion', value = "
+                "'1'" },
+        };
+        for (const auto &[row, change] : rows)
+            QTest::newRow(row) << "row"
+                               << QString("UPDATE changes SET %1 WHERE seq = "
+                                          "(SELECT max(seq) FROM changes)")
+                                      .arg(change);
+    }
+    void untrustedPendingChangesAreSetAsideWhole()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, sql);
+        if (damage == "owner" && ::geteuid() != 0)
+            QSKIP("only an administrator can give a file to another user");
+        const QString path = newPath();
+        const QString pending = PendingChanges::pathFor(path);
+        open(path)->setConfigValue("language", "de");
+        // The changes a copy ended while the store was held left: a setting and two records.
+        QVERIFY(QFile::remove(pending));
+        QVERIFY(QFile::copy(pendingTemplate(), pending));
+        QCOMPARE(waitingBeside(path), 3);
+        const QByteArray path8 = QFile::encodeName(pending);
+        if (damage == "garbage") {
+            QFile file(pending);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(8192, 'x'));
+        } else if (damage == "cut") {
+            QVERIFY(QFile(pending).resize(QFileInfo(pending).size() / 2));
+        } else if (damage == "link") {
+            const QString elsewhere = m_dir.filePath(uniqueName());
+            QVERIFY(QFile::rename(pending, elsewhere));
+            QVERIFY(QFile::link(elsewhere, pending));
+        } else if (damage == "folder") {
+            QVERIFY(QFile::remove(pending));
+            QVERIFY(QDir().mkdir(pending));
+        } else if (damage.startsWith("mode ")) {
+            QCOMPARE(::chmod(path8.constData(), damage.mid(5).toUInt(nullptr, 8)), 0);
+        } else if (damage == "owner") {
+            const struct passwd *nobody = ::getpwnam("nobody");
+            QVERIFY(nobody);
+            QCOMPARE(::chown(path8.constData(), nobody->pw_uid, nobody->pw_gid), 0);
+        } else {
+            Holder crafter(pending);
+            QVERIFY2(crafter.exec(sql), qPrintable(sql));
+        }
+
+        testsupport::MessageCapture capture;
+        auto db = open(path);
+        QCOMPARE(
+            countOf(capture.messages(QtWarningMsg), "set the changes kept beside the store aside"),
+            1);
+        QVERIFY(db->convertHistory(Database::Merge).isEmpty());
+        QCOMPARE(db->configValue("language"), QString("de"));
+        QCOMPARE(db->dbVersion(), 3);
+        QCOMPARE(QDir(m_dir.path())
+                     .entryList({ QFileInfo(pending).fileName() + ".unreadable-*" },
+                         QDir::AllEntries | QDir::System)
+                     .size(),
+            1);
+        // A fresh one, the program's own, takes what is kept from now on.
+        QFileInfo fresh(pending);
+        QVERIFY(fresh.isFile() && !fresh.isSymLink());
+        QCOMPARE(
+            fresh.permissions() & (QFile::WriteGroup | QFile::WriteOther), QFile::Permissions());
+        QCOMPARE(waitingBeside(path), 0);
     }
 
     // What the program keeps is taken as it was kept, whatever it holds: a record with its
@@ -1095,17 +1558,15 @@ private slots:
 
         // The same changes waiting for another store, as a program that ended would leave them.
         const QString other = newPath();
-        const QString kept = KeptChangesFile::pathFor(other);
-        const QStringList written = KeptChangesFile::filesFor(path);
-        QCOMPARE(written.size(), 1);
-        QVERIFY(QFile::copy(written.first(), kept));
+        const QString kept = PendingChanges::pathFor(other);
+        QVERIFY(QFile::copy(PendingChanges::pathFor(path), kept));
         QCOMPARE(::chmod(QFile::encodeName(kept).constData(), 0644), 0);
         holder.letGo();
 
         testsupport::MessageCapture capture;
         auto taken = open(other);
-        QCOMPARE(countOf(capture.messages(QtWarningMsg), "refusing the kept changes"), 0);
-        QVERIFY(!QFileInfo::exists(kept));
+        QCOMPARE(countOf(capture.messages(QtWarningMsg), "aside"), 0);
+        QCOMPARE(waitingBeside(other), 0);
         const auto converted = taken->convertHistory(Database::Convert);
         QCOMPARE(converted.size(), 1);
         QCOMPARE(converted.first().date, full.date);

@@ -51,8 +51,7 @@ inline QByteArray appendedRecord(const DatabaseChange &change)
     QByteArray body;
     QDataStream part(&body, QIODevice::WriteOnly);
     part.setVersion(kStreamVersion);
-    part << change.order << qint32(change.kind) << qint32(change.id) << change.run
-         << change.values;
+    part << change.order << qint32(change.kind) << qint32(change.id) << change.run << change.values;
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(kStreamVersion);

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/DatabaseChange.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+class QSqlQuery;
+
+// The SQLite file beside the store that holds the changes of the history and the settings made
+// while another process holds the store: each is a row, kept in a short transaction of its own,
+// keyed in the order the rows were kept by every copy of the program together. The store makes
+// them with its own connection, the file attached, in one transaction over both files, and
+// deletes them in it; a record added in a row is named by that row's key, and the transaction
+// that makes it writes down which record of the store it became.
+//
+// The file is the user's alone and of the program's own making; one that is not is set aside
+// whole, and none of it is made.
+class PendingChanges
+{
+public:
+    // The name the store's connection attaches the file under.
+    static const QString kSchema;
+    // A value larger than this is never kept here: far above any setting, picture or note the
+    // program makes, and as much as one row may cost to read.
+    static const qint64 kMaxValueBytes = 16 * 1024 * 1024;
+
+    static QString pathFor(const QString &storeFile);
+
+    PendingChanges() = default;
+    ~PendingChanges();
+    PendingChanges(const PendingChanges &) = delete;
+    PendingChanges &operator=(const PendingChanges &) = delete;
+
+    // Opens the file beside storeFile on a connection named after connectionName, first
+    // setting aside one that is not to be trusted, and creates it owner-only where there is
+    // none. False when there is none to be had: changes then wait in memory only.
+    bool open(const QString &storeFile, const QString &connectionName);
+    bool isOpen() const { return m_db.isOpen(); }
+    QString path() const { return m_path; }
+    void close();
+    // Moves the file aside, saying why, and starts an empty one in its place.
+    void setAside(const QString &why);
+
+    // How long keeping a row waits for a copy that is making them; 0 after a wait was in vain.
+    void setBusyTimeout(int ms);
+
+    // Keeps change as the next row. A change to a record the store has names it by recordId;
+    // one to a record added in a row still kept, by that row's key. key is told the new row's.
+    // False, with why, when the file cannot take it now.
+    bool keep(
+        const DatabaseChange &change, int recordId, qint64 recordKey, qint64 *key, QString *why);
+    // How many rows from key on are kept, waiting up to waitMs for a copy making them; 0 when
+    // that cannot be read.
+    int countFrom(qint64 key, int waitMs);
+    // Whether change can be kept here at all.
+    static bool fits(const DatabaseChange &change);
+
+    // The rows of the file attached to a connection under kSchema, in their order; the
+    // statement's columns are those read() takes.
+    static QString selectRows();
+    // A row past the sizes the program keeps: not to be read at all.
+    static QString selectOversizedRow();
+    struct Row
+    {
+        qint64 key = 0;
+        DatabaseChange change;
+        int recordId = 0;
+        qint64 recordKey = 0;
+    };
+    // The row query stands on; false, with why, when it is not one the program keeps.
+    static bool read(const QSqlQuery &query, Row *row, QString *why);
+
+    // Takes the changes an earlier release kept in files beside storeFile into rows, in one
+    // transaction that also writes down each file taken, and removes the files: a file a start
+    // took before is only removed. Files that are not to be trusted are set aside.
+    void takeEarlierFiles(const QString &storeFile);
+
+private:
+    bool createSchema();
+    // What makes the file not the program's: empty when it is.
+    QString distrust();
+    void removeFiles(const QStringList &files);
+
+    QSqlDatabase m_db;
+    QString m_connectionName;
+    QString m_path;
+    QString m_storeFile;
+    int m_busyTimeoutMs = 1000;
+};
