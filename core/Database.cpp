@@ -1,4 +1,5 @@
 #include "core/Database.h"
+#include "core/ImageUtils.h"
 
 #include <QAtomicPointer>
 #include <QBuffer>
@@ -188,8 +189,8 @@ QList<Database::ConvertHistoryItem> Database::convertHistory(
         item.duration = query.value(durationColumn).toLongLong();
         if (thumbnailColumn >= 0) {
             const QByteArray png = query.value(thumbnailColumn).toByteArray();
-            if (!png.isEmpty())
-                item.thumbnail.loadFromData(png);
+            item.thumbnail
+                = pixmapFromStoredPicture(png, QStringLiteral("history record %1").arg(item.id));
         }
         if (noteColumn >= 0)
             item.note = query.value(noteColumn).toString();
@@ -203,13 +204,13 @@ QPixmap Database::convertHistoryThumbnail(int id)
     QPixmap thumbnail;
     QSqlQuery query(m_store.db());
     query.setForwardOnly(true);
+    const int storedId = m_store.memory().storedId(id);
     if (m_store.run(query, QStringLiteral("SELECT thumbnail FROM convert_history WHERE id = :id"),
-            { { QStringLiteral(":id"), m_store.memory().storedId(id) } })
+            { { QStringLiteral(":id"), storedId } })
             == Outcome::Done
         && query.next()) {
         const QByteArray png = query.value(0).toByteArray();
-        if (!png.isEmpty())
-            thumbnail.loadFromData(png);
+        thumbnail = pixmapFromStoredPicture(png, QStringLiteral("history record %1").arg(storedId));
     }
     return thumbnail;
 }

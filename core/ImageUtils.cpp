@@ -1,5 +1,6 @@
 #include "core/ImageUtils.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QCryptographicHash>
 #include <QDebug>
@@ -134,6 +135,43 @@ QPixmap roundedPixmap(const QPixmap &pixmap, const QSize &size, int radius)
     painter.setClipPath(clip);
     painter.drawPixmap(0, 0, scaled);
     return result;
+}
+
+QPixmap pixmapFromStoredPicture(const QByteArray &bytes, const QString &record)
+{
+    if (bytes.isEmpty())
+        return QPixmap();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    // The store writes nothing but PNGs, whose header tells exactly what decoding them takes;
+    // no other kind is tried.
+    QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
+    const QSize size = reader.size();
+    if (!size.isValid()) {
+        qWarning().noquote() << "The picture of" << record
+                             << "is refused: its header cannot be read as a PNG";
+        return QPixmap();
+    }
+    if (size.width() > kStoredPictureLimit.width()
+        || size.height() > kStoredPictureLimit.height()) {
+        qWarning().noquote() << QStringLiteral("The picture of %1 is refused: it is %2x%3 pixels, "
+                                               "more than the %4x%5 a stored picture may be")
+                                    .arg(record)
+                                    .arg(size.width())
+                                    .arg(size.height())
+                                    .arg(kStoredPictureLimit.width())
+                                    .arg(kStoredPictureLimit.height());
+        return QPixmap();
+    }
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        qWarning().noquote() << "The picture of" << record
+                             << "is refused: it cannot be decoded:" << reader.errorString();
+        return QPixmap();
+    }
+    return QPixmap::fromImage(image);
 }
 
 int parseJsonObject(const QString &text, QJsonObject &object)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -16,6 +17,17 @@ bool image_from_file(QImage &image, const QString &path, const QSize &maxSize);
 bool pixmap_from_file(QPixmap &pixmap, const QString &path, const QSize &maxSize);
 QSize imageFileSize(const QString &path);
 QPixmap roundedPixmap(const QPixmap &pixmap, const QSize &size, int radius);
+
+// The largest picture a record of the store may hold. The program stores 130 by 84
+// thumbnails; four times that each way leaves room for any it may make larger, while a
+// picture at the limit still decodes into less than a megabyte.
+constexpr QSize kStoredPictureLimit(4 * 130, 4 * 84);
+// Decodes the picture a record of the store holds (a PNG, as the store writes them); null when
+// there is none. The file may have been written by anything, so a picture whose header cannot
+// be read, or claims more than kStoredPictureLimit on either side, is refused before any of it
+// is decoded: one row must not be able to make a list that shows it take gigabytes. Every
+// refusal is warned about, naming record.
+QPixmap pixmapFromStoredPicture(const QByteArray &bytes, const QString &record);
 
 // JSON: 0 on success, -1 on failure (the out-parameter is then left alone).
 int parseJsonObject(const QString &text, QJsonObject &object);

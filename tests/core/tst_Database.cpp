@@ -1,6 +1,8 @@
 #include "core/Database.h"
+#include "core/ImageUtils.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDate>
 #include <QFile>
 #include <QPainter>
@@ -19,6 +21,7 @@
 #include <memory>
 #include <sqlite3.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -87,6 +90,131 @@ Database::ConvertHistoryItem makeItem(
     item.thumbnail = thumbnail;
     return item;
 }
+
+// Pictures as a record may hold them: the store's own PNG of an image, and PNGs built by hand.
+QByteArray pngOf(const QImage &image, const char *format = "PNG")
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+QImage filled(const QSize &size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    return image;
+}
+
+quint32 crc32Of(const QByteArray &bytes)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void appendBigEndian(QByteArray &bytes, quint32 value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.append(char(value >> shift));
+}
+
+QByteArray pngChunk(const char *type, const QByteArray &data)
+{
+    QByteArray chunk;
+    appendBigEndian(chunk, quint32(data.size()));
+    const QByteArray body = QByteArray(type) + data;
+    chunk += body;
+    appendBigEndian(chunk, crc32Of(body));
+    return chunk;
+}
+
+// The zlib stream of so many zero bytes, in deflate's fixed codes: one literal zero, then copies of
+// 258 bytes from one back, then the rest as literals. Nearly a thousand to one, and built
+// without compressing anything.
+QByteArray zlibOfZeros(qint64 length)
+{
+    QByteArray out("\x78\x01", 2);
+    int filled = 0; // bits of the last byte in use
+    const auto putBit = [&](int bit) {
+        if (filled == 0)
+            out.append('\0');
+        out.back() = char(out.back() | (bit << filled));
+        filled = (filled + 1) % 8;
+    };
+    // Huffman codes go out from their highest bit, everything else from its lowest.
+    const auto putCode = [&](int code, int bits) {
+        for (int i = bits - 1; i >= 0; --i)
+            putBit((code >> i) & 1);
+    };
+    putBit(1); // the last block
+    putBit(1); // of fixed codes (01, lowest bit first)
+    putBit(0);
+    const int literalZero = 0x30; // 8 bits
+    putCode(literalZero, 8);
+    qint64 left = length - 1;
+    for (; left >= 258; left -= 258) {
+        putCode(0xc5, 8); // length 258
+        putCode(0, 5); // distance 1
+    }
+    for (; left > 0; --left)
+        putCode(literalZero, 8);
+    putCode(0, 7); // end of block
+    // Adler-32 of zeros: the sum stays 1, the sum of sums counts the bytes.
+    appendBigEndian(out, quint32((length % 65521) << 16 | 1));
+    return out;
+}
+
+// A whole, valid black-and-white PNG of width x height, all black: a few tens of kilobytes
+// however large it says it is.
+QByteArray blackPng(int width, int height)
+{
+    QByteArray header;
+    appendBigEndian(header, quint32(width));
+    appendBigEndian(header, quint32(height));
+    header += QByteArray("\x01\x00\x00\x00\x00", 5); // 1 bit of grey, no interlace
+    // Each row is its filter byte (none) and its bits.
+    const qint64 rowBytes = 1 + (width + 7) / 8;
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header)
+        + pngChunk("IDAT", zlibOfZeros(rowBytes * height)) + pngChunk("IEND", QByteArray());
+}
+
+// The largest this process has ever been, in kilobytes.
+long peakKilobytes()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Every warning told while it lives, and passed on to none.
+class Warnings
+{
+public:
+    Warnings() { m_previous = qInstallMessageHandler(&Warnings::note); }
+    ~Warnings()
+    {
+        qInstallMessageHandler(m_previous);
+        s_told.clear();
+    }
+    QStringList told() const { return s_told; }
+
+private:
+    static void note(QtMsgType type, const QMessageLogContext &, const QString &message)
+    {
+        if (type == QtWarningMsg)
+            s_told << message;
+    }
+    static QStringList s_told;
+    QtMessageHandler m_previous = nullptr;
+};
+QStringList Warnings::s_told;
 
 // A second copy of this program that writes into a store: it commits its settings one by one,
 // printing "committed <n>" after each, then opens a transaction, writes into it until changed
@@ -379,6 +507,76 @@ private slots:
         QCOMPARE(raw.column("SELECT typeof(duration) || ':' || duration FROM convert_history "
                             "LIMIT 1"),
             QVariantList { "text:5000000000" });
+    }
+
+    // What a record holds as its picture was written by anything that could open the file. A
+    // picture larger than any the program makes, or one whose header cannot be read, is refused
+    // before it is decoded, in a list read with pictures and in a picture fetched on its own.
+    void storedPicturesAreBoundedBeforeTheyAreDecoded_data()
+    {
+        QTest::addColumn<QByteArray>("picture");
+        QTest::addColumn<QSize>("shown"); // empty: refused
+        QTest::addColumn<QString>("because");
+        const QByteArray thumbnail = pngOf(filled(QSize(130, 84)));
+        QTest::newRow("a thumbnail the program made") << thumbnail << QSize(130, 84) << "";
+        QTest::newRow("as large as a stored picture may be")
+            << pngOf(filled(kStoredPictureLimit)) << kStoredPictureLimit << "";
+        QTest::newRow("a pixel taller")
+            << blackPng(1, kStoredPictureLimit.height() + 1) << QSize()
+            << QString("1x%1 pixels, more than").arg(kStoredPictureLimit.height() + 1);
+        QTest::newRow("20000 by 20000")
+            << blackPng(20000, 20000) << QSize() << "20000x20000 pixels, more than";
+
+        QByteArray damaged = thumbnail;
+        // A height one more than written, which the header's checksum no longer fits.
+        damaged[23] = char(damaged[23] + 1);
+        QTest::newRow("a header that was changed") << damaged << QSize() << "header cannot be read";
+        QTest::newRow("a header cut short")
+            << thumbnail.left(20) << QSize() << "header cannot be read";
+        QTest::newRow("not a PNG")
+            << pngOf(filled(QSize(130, 84)), "BMP") << QSize() << "header cannot be read";
+        QTest::newRow("pixels cut short")
+            << thumbnail.left(thumbnail.size() - 40) << QSize() << "cannot be decoded";
+    }
+    void storedPicturesAreBoundedBeforeTheyAreDecoded()
+    {
+        QFETCH(QByteArray, picture);
+        QFETCH(QSize, shown);
+        QFETCH(QString, because);
+
+        const QString path = newPath();
+        auto db = open(path);
+        QSignalSpy added(db.get(), &Database::sConvertHistoryItemAdded);
+        db->addConvertHistory(makeItem(Database::Convert, "/out/a.mp4"));
+        const int id = added.at(0).at(0).value<Database::ConvertHistoryItem>().id;
+        QVERIFY(RawFile(path).exec(QString("UPDATE convert_history SET thumbnail = X'%1'")
+                                       .arg(QString::fromLatin1(picture.toHex()))));
+
+        const long peakBefore = peakKilobytes();
+        Warnings warnings;
+        const auto listed = db->convertHistory(Database::Convert);
+        QCOMPARE(listed.size(), 1);
+        const QPixmap fetched = db->convertHistoryThumbnail(id);
+        // Decoding 20000 by 20000 would take well over a gigabyte.
+        QVERIFY2(peakKilobytes() - peakBefore < 64 * 1024,
+            qPrintable(QString("grew by %1 kB").arg(peakKilobytes() - peakBefore)));
+
+        for (const QPixmap &read : { listed.first().thumbnail, fetched }) {
+            QCOMPARE(read.isNull(), shown.isEmpty());
+            if (!read.isNull())
+                QCOMPARE(read.size(), shown);
+        }
+        if (shown.isEmpty()) {
+            // Once for each read, naming the record.
+            const QString record = QString("history record %1 ").arg(id);
+            QCOMPARE(warnings.told().size(), 2);
+            for (const QString &warning : warnings.told()) {
+                QVERIFY2(
+                    warning.contains(record) && warning.contains(because), qPrintable(warning));
+            }
+        } else {
+            QCOMPARE(warnings.told(), QStringList());
+        }
     }
 
     void deleteClearAndUpdateAnnounceTheirChange()
