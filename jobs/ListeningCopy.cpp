@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QtGlobal>
 
-#include <atomic>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -115,15 +114,23 @@ bool write(const Source &source, bool music, const QString &output, const Denois
     if (!denoiser.make(music, rate, channels))
         return fail(QStringLiteral("the denoiser could not be made"));
 
-    std::atomic_bool stop { false };
-    const auto stopped = [&stop] { return bool(stop); };
+    // Cancel comes only as the progress's answer, so the progress is asked in every wait of
+    // either tool, whether or not the share has moved: it stands still at the whole while a
+    // source longer than its probed length is decoded, and wherever a tool stops giving or
+    // taking audio.
+    const double expectedFrames = qMax(1.0, source.seconds * rate);
+    double done = 0;
+    bool stop = false;
+    const auto stopped = [&] {
+        if (!stop && progress && !progress(done))
+            stop = true;
+        return stop;
+    };
     platform::ToolStream encoder;
     encoder.setStopCheck(stopped);
     if (!encoder.start(platform::ToolLocator::ffmpeg(), encoderArguments(format, output)))
         return fail(QStringLiteral("ffmpeg could not be started"));
 
-    const double expectedFrames = qMax(1.0, source.seconds * rate);
-    int reported = -1;
     bool handedOn = true;
     const int settleFrames = music ? SpeexSettleSeconds * rate / denoiser.frame() : 0;
     FramePump pump(denoiser, channels, settleFrames, [&](const int16_t *samples, qint64 count) {
@@ -137,13 +144,8 @@ bool write(const Source &source, bool music, const QString &output, const Denois
     decoder.setOutputHandler([&](const QByteArray &bytes) {
         if (!pump.take(bytes))
             return false;
-        const int thousandths = int(qMin(1.0, pump.framesIn() / expectedFrames) * 1000);
-        if (progress && thousandths > reported) {
-            reported = thousandths;
-            if (!progress(thousandths / 1000.0))
-                stop = true;
-        }
-        return !stop;
+        done = int(qMin(1.0, pump.framesIn() / expectedFrames) * 1000) / 1000.0;
+        return !stopped();
     });
     if (!decoder.start(platform::ToolLocator::ffmpeg(), decoderArguments(source.path, format)))
         return fail(QStringLiteral("ffmpeg could not be started"));
@@ -156,12 +158,16 @@ bool write(const Source &source, bool music, const QString &output, const Denois
         return fail(encoderError(encoder, QStringLiteral("the encoder"), output));
     if (!decoded.succeeded())
         return fail(toolError(QStringLiteral("the decoder"), source.path, decoded));
-    if (!pump.finish() || !handedOn)
-        return fail(encoderError(encoder, QStringLiteral("the encoder"), output));
+    if (!pump.finish() || !handedOn) {
+        return fail(stop ? QStringLiteral("stopped")
+                         : encoderError(encoder, QStringLiteral("the encoder"), output));
+    }
     if (pump.framesIn() == 0)
         return fail(QStringLiteral("no audio was decoded from %1").arg(source.path));
     encoder.closeInput();
     const platform::ToolResult encoded = encoder.finish(-1);
+    if (stop)
+        return fail(QStringLiteral("stopped"));
     if (!encoderWrote(encoded))
         return fail(toolError(QStringLiteral("the encoder"), output, encoded));
     if (progress && !progress(1.0))
@@ -192,8 +198,15 @@ bool level(
                                   : samples * format.channels * qint64(sizeof(int16_t));
     copy.seek(0);
 
-    std::atomic_bool stop { false };
-    const auto stopped = [&stop] { return bool(stop); };
+    // As in write(): the share stands still at the whole while the pass gives out the end of
+    // its audio and the encoder writes it.
+    double done = 0;
+    bool stop = false;
+    const auto stopped = [&] {
+        if (!stop && progress && !progress(done))
+            stop = true;
+        return stop;
+    };
     // The pass and the encoder are processes of their own, so the encoder takes nothing from
     // the pass's time: the copy is levelled as fast as a bare pass goes.
     platform::ToolStream encoder;
@@ -208,14 +221,13 @@ bool level(
         toHandOn -= size;
         if (size > 0)
             handedOn = encoder.write(bytes.constData(), size);
-        return handedOn && !stop;
+        return handedOn && !stopped();
     });
     if (!pass.start(platform::ToolLocator::ffmpeg(),
             levelledPcmArguments(QStringLiteral("pipe:0"), format.rate, format.channels)))
         return fail(QStringLiteral("ffmpeg could not be started"));
     const qint64 size = qMax<qint64>(1, copy.size());
     qint64 fed = 0;
-    int reported = -1;
     QByteArray block(int(LevelBlockBytes), Qt::Uninitialized);
     for (;;) {
         const qint64 got = copy.read(block.data(), LevelBlockBytes);
@@ -226,12 +238,9 @@ bool level(
         if (!pass.write(block.constData(), got))
             break;
         fed += got;
-        const int thousandths = int(qMin<qint64>(1000, fed * 1000 / size));
-        if (progress && thousandths > reported) {
-            reported = thousandths;
-            if (!progress(thousandths / 1000.0))
-                stop = true;
-        }
+        done = qMin<qint64>(1000, fed * 1000 / size) / 1000.0;
+        if (stopped())
+            break;
     }
     pass.closeInput();
     const platform::ToolResult levelled = pass.finish(-1);
@@ -244,6 +253,8 @@ bool level(
         return fail(toolError(QStringLiteral("the levelling pass"), input, levelled));
     encoder.closeInput();
     const platform::ToolResult encoded = encoder.finish(-1);
+    if (stop)
+        return fail(QStringLiteral("stopped"));
     if (!encoderWrote(encoded))
         return fail(toolError(QStringLiteral("the levelled copy's encoder"), output, encoded));
     return true;

@@ -52,8 +52,9 @@ struct Peaks
 
 // Writes the copy of source in the music (speexdsp) or the voice (rnnoise) mode to output, on
 // the calling thread, with the tools at the calling thread's priority. progress is told the share
-// done now and then, and its false stops the copy. False when a tool failed or the copy was
-// stopped; no output is left then, and error (when given) says why.
+// done in every wait of the tools, whether or not it has moved, and its false stops the copy.
+// False when a tool failed or the copy was stopped; no output is left then, and error (when
+// given) says why.
 bool write(const Source &source, bool music, const QString &output,
     const DenoiseProgress &progress = {}, QString *error = nullptr);
 
@@ -64,8 +65,8 @@ bool write(const Source &source, bool music, const QString &output,
 // The frames hold the samples a single stream of the same audio holds, so the copy decodes as
 // write()'s but for the small difference the warm-ups make at the seams; where the encoder pads
 // frames by a byte in a cycle (44.1 and 22.05 kHz), each segment starts that cycle afresh, so a
-// few frames are a byte longer or shorter than a single stream's. Only the copy and the encoded segments
-// that wait for their turn are written, together no more than the copy and the few frames
+// few frames are a byte longer or shorter than a single stream's. Only the copy and the encoded
+// segments that wait for their turn are written, together no more than the copy and the few frames
 // around each seam that two segments encode. progress is told
 // the share done from the calling thread, at least every tenth of a second while the work goes
 // on. A recording of one segment, or of a rate that is not known, is copied by write().
@@ -77,8 +78,8 @@ bool writeInSegments(const Source &source, bool music, const QString &output, in
 
 // Levels the loudness of a copy into output, as the export's Auto Volume does, in a pass that
 // runs at the speed of the bare levelling pass: the encoder is a process of its own. progress is
-// told the share of the copy read; false stops the pass. False when it failed or was stopped;
-// no output is left then.
+// told the share of the copy read, in every wait of the tools as write()'s; false stops the
+// pass. False when it failed or was stopped; no output is left then.
 bool level(const QString &input, const QString &output, const DenoiseProgress &progress = {},
     QString *error = nullptr);
 

@@ -51,6 +51,20 @@ void setNonBlocking(int fd)
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
 }
 
+// The most a pipe can hold.
+qint64 pipeCapacity(int fd)
+{
+#ifdef F_GETPIPE_SZ
+    const int size = fd >= 0 ? ::fcntl(fd, F_GETPIPE_SZ) : -1;
+    if (size > 0)
+        return size;
+#else
+    Q_UNUSED(fd);
+#endif
+    // What a tool may make its pipe hold, unless the system allows more.
+    return kPassBytes;
+}
+
 // A descriptor that polls readable when the process has ended; -1 where the kernel has none.
 int openProcessFd(pid_t pid)
 {
@@ -189,11 +203,12 @@ ToolResult ToolStream::finish(int limitMs, int idleLimitMs)
             idle.restart();
         reaped(false);
     }
-    // What the tool wrote before it ended is in the pipes already; nobody wants what a run that
-    // was given up left there.
+    // What the tool wrote before it ended is in the pipes already, and no more than a pipe
+    // holds: past that it comes from a child the tool left behind with the pipe, which may
+    // write for ever. Nobody wants what a run that was given up left there.
     if (!m_result.cancelled)
-        drain(m_outputFd, true, true);
-    drain(m_errorFd, false, true);
+        drain(m_outputFd, true, pipeCapacity(m_outputFd));
+    drain(m_errorFd, false, pipeCapacity(m_errorFd));
     if (stopped() || m_outputRefused) {
         m_result.cancelled = true;
         m_result.exitStatus = QProcess::CrashExit;
@@ -218,19 +233,18 @@ bool ToolStream::pump(int waitMs, bool writing)
     const int wait = m_processFd >= 0 ? waitMs : qMin(waitMs, kEndCheckMs);
     if (::poll(fds, count, wait) > 0) {
         if (!m_outputRefused)
-            drain(m_outputFd, true);
-        drain(m_errorFd, false);
+            drain(m_outputFd, true, kPassBytes);
+        drain(m_errorFd, false, kPassBytes);
     }
     return !m_outputRefused;
 }
 
-bool ToolStream::drain(int &fd, bool output, bool toEnd)
+bool ToolStream::drain(int &fd, bool output, qint64 mostBytes)
 {
     bool came = false;
     qint64 taken = 0;
     // Once the run is not wanted any more, nothing more of its output is handed on.
-    while (
-        fd >= 0 && !(output && (m_outputRefused || stopped())) && (toEnd || taken < kPassBytes)) {
+    while (fd >= 0 && !(output && (m_outputRefused || stopped())) && taken < mostBytes) {
         QByteArray piece(kReadBytes, Qt::Uninitialized);
         const ssize_t got = ::read(fd, piece.data(), size_t(piece.size()));
         if (got > 0) {

@@ -55,19 +55,20 @@ public:
     // The end of the input (what write() accepted is in the pipe already). A tool that is fed
     // nothing has it closed right after start().
     void closeInput();
-    // Waits for the tool's end, handing on its output meanwhile. Past limitMs from this call, or
-    // idleLimitMs (the longest wait for the next piece of output) with an output handler, the
-    // tool is killed and reaped as timed out; either limit is off below 0. Once stopped, or
-    // once the output handler has refused a piece, it is killed and reaped too.
+    // Waits for the tool's end, handing on its output meanwhile, and then what the tool left in
+    // its pipes; a child of the tool that still holds them is not waited for. Past limitMs from
+    // this call, or idleLimitMs (the longest wait for the next piece of output) with an output
+    // handler, the tool is killed and reaped as timed out; either limit is off below 0. Once
+    // stopped, or once the output handler has refused a piece, it is killed and reaped too.
     ToolResult finish(int limitMs, int idleLimitMs = -1);
 
 private:
     // Waits up to waitMs for output, error output or (with writing) room in the input pipe, and
     // takes what came. False when the output handler refused a piece.
     bool pump(int waitMs, bool writing);
-    // Reads what one pipe holds now, at most a pass's worth unless toEnd (the tool has ended:
-    // all that is left); closes the pipe at its end. True when something came.
-    bool drain(int &fd, bool output, bool toEnd = false);
+    // Reads what one pipe holds now, at most mostBytes of it; closes the pipe at its end. True
+    // when something came.
+    bool drain(int &fd, bool output, qint64 mostBytes);
     // Whether the tool has ended, reaping it when it has.
     bool reaped(bool wait);
     void killAndReap();

@@ -277,6 +277,90 @@ private slots:
         }
     }
 
+    // The copy made as one stream, and its levelling, hear Cancel wherever the share stands,
+    // here pressed once the share has stood still at or past a point: past the whole, from a
+    // decoder that gives more than the probed length; at half, from a decoder that then gives
+    // nothing more; at the whole, from a levelling pass that has taken all of the copy and gives
+    // nothing back. Or pressed once an encoder that takes no more than a byte has been given
+    // audio: in the music mode its first seconds go to it at once, more than its pipe holds.
+    // The stand-in tools end of themselves only after far more audio than the probed length,
+    // or twenty seconds on, and say so: a copy that did not hear Cancel waits for that.
+    void cancelIsHeardWhereverTheShareStands_data()
+    {
+        QTest::addColumn<bool>("levelling");
+        QTest::addColumn<bool>("music");
+        QTest::addColumn<double>("probedSeconds");
+        // The tool whose output the program takes (the decoder, or the levelling pass), and the
+        // encoder.
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("encoder");
+        QTest::addColumn<double>("cancelAt");
+        // Cancel waits for this file too, when named.
+        QTest::addColumn<QString>("cancelOnceMade");
+        // A second of the copy's audio is 96000 bytes.
+        const QString endless = "head -c 4000000 /dev/zero";
+        const QString takesAll = "cat >/dev/null";
+        const QString held = testsupport::FakeTools::waitForFile(m_dir.filePath("never-made"), 20);
+        const QString given = m_dir.filePath("encoder-given-audio");
+        QTest::newRow("past the probed length")
+            << false << false << 1.0 << endless << takesAll << 1.0 << "";
+        QTest::newRow("decoder silent at half")
+            << false << false << 1.0 << "head -c 48000 /dev/zero\n" + held << takesAll << 0.5 << "";
+        QTest::newRow("encoder takes a byte")
+            << false << true << 10.0 << endless
+            << "head -c 1 >/dev/null\ntouch '" + given + "'\n" + held << 0.0 << given;
+        QTest::newRow("levelling pass silent at the end")
+            << true << false << 0.0 << takesAll + "\n" + held << takesAll << 1.0 << "";
+    }
+    void cancelIsHeardWhereverTheShareStands()
+    {
+        QFETCH(bool, levelling);
+        QFETCH(bool, music);
+        QFETCH(double, probedSeconds);
+        QFETCH(QString, source);
+        QFETCH(QString, encoder);
+        QFETCH(double, cancelAt);
+        QFETCH(QString, cancelOnceMade);
+        if (!cancelOnceMade.isEmpty())
+            QFile::remove(cancelOnceMade);
+        const QString copy = m_dir.filePath("cancelled.mp3");
+        const QString levelled = m_dir.filePath("cancelled-levelled.mp3");
+        if (levelling)
+            QVERIFY(ListeningCopy::write(m_info, false, copy));
+        QTemporaryDir tools;
+        const QString ended = tools.filePath("ended");
+        QVERIFY(testsupport::FakeTools::writeFfmpeg(tools.path(),
+            QString("case \"$*\" in\n"
+                    "*pipe:0*pipe:1*|*pipe:1*) %1\n  echo source >>'%3';;\n"
+                    "*) %2\n  echo encoder >>'%3';;\n"
+                    "esac\n")
+                .arg(source, encoder, ended)));
+        platform::ToolLocator::setSearchDirectory(tools.path());
+        const auto restore
+            = qScopeGuard([] { platform::ToolLocator::setSearchDirectory(QString()); });
+        QList<double> reports;
+        bool cancelled = false;
+        const auto progress = [&](double done) {
+            cancelled = cancelled
+                || (done > 0 && done >= cancelAt && !reports.isEmpty() && reports.last() == done
+                    && (cancelOnceMade.isEmpty() || QFile::exists(cancelOnceMade)));
+            reports << done;
+            return !cancelled;
+        };
+        QString error;
+        if (levelling)
+            QVERIFY(!ListeningCopy::level(copy, levelled, progress, &error));
+        else
+            QVERIFY(!ListeningCopy::write(
+                { m_source, probedSeconds, 48000, 1 }, music, copy, progress, &error));
+        QVERIFY(cancelled);
+        QCOMPARE(error, QString("stopped"));
+        QVERIFY(!QFile::exists(levelling ? levelled : copy));
+        QFile ends(ended);
+        const QByteArray endedTools = ends.open(QIODevice::ReadOnly) ? ends.readAll() : "";
+        QVERIFY2(endedTools.isEmpty(), endedTools.constData());
+    }
+
     // Stopped at any point, the copy in segments leaves nothing of itself behind: at once, while
     // its tools have written nothing yet (they are held: ffmpegs that run until they are
     // stopped), or once segments are on disk (the report is held until one is: the parts are

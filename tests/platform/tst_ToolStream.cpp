@@ -5,6 +5,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -260,6 +261,66 @@ private slots:
         QCOMPARE(result.exitCode, -1);
         if (stop)
             QCOMPARE(pieces, 1);
+    }
+
+    // A tool that ends while a child it started still holds its output, or its error output,
+    // open and writing: the run ends once what the pipe held at the tool's end has been taken,
+    // and the child is not waited for. The child writes in chunks and counts each one it has
+    // written, and the taker waits for the count to pass what it has taken, so the pipe never
+    // runs dry while it is read; the child stops, and says so, only after far more than any pipe
+    // holds, which a run that waited for it would reach.
+    void endsThoughAChildKeepsWriting_data()
+    {
+        QTest::addColumn<bool>("onErrorOutput");
+        QTest::newRow("output") << false;
+        QTest::newRow("error output") << true;
+    }
+    void endsThoughAChildKeepsWriting()
+    {
+        QFETCH(bool, onErrorOutput);
+        constexpr int chunk = 32768;
+        const QString tag = onErrorOutput ? "error" : "output";
+        const QString count = m_dir.filePath("chunks-" + tag);
+        const QString wroteAll = m_dir.filePath("wrote-all-" + tag);
+        QFile::remove(count);
+        QFile::remove(wroteAll);
+        const QString program = tool("leaves-a-writer-" + tag,
+            QString("(i=0\n"
+                    " while [ $i -lt 256 ]; do\n"
+                    "  head -c %1 /dev/zero || exit 0\n"
+                    "  printf x >>'%2'\n"
+                    "  i=$((i+1))\n"
+                    " done\n"
+                    " touch '%3') %4 &\n")
+                    .arg(chunk)
+                    .arg(count, wroteAll, onErrorOutput ? ">&2" : "")
+                + FakeTools::waitForFile(count, 30) + "exit 0\n");
+
+        ToolStream stream;
+        qint64 taken = 0;
+        const QDeadlineTimer rescue(60000);
+        const auto take = [&](const QByteArray &piece) {
+            taken += piece.size();
+            while (QFileInfo(count).size() * chunk <= taken && !QFile::exists(wroteAll)
+                && !rescue.hasExpired())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        };
+        if (onErrorOutput) {
+            stream.setErrorHandler(take);
+        } else {
+            stream.setOutputHandler([&](const QByteArray &piece) {
+                take(piece);
+                return true;
+            });
+        }
+        QVERIFY(stream.start(program, {}));
+        stream.closeInput();
+        const ToolResult result = stream.finish(60000);
+        QVERIFY(!rescue.hasExpired());
+        QVERIFY2(!QFile::exists(wroteAll), qPrintable(QString::number(taken)));
+        QVERIFY(taken > 0);
+        QVERIFY(result.succeeded());
+        QVERIFY(!result.cancelled);
     }
 
     // A tool that takes longer than its limit once its input has ended is killed.
