@@ -1,7 +1,8 @@
 // While another connection holds the store (BEGIN EXCLUSIVE), finished records with 1 KB paths
 // are kept one after another; at each count of records kept already, the mean time of the next
 // batch is printed beside the time a bare append of as many bytes to a file takes, without and
-// with a sync to the disk (as a kept change is), measured in the same run:
+// with a sync to the disk, and a bare SQLite insert of as many bytes in a transaction of its own
+// (as a kept change is), measured in the same run, with the process's resident memory:
 //
 //   bench_kept_changes [most kept, default 6000]
 
@@ -31,6 +32,18 @@ Database::ConvertHistoryItem record(const QString &folder, int n)
     return item;
 }
 
+// The process's resident memory in MiB.
+double residentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -55,7 +68,15 @@ int main(int argc, char *argv[])
     QFile bare(dir.filePath(QStringLiteral("bare")));
     bare.open(QIODevice::WriteOnly | QIODevice::Append);
     const QByteArray bytes(2 * 1024 + 200, 'x');
-    out << "kept before  ms per kept change  ms per bare append  ms synced\n";
+    QSqlDatabase bareDb = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "bare-sqlite");
+    bareDb.setDatabaseName(dir.filePath(QStringLiteral("bare.db")));
+    bareDb.open();
+    QSqlQuery(bareDb).exec(QStringLiteral("CREATE TABLE t (seq INTEGER PRIMARY KEY, v TEXT)"));
+    QSqlQuery insert(bareDb);
+    insert.prepare(QStringLiteral("INSERT INTO t(v) VALUES (:v)"));
+    insert.bindValue(QStringLiteral(":v"), QString::fromLatin1(bytes));
+    out << "kept before  ms per kept change  ms per bare append  ms synced  ms bare insert  MiB "
+           "resident\n";
     int kept = 0;
     for (int mark : { 0, 1000, 2000, 4000, most }) {
         while (kept < mark)
@@ -78,8 +99,12 @@ int main(int argc, char *argv[])
             ::fdatasync(bare.handle());
         }
         const double perSynced = double(timer.nsecsElapsed()) / kBatch / 1e6;
-        out << QString::asprintf(
-            "%11d  %18.3f  %18.3f  %9.3f\n", mark, perChange, perAppend, perSynced);
+        timer.restart();
+        for (int i = 0; i < kBatch; ++i)
+            insert.exec();
+        const double perInsert = double(timer.nsecsElapsed()) / kBatch / 1e6;
+        out << QString::asprintf("%11d  %18.3f  %18.3f  %9.3f  %14.3f  %12.1f\n", mark, perChange,
+            perAppend, perSynced, perInsert, residentMiB());
         out.flush();
     }
     if (!db.isHeldElsewhere())
