@@ -361,6 +361,59 @@ private slots:
         QVERIFY(Database::instance()->convertHistory(Database::Enhancer).isEmpty());
     }
 
+    // A row that failed on a recording that was no audio at all, with a good recording put
+    // back in its place and its dialog opened on it, is exported by the dialog's Export as by
+    // its Enhance: whether the dialog hands over a result it had made already or makes one.
+    void aFailedRowExportsFromItsDialog_data()
+    {
+        QTest::addColumn<bool>("resultReady");
+        QTest::newRow("result ready") << true;
+        QTest::newRow("result made for the export") << false;
+    }
+    void aFailedRowExportsFromItsDialog()
+    {
+        QFETCH(bool, resultReady);
+        const QString good = m_dir.filePath("good take.wav");
+        if (!QFileInfo::exists(good))
+            QVERIFY(MediaFactory::makeAudio(good, 1.0));
+        const QString source = m_dir.filePath("retaken.wav");
+        QFile::remove(source);
+        QVERIFY(QFile::copy(good, source));
+        addFiles({ source }, 1);
+        AVEnhancerListItemWidget *row = list()->rowAt(0);
+        {
+            QFile text(source);
+            QVERIFY(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QVERIFY(text.write("not a recording\n") > 0);
+        }
+        row->findChild<QPushButton *>("btnConvert")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(row->rowState(), int(AbstractJob::Failed), ExportTimeoutMs);
+        QCOMPARE(row->findChild<QLabel *>("contactSupportTeam")->text(),
+            QString("The source is damaged or holds no audio or video"));
+
+        QVERIFY(copyOver(good, source));
+        row->onBtnPlayVideoClicked();
+        QTRY_VERIFY(row->openEnhancerSetting() && row->openEnhancerSetting()->isVisible());
+        auto *dialog = static_cast<EnhancerStandIn *>(row->openEnhancerSetting());
+        QSignalSpy finished(row, &AVEnhancerListItemWidget::sItemFinished);
+        if (resultReady) {
+            // What it made is the good recording itself: the export takes it as it is.
+            const QString result = m_dir.filePath("retaken result.wav");
+            QFile::remove(result);
+            QVERIFY(QFile::copy(good, result));
+            dialog->exportReady(result);
+        } else {
+            dialog->exportFromDialog();
+        }
+        QVERIFY(row->isBusy());
+        QVERIFY(row->failureReason().isEmpty());
+        QVERIFY(row->findChild<QWidget *>("widget_converting")->isVisible());
+        QVERIFY(!row->findChild<QWidget *>("contactSupportTeam")->isVisible());
+        QCOMPARE(exportButton()->text(), QString("Cancel All"));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, ExportTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(outputs(), QStringList { "retaken.mp3" }, 10000);
+    }
+
     // The dialog's Export hands over a file of the dialog's: closed, the dialog stays until the
     // final job reading that file has ended.
     void theDialogStaysUntilTheJobReadingItsFileHasEnded()

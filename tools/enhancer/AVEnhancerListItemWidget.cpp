@@ -393,12 +393,18 @@ void AVEnhancerListItemWidget::showExportLook()
 
 void AVEnhancerListItemWidget::onCommitConverter(QString path)
 {
-    // A file handed over outside an export of this row: its final encode is all there is.
-    if (!m_enhancing)
-        m_progress = EnhancementProgress();
-    m_enhancing = false;
-    if (!m_item || m_state == AbstractJob::Stopped)
+    if (!m_item || m_state == AbstractJob::Stopped) {
+        m_enhancing = false;
         return;
+    }
+    // A file handed over outside an export of this row (the dialog's Export of a result it
+    // had made already) starts one, as Enhance does: a row that failed before starts again,
+    // and its final encode is all there is of it.
+    if (!m_enhancing) {
+        m_progress = EnhancementProgress();
+        onExportStarted();
+    }
+    m_enhancing = false;
     m_item->setEnhancedFilePath(path);
     startConversion();
 }
