@@ -7,6 +7,7 @@
 #include "tools/enhancer/AudioEnhancementRun.h"
 #include "tools/enhancer/AudioEnhancerSettingBase.h"
 
+#include <QFile>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -31,6 +32,8 @@ public:
             delete run.data();
         for (const QString &work : qAsConst(workPaths))
             AudioEnhancementRun::removeWorkFiles(work);
+        for (const QString &result : qAsConst(results))
+            QFile::remove(result);
     }
 
     static void install()
@@ -58,11 +61,12 @@ public:
     }
 
     void setListItem(AVEnhancerListWidgetItem *item) override { m_item = item; }
-    // As the real dialog, it shows the list setting when it is made and when it reloads.
-    void loadSettings(bool rerun) override
+    // As the real dialog, it shows the list setting when it is made, and then what its row
+    // tells it.
+    void showSettings(int mode, bool autoVolume, bool rerun) override
     {
-        calls << QStringLiteral("loadSettings %1").arg(rerun);
-        Config::instance()->getEnhancerSetting(m_music, m_autoVolume);
+        calls << QStringLiteral("showSettings %1 %2 %3").arg(mode).arg(autoVolume).arg(rerun);
+        choose(mode, autoVolume);
     }
     int chosenMode() const override
     {
@@ -101,16 +105,29 @@ public:
         s_threads << run->thread();
     }
 
-    // The dialog's own Export while nothing of the chosen mode is ready yet.
+    // The dialog's own Export while nothing of the chosen mode is ready yet; as every Export,
+    // it closes the dialog accepted.
     void exportFromDialog()
     {
         if (!exportUnderWay())
             startEnhance(false, false);
+        accept();
+    }
+    // The dialog's own Export of the result it has ready, at path: handed over at once. As the
+    // real dialog's results, the file is the dialog's, and goes with it.
+    void exportReady(const QString &path)
+    {
+        results << path;
+        if (!exportUnderWay())
+            emit sCommitConverter(path);
+        accept();
     }
 
     QStringList calls;
     QList<QPointer<AudioEnhancementRun>> runs;
     QStringList workPaths;
+    // The results exportReady() handed over.
+    QStringList results;
     // The denoising threads of the runs; null once a thread has ended and gone.
     QList<QPointer<QObject>> threads;
 

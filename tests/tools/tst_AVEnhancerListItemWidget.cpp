@@ -534,7 +534,7 @@ private slots:
         EnhancerStandIn *dialog = static_cast<EnhancerStandIn *>(m_row->enhancerSetting());
         QVERIFY(dialog && m_row->openEnhancerSetting() == dialog);
         m_row->reloadEnhancerSetting();
-        QCOMPARE(dialog->calls, QStringList { "loadSettings 0" });
+        QCOMPARE(dialog->calls, QStringList { "showSettings 1 0 0" });
         QSignalSpy all(m_row, &AVEnhancerListItemWidget::sUpdateAllSetting);
         QSignalSpy finish(m_row, &AVEnhancerListItemWidget::sEnhancerFinish);
         emit dialog->sUpdateAllSetting();
@@ -542,8 +542,9 @@ private slots:
         QCOMPARE(all.size(), 1);
         QCOMPARE(finish.size(), 1);
 
-        // The settings button reloads with a rerun and opens the dialog 100 ms later; once
-        // closed, the dialog goes. The play button does the same while the source exists.
+        // The settings button shows the row's settings with a rerun and opens the dialog 100 ms
+        // later; once closed, the dialog goes. The play button does the same while the source
+        // exists.
         int opened = 0;
         QTimer closer;
         connect(&closer, &QTimer::timeout, this, [&] {
@@ -555,13 +556,13 @@ private slots:
         });
         closer.start(10);
         child<QPushButton>("btnOutputFormat")->click();
-        QCOMPARE(dialog->calls.last(), QString("loadSettings 1"));
+        QCOMPARE(dialog->calls.last(), QString("showSettings 1 0 1"));
         QTRY_COMPARE(opened, 1);
         QTRY_VERIFY(EnhancerStandIn::made().first().isNull());
         QVERIFY(!m_row->openEnhancerSetting());
         child<QPushButton>("btnPlayVideo")->click();
         QCOMPARE(EnhancerStandIn::made().size(), 2);
-        QCOMPARE(EnhancerStandIn::made().last()->calls, QStringList { "loadSettings 1" });
+        QCOMPARE(EnhancerStandIn::made().last()->calls, QStringList { "showSettings 1 0 1" });
         QTRY_COMPARE(opened, 2);
         QTRY_VERIFY(EnhancerStandIn::made().last().isNull());
         // Not once the source is gone.

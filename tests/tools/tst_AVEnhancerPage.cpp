@@ -361,6 +361,88 @@ private slots:
         QVERIFY(Database::instance()->convertHistory(Database::Enhancer).isEmpty());
     }
 
+    // A row that failed on a recording that was no audio at all, with a good recording put
+    // back in its place and its dialog opened on it, is exported by the dialog's Export as by
+    // its Enhance: whether the dialog hands over a result it had made already or makes one.
+    void aFailedRowExportsFromItsDialog_data()
+    {
+        QTest::addColumn<bool>("resultReady");
+        QTest::newRow("result ready") << true;
+        QTest::newRow("result made for the export") << false;
+    }
+    void aFailedRowExportsFromItsDialog()
+    {
+        QFETCH(bool, resultReady);
+        const QString good = m_dir.filePath("good take.wav");
+        if (!QFileInfo::exists(good))
+            QVERIFY(MediaFactory::makeAudio(good, 1.0));
+        const QString source = m_dir.filePath("retaken.wav");
+        QFile::remove(source);
+        QVERIFY(QFile::copy(good, source));
+        addFiles({ source }, 1);
+        AVEnhancerListItemWidget *row = list()->rowAt(0);
+        {
+            QFile text(source);
+            QVERIFY(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QVERIFY(text.write("not a recording\n") > 0);
+        }
+        row->findChild<QPushButton *>("btnConvert")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(row->rowState(), int(AbstractJob::Failed), ExportTimeoutMs);
+        QCOMPARE(row->findChild<QLabel *>("contactSupportTeam")->text(),
+            QString("The source is damaged or holds no audio or video"));
+
+        QVERIFY(copyOver(good, source));
+        row->onBtnPlayVideoClicked();
+        QTRY_VERIFY(row->openEnhancerSetting() && row->openEnhancerSetting()->isVisible());
+        auto *dialog = static_cast<EnhancerStandIn *>(row->openEnhancerSetting());
+        QSignalSpy finished(row, &AVEnhancerListItemWidget::sItemFinished);
+        if (resultReady) {
+            // What it made is the good recording itself: the export takes it as it is.
+            const QString result = m_dir.filePath("retaken result.wav");
+            QFile::remove(result);
+            QVERIFY(QFile::copy(good, result));
+            dialog->exportReady(result);
+        } else {
+            dialog->exportFromDialog();
+        }
+        QVERIFY(row->isBusy());
+        QVERIFY(row->failureReason().isEmpty());
+        QVERIFY(row->findChild<QWidget *>("widget_converting")->isVisible());
+        QVERIFY(!row->findChild<QWidget *>("contactSupportTeam")->isVisible());
+        QCOMPARE(exportButton()->text(), QString("Cancel All"));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, ExportTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(outputs(), QStringList { "retaken.mp3" }, 10000);
+    }
+
+    // The dialog's Export hands over a file of the dialog's: closed, the dialog stays until the
+    // final job reading that file has ended.
+    void theDialogStaysUntilTheJobReadingItsFileHasEnded()
+    {
+        addFiles(m_audio.mid(0, 1), 1);
+        AVEnhancerListItemWidget *row = list()->rowAt(0);
+        row->findChild<QPushButton *>("btnOutputFormat")->click();
+        QTRY_VERIFY(row->openEnhancerSetting() && row->openEnhancerSetting()->isVisible());
+        const QPointer<EnhancerStandIn> dialog
+            = static_cast<EnhancerStandIn *>(row->openEnhancerSetting());
+        const QString result = m_dir.filePath("one result.wav");
+        QFile::remove(result);
+        QVERIFY(QFile::copy(m_audio.at(0), result));
+        QSignalSpy finished(row, &AVEnhancerListItemWidget::sItemFinished);
+        // The final job waits for a run slot until the test lets it go.
+        QList<int> holders = RunSlotHolder::holdAllSlots();
+        const auto release = qScopeGuard([&holders] { RunSlotHolder::release(holders); });
+
+        dialog->exportReady(result);
+        QVERIFY(row->isBusy());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(dialog);
+        QVERIFY(QFile::exists(result));
+        RunSlotHolder::release(holders);
+        holders.clear();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, ExportTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(outputs(), QStringList { "one.mp3" }, 10000);
+    }
+
     void exportFromTheDialogShowsOnItsRow()
     {
         addFiles(m_audio.mid(0, 1), 1);
@@ -480,8 +562,9 @@ private slots:
     }
 
     // A row keeps its enhancement settings as data: listing rows makes no dialog (and so no
-    // waveform page); one is made when the user opens it and goes when it is closed, and each
-    // export runs in its own row's settings.
+    // waveform page); one is made when the user opens it, showing the row's settings, and goes
+    // when it is closed; only its Export changes them; and each export runs in its own row's
+    // settings.
     void dialogsAreMadeWhenOpened()
     {
         addFiles(m_audio, 3);
@@ -489,15 +572,34 @@ private slots:
         QVERIFY(m_page->findChildren<AudioEnhancerSettingBase *>().isEmpty());
         AVEnhancerListItemWidget *one = list()->rowAt(0);
         AVEnhancerListItemWidget *two = list()->rowAt(1);
+        // Row one's dialog opened, Music with Auto Volume chosen in it, and closed by Export
+        // when accepting, else by Cancel.
+        const auto chooseInDialog = [one](bool accept) {
+            one->findChild<QPushButton *>("btnOutputFormat")->click();
+            QTRY_VERIFY(one->openEnhancerSetting() && one->openEnhancerSetting()->isVisible());
+            QPointer<EnhancerStandIn> dialog
+                = static_cast<EnhancerStandIn *>(one->openEnhancerSetting());
+            QCOMPARE(dialog->chosenMode(), one->enhancementMode());
+            QCOMPARE(dialog->chosenAutoVolume(), one->autoVolume());
+            dialog->choose(AudioEnhancementRun::Music, true);
+            if (accept)
+                dialog->accept();
+            else
+                dialog->reject();
+            QTRY_VERIFY(dialog.isNull());
+        };
 
-        // Row one's dialog: Music with Auto Volume chosen, then closed.
-        one->findChild<QPushButton *>("btnOutputFormat")->click();
-        QTRY_VERIFY(one->openEnhancerSetting() && one->openEnhancerSetting()->isVisible());
-        QPointer<EnhancerStandIn> first
-            = static_cast<EnhancerStandIn *>(one->openEnhancerSetting());
-        first->choose(AudioEnhancementRun::Music, true);
-        first->reject();
-        QTRY_VERIFY(first.isNull());
+        chooseInDialog(false);
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(one->enhancementMode(), int(AudioEnhancementRun::Voice));
+        QVERIFY(!one->autoVolume());
+        chooseInDialog(true);
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(one->enhancementMode(), int(AudioEnhancementRun::Music));
+        QVERIFY(one->autoVolume());
+        // Opened again, it shows what the row runs, not the list setting.
+        chooseInDialog(false);
+        QVERIFY(!QTest::currentTestFailed());
         QCOMPARE(one->enhancementMode(), int(AudioEnhancementRun::Music));
         QVERIFY(one->autoVolume());
 

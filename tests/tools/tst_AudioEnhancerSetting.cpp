@@ -102,6 +102,9 @@ private:
     // The first 3 seconds of the source: long enough for a copy made of second-long segments.
     QString m_shortTalk;
     MediaInfo m_shortTalkInfo;
+    // The first second of the source, for what a row does around its dialog.
+    QString m_briefTalk;
+    MediaInfo m_briefTalkInfo;
     std::unique_ptr<AVEnhancerListWidgetItem> m_item;
     std::unique_ptr<AudioEnhancerSetting> m_dialog;
 
@@ -146,28 +149,31 @@ private:
         return files;
     }
 
-    QJsonObject pageState() const
+    // Of the test's own dialog, or of the one given (a row's).
+    QJsonObject pageState(const AudioEnhancerSetting *dialog = nullptr) const
     {
-        return QJsonDocument::fromJson(
-            evaluateScript(m_dialog->webView(), "JSON.stringify(window.waveformState())")
-                .toString()
-                .toUtf8())
+        return QJsonDocument::fromJson(evaluateScript((dialog ? dialog : m_dialog.get())->webView(),
+                                           "JSON.stringify(window.waveformState())")
+                                           .toString()
+                                           .toUtf8())
             .object();
     }
 
     // Whether the page is ready with a file the test names, read from one look at the page: two
     // looks could see the ready state of one file and the address of the next.
-    bool readyWith(const std::function<bool(const QString &)> &isTheFile) const
+    bool readyWith(const std::function<bool(const QString &)> &isTheFile,
+        const AudioEnhancerSetting *dialog = nullptr) const
     {
-        const QJsonObject state = pageState();
+        const QJsonObject state = pageState(dialog);
         return state.value("ready").toBool()
             && isTheFile(QUrl(state.value("url").toString()).toLocalFile());
     }
 
-    bool unlocked() const
+    bool unlocked(const AudioEnhancerSetting *dialog = nullptr) const
     {
-        return child<QPushButton>("ok_btn")->isEnabled()
-            && !m_dialog->loadingOverlay()->isVisible();
+        dialog = dialog ? dialog : m_dialog.get();
+        return dialog->findChild<QPushButton *>("ok_btn")->isEnabled()
+            && !dialog->loadingOverlay()->isVisible();
     }
 
     // What the screen shows of the waveform area now, not a fresh render of the view.
@@ -229,15 +235,14 @@ private:
 
     // Whether the dialog is unlocked with the page ready with the file that serves its mode and
     // Auto Volume now.
-    bool showsItsChoice() const
+    bool showsItsChoice(const AudioEnhancerSetting *dialog = nullptr) const
     {
-        const QString work
-            = m_dialog->workPath(child<QAbstractButton>("music_btn")->isChecked() ? 0 : 1);
-        const QString file = child<QCheckBox>("loudnorChecked")->isChecked()
-            ? AudioEnhancementRun::loudnessPathOf(work)
-            : AudioEnhancementRun::enhancedPathOf(work);
-        return !work.isEmpty() && unlocked()
-            && readyWith([&](const QString &f) { return f == file; });
+        dialog = dialog ? dialog : m_dialog.get();
+        const QString work = dialog->workPath(dialog->chosenMode());
+        const QString file = dialog->chosenAutoVolume() ? AudioEnhancementRun::loudnessPathOf(work)
+                                                        : AudioEnhancementRun::enhancedPathOf(work);
+        return !work.isEmpty() && unlocked(dialog)
+            && readyWith([&](const QString &f) { return f == file; }, dialog);
     }
 
     // A fresh copy of the short talk under another name, for a test that changes it.
@@ -283,6 +288,11 @@ private slots:
             { "-i", m_source, "-t", "3", "-c:a", "pcm_s16le", m_shortTalk }));
         QVERIFY(probe.probe(m_shortTalk, 10000));
         m_shortTalkInfo = probe.getMediaInfo();
+        m_briefTalk = m_dir.filePath("Brief Talk.wav");
+        QVERIFY(MediaFactory::runFfmpeg(
+            { "-i", m_source, "-t", "1", "-c:a", "pcm_s16le", m_briefTalk }));
+        QVERIFY(probe.probe(m_briefTalk, 10000));
+        m_briefTalkInfo = probe.getMediaInfo();
     }
 
     void cleanup()
@@ -523,8 +533,12 @@ private slots:
             m_dialog->loadSettings(false);
         }
         QSignalSpy commits(m_dialog.get(), &AudioEnhancerSetting::sCommitConverter);
+        QSignalSpy closed(m_dialog.get(), &QDialog::finished);
         child<QPushButton>("ok_btn")->click();
         QVERIFY(!m_dialog->isVisible());
+        // Closed accepted: its row keeps what was chosen.
+        QCOMPARE(closed.size(), 1);
+        QCOMPARE(closed.at(0).at(0).toInt(), int(QDialog::Accepted));
         QTRY_COMPARE_WITH_TIMEOUT(commits.size(), 1, RunTimeoutMs);
         const QString path = commits.at(0).at(0).toString();
         QCOMPARE(path, m_dialog->workPath(mode) + suffix);
@@ -964,6 +978,61 @@ private slots:
                                          QDir::Files | QDir::Hidden | QDir::System);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
         QVERIFY(!QFileInfo::exists(AudioEnhancementRun::enhancedPathOf(work)));
+    }
+
+    // However it is closed without Export, a row's dialog takes back the mode or Auto Volume
+    // tried in it, once the preview of that choice has shown: the row's next export runs as if
+    // the dialog had not been opened.
+    void closingWithoutExportKeepsTheRowsChoice_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("autoVolume");
+        for (const char *way : { "Cancel", "Esc", "close button" }) {
+            QTest::addRow("%s, Music", way) << QString(way) << false;
+            QTest::addRow("%s, Auto Volume", way) << QString(way) << true;
+        }
+    }
+    void closingWithoutExportKeepsTheRowsChoice()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, autoVolume);
+        Config::instance()->setEnhancerSetting(false, false);
+        auto item = std::make_unique<AVEnhancerListWidgetItem>(Database::Enhancer);
+        item->setFilePath(m_briefTalk);
+        item->setMediaInfo(m_briefTalkInfo);
+        AVEnhancerListItemWidget row(nullptr);
+        row.setListWidgetItem(item.get());
+        row.onBtnOutputFormatClicked();
+        QTRY_VERIFY(row.openEnhancerSetting() && row.openEnhancerSetting()->isVisible());
+        const QPointer<AudioEnhancerSetting> dialog
+            = qobject_cast<AudioEnhancerSetting *>(row.openEnhancerSetting());
+        QVERIFY(dialog);
+        QTRY_VERIFY_WITH_TIMEOUT(showsItsChoice(dialog), RunTimeoutMs);
+        if (autoVolume)
+            dialog->findChild<QCheckBox *>("loudnorChecked")->click();
+        else
+            dialog->findChild<QRadioButton *>("music_btn")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->chosenAutoVolume() == autoVolume
+                && dialog->chosenMode() == (autoVolume ? 1 : 0) && showsItsChoice(dialog),
+            RunTimeoutMs);
+
+        if (way == "Esc")
+            QTest::keyClick(dialog.data(), Qt::Key_Escape);
+        else
+            dialog->findChild<QPushButton *>(way == "Cancel" ? "cancel_btn" : "close_btn")->click();
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->chosenMode(), int(AudioEnhancementRun::Voice));
+        QVERIFY(!dialog->chosenAutoVolume());
+        QCOMPARE(row.enhancementMode(), int(AudioEnhancementRun::Voice));
+        QVERIFY(!row.autoVolume());
+        QTRY_VERIFY(dialog.isNull());
+
+        row.onBtnConvertClicked();
+        const auto runs = row.findChildren<AudioEnhancementRun *>();
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs.first()->mode(), int(AudioEnhancementRun::Voice));
+        QVERIFY(!runs.first()->autoVolume());
+        row.onBtnCancelConvertClicked();
     }
 
     void previewsThroughACopy_data()

@@ -125,12 +125,15 @@ AudioEnhancerSettingBase *AVEnhancerListItemWidget::openEnhancerSetting() const
     return m_enhancerSetting;
 }
 
-void AVEnhancerListItemWidget::onEnhancerSettingClosed()
+void AVEnhancerListItemWidget::onEnhancerSettingClosed(int result)
 {
     if (!m_enhancerSetting)
         return;
-    m_mode = m_enhancerSetting->chosenMode();
-    m_autoVolume = m_enhancerSetting->chosenAutoVolume();
+    // Only Export makes the choice the row's; a dialog cancelled leaves the row as it was.
+    if (result == QDialog::Accepted) {
+        m_mode = m_enhancerSetting->chosenMode();
+        m_autoVolume = m_enhancerSetting->chosenAutoVolume();
+    }
     releaseEnhancerSetting();
 }
 
@@ -138,6 +141,10 @@ void AVEnhancerListItemWidget::releaseEnhancerSetting()
 {
     AudioEnhancerSettingBase *dialog = m_enhancerSetting;
     if (!dialog || dialog->isVisible())
+        return;
+    // The file the dialog's Export handed over is one of the dialog's, and goes with it: the
+    // dialog stays until the final job reading it has ended (onJobStateChanged looks again).
+    if (jobUnderWay())
         return;
     // A run the dialog's Export started still hands its file to this row: the dialog stays
     // until its last such run has gone. A preview is of no use once the dialog is closed: it
@@ -181,8 +188,11 @@ void AVEnhancerListItemWidget::itemDestroyed()
 
 bool AVEnhancerListItemWidget::isBusy() const
 {
-    if (m_enhancing)
-        return true;
+    return m_enhancing || jobUnderWay();
+}
+
+bool AVEnhancerListItemWidget::jobUnderWay() const
+{
     const AbstractJob *job = JobManager::instance()->job(m_jobId);
     return job
         && (job->jobState() == AbstractJob::Waiting || job->jobState() == AbstractJob::Running);
@@ -241,6 +251,9 @@ void AVEnhancerListItemWidget::onJobStateChanged(int jobId, AbstractJob::JobStat
     if (jobId == m_jobId && (jobState == AbstractJob::Completed || jobState == AbstractJob::Failed)
         && !encoderFollowsRun())
         dropRuns();
+    // A closed dialog kept for the job reading its file may go now.
+    if (jobId == m_jobId && m_enhancerSetting && !jobUnderWay())
+        releaseEnhancerSetting();
     AVToolRowWidget::onJobStateChanged(jobId, jobState);
 }
 void AVEnhancerListItemWidget::onBtnConvertClicked()
@@ -380,12 +393,18 @@ void AVEnhancerListItemWidget::showExportLook()
 
 void AVEnhancerListItemWidget::onCommitConverter(QString path)
 {
-    // A file handed over outside an export of this row: its final encode is all there is.
-    if (!m_enhancing)
-        m_progress = EnhancementProgress();
-    m_enhancing = false;
-    if (!m_item || m_state == AbstractJob::Stopped)
+    if (!m_item || m_state == AbstractJob::Stopped) {
+        m_enhancing = false;
         return;
+    }
+    // A file handed over outside an export of this row (the dialog's Export of a result it
+    // had made already) starts one, as Enhance does: a row that failed before starts again,
+    // and its final encode is all there is of it.
+    if (!m_enhancing) {
+        m_progress = EnhancementProgress();
+        onExportStarted();
+    }
+    m_enhancing = false;
     m_item->setEnhancedFilePath(path);
     startConversion();
 }
@@ -446,7 +465,7 @@ void AVEnhancerListItemWidget::reloadEnhancerSetting()
     Config::instance()->getEnhancerSetting(music, m_autoVolume);
     m_mode = music ? AudioEnhancementRun::Music : AudioEnhancementRun::Voice;
     if (m_enhancerSetting)
-        m_enhancerSetting->loadSettings(false);
+        m_enhancerSetting->showSettings(m_mode, m_autoVolume, false);
 }
 
 void AVEnhancerListItemWidget::onBtnOutputFormatClicked()
@@ -468,7 +487,8 @@ void AVEnhancerListItemWidget::showEnhancerSetting()
     AudioEnhancerSettingBase *dialog = enhancerSetting();
     if (!dialog)
         return;
-    dialog->loadSettings(true);
+    // The dialog opens on what the row will run, which its Export alone changes.
+    dialog->showSettings(m_mode, m_autoVolume, true);
     connect(dialog, &QDialog::finished, this, &AVEnhancerListItemWidget::onEnhancerSettingClosed,
         Qt::UniqueConnection);
     const QPointer<AudioEnhancerSettingBase> shown = dialog;

@@ -105,10 +105,12 @@ private:
     // Whether the row's own run is under way with the export's encoder reading it as it goes:
     // the run's progress then stands for the encode's too.
     bool encoderFollowsRun() const;
-    // The dialog has been closed: the row takes over its settings, and the dialog goes once its
-    // runs have ended.
-    void onEnhancerSettingClosed();
+    // The dialog has been closed (result: QDialog::DialogCode): by Export the row takes over
+    // its settings; in every case the dialog goes once its runs have ended.
+    void onEnhancerSettingClosed(int result);
     void releaseEnhancerSetting();
+    // While the row's final job waits or runs.
+    bool jobUnderWay() const;
     // Stops the row's own run and removes the files its runs made.
     void dropRuns();
     // Runs then once the row's facts are of the file under the source's name: at once when it

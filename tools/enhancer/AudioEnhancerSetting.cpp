@@ -519,15 +519,23 @@ void AudioEnhancerSetting::onSave()
             m_ui->music_btn->isChecked(), m_ui->loudnorChecked->isChecked());
         emit sUpdateAllSetting();
     }
-    close();
+    // Accepted, not merely closed: the row keeps what was chosen only on Export.
+    accept();
 }
 
 void AudioEnhancerSetting::loadSettings(bool rerun)
 {
-    m_ui->applyAll->setChecked(false);
     bool music = false;
     bool autoVolume = false;
     Config::instance()->getEnhancerSetting(music, autoVolume);
+    showSettings(
+        music ? AudioEnhancementRun::Music : AudioEnhancementRun::Voice, autoVolume, rerun);
+}
+
+void AudioEnhancerSetting::showSettings(int mode, bool autoVolume, bool rerun)
+{
+    m_ui->applyAll->setChecked(false);
+    const bool music = mode == AudioEnhancementRun::Music;
     {
         const QSignalBlocker musicBlocked(m_ui->music_btn), voiceBlocked(m_ui->voice_btn),
             levelBlocked(m_ui->loudnorChecked);
@@ -539,9 +547,20 @@ void AudioEnhancerSetting::loadSettings(bool rerun)
         onModeChanged(m_mode);
 }
 
+void AudioEnhancerSetting::reject()
+{
+    // Cancel, the close button and Esc all come here: what was tried in the dialog is taken
+    // back, so the row's next export runs as if the dialog had not been opened. The results
+    // made meanwhile stay for the next opening.
+    showSettings(m_openedMode, m_openedAutoVolume, false);
+    AudioEnhancerSettingBase::reject();
+}
+
 void AudioEnhancerSetting::showEvent(QShowEvent *event)
 {
     AudioEnhancerSettingBase::showEvent(event);
+    m_openedMode = chosenMode();
+    m_openedAutoVolume = chosenAutoVolume();
     if (!m_previewStarted) {
         startEnhance(true, false);
         return;

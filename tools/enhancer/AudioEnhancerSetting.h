@@ -34,7 +34,9 @@ public:
     ~AudioEnhancerSetting() override;
 
     void setListItem(AVEnhancerListWidgetItem *item) override;
-    void loadSettings(bool rerun) override;
+    void showSettings(int mode, bool autoVolume, bool rerun) override;
+    // Shows the list-wide mode and Auto Volume (the stored setting).
+    void loadSettings(bool rerun);
     void startEnhance(bool previewOnly, bool convertAll) override;
     int chosenMode() const override;
     bool chosenAutoVolume() const override;
@@ -69,6 +71,7 @@ public:
     QWidget *veil() const { return m_veil; }
 
 public slots:
+    void reject() override;
     void onFadeInSliderValueChanged(int value);
     void onFadeOutSliderValueChanged(int value);
     void onVolumeSliderValueChanged(int value);
@@ -114,6 +117,10 @@ private:
     WaveformFeed *m_feed = nullptr;
     QButtonGroup *m_buttonGroup = nullptr;
     int m_mode = 1;
+    // The mode and Auto Volume shown when the dialog opened, which closing it without Export
+    // goes back to.
+    int m_openedMode = 1;
+    bool m_openedAutoVolume = false;
     bool m_enhancedView = true;
     EnhancementRuns m_runs;
     // Whether the last run started was a preview: showing the dialog after a row's run starts

@@ -9,7 +9,8 @@ class AVEnhancerListWidgetItem;
 class AudioEnhancementRun;
 
 // What an enhancer row asks of its enhancement dialog, which it makes when the user opens it:
-// preview and settings, and the dialog's own Export, whose run hands the enhanced file back. The
+// preview and settings, and the dialog's own Export, whose run hands the enhanced file back.
+// Export closes the dialog accepted; Cancel, the close button and Esc close it rejected. The
 // real dialog shows the waveform page; a row's tests put a lighter stand-in here through
 // setFactory().
 class AudioEnhancerSettingBase : public BaseDialog
@@ -26,8 +27,10 @@ public:
     static void setFactory(const Factory &factory);
 
     virtual void setListItem(AVEnhancerListWidgetItem *item) = 0;
-    // Reads the list-wide mode and Auto Volume again; rerun also shows that mode's result.
-    virtual void loadSettings(bool rerun) = 0;
+    // Shows the mode (AudioEnhancementRun::Mode) and Auto Volume chosen, as the row holds them;
+    // rerun also shows that mode's result. Closed without Export, the dialog goes back to what
+    // it showed when it opened.
+    virtual void showSettings(int mode, bool autoVolume, bool rerun) = 0;
     // Starts a run of the chosen mode. Unless previewOnly, its end hands the file over by
     // sCommitConverter, or reports sExportFailed.
     virtual void startEnhance(bool previewOnly, bool convertAll) = 0;
