@@ -9,11 +9,14 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScopeGuard>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,6 +45,180 @@ QByteArray encode(const QList<DatabaseChangeRun> &runs)
     return bytes;
 }
 
+// The forms QDataStream writes at version Qt_5_15, read by hand: every count and length is
+// weighed against the bytes left before anything is made of it, and of the values a QVariant
+// can hold only the few the program binds are taken. A file, however it was made, so never has
+// more allocated for it than it holds, nor a form read that could take the process down.
+class Bytes
+{
+public:
+    Bytes(const QByteArray &file, qint64 from, qint64 to, QString *why)
+        : m_file(file)
+        , m_at(from)
+        , m_end(to)
+        , m_why(why)
+    {
+    }
+
+    qint64 left() const { return m_end - m_at; }
+    qint64 at() const { return m_at; }
+    bool atEnd() const { return m_at == m_end; }
+
+    // False, and why (the first fault found, where it was found) when none was told yet.
+    bool fail(const QString &fault)
+    {
+        if (m_why->isEmpty())
+            *m_why = QStringLiteral("at byte %1: %2").arg(m_at).arg(fault);
+        return false;
+    }
+
+    // False, and why when none was told yet, as it is: what a change holds, not where.
+    bool refuse(const QString &fault)
+    {
+        if (m_why->isEmpty())
+            *m_why = fault;
+        return false;
+    }
+
+    // The next length bytes, no more than are left, as bytes of their own.
+    Bytes take(qint64 length)
+    {
+        Q_ASSERT(length <= left());
+        const Bytes part(m_file, m_at, m_at + length, m_why);
+        m_at += length;
+        return part;
+    }
+
+    template <typename T> bool number(T *value)
+    {
+        if (left() < qint64(sizeof(T)))
+            return fail(QStringLiteral("the file ends inside a number"));
+        *value = qFromBigEndian<T>(m_file.constData() + m_at);
+        m_at += sizeof(T);
+        return true;
+    }
+
+    // A QByteArray: its length, or all ones for a null one, then its bytes.
+    bool bytes(QByteArray *value)
+    {
+        quint32 length = 0;
+        if (!number(&length))
+            return false;
+        if (length == kNull) {
+            *value = QByteArray();
+            return true;
+        }
+        if (length > left())
+            return fail(QStringLiteral("bytes of %1 where %2 are left").arg(length).arg(left()));
+        *value = length == 0 ? QByteArray("") : m_file.mid(int(m_at), int(length));
+        m_at += length;
+        return true;
+    }
+
+    // A QString: its length in bytes, or all ones for a null one, then its UTF-16 big-endian.
+    bool text(QString *value)
+    {
+        quint32 length = 0;
+        if (!number(&length))
+            return false;
+        if (length == kNull) {
+            *value = QString();
+            return true;
+        }
+        if (length > left() || length % 2 != 0)
+            return fail(
+                QStringLiteral("a text of %1 bytes where %2 are left").arg(length).arg(left()));
+        if (length == 0) {
+            *value = QLatin1String("");
+            return true;
+        }
+        QString read(int(length / 2), Qt::Uninitialized);
+        const char *units = m_file.constData() + m_at;
+        QChar *out = read.data();
+        for (int i = 0; i < read.size(); ++i)
+            out[i] = QChar(qFromBigEndian<quint16>(units + 2 * i));
+        *value = read;
+        m_at += length;
+        return true;
+    }
+
+    // A QVariant: its type, whether it is null, then the value in its type's form. Only a text,
+    // bytes and a 64-bit number are ever bound, none of them holding another value.
+    bool value(QVariant *value)
+    {
+        quint32 type = 0;
+        quint8 isNull = 0;
+        if (!number(&type) || !number(&isNull))
+            return false;
+        if (isNull > 1)
+            return fail(QStringLiteral("a value neither null nor not"));
+        if (type == quint32(QMetaType::QString)) {
+            QString read;
+            if (!text(&read))
+                return false;
+            *value = read;
+        } else if (type == quint32(QMetaType::QByteArray)) {
+            QByteArray read;
+            if (!bytes(&read))
+                return false;
+            *value = read;
+        } else if (type == quint32(QMetaType::LongLong)) {
+            if (isNull)
+                return fail(QStringLiteral("a number told null"));
+            qint64 read = 0;
+            if (!number(&read))
+                return false;
+            *value = read;
+        } else {
+            return fail(
+                QStringLiteral("a value of type %1, which the program never writes").arg(type));
+        }
+        // A null text or null bytes may be told null; a value that is something may not.
+        if (isNull && !value->isNull())
+            return fail(QStringLiteral("a value told null that is not"));
+        return true;
+    }
+
+    // A QVariantMap: its count, then each key and value, the last key first.
+    bool values(QVariantMap *values)
+    {
+        quint32 count = 0;
+        if (!number(&count))
+            return false;
+        if (count > kMaxValues || count * kLeastValueBytes > quint64(left()))
+            return fail(QStringLiteral("%1 values where a change binds at most %2 and %3 bytes "
+                                       "are left")
+                            .arg(count)
+                            .arg(kMaxValues)
+                            .arg(left()));
+        values->clear();
+        for (quint32 i = 0; i < count; ++i) {
+            QString key;
+            QVariant value;
+            if (!text(&key) || !this->value(&value))
+                return false;
+            if (values->contains(key))
+                return fail(QStringLiteral("%1 twice").arg(key.left(kMaxNamesShown)));
+            values->insert(key, value);
+        }
+        return true;
+    }
+
+    static const quint32 kNull = 0xffffffff;
+
+private:
+    // More than the statement that binds most, a new record's, binds.
+    static const quint32 kMaxValues = 16;
+    // A key's length, a value's type, its null flag and the least of its forms, a length.
+    static const quint64 kLeastValueBytes = 4 + 4 + 1 + 4;
+    static const int kMaxNamesShown = 80;
+
+    QByteArray m_file;
+    qint64 m_at;
+    qint64 m_end;
+    QString *m_why;
+};
+
 bool isWellFormed(const DatabaseChange &change, int number, int run, QString *why)
 {
     QString fault;
@@ -52,79 +229,99 @@ bool isWellFormed(const DatabaseChange &change, int number, int run, QString *wh
 }
 
 // Every part read whole and well formed, and nothing after the last: else nothing is taken, and
-// why may tell which change was not one the program makes.
-bool decodeWhole(QDataStream &in, QList<DatabaseChangeRun> *runs, QString *why)
+// why tells what was not as the program writes it.
+bool decodeWhole(Bytes &in, QList<DatabaseChangeRun> *runs)
 {
+    // A run's mark, of a byte at least, and its count of changes; a change's kind, record and
+    // count of values.
+    const quint64 leastRunBytes = 4 + 1 + 4;
+    const quint64 leastChangeBytes = 4 + 4 + 4;
     quint32 runCount = 0;
-    in >> runCount;
+    if (!in.number(&runCount))
+        return false;
+    if (runCount * leastRunBytes > quint64(in.left()))
+        return in.fail(QStringLiteral("%1 runs in %2 bytes").arg(runCount).arg(in.left()));
     QList<DatabaseChangeRun> read;
-    for (quint32 r = 0; r < runCount && in.status() == QDataStream::Ok; ++r) {
+    for (quint32 r = 0; r < runCount; ++r) {
         DatabaseChangeRun run;
         quint32 changeCount = 0;
-        in >> run.mark >> changeCount;
-        if (run.mark.isEmpty())
+        if (!in.bytes(&run.mark) || !in.number(&changeCount))
             return false;
-        for (quint32 c = 0; c < changeCount && in.status() == QDataStream::Ok; ++c) {
+        if (run.mark.isEmpty())
+            return in.fail(QStringLiteral("run %1 has no mark").arg(r + 1));
+        if (changeCount * leastChangeBytes > quint64(in.left()))
+            return in.fail(
+                QStringLiteral("%1 changes in %2 bytes").arg(changeCount).arg(in.left()));
+        for (quint32 c = 0; c < changeCount; ++c) {
             qint32 kind = 0;
             qint32 id = 0;
             DatabaseChange change;
-            in >> kind >> id >> change.values;
+            if (!in.number(&kind) || !in.number(&id) || !in.values(&change.values))
+                return false;
             change.kind = DatabaseChange::Kind(kind);
             change.id = id;
-            if (in.status() != QDataStream::Ok)
-                return false;
-            if (!isWellFormed(change, int(c + 1), int(r + 1), why))
-                return false;
+            QString why;
+            if (!isWellFormed(change, int(c + 1), int(r + 1), &why))
+                return in.refuse(why);
             run.changes.append(change);
         }
         read.append(run);
     }
-    if (in.status() != QDataStream::Ok || !in.atEnd())
-        return false;
+    if (!in.atEnd())
+        return in.fail(QStringLiteral("%1 bytes after the last change").arg(in.left()));
     *runs = read;
     return true;
 }
 
-// The run's mark, then its changes. A change cut short at the very end is one its writer was
-// ended in the middle of: it was never kept whole, and the changes before it are taken. Any
-// other fault refuses the file whole.
-bool decodeAppended(
-    const QByteArray &bytes, int at, QList<DatabaseChangeRun> *runs, QString *why, bool *torn)
+// The run's mark, then its changes, each with its length in front. A change cut short at the
+// very end is one its writer was ended in the middle of: it was never kept whole, and the changes
+// before it are taken. Any other fault, a length no writer writes included, refuses the file
+// whole.
+bool decodeAppended(Bytes &in, QList<DatabaseChangeRun> *runs, bool *torn)
 {
-    QDataStream in(bytes);
-    in.setVersion(kStreamVersion);
-    in.skipRawData(at);
+    // A change's time, kind, record, run and count of values.
+    const quint32 leastChangeBytes = 8 + 4 + 4 + 4 + 4;
     DatabaseChangeRun run;
-    in >> run.mark;
-    if (in.status() != QDataStream::Ok || run.mark.size() != kMarkLength)
+    if (!in.bytes(&run.mark))
         return false;
+    if (run.mark.size() != kMarkLength)
+        return in.fail(QStringLiteral("a run's mark of %1 bytes").arg(run.mark.size()));
     qint64 lastOrder = 0;
     while (!in.atEnd()) {
         quint32 length = 0;
-        in >> length;
-        const qint64 left = bytes.size() - in.device()->pos();
-        if (in.status() != QDataStream::Ok || length > left) {
+        if (in.left() < qint64(sizeof(length))) {
             *torn = true;
             break;
         }
-        const QByteArray body = bytes.mid(int(in.device()->pos()), int(length));
-        in.skipRawData(int(length));
-        QDataStream part(body);
-        part.setVersion(kStreamVersion);
+        in.number(&length);
+        // Its writer starts another file before one would grow past what is read.
+        if (length < leastChangeBytes || in.at() + qint64(length) > KeptChangesFile::kMaxBytes)
+            return in.fail(
+                QStringLiteral("a change of %1 bytes, which no writer writes").arg(length));
+        if (length > in.left()) {
+            *torn = true;
+            break;
+        }
+        Bytes part = in.take(length);
         DatabaseChange change;
         qint32 kind = 0;
         qint32 id = 0;
-        part >> change.order >> kind >> id >> change.run >> change.values;
+        if (!part.number(&change.order) || !part.number(&kind) || !part.number(&id)
+            || !part.bytes(&change.run) || !part.values(&change.values))
+            return false;
+        if (!part.atEnd())
+            return part.fail(QStringLiteral("%1 bytes after a change's values").arg(part.left()));
         change.kind = DatabaseChange::Kind(kind);
         change.id = id;
-        if (part.status() != QDataStream::Ok || !part.atEnd())
-            return false;
         // Its writer keeps them in the order it kept them; a record naming a run names one.
-        if (change.order < lastOrder || (!change.run.isEmpty() && change.run.size() != kMarkLength))
-            return false;
+        if (change.order < lastOrder)
+            return part.fail(QStringLiteral("a change kept before the one in front of it"));
+        if (!change.run.isEmpty() && change.run.size() != kMarkLength)
+            return part.fail(QStringLiteral("a run's mark of %1 bytes").arg(change.run.size()));
         lastOrder = change.order;
-        if (!isWellFormed(change, run.changes.size() + 1, 1, why))
-            return false;
+        QString why;
+        if (!isWellFormed(change, run.changes.size() + 1, 1, &why))
+            return part.refuse(why);
         run.changes.append(change);
     }
     runs->append(run);
@@ -133,18 +330,37 @@ bool decodeAppended(
 
 bool decode(const QByteArray &bytes, QList<DatabaseChangeRun> *runs, QString *why, bool *torn)
 {
-    QDataStream in(bytes);
-    in.setVersion(kStreamVersion);
+    Bytes in(bytes, 0, bytes.size(), why);
     quint32 magic = 0;
     quint32 format = 0;
-    in >> magic >> format;
-    if (in.status() != QDataStream::Ok || magic != kMagic)
+    if (!in.number(&magic) || !in.number(&format))
         return false;
+    if (magic != kMagic)
+        return in.fail(QStringLiteral("not a file of kept changes"));
     if (format == kWholeFormat)
-        return decodeWhole(in, runs, why);
+        return decodeWhole(in, runs);
     if (format == kAppendedFormat)
-        return decodeAppended(bytes, int(in.device()->pos()), runs, why, torn);
-    return false;
+        return decodeAppended(in, runs, torn);
+    return in.fail(QStringLiteral("a file of form %1, which the program never writes").arg(format));
+}
+
+// The file's bytes as they are now, read to its end or up to size.
+bool readAll(int fd, qint64 size, QByteArray *bytes)
+{
+    bytes->resize(int(size));
+    qint64 read = 0;
+    while (read < size) {
+        const ssize_t got = ::read(fd, bytes->data() + read, size_t(size - read));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        read += got;
+    }
+    bytes->resize(int(read));
+    return true;
 }
 
 bool writeAt(int fd, const QByteArray &bytes, qint64 offset, QString *why)
@@ -280,12 +496,7 @@ Loaded load(const QString &path, QList<DatabaseChangeRun> *runs)
                    << "as they cannot be opened as a file of their own:" << std::strerror(errno);
         return Loaded::Refused;
     }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        qWarning() << "Database: cannot read the kept changes in" << path << file.errorString();
-        return Loaded::Refused;
-    }
+    const auto closing = qScopeGuard([fd] { ::close(fd); });
     struct stat info
     {
     };
@@ -301,13 +512,34 @@ Loaded load(const QString &path, QList<DatabaseChangeRun> *runs)
                              << QString::number(info.st_mode & 07777, 8);
         return Loaded::Refused;
     }
-    const QByteArray bytes = file.read(kMaxBytes + 1);
     QString why;
     bool torn = false;
-    if (bytes.size() > kMaxBytes || !decode(bytes, runs, &why, &torn)) {
+    bool decoded = false;
+    // Nothing is allocated past what the file holds; should even that fail, the file is refused
+    // rather than the program ended.
+    try {
+        QByteArray bytes;
+        if (!readAll(fd, info.st_size, &bytes)) {
+            qWarning() << "Database: cannot read the kept changes in" << path
+                       << std::strerror(errno);
+            return Loaded::Refused;
+        }
+        decoded = decode(bytes, runs, &why, &torn);
+    } catch (const std::bad_alloc &) {
+        why = QStringLiteral("there is not the memory to read them");
+    }
+    if (!decoded) {
         runs->clear();
         qWarning().noquote() << "Database: refusing the kept changes in" << path
                              << "as damaged; none of them is made." << why;
+        return Loaded::Refused;
+    }
+    // A run's file holds only the run it is named by: a later start takes it as that run's.
+    const QByteArray mark = markOf(path);
+    if (!mark.isEmpty() && (runs->size() != 1 || runs->first().mark != mark)) {
+        runs->clear();
+        qWarning() << "Database: refusing the kept changes in" << path
+                   << "as not of the run it is named by";
         return Loaded::Refused;
     }
     if (torn)

@@ -76,10 +76,13 @@ bool firstOrderAfter(const QString &path, int skip, qint64 *order);
 enum class Loaded {
     Nothing, // no file
     Read,
-    // Too large, damaged, holding what the program never writes, or another's or open to
-    // others' writes: nothing of it is taken.
+    // Too large, damaged, holding what the program never writes, a run's file holding another
+    // run, or another's or open to others' writes: nothing of it is taken.
     Refused,
 };
+// The runs of changes in the file at path, of either form. A run's file whose last change was
+// cut short, as its writer's end in the middle of writing it leaves it, is Read with the changes
+// before that one.
 Loaded load(const QString &path, QList<DatabaseChangeRun> *runs);
 
 } // namespace KeptChangesFile

@@ -1,0 +1,439 @@
+#include "core/KeptChangesFile.h"
+#include "tests/support/LegacyKeptFiles.h"
+#include "tests/support/MessageCapture.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QRect>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <QtTest>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace testsupport::legacykept;
+
+namespace {
+
+const QByteArray kMark = "0f8e5a2c-3b1d-4c7e-9a6f-2d4b8c1e7f30";
+const QByteArray kOtherMark = "7c2e9b41-5d3a-4f8e-b1c6-9e0a4d2f6b85";
+
+template <typename T> QByteArray streamed(const T &value)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(kStreamVersion);
+    out << value;
+    return bytes;
+}
+
+QByteArray picture()
+{
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(300, '\x7f');
+}
+
+// A record as the program adds it when it knows everything of it, and one when it knows little.
+DatabaseChange fullRecord()
+{
+    return DatabaseChange { DatabaseChange::AddHistory, -1,
+        { { ":date", "2026-12-14" }, { ":src_path", QString::fromUtf8("/src/Clip é 🎬.mp4") },
+            { ":dest_path", "/out/clip.mp4" }, { ":convert_type", "Convert" },
+            { ":resolution", "1920*1080" }, { ":duration", qint64(42) },
+            { ":thumbnail", picture() }, { ":note", "0:03 of 0:05 could be read" } } };
+}
+
+DatabaseChange bareRecord()
+{
+    return DatabaseChange { DatabaseChange::AddHistory, -2,
+        { { ":date", "2026-12-15" }, { ":src_path", "/src/take.wav" },
+            { ":dest_path", "/out/take.wav" }, { ":convert_type", "Enhancer" },
+            { ":resolution", "" }, { ":duration", qint64(0) }, { ":thumbnail", QByteArray() },
+            { ":note", QString() } } };
+}
+
+// Every kind of change, each value form among them, as the program keeps them.
+QList<DatabaseChange> everyKind()
+{
+    QList<DatabaseChange> changes {
+        fullRecord(),
+        bareRecord(),
+        { DatabaseChange::UpdateDestPath, -1, { { ":dest_path", "/out/clip (1).mp4" } } },
+        { DatabaseChange::DeleteHistory, 17, {} },
+        { DatabaseChange::ClearHistory, 0, { { ":convert_type", "Trim" } } },
+        { DatabaseChange::SetConfig, 0, { { ":key", "language" }, { ":value", "fr" } } },
+        { DatabaseChange::SetConfig, 0,
+            { { ":key", "settings_language" }, { ":value", QStringLiteral("") } } },
+    };
+    for (int i = 0; i < changes.size(); ++i)
+        changes[i].order = 1000 + i;
+    // A record of a run taken over, changed by the run that took it.
+    changes[2].run = kOtherMark;
+    return changes;
+}
+
+// A change's body as format 2 writes it, with the values' bytes as given.
+QByteArray body(const DatabaseChange &change, const QByteArray &values)
+{
+    return streamed(change.order) + streamed(qint32(change.kind)) + streamed(qint32(change.id))
+        + streamed(change.run) + values;
+}
+
+QByteArray withLength(const QByteArray &body)
+{
+    return streamed(quint32(body.size())) + body;
+}
+
+// The values of change, the one at key written as raw instead: a value no writer writes.
+QByteArray valuesWith(const DatabaseChange &change, const QString &key, const QByteArray &raw)
+{
+    QByteArray bytes = streamed(quint32(change.values.size()));
+    for (auto it = change.values.cbegin(); it != change.values.cend(); ++it)
+        bytes += streamed(it.key()) + (it.key() == key ? raw : streamed(it.value()));
+    return bytes;
+}
+
+// A good change, then one whose note is raw, in a run's file.
+QByteArray runWithNote(const QByteArray &raw)
+{
+    DatabaseChange crafted = bareRecord();
+    crafted.order = 1;
+    return appendedFile(kMark, { fullRecord() })
+        + withLength(body(crafted, valuesWith(crafted, ":note", raw)));
+}
+
+QByteArray valueHeader(int type)
+{
+    return streamed(quint32(type)) + streamed(qint8(0));
+}
+
+QByteArray listOfCount(int type, quint32 count)
+{
+    return valueHeader(type) + streamed(count);
+}
+
+QByteArray nestedLists(int depth)
+{
+    QByteArray bytes;
+    bytes.reserve(depth * 9 + 16);
+    for (int i = 0; i < depth; ++i)
+        bytes += listOfCount(QMetaType::QVariantList, 1);
+    return bytes + streamed(QVariant(QStringLiteral("deep")));
+}
+
+// Allows the process only margin more address space than it has while it lives: an allocation
+// made from a count in a file, rather than from the bytes it holds, fails under it.
+class AddressSpaceLimit
+{
+public:
+    explicit AddressSpaceLimit(qint64 margin)
+    {
+        ::getrlimit(RLIMIT_AS, &m_previous);
+        QFile statm("/proc/self/statm");
+        statm.open(QIODevice::ReadOnly);
+        const qint64 pages = statm.readAll().split(' ').value(0).toLongLong();
+        struct rlimit limited = m_previous;
+        limited.rlim_cur = rlim_t(pages * ::sysconf(_SC_PAGESIZE) + margin);
+        m_set = pages > 0 && ::setrlimit(RLIMIT_AS, &limited) == 0;
+    }
+    ~AddressSpaceLimit() { ::setrlimit(RLIMIT_AS, &m_previous); }
+    bool isSet() const { return m_set; }
+
+private:
+    struct rlimit m_previous
+    {
+    };
+    bool m_set = false;
+};
+
+} // namespace
+
+class tst_KeptChangesFile : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_store;
+
+    static void compareChanges(const QList<DatabaseChange> &read, const QList<DatabaseChange> &kept)
+    {
+        QCOMPARE(read.size(), kept.size());
+        for (int i = 0; i < kept.size(); ++i) {
+            QCOMPARE(read[i].kind, kept[i].kind);
+            QCOMPARE(read[i].id, kept[i].id);
+            QCOMPARE(read[i].order, kept[i].order);
+            QCOMPARE(read[i].run, kept[i].run);
+            QCOMPARE(read[i].values.keys(), kept[i].values.keys());
+            for (const QString &key : kept[i].values.keys()) {
+                const QVariant value = read[i].values.value(key);
+                const QVariant written = kept[i].values.value(key);
+                QCOMPARE(value.userType(), written.userType());
+                // A null text is bound as no text at all, an empty one as a text.
+                QCOMPARE(value.isNull(), written.isNull());
+                QCOMPARE(value, written);
+            }
+        }
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        m_store = m_dir.filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + ".db");
+    }
+
+    // What the releases wrote is read back as they kept it, every value form included: a
+    // record with its picture and a note, one with none, a null note and an empty size, every
+    // other kind of change, settings.
+    void bothFormsReadBackWhatWasWritten_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("one file of every run") << "whole";
+        QTest::newRow("a run's file of appended changes") << "appended";
+        QTest::newRow("a run's file rewritten whole") << "whole of a run";
+    }
+    void bothFormsReadBackWhatWasWritten()
+    {
+        QFETCH(QString, form);
+        QList<DatabaseChange> earlier = everyKind();
+        // The whole form kept no times or runs of records.
+        for (DatabaseChange &change : earlier) {
+            change.order = 0;
+            change.run.clear();
+        }
+        QList<DatabaseChangeRun> kept;
+        QString path;
+        if (form == "whole") {
+            kept = { { "a run", earlier.mid(0, 3) }, { "another run", earlier.mid(3) } };
+            path = wholePath(m_store);
+            QVERIFY(write(path, wholeFile(kept)));
+        } else if (form == "whole of a run") {
+            kept = { { kMark, earlier } };
+            path = runPath(m_store, kMark);
+            QVERIFY(write(path, wholeFile(kept)));
+        } else {
+            kept = { { kMark, everyKind() } };
+            path = runPath(m_store, kMark);
+            QVERIFY(write(path, appendedFile(kMark, kept.first().changes)));
+        }
+
+        testsupport::MessageCapture capture;
+        QList<DatabaseChangeRun> runs;
+        QCOMPARE(KeptChangesFile::load(path, &runs), KeptChangesFile::Loaded::Read);
+        QCOMPARE(capture.messages(QtWarningMsg), QStringList());
+        QCOMPARE(runs.size(), kept.size());
+        for (int r = 0; r < kept.size(); ++r) {
+            QCOMPARE(runs[r].mark, kept[r].mark);
+            compareChanges(runs[r].changes, kept[r].changes);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    // Files no release writes, some made to take the reader down: each is refused whole, said
+    // why, without more allocated for it than it holds.
+    void craftedFilesAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("ofARun");
+        QTest::addColumn<QString>("because");
+        const QString notWritten = "a value of type %1, which the program never writes";
+        const quint32 huge = 0x7fffffff;
+        QTest::newRow("a list of 2^31-1 values")
+            << runWithNote(listOfCount(QMetaType::QVariantList, huge)) << true
+            << notWritten.arg(QMetaType::QVariantList);
+        QTest::newRow("a polygon of 2^31-1 points")
+            << runWithNote(listOfCount(QMetaType::QPolygon, huge)) << true
+            << notWritten.arg(QMetaType::QPolygon);
+        QTest::newRow("a list of 2^31-1 texts")
+            << runWithNote(listOfCount(QMetaType::QStringList, huge)) << true
+            << notWritten.arg(QMetaType::QStringList);
+        QTest::newRow("a list in a list of 2^31-1 values")
+            << runWithNote(listOfCount(QMetaType::QVariantList, 1)
+                   + listOfCount(QMetaType::QVariantList, huge))
+            << true << notWritten.arg(QMetaType::QVariantList);
+        QTest::newRow("lists 100000 deep")
+            << runWithNote(nestedLists(100000)) << true << notWritten.arg(QMetaType::QVariantList);
+        QImage image(2, 2, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QTest::newRow("an image") << runWithNote(valueHeader(QMetaType::QImage) + streamed(image))
+                                  << true << notWritten.arg(QMetaType::QImage);
+        QTest::newRow("a rectangle")
+            << runWithNote(valueHeader(QMetaType::QRect) + streamed(QRect(1, 2, 3, 4))) << true
+            << notWritten.arg(QMetaType::QRect);
+        QTest::newRow("a time") << runWithNote(valueHeader(QMetaType::QDateTime)
+            + streamed(QDateTime(QDate(2026, 12, 14), QTime(8, 0))))
+                                << true << notWritten.arg(QMetaType::QDateTime);
+        QTest::newRow("a type by its name")
+            << runWithNote(valueHeader(QMetaType::User) + streamed("DatabaseChange")) << true
+            << notWritten.arg(QMetaType::User);
+        QTest::newRow("a number told null") << runWithNote(
+            streamed(quint32(QMetaType::LongLong)) + streamed(qint8(1)) + streamed(qint64(5)))
+                                            << true << "a number told null";
+        QTest::newRow("a text told null") << runWithNote(streamed(quint32(QMetaType::QString))
+            + streamed(qint8(1)) + streamed(QStringLiteral("note")))
+                                          << true << "a value told null that is not";
+        QTest::newRow("a value neither null nor not") << runWithNote(
+            streamed(quint32(QMetaType::QString)) + streamed(qint8(2)) + streamed(QString()))
+                                                      << true << "neither null nor not";
+        QTest::newRow("a text of 2^31-2 bytes")
+            << runWithNote(valueHeader(QMetaType::QString) + streamed(quint32(0x7ffffffe))) << true
+            << "a text of 2147483646 bytes";
+        QTest::newRow("a text of an odd length")
+            << runWithNote(valueHeader(QMetaType::QString) + streamed(quint32(3)) + "abc") << true
+            << "a text of 3 bytes";
+
+        DatabaseChange crafted = bareRecord();
+        crafted.order = 1;
+        const QByteArray good = appendedFile(kMark, { fullRecord() });
+        QTest::newRow("2^31-1 values")
+            << good + withLength(body(crafted, streamed(huge) + QByteArray(64, '\0'))) << true
+            << "2147483647 values";
+        QByteArray twice = streamed(quint32(2)) + streamed(QStringLiteral(":key"))
+            + streamed(QVariant("language")) + streamed(QStringLiteral(":key"))
+            + streamed(QVariant("language"));
+        QTest::newRow("a value twice")
+            << good + withLength(body(crafted, twice)) << true << ":key twice";
+        QTest::newRow("bytes after a change's values")
+            << good + withLength(body(crafted, streamed(crafted.values) + "x")) << true
+            << "1 bytes after a change's values";
+        DatabaseChange earlier = crafted;
+        earlier.order = -1;
+        QTest::newRow("a change kept before the one in front")
+            << good + withLength(body(earlier, streamed(earlier.values))) << true
+            << "kept before the one in front of it";
+        DatabaseChange ofARun = crafted;
+        ofARun.run = "a run";
+        QTest::newRow("a change of a run of no mark")
+            << good + withLength(body(ofARun, streamed(ofARun.values))) << true
+            << "a run's mark of 5 bytes";
+        DatabaseChange undated = crafted;
+        undated.values[":date"] = QByteArray("2026-12-14");
+        QTest::newRow("a change the program never makes")
+            << good + withLength(body(undated, streamed(undated.values))) << true
+            << "change 2 of run 1: :date holds a QByteArray";
+
+        // Lengths no writer writes, and so no end a writer was ended in.
+        const QList<QPair<const char *, quint32>> lengths {
+            { "a change of 2^31 bytes", 0x80000000u },
+            { "a change of 2^32-1 bytes", 0xffffffffu },
+            { "a change of 64 MiB", quint32(KeptChangesFile::kMaxBytes) },
+            { "a change of fewer bytes than a change has", 8 },
+        };
+        for (const auto &[row, length] : lengths) {
+            QTest::newRow(row)
+                << good + streamed(length) + QByteArray(32, '\0') << true
+                << QString("a change of %1 bytes, which no writer writes").arg(length);
+        }
+        QTest::newRow("a run's mark of another length")
+            << appendedFile("a run", { fullRecord() }) << true << "a run's mark of 5 bytes";
+        QTest::newRow("a run's file of another run") << appendedFile(kOtherMark, { fullRecord() })
+                                                     << true << "as not of the run it is named by";
+        QTest::newRow("a run's file of two runs")
+            << wholeFile({ { kMark, { fullRecord() } }, { kOtherMark, {} } }) << true
+            << "as not of the run it is named by";
+
+        const QByteArray whole = wholeFile({ { "a run", { fullRecord(), bareRecord() } } });
+        const QByteArray start = streamed(kMagic) + streamed(kWholeFormat);
+        QTest::newRow("2^31-1 runs") << start + streamed(huge) + QByteArray(64, '\0') << false
+                                     << "2147483647 runs in 64 bytes";
+        QTest::newRow("2^31-1 changes of a run") << start + streamed(quint32(1))
+                + streamed(QByteArray("a run")) + streamed(huge)
+                + QByteArray(64, '\0') << false << "2147483647 changes in 64 bytes";
+        QTest::newRow("a run of no mark")
+            << wholeFile({ { "", { fullRecord() } } }) << false << "run 1 has no mark";
+        QTest::newRow("bytes after the last change")
+            << whole + "xyz" << false << "3 bytes after the last change";
+        QTest::newRow("a whole file cut short")
+            << whole.left(whole.size() - 3) << false << "a text of 16 bytes where 13 are left";
+        QTest::newRow("a form there is not")
+            << streamed(kMagic) + streamed(quint32(3)) + QByteArray(64, '\0') << false
+            << "a file of form 3, which the program never writes";
+        QTest::newRow("not kept changes")
+            << QByteArray("SQLite format 3\0", 16) << false << "not a file of kept changes";
+    }
+    void craftedFilesAreRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, ofARun);
+        QFETCH(QString, because);
+        const QString path = ofARun ? runPath(m_store, kMark) : wholePath(m_store);
+        QVERIFY(write(path, bytes));
+
+        testsupport::MessageCapture capture;
+        QList<DatabaseChangeRun> runs { { "left from before", {} } };
+        KeptChangesFile::Loaded loaded;
+        {
+            // Far above the file, far below what any count in it would have allocated.
+            AddressSpaceLimit limit(256 * 1024 * 1024);
+            QVERIFY(limit.isSet());
+            loaded = KeptChangesFile::load(path, &runs);
+        }
+        QCOMPARE(loaded, KeptChangesFile::Loaded::Refused);
+        QVERIFY(runs.isEmpty());
+        const QStringList warnings = capture.messages(QtWarningMsg);
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains("refusing the kept changes in"),
+            qPrintable(warnings.first()));
+        QVERIFY2(warnings.first().contains(because), qPrintable(warnings.first()));
+    }
+
+    // A run's writer ended in the middle of writing a change down: the changes before it were
+    // kept whole and are taken, and the file is not called damaged.
+    void aChangeCutShortKeepsThoseBefore_data()
+    {
+        QTest::addColumn<int>("cut");
+        QTest::newRow("inside its length") << 2;
+        QTest::newRow("after its length") << 4;
+        QTest::newRow("inside its values") << -1;
+    }
+    void aChangeCutShortKeepsThoseBefore()
+    {
+        QFETCH(int, cut);
+        const QList<DatabaseChange> kept = everyKind();
+        const QByteArray before = appendedFile(kMark, kept.mid(0, 2));
+        const QByteArray last = appendedRecord(kept.at(2));
+        const QByteArray bytes = before + last.left(cut >= 0 ? cut : last.size() + cut);
+        const QString path = runPath(m_store, kMark);
+        QVERIFY(write(path, bytes));
+
+        testsupport::MessageCapture capture;
+        QList<DatabaseChangeRun> runs;
+        QCOMPARE(KeptChangesFile::load(path, &runs), KeptChangesFile::Loaded::Read);
+        const QStringList warnings = capture.messages(QtWarningMsg);
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains("was cut short"), qPrintable(warnings.first()));
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs.first().mark, kMark);
+        compareChanges(runs.first().changes, kept.mid(0, 2));
+    }
+
+    // There is not the memory to read a file of kept changes: it is refused, and the program
+    // goes on.
+    void aFileThereIsNoMemoryForIsRefused()
+    {
+        DatabaseChange large = fullRecord();
+        large.values[":thumbnail"] = picture() + QByteArray(16 * 1024 * 1024, 'p');
+        const QString path = runPath(m_store, kMark);
+        QVERIFY(write(path, appendedFile(kMark, { large })));
+
+        testsupport::MessageCapture capture;
+        QList<DatabaseChangeRun> runs;
+        KeptChangesFile::Loaded loaded;
+        {
+            AddressSpaceLimit limit(4 * 1024 * 1024);
+            QVERIFY(limit.isSet());
+            loaded = KeptChangesFile::load(path, &runs);
+        }
+        QCOMPARE(loaded, KeptChangesFile::Loaded::Refused);
+        QVERIFY(runs.isEmpty());
+        QCOMPARE(capture.messages(QtWarningMsg).size(), 1);
+        QVERIFY(capture.messages(QtWarningMsg).first().contains("not the memory"));
+        // The same file, with the memory for it, is read.
+        QCOMPARE(KeptChangesFile::load(path, &runs), KeptChangesFile::Loaded::Read);
+        QCOMPARE(runs.value(0).changes.size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_KeptChangesFile)
+#include "tst_KeptChangesFile.moc"
