@@ -328,8 +328,27 @@ bool decodeAppended(Bytes &in, QList<DatabaseChangeRun> *runs, bool *torn)
     return true;
 }
 
-bool decode(const QByteArray &bytes, QList<DatabaseChangeRun> *runs, QString *why, bool *torn)
+// A run's file starts its header and first change in one write: its writer ended before that
+// write or in the middle of its header leaves part of the header of the run the file is named
+// by, or nothing, and no change.
+bool isHeaderCutShort(const QByteArray &bytes, const QByteArray &mark)
 {
+    QByteArray header(12, '\0');
+    qToBigEndian(kMagic, header.data());
+    qToBigEndian(kAppendedFormat, header.data() + 4);
+    qToBigEndian(quint32(mark.size()), header.data() + 8);
+    header += mark;
+    return !mark.isEmpty() && bytes.size() < header.size() && header.startsWith(bytes);
+}
+
+bool decode(const QByteArray &bytes, const QByteArray &mark, QList<DatabaseChangeRun> *runs,
+    QString *why, bool *torn)
+{
+    if (isHeaderCutShort(bytes, mark)) {
+        runs->append(DatabaseChangeRun { mark, {} });
+        *torn = true;
+        return true;
+    }
     Bytes in(bytes, 0, bytes.size(), why);
     quint32 magic = 0;
     quint32 format = 0;
@@ -512,6 +531,7 @@ Loaded load(const QString &path, QList<DatabaseChangeRun> *runs)
                              << QString::number(info.st_mode & 07777, 8);
         return Loaded::Refused;
     }
+    const QByteArray mark = markOf(path);
     QString why;
     bool torn = false;
     bool decoded = false;
@@ -524,7 +544,7 @@ Loaded load(const QString &path, QList<DatabaseChangeRun> *runs)
                        << std::strerror(errno);
             return Loaded::Refused;
         }
-        decoded = decode(bytes, runs, &why, &torn);
+        decoded = decode(bytes, mark, runs, &why, &torn);
     } catch (const std::bad_alloc &) {
         why = QStringLiteral("there is not the memory to read them");
     }
@@ -535,7 +555,6 @@ Loaded load(const QString &path, QList<DatabaseChangeRun> *runs)
         return Loaded::Refused;
     }
     // A run's file holds only the run it is named by: a later start takes it as that run's.
-    const QByteArray mark = markOf(path);
     if (!mark.isEmpty() && (runs->size() != 1 || runs->first().mark != mark)) {
         runs->clear();
         qWarning() << "Database: refusing the kept changes in" << path

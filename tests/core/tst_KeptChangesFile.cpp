@@ -329,6 +329,8 @@ private slots:
             << appendedFile("a run", { fullRecord() }) << true << "a run's mark of 5 bytes";
         QTest::newRow("a run's file of another run") << appendedFile(kOtherMark, { fullRecord() })
                                                      << true << "as not of the run it is named by";
+        QTest::newRow("a run's file cut short in another's header")
+            << appendedHeader(kOtherMark).left(30) << true << "at byte 12: bytes of 36 where";
         QTest::newRow("a run's file of two runs")
             << wholeFile({ { kMark, { fullRecord() } }, { kOtherMark, {} } }) << true
             << "as not of the run it is named by";
@@ -379,21 +381,28 @@ private slots:
     }
 
     // A run's writer ended in the middle of writing a change down: the changes before it were
-    // kept whole and are taken, and the file is not called damaged.
+    // kept whole and are taken, and the file is not called damaged. Its first change goes in one
+    // write with the file's header, which it can so end inside of too.
     void aChangeCutShortKeepsThoseBefore_data()
     {
-        QTest::addColumn<int>("cut");
-        QTest::newRow("inside its length") << 2;
-        QTest::newRow("after its length") << 4;
-        QTest::newRow("inside its values") << -1;
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("before");
+        const QList<DatabaseChange> kept = everyKind();
+        const QByteArray two = appendedFile(kMark, kept.mid(0, 2));
+        const QByteArray last = appendedRecord(kept.at(2));
+        QTest::newRow("inside its length") << two + last.left(2) << 2;
+        QTest::newRow("after its length") << two + last.left(4) << 2;
+        QTest::newRow("inside its values") << two + last.left(last.size() - 1) << 2;
+        const QByteArray first = appendedFile(kMark, kept.mid(0, 1));
+        const int header = appendedHeader(kMark).size();
+        QTest::newRow("before the first") << QByteArray() << 0;
+        QTest::newRow("inside the header") << first.left(header - 5) << 0;
+        QTest::newRow("inside the first") << first.left(header + 10) << 0;
     }
     void aChangeCutShortKeepsThoseBefore()
     {
-        QFETCH(int, cut);
-        const QList<DatabaseChange> kept = everyKind();
-        const QByteArray before = appendedFile(kMark, kept.mid(0, 2));
-        const QByteArray last = appendedRecord(kept.at(2));
-        const QByteArray bytes = before + last.left(cut >= 0 ? cut : last.size() + cut);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, before);
         const QString path = runPath(m_store, kMark);
         QVERIFY(write(path, bytes));
 
@@ -405,7 +414,7 @@ private slots:
         QVERIFY2(warnings.first().contains("was cut short"), qPrintable(warnings.first()));
         QCOMPARE(runs.size(), 1);
         QCOMPARE(runs.first().mark, kMark);
-        compareChanges(runs.first().changes, kept.mid(0, 2));
+        compareChanges(runs.first().changes, everyKind().mid(0, before));
     }
 
     // There is not the memory to read a file of kept changes: it is refused, and the program
