@@ -1,14 +1,10 @@
 #include "core/KeptChangesFile.h"
 
-#include "platform/FileEntry.h"
-
-#include <QDataStream>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QtEndian>
 
@@ -27,23 +23,8 @@ const quint32 kMagic = 0x4c4b4348; // "LKCH"
 const quint32 kWholeFormat = 1;
 // One run, its changes appended one by one, each with its length in front.
 const quint32 kAppendedFormat = 2;
-const QDataStream::Version kStreamVersion = QDataStream::Qt_5_15;
 // The length of a run's mark: a UUID's text.
 const int kMarkLength = 36;
-
-QByteArray encode(const QList<DatabaseChangeRun> &runs)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(kStreamVersion);
-    out << kMagic << kWholeFormat << quint32(runs.size());
-    for (const DatabaseChangeRun &run : runs) {
-        out << run.mark << quint32(run.changes.size());
-        for (const DatabaseChange &change : run.changes)
-            out << qint32(change.kind) << qint32(change.id) << change.values;
-    }
-    return bytes;
-}
 
 // The forms QDataStream writes at version Qt_5_15, read by hand: every count and length is
 // weighed against the bytes left before anything is made of it, and of the values a QVariant
@@ -382,15 +363,6 @@ bool readAll(int fd, qint64 size, QByteArray *bytes)
     return true;
 }
 
-bool writeAt(int fd, const QByteArray &bytes, qint64 offset, QString *why)
-{
-    int error = 0;
-    if (platform::writeWholeAt(fd, bytes.constData(), bytes.size(), offset, &error))
-        return true;
-    *why = QString::fromLocal8Bit(std::strerror(error));
-    return false;
-}
-
 } // namespace
 
 namespace KeptChangesFile {
@@ -440,65 +412,6 @@ QStringList filesFor(const QString &databaseFile)
     for (const QFileInfo &info : qAsConst(runs))
         files << info.filePath();
     return files;
-}
-
-bool save(const QString &path, const QList<DatabaseChangeRun> &runs)
-{
-    if (runs.isEmpty())
-        return !QFileInfo::exists(path) || QFile::remove(path);
-    const QByteArray bytes = encode(runs);
-    if (bytes.size() > kMaxBytes) {
-        qWarning() << "Database: the kept changes would take" << bytes.size() << "bytes, more than"
-                   << kMaxBytes << "; not writing them to" << path;
-        return false;
-    }
-    // Written beside the file and put in its place whole: a file cut short by the end of the
-    // process would lose every change in it, not only the last. A link in its place goes, not
-    // what it points to.
-    if (QFileInfo(path).isSymLink())
-        QFile::remove(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)
-        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        || file.write(bytes) != bytes.size() || !file.commit()) {
-        qWarning() << "Database: cannot write the kept changes to" << path << file.errorString();
-        return false;
-    }
-    return true;
-}
-
-bool firstOrderAfter(const QString &path, int skip, qint64 *order)
-{
-    const int fd = ::open(
-        QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return false;
-    }
-    QDataStream in(&file);
-    in.setVersion(kStreamVersion);
-    quint32 magic = 0;
-    quint32 format = 0;
-    QByteArray mark;
-    in >> magic >> format >> mark;
-    if (in.status() != QDataStream::Ok || magic != kMagic || format != kAppendedFormat)
-        return false;
-    for (int i = 0;; ++i) {
-        quint32 length = 0;
-        in >> length;
-        if (in.status() != QDataStream::Ok || length < sizeof(qint64))
-            return false;
-        const qint64 start = file.pos();
-        if (i == skip) {
-            in >> *order;
-            return in.status() == QDataStream::Ok;
-        }
-        if (!file.seek(start + length) || file.pos() >= file.size())
-            return false;
-    }
 }
 
 Loaded load(const QString &path, QList<DatabaseChangeRun> *runs)
@@ -566,76 +479,6 @@ Loaded load(const QString &path, QList<DatabaseChangeRun> *runs)
                    << "was cut short as its writer ended; the" << runs->first().changes.size()
                    << "before it are made";
     return Loaded::Read;
-}
-
-QByteArray header(const QByteArray &mark)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(kStreamVersion);
-    out << kMagic << kAppendedFormat << mark;
-    return bytes;
-}
-
-QByteArray record(const DatabaseChange &change)
-{
-    QByteArray body;
-    QDataStream part(&body, QIODevice::WriteOnly);
-    part.setVersion(kStreamVersion);
-    part << change.order << qint32(change.kind) << qint32(change.id) << change.run << change.values;
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(kStreamVersion);
-    out << quint32(body.size());
-    return bytes + body;
-}
-
-bool Writer::open(const QString &path, const QByteArray &mark)
-{
-    close();
-    m_path = path;
-    m_header = header(mark);
-    m_size = 0;
-    // A link in its place goes, not what it points to.
-    if (QFileInfo(path).isSymLink())
-        QFile::remove(path);
-    m_fd = ::open(QFile::encodeName(path).constData(),
-        O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (m_fd < 0 || ::fchmod(m_fd, 0600) != 0) {
-        qWarning() << "Database: cannot write the kept changes to" << path << std::strerror(errno);
-        close();
-        return false;
-    }
-    return true;
-}
-
-bool Writer::append(const QByteArray &records, QString *why)
-{
-    if (m_fd < 0) {
-        *why = QStringLiteral("the file could not be opened");
-        return false;
-    }
-    // The header goes with the first change, so that a file of no changes is never half of one.
-    const QByteArray bytes = m_size == 0 ? m_header + records : records;
-    // On the disk before the change is called kept, as a whole file put in place was.
-    if (writeAt(m_fd, bytes, m_size, why) && ::fdatasync(m_fd) == 0) {
-        m_size += bytes.size();
-        return true;
-    }
-    if (why->isEmpty())
-        *why = QString::fromLocal8Bit(std::strerror(errno));
-    // What went in of them would stand between the changes before and those after.
-    if (::ftruncate(m_fd, m_size) != 0)
-        qWarning() << "Database: cannot cut the kept changes in" << m_path
-                   << "back after a failed write:" << std::strerror(errno);
-    return false;
-}
-
-void Writer::close()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
-    m_fd = -1;
 }
 
 } // namespace KeptChangesFile
