@@ -1331,11 +1331,14 @@ private slots:
             QByteArray bytes = testsupport::legacykept::appendedFile(
                 KeptChangesFile::markOf(kept), { good, last });
             if (damage == "run count") {
-                // The one-element list or polygon, claiming 2^31-1 elements.
-                const QByteArray one = QByteArray::fromHex("0000000001");
+                // The one-element list or polygon, claiming 2^31-1 elements: found by its type,
+                // its null flag and its count, which the element's own bytes may also end like.
+                QByteArray one;
+                QDataStream head(&one, QIODevice::WriteOnly);
+                head << quint32(bad.values.value(":note").userType()) << qint8(0) << quint32(1);
                 const int at = bytes.lastIndexOf(one);
                 QVERIFY(at > 0);
-                bytes.replace(at + 1, 4, QByteArray::fromHex("7fffffff"));
+                bytes.replace(at + 5, 4, QByteArray::fromHex("7fffffff"));
             } else if (damage == "run length") {
                 bytes += QByteArray::fromHex("80000000") + QByteArray(64, '\0');
             }
