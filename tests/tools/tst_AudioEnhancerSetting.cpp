@@ -269,8 +269,11 @@ private slots:
         // The dialog opens the page beside the program; the build keeps it beside the main one.
         const QString pages = qEnvironmentVariable("LUMTREL_TEST_BINARY_DIR") + "/web";
         const QString here = QCoreApplication::applicationDirPath() + "/web";
-        if (!QFileInfo::exists(here))
+        // A link left by a run without the build's folder points nowhere: it goes.
+        if (!QFileInfo::exists(here + "/waveform.html")) {
+            QFile::remove(here);
             QFile::link(pages, here);
+        }
         QVERIFY(QFileInfo::exists(here + "/waveform.html"));
 
         NoisySpeech voice;

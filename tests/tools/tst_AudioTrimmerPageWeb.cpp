@@ -132,8 +132,11 @@ private slots:
         testsupport::applyGlobalStyleSheet();
         const QString pages = qEnvironmentVariable("LUMTREL_TEST_BINARY_DIR") + "/web";
         const QString here = QCoreApplication::applicationDirPath() + "/web";
-        if (!QFileInfo::exists(here))
+        // A link left by a run without the build's folder points nowhere: it goes.
+        if (!QFileInfo::exists(here + "/waveform.html")) {
+            QFile::remove(here);
             QFile::link(pages, here);
+        }
         QVERIFY(QFileInfo::exists(here + "/waveform.html"));
         m_mp3 = m_dir.filePath("tone.mp3");
         QVERIFY(MediaFactory::makeAudio(m_mp3, 6.0));
