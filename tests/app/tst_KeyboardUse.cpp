@@ -18,6 +18,7 @@
 #include "tests/support/WebTestMain.h"
 #include "tools/enhancer/AVEnhancerListItemWidget.h"
 #include "tools/enhancer/AudioEnhancerSettingBase.h"
+#include "widgets/CheckBoxRing.h"
 #include "widgets/DialogFirstFocus.h"
 #include "widgets/FilledButtonRing.h"
 #include "widgets/TabFocus.h"
@@ -94,6 +95,7 @@ private slots:
         QVERIFY(QFileInfo::exists(here + "/waveform.html"));
         DialogFirstFocus::install();
         FilledButtonRing::install();
+        CheckBoxRing::install();
         QApplication::setApplicationName("Lumtrel");
         GAnalytics::instance()->setEnabled(false);
         QVERIFY(testsupport::applyGlobalStyleSheet());
