@@ -11,6 +11,7 @@
 #include "platform/EndSignals.h"
 #include "platform/KeepAwake.h"
 #include "player/web/QCefContext.h"
+#include "widgets/CheckBoxRing.h"
 #include "widgets/DialogFirstFocus.h"
 #include "widgets/FilledButtonRing.h"
 #include "widgets/FractionalRepaint.h"
@@ -72,6 +73,8 @@ int main(int argc, char *argv[])
     DialogFirstFocus::install();
     // Buttons filled with the accent draw a focus ring of their own along their edge.
     FilledButtonRing::install();
+    // Check boxes ring their labels with room between the two.
+    CheckBoxRing::install();
     StartUp::registerFonts();
     QApplication::setFont(StartUp::applicationFont());
     StoragePath::hiddenDataDir();

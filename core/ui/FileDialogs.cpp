@@ -22,6 +22,16 @@ Answers &answers()
     return a;
 }
 
+// A dialog asked to open in a folder that does not exist opens in the one above it with the
+// missing folder's name typed in as the file to choose; it opens in the home folder instead, with
+// nothing typed.
+QString existingStartFolder(const QString &dir)
+{
+    if (dir.isEmpty() || QFileInfo::exists(dir))
+        return dir;
+    return QDir::homePath();
+}
+
 } // namespace
 
 namespace FileDialogs {
@@ -81,7 +91,8 @@ QString chooseDirectory(QWidget *parent, const QString &caption, const QString &
 {
     if (!answers().directories.isEmpty())
         return answers().directories.takeFirst();
-    return QFileDialog::getExistingDirectory(parent, caption, dir, QFileDialog::ShowDirsOnly);
+    return QFileDialog::getExistingDirectory(
+        parent, caption, existingStartFolder(dir), QFileDialog::ShowDirsOnly);
 }
 
 QStringList chooseOpenFiles(QWidget *parent, const QString &caption, const QString &dir,
@@ -89,7 +100,8 @@ QStringList chooseOpenFiles(QWidget *parent, const QString &caption, const QStri
 {
     if (!answers().openFiles.isEmpty())
         return answers().openFiles.takeFirst();
-    return QFileDialog::getOpenFileNames(parent, caption, dir, filter, selectedFilter);
+    return QFileDialog::getOpenFileNames(
+        parent, caption, existingStartFolder(dir), filter, selectedFilter);
 }
 
 QString chooseOpenFile(
@@ -97,5 +109,5 @@ QString chooseOpenFile(
 {
     if (!answers().openFiles.isEmpty())
         return answers().openFiles.takeFirst().value(0);
-    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+    return QFileDialog::getOpenFileName(parent, caption, existingStartFolder(dir), filter);
 }

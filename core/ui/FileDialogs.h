@@ -9,6 +9,8 @@ class QWidget;
 // file whose folder is tested). Texts holding "://" are not local paths and are not tested.
 bool warnIfNotWritable(const QString &path, QWidget *parent, const QString &title);
 
+// Each dialog opens in dir, or in the home folder when dir does not exist.
+
 // The folder the user picked, empty when cancelled.
 QString chooseDirectory(QWidget *parent, const QString &caption, const QString &dir);
 // The files the user picked, empty when cancelled.

@@ -43,6 +43,7 @@
 #include "update/UpgradeProgressForceCloseDlg.h"
 #include "update/UpgradeProgressForceDlg.h"
 #include "widgets/AboutDialog.h"
+#include "widgets/CheckBoxRing.h"
 #include "widgets/DialogFirstFocus.h"
 #include "widgets/FilledButtonRing.h"
 #include "widgets/MessageDialog.h"
@@ -359,6 +360,7 @@ private slots:
         OpaqueFrames::install();
         DialogFirstFocus::install();
         FilledButtonRing::install();
+        CheckBoxRing::install();
         FennetTranslatorManage::instance()->loadContextMap(":/ts/en.ts");
         StdUpgradeManager::instance()->setAppVersion(QStringLiteral("3.0.0"));
         QVERIFY(m_dir.isValid());

@@ -11,6 +11,7 @@
 #include "jobs/JobManager.h"
 #include "player/web/QCefContext.h"
 #include "tests/app/PageRows.h"
+#include "tests/support/CompositorRun.h"
 #include "tests/support/FocusWalk.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/RemoteConfigService.h"
@@ -18,6 +19,7 @@
 #include "tests/support/WebTestMain.h"
 #include "tools/enhancer/AVEnhancerListItemWidget.h"
 #include "tools/enhancer/AudioEnhancerSettingBase.h"
+#include "widgets/CheckBoxRing.h"
 #include "widgets/DialogFirstFocus.h"
 #include "widgets/FilledButtonRing.h"
 #include "widgets/TabFocus.h"
@@ -27,7 +29,9 @@
 #include <QCursor>
 #include <QFile>
 #include <QListWidget>
+#include <QPainterPath>
 #include <QPointer>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -94,6 +98,7 @@ private slots:
         QVERIFY(QFileInfo::exists(here + "/waveform.html"));
         DialogFirstFocus::install();
         FilledButtonRing::install();
+        CheckBoxRing::install();
         QApplication::setApplicationName("Lumtrel");
         GAnalytics::instance()->setEnabled(false);
         QVERIFY(testsupport::applyGlobalStyleSheet());
@@ -196,6 +201,88 @@ private slots:
         ringed->clearFocus();
         const QString off = testsupport::ringOffTheEdge(plain, focused);
         QVERIFY2(off.isEmpty(), qPrintable(off));
+    }
+
+    // The button that chooses another output folder stands in the round end of the folder
+    // field: its ring follows that end, and nothing of it shows outside the field, on the screen
+    // with a compositor or without one.
+    void theFolderChoiceRingStaysInTheFieldsRoundEnd_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("composited");
+        for (const pagerows::RowsPage &rows : pagerows::rowsPages(m_dir.filePath("media"))) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, without a compositor").arg(rows.page)))
+                << rows.page << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1, with a compositor").arg(rows.page)))
+                << rows.page << true;
+        }
+    }
+
+    void theFolderChoiceRingStaysInTheFieldsRoundEnd()
+    {
+        QFETCH(QString, page);
+        QFETCH(bool, composited);
+        testsupport::CompositorRun compositor;
+        if (composited && !compositor.start())
+            QSKIP("xcompmgr is not installed");
+        QVERIFY(testsupport::CompositorRun::active() == composited);
+        const char *show = nullptr;
+        for (const pagerows::RowsPage &rows : pagerows::rowsPages(m_dir.filePath("media"))) {
+            if (page == QLatin1String(rows.page))
+                show = rows.show;
+        }
+        QVERIFY(QMetaObject::invokeMethod(m_window, show));
+        auto *button
+            = m_window->findChild<QWidget *>(page)->findChild<QAbstractButton *>("btnChangeFolder");
+        QVERIFY(button);
+        QTRY_VERIFY(button->isVisible() && button->isEnabled());
+        activateTheWindow();
+        if (QWidget *focus = QApplication::focusWidget())
+            focus->clearFocus();
+        QWidget *field = button->parentWidget();
+        const QRect area
+            = QRect(field->mapToGlobal(QPoint(0, 0)), field->size()).adjusted(-3, -3, 3, 3);
+        // The screen shows the window's own picture once it has caught up with it.
+        const auto onScreen = [&] {
+            return m_window->screen()
+                ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const auto drawn = [&] {
+            return m_window->grab(QRect(m_window->mapFromGlobal(area.topLeft()), area.size()))
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        QImage plain;
+        QTRY_VERIFY((plain = onScreen()) == drawn());
+        button->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(button->hasFocus());
+        QImage focused;
+        QTRY_VERIFY((focused = onScreen()) != plain && focused == drawn());
+        if (testsupport::screenshotsWanted()) {
+            focused.scaled(focused.size() * 8)
+                .save(testsupport::screenshotFolder()
+                    + QStringLiteral("/KeyboardUse-folder-ring-%1-%2.png")
+                          .arg(page, composited ? "composited" : "bare"));
+        }
+        button->clearFocus();
+        // The field's outline, its ends half circles; a pixel the ring only touches may lie
+        // half a pixel beyond it.
+        QPainterPath inside;
+        const qreal round = field->height() / 2.0 + 0.5;
+        inside.addRoundedRect(
+            QRectF(3, 3, field->width(), field->height()).adjusted(-0.5, -0.5, 0.5, 0.5), round,
+            round);
+        QStringList outside;
+        for (int y = 0; y < plain.height(); ++y) {
+            for (int x = 0; x < plain.width(); ++x) {
+                if (plain.pixel(x, y) != focused.pixel(x, y)
+                    && !inside.contains(QPointF(x + 0.5, y + 0.5)))
+                    outside << QStringLiteral("%1,%2").arg(x - 3).arg(y - 3);
+            }
+        }
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(' ')));
     }
 
     // With rows, the rows' own buttons and the page's export button take the focus too.

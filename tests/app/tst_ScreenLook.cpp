@@ -21,6 +21,7 @@
 #include "tools/enhancer/AVEnhancerListWidget.h"
 #include "update/UpgradeDlg.h"
 #include "update/UpgradeNetFailDlg.h"
+#include "widgets/CheckBoxRing.h"
 #include "widgets/DialogFirstFocus.h"
 #include "widgets/FilledButtonRing.h"
 #include "widgets/OpaqueFrames.h"
@@ -198,6 +199,7 @@ private slots:
         OpaqueFrames::install();
         DialogFirstFocus::install();
         FilledButtonRing::install();
+        CheckBoxRing::install();
         QVERIFY(MediaFactory::makeAudio(m_dir.filePath("voice.wav"), 60.0, 48000, 1));
         QVERIFY(MediaFactory::makeAudio(m_dir.filePath("song.mp3"), 2.0, 48000, 2));
         StoragePath::setOutputDir(m_dir.filePath("out"));

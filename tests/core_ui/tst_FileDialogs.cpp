@@ -1,8 +1,12 @@
+#include "core/StoragePath.h"
 #include "core/ui/FileDialogs.h"
+#include "tests/support/FreshHome.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -18,17 +22,27 @@ private:
     QTemporaryDir m_dir;
     QStringList m_boxTexts;
     QStringList m_boxTitles;
+    // The folder each file dialog showed on opening and what its file name box held.
+    QStringList m_dialogFolders;
+    QStringList m_typedNames;
 
-    // Closes every message box that comes up, noting its title and text.
+    // Closes every message box that comes up, noting its title and text, and cancels every
+    // file dialog, noting where it opened and what it offered to choose.
     void closeBoxesAsTheyOpen()
     {
         auto *timer = new QTimer(this);
         timer->setInterval(20);
         connect(timer, &QTimer::timeout, this, [this] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
                 m_boxTitles << box->windowTitle();
                 m_boxTexts << box->text();
                 box->accept();
+            } else if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+                m_dialogFolders << files->directory().absolutePath();
+                auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                m_typedNames << (name ? name->text() : QStringLiteral("(no file name box)"));
+                files->reject();
             }
         });
         timer->start();
@@ -55,6 +69,37 @@ private slots:
     {
         m_boxTexts.clear();
         m_boxTitles.clear();
+        m_dialogFolders.clear();
+        m_typedNames.clear();
+    }
+
+    // On a new account the folder the add dialogs open in, the Movies folder, may not exist
+    // yet: each dialog opens in the home folder then, with nothing typed in as the file to
+    // choose.
+    void aMissingStartFolderOpensInTheHomeFolder_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("files") << "files";
+        QTest::newRow("one file") << "file";
+        QTest::newRow("a folder") << "folder";
+    }
+    void aMissingStartFolderOpensInTheHomeFolder()
+    {
+        QFETCH(QString, dialog);
+        testsupport::FreshHome home;
+        QVERIFY(home.isValid());
+        const QString start = StoragePath::lastAddFileDir();
+        QVERIFY2(!QFileInfo::exists(start), qPrintable(start));
+        QVERIFY(QFileInfo(start).absolutePath() == QFileInfo(home.path()).absoluteFilePath());
+
+        if (dialog == QLatin1String("files"))
+            QVERIFY(chooseOpenFiles(nullptr, "Add", start, "Files(*.mp4)", nullptr).isEmpty());
+        else if (dialog == QLatin1String("file"))
+            QVERIFY(chooseOpenFile(nullptr, "Add", start, "Files(*.mp4)").isEmpty());
+        else
+            QVERIFY(chooseDirectory(nullptr, "Add", start).isEmpty());
+        QCOMPARE(m_dialogFolders, QStringList { QDir(home.path()).absolutePath() });
+        QCOMPARE(m_typedNames, QStringList { QString() });
     }
 
     void writablePlacesPassSilently_data()

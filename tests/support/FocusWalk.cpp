@@ -4,8 +4,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QHash>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainterPath>
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace testsupport {
 
@@ -241,6 +244,76 @@ QString ringOffTheRound(const QImage &plain, const QImage &focused, int ringWidt
     return ringOffTheEdge(plain, focused, ringWidth);
 }
 
+RingRound ringRound(const QImage &plain, const QImage &focused)
+{
+    RingRound round;
+    if (plain.size() != focused.size())
+        return round;
+    const auto changed = [&](int x, int y) { return plain.pixel(x, y) != focused.pixel(x, y); };
+    QList<QPoint> ring;
+    QHash<QRgb, int> beneath;
+    QRect around;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            if (!changed(x, y))
+                continue;
+            ring << QPoint(x, y);
+            ++beneath[plain.pixel(x, y)];
+            around |= QRect(x, y, 1, 1);
+        }
+    }
+    if (ring.isEmpty())
+        return round;
+    QRgb ground = beneath.constBegin().key();
+    for (auto it = beneath.constBegin(); it != beneath.constEnd(); ++it) {
+        if (it.value() > beneath.value(ground))
+            ground = it.key();
+    }
+    // A faint edge of a smoothed letter, lighter than this, reads as the ground.
+    const auto isInk = [ground](QRgb c) {
+        const int apart = 40;
+        return std::abs(qRed(c) - qRed(ground)) > apart
+            || std::abs(qGreen(c) - qGreen(ground)) > apart
+            || std::abs(qBlue(c) - qBlue(ground)) > apart;
+    };
+    QRect ink;
+    for (int y = around.top(); y <= around.bottom(); ++y) {
+        for (int x = around.left(); x <= around.right(); ++x) {
+            if (changed(x, y) || !isInk(plain.pixel(x, y)))
+                continue;
+            ink |= QRect(x, y, 1, 1);
+            int nearest = std::numeric_limits<int>::max();
+            for (const QPoint &r : qAsConst(ring))
+                nearest = std::min(nearest, std::max(std::abs(r.x() - x), std::abs(r.y() - y)));
+            round.room = round.room < 0 ? nearest - 1 : std::min(round.room, nearest - 1);
+        }
+    }
+    if (ink.isNull())
+        return round;
+    const QPoint middle = ink.center();
+    const auto across = [&](QPoint from, QPoint step) {
+        int thick = 0;
+        for (QPoint p = from; plain.rect().contains(p); p += step)
+            thick += changed(p.x(), p.y()) ? 1 : 0;
+        return thick;
+    };
+    round.thinnest = std::min({ across(QPoint(middle.x(), ink.top() - 1), QPoint(0, -1)),
+        across(QPoint(middle.x(), ink.bottom() + 1), QPoint(0, 1)),
+        across(QPoint(ink.left() - 1, middle.y()), QPoint(-1, 0)),
+        across(QPoint(ink.right() + 1, middle.y()), QPoint(1, 0)) });
+    return round;
+}
+
+bool ringLeavesRoom(const RingRound &round)
+{
+    return round.room >= 2 && round.thinnest >= 2;
+}
+
+QString describeRound(const RingRound &round)
+{
+    return QStringLiteral("%1 px clear, %2 px thick").arg(round.room).arg(round.thinnest);
+}
+
 FocusWalk walkFocus(QWidget *window, int maxTabs)
 {
     FocusWalk walk;
@@ -301,6 +374,9 @@ FocusWalk walkFocus(QWidget *window, int maxTabs)
         else if (qobject_cast<QAbstractButton *>(control)
             && !ringStandsOut(plain, focused, control->size()))
             walk.faintRings << describeWidget(control);
+        else if (qobject_cast<QCheckBox *>(control) && !ringLeavesRoom(ringRound(plain, focused)))
+            walk.crampedRings << QStringLiteral("%1: %2").arg(
+                describeWidget(control), describeRound(ringRound(plain, focused)));
         else if (ringedAlongItsEdge(control)
             && ringStraysFromRoundEdge(plain, focused,
                 control->mapTo(window, QPoint(0, 0)) - areaAround(window, control).topLeft(),
@@ -317,6 +393,9 @@ void verifyFocusShown(const FocusWalk &walk)
     QVERIFY2(walk.strayRings.isEmpty(),
         qPrintable(
             QStringLiteral("ring strays from the round edge of:\n") + walk.strayRings.join('\n')));
+    QVERIFY2(walk.crampedRings.isEmpty(),
+        qPrintable(
+            QStringLiteral("ring cramped round the label of:\n") + walk.crampedRings.join('\n')));
     QVERIFY2(walk.faintRings.isEmpty(),
         qPrintable(QStringLiteral("ring hardly stands out on:\n") + walk.faintRings.join('\n')));
     QVERIFY2(walk.moved.isEmpty(),

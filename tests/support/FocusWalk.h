@@ -23,6 +23,9 @@ struct FocusWalk
     // The reached buttons, drop-down boxes and text fields with round corners whose focus ring does
     // not follow their edge: it squares their corners off, or stands inside them around the text.
     QStringList strayRings;
+    // The reached check boxes whose ring does not go whole round their label with room to spare:
+    // it runs against a letter, or the box cuts it off.
+    QStringList crampedRings;
     // The reached buttons whose ring hardly stands out from what it is drawn over (a dark ring on
     // a button filled with a dark colour).
     QStringList faintRings;
@@ -36,8 +39,8 @@ struct FocusWalk
 FocusWalk walkFocus(QWidget *window, int maxTabs = 40);
 
 // Fails the running test, naming the controls, where the walk met a control that hides its
-// focus, a ring that strays from a round edge or hardly stands out, a control that moved while
-// it was pictured, or neighbours out of reading order. The caller checks
+// focus, a ring that strays from a round edge, hardly stands out or is cramped round a label, a
+// control that moved while it was pictured, or neighbours out of reading order. The caller checks
 // QTest::currentTestFailed() before going on.
 void verifyFocusShown(const FocusWalk &walk);
 
@@ -56,6 +59,25 @@ QString ringOffTheEdge(const QImage &plain, const QImage &focused, int ringWidth
 // a pixel the focus changes outside that circle (a ring squared off at the corners), or what
 // ringOffTheEdge finds in the same pictures.
 QString ringOffTheRound(const QImage &plain, const QImage &focused, int ringWidth = 4);
+
+// How a focus ring goes round the ink it rings (a label's letters, a mark), from a picture of the
+// control without and with the focus, taken alike. Ink is what stands apart from the ground the
+// ring is mostly drawn over, inside the ring.
+struct RingRound
+{
+    // The fewest clear pixels between any of that ink and the nearest pixel the focus changes, in
+    // any direction; -1 when the focus changes nothing or rings no ink.
+    int room = -1;
+    // The fewest pixels the ring is thick across the middle of the ink, above, below, left and
+    // right of it: less than its line is wide where the control cuts it off, 0 where it is open.
+    int thinnest = 0;
+};
+RingRound ringRound(const QImage &plain, const QImage &focused);
+
+// Whether a ring goes round what it rings as a label's ring must: two clear pixels at least from
+// its ink, and whole, its line two pixels thick on every side.
+bool ringLeavesRoom(const RingRound &round);
+QString describeRound(const RingRound &round);
 
 // A control's object path and class, as the walk names it.
 QString describeWidget(const QWidget *widget);

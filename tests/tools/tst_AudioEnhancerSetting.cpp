@@ -30,6 +30,7 @@
 #include "tools/enhancer/AudioEnhancementRun.h"
 #include "tools/enhancer/AudioEnhancerSetting.h"
 #include "tools/enhancer/KeptListeningCopies.h"
+#include "widgets/CheckBoxRing.h"
 #include "widgets/FilledButtonRing.h"
 #include "widgets/LoadingWd.h"
 #include "widgets/StdLoading.h"
@@ -266,6 +267,7 @@ private slots:
         new QCefContext(false, this);
         testsupport::applyGlobalStyleSheet();
         FilledButtonRing::install();
+        CheckBoxRing::install();
         // The dialog opens the page beside the program; the build keeps it beside the main one.
         const QString pages = qEnvironmentVariable("LUMTREL_TEST_BINARY_DIR") + "/web";
         const QString here = QCoreApplication::applicationDirPath() + "/web";
@@ -1311,6 +1313,39 @@ private slots:
         QVERIFY(testsupport::ringStandsOut(plain, focused, mark.size()));
         const QString off = testsupport::ringOffTheRound(plain, focused);
         QVERIFY2(off.isEmpty(), qPrintable(off));
+    }
+
+    // A check box's ring goes whole round its label, clear of its last letter and of the
+    // descenders below.
+    void theCheckBoxRingLeavesRoomRoundItsLabel_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("Auto Volume") << "loudnorChecked";
+        QTest::newRow("Apply to entire list") << "applyAll";
+    }
+
+    void theCheckBoxRingLeavesRoomRoundItsLabel()
+    {
+        QFETCH(QString, box);
+        m_dialog = std::make_unique<AudioEnhancerSetting>(m_shortTalk, nullptr);
+        m_dialog->setControlsEnabled(true);
+        m_dialog->show();
+        m_dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+        auto *shown = child<QCheckBox>(qPrintable(box));
+        child<QPushButton>("cancel_btn")->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(!shown->hasFocus());
+        const QRect area = QRect(shown->mapTo(m_dialog.get(), QPoint(0, 0)), shown->size())
+                               .adjusted(-3, -3, 3, 3);
+        const QImage plain = m_dialog->grab(area).toImage();
+        shown->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(shown->hasFocus());
+        QImage focused;
+        QTRY_VERIFY((focused = m_dialog->grab(area).toImage()) != plain);
+        testsupport::saveScreenshot(
+            m_dialog.get(), QStringLiteral("AudioEnhancerSetting-focus-%1").arg(box));
+        const testsupport::RingRound round = testsupport::ringRound(plain, focused);
+        QVERIFY2(testsupport::ringLeavesRoom(round), qPrintable(testsupport::describeRound(round)));
     }
 
     // While the dialog is locked the radios ignore clicks, and show it as Auto Volume does:

@@ -61,7 +61,7 @@ OutputFolderBar::OutputFolderBar(QWidget *page, QLineEdit *field, QPushButton *b
     showFieldFocusOnItsBox();
     btnChangeFolder->setToolTip(toolTipRichText(texts.changeFolder));
     btnOpenFolder->setToolTip(toolTipRichText(texts.openFolder));
-    btnChangeFolder->setStyleSheet(borderlessButtonStyleSheet());
+    showChoiceFocusInTheRoundEnd(btnChangeFolder);
     btnOpenFolder->setStyleSheet(borderlessButtonStyleSheet());
 
     connect(StoragePath::instance(), &StoragePath::sStoragePathChanged, this,
@@ -97,6 +97,19 @@ void OutputFolderBar::showFieldFocusOnItsBox()
         + QStringLiteral("\n#%1[fieldFocus=\"true\"] { border: 1px solid #7419E3; }")
               .arg(box->objectName()));
     m_field->installEventFilter(this);
+}
+
+void OutputFolderBar::showChoiceFocusInTheRoundEnd(QPushButton *btnChangeFolder)
+{
+    // The button fills the round end of the field's box, which the form rounds by half its
+    // height. A ring squared around the button would stand out past that end: it is a border of
+    // the button instead, kept clear until the button has the focus, rounded on the box's side.
+    const int radius = m_field->parentWidget()->maximumHeight() / 2;
+    btnChangeFolder->setStyleSheet(borderlessButtonStyleSheet()
+        + QStringLiteral("\nQPushButton { border: 2px solid transparent; "
+                         "border-top-right-radius: %1px; border-bottom-right-radius: %1px; }\n"
+                         "QPushButton:focus { border-color: #4A0E9C; outline: none; }\n")
+              .arg(radius));
 }
 
 bool OutputFolderBar::eventFilter(QObject *watched, QEvent *event)

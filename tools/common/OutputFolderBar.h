@@ -29,6 +29,7 @@ protected:
 private:
     void showOutputFolder(const QString &folder);
     void showFieldFocusOnItsBox();
+    void showChoiceFocusInTheRoundEnd(QPushButton *btnChangeFolder);
     void onBtnChangeFolderClicked();
 
     QWidget *m_page;
