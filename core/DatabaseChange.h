@@ -23,11 +23,11 @@ struct DatabaseChange
     // it is bound as :id when the change is made. 0 for changes of no one record.
     int id = 0;
     QVariantMap values;
-    // When it was kept, comparable across copies of the program: the changes of several runs are
-    // made in this order. 0 for a change of an earlier version, which kept no such thing.
+    // Read from the files of earlier releases only. When it was kept, by the clock: the changes
+    // of several of those files are taken in this order; 0 in the oldest form, which kept none.
     qint64 order = 0;
-    // Written down, the run whose file added the record id names, when that is not the run
-    // the change is kept in: a copy that took over another run's file changes its records.
+    // Read from the files of earlier releases only: the run whose file added the record id
+    // names, when that is not the run the change was kept in.
     QByteArray run = QByteArray();
 
     // The statement of the change's kind.

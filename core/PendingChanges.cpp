@@ -26,9 +26,10 @@
 
 namespace {
 
-// Far above what the program keeps in a long hold, a few thousand records with their pictures;
-// past it the file is not read at all: checking it whole would hold up the start.
-const qint64 kMaxFileBytes = 512 * 1024 * 1024;
+// Far above what the program keeps in a long hold, a few thousand records with their pictures.
+// A larger file is not checked page by page at the start, which would hold the start up: its
+// rows are still each checked as they are made, and SQLite finds a damaged page as it reads it.
+const qint64 kCheckedFileBytes = 512 * 1024 * 1024;
 // How long the checks at the start wait for another copy that is making the rows.
 const int kBusyWaitMs = 1000;
 
@@ -184,22 +185,22 @@ QString PendingChanges::distrust()
             .arg(info.st_uid)
             .arg(QString::number(info.st_mode & 07777, 8));
     }
-    if (info.st_size > kMaxFileBytes)
-        return QStringLiteral("it is larger than %1 bytes").arg(kMaxFileBytes);
     if (!m_db.open())
         return QStringLiteral("it cannot be opened: %1").arg(m_db.lastError().text());
     QSqlQuery query(m_db);
     // Nothing in a file from outside runs as the program's own code.
     query.exec(QStringLiteral("PRAGMA trusted_schema = OFF"));
-    if (!query.exec(QStringLiteral("PRAGMA quick_check"))) {
-        // Another copy making the rows holds it; it was fine for that copy.
-        if (query.lastError().nativeErrorCode() == QLatin1String("5")
-            || query.lastError().nativeErrorCode() == QLatin1String("6"))
-            return QString();
-        return QStringLiteral("it is not a database: %1").arg(errorText(query));
+    if (info.st_size <= kCheckedFileBytes) {
+        if (!query.exec(QStringLiteral("PRAGMA quick_check"))) {
+            // Another copy making the rows holds it; it was fine for that copy.
+            if (query.lastError().nativeErrorCode() == QLatin1String("5")
+                || query.lastError().nativeErrorCode() == QLatin1String("6"))
+                return QString();
+            return QStringLiteral("it is not a database: %1").arg(errorText(query));
+        }
+        if (!query.next() || query.value(0).toString() != QLatin1String("ok"))
+            return QStringLiteral("it is damaged: %1").arg(query.value(0).toString().left(200));
     }
-    if (!query.next() || query.value(0).toString() != QLatin1String("ok"))
-        return QStringLiteral("it is damaged: %1").arg(query.value(0).toString().left(200));
     if (!query.exec(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master")))
         return QStringLiteral("its tables cannot be read: %1").arg(errorText(query));
     QSet<QString> schema;
