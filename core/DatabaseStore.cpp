@@ -558,8 +558,15 @@ void DatabaseStore::keepUnwritten()
 
 bool DatabaseStore::keepPending(const DatabaseChange &change, QString *why)
 {
-    if (!m_pending.isOpen())
+    // One that could not be opened before, with no descriptor free at that moment say, is
+    // opened as soon as it can be.
+    const QString storeFile = m_db.databaseName();
+    if (!m_pending.isOpen()
+        && (storeFile.isEmpty() || storeFile.startsWith(QLatin1Char(':'))
+            || !m_pending.open(storeFile, m_connectionName))) {
+        *why = QStringLiteral("there is no file for them beside the store");
         return false;
+    }
     int recordId = 0;
     qint64 recordKey = 0;
     if (change.kind == DatabaseChange::DeleteHistory

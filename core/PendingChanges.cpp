@@ -147,8 +147,8 @@ bool PendingChanges::open(const QString &storeFile, const QString &connectionNam
         const int fd = ::open(QFile::encodeName(m_path).constData(),
             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST) {
-            qWarning() << "Database: cannot create" << m_path << std::strerror(errno)
-                       << "; changes made while the store is held wait in memory only";
+            sayOpenFailure(
+                QStringLiteral("cannot create %1: %2").arg(m_path, std::strerror(errno)));
             return false;
         }
         if (fd >= 0)
@@ -159,15 +159,25 @@ bool PendingChanges::open(const QString &storeFile, const QString &connectionNam
     m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyWaitMs));
     const QString why = distrust();
     if (why.startsWith(QLatin1Char('!'))) {
-        qWarning().noquote() << "Database:" << why.mid(2)
-                             << "; changes made while the store is held wait in memory only";
+        sayOpenFailure(why.mid(2));
         close();
         return false;
     }
+    m_openFailure.clear();
     // Nothing of it is read: set aside whole, and a fresh one started in its place.
     if (!why.isEmpty())
         setAside(why);
     return isOpen();
+}
+
+void PendingChanges::sayOpenFailure(const QString &why)
+{
+    // Tried again with every change while it fails: said once for each cause.
+    if (why == m_openFailure)
+        return;
+    m_openFailure = why;
+    qWarning().noquote() << "Database:" << why
+                         << "; changes made while the store is held wait in memory meanwhile";
 }
 
 QString PendingChanges::distrust()

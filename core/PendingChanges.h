@@ -81,10 +81,12 @@ private:
     // What makes the file not the program's: empty when it is.
     QString distrust();
     void removeFiles(const QStringList &files);
+    void sayOpenFailure(const QString &why);
 
     QSqlDatabase m_db;
     QString m_connectionName;
     QString m_path;
     QString m_storeFile;
     int m_busyTimeoutMs = 1000;
+    QString m_openFailure;
 };

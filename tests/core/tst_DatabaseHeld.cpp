@@ -1084,6 +1084,51 @@ private slots:
         QCOMPARE(stored(holder), QVariantList { output("later.mp4") });
     }
 
+    // No descriptor is free for the file of pending changes as the store opens: the changes
+    // made while it is held wait in memory until one is, then go beside the store on its
+    // timer, and a later start has them.
+    void pendingChangesOpenedOnceTheyCanBe()
+    {
+        const QString path = newPath();
+        open(path)->setConfigValue("language", "de");
+        QVERIFY(QFile::remove(PendingChanges::pathFor(path)));
+        Holder holder(path);
+        QVERIFY(holder.hold(Holder::Reader));
+        // Every descriptor taken but one: the store's own connection takes that.
+        rlimit before {};
+        QCOMPARE(getrlimit(RLIMIT_NOFILE, &before), 0);
+        int highest = 0;
+        for (const QString &fd : QDir("/proc/self/fd").entryList(QDir::Files | QDir::System))
+            highest = qMax(highest, fd.toInt());
+        rlimit few = before;
+        few.rlim_cur = rlim_t(highest + 64);
+        QCOMPARE(setrlimit(RLIMIT_NOFILE, &few), 0);
+        QList<int> taken;
+        const auto release = qScopeGuard([&] {
+            for (const int fd : qAsConst(taken))
+                ::close(fd);
+            setrlimit(RLIMIT_NOFILE, &before);
+        });
+        for (int fd = 0; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+            taken.append(fd);
+        ::close(taken.takeLast());
+        testsupport::MessageCapture capture;
+        auto db = open(path);
+        QVERIFY(!QFileInfo::exists(PendingChanges::pathFor(path)));
+        db->setConfigValue("language", "fr");
+        QVERIFY(db->isHeldElsewhere());
+        QCOMPARE(countOf(capture.messages(QtWarningMsg), "there is no file for them"), 1);
+        for (const int fd : qAsConst(taken))
+            ::close(fd);
+        taken.clear();
+        QTRY_COMPARE_WITH_TIMEOUT(waitingBeside(path), 1, 20000);
+        QVERIFY(db->isHeldElsewhere());
+        db.reset();
+        holder.letGo();
+        QCOMPARE(open(path)->configValue("language"), QString("fr"));
+        QCOMPARE(waitingBeside(path), 0);
+    }
+
     // Far more files of earlier releases than the process may have open at once: every one is
     // taken, none set aside.
     void manyFilesOfEarlierReleasesAreAllTaken()
