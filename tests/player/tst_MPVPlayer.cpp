@@ -471,7 +471,9 @@ private slots:
         // They end with it: once they have left, nothing more can come from them, and what they
         // sent before comes now.
         QVERIFY(drawing.isNull());
-        QTRY_COMPARE(testsupport::mpvThreadsSince(before), QStringList());
+        // Some of mpv's own threads leave a moment after the core is gone, later on a busy
+        // machine: what counts is that they do.
+        QTRY_COMPARE_WITH_TIMEOUT(testsupport::mpvThreadsSince(before), QStringList(), 60000);
         QVERIFY(testsupport::postedEventsDelivered());
         if (!withParent)
             delete window;

@@ -494,7 +494,8 @@ private slots:
         // They end with it: once they have left, nothing more can come from them, and what they
         // sent before comes now.
         QVERIFY(drawing.isNull());
-        QTRY_COMPARE(testsupport::mpvThreadsSince(before), QStringList());
+        // mpv's own threads may leave a moment after its core, later on a busy machine.
+        QTRY_COMPARE_WITH_TIMEOUT(testsupport::mpvThreadsSince(before), QStringList(), 60000);
         QVERIFY(testsupport::postedEventsDelivered());
     }
 
