@@ -38,6 +38,15 @@ mpv_handle *startCore(MPVPlayer *player)
     // program to launch one. Copying the page tables of a process this size holds every other
     // thread, the window's too, on its next page fault for as long as the copy takes.
     mpv_set_option_string(mpv, "ao", "pipewire,pulse,alsa,jack,null");
+    // A preview draws and plays nothing of mpv's own: none of its scripts (the statistics
+    // overlay, the console, the automatic profiles, the download hook) runs. Each would be a
+    // thread of its own that mpv does not wait for as the core ends, and that a busy machine
+    // could keep alive long after the player has gone.
+    mpv_set_option_string(mpv, "load-scripts", "no");
+    mpv_set_option_string(mpv, "ytdl", "no");
+    mpv_set_option_string(mpv, "load-stats-overlay", "no");
+    mpv_set_option_string(mpv, "load-osd-console", "no");
+    mpv_set_option_string(mpv, "load-auto-profiles", "no");
     // Set before the core runs: once it does, setting anything waits for it.
     mpv_set_option_string(mpv, "terminal", "yes");
     mpv_set_option_string(mpv, "msg-level", "all=v");

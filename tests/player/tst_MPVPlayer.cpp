@@ -463,6 +463,9 @@ private slots:
         const QPointer<QThread> drawing = player->drawingThread();
         QVERIFY(drawing);
         QVERIFY(!testsupport::mpvThreadsSince(before).isEmpty());
+        // None of mpv's scripts runs: a thread of one outlives the core.
+        QVERIFY2(!testsupport::mpvThreadsSince(before).join(' ').contains("script"),
+            qPrintable(testsupport::mpvThreadsSince(before).join(", ")));
         if (withParent)
             delete window;
         else
