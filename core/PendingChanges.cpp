@@ -137,27 +137,9 @@ void PendingChanges::close()
 bool PendingChanges::open(const QString &storeFile, const QString &connectionName)
 {
     close();
-    m_storeFile = storeFile;
     m_path = pathFor(storeFile);
     m_connectionName = connectionName + QStringLiteral("-pending");
-    const QFileInfo info(m_path);
-    if (!info.exists() && !info.isSymLink()) {
-        // Owner-only from its first moment; never through a link put there meanwhile. Its
-        // journal takes its mode.
-        const int fd = ::open(QFile::encodeName(m_path).constData(),
-            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0 && errno != EEXIST) {
-            sayOpenFailure(
-                QStringLiteral("cannot create %1: %2").arg(m_path, std::strerror(errno)));
-            return false;
-        }
-        if (fd >= 0)
-            ::close(fd);
-    }
-    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-    m_db.setDatabaseName(m_path);
-    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyWaitMs));
-    const QString why = distrust();
+    const QString why = connect();
     if (why.startsWith(QLatin1Char('!'))) {
         sayOpenFailure(why.mid(2));
         close();
@@ -168,6 +150,25 @@ bool PendingChanges::open(const QString &storeFile, const QString &connectionNam
     if (!why.isEmpty())
         setAside(why);
     return isOpen();
+}
+
+QString PendingChanges::connect()
+{
+    const QFileInfo info(m_path);
+    if (!info.exists() && !info.isSymLink()) {
+        // Owner-only from its first moment; never through a link put there meanwhile. Its
+        // journal takes its mode.
+        const int fd = ::open(QFile::encodeName(m_path).constData(),
+            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST)
+            return QStringLiteral("! cannot create %1: %2").arg(m_path, std::strerror(errno));
+        if (fd >= 0)
+            ::close(fd);
+    }
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    m_db.setDatabaseName(m_path);
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyWaitMs));
+    return distrust();
 }
 
 void PendingChanges::sayOpenFailure(const QString &why)
@@ -266,14 +267,7 @@ void PendingChanges::setAside(const QString &why)
                              << "); changes made while the store is held wait in memory only";
         return;
     }
-    const int fd = ::open(QFile::encodeName(m_path).constData(),
-        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd >= 0)
-        ::close(fd);
-    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-    m_db.setDatabaseName(m_path);
-    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyWaitMs));
-    const QString still = distrust();
+    const QString still = connect();
     if (!still.isEmpty()) {
         qWarning().noquote() << "Database: cannot start" << m_path << "afresh:" << still;
         close();

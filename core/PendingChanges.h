@@ -78,6 +78,9 @@ public:
 
 private:
     bool createSchema();
+    // Makes the file where there is none and connects to it: what distrust() says of it, or
+    // "! why" when there is none to be had.
+    QString connect();
     // What makes the file not the program's: empty when it is.
     QString distrust();
     void removeFiles(const QStringList &files);
@@ -86,7 +89,6 @@ private:
     QSqlDatabase m_db;
     QString m_connectionName;
     QString m_path;
-    QString m_storeFile;
     int m_busyTimeoutMs = 1000;
     QString m_openFailure;
 };
