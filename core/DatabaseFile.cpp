@@ -67,6 +67,11 @@ bool isStoreFailure(const QSqlError &error)
     }
 }
 
+bool isPassingFailure(const QSqlError &error)
+{
+    return isStoreFailure(error) && !isNoDatabaseOrDamaged(error);
+}
+
 // Reads the file on a connection of its own. The connection may write, so a journal that a
 // killed writer left is played back by the first read, as SQLite does on every normal open;
 // the check then judges the recovered file. An empty file becomes a fresh database and is

@@ -26,4 +26,9 @@ bool isBusy(const QSqlError &error);
 // for what it binds (a constraint, a type, a size), or one the file's tables do not fit.
 bool isStoreFailure(const QSqlError &error);
 
+// The failure says nothing of what the file holds: a moment without a descriptor, room or
+// memory, an I/O error, a file that could not be opened or written this time. Unlike a damaged
+// page, a file that is no database, or a value too large.
+bool isPassingFailure(const QSqlError &error);
+
 } // namespace DatabaseFile

@@ -3,6 +3,7 @@
 #include "core/DatabaseFile.h"
 #include "core/DatabaseSchema.h"
 #include "core/FileUtils.h"
+#include "core/SqliteFileGuard.h"
 
 #include <QDebug>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -27,9 +29,10 @@ namespace {
 // held. Another copy's write takes milliseconds; a longer hold is someone else's long write,
 // which start-up does not wait out.
 const int kBusyWaitMs = 1000;
-// The records added in pending rows whose numbers in the store stay known after the rows are
-// made, for the copies that added them to learn: far more than a copy adds between two looks.
-const int kMadeRecordsKept = 1024;
+// How many later changes the number a pending add became stays written down for a copy that
+// never came to learn it (one killed, say): far more than any hold keeps. A copy that learns it
+// removes it then.
+const int kMadeRecordsKept = 1000000;
 
 DatabaseStore::MakeStep g_makeStep = nullptr;
 
@@ -45,16 +48,6 @@ sqlite3 *handleOf(const QSqlDatabase &db)
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return nullptr;
     return *static_cast<sqlite3 *const *>(handle.constData());
-}
-
-// A statement on the pending changes failed because the file is none the program keeps (damaged,
-// no database, a value too large), not for want of room or a lock.
-bool isPendingFileFault(const QSqlError &error)
-{
-    const QString code = error.nativeErrorCode();
-    return !DatabaseFile::isBusy(error)
-        && (!DatabaseFile::isStoreFailure(error) || code == QLatin1String("11")
-            || code == QLatin1String("26"));
 }
 
 } // namespace
@@ -119,8 +112,61 @@ void DatabaseStore::setAsideIfUnusable(const QString &filePath)
     m_setAsideFile = aside;
 }
 
+void DatabaseStore::moveCompanionsAside(const QString &filePath)
+{
+    const QStringList files = SqliteFileGuard::filesOf(filePath);
+    for (int i = 1; i < files.size(); ++i) {
+        QString why;
+        if (SqliteFileGuard::look(files.at(i), &why) != SqliteFileGuard::Verdict::Unusable)
+            continue;
+        const QString aside = unreadableAsideName(files.at(i));
+        if (QDir().rename(files.at(i), aside))
+            qWarning().noquote() << "Database: moved" << files.at(i) << "aside as" << aside << "("
+                                 << why << "); the store opens without it";
+        else
+            qWarning().noquote() << "Database: cannot move" << files.at(i) << "aside (" << why
+                                 << "); the store cannot be read while it lies there";
+    }
+}
+
+bool DatabaseStore::keepsRollbackJournal()
+{
+    QSqlQuery query(m_db);
+    // Unknown while another process holds the file: judged again at the next write.
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode")) || !query.next())
+        return m_journalMode.isEmpty();
+    QString mode = query.value(0).toString();
+    query.finish();
+    if (mode != QLatin1String("delete")) {
+        // Only a rollback journal beside each file makes one transaction over both whole.
+        if (query.exec(QStringLiteral("PRAGMA journal_mode = DELETE")) && query.next())
+            mode = query.value(0).toString();
+        query.finish();
+        if (mode == QLatin1String("delete"))
+            qInfo() << "Database: put" << m_db.databaseName() << "back in rollback-journal mode";
+    }
+    if (mode == QLatin1String("delete")) {
+        m_journalMode.clear();
+        return true;
+    }
+    if (mode != m_journalMode) {
+        detachPending();
+        qWarning().noquote() << "Database:" << m_db.databaseName() << "is in" << mode
+                             << "mode and cannot be put back in rollback-journal mode now: no "
+                                "change is kept in or made from"
+                             << m_pending.path() << "until it is";
+    }
+    m_journalMode = mode;
+    return false;
+}
+
 void DatabaseStore::open(const QString &filePath)
 {
+    SqliteFileGuard::install();
+    const bool onDisk = !filePath.isEmpty() && !filePath.startsWith(QLatin1Char(':'));
+    // A FIFO in a journal's place would hold SQLite's first read for good.
+    if (onDisk)
+        moveCompanionsAside(filePath);
     setAsideIfUnusable(filePath);
     const bool existed = QFile::exists(filePath);
     // SQLite would create the file by the umask, readable by every account; its journals take
@@ -148,8 +194,7 @@ void DatabaseStore::open(const QString &filePath)
     if (!m_db.open())
         qWarning() << "Open DataBase Failed:" << filePath << m_db.lastError();
 
-    if (!filePath.isEmpty() && !filePath.startsWith(QLatin1Char(':'))
-        && m_pending.open(filePath, m_connectionName)) {
+    if (onDisk && keepsRollbackJournal() && m_pending.open(filePath, m_connectionName)) {
         m_pending.takeEarlierFiles(filePath);
         attachPending();
     }
@@ -247,10 +292,14 @@ bool DatabaseStore::attachPending()
     query.prepare(QStringLiteral("ATTACH DATABASE :path AS %1").arg(PendingChanges::kSchema));
     query.bindValue(QStringLiteral(":path"), m_pending.path());
     if (!query.exec()) {
-        if (!DatabaseFile::isBusy(query.lastError()))
-            qWarning() << "Database: cannot attach" << m_pending.path() << query.lastError();
+        // Tried again with every transaction while it fails: said once for each cause.
+        const QString why = query.lastError().text();
+        if (!DatabaseFile::isBusy(query.lastError()) && why != m_attachFailure)
+            qWarning().noquote() << "Database: cannot attach" << m_pending.path() << ":" << why;
+        m_attachFailure = why;
         return false;
     }
+    m_attachFailure.clear();
     m_pendingAttached = true;
     return true;
 }
@@ -282,14 +331,24 @@ DatabaseStore::Outcome DatabaseStore::apply(const DatabaseChange &change)
     return done;
 }
 
+DatabaseStore::Outcome DatabaseStore::pendingFailure(const QSqlQuery &query, QString *distrusted)
+{
+    const QSqlError error = query.lastError();
+    if (DatabaseFile::isBusy(error))
+        return failure(query.lastQuery(), error);
+    // The file failed for a moment: it is left as it is, and the store goes on without it.
+    if (DatabaseFile::isPassingFailure(error)) {
+        m_pendingUnusable = error.text();
+        return Outcome::Failed;
+    }
+    *distrusted = error.text();
+    return Outcome::Failed;
+}
+
 DatabaseStore::Outcome DatabaseStore::makePending(QHash<qint64, int> *made, QString *distrusted)
 {
     const auto pendingFailure = [this, distrusted](const QSqlQuery &query) {
-        if (isPendingFileFault(query.lastError())) {
-            *distrusted = query.lastError().text();
-            return Outcome::Failed;
-        }
-        return failure(query.lastQuery(), query.lastError());
+        return this->pendingFailure(query, distrusted);
     };
     QSqlQuery oversized(m_db);
     if (!oversized.exec(PendingChanges::selectOversizedRow()))
@@ -303,13 +362,16 @@ DatabaseStore::Outcome DatabaseStore::makePending(QHash<qint64, int> *made, QStr
     // No value read from the file may be larger than the program keeps there: a text past it
     // is refused as it is read, before it takes the memory.
     sqlite3 *handle = handleOf(m_db);
-    const int limit = handle
-        ? sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, int(PendingChanges::kMaxValueBytes))
-        : -1;
-    const auto unlimit = qScopeGuard([handle, limit] {
+    // Only while the rows are read: a text read in UTF-8 is bound again in UTF-16, which may
+    // take twice its bytes.
+    const int limit = handle ? sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, -1) : -1;
+    const auto limitReads = [handle, limit](bool reading) {
         if (handle && limit > 0)
-            sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, limit);
-    });
+            sqlite3_limit(
+                handle, SQLITE_LIMIT_LENGTH, reading ? int(PendingChanges::kMaxValueBytes) : limit);
+    };
+    const auto unlimit = qScopeGuard([limitReads] { limitReads(false); });
+    limitReads(true);
 
     QSqlQuery rows(m_db);
     rows.setForwardOnly(true);
@@ -323,7 +385,8 @@ DatabaseStore::Outcome DatabaseStore::makePending(QHash<qint64, int> *made, QStr
     storedRecord.prepare(QStringLiteral("SELECT id FROM %1.made_records WHERE key = :key")
                              .arg(PendingChanges::kSchema));
     qint64 last = 0;
-    while (rows.next()) {
+    for (limitReads(true); rows.next(); limitReads(true)) {
+        limitReads(false);
         PendingChanges::Row row;
         if (!PendingChanges::read(rows, &row, distrusted))
             return Outcome::Failed;
@@ -377,11 +440,10 @@ DatabaseStore::Outcome DatabaseStore::makePending(QHash<qint64, int> *made, QStr
     if (!remove.exec())
         return pendingFailure(remove);
     madeStep("rows deleted");
-    // What no row names any more, past the last few, nobody asks for.
+    // What no row names any more and no copy came to learn in a long while, nobody asks for.
     const QString prune = QStringLiteral(
-        "DELETE FROM %1.made_records WHERE key NOT IN (SELECT key FROM %1.made_records ORDER "
-        "BY key DESC LIMIT %2) AND key NOT IN (SELECT record_key FROM %1.changes WHERE "
-        "record_key IS NOT NULL)")
+        "DELETE FROM %1.made_records WHERE key < (SELECT max(seq) FROM %1.sqlite_sequence) - %2 "
+        "AND key NOT IN (SELECT record_key FROM %1.changes WHERE record_key IS NOT NULL)")
                               .arg(PendingChanges::kSchema)
                               .arg(kMadeRecordsKept);
     if (!remove.exec(prune))
@@ -389,7 +451,8 @@ DatabaseStore::Outcome DatabaseStore::makePending(QHash<qint64, int> *made, QStr
     return Outcome::Done;
 }
 
-DatabaseStore::Outcome DatabaseStore::learnStoredIds(const QHash<qint64, int> &made)
+DatabaseStore::Outcome DatabaseStore::learnStoredIds(
+    const QHash<qint64, int> &made, QString *distrusted)
 {
     const QHash<int, qint64> records = m_memory.unstoredPendingRecords();
     if (records.isEmpty())
@@ -400,22 +463,31 @@ DatabaseStore::Outcome DatabaseStore::learnStoredIds(const QHash<qint64, int> &m
     QSqlQuery waiting(m_db);
     waiting.prepare(
         QStringLiteral("SELECT 1 FROM %1.changes WHERE seq = :key").arg(PendingChanges::kSchema));
+    // Learnt, the number is nobody else's to ask for, unless a row still waiting names it.
+    QSqlQuery learnt(m_db);
+    learnt.prepare(
+        QStringLiteral("DELETE FROM %1.made_records WHERE key = :key AND key NOT IN "
+                       "(SELECT record_key FROM %1.changes WHERE record_key IS NOT NULL)")
+            .arg(PendingChanges::kSchema));
     for (auto it = records.cbegin(); it != records.cend(); ++it) {
         int id = made.value(it.value());
         if (id == 0) {
             stored.bindValue(QStringLiteral(":key"), it.value());
             if (!stored.exec())
-                return failure(stored.lastQuery(), stored.lastError());
+                return pendingFailure(stored, distrusted);
             id = stored.next() ? stored.value(0).toInt() : 0;
             stored.finish();
         }
         if (id > 0) {
             m_memory.setStoredId(it.key(), id);
+            learnt.bindValue(QStringLiteral(":key"), it.value());
+            if (!learnt.exec())
+                return pendingFailure(learnt, distrusted);
             continue;
         }
         waiting.bindValue(QStringLiteral(":key"), it.value());
         if (!waiting.exec())
-            return failure(waiting.lastQuery(), waiting.lastError());
+            return pendingFailure(waiting, distrusted);
         const bool stillPending = waiting.next();
         waiting.finish();
         if (!stillPending) {
@@ -428,9 +500,17 @@ DatabaseStore::Outcome DatabaseStore::learnStoredIds(const QHash<qint64, int> &m
     return Outcome::Done;
 }
 
-bool DatabaseStore::make(const DatabaseChange *change)
+bool DatabaseStore::waitsForItsRecord(const DatabaseChange &change) const
 {
-    const bool attached = attachPending();
+    // A change to a record whose add is a pending row not made yet goes after that row.
+    return (change.kind == DatabaseChange::DeleteHistory
+               || change.kind == DatabaseChange::UpdateDestPath)
+        && change.id < 0 && m_memory.storedId(change.id) <= 0 && m_memory.pendingKey(change.id) > 0;
+}
+
+bool DatabaseStore::make(const DatabaseChange *change, bool again)
+{
+    const bool attached = keepsRollbackJournal() && attachPending();
     sqlite3 *handle = handleOf(m_db);
     // Inside a transaction of the caller's a write goes in with it; what waits, waits for it
     // to end.
@@ -455,12 +535,21 @@ bool DatabaseStore::make(const DatabaseChange *change)
     bool done = m_upToDate || (m_upToDate = DatabaseSchema::bringUpToDate(*this));
     QHash<qint64, int> made;
     QString distrusted;
+    m_pendingUnusable.clear();
     if (done && attached)
         done = makePending(&made, &distrusted) == Outcome::Done;
+    // The numbers of the records the rows added are known before any change to them is made.
+    if (done && attached)
+        done = learnStoredIds(made, &distrusted) == Outcome::Done;
     int unwritten = 0;
-    for (; done && unwritten < m_memory.unwritten().size(); ++unwritten)
+    bool waits = false;
+    for (; done && unwritten < m_memory.unwritten().size(); ++unwritten) {
+        if ((waits = waitsForItsRecord(m_memory.unwritten().at(unwritten))))
+            break;
         done = apply(m_memory.unwritten().at(unwritten)) != Outcome::Busy;
-    if (done && change)
+    }
+    waits = waits || (change && waitsForItsRecord(*change));
+    if (done && change && !waits)
         done = apply(*change) != Outcome::Busy;
     int ran = 0;
     if (done) {
@@ -468,8 +557,6 @@ bool DatabaseStore::make(const DatabaseChange *change)
         ran = m_memory.runWrites(&busy);
         done = !busy;
     }
-    if (done && attached)
-        done = learnStoredIds(made) == Outcome::Done;
     if (done)
         madeStep("to commit");
     const bool committed = done
@@ -485,11 +572,20 @@ bool DatabaseStore::make(const DatabaseChange *change)
         }
         m_memory.restore(before);
         m_upToDate = wasUpToDate;
-        if (!distrusted.isEmpty()) {
+        if (!distrusted.isEmpty() || !m_pendingUnusable.isEmpty()) {
             detachPending();
-            m_pending.setAside(distrusted);
-            if (m_pending.isOpen() && attachPending())
-                return make(change);
+            if (!distrusted.isEmpty()) {
+                m_pending.setAside(distrusted);
+            } else {
+                // Left as it is: its rows are made once it can be read again. The store, free,
+                // takes this copy's writes meanwhile.
+                qWarning().noquote()
+                    << "Database: cannot read" << m_pending.path() << "now:" << m_pendingUnusable
+                    << "; the store takes writes without it, and its rows are made once it can be";
+                m_pending.close();
+            }
+            if (!again)
+                return make(change, true);
         }
         if (!m_held)
             holdAfterFailure(
@@ -503,7 +599,8 @@ bool DatabaseStore::make(const DatabaseChange *change)
         if (!before.storedIds.contains(it.key()) && it.value() > 0)
             m_newlyStoredIds.append({ it.key(), it.value() });
     }
-    return true;
+    // What waits for a record's add waits on, after it; the store is free.
+    return !waits;
 }
 
 bool DatabaseStore::write(const DatabaseMemory::Write &write)
@@ -537,7 +634,8 @@ void DatabaseStore::keep(const DatabaseChange &change)
     if (!why.isEmpty() && why != m_pendingFailure)
         qWarning().noquote() << "Database: cannot keep changes in" << m_pending.path()
                              << "now:" << why << "; they wait in memory and are tried again";
-    m_pendingFailure = why;
+    if (!why.isEmpty())
+        m_pendingFailure = why;
 }
 
 void DatabaseStore::keepUnwritten()
@@ -560,6 +658,12 @@ bool DatabaseStore::keepPending(const DatabaseChange &change, QString *why)
 {
     // One that could not be opened before, with no descriptor free at that moment say, is
     // opened as soon as it can be.
+    if (!m_journalMode.isEmpty()) {
+        *why = QStringLiteral("the store is in %1 mode, across which no transaction with them "
+                              "is whole")
+                   .arg(m_journalMode);
+        return false;
+    }
     const QString storeFile = m_db.databaseName();
     if (!m_pending.isOpen()
         && (storeFile.isEmpty() || storeFile.startsWith(QLatin1Char(':'))
@@ -598,13 +702,20 @@ bool DatabaseStore::keepPending(const DatabaseChange &change, QString *why)
     m_pending.setBusyTimeout(kBusyWaitMs);
     if (change.kind == DatabaseChange::AddHistory)
         m_memory.setPendingKey(change.id, key);
-    if (m_firstKeptKey == 0)
-        m_firstKeptKey = key;
+    m_keptKeys.append(key);
     return true;
 }
 
 bool DatabaseStore::hasPendingChanges()
 {
+    if (!m_memory.unwritten().isEmpty())
+        return true;
+    // One that could not be read before is looked at again while it lies there.
+    const QString storeFile = m_db.databaseName();
+    if (!m_pending.isOpen() && m_journalMode.isEmpty() && !storeFile.isEmpty()
+        && !storeFile.startsWith(QLatin1Char(':'))
+        && QFileInfo(PendingChanges::pathFor(storeFile)).exists())
+        m_pending.open(storeFile, m_connectionName);
     return m_pending.isOpen() && m_pending.countFrom(1, 0) > 0;
 }
 
@@ -616,7 +727,7 @@ bool DatabaseStore::release()
         keepUnwritten();
         return false;
     }
-    m_firstKeptKey = 0;
+    m_keptKeys.clear();
     m_pendingFailure.clear();
     if (!m_held)
         return true;
@@ -636,7 +747,7 @@ QList<QPair<int, int>> DatabaseStore::takeNewlyStoredIds()
 
 void DatabaseStore::storeKeptWrites()
 {
-    if (!m_memory.hasWrites() && m_memory.unwritten().isEmpty() && m_firstKeptKey == 0)
+    if (!m_memory.hasWrites() && m_memory.unwritten().isEmpty() && m_keptKeys.isEmpty())
         return;
     // One more wait, as for any statement while the file is not known to be held.
     setBusyTimeout(kBusyWaitMs);
@@ -645,21 +756,29 @@ void DatabaseStore::storeKeptWrites()
         return;
     setBusyTimeout(0);
     const QString store = m_db.databaseName();
-    if (m_firstKeptKey > 0) {
-        // Counted in the file: another copy may have made some of them meanwhile.
-        const int waiting = m_pending.countFrom(m_firstKeptKey, kBusyWaitMs);
-        if (waiting > 0)
-            qWarning().noquote() << "Database:" << store << "cannot take writes now;" << waiting
+    if (!m_keptKeys.isEmpty()) {
+        // Counted in the file, and only this copy's: another copy may have made some of them
+        // meanwhile, always the oldest first.
+        const qint64 oldest = m_pending.oldestKey(kBusyWaitMs);
+        const auto left = oldest > 0 ? std::count_if(m_keptKeys.cbegin(), m_keptKeys.cend(),
+                              [oldest](qint64 key) { return key >= oldest; })
+                                     : 0;
+        if (left > 0)
+            qWarning().noquote() << "Database:" << store << "cannot take writes now;" << left
                                  << "changes of the history and the settings made meanwhile could "
                                     "not be stored in it and wait in"
                                  << m_pending.path() << "for the next start";
     }
-    if (!m_memory.unwritten().isEmpty())
+    if (!m_memory.unwritten().isEmpty()) {
+        QString cause = m_pendingFailure.isEmpty() ? m_failure : m_pendingFailure;
+        if (cause.isEmpty())
+            cause = m_pending.isOpen() ? QStringLiteral("they wait for a record not made yet")
+                                       : QStringLiteral("there is no file for them beside it");
         qWarning().noquote() << "Database:" << m_memory.unwritten().size()
                              << "changes of the history and the settings made meanwhile are lost:"
                              << "neither" << store << "nor" << m_pending.path()
-                             << "could take them ("
-                             << (m_pendingFailure.isEmpty() ? m_failure : m_pendingFailure) << ")";
+                             << "could take them (" << cause << ")";
+    }
     if (m_memory.hasWrites())
         qWarning().noquote() << "Database:" << m_memory.writeCount()
                              << "removals of records whose outputs are gone could not be stored;"

@@ -86,6 +86,11 @@ public:
     static QString text(const QString &value);
 
 private:
+    // Moves what SQLite would open beside the file aside where it is no file of the user's own.
+    void moveCompanionsAside(const QString &filePath);
+    // Puts the file back in rollback-journal mode where someone changed it: false, said once,
+    // while it cannot be, when nothing may be kept in or made from the pending changes.
+    bool keepsRollbackJournal();
     // Moves an existing file that is no usable database aside. A file held elsewhere stays
     // and the store starts out held.
     void setAsideIfUnusable(const QString &filePath);
@@ -94,7 +99,8 @@ private:
     void detachPending();
     // One transaction over the store and the pending changes: every pending row, the changes
     // waiting in memory, change when given, and the writes kept in memory.
-    bool make(const DatabaseChange *change);
+    bool make(const DatabaseChange *change, bool again = false);
+    bool waitsForItsRecord(const DatabaseChange &change) const;
     // The pending rows, each made and deleted; made is told which record each row's add became.
     // distrusted is told why when a row is none the program keeps.
     Outcome makePending(QHash<qint64, int> *made, QString *distrusted);
@@ -105,7 +111,10 @@ private:
     void keepUnwritten();
     bool keepPending(const DatabaseChange &change, QString *why);
     // Learns the file's numbers of this copy's records added in pending rows that were made.
-    Outcome learnStoredIds(const QHash<qint64, int> &made);
+    Outcome learnStoredIds(const QHash<qint64, int> &made, QString *distrusted);
+    // What the failure of a statement on the pending changes means: the store held, the file
+    // not the program's (distrusted is told why), or a moment's failure of the file alone.
+    Outcome pendingFailure(const QSqlQuery &query, QString *distrusted);
     void hold(const QString &what);
     // The file could not take a write: the writes are kept as while it is held.
     void holdAfterFailure(const QString &what, const QString &cause);
@@ -124,8 +133,14 @@ private:
     QString m_failure;
     // Why the pending changes last refused a change, once said.
     QString m_pendingFailure;
-    // The first pending row this copy kept since the file was last free; 0 for none.
-    qint64 m_firstKeptKey = 0;
+    // The journal mode the file is in when it is not the rollback journal; empty when it is.
+    QString m_journalMode;
+    // Why the pending changes failed for a moment in the transaction being made.
+    QString m_pendingUnusable;
+    // Why the pending changes could not be attached, once said.
+    QString m_attachFailure;
+    // The rows this copy kept since the file was last free, by key.
+    QList<qint64> m_keptKeys;
     bool m_held = false;
     bool m_upToDate = false;
 };

@@ -1,7 +1,9 @@
 #include "core/PendingChanges.h"
 
+#include "core/DatabaseFile.h"
 #include "core/FileUtils.h"
 #include "core/KeptChangesFile.h"
+#include "core/SqliteFileGuard.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -11,9 +13,11 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cerrno>
@@ -21,6 +25,8 @@
 #include <fcntl.h>
 #include <iterator>
 #include <limits>
+#include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +38,12 @@ namespace {
 const qint64 kCheckedFileBytes = 512 * 1024 * 1024;
 // How long the checks at the start wait for another copy that is making the rows.
 const int kBusyWaitMs = 1000;
+// The longest statement the file's own tables are made of, with room: a longer one in its
+// schema is none of the program's, and SQLite is not to read it into memory to find that out.
+const int kLongestStatement = 4096;
+// Past this a key would soon reach the largest SQLite gives, where every keep fails as if the
+// disk were full; the program's own keys never come near it.
+const qint64 kLargestKey = qint64(1) << 53;
 
 // The tables as the program makes them: a file whose schema is anything else is none of its.
 const char *const kSchemaStatements[] = {
@@ -97,18 +109,75 @@ QSet<QString> expectedSchema()
     return schema;
 }
 
+// What a value costs as SQLite takes it: Qt binds a text as UTF-16, and the file keeps it as
+// UTF-8, which for some scripts is the larger.
 qint64 bytesOf(const QVariant &value)
 {
     if (value.userType() == QMetaType::QByteArray)
         return value.toByteArray().size();
-    if (value.userType() == QMetaType::QString)
-        return value.toString().toUtf8().size();
+    if (value.userType() == QMetaType::QString) {
+        const QString text = value.toString();
+        return std::max<qint64>(qint64(text.size()) * 2, text.toUtf8().size());
+    }
     return 16;
+}
+
+sqlite3 *handleOf(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+// A read of the file that failed for a moment (no descriptor, an I/O error, too little memory,
+// another copy's lock) says nothing of what the file is.
+bool isPassing(const QSqlError &error)
+{
+    return DatabaseFile::isBusy(error) || DatabaseFile::isPassingFailure(error);
 }
 
 QString errorText(const QSqlQuery &query)
 {
     return query.lastError().text();
+}
+
+// What a connection to a file from outside may read: a schema statement or a value larger than
+// the program's own is refused as SQLite reads it, before it takes the memory.
+void limitReads(const QSqlDatabase &db)
+{
+    if (sqlite3 *handle = handleOf(db)) {
+        sqlite3_limit(handle, SQLITE_LIMIT_SQL_LENGTH, 64 * 1024);
+        sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, int(PendingChanges::kMaxValueBytes + 64 * 1024));
+    }
+}
+
+// The rows of sqlite_master, as expectedSchema() holds them; false when they cannot be read.
+bool readSchema(QSqlQuery &query, QSet<QString> *schema)
+{
+    if (!query.exec(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master LIMIT 64")))
+        return false;
+    while (query.next()) {
+        schema->insert(QStringList { query.value(0).toString(), query.value(1).toString(),
+            query.value(2).toString(), query.value(3).toString() }
+                           .join(QChar(0)));
+    }
+    return !query.lastError().isValid();
+}
+
+// Whether another process is inside a write to the database fd is open on: its journal is then
+// that write's, and no journal left by a writer that ended.
+bool isBeingWritten(int fd)
+{
+    // The byte SQLite locks for a write in progress.
+    struct flock lock
+    {
+    };
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0x40000001;
+    lock.l_len = 1;
+    return ::fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
 }
 
 } // namespace
@@ -127,11 +196,17 @@ PendingChanges::~PendingChanges()
 
 void PendingChanges::close()
 {
-    if (m_connectionName.isEmpty())
-        return;
-    m_db.close();
-    m_db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(m_connectionName);
+    if (!m_connectionName.isEmpty()) {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_connectionName);
+    }
+    // Only once SQLite has let the file go: closing any descriptor of a file drops every lock
+    // the process holds on it.
+    if (m_lockFd >= 0) {
+        ::close(m_lockFd);
+        m_lockFd = -1;
+    }
 }
 
 bool PendingChanges::open(const QString &storeFile, const QString &connectionName)
@@ -145,21 +220,25 @@ bool PendingChanges::open(const QString &storeFile, const QString &connectionNam
         close();
         return false;
     }
-    m_openFailure.clear();
     // Nothing of it is read: set aside whole, and a fresh one started in its place.
-    if (!why.isEmpty())
-        setAside(why);
+    if (!why.isEmpty() && !setAside(why))
+        return false;
+    m_openFailure.clear();
     return isOpen();
 }
 
 QString PendingChanges::connect()
 {
-    const QFileInfo info(m_path);
-    if (!info.exists() && !info.isSymLink()) {
+    SqliteFileGuard::install();
+    const QByteArray name = QFile::encodeName(m_path);
+    struct stat info
+    {
+    };
+    if (::lstat(name.constData(), &info) != 0 && errno == ENOENT) {
         // Owner-only from its first moment; never through a link put there meanwhile. Its
         // journal takes its mode.
-        const int fd = ::open(QFile::encodeName(m_path).constData(),
-            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const int fd
+            = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST)
             return QStringLiteral("! cannot create %1: %2").arg(m_path, std::strerror(errno));
         if (fd >= 0)
@@ -181,54 +260,161 @@ void PendingChanges::sayOpenFailure(const QString &why)
                          << "; changes made while the store is held wait in memory meanwhile";
 }
 
+QString PendingChanges::lookAtFiles()
+{
+    // Everything SQLite may open for the file is judged before SQLite touches any of it.
+    QString why;
+    for (const QString &file : SqliteFileGuard::filesOf(m_path)) {
+        switch (SqliteFileGuard::look(file, &why)) {
+        case SqliteFileGuard::Verdict::Absent:
+            if (file == m_path)
+                return QStringLiteral("! %1 is gone").arg(m_path);
+            break;
+        case SqliteFileGuard::Verdict::Unknown:
+            return QStringLiteral("! ") + why;
+        case SqliteFileGuard::Verdict::Unusable:
+            return why;
+        case SqliteFileGuard::Verdict::Fine:
+            break;
+        }
+    }
+    const int fd = ::open(
+        QFile::encodeName(m_path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return QStringLiteral("! cannot open %1: %2").arg(m_path, std::strerror(errno));
+    // Every copy using the file holds it shared, so that none sets it aside under another.
+    ::flock(fd, LOCK_SH | LOCK_NB);
+    m_lockFd = fd;
+    // The file's header says whether SQLite would keep a write-ahead log beside it. It never
+    // does in the mode the program makes it in: a log or its index beside it then is nobody's,
+    // and SQLite would take it as the file's own.
+    unsigned char header[20] = {};
+    const bool walMode = ::pread(fd, header, sizeof header, 0) == ssize_t(sizeof header)
+        && (header[18] == 2 || header[19] == 2);
+    if (walMode)
+        return QStringLiteral("it is not in the journal mode the program makes it in");
+    const QString journal = journalJudged();
+    if (!journal.isEmpty())
+        return journal;
+    for (const char *side : { "-wal", "-shm" }) {
+        const QString file = m_path + QLatin1String(side);
+        if (!QFileInfo::exists(file))
+            continue;
+        const QString aside = unreadableAsideName(file);
+        if (!QDir().rename(file, aside))
+            return QStringLiteral("! cannot move %1, which is not its own, aside").arg(file);
+        qWarning().noquote() << "Database: moved" << file << "aside as" << aside
+                             << ": the changes beside the store keep no such file";
+    }
+    return QString();
+}
+
+QString PendingChanges::journalJudged()
+{
+    // SQLite plays a journal left by a writer that ended back into the file at the first read.
+    // Nothing in a journal says whose it is: another database's would write that one's pages
+    // into this file. So it is played back first into a copy, and where the file that comes of
+    // it is not the program's while the file as it lies is, the journal is moved aside.
+    const QString journal = m_path + QStringLiteral("-journal");
+    const QFileInfo info(journal);
+    if (!info.exists() || info.size() == 0 || isBeingWritten(m_lockFd))
+        return QString();
+    QTemporaryDir trial(
+        QFileInfo(m_path).absolutePath() + QStringLiteral("/.pending-trial-XXXXXX"));
+    const QString copy = trial.filePath(QStringLiteral("trial"));
+    if (!trial.isValid() || !QFile::copy(m_path, copy)
+        || !QFile::copy(journal, copy + QStringLiteral("-journal")))
+        return QStringLiteral("! cannot try the journal beside %1 on a copy").arg(m_path);
+    const auto ownAfterPlayBack = [](const QString &file) {
+        const QString name = QStringLiteral("lumtrel-pending-trial");
+        bool own = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(file);
+            if (db.open()) {
+                limitReads(db);
+                QSqlQuery query(db);
+                query.exec(QStringLiteral("PRAGMA trusted_schema = OFF"));
+                QSet<QString> schema;
+                own = query.exec(QStringLiteral("PRAGMA quick_check")) && query.next()
+                    && query.value(0).toString() == QLatin1String("ok")
+                    && readSchema(query, &schema)
+                    && (schema.isEmpty() || schema == expectedSchema());
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return own;
+    };
+    if (ownAfterPlayBack(copy))
+        return QString();
+    // Tried the same way without the journal: the file as it lies.
+    QFile::remove(copy);
+    QFile::remove(copy + QStringLiteral("-journal"));
+    if (!QFile::copy(m_path, copy) || !ownAfterPlayBack(copy))
+        return QString();
+    const QString aside = unreadableAsideName(journal);
+    if (!QDir().rename(journal, aside))
+        return QStringLiteral("! cannot move %1, which is not its own, aside").arg(journal);
+    qWarning().noquote() << "Database: moved" << journal << "aside as" << aside
+                         << ": played back, it would leave" << m_path << "no file of the program's";
+    return QString();
+}
+
 QString PendingChanges::distrust()
 {
-    // Judged by what is there before SQLite opens it: a link would have SQLite follow it.
+    const QString files = lookAtFiles();
+    if (!files.isEmpty())
+        return files;
+    if (!m_db.open())
+        return QStringLiteral("! cannot open %1 now: %2").arg(m_path, m_db.lastError().text());
+    limitReads(m_db);
+    QSqlQuery query(m_db);
+    // A read that fails for a moment leaves the file as it is, to be tried again.
+    const auto unreadable = [this, &query](const char *what) {
+        if (isPassing(query.lastError()))
+            return QStringLiteral("! cannot read %1 now: %2").arg(m_path, errorText(query));
+        return QStringLiteral("%1: %2").arg(QLatin1String(what), errorText(query));
+    };
+    // Nothing in a file from outside runs as the program's own code.
+    query.exec(QStringLiteral("PRAGMA trusted_schema = OFF"));
     struct stat info
     {
     };
-    if (::lstat(QFile::encodeName(m_path).constData(), &info) != 0)
-        return QStringLiteral("! cannot look at %1: %2").arg(m_path, std::strerror(errno));
-    if (S_ISLNK(info.st_mode) || !S_ISREG(info.st_mode))
-        return QStringLiteral("it is no file of its own");
-    if (info.st_uid != ::geteuid() || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-        return QStringLiteral("it is not this user's alone: owner %1 mode %2")
-            .arg(info.st_uid)
-            .arg(QString::number(info.st_mode & 07777, 8));
-    }
-    if (!m_db.open())
-        return QStringLiteral("it cannot be opened: %1").arg(m_db.lastError().text());
-    QSqlQuery query(m_db);
-    // Nothing in a file from outside runs as the program's own code.
-    query.exec(QStringLiteral("PRAGMA trusted_schema = OFF"));
-    if (info.st_size <= kCheckedFileBytes) {
-        if (!query.exec(QStringLiteral("PRAGMA quick_check"))) {
-            // Another copy making the rows holds it; it was fine for that copy.
-            if (query.lastError().nativeErrorCode() == QLatin1String("5")
-                || query.lastError().nativeErrorCode() == QLatin1String("6"))
-                return QString();
-            return QStringLiteral("it is not a database: %1").arg(errorText(query));
-        }
+    const bool checked = ::fstat(m_lockFd, &info) == 0 && info.st_size <= kCheckedFileBytes;
+    if (checked) {
+        if (!query.exec(QStringLiteral("PRAGMA quick_check")))
+            return unreadable("it is not a database");
         if (!query.next() || query.value(0).toString() != QLatin1String("ok"))
             return QStringLiteral("it is damaged: %1").arg(query.value(0).toString().left(200));
     }
-    if (!query.exec(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master")))
-        return QStringLiteral("its tables cannot be read: %1").arg(errorText(query));
+    // The store takes the file's texts only in its own encoding; attaching another fails.
+    if (!query.exec(QStringLiteral("PRAGMA encoding")) || !query.next())
+        return unreadable("its encoding cannot be read");
+    if (query.value(0).toString() != QLatin1String("UTF-8"))
+        return QStringLiteral("its texts are in %1, not in UTF-8").arg(query.value(0).toString());
     QSet<QString> schema;
-    while (query.next()) {
-        schema.insert(QStringList { query.value(0).toString(), query.value(1).toString(),
-            query.value(2).toString(), query.value(3).toString() }
-                          .join(QChar(0)));
-    }
+    if (!readSchema(query, &schema))
+        return unreadable("its tables cannot be read");
     if (schema.isEmpty())
         return createSchema() ? QString() : QStringLiteral("! cannot make its tables");
     // A database of another making: other tables, triggers, views or columns.
     if (schema != expectedSchema())
         return QStringLiteral("its tables are not those the program makes");
     // The store's transaction over both files is whole only with a journal beside each.
-    if (!query.exec(QStringLiteral("PRAGMA journal_mode")) || !query.next()
-        || query.value(0).toString() != QLatin1String("delete"))
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode")) || !query.next())
+        return unreadable("its journal mode cannot be read");
+    if (query.value(0).toString() != QLatin1String("delete"))
         return QStringLiteral("it is not in the journal mode the program makes it in");
+    // The key the next row would get: near the end of what SQLite gives, no row could be kept.
+    if (!query.exec(QStringLiteral("SELECT (SELECT count(*) FROM sqlite_sequence WHERE name != "
+                                   "'changes' OR typeof(seq) != 'integer' OR seq < 0 OR seq > %1) "
+                                   "+ (SELECT count(*) FROM changes WHERE seq > %1)")
+                        .arg(kLargestKey))
+        || !query.next())
+        return unreadable("its keys cannot be read");
+    if (query.value(0).toLongLong() != 0)
+        return QStringLiteral("its keys are not those the program gives");
     return QString();
 }
 
@@ -251,27 +437,39 @@ bool PendingChanges::createSchema()
     return query.exec(QStringLiteral("COMMIT"));
 }
 
-void PendingChanges::setAside(const QString &why)
+bool PendingChanges::setAside(const QString &why)
 {
+    m_db.close();
+    // Another copy that has it open would go on keeping rows in the file under its new name.
+    if (m_lockFd >= 0 && ::flock(m_lockFd, LOCK_EX | LOCK_NB) != 0) {
+        close();
+        sayOpenFailure(QStringLiteral("%1 is not the program's (%2), but another copy of the "
+                                      "program has it open: it is left where it is")
+                           .arg(m_path, why));
+        return false;
+    }
     close();
     const QString aside = unreadableAsideName(m_path);
-    if (QDir().rename(m_path, aside)) {
-        qWarning().noquote() << "Database: set the changes kept beside the store aside, none of"
-                             << "them made, as" << why << ":" << m_path << "is now" << aside;
-        // A journal left beside it belongs to it.
-        const QString journal = m_path + QStringLiteral("-journal");
-        if (QFileInfo::exists(journal))
-            QDir().rename(journal, aside + QStringLiteral("-journal"));
-    } else {
+    if (!QDir().rename(m_path, aside)) {
         qWarning().noquote() << "Database: cannot set" << m_path << "aside (" << why
                              << "); changes made while the store is held wait in memory only";
-        return;
+        return false;
+    }
+    qWarning().noquote() << "Database: set the changes kept beside the store aside, none of"
+                         << "them made, as" << why << ":" << m_path << "is now" << aside;
+    // What SQLite would open beside it belongs to it, whatever it is.
+    for (const char *side : { "-journal", "-wal", "-shm" }) {
+        const QString file = m_path + QLatin1String(side);
+        if (QFileInfo(file).exists() || QFileInfo(file).isSymLink())
+            QDir().rename(file, aside + QLatin1String(side));
     }
     const QString still = connect();
     if (!still.isEmpty()) {
         qWarning().noquote() << "Database: cannot start" << m_path << "afresh:" << still;
         close();
+        return false;
     }
+    return true;
 }
 
 void PendingChanges::setBusyTimeout(int ms)
@@ -297,11 +495,29 @@ int PendingChanges::countFrom(qint64 key, int waitMs)
     return count;
 }
 
+qint64 PendingChanges::oldestKey(int waitMs)
+{
+    if (!isOpen())
+        return 0;
+    QSqlQuery query(m_db);
+    query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(waitMs));
+    const qint64 key = query.exec(QStringLiteral("SELECT min(seq) FROM changes")) && query.next()
+        ? query.value(0).toLongLong()
+        : 0;
+    query.finish();
+    query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(m_busyTimeoutMs));
+    return key;
+}
+
 bool PendingChanges::fits(const DatabaseChange &change)
 {
     qint64 bytes = 0;
-    for (const QVariant &value : change.values)
+    for (const QVariant &value : change.values) {
+        // SQLite refuses a value past its limit as Qt binds it.
+        if (bytesOf(value) > kMaxValueBytes)
+            return false;
         bytes += bytesOf(value);
+    }
     // The row around them, with room to spare.
     return bytes + 4096 <= kMaxValueBytes;
 }

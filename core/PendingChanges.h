@@ -39,8 +39,10 @@ public:
     bool isOpen() const { return m_db.isOpen(); }
     QString path() const { return m_path; }
     void close();
-    // Moves the file aside, saying why, and starts an empty one in its place.
-    void setAside(const QString &why);
+    // Moves the file and what SQLite would open beside it aside, saying why, and starts an
+    // empty one in its place; false, with the file closed, when there is none to be had now.
+    // A file another copy of the program has open is left where it is.
+    bool setAside(const QString &why);
 
     // How long keeping a row waits for a copy that is making them; 0 after a wait was in vain.
     void setBusyTimeout(int ms);
@@ -53,6 +55,9 @@ public:
     // How many rows from key on are kept, waiting up to waitMs for a copy making them; 0 when
     // that cannot be read.
     int countFrom(qint64 key, int waitMs);
+    // The key of the oldest row kept, waiting up to waitMs; 0 when there is none or it cannot
+    // be read.
+    qint64 oldestKey(int waitMs);
     // Whether change can be kept here at all.
     static bool fits(const DatabaseChange &change);
 
@@ -81,8 +86,14 @@ private:
     // Makes the file where there is none and connects to it: what distrust() says of it, or
     // "! why" when there is none to be had.
     QString connect();
-    // What makes the file not the program's: empty when it is.
+    // What makes the file not the program's: empty when it is; "! why" when that cannot be
+    // known now, which leaves the file where it is.
     QString distrust();
+    // The file and its companions as they lie, before SQLite opens any of them.
+    QString lookAtFiles();
+    // Moves a journal beside the file aside that would not leave it the program's file when
+    // played back; "! why" when that cannot be tried now.
+    QString journalJudged();
     void removeFiles(const QStringList &files);
     void sayOpenFailure(const QString &why);
 
@@ -91,4 +102,6 @@ private:
     QString m_path;
     int m_busyTimeoutMs = 1000;
     QString m_openFailure;
+    // Held shared while the file is open, so that no copy sets it aside under another.
+    int m_lockFd = -1;
 };

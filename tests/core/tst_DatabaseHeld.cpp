@@ -4,6 +4,7 @@
 #include "core/KeptChangesFile.h"
 #include "core/PendingChanges.h"
 #include "core/Settings.h"
+#include "core/SqliteFileGuard.h"
 #include "platform/EndSignals.h"
 #include "tests/support/LegacyKeptFiles.h"
 #include "tests/support/MessageCapture.h"
@@ -20,12 +21,14 @@
 #include <QUuid>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <pwd.h>
+#include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -1463,6 +1466,19 @@ private slots:
                                        << "ALTER TABLE changes ADD COLUMN extra TEXT";
         QTest::newRow("in another journal mode") << "sql"
                                                  << "PRAGMA journal_mode = WAL";
+        QTest::newRow("its texts in UTF-16") << "utf-16"
+                                             << "";
+        QTest::newRow("its key counter at the end")
+            << "sql"
+            << "UPDATE sqlite_sequence SET seq = 9223372036854775807";
+        QTest::newRow("a view of a megabyte")
+            << "sql" << QString("CREATE VIEW v AS SELECT '%1'").arg(QString(1 << 20, 'v'));
+        // What SQLite would open beside it: each such file is set aside with it.
+        for (const char *side : { "-journal", "-wal", "-shm" }) {
+            for (const char *what : { "fifo", "link nowhere", "link", "folder" })
+                QTest::newRow(qPrintable(QString("%1 as a %2").arg(side, what)))
+                    << QString("side %1 %2").arg(side, what) << "";
+        }
         const QList<QPair<const char *, QString>> rows {
             { "a text as a picture", "thumbnail = 'picture'" },
             { "a picture that is no PNG", "thumbnail = x'474946383961'" },
@@ -1529,6 +1545,44 @@ private slots:
             const struct passwd *nobody = ::getpwnam("nobody");
             QVERIFY(nobody);
             QCOMPARE(::chown(path8.constData(), nobody->pw_uid, nobody->pw_gid), 0);
+        } else if (damage == "utf-16") {
+            // The same tables and rows, made anew in a file whose texts are in UTF-16.
+            const QString remade = m_dir.filePath(uniqueName());
+            {
+                Holder from(pending);
+                Holder to(remade);
+                QVERIFY(to.exec("PRAGMA encoding = 'UTF-16le'"));
+                for (const QVariant &table : from.column("SELECT sql FROM sqlite_master WHERE "
+                                                         "type = 'table' AND name != "
+                                                         "'sqlite_sequence'"))
+                    QVERIFY(to.exec(table.toString()));
+                // Each row as a statement of literals, which the other encoding reads alike.
+                for (const QVariant &insert : from.column(
+                         "SELECT 'INSERT INTO changes VALUES (' || quote(seq) || ',' || "
+                         "quote(kind) || ',' || quote(record_id) || ',' || quote(record_key) || "
+                         "',' || quote(date) || ',' || quote(src_path) || ',' || quote(dest_path) "
+                         "|| ',' || quote(convert_type) || ',' || quote(resolution) || ',' || "
+                         "quote(duration) || ',' || quote(thumbnail) || ',' || quote(note) || ',' "
+                         "|| quote(param) || ',' || quote(value) || ')' FROM changes"))
+                    QVERIFY(to.exec(insert.toString()));
+                QCOMPARE(to.column("PRAGMA encoding").value(0).toString(), QString("UTF-16le"));
+                QCOMPARE(to.column("SELECT count(*) FROM changes").value(0).toInt(), 3);
+            }
+            QVERIFY(QFile::remove(pending));
+            QVERIFY(QFile::rename(remade, pending));
+        } else if (damage.startsWith("side ")) {
+            const QStringList parts = damage.split(' ');
+            const QString side = pending + parts.at(1);
+            const QByteArray side8 = QFile::encodeName(side);
+            const QString what = parts.mid(2).join(' ');
+            if (what == "fifo")
+                QCOMPARE(::mkfifo(side8.constData(), 0600), 0);
+            else if (what == "link nowhere")
+                QVERIFY(QFile::link(m_dir.filePath(uniqueName()), side));
+            else if (what == "link")
+                QVERIFY(QFile::link(pendingTemplate(), side));
+            else
+                QVERIFY(QDir().mkdir(side));
         } else {
             Holder crafter(pending);
             QVERIFY2(crafter.exec(sql), qPrintable(sql));
@@ -1542,17 +1596,310 @@ private slots:
         QVERIFY(db->convertHistory(Database::Merge).isEmpty());
         QCOMPARE(db->configValue("language"), QString("de"));
         QCOMPARE(db->dbVersion(), 3);
-        QCOMPARE(QDir(m_dir.path())
-                     .entryList({ QFileInfo(pending).fileName() + ".unreadable-*" },
-                         QDir::AllEntries | QDir::System)
-                     .size(),
-            1);
+        QStringList aside = QDir(m_dir.path())
+                                .entryList({ QFileInfo(pending).fileName() + ".unreadable-*" },
+                                    QDir::AllEntries | QDir::System);
+        aside.erase(std::remove_if(aside.begin(), aside.end(),
+                        [](const QString &name) {
+                            return name.endsWith("-journal") || name.endsWith("-wal")
+                                || name.endsWith("-shm");
+                        }),
+            aside.end());
+        QCOMPARE(aside.size(), 1);
+        for (const char *side : { "-journal", "-wal", "-shm" })
+            QVERIFY(!QFileInfo(pending + side).isSymLink() && !QFileInfo(pending + side).isDir());
         // A fresh one, the program's own, takes what is kept from now on.
         QFileInfo fresh(pending);
         QVERIFY(fresh.isFile() && !fresh.isSymLink());
         QCOMPARE(
             fresh.permissions() & (QFile::WriteGroup | QFile::WriteOther), QFile::Permissions());
         QCOMPARE(waitingBeside(path), 0);
+    }
+
+    // A file of the pending changes that cannot be reached at the start, for want of a
+    // descriptor, memory or a working disk, is no worse for it: it stays where it is with every
+    // row, the free store takes the session's writes meanwhile, and the rows are made as soon as
+    // the file can be read again.
+    void aPendingFileOutOfReachForAMomentStaysWhereItIs_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("code");
+        QTest::newRow("it cannot be opened") << "" << SQLITE_CANTOPEN;
+        QTest::newRow("an I/O error") << "" << SQLITE_IOERR;
+        QTest::newRow("no memory") << "" << SQLITE_NOMEM;
+        // The rows are read; making them fails as their deletion cannot be journalled.
+        QTest::newRow("its journal cannot be made") << "-journal" << SQLITE_CANTOPEN;
+        QTest::newRow("an I/O error on its journal") << "-journal" << SQLITE_IOERR;
+    }
+    void aPendingFileOutOfReachForAMomentStaysWhereItIs()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, code);
+        const QString path = newPath();
+        const QString pending = PendingChanges::pathFor(path);
+        open(path)->setConfigValue("language", "de");
+        QVERIFY(QFile::remove(pending));
+        QVERIFY(QFile::copy(pendingTemplate(), pending));
+        const auto reachable = qScopeGuard([] { SqliteFileGuard::failOpensOf(QString(), 0); });
+        SqliteFileGuard::failOpensOf(pending + file, code);
+
+        testsupport::MessageCapture capture;
+        auto db = open(path);
+        QVERIFY(!db->isHeldElsewhere());
+        QCOMPARE(countOf(capture.messages(QtWarningMsg), "aside"), 0);
+        QVERIFY(QDir(m_dir.path())
+                    .entryList({ QFileInfo(pending).fileName() + ".unreadable-*" },
+                        QDir::AllEntries | QDir::System)
+                    .isEmpty());
+        QSignalSpy added(db.get(), &Database::sConvertHistoryItemAdded);
+        db->addConvertHistory(record(Database::Merge, output("meanwhile.mp4")));
+        QVERIFY(added.first().first().value<Database::ConvertHistoryItem>().id > 0);
+        QVERIFY(!db->isHeldElsewhere());
+
+        SqliteFileGuard::failOpensOf(QString(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(db->convertHistory(Database::Merge).size(), 3, 30000);
+        QCOMPARE(db->configValue("language"), QString("fr"));
+        QCOMPARE(waitingBeside(path), 0);
+    }
+
+    // Rows that wait beside a free store are made at the start whatever lies beside them that
+    // is not theirs, and a file of the user's own that only lost its write permission is the
+    // user's still.
+    void pendingRowsBesideAFreeStoreAreMade_data()
+    {
+        QTest::addColumn<QString>("beside");
+        QTest::newRow("the file only to be read") << "mode 400";
+        QTest::newRow("a log of nobody's") << "-wal";
+        QTest::newRow("an index of nobody's") << "-shm";
+        QTest::newRow("a note of 9 MB kept before") << "note";
+        QTest::newRow("another database's journal") << "journal";
+    }
+    void pendingRowsBesideAFreeStoreAreMade()
+    {
+        QFETCH(QString, beside);
+        const QString path = newPath();
+        const QString pending = PendingChanges::pathFor(path);
+        open(path)->setConfigValue("language", "de");
+        QVERIFY(QFile::remove(pending));
+        QVERIFY(QFile::copy(pendingTemplate(), pending));
+        if (beside == "mode 400") {
+            QCOMPARE(::chmod(QFile::encodeName(pending).constData(), 0400), 0);
+        } else if (beside == "journal") {
+            // As a writer killed inside its write leaves it beside its own file.
+            const QString other = m_dir.filePath(uniqueName());
+            Holder writer(other);
+            QVERIFY(writer.exec("CREATE TABLE other(x)"));
+            QVERIFY(writer.exec("INSERT INTO other VALUES (randomblob(20000))"));
+            // A cache too small for the write has it sync its journal, valid from then on.
+            QVERIFY(writer.exec("PRAGMA cache_size = 1"));
+            QVERIFY(writer.exec("BEGIN IMMEDIATE"));
+            QVERIFY(writer.exec("UPDATE other SET x = randomblob(60000)"));
+            QVERIFY(QFile::copy(other + "-journal", pending + "-journal"));
+            QVERIFY(writer.exec("ROLLBACK"));
+        } else if (beside == "note") {
+            Holder crafter(pending);
+            QVERIFY(crafter.exec("UPDATE changes SET note = printf('%.*c', 9000000, 'n') WHERE "
+                                 "seq = (SELECT max(seq) FROM changes)"));
+        } else {
+            QFile side(pending + beside);
+            QVERIFY(side.open(QIODevice::WriteOnly));
+            side.write(QByteArray(40000, 'w'));
+        }
+
+        testsupport::MessageCapture capture;
+        auto db = open(path);
+        QVERIFY(!db->isHeldElsewhere());
+        QCOMPARE(countOf(capture.messages(QtWarningMsg), "set the changes kept beside"), 0);
+        QCOMPARE(db->convertHistory(Database::Merge).size(), 2);
+        QCOMPARE(db->configValue("language"), QString("fr"));
+        QCOMPARE(waitingBeside(path), 0);
+        QVERIFY(QFileInfo(pending).permissions() & QFile::WriteOwner);
+        for (const char *side : { "-journal", "-wal", "-shm" })
+            QVERIFY(!QFileInfo::exists(pending + side));
+    }
+
+    // What lies beside the store in place of its journal, log or index and is no file of the
+    // user's own is moved aside, said, and the store starts free: nothing there holds the start.
+    void whatLiesBesideTheStoreIsMovedAside_data()
+    {
+        QTest::addColumn<QString>("side");
+        QTest::addColumn<QString>("what");
+        for (const char *side : { "-journal", "-wal", "-shm" }) {
+            for (const char *what : { "fifo", "link nowhere", "folder" })
+                QTest::newRow(qPrintable(QString("%1 as a %2").arg(side, what))) << side << what;
+        }
+    }
+    void whatLiesBesideTheStoreIsMovedAside()
+    {
+        QFETCH(QString, side);
+        QFETCH(QString, what);
+        const QString path = newPath();
+        open(path)->setConfigValue("language", "de");
+        const QString file = path + side;
+        if (what == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        else if (what == "folder")
+            QVERIFY(QDir().mkdir(file));
+        else
+            QVERIFY(QFile::link(m_dir.filePath(uniqueName()), file));
+
+        testsupport::MessageCapture capture;
+        {
+            auto db = open(path);
+            QCOMPARE(countOf(capture.messages(QtWarningMsg), "the store opens without it"), 1);
+            QVERIFY(!db->isHeldElsewhere());
+            QCOMPARE(db->configValue("language"), QString("de"));
+            db->setConfigValue("language", "fr");
+            QVERIFY(!db->isHeldElsewhere());
+        }
+        QCOMPARE(open(path)->configValue("language"), QString("fr"));
+        QVERIFY(!QFileInfo(file).isSymLink() && !QFileInfo(file).isDir());
+    }
+
+    // A store someone turned to a write-ahead log is put back in its journal mode at the start;
+    // where it cannot be, nothing is kept beside it, and that is said, for a transaction over
+    // both files is whole only in that mode.
+    void theStoreIsKeptInItsJournalMode()
+    {
+        const QString path = newPath();
+        open(path)->setConfigValue("language", "de");
+        {
+            Holder turner(path);
+            QCOMPARE(
+                turner.column("PRAGMA journal_mode = WAL").value(0).toString(), QString("wal"));
+        }
+        open(path).reset();
+        {
+            Holder looker(path);
+            QCOMPARE(looker.column("PRAGMA journal_mode").value(0).toString(), QString("delete"));
+            QCOMPARE(
+                looker.column("PRAGMA journal_mode = WAL").value(0).toString(), QString("wal"));
+        }
+        // A writer in the log keeps it from being put back, and the store held.
+        Holder holder(path);
+        QVERIFY(holder.hold(Holder::Committer));
+        testsupport::MessageCapture capture;
+        {
+            auto db = open(path);
+            QCOMPARE(countOf(capture.messages(QtWarningMsg),
+                         "cannot be put back in rollback-journal mode now"),
+                1);
+            db->setConfigValue("language", "fr");
+            QVERIFY(db->isHeldElsewhere());
+            QCOMPARE(waitingBeside(path), 0);
+        }
+        const QStringList lost = capture.messages(QtWarningMsg).filter("are lost");
+        QCOMPARE(lost.size(), 1);
+        QVERIFY2(lost.first().contains("wal mode"), qPrintable(lost.first()));
+    }
+
+    // A copy that has the pending changes open keeps them where they are: another copy that
+    // finds them not to its liking leaves them for it, rather than set them aside under it.
+    void aFileAnotherCopyHasOpenIsNeverSetAsideUnderIt()
+    {
+        const QString path = newPath();
+        const QString pending = PendingChanges::pathFor(path);
+        open(path)->setConfigValue("language", "de");
+        Holder holder(path);
+        QVERIFY(holder.hold(Holder::Committer));
+        auto first = open(path);
+        first->setConfigValue("language", "fr");
+        {
+            Holder crafter(pending);
+            QVERIFY(crafter.exec("CREATE TABLE extra(x)"));
+        }
+        testsupport::MessageCapture capture;
+        auto second = open(path);
+        QCOMPARE(
+            countOf(capture.messages(QtWarningMsg), "another copy of the program has it open"), 1);
+        first->setConfigValue("language", "it");
+        QVERIFY(QDir(m_dir.path())
+                    .entryList({ QFileInfo(pending).fileName() + ".unreadable-*" },
+                        QDir::AllEntries | QDir::System)
+                    .isEmpty());
+        QCOMPARE(waitingBeside(path), 2);
+        holder.letGo();
+        QTRY_VERIFY_WITH_TIMEOUT(!first->isHeldElsewhere(), 30000);
+        QCOMPARE(holder.column("SELECT value FROM config WHERE param = 'language'"),
+            QVariantList { "it" });
+    }
+
+    // A copy adds many records while the store is held and another copy makes them all: the
+    // adder still learns each record's number, so its later changes to the oldest of them are
+    // made to them.
+    void everyRecordAnotherCopyMadeStaysKnownToItsAdder()
+    {
+        const int count = 1100;
+        const QString path = newPath();
+        auto adder = open(path);
+        Holder holder(path);
+        QVERIFY(holder.hold(Holder::Committer));
+        QSignalSpy added(adder.get(), &Database::sConvertHistoryItemAdded);
+        for (int i = 0; i < count; ++i)
+            adder->addConvertHistory(record(Database::Merge, output(QString("%1.mp4").arg(i))));
+        QCOMPARE(added.size(), count);
+        const int oldest = added.first().first().value<Database::ConvertHistoryItem>().id;
+        holder.letGo();
+        auto maker = open(path);
+        QCOMPARE(maker->convertHistory(Database::Merge).size(), count);
+        QVERIFY(holder.hold(Holder::Committer));
+        // As the list that has not learnt the number yet names the record.
+        adder->updateDestPath(oldest, output("renamed.mp4"));
+        holder.letGo();
+        QTRY_VERIFY_WITH_TIMEOUT(!adder->isHeldElsewhere(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(waitingBeside(path), 0, 30000);
+        QCOMPARE(stored(holder).count(output("renamed.mp4")), 1);
+        QCOMPARE(stored(holder).count(output("0.mp4")), 0);
+    }
+
+    // A change that had to wait in memory for a record whose add is a pending row is made to
+    // that record once the store is free, not to a number no record has.
+    void aChangeWaitingInMemoryIsMadeToTheRecordAddedBeforeIt()
+    {
+        const QString path = newPath();
+        auto db = open(path);
+        Holder holder(path);
+        QVERIFY(holder.hold(Holder::Committer));
+        QSignalSpy added(db.get(), &Database::sConvertHistoryItemAdded);
+        db->addConvertHistory(record(Database::Merge, output("deleted.mp4")));
+        QCOMPARE(waitingBeside(path), 1);
+        {
+            // No file may grow: the pending changes cannot take the delete, which waits.
+            rlimit before {};
+            getrlimit(RLIMIT_FSIZE, &before);
+            const rlimit small { 4096, before.rlim_max };
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+            db->deleteConvertHistory(
+                added.first().first().value<Database::ConvertHistoryItem>().id);
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &before), 0);
+        }
+        QCOMPARE(waitingBeside(path), 1);
+        holder.letGo();
+        QTRY_VERIFY_WITH_TIMEOUT(!db->isHeldElsewhere(), 30000);
+        QCOMPARE(stored(holder), QVariantList());
+    }
+
+    // The last line of a copy that quits while the store is held counts what that copy kept,
+    // not the rows other copies kept beside it.
+    void theQuitLineCountsOnlyThisCopysChanges()
+    {
+        const QString path = newPath();
+        open(path)->setConfigValue("language", "de");
+        Holder holder(path);
+        QVERIFY(holder.hold(Holder::Committer));
+        auto first = open(path);
+        auto second = open(path);
+        first->setConfigValue("language", "fr");
+        second->addConvertHistory(record(Database::Merge, output("second.mp4")));
+        first->addConvertHistory(record(Database::Merge, output("first.mp4")));
+        second->setConfigValue("language", "it");
+        second->setConfigValue("language", "es");
+        QCOMPARE(waitingBeside(path), 5);
+        testsupport::MessageCapture capture;
+        first.reset();
+        const QStringList warnings = capture.messages(QtWarningMsg);
+        QCOMPARE(countOf(warnings, "cannot take writes now; 2 changes"), 1);
+        QCOMPARE(countOf(warnings, "are lost"), 0);
     }
 
     // What the program keeps is taken as it was kept, whatever it holds: a record with its
