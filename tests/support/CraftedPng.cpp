@@ -21,16 +21,6 @@ void appendBigEndian(QByteArray &bytes, quint32 value)
         bytes.append(char(value >> shift));
 }
 
-QByteArray pngChunk(const char *type, const QByteArray &data)
-{
-    QByteArray chunk;
-    appendBigEndian(chunk, quint32(data.size()));
-    const QByteArray body = QByteArray(type) + data;
-    chunk += body;
-    appendBigEndian(chunk, crc32Of(body));
-    return chunk;
-}
-
 int channelsOf(int colourType)
 {
     switch (colourType) {
@@ -84,6 +74,16 @@ private:
 
 } // namespace
 
+QByteArray pngChunk(const char *type, const QByteArray &data)
+{
+    QByteArray chunk;
+    appendBigEndian(chunk, quint32(data.size()));
+    const QByteArray body = QByteArray(type) + data;
+    chunk += body;
+    appendBigEndian(chunk, crc32Of(body));
+    return chunk;
+}
+
 QByteArray zlibOfZeros(qint64 length)
 {
     BitWriter bits;
@@ -135,7 +135,8 @@ QByteArray CraftedPng::bytes() const
     header += char(colourType);
     header += QByteArray(2, '\0'); // deflate, the one filter method
     header += char(interlaced ? 1 : 0);
-    QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header);
+    QByteArray png
+        = QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + chunksBeforePixels;
     const QByteArray data = zlibOfZeros(unpackedBytes < 0 ? neededBytes() : unpackedBytes);
     for (qint64 at = 0; at < data.size(); at += chunkBytes)
         png += pngChunk("IDAT", data.mid(int(at), chunkBytes));
