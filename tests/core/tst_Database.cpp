@@ -460,6 +460,19 @@ private slots:
             << QString("1x%1 pixels, more than").arg(kStoredPictureLimit.height() + 1);
         QTest::newRow("20000 by 20000")
             << blackPng(20000, 20000) << QSize() << "20000x20000 pixels, more than";
+        testsupport::CraftedPng bomb;
+        bomb.width = kStoredPictureLimit.width();
+        bomb.height = kStoredPictureLimit.height();
+        bomb.colourType = 6; // with alpha
+        bomb.depth = 8;
+        bomb.unpackedBytes = 256 << 20;
+        const QByteArray bombBytes = bomb.bytes();
+        QTest::newRow("megabytes unpacking to hundreds")
+            << bombBytes << QSize()
+            << QString("%1 bytes, more than the %2").arg(bombBytes.size()).arg(kStoredPictureBytes);
+        bomb.unpackedBytes = 100 << 20;
+        QTest::newRow("within the bytes, unpacking to a hundred megabytes")
+            << bomb.bytes() << QSize() << "unpacks to more than";
 
         QByteArray damaged = thumbnail;
         // A height one more than written, which the header's checksum no longer fits.
@@ -487,6 +500,9 @@ private slots:
                                        .arg(QString::fromLatin1(picture.toHex()))));
 
         const long peakBefore = peakKilobytes();
+        sqlite3_int64 current = 0;
+        sqlite3_int64 largest = 0;
+        sqlite3_status64(SQLITE_STATUS_MALLOC_SIZE, &current, &largest, 1);
         Warnings warnings;
         const auto listed = db->convertHistory(Database::Convert);
         QCOMPARE(listed.size(), 1);
@@ -494,6 +510,10 @@ private slots:
         // Decoding 20000 by 20000 would take well over a gigabyte.
         QVERIFY2(peakKilobytes() - peakBefore < 64 * 1024,
             qPrintable(QString("grew by %1 kB").arg(peakKilobytes() - peakBefore)));
+        // A picture past the bytes any may have is not even read out of the file.
+        QVERIFY(sqlite3_status64(SQLITE_STATUS_MALLOC_SIZE, &current, &largest, 0) == SQLITE_OK);
+        QVERIFY2(largest > 0 && largest <= kStoredPictureBytes,
+            qPrintable(QString("SQLite took %1 bytes at once").arg(largest)));
 
         for (const QPixmap &read : { listed.first().thumbnail, fetched }) {
             QCOMPARE(read.isNull(), shown.isEmpty());
