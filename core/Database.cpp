@@ -23,6 +23,21 @@ QString typeName(Database::ConvertType type)
     return QString::fromLatin1(QMetaEnum::fromType<Database::ConvertType>().valueToKey(type));
 }
 
+// A record's picture and its length, both read by storedPicture(). SQLite tells a blob's length
+// without reading it, so a picture past what any may take is never fetched from the file.
+QString pictureColumns()
+{
+    return QStringLiteral("CASE WHEN length(thumbnail) <= %1 THEN thumbnail END, length(thumbnail)")
+        .arg(kStoredPictureBytes);
+}
+
+QPixmap storedPicture(const QSqlQuery &query, int column, const QString &record)
+{
+    if (!storedPictureFits(query.value(column + 1).toLongLong(), record))
+        return QPixmap();
+    return pixmapFromStoredPicture(query.value(column).toByteArray(), record);
+}
+
 } // namespace
 
 QString Database::resetMessage(const QString &setAsideFile)
@@ -156,12 +171,12 @@ QList<Database::ConvertHistoryItem> Database::convertHistory(
     // A file found held before its upgrade may not have the newest columns yet; its records
     // are listed without them until it is free.
     const QString note = m_store.isUpToDate() ? QStringLiteral(", note") : QString();
-    const QString statement = thumbnails == WithThumbnails
-        ? QStringLiteral("SELECT * FROM convert_history WHERE convert_type = :convert_type "
-                         "ORDER BY id DESC")
-        : QStringLiteral("SELECT id, date, src_path, dest_path, resolution, duration%1 FROM "
+    const QString picture
+        = thumbnails == WithThumbnails ? QStringLiteral(", ") + pictureColumns() : QString();
+    const QString statement
+        = QStringLiteral("SELECT id, date, src_path, dest_path, resolution, duration%1%2 FROM "
                          "convert_history WHERE convert_type = :convert_type ORDER BY id DESC")
-              .arg(note);
+              .arg(note, picture);
     if (m_store.run(query, statement, { { QStringLiteral(":convert_type"), typeName(type) } })
         != Outcome::Done)
         return items;
@@ -175,8 +190,9 @@ QList<Database::ConvertHistoryItem> Database::convertHistory(
     const int destColumn = columns.indexOf(QStringLiteral("dest_path"));
     const int resolutionColumn = columns.indexOf(QStringLiteral("resolution"));
     const int durationColumn = columns.indexOf(QStringLiteral("duration"));
-    const int thumbnailColumn = columns.indexOf(QStringLiteral("thumbnail"));
     const int noteColumn = columns.indexOf(QStringLiteral("note"));
+    // The picture's columns come last, when they are read.
+    const int pictureColumn = thumbnails == WithThumbnails ? columns.count() - 2 : -1;
     while (query.next()) {
         ConvertHistoryItem item;
         item.id = query.value(idColumn).toInt();
@@ -187,10 +203,9 @@ QList<Database::ConvertHistoryItem> Database::convertHistory(
         item.convert_type = type;
         item.resolution = query.value(resolutionColumn).toString();
         item.duration = query.value(durationColumn).toLongLong();
-        if (thumbnailColumn >= 0) {
-            const QByteArray png = query.value(thumbnailColumn).toByteArray();
-            item.thumbnail
-                = pixmapFromStoredPicture(png, QStringLiteral("history record %1").arg(item.id));
+        if (pictureColumn >= 0) {
+            item.thumbnail = storedPicture(
+                query, pictureColumn, QStringLiteral("history record %1").arg(item.id));
         }
         if (noteColumn >= 0)
             item.note = query.value(noteColumn).toString();
@@ -205,13 +220,11 @@ QPixmap Database::convertHistoryThumbnail(int id)
     QSqlQuery query(m_store.db());
     query.setForwardOnly(true);
     const int storedId = m_store.memory().storedId(id);
-    if (m_store.run(query, QStringLiteral("SELECT thumbnail FROM convert_history WHERE id = :id"),
-            { { QStringLiteral(":id"), storedId } })
-            == Outcome::Done
-        && query.next()) {
-        const QByteArray png = query.value(0).toByteArray();
-        thumbnail = pixmapFromStoredPicture(png, QStringLiteral("history record %1").arg(storedId));
-    }
+    const QString statement
+        = QStringLiteral("SELECT %1 FROM convert_history WHERE id = :id").arg(pictureColumns());
+    if (m_store.run(query, statement, { { QStringLiteral(":id"), storedId } }) == Outcome::Done
+        && query.next())
+        thumbnail = storedPicture(query, 0, QStringLiteral("history record %1").arg(storedId));
     return thumbnail;
 }
 

@@ -1,6 +1,7 @@
 #include "core/DatabaseChange.h"
 
 #include "core/Database.h"
+#include "core/ImageUtils.h"
 #include "core/Settings.h"
 
 #include <QRegularExpression>
@@ -39,14 +40,14 @@ bool isLabel(const QVariant &value)
     return true;
 }
 
-// What the store writes as a record's picture: nothing, or a PNG.
+// What the store writes as a record's picture: nothing, or a PNG no larger than one it reads.
 bool isPicture(const QVariant &value)
 {
     if (value.userType() != QMetaType::QByteArray)
         return false;
     const QByteArray bytes = value.toByteArray();
     static const QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    return bytes.isEmpty() || bytes.startsWith(png);
+    return bytes.isEmpty() || (bytes.startsWith(png) && bytes.size() <= kStoredPictureBytes);
 }
 
 // Whether value is of the type and the form the store binds to parameter in its statements.

@@ -18,7 +18,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegExp>
+#include <QScopeGuard>
 #include <QUrl>
+#include <QtEndian>
+
+#include <cstring>
+#include <zlib.h>
 
 namespace {
 
@@ -47,6 +52,107 @@ bool prepareReader(
         && (size.width() > maxSize.width() || size.height() > maxSize.height()))
         reader.setScaledSize(size.scaled(maxSize, Qt::KeepAspectRatio));
     return true;
+}
+
+// The most a PNG of size may unpack to: at the deepest, 8 bytes a pixel, and a filter byte
+// starting every row of every pass, of which interlacing makes fewer than seven for each row of
+// pixels.
+qint64 mostUnpackedBytes(const QSize &size)
+{
+    return qint64(size.height()) * (8 * qint64(size.width()) + 7);
+}
+
+// Unpacks length bytes of data on through stream, counting what comes out no further than just
+// past limit; false once the stream has ended, or is no zlib.
+bool unpack(z_stream &stream, const char *data, qint64 length, qint64 limit)
+{
+    char scratch[16 * 1024];
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data));
+    stream.avail_in = uInt(length);
+    while (stream.avail_in > 0 && qint64(stream.total_out) <= limit) {
+        stream.next_out = reinterpret_cast<Bytef *>(scratch);
+        stream.avail_out = uInt(sizeof scratch);
+        if (inflate(&stream, Z_NO_FLUSH) != Z_OK)
+            return false;
+    }
+    return true;
+}
+
+// Where the zlib stream in the data of a chunk of type starts: after a text's or a colour
+// profile's name and the way it is packed. -1 when the chunk holds none.
+qint64 streamStart(const QByteArray &type, const char *data, qint64 length)
+{
+    const auto afterName = [data, length](qint64 from) -> qint64 {
+        const void *end
+            = from < length ? memchr(data + from, '\0', size_t(length - from)) : nullptr;
+        return end ? static_cast<const char *>(end) - data + 1 : -1;
+    };
+    if (type == "zTXt" || type == "iCCP") {
+        const qint64 method = afterName(0);
+        return method < 0 ? -1 : method + 1;
+    }
+    if (type == "iTXt") {
+        // Its name, whether it is packed and how, its language, and its name in that language.
+        const qint64 packed = afterName(0);
+        if (packed < 0 || packed + 2 > length || data[packed] != 1)
+            return -1;
+        const qint64 language = afterName(packed + 2);
+        return language < 0 ? -1 : afterName(language);
+    }
+    return -1;
+}
+
+struct Unpacked
+{
+    qint64 pixels = 0;
+    // Texts and a colour profile.
+    qint64 rest = 0;
+};
+
+// What the zlib streams in the chunks of png unpack to, each part counted no further than just
+// past its limit. libpng unpacks a packed text or colour profile in full as it reads the header,
+// and the pixels' stream however far it runs past the last row: a picture of less than a
+// megabyte could make seconds of work of that. A chunk cut short, or a stream that is not zlib,
+// ends the count: decoding then says what is wrong.
+Unpacked unpackedBytes(const QByteArray &png, qint64 pixelLimit, qint64 restLimit)
+{
+    Unpacked unpacked;
+    z_stream pixels {};
+    z_stream rest {};
+    if (inflateInit(&pixels) != Z_OK)
+        return unpacked;
+    const auto endPixels = qScopeGuard([&pixels] { inflateEnd(&pixels); });
+    if (inflateInit(&rest) != Z_OK)
+        return unpacked;
+    const auto endRest = qScopeGuard([&rest] { inflateEnd(&rest); });
+    bool pixelsGoOn = true;
+    const qint64 signatureBytes = 8;
+    // Each chunk: its length, its type, its data and a checksum.
+    const qint64 framingBytes = 12;
+    for (qint64 at = signatureBytes; at + framingBytes <= png.size();) {
+        const char *chunk = png.constData() + at;
+        const qint64 length = qFromBigEndian<quint32>(chunk);
+        if (length > png.size() - at - framingBytes)
+            break;
+        const QByteArray type = QByteArray::fromRawData(chunk + 4, 4);
+        const char *data = chunk + 8;
+        if (type == "IEND")
+            break;
+        if (type == "IDAT" && pixelsGoOn) {
+            pixelsGoOn = unpack(pixels, data, length, pixelLimit);
+            unpacked.pixels = qint64(pixels.total_out);
+        }
+        const qint64 start = streamStart(type, data, length);
+        if (start >= 0) {
+            inflateReset(&rest);
+            unpack(rest, data + start, length - start, restLimit - unpacked.rest);
+            unpacked.rest += qint64(rest.total_out);
+        }
+        if (unpacked.pixels > pixelLimit || unpacked.rest > restLimit)
+            break;
+        at += framingBytes + length;
+    }
+    return unpacked;
 }
 
 QList<QNetworkProxy> systemProxies()
@@ -137,10 +243,34 @@ QPixmap roundedPixmap(const QPixmap &pixmap, const QSize &size, int radius)
     return result;
 }
 
+bool storedPictureFits(qint64 bytes, const QString &record)
+{
+    if (bytes <= kStoredPictureBytes)
+        return true;
+    qWarning().noquote() << QStringLiteral("The picture of %1 is refused: it is %2 bytes, more "
+                                           "than the %3 a stored picture may be")
+                                .arg(record)
+                                .arg(bytes)
+                                .arg(kStoredPictureBytes);
+    return false;
+}
+
 QPixmap pixmapFromStoredPicture(const QByteArray &bytes, const QString &record)
 {
-    if (bytes.isEmpty())
+    if (bytes.isEmpty() || !storedPictureFits(bytes.size(), record))
         return QPixmap();
+    // Read before the header, which libpng reads with every text and colour profile before the
+    // pixels; a picture of any size the header may claim is counted as far as the largest may go.
+    const Unpacked unpacked
+        = unpackedBytes(bytes, mostUnpackedBytes(kStoredPictureLimit), kStoredPictureBytes);
+    if (unpacked.rest > kStoredPictureBytes) {
+        qWarning().noquote() << QStringLiteral("The picture of %1 is refused: its texts and colour "
+                                               "profile unpack to more than the %2 bytes a stored "
+                                               "picture may be")
+                                    .arg(record)
+                                    .arg(kStoredPictureBytes);
+        return QPixmap();
+    }
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -163,6 +293,16 @@ QPixmap pixmapFromStoredPicture(const QByteArray &bytes, const QString &record)
                                     .arg(size.height())
                                     .arg(kStoredPictureLimit.width())
                                     .arg(kStoredPictureLimit.height());
+        return QPixmap();
+    }
+    const qint64 most = mostUnpackedBytes(size);
+    if (unpacked.pixels > most) {
+        qWarning().noquote() << QStringLiteral("The picture of %1 is refused: its data unpacks to "
+                                               "more than the %2 bytes its %3x%4 pixels could need")
+                                    .arg(record)
+                                    .arg(most)
+                                    .arg(size.width())
+                                    .arg(size.height());
         return QPixmap();
     }
     const QImage image = reader.read();

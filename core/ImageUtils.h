@@ -22,11 +22,21 @@ QPixmap roundedPixmap(const QPixmap &pixmap, const QSize &size, int radius);
 // thumbnails; four times that each way leaves room for any it may make larger, while a
 // picture at the limit still decodes into less than a megabyte.
 constexpr QSize kStoredPictureLimit(4 * 130, 4 * 84);
+// The most bytes a stored picture may take: one at kStoredPictureLimit written without any
+// compression at four bytes a pixel, and half as much again for the chunks and streams around
+// it. Well past what a PNG the program writes takes, and read in a moment.
+constexpr qint64 kStoredPictureBytes
+    = qint64(kStoredPictureLimit.width()) * kStoredPictureLimit.height() * 4 * 3 / 2;
+// Whether a stored picture of so many bytes may be read at all; warns, naming record, when not.
+// A reader asks before it fetches the bytes.
+bool storedPictureFits(qint64 bytes, const QString &record);
 // Decodes the picture a record of the store holds (a PNG, as the store writes them); null when
-// there is none. The file may have been written by anything, so a picture whose header cannot
-// be read, or claims more than kStoredPictureLimit on either side, is refused before any of it
-// is decoded: one row must not be able to make a list that shows it take gigabytes. Every
-// refusal is warned about, naming record.
+// there is none. The file may have been written by anything, so a picture past
+// kStoredPictureBytes, one whose header cannot be read or claims more than kStoredPictureLimit
+// on either side, one whose data unpacks to more than its pixels could need, and one whose texts
+// and colour profile unpack to more than kStoredPictureBytes, is refused before any of it is
+// decoded: one row must not be able to make a list that shows it take gigabytes or seconds.
+// Every refusal is warned about, naming record.
 QPixmap pixmapFromStoredPicture(const QByteArray &bytes, const QString &record);
 
 // JSON: 0 on success, -1 on failure (the out-parameter is then left alone).

@@ -2,6 +2,7 @@
 
 #include "core/DatabaseFile.h"
 #include "core/FileUtils.h"
+#include "core/ImageUtils.h"
 #include "core/KeptChangesFile.h"
 #include "core/SqliteFileGuard.h"
 
@@ -587,7 +588,7 @@ QString PendingChanges::selectOversizedRow()
     // which the connection's limit on a value's length refuses past the limit.
     return QStringLiteral("SELECT seq FROM %1.changes WHERE length(thumbnail) > %2 LIMIT 1")
         .arg(kSchema)
-        .arg(kMaxValueBytes);
+        .arg(kStoredPictureBytes);
 }
 
 bool PendingChanges::read(const QSqlQuery &query, Row *row, QString *why)

@@ -1,5 +1,6 @@
 #include "core/Database.h"
 #include "core/ImageUtils.h"
+#include "tests/support/CraftedPng.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -108,81 +109,14 @@ QImage filled(const QSize &size)
     return image;
 }
 
-quint32 crc32Of(const QByteArray &bytes)
-{
-    quint32 crc = 0xffffffffu;
-    for (const char byte : bytes) {
-        crc ^= quint8(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-void appendBigEndian(QByteArray &bytes, quint32 value)
-{
-    for (int shift = 24; shift >= 0; shift -= 8)
-        bytes.append(char(value >> shift));
-}
-
-QByteArray pngChunk(const char *type, const QByteArray &data)
-{
-    QByteArray chunk;
-    appendBigEndian(chunk, quint32(data.size()));
-    const QByteArray body = QByteArray(type) + data;
-    chunk += body;
-    appendBigEndian(chunk, crc32Of(body));
-    return chunk;
-}
-
-// The zlib stream of so many zero bytes, in deflate's fixed codes: one literal zero, then copies of
-// 258 bytes from one back, then the rest as literals. Nearly a thousand to one, and built
-// without compressing anything.
-QByteArray zlibOfZeros(qint64 length)
-{
-    QByteArray out("\x78\x01", 2);
-    int filled = 0; // bits of the last byte in use
-    const auto putBit = [&](int bit) {
-        if (filled == 0)
-            out.append('\0');
-        out.back() = char(out.back() | (bit << filled));
-        filled = (filled + 1) % 8;
-    };
-    // Huffman codes go out from their highest bit, everything else from its lowest.
-    const auto putCode = [&](int code, int bits) {
-        for (int i = bits - 1; i >= 0; --i)
-            putBit((code >> i) & 1);
-    };
-    putBit(1); // the last block
-    putBit(1); // of fixed codes (01, lowest bit first)
-    putBit(0);
-    const int literalZero = 0x30; // 8 bits
-    putCode(literalZero, 8);
-    qint64 left = length - 1;
-    for (; left >= 258; left -= 258) {
-        putCode(0xc5, 8); // length 258
-        putCode(0, 5); // distance 1
-    }
-    for (; left > 0; --left)
-        putCode(literalZero, 8);
-    putCode(0, 7); // end of block
-    // Adler-32 of zeros: the sum stays 1, the sum of sums counts the bytes.
-    appendBigEndian(out, quint32((length % 65521) << 16 | 1));
-    return out;
-}
-
-// A whole, valid black-and-white PNG of width x height, all black: a few tens of kilobytes
+// A whole, valid black-and-white PNG of width x height, all black: a few hundred kilobytes
 // however large it says it is.
 QByteArray blackPng(int width, int height)
 {
-    QByteArray header;
-    appendBigEndian(header, quint32(width));
-    appendBigEndian(header, quint32(height));
-    header += QByteArray("\x01\x00\x00\x00\x00", 5); // 1 bit of grey, no interlace
-    // Each row is its filter byte (none) and its bits.
-    const qint64 rowBytes = 1 + (width + 7) / 8;
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header)
-        + pngChunk("IDAT", zlibOfZeros(rowBytes * height)) + pngChunk("IEND", QByteArray());
+    testsupport::CraftedPng png;
+    png.width = width;
+    png.height = height;
+    return png.bytes();
 }
 
 // The largest this process has ever been, in kilobytes.
@@ -526,6 +460,19 @@ private slots:
             << QString("1x%1 pixels, more than").arg(kStoredPictureLimit.height() + 1);
         QTest::newRow("20000 by 20000")
             << blackPng(20000, 20000) << QSize() << "20000x20000 pixels, more than";
+        testsupport::CraftedPng bomb;
+        bomb.width = kStoredPictureLimit.width();
+        bomb.height = kStoredPictureLimit.height();
+        bomb.colourType = 6; // with alpha
+        bomb.depth = 8;
+        bomb.unpackedBytes = 256 << 20;
+        const QByteArray bombBytes = bomb.bytes();
+        QTest::newRow("megabytes unpacking to hundreds")
+            << bombBytes << QSize()
+            << QString("%1 bytes, more than the %2").arg(bombBytes.size()).arg(kStoredPictureBytes);
+        bomb.unpackedBytes = 100 << 20;
+        QTest::newRow("within the bytes, unpacking to a hundred megabytes")
+            << bomb.bytes() << QSize() << "unpacks to more than";
 
         QByteArray damaged = thumbnail;
         // A height one more than written, which the header's checksum no longer fits.
@@ -553,6 +500,9 @@ private slots:
                                        .arg(QString::fromLatin1(picture.toHex()))));
 
         const long peakBefore = peakKilobytes();
+        sqlite3_int64 current = 0;
+        sqlite3_int64 largest = 0;
+        sqlite3_status64(SQLITE_STATUS_MALLOC_SIZE, &current, &largest, 1);
         Warnings warnings;
         const auto listed = db->convertHistory(Database::Convert);
         QCOMPARE(listed.size(), 1);
@@ -560,6 +510,10 @@ private slots:
         // Decoding 20000 by 20000 would take well over a gigabyte.
         QVERIFY2(peakKilobytes() - peakBefore < 64 * 1024,
             qPrintable(QString("grew by %1 kB").arg(peakKilobytes() - peakBefore)));
+        // A picture past the bytes any may have is not even read out of the file.
+        QVERIFY(sqlite3_status64(SQLITE_STATUS_MALLOC_SIZE, &current, &largest, 0) == SQLITE_OK);
+        QVERIFY2(largest > 0 && largest <= kStoredPictureBytes,
+            qPrintable(QString("SQLite took %1 bytes at once").arg(largest)));
 
         for (const QPixmap &read : { listed.first().thumbnail, fetched }) {
             QCOMPARE(read.isNull(), shown.isEmpty());

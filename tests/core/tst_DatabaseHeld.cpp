@@ -1,11 +1,13 @@
 #include "core/Config.h"
 #include "core/Database.h"
 #include "core/DatabaseStore.h"
+#include "core/ImageUtils.h"
 #include "core/KeptChangesFile.h"
 #include "core/PendingChanges.h"
 #include "core/Settings.h"
 #include "core/SqliteFileGuard.h"
 #include "platform/EndSignals.h"
+#include "tests/support/CraftedPng.h"
 #include "tests/support/LegacyKeptFiles.h"
 #include "tests/support/MessageCapture.h"
 
@@ -1295,6 +1297,8 @@ private slots:
         const QList<Value> values {
             { "a text as a picture", ":thumbnail", QString("picture") },
             { "a picture that is no PNG", ":thumbnail", QByteArray("GIF89a") },
+            { "a picture past the bytes any may have", ":thumbnail",
+                QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(int(kStoredPictureBytes), '\0') },
             { "a date that is no day", ":date", "2026-02-30" },
             { "a date in another form", ":date", "14.12.2026" },
             { "a date as a number", ":date", qint64(20261214) },
@@ -1479,7 +1483,16 @@ private slots:
                 QTest::newRow(qPrintable(QString("%1 as a %2").arg(side, what)))
                     << QString("side %1 %2").arg(side, what) << "";
         }
+        // Hundreds of megabytes to unpack in a few, that a list showing it would freeze on.
+        testsupport::CraftedPng bomb;
+        bomb.width = kStoredPictureLimit.width();
+        bomb.height = kStoredPictureLimit.height();
+        bomb.colourType = 6; // with alpha
+        bomb.depth = 8;
+        bomb.unpackedBytes = 512 << 20;
+        const QString bombHex = QString::fromLatin1(bomb.bytes().toHex());
         const QList<QPair<const char *, QString>> rows {
+            { "a picture unpacking to hundreds of megabytes", "thumbnail = x'" + bombHex + "'" },
             { "a text as a picture", "thumbnail = 'picture'" },
             { "a picture that is no PNG", "thumbnail = x'474946383961'" },
             { "a picture too large to read", "thumbnail = zeroblob(20000000)" },

@@ -1,8 +1,13 @@
 #include "core/ImageUtils.h"
+#include "tests/support/CraftedPng.h"
+#include "tests/support/MessageCapture.h"
+
+#include <QBuffer>
 
 #include <QFile>
 #include <QNetworkProxy>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -144,6 +149,112 @@ private slots:
         QCOMPARE(qAlpha(rounded.pixel(0, 0)), 0);
         QCOMPARE(qAlpha(rounded.pixel(10, 10)), 255);
         QVERIFY(roundedPixmap(QPixmap(), QSize(20, 20), 6).isNull());
+    }
+
+    // A record's picture may have been written by anything. One whose data would take longer to
+    // unpack than its pixels need, however small it is, is refused before a row is decoded; the
+    // largest the program could have written in any of PNG's forms is shown.
+    void storedPicturesUnpackNoFurtherThanTheirPixels_data()
+    {
+        QTest::addColumn<QByteArray>("picture");
+        QTest::addColumn<QSize>("shown"); // empty: refused
+        QTest::addColumn<QString>("because");
+        const QSize limit = kStoredPictureLimit;
+
+        QImage noise(limit, QImage::Format_ARGB32);
+        QRandomGenerator random(87);
+        for (int y = 0; y < noise.height(); ++y) {
+            auto *line = reinterpret_cast<quint32 *>(noise.scanLine(y));
+            for (int x = 0; x < noise.width(); ++x)
+                line[x] = random.generate();
+        }
+        QByteArray written;
+        QBuffer buffer(&written);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(noise.save(&buffer, "PNG"));
+        QTest::newRow("the least packed the program writes") << written << limit << "";
+        QImage described(QSize(130, 84), QImage::Format_RGB32);
+        described.fill(Qt::red);
+        // Qt packs a text of 40 characters or more.
+        described.setText("Description", QString(4000, QLatin1Char('d')));
+        written.clear();
+        buffer.seek(0);
+        QVERIFY(described.save(&buffer, "PNG"));
+        QVERIFY(written.contains("zTXt"));
+        QTest::newRow("with a long text") << written << QSize(130, 84) << "";
+
+        testsupport::CraftedPng deepest;
+        deepest.width = limit.width();
+        deepest.height = limit.height();
+        deepest.colourType = 6; // with alpha
+        deepest.depth = 16;
+        deepest.chunkBytes = 100;
+        QTest::newRow("16 bits a channel, in many chunks") << deepest.bytes() << limit << "";
+        testsupport::CraftedPng interlaced = deepest;
+        interlaced.width = 13;
+        interlaced.height = 7;
+        interlaced.interlaced = true;
+        QTest::newRow("16 bits a channel, interlaced") << interlaced.bytes() << QSize(13, 7) << "";
+
+        testsupport::CraftedPng bomb;
+        bomb.width = limit.width();
+        bomb.height = limit.height();
+        bomb.colourType = 6;
+        bomb.depth = 8;
+        bomb.unpackedBytes = 256 << 20;
+        const QByteArray bombBytes = bomb.bytes();
+        QTest::newRow("megabytes unpacking to hundreds")
+            << bombBytes << QSize()
+            << QString("%1 bytes, more than the %2").arg(bombBytes.size()).arg(kStoredPictureBytes);
+        bomb.unpackedBytes = 100 << 20;
+        QVERIFY(bomb.bytes().size() < kStoredPictureBytes);
+        QTest::newRow("within the bytes, unpacking to a hundred megabytes")
+            << bomb.bytes() << QSize() << "unpacks to more than";
+        // A text or a colour profile, packed: unpacked by libpng in full with the header.
+        const QByteArray eightMegabytes = testsupport::zlibOfZeros(8 << 20);
+        struct Packed
+        {
+            const char *row;
+            const char *type;
+            QByteArray data;
+        };
+        const QList<Packed> packed {
+            { "a text", "zTXt", QByteArray("Comment\0\0", 9) + eightMegabytes },
+            { "an international text", "iTXt",
+                QByteArray("Comment\0\1\0en\0Kommentar\0", 23) + eightMegabytes },
+            { "a colour profile", "iCCP", QByteArray("Profile\0\0", 9) + eightMegabytes },
+        };
+        for (const Packed &part : packed) {
+            testsupport::CraftedPng described;
+            described.chunksBeforePixels = testsupport::pngChunk(part.type, part.data);
+            QTest::newRow(qPrintable(QString("%1 unpacking to megabytes").arg(part.row)))
+                << described.bytes() << QSize() << "texts and colour profile unpack to more";
+        }
+        testsupport::CraftedPng dot;
+        dot.unpackedBytes = 64 << 10;
+        QTest::newRow("a pixel unpacking to kilobytes")
+            << dot.bytes() << QSize() << "unpacks to more than";
+    }
+    void storedPicturesUnpackNoFurtherThanTheirPixels()
+    {
+        QFETCH(QByteArray, picture);
+        QFETCH(QSize, shown);
+        QFETCH(QString, because);
+
+        testsupport::MessageCapture capture;
+        const QPixmap read = pixmapFromStoredPicture(picture, "record 7");
+        QCOMPARE(read.isNull(), shown.isEmpty());
+        if (!read.isNull())
+            QCOMPARE(read.size(), shown);
+        const QStringList warnings = capture.messages(QtWarningMsg);
+        if (shown.isEmpty()) {
+            QCOMPARE(warnings.size(), 1);
+            QVERIFY2(warnings.first().contains("The picture of record 7 is refused")
+                    && warnings.first().contains(because),
+                qPrintable(warnings.first()));
+        } else {
+            QCOMPARE(warnings, QStringList());
+        }
     }
 
     void digests()

@@ -422,7 +422,7 @@ private slots:
     void aFileThereIsNoMemoryForIsRefused()
     {
         DatabaseChange large = fullRecord();
-        large.values[":thumbnail"] = picture() + QByteArray(16 * 1024 * 1024, 'p');
+        large.values[":note"] = QString(8 * 1024 * 1024, QLatin1Char('n'));
         const QString path = runPath(m_store, kMark);
         QVERIFY(write(path, appendedFile(kMark, { large })));
 
