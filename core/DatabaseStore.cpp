@@ -194,7 +194,9 @@ void DatabaseStore::open(const QString &filePath)
     if (!m_db.open())
         qWarning() << "Open DataBase Failed:" << filePath << m_db.lastError();
 
-    if (onDisk && keepsRollbackJournal() && m_pending.open(filePath, m_connectionName)) {
+    // Held, the file's mode cannot be read without another wait: it is judged at the next write.
+    if (onDisk && (m_held || keepsRollbackJournal())
+        && m_pending.open(filePath, m_connectionName)) {
         m_pending.takeEarlierFiles(filePath);
         attachPending();
     }

@@ -1806,6 +1806,27 @@ private slots:
         QVERIFY2(lost.first().contains("wal mode"), qPrintable(lost.first()));
     }
 
+    // A change is kept beside the store only where SQLite takes each of its values as Qt binds
+    // it, a text in UTF-16, and as the file keeps it, in UTF-8.
+    void aChangeIsKeptOnlyWhereItsValuesCanBeBound_data()
+    {
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("7 M letters") << QString(7 << 20, 'n') << true;
+        QTest::newRow("9 M letters, 18 MB bound") << QString(9 << 20, 'n') << false;
+        QTest::newRow("5 M characters of 3 UTF-8 bytes") << QString(5 << 20, QChar(0x4e2d)) << true;
+        QTest::newRow("6 M characters of 3 UTF-8 bytes")
+            << QString(6 << 20, QChar(0x4e2d)) << false;
+    }
+    void aChangeIsKeptOnlyWhereItsValuesCanBeBound()
+    {
+        QFETCH(QString, note);
+        QFETCH(bool, fits);
+        DatabaseChange change = addition("/out/clip.mp4");
+        change.values.insert(":note", note);
+        QCOMPARE(PendingChanges::fits(change), fits);
+    }
+
     // A copy that has the pending changes open keeps them where they are: another copy that
     // finds them not to its liking leaves them for it, rather than set them aside under it.
     void aFileAnotherCopyHasOpenIsNeverSetAsideUnderIt()
