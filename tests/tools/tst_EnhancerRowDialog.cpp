@@ -30,6 +30,16 @@ private:
         QVERIFY(file.write(word.toUtf8()) > 0);
     }
 
+    // Opens the row's dialog and has its Export hand over a copy of the source at result.
+    void exportFromDialog(const QString &result, QPointer<EnhancerStandIn> *shown)
+    {
+        m_row->onBtnOutputFormatClicked();
+        QTRY_VERIFY(m_row->openEnhancerSetting() && m_row->openEnhancerSetting()->isVisible());
+        *shown = static_cast<EnhancerStandIn *>(m_row->openEnhancerSetting());
+        QVERIFY(QFile::copy(m_source, result));
+        (*shown)->exportReady(result);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -138,6 +148,35 @@ private slots:
         QVERIFY(!QFile::exists(result));
         if (end != "removed")
             QVERIFY(!m_row->openEnhancerSetting());
+    }
+
+    // After a final job of the dialog's file failed, the row exports a file handed over by its
+    // next dialog: queueing that job ends the failed one, which lets nothing of the new dialog
+    // go.
+    void aDialogsFileOutlivesTheFailedJobBeforeIt()
+    {
+        makeRow(m_source, m_sourceInfo, audioFormat("MP3"));
+        QSignalSpy finished(m_row, &AVEnhancerListItemWidget::sItemFinished);
+        tellEncoder("fail");
+        QPointer<EnhancerStandIn> shown;
+        exportFromDialog(m_dir.filePath("first result.wav"), &shown);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_COMPARE_WITH_TIMEOUT(m_row->rowState(), int(AbstractJob::Failed), ExportTimeoutMs);
+        QVERIFY(JobManager::instance()->job(m_row->jobId()));
+        QTRY_VERIFY(shown.isNull());
+
+        tellEncoder("go");
+        const QString result = m_dir.filePath("second result.wav");
+        exportFromDialog(result, &shown);
+        if (QTest::currentTestFailed())
+            return;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(shown);
+        QVERIFY(QFile::exists(result));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, ExportTimeoutMs);
+        QTRY_VERIFY(shown.isNull());
+        QVERIFY(!QFile::exists(result));
     }
 };
 
