@@ -113,11 +113,13 @@ public:
             startEnhance(false, false);
         accept();
     }
-    // The dialog's own Export of the result it has ready, at path: handed over at once. As the
-    // real dialog's results, the file is the dialog's, and goes with it.
+    // The dialog's own Export of the result it has ready, at path: handed over at once, the
+    // dialog already hidden, as the real one hands it over. As the real dialog's results, the
+    // file is the dialog's, and goes with it.
     void exportReady(const QString &path)
     {
         results << path;
+        hide();
         if (!exportUnderWay())
             emit sCommitConverter(path);
         accept();

@@ -985,6 +985,55 @@ private slots:
         QVERIFY(!QFileInfo::exists(AudioEnhancementRun::enhancedPathOf(work)));
     }
 
+    // A row's dialog whose Export handed over its result stays, closed, for the job reading
+    // that file; opened again meanwhile and closed while it makes a preview of another mode,
+    // it stays still, and the preview stops.
+    void aDialogKeptForItsExportStopsItsPreview()
+    {
+        Config::instance()->setEnhancerSetting(false, false);
+        auto item = std::make_unique<AVEnhancerListWidgetItem>(Database::Enhancer);
+        item->setFilePath(m_briefTalk);
+        item->setMediaInfo(m_briefTalkInfo);
+        AVEnhancerListItemWidget row(nullptr);
+        row.setListWidgetItem(item.get());
+        AVOutputFormat mp3;
+        mp3.mediaType = MediaKind::Audio;
+        mp3.suffix = "MP3";
+        mp3.audioPreset = AudioPreset(0, "Same as source");
+        row.onOutputFormatChanged(mp3);
+        row.onBtnOutputFormatClicked();
+        QTRY_VERIFY(row.openEnhancerSetting() && row.openEnhancerSetting()->isVisible());
+        const QPointer<AudioEnhancerSetting> dialog
+            = qobject_cast<AudioEnhancerSetting *>(row.openEnhancerSetting());
+        QVERIFY(dialog);
+        QTRY_VERIFY_WITH_TIMEOUT(showsItsChoice(dialog), RunTimeoutMs);
+        // Every run slot is held: the final job waits, and so does the preview's extraction.
+        const QList<int> holders = testsupport::RunSlotHolder::holdAllSlots();
+        const auto release
+            = qScopeGuard([holders] { testsupport::RunSlotHolder::release(holders); });
+        dialog->findChild<QPushButton *>("ok_btn")->click();
+        QVERIFY(row.isBusy());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(dialog);
+
+        row.onBtnOutputFormatClicked();
+        QTRY_VERIFY(dialog->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(showsItsChoice(dialog), RunTimeoutMs);
+        dialog->findChild<QRadioButton *>("music_btn")->click();
+        QPointer<AudioEnhancementRun> preview;
+        QTRY_VERIFY((preview = dialog->findChild<AudioEnhancementRun *>()));
+        QCOMPARE(preview->mode(), int(AudioEnhancementRun::Music));
+        const QPointer<QObject> thread = preview->thread();
+        dialog->findChild<QPushButton *>("cancel_btn")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(dialog);
+        QVERIFY(preview.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 60000);
+        QVERIFY(row.isBusy());
+        row.onBtnCancelConvertClicked();
+        QTRY_VERIFY(dialog.isNull());
+    }
+
     // However it is closed without Export, a row's dialog takes back the mode or Auto Volume
     // tried in it, once the preview of that choice has shown: the row's next export runs as if
     // the dialog had not been opened.

@@ -97,13 +97,14 @@ AudioEnhancerSettingBase *AVEnhancerListItemWidget::enhancerSetting()
         m_enhancerSetting = AudioEnhancerSettingBase::create(m_item->filePath(), this);
         if (!m_enhancerSetting)
             return nullptr;
+        m_settingJobId = -1;
         AudioEnhancerSettingBase *dialog = m_enhancerSetting;
         connect(dialog, &AudioEnhancerSettingBase::videoCutInfoChanged, this,
             &AVEnhancerListItemWidget::onVideoCutInfoChanged);
         connect(dialog, &AudioEnhancerSettingBase::sEnhancerFinish, this,
             &AVEnhancerListItemWidget::sEnhancerFinish);
         connect(dialog, &AudioEnhancerSettingBase::sCommitConverter, this,
-            &AVEnhancerListItemWidget::onCommitConverter);
+            &AVEnhancerListItemWidget::onSettingCommit);
         connect(dialog, &AudioEnhancerSettingBase::sExportFailed, this,
             &AVEnhancerListItemWidget::onExportFailed);
         connect(dialog, &AudioEnhancerSettingBase::sExportProgress, this,
@@ -142,13 +143,15 @@ void AVEnhancerListItemWidget::releaseEnhancerSetting()
     AudioEnhancerSettingBase *dialog = m_enhancerSetting;
     if (!dialog || dialog->isVisible())
         return;
+    // Nothing shows what a closed dialog previews, whether it goes now or stays.
+    dialog->stopPreviews();
     // The file the dialog's Export handed over is one of the dialog's, and goes with it: the
     // dialog stays until the final job reading it has ended (onJobStateChanged looks again).
-    if (jobUnderWay())
+    // The row's other jobs read nothing of the dialog's.
+    if (jobUnderWay(m_settingJobId))
         return;
     // A run the dialog's Export started still hands its file to this row: the dialog stays
-    // until its last such run has gone. A preview is of no use once the dialog is closed: it
-    // goes with the dialog, and its files with it.
+    // until its last such run has gone.
     const QList<AudioEnhancementRun *> runs
         = dialog->findChildren<AudioEnhancementRun *>(QString(), Qt::FindDirectChildrenOnly);
     for (AudioEnhancementRun *run : runs) {
@@ -160,7 +163,19 @@ void AVEnhancerListItemWidget::releaseEnhancerSetting()
         }
     }
     m_enhancerSetting = nullptr;
+    m_settingJobId = -1;
     dialog->deleteLater();
+}
+
+void AVEnhancerListItemWidget::onSettingCommit(const QString &path)
+{
+    // Until the job reading this file is queued, the end of an earlier one (which queueing
+    // this one cancels) must not let the dialog go.
+    m_settingJobId = -1;
+    const int earlier = m_jobId;
+    onCommitConverter(path);
+    if (m_jobId != earlier)
+        m_settingJobId = m_jobId;
 }
 
 void AVEnhancerListItemWidget::dropRuns()
@@ -191,9 +206,9 @@ bool AVEnhancerListItemWidget::isBusy() const
     return m_enhancing || jobUnderWay();
 }
 
-bool AVEnhancerListItemWidget::jobUnderWay() const
+bool AVEnhancerListItemWidget::jobUnderWay(int jobId)
 {
-    const AbstractJob *job = JobManager::instance()->job(m_jobId);
+    const AbstractJob *job = JobManager::instance()->job(jobId);
     return job
         && (job->jobState() == AbstractJob::Waiting || job->jobState() == AbstractJob::Running);
 }
@@ -251,8 +266,8 @@ void AVEnhancerListItemWidget::onJobStateChanged(int jobId, AbstractJob::JobStat
     if (jobId == m_jobId && (jobState == AbstractJob::Completed || jobState == AbstractJob::Failed)
         && !encoderFollowsRun())
         dropRuns();
-    // A closed dialog kept for the job reading its file may go now.
-    if (jobId == m_jobId && m_enhancerSetting && !jobUnderWay())
+    // A closed dialog kept for the job reading its file may go now, however that job ended.
+    if (jobId == m_settingJobId && m_enhancerSetting && !jobUnderWay(jobId))
         releaseEnhancerSetting();
     AVToolRowWidget::onJobStateChanged(jobId, jobState);
 }

@@ -28,7 +28,8 @@ class AVEnhancerListItemWidget;
 // An export runs in two steps: a run in the row's enhancement settings denoises the file (or the
 // enhancement dialog's Export hands over the file it made), then the row queues one ffmpeg job
 // into the output format. The row keeps its settings as data; the dialog, with its waveform
-// page, exists only from the moment the user opens it until it is closed and its runs ended.
+// page, exists only from the moment the user opens it until it is closed and nothing reads or
+// makes a file it handed over.
 // A row made in its list's viewport makes its own widgets only when it first comes into view,
 // and shows then what it was told until that moment.
 class AVEnhancerListItemWidget : public AVEntryRowWidget<AVEnhancerListWidgetItem>,
@@ -106,11 +107,16 @@ private:
     // the run's progress then stands for the encode's too.
     bool encoderFollowsRun() const;
     // The dialog has been closed (result: QDialog::DialogCode): by Export the row takes over
-    // its settings; in every case the dialog goes once its runs have ended.
+    // its settings; in every case the dialog is released.
     void onEnhancerSettingClosed(int result);
+    // The dialog goes once closed, unless a job or a run of it still reads or makes a file it
+    // handed over; its previews stop in any case.
     void releaseEnhancerSetting();
+    // A file the dialog handed over: the row exports it.
+    void onSettingCommit(const QString &path);
     // While the row's final job waits or runs.
-    bool jobUnderWay() const;
+    bool jobUnderWay() const { return jobUnderWay(m_jobId); }
+    static bool jobUnderWay(int jobId);
     // Stops the row's own run and removes the files its runs made.
     void dropRuns();
     // Runs then once the row's facts are of the file under the source's name: at once when it
@@ -143,6 +149,8 @@ private:
     QWidget *m_progressOverlay = nullptr;
     QTimer *m_paceTimer = nullptr;
     QPointer<AudioEnhancerSettingBase> m_enhancerSetting;
+    // The final job started on a file the dialog handed over; -1 while there is none.
+    int m_settingJobId = -1;
     // The reading of a source found replaced, and what waits for it.
     QPointer<QFutureWatcher<SourceFacts>> m_sourceReading;
     QVector<std::function<void()>> m_afterSourceRead;

@@ -18,6 +18,16 @@ void AudioEnhancerSettingBase::followExport(AudioEnhancementRun *run)
     emit sExportStarted();
 }
 
+void AudioEnhancerSettingBase::stopPreviews()
+{
+    const QList<AudioEnhancementRun *> runs
+        = findChildren<AudioEnhancementRun *>(QString(), Qt::FindDirectChildrenOnly);
+    for (AudioEnhancementRun *run : runs) {
+        if (run->previewOnly() && !run->isFinished())
+            delete run;
+    }
+}
+
 AudioEnhancerSettingBase *AudioEnhancerSettingBase::create(const QString &filePath, QWidget *parent)
 {
     if (factory())

@@ -40,6 +40,9 @@ public:
     // The row's word on whether an export of its file is under way: while it is, the dialog's
     // own Export starts nothing and hands nothing over.
     void setExportBusyCheck(const std::function<bool()> &check) { m_exportBusy = check; }
+    // Abandons the previews still being made, their files with them. A closed dialog that stays
+    // for its row's export shows nothing, and its previews would only take cores from the export.
+    void stopPreviews();
 
 signals:
     void sLoadFinish();
