@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QList>
+#include <QListView>
 #include <QMessageBox>
 
 namespace {
@@ -31,6 +34,31 @@ QString existingStartFolder(const QString &dir)
         return dir;
     return QDir::homePath();
 }
+
+// The dialog's list shows only the files its filter takes, and the names typed into its name box
+// are matched against that list: several typed names are answered with those the list shows, and
+// one the filter hides is dropped without a word, while typed alone it would be taken. Such a
+// name is taken here too, so that the page names it when it refuses it.
+class TypedNamesFileDialog : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        auto *nameBox = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        auto *list = findChild<QListView *>(QStringLiteral("listView"));
+        if (nameBox && list && list->selectionModel()) {
+            // Names are typed between quotes, each quote opening or closing one.
+            const int typed = nameBox->text().count(QLatin1Char('"')) / 2;
+            // Without a selection the dialog answers with what the box names, all of it, and
+            // checks that each exists as it does for one.
+            if (typed > list->selectionModel()->selectedRows().size())
+                list->selectionModel()->clearSelection();
+        }
+        QFileDialog::accept();
+    }
+};
 
 } // namespace
 
@@ -100,8 +128,15 @@ QStringList chooseOpenFiles(QWidget *parent, const QString &caption, const QStri
 {
     if (!answers().openFiles.isEmpty())
         return answers().openFiles.takeFirst();
-    return QFileDialog::getOpenFileNames(
-        parent, caption, existingStartFolder(dir), filter, selectedFilter);
+    TypedNamesFileDialog dialog(parent, caption, existingStartFolder(dir), filter);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    if (selectedFilter && !selectedFilter->isEmpty())
+        dialog.selectNameFilter(*selectedFilter);
+    if (dialog.exec() != QDialog::Accepted)
+        return QStringList();
+    if (selectedFilter)
+        *selectedFilter = dialog.selectedNameFilter();
+    return dialog.selectedFiles();
 }
 
 QString chooseOpenFile(

@@ -30,7 +30,7 @@ AddFileDialog::AddFileDialog(QWidget *parent)
     setContentSize(562, 228);
 
     connect(m_ui->btnClose, &QPushButton::clicked, this, &AddFileDialog::onBtnCancelClicked);
-    m_barTimer.setInterval(500);
+    m_barTimer.setInterval(kBarTickMs);
     connect(&m_barTimer, &QTimer::timeout, this, &AddFileDialog::onBarTick);
 }
 

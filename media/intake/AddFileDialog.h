@@ -28,6 +28,9 @@ public:
     // before Cancel is not called; any other delegate must outlive the dialog.
     void setCancelDelegate(IAddFileCancelDelegate *delegate);
 
+    // The bar moves one step each tick while shown.
+    static constexpr int kBarTickMs = 500;
+
     int barValue() const { return m_barValue; }
 
 public slots:

@@ -12,11 +12,12 @@
 #include "media/intake/AddFileFailedDialog.h"
 #include "media/intake/AddFileWd.h"
 #include "player/web/QCefContext.h"
-#include "tests/tools/ToolPageTestSupport.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/NoisySpeech.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/WebPagesLink.h"
 #include "tests/support/WebTestMain.h"
+#include "tests/tools/ToolPageTestSupport.h"
 #include "tools/enhancer/AVEnhancerListWidget.h"
 #include "tools/enhancer/AVEnhancerPage.h"
 #include "widgets/StdButton.h"
@@ -55,13 +56,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         new QCefContext(false, this);
         QVERIFY(testsupport::applyGlobalStyleSheet());
-        // The dialogs open the waveform page beside the program; the build keeps it beside the
-        // main one.
-        const QString pages = qEnvironmentVariable("LUMTREL_TEST_BINARY_DIR") + "/web";
-        const QString here = QCoreApplication::applicationDirPath() + "/web";
-        if (!QFileInfo::exists(here))
-            QFile::link(pages, here);
-        QVERIFY(QFileInfo::exists(here + "/waveform.html"));
+        QVERIFY(testsupport::linkWebPages());
 
         m_recordings = m_dir.filePath("recordings");
         QVERIFY(QDir().mkpath(m_recordings));

@@ -16,6 +16,7 @@
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/RemoteConfigService.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/WebPagesLink.h"
 #include "tests/support/WebTestMain.h"
 #include "tools/enhancer/AVEnhancerListItemWidget.h"
 #include "tools/enhancer/AudioEnhancerSettingBase.h"
@@ -89,13 +90,7 @@ private slots:
     void initTestCase()
     {
         new QCefContext(false, this);
-        // The enhancement dialog opens the waveform page beside the program; the build keeps it
-        // beside the main one.
-        const QString pages = qEnvironmentVariable("LUMTREL_TEST_BINARY_DIR") + "/web";
-        const QString here = QCoreApplication::applicationDirPath() + "/web";
-        if (!QFileInfo::exists(here))
-            QFile::link(pages, here);
-        QVERIFY(QFileInfo::exists(here + "/waveform.html"));
+        QVERIFY(testsupport::linkWebPages());
         DialogFirstFocus::install();
         FilledButtonRing::install();
         CheckBoxRing::install();

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -25,9 +26,14 @@ private:
     // The folder each file dialog showed on opening and what its file name box held.
     QStringList m_dialogFolders;
     QStringList m_typedNames;
+    // What the user types into the next file dialog's name box and then Enter, once the
+    // dialog lists this many entries; empty: the dialog is cancelled.
+    QString m_toType;
+    int m_listed = 0;
 
     // Closes every message box that comes up, noting its title and text, and cancels every
-    // file dialog, noting where it opened and what it offered to choose.
+    // file dialog, noting where it opened and what it offered to choose, unless a name is to be
+    // typed into it.
     void closeBoxesAsTheyOpen()
     {
         auto *timer = new QTimer(this);
@@ -39,8 +45,29 @@ private:
                 m_boxTexts << box->text();
                 box->accept();
             } else if (auto *files = qobject_cast<QFileDialog *>(modal)) {
-                m_dialogFolders << files->directory().absolutePath();
                 auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                if (!m_toType.isEmpty()) {
+                    // Typed once the names can be matched against what the list shows.
+                    auto *list = files->findChild<QListView *>(QStringLiteral("listView"));
+                    if (!name || !list || list->model()->rowCount(list->rootIndex()) < m_listed)
+                        return;
+                    // A user types into the box with the focus in it; without the focus,
+                    // the box shows what the list selects instead.
+                    if (!name->hasFocus()) {
+                        files->activateWindow();
+                        name->setFocus();
+                        return;
+                    }
+                    name->setText(m_toType);
+                    m_toType.clear();
+                    // Enter in the box: the Open button stays disabled for a name the
+                    // list does not show.
+                    QTest::keyClick(name, Qt::Key_Return);
+                    if (files->isVisible())
+                        files->reject();
+                    return;
+                }
+                m_dialogFolders << files->directory().absolutePath();
                 m_typedNames << (name ? name->text() : QStringLiteral("(no file name box)"));
                 files->reject();
             }
@@ -71,6 +98,7 @@ private slots:
         m_boxTitles.clear();
         m_dialogFolders.clear();
         m_typedNames.clear();
+        m_toType.clear();
     }
 
     // On a new account the folder the add dialogs open in, the Movies folder, may not exist
@@ -100,6 +128,46 @@ private slots:
             QVERIFY(chooseDirectory(nullptr, "Add", start).isEmpty());
         QCOMPARE(m_dialogFolders, QStringList { QDir(home.path()).absolutePath() });
         QCOMPARE(m_typedNames, QStringList { QString() });
+    }
+
+    // Names typed together into the name box each come back as typed, the ones the filter
+    // hides from the list as well, as a name typed alone does: the page that refuses one names
+    // it.
+    void typedNamesAreAllChosen_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("chosen");
+        QTest::newRow("one listed") << "song.mp3" << QStringList { "song.mp3" };
+        QTest::newRow("one hidden") << "clip.mp4" << QStringList { "clip.mp4" };
+        QTest::newRow("listed together")
+            << R"("song.mp3" "voice.mp3")" << QStringList { "song.mp3", "voice.mp3" };
+        QTest::newRow("a listed and a hidden")
+            << R"("song.mp3" "clip.mp4")" << QStringList { "song.mp3", "clip.mp4" };
+        QTest::newRow("a hidden and a listed")
+            << R"("clip.mp4" "song.mp3")" << QStringList { "clip.mp4", "song.mp3" };
+        QTest::newRow("hidden together")
+            << R"("clip.mp4" "notes.txt")" << QStringList { "clip.mp4", "notes.txt" };
+    }
+    void typedNamesAreAllChosen()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, chosen);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        for (const QString name : { "song.mp3", "voice.mp3", "clip.mp4", "notes.txt" }) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QStringList paths;
+        for (const QString &name : qAsConst(chosen))
+            paths << folder.filePath(name);
+
+        m_toType = typed;
+        m_listed = 2;
+        QString filter = "Audio (*.mp3)";
+        QCOMPARE(chooseOpenFiles(nullptr, "Add", folder.path(), filter, &filter), paths);
+        QCOMPARE(filter, QString("Audio (*.mp3)"));
+        QVERIFY(m_boxTexts.isEmpty());
     }
 
     void writablePlacesPassSilently_data()

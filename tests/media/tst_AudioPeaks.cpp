@@ -2,6 +2,8 @@
 #include "platform/ToolLocator.h"
 #include "tests/support/FakeTools.h"
 #include "tests/support/MediaFactory.h"
+#include "tests/support/PostedEvents.h"
+#include "tests/support/ProcessTable.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -273,12 +275,24 @@ private slots:
         const QString second = m_dir.filePath("second.wav");
         QVERIFY(MediaFactory::makeAudio(first, 20.0));
         QVERIFY(MediaFactory::makeAudio(second, 1.0));
+        const auto runThreads = [] {
+            // Qt names a thread it starts after its class unless it is given a name.
+            QList<qint64> ids;
+            const QMap<qint64, QByteArray> threads = testsupport::ProcessTable::ownThreads();
+            for (auto it = threads.cbegin(); it != threads.cend(); ++it)
+                if (it.value() == "QThread")
+                    ids << it.key();
+            return ids;
+        };
+        const QList<qint64> before = runThreads();
         AudioPeaks peaks;
         QSignalSpy finished(&peaks, &AudioPeaks::sFinished);
         peaks.start(first);
         peaks.start(second);
         QVERIFY(finished.wait(30000));
-        QTest::qWait(500);
+        // Both runs' threads have ended, and what they sent on their way out has arrived.
+        QTRY_COMPARE_WITH_TIMEOUT(runThreads(), before, 60000);
+        QVERIFY(testsupport::postedEventsDelivered());
         QCOMPARE(finished.size(), 1);
         QVERIFY(qAbs(finished.at(0).at(1).toDouble() - 1.0) < 0.01);
     }

@@ -1,6 +1,7 @@
 #include "media/intake/AddFileDialog.h"
 #include "media/intake/IAddFileCancelDelegate.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/TimeMark.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -110,7 +111,9 @@ void tst_AddFileDialog::barFillsAndStopsWhenHidden()
     QTRY_VERIFY_WITH_TIMEOUT(dialog.barValue() >= 1, 10000);
     dialog.hide();
     QCOMPARE(dialog.barValue(), 0);
-    QTest::qWait(1200);
+    // Due after the next tick would have fallen, even a coarse tick 5 % late.
+    const testsupport::TimeMark nextTickPast(2 * AddFileDialog::kBarTickMs);
+    QTRY_VERIFY_WITH_TIMEOUT(nextTickPast.passed(), 30000);
     QCOMPARE(dialog.barValue(), 0);
 }
 

@@ -1,6 +1,8 @@
 #include "platform/DesktopServices.h"
 
 #include "tests/support/FakeOpener.h"
+#include "tests/support/PostedEvents.h"
+#include "tests/support/TimeMark.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -82,6 +84,8 @@ private slots:
         Answer answer;
         QObject context;
         platform::openLocalPath(file(), &context, answer.done());
+        // Falls due after the open's own judging timer, started just before it.
+        const testsupport::TimeMark judged(platform::kOpenerJudgedMs);
         // Never inside the call: the caller goes on at once.
         QVERIFY(answer.told.isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(answer.told.size(), 1, 15000);
@@ -92,7 +96,10 @@ private slots:
             QVERIFY(answer.toldAfterMs >= platform::kOpenerJudgedMs - 100);
             QCOMPARE(opener.staying(), 1);
         }
-        QTest::qWait(200);
+        // The opener has ended (or was judged while up) and the judging time is over: neither
+        // can tell anything more once what they posted has arrived.
+        QTRY_VERIFY_WITH_TIMEOUT(judged.passed(), 30000);
+        QVERIFY(testsupport::postedEventsDelivered());
         QCOMPARE(answer.told.size(), 1);
     }
 
@@ -115,9 +122,13 @@ private slots:
         Answer answer;
         auto *context = new QObject;
         platform::openLocalPath(file(), context, answer.done());
+        const testsupport::TimeMark judged(platform::kOpenerJudgedMs);
         delete context;
         QTRY_COMPARE(opener.opened().size(), 1);
-        QTest::qWait(500);
+        // Past the judging time the open has told its answer, to nobody, whether the opener's
+        // end came first or the judging.
+        QTRY_VERIFY_WITH_TIMEOUT(judged.passed(), 30000);
+        QVERIFY(testsupport::postedEventsDelivered());
         QVERIFY(answer.told.isEmpty());
     }
 

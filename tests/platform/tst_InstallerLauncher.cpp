@@ -1,4 +1,6 @@
 #include "platform/InstallerLauncher.h"
+#include "tests/support/PostedEvents.h"
+#include "tests/support/ProcessTable.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,7 +8,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+
 using platform::InstallerLauncher;
+using testsupport::ProcessTable;
 
 namespace {
 
@@ -97,6 +102,7 @@ private slots:
         const QByteArray searchPath = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(root.filePath("bin")) + ':' + searchPath);
 
+        const QList<qint64> childrenBefore = ProcessTable::ownChildren();
         QList<bool> outcomes;
         const bool asked = InstallerLauncher::instance()->startElevated(
             path, [&outcomes](bool ok) { outcomes << ok; });
@@ -108,7 +114,13 @@ private slots:
         QCOMPARE(outcomes.first(), started);
         if (started)
             QTRY_VERIFY(QFile::exists(path + ".ran"));
-        QTest::qWait(300);
+        // The installer's end, however long after the judging, is the last thing that could
+        // tell once more: one still up is ended here rather than waited for.
+        for (const qint64 pid : ProcessTable::ownChildren())
+            if (!childrenBefore.contains(pid))
+                ::kill(pid_t(pid), SIGTERM);
+        QTRY_COMPARE_WITH_TIMEOUT(ProcessTable::ownChildren(), childrenBefore, 30000);
+        QVERIFY(testsupport::postedEventsDelivered());
         QCOMPARE(outcomes.size(), 1);
         QCOMPARE(QFile::exists(path + ".ran"), started);
     }

@@ -3,6 +3,7 @@
 // Header-only: for tests that link lumtrel_jobs.
 
 #include "jobs/JobManager.h"
+#include "tests/support/PostedEvents.h"
 
 #include <QTimer>
 #include <QtTest>
@@ -26,6 +27,15 @@ inline bool armedJobPassesHaveRun(int timeoutMs = 120000)
         },
         Qt::QueuedConnection);
     return QTest::qWaitFor([ran] { return *ran; }, timeoutMs);
+}
+
+// Waits until what was under way when it was called can no longer reach the program: every pass
+// of the job queue armed so far has run, and then every event posted so far has been delivered.
+// The bound of a check that a job stopped, failed or removed starts, reports or adds nothing more,
+// once its tools and threads are gone.
+inline bool jobQueueAtRest(int timeoutMs = 120000)
+{
+    return armedJobPassesHaveRun(timeoutMs) && postedEventsDelivered(timeoutMs);
 }
 
 } // namespace testsupport

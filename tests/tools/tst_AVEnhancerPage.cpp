@@ -18,6 +18,7 @@
 #include "media/intake/AddFileFailedDialog.h"
 #include "media/intake/AddFileWd.h"
 #include "tests/support/BusyCores.h"
+#include "tests/support/JobPasses.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/RecordingMainWindow.h"
 #include "tests/support/RunSlotHolder.h"
@@ -275,7 +276,8 @@ private slots:
         QTRY_COMPARE(row->findChild<QLabel *>("sourceDamage")->text(), told);
         QVERIFY(row->findChild<QLabel *>("sourceDamage")->isVisible());
         exportButton()->click();
-        QTest::qWait(1500);
+        // Any job that click queued would have been started and said so by now.
+        QVERIFY(testsupport::jobQueueAtRest());
         QCOMPARE(row->rowState(), int(AbstractJob::Completed));
         QCOMPARE(outputs().size(), 2);
 

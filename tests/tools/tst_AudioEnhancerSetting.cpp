@@ -24,6 +24,7 @@
 #include "tests/support/RunSlotHolder.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/WebCallRecorder.h"
+#include "tests/support/WebPagesLink.h"
 #include "tests/support/WebTestMain.h"
 #include "tools/enhancer/AVEnhancerListItemWidget.h"
 #include "tools/enhancer/AVEnhancerListWidgetItem.h"
@@ -268,15 +269,7 @@ private slots:
         testsupport::applyGlobalStyleSheet();
         FilledButtonRing::install();
         CheckBoxRing::install();
-        // The dialog opens the page beside the program; the build keeps it beside the main one.
-        const QString pages = qEnvironmentVariable("LUMTREL_TEST_BINARY_DIR") + "/web";
-        const QString here = QCoreApplication::applicationDirPath() + "/web";
-        // A link left by a run without the build's folder points nowhere: it goes.
-        if (!QFileInfo::exists(here + "/waveform.html")) {
-            QFile::remove(here);
-            QFile::link(pages, here);
-        }
-        QVERIFY(QFileInfo::exists(here + "/waveform.html"));
+        QVERIFY(testsupport::linkWebPages());
 
         NoisySpeech voice;
         QVERIFY2(voice.make(m_dir.path(), 44100, 5.0), qPrintable(voice.error()));

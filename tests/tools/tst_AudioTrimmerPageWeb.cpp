@@ -12,6 +12,7 @@
 #include "tests/support/MediaFactory.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/WebCallRecorder.h"
+#include "tests/support/WebPagesLink.h"
 #include "tests/support/WebTestMain.h"
 #include "tools/trimmer/dialogs/AudioTrimmerPage.h"
 #include "tools/trimmer/dialogs/WaveformView.h"
@@ -130,14 +131,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         new QCefContext(false, this);
         testsupport::applyGlobalStyleSheet();
-        const QString pages = qEnvironmentVariable("LUMTREL_TEST_BINARY_DIR") + "/web";
-        const QString here = QCoreApplication::applicationDirPath() + "/web";
-        // A link left by a run without the build's folder points nowhere: it goes.
-        if (!QFileInfo::exists(here + "/waveform.html")) {
-            QFile::remove(here);
-            QFile::link(pages, here);
-        }
-        QVERIFY(QFileInfo::exists(here + "/waveform.html"));
+        QVERIFY(testsupport::linkWebPages());
         m_mp3 = m_dir.filePath("tone.mp3");
         QVERIFY(MediaFactory::makeAudio(m_mp3, 6.0));
         StoragePath::setOutputDir(m_dir.path());

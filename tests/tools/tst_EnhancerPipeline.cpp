@@ -6,6 +6,7 @@
 #include "core/Database.h"
 #include "platform/ToolRun.h"
 #include "tests/support/FakeTools.h"
+#include "tests/support/JobPasses.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/ProcessTable.h"
 #include "tools/enhancer/AudioEnhancementRun.h"
@@ -136,7 +137,7 @@ private slots:
         QCOMPARE(m_row->rowState(), int(AbstractJob::Failed));
         QTRY_VERIFY_WITH_TIMEOUT(threadsGone(), 30000);
         QTRY_COMPARE_WITH_TIMEOUT(ProcessTable::ownChildren(), childrenBefore, 10000);
-        QTest::qWait(1000);
+        QVERIFY(testsupport::jobQueueAtRest());
         QCOMPARE(added.size(), 0);
         QCOMPARE(m_item->outputFilePath(), QString());
         for (const QString &file : exportFiles())

@@ -7,6 +7,7 @@
 #include "finished/FinishedListItemWidget.h"
 #include "formats/ui/OutputFormatDialog.h"
 #include "tests/support/FakeTools.h"
+#include "tests/support/JobPasses.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/RunSlotHolder.h"
 #include "tests/support/TextsFit.h"
@@ -406,7 +407,7 @@ private slots:
         QVERIFY(m_row->findChild<QWidget *>("widget_convert")->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(threadsGone(), 60000);
         // The extraction was stopped before it ever ran.
-        QTest::qWait(1500);
+        QVERIFY(testsupport::jobQueueAtRest());
         QVERIFY(!stateReported(states, AbstractJob::Running));
         QVERIFY(stateReported(states, AbstractJob::Stopped));
         QCOMPARE(m_row->jobId(), -1);
@@ -441,6 +442,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_row->rowState(), int(AbstractJob::Running), 10000);
         QTRY_VERIFY(!pendingFiles().isEmpty());
         QVERIFY(m_row->isBusy());
+        const QPointer<AbstractJob> job = JobManager::instance()->job(m_row->jobId());
+        QVERIFY(job);
 
         // A format picked meanwhile does not change the export under way.
         emit OutputFormatDialog::instance()->outputFormatChanged(audioFormat("FLAC"));
@@ -454,8 +457,10 @@ private slots:
             QCOMPARE(m_row->rowState(), 0);
             QCOMPARE(m_item->outputFormat().suffix, QString("MP3"));
         }
-        QTRY_VERIFY2(pendingFiles().isEmpty(), qPrintable(pendingFiles().join('\n')));
-        QTest::qWait(200);
+        // Deleted, the job has killed and reaped its tool and taken its output.
+        QTRY_VERIFY_WITH_TIMEOUT(job.isNull(), 30000);
+        QVERIFY(testsupport::jobQueueAtRest());
+        QVERIFY2(pendingFiles().isEmpty(), qPrintable(pendingFiles().join('\n')));
         QCOMPARE(added.size(), 0);
     }
 
@@ -470,7 +475,7 @@ private slots:
         delete m_list->takeItem(0);
         m_row->deleteLater();
         QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 60000);
-        QTest::qWait(1500);
+        QVERIFY(testsupport::jobQueueAtRest());
         QVERIFY(!stateReported(states, AbstractJob::Running));
         QVERIFY(pendingFiles().isEmpty());
     }

@@ -4,6 +4,7 @@
 
 #include "jobs/DenoiseCores.h"
 #include "tests/support/FakeTools.h"
+#include "tests/support/JobPasses.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/ProcessTable.h"
 #include "tests/support/Screenshot.h"
@@ -480,11 +481,10 @@ private slots:
         // Back to the idle look.
         QCOMPARE(m_row->rowState(), int(AbstractJob::Idle));
         QVERIFY(!m_row->isBusy());
+        // Nothing can write once the threads and tools are gone and what they sent has arrived.
         QTRY_VERIFY_WITH_TIMEOUT(threadsGone(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(exportFiles().isEmpty(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(ProcessTable::ownChildren(), childrenBefore, 10000);
-        // Nothing comes back later either.
-        QTest::qWait(1500);
+        QVERIFY(testsupport::jobQueueAtRest());
         QVERIFY2(exportFiles().isEmpty(), qPrintable(exportFiles().join('\n')));
         QCOMPARE(added.size(), 0);
         QCOMPARE(m_item->outputFilePath(), QString());

@@ -19,6 +19,7 @@
 #include "tools/trimmer/AVTrimmerPage.h"
 
 #include <QFileInfo>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QtTest>
@@ -34,6 +35,15 @@ class tst_ToolPagesClearList : public QObject, private PageTableFixture
 
 private:
     const QString asked = QStringLiteral("Do you really want to delete the list?");
+    // The jobs the rows ran. A job the list lets go of ends when it is deleted, after its tool
+    // has been killed and reaped; only then can nothing write its temporary output any more.
+    QList<QPointer<AbstractJob>> m_jobs;
+
+    bool jobsEnded() const
+    {
+        return std::none_of(m_jobs.begin(), m_jobs.end(),
+            [](const QPointer<AbstractJob> &job) { return !job.isNull(); });
+    }
 
     QStringList pendingFiles() const
     {
@@ -64,7 +74,9 @@ private slots:
                 merger->cancelMerge();
         closePage();
         QTRY_VERIFY_WITH_TIMEOUT(EnhancerStandIn::threadsGone(), 60000);
-        QTRY_COMPARE_WITH_TIMEOUT(pendingFiles(), QStringList(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(jobsEnded(), 30000);
+        m_jobs.clear();
+        QCOMPARE(pendingFiles(), QStringList());
     }
 
     void cleanupTestCase() { EnhancerStandIn::uninstall(); }
@@ -116,8 +128,10 @@ private slots:
                 std::all_of(rows.begin(), rows.end(),
                     [](ToolRowWidget *row) { return row->state() == AbstractJob::Running; }),
                 30000);
-            for (ToolRowWidget *row : rows)
+            for (ToolRowWidget *row : rows) {
                 jobs << row->jobId();
+                m_jobs << JobManager::instance()->job(row->jobId());
+            }
         }
 
         QuestionDialog::setNextAnswer(QDialog::Rejected);
@@ -136,7 +150,8 @@ private slots:
         QVERIFY(addPanel->isVisible());
         if (auto *stack = child<QStackedWidget>(m_page, "page_processing_stackWidget"))
             QCOMPARE(stack->currentWidget(), addPanel);
-        QTRY_COMPARE_WITH_TIMEOUT(pendingFiles(), QStringList(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(jobsEnded(), 30000);
+        QCOMPARE(pendingFiles(), QStringList());
     }
 
     void finishedTab_data()
