@@ -30,6 +30,31 @@ const quint32 kAppendedFormat = 2;
 // The length of a run's mark: a UUID's text.
 const int kMarkLength = 36;
 
+// The name of a value a statement binds as one text for every change that binds it: a file of
+// many small changes would otherwise hold a copy of each name for each change, as much as the
+// changes' own values.
+QString sharedName(const QString &name)
+{
+    static const QStringList names = [] {
+        QStringList all;
+        static const QRegularExpression parameter(QStringLiteral(":[a-z_]+"));
+        for (int kind = DatabaseChange::AddHistory; kind <= DatabaseChange::SetConfig; ++kind) {
+            const QString statement = DatabaseChange::statement(DatabaseChange::Kind(kind));
+            for (auto it = parameter.globalMatch(statement); it.hasNext();) {
+                const QString found = it.next().captured();
+                if (!all.contains(found))
+                    all << found;
+            }
+        }
+        return all;
+    }();
+    for (const QString &known : names) {
+        if (known == name)
+            return known;
+    }
+    return name;
+}
+
 // The forms QDataStream writes at version Qt_5_15, read by hand: every count and length is
 // weighed against the bytes left before anything is made of it, and of the values a QVariant
 // can hold only the few the program binds are taken. A file, however it was made, so never has
@@ -184,7 +209,7 @@ public:
                 return false;
             if (values->contains(key))
                 return fail(QStringLiteral("%1 twice").arg(key.left(kMaxNamesShown)));
-            values->insert(key, value);
+            values->insert(sharedName(key), value);
         }
         return true;
     }
