@@ -55,8 +55,26 @@ QString Database::dateText(const QDate &day)
 
 bool Database::isDateText(const QString &text)
 {
-    // The form read back must be the one written: no blanks, no missing leading zero.
-    return dateText(QDate::fromString(text, kDateFormat)) == text && !text.isEmpty();
+    // The form written, digit by digit: no blanks, no missing leading zero. Read by hand, as
+    // Qt's parser of dates in a format looks the time zone up each time, which made it the
+    // largest cost of checking a change read back from a file.
+    if (text.size() != kDateFormat.size())
+        return false;
+    int fields[3] = {};
+    int field = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (kDateFormat.at(i) == QLatin1Char('-')) {
+            if (c != QLatin1Char('-'))
+                return false;
+            ++field;
+        } else if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            fields[field] = fields[field] * 10 + c.digitValue();
+        } else {
+            return false;
+        }
+    }
+    return QDate(fields[0], fields[1], fields[2]).isValid();
 }
 
 bool Database::isTypeName(const QString &text)

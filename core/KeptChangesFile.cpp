@@ -1,17 +1,21 @@
 #include "core/KeptChangesFile.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <new>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,6 +29,31 @@ const quint32 kWholeFormat = 1;
 const quint32 kAppendedFormat = 2;
 // The length of a run's mark: a UUID's text.
 const int kMarkLength = 36;
+
+// The name of a value a statement binds as one text for every change that binds it: a file of
+// many small changes would otherwise hold a copy of each name for each change, as much as the
+// changes' own values.
+QString sharedName(const QString &name)
+{
+    static const QStringList names = [] {
+        QStringList all;
+        static const QRegularExpression parameter(QStringLiteral(":[a-z_]+"));
+        for (int kind = DatabaseChange::AddHistory; kind <= DatabaseChange::SetConfig; ++kind) {
+            const QString statement = DatabaseChange::statement(DatabaseChange::Kind(kind));
+            for (auto it = parameter.globalMatch(statement); it.hasNext();) {
+                const QString found = it.next().captured();
+                if (!all.contains(found))
+                    all << found;
+            }
+        }
+        return all;
+    }();
+    for (const QString &known : names) {
+        if (known == name)
+            return known;
+    }
+    return name;
+}
 
 // The forms QDataStream writes at version Qt_5_15, read by hand: every count and length is
 // weighed against the bytes left before anything is made of it, and of the values a QVariant
@@ -180,7 +209,7 @@ public:
                 return false;
             if (values->contains(key))
                 return fail(QStringLiteral("%1 twice").arg(key.left(kMaxNamesShown)));
-            values->insert(key, value);
+            values->insert(sharedName(key), value);
         }
         return true;
     }
@@ -344,6 +373,24 @@ bool decode(const QByteArray &bytes, const QByteArray &mark, QList<DatabaseChang
     return in.fail(QStringLiteral("a file of form %1, which the program never writes").arg(format));
 }
 
+// Opened once and judged by what was opened, so nothing can be put in its place between the
+// check and the read; a link is refused, not followed, and a pipe does not block. -1, errno
+// telling why, when it cannot be.
+int openKept(const QString &path, struct stat *info)
+{
+    const int fd = ::open(
+        QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    if (::fstat(fd, info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
 // The file's bytes as they are now, read to its end or up to size.
 bool readAll(int fd, qint64 size, QByteArray *bytes)
 {
@@ -361,6 +408,70 @@ bool readAll(int fd, qint64 size, QByteArray *bytes)
     }
     bytes->resize(int(read));
     return true;
+}
+
+// Of a file of kept changes, what the order its changes are taken in goes by.
+struct Outline
+{
+    QString path;
+    QByteArray mark; // of the run whose file it is, if it is one
+    qint64 first = std::numeric_limits<qint64>::max(); // the order of its first change
+    QSet<QByteArray> named; // the other runs whose records its changes name
+};
+
+// Read from the heads of its changes only, every length and count weighed as decode() weighs
+// them; what is not read so is left for load() to refuse, with the file last.
+Outline outlineOf(const QString &path)
+{
+    Outline outline;
+    outline.path = path;
+    outline.mark = KeptChangesFile::markOf(path);
+    struct stat info
+    {
+    };
+    const int fd = openKept(path, &info);
+    if (fd < 0)
+        return outline;
+    const auto closing = qScopeGuard([fd] { ::close(fd); });
+    QByteArray bytes;
+    try {
+        if (!S_ISREG(info.st_mode) || info.st_size > KeptChangesFile::kMaxBytes
+            || !readAll(fd, info.st_size, &bytes))
+            return outline;
+    } catch (const std::bad_alloc &) {
+        return outline;
+    }
+    QString ignored;
+    Bytes in(bytes, 0, bytes.size(), &ignored);
+    quint32 magic = 0;
+    quint32 format = 0;
+    QByteArray mark;
+    if (!in.number(&magic) || !in.number(&format) || magic != kMagic)
+        return outline;
+    // Its form kept no order: its changes were all kept before those of any run's appended file.
+    if (format == kWholeFormat) {
+        outline.first = 0;
+        return outline;
+    }
+    if (format != kAppendedFormat || !in.bytes(&mark))
+        return outline;
+    quint32 length = 0;
+    while (in.number(&length) && length <= in.left()) {
+        Bytes part = in.take(length);
+        qint64 order = 0;
+        qint32 kind = 0;
+        qint32 id = 0;
+        QByteArray run;
+        if (!part.number(&order) || !part.number(&kind) || !part.number(&id) || !part.bytes(&run))
+            break;
+        outline.first = qMin(outline.first, order);
+        if (!run.isEmpty() && run != mark)
+            outline.named.insert(run);
+    }
+    // A run that kept no change waits for nothing and holds nothing to wait for.
+    if (outline.first == std::numeric_limits<qint64>::max() && in.atEnd())
+        outline.first = 0;
+    return outline;
 }
 
 } // namespace
@@ -414,13 +525,50 @@ QStringList filesFor(const QString &databaseFile)
     return files;
 }
 
-Loaded load(const QString &path, QList<DatabaseChangeRun> *runs)
+QStringList takingOrder(const QString &databaseFile)
+{
+    QList<Outline> waiting;
+    QHash<QByteArray, int> waitingRuns;
+    for (const QString &path : filesFor(databaseFile)) {
+        waiting.append(outlineOf(path));
+        if (!waiting.last().mark.isEmpty())
+            ++waitingRuns[waiting.last().mark];
+    }
+    std::stable_sort(waiting.begin(), waiting.end(),
+        [](const Outline &a, const Outline &b) { return a.first < b.first; });
+    const auto waitsForAnother = [&waitingRuns](const Outline &outline) {
+        for (const QByteArray &run : outline.named) {
+            if (waitingRuns.value(run) > 0)
+                return true;
+        }
+        return false;
+    };
+    QStringList order;
+    while (!waiting.isEmpty()) {
+        // Files that name each other's records: the earliest goes first, and the changes of the
+        // later one's run it names find no record.
+        int next = 0;
+        for (int i = 0; i < waiting.size(); ++i) {
+            if (!waitsForAnother(waiting.at(i))) {
+                next = i;
+                break;
+            }
+        }
+        const Outline taken = waiting.takeAt(next);
+        if (!taken.mark.isEmpty())
+            --waitingRuns[taken.mark];
+        order << taken.path;
+    }
+    return order;
+}
+
+Loaded load(const QString &path, QList<DatabaseChangeRun> *runs, QByteArray *digest)
 {
     runs->clear();
-    // Opened once and judged by what was opened, so nothing can be put in its place between
-    // the check and the read; a link is refused, not followed, and a pipe does not block.
-    const int fd = ::open(
-        QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat info
+    {
+    };
+    const int fd = openKept(path, &info);
     if (fd < 0) {
         if (errno == ENOENT)
             return Loaded::Nothing;
@@ -429,10 +577,7 @@ Loaded load(const QString &path, QList<DatabaseChangeRun> *runs)
         return Loaded::Refused;
     }
     const auto closing = qScopeGuard([fd] { ::close(fd); });
-    struct stat info
-    {
-    };
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxBytes) {
+    if (!S_ISREG(info.st_mode) || info.st_size > kMaxBytes) {
         qWarning() << "Database: refusing the kept changes in" << path << "as larger than"
                    << kMaxBytes << "bytes or no file:" << qint64(info.st_size) << "bytes";
         return Loaded::Refused;
@@ -458,6 +603,8 @@ Loaded load(const QString &path, QList<DatabaseChangeRun> *runs)
             return Loaded::Refused;
         }
         decoded = decode(bytes, mark, runs, &why, &torn);
+        if (decoded && digest)
+            *digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
     } catch (const std::bad_alloc &) {
         why = QStringLiteral("there is not the memory to read them");
     }

@@ -29,6 +29,11 @@ QString lockPathFor(const QString &path);
 QStringList filesFor(const QString &databaseFile);
 // The mark a run's file is named by; empty for the file of an earlier version.
 QByteArray markOf(const QString &path);
+// The files of filesFor() in the order their changes are to be taken when they are taken one
+// file at a time: those that kept no order first, then each run's by its first change, but
+// after the files of the runs whose records its changes name, where no two files name each
+// other's. Only the head of each change is read; a file that cannot be read so comes last.
+QStringList takingOrder(const QString &databaseFile);
 
 enum class Loaded {
     Nothing, // no file
@@ -39,7 +44,8 @@ enum class Loaded {
 };
 // The runs of changes in the file at path, of either form. A run's file whose last change was
 // cut short, as its writer's end in the middle of writing it leaves it, is Read with the changes
-// before that one.
-Loaded load(const QString &path, QList<DatabaseChangeRun> *runs);
+// before that one. digest, when given, is told the SHA-256 of the bytes read, which names the
+// file whenever it is found again.
+Loaded load(const QString &path, QList<DatabaseChangeRun> *runs, QByteArray *digest = nullptr);
 
 } // namespace KeptChangesFile

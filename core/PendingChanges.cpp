@@ -1,6 +1,7 @@
 #include "core/PendingChanges.h"
 
 #include "core/DatabaseFile.h"
+#include "core/EarlierChanges.h"
 #include "core/FileUtils.h"
 #include "core/ImageUtils.h"
 #include "core/KeptChangesFile.h"
@@ -676,141 +677,46 @@ void PendingChanges::removeFiles(const QStringList &files)
 
 void PendingChanges::takeEarlierFiles(const QString &storeFile)
 {
-    struct Taken
-    {
-        QString path;
-        QByteArray digest;
-        QList<DatabaseChangeRun> runs;
-    };
-    QList<Taken> taken;
-    for (const QString &path : KeptChangesFile::filesFor(storeFile)) {
-        QList<DatabaseChangeRun> runs;
-        const KeptChangesFile::Loaded loaded = KeptChangesFile::load(path, &runs);
-        if (loaded == KeptChangesFile::Loaded::Refused) {
-            const QString aside = unreadableAsideName(path);
-            if (QDir().rename(path, aside))
-                qWarning() << "Database: moved the refused kept changes to" << aside;
-            else
-                qWarning() << "Database: cannot move the refused kept changes" << path << "aside";
-            removeFiles({ path });
-            continue;
-        }
-        if (loaded != KeptChangesFile::Loaded::Read)
-            continue;
-        // Read once more for what it holds, which names it with its name: the same bytes are
-        // the same file, whenever found.
-        QFile file(path);
-        QByteArray digest;
-        if (file.open(QIODevice::ReadOnly)) {
-            QCryptographicHash hash(QCryptographicHash::Sha256);
-            hash.addData(&file);
-            digest = hash.result();
-        }
-        taken.append({ path, digest, runs });
-    }
-    if (taken.isEmpty())
+    const QStringList files = KeptChangesFile::takingOrder(storeFile);
+    if (files.isEmpty())
         return;
     if (!isOpen()) {
         qWarning() << "Database: the changes an earlier release kept beside" << storeFile
                    << "stay where they are until there is room for them";
         return;
     }
-
-    QSqlQuery query(m_db);
-    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        qWarning() << "Database: cannot take the changes an earlier release kept now:"
-                   << query.lastError() << "; they are taken at a later start";
-        return;
-    }
-    QSqlQuery known(m_db);
-    known.prepare(
-        QStringLiteral("SELECT 1 FROM taken_files WHERE name = :name AND digest = :digest"));
-    struct Entry
-    {
-        int file;
-        QByteArray mark; // the run whose numbers its records go by
-        DatabaseChange change;
-    };
-    QList<Entry> entries;
-    QStringList done;
-    for (int f = 0; f < taken.size(); ++f) {
-        const Taken &t = taken.at(f);
-        known.bindValue(QStringLiteral(":name"), QFileInfo(t.path).fileName());
-        known.bindValue(QStringLiteral(":digest"), t.digest);
-        if (known.exec() && known.next()) {
-            done << t.path;
-            continue;
-        }
-        // A file holds the runs of one start, whose records go by that start's numbers, or
-        // by those of the run a change names.
-        const QByteArray fileMark = t.runs.isEmpty() ? QByteArray() : t.runs.first().mark;
-        for (const DatabaseChangeRun &run : t.runs) {
-            for (const DatabaseChange &change : run.changes)
-                entries.append({ f, change.run.isEmpty() ? fileMark : change.run, change });
-        }
-    }
-    // The changes of several runs in the order they were kept; an earlier format's, which kept
-    // no such order, first.
-    std::stable_sort(entries.begin(), entries.end(),
-        [](const Entry &a, const Entry &b) { return a.change.order < b.change.order; });
-    QHash<QPair<QByteArray, int>, qint64> keys;
-    bool ok = true;
+    EarlierChanges earlier(*this, m_db);
     QString why;
-    int kept = 0;
-    for (const Entry &entry : qAsConst(entries)) {
-        DatabaseChange change = entry.change;
-        int recordId = 0;
-        qint64 recordKey = 0;
-        if (change.kind == DatabaseChange::DeleteHistory
-            || change.kind == DatabaseChange::UpdateDestPath) {
-            if (change.id > 0) {
-                recordId = change.id;
-            } else {
-                recordKey = keys.value({ entry.mark, change.id });
-                // A record none of the files adds was never the store's: nothing to change.
-                if (recordKey == 0)
-                    continue;
-            }
-        }
-        if (!fits(change)) {
-            qWarning() << "Database: a change an earlier release kept is too large to take;"
-                       << "it is left out";
-            continue;
-        }
-        qint64 key = 0;
-        if (!keep(change, recordId, recordKey, &key, &why)) {
-            ok = false;
+    bool taking = true;
+    for (const QString &path : files) {
+        const EarlierChanges::Taken taken = earlier.take(path, &why);
+        // Those after it wait with it, so that they are still taken in their order.
+        if (taken == EarlierChanges::Taken::NotNow) {
+            taking = false;
             break;
         }
-        ++kept;
-        if (change.kind == DatabaseChange::AddHistory)
-            keys.insert({ entry.mark, change.id }, key);
+        if (taken == EarlierChanges::Taken::Refused) {
+            const QString aside = unreadableAsideName(path);
+            if (QDir().rename(path, aside))
+                qWarning() << "Database: moved the refused kept changes to" << aside;
+            else
+                qWarning() << "Database: cannot move the refused kept changes" << path << "aside";
+        }
+        if (taken == EarlierChanges::Taken::Refused || taken == EarlierChanges::Taken::Before)
+            removeFiles({ path });
+        if (earlier.isDueToCommit()) {
+            taking = earlier.commit(&why);
+            if (!taking)
+                break;
+            removeFiles(earlier.committed());
+        }
     }
-    QSqlQuery note(m_db);
-    note.prepare(
-        QStringLiteral("INSERT OR IGNORE INTO taken_files(name, digest) VALUES (:name, :digest)"));
-    for (int f = 0; ok && f < taken.size(); ++f) {
-        if (done.contains(taken.at(f).path))
-            continue;
-        note.bindValue(QStringLiteral(":name"), QFileInfo(taken.at(f).path).fileName());
-        note.bindValue(QStringLiteral(":digest"), taken.at(f).digest);
-        ok = note.exec();
-        if (!ok)
-            why = note.lastError().text();
-    }
-    if (!ok || !query.exec(QStringLiteral("COMMIT"))) {
-        if (why.isEmpty())
-            why = query.lastError().text();
-        query.exec(QStringLiteral("ROLLBACK"));
+    if (taking && earlier.commit(&why))
+        removeFiles(earlier.committed());
+    else
         qWarning().noquote() << "Database: cannot take the changes an earlier release kept now:"
                              << why << "; they stay where they are for a later start";
-        return;
-    }
-    QStringList files;
-    for (const Taken &t : qAsConst(taken))
-        files << t.path;
-    removeFiles(files);
-    if (kept > 0)
-        qInfo() << "Database: took" << kept << "changes an earlier release kept beside"
+    if (earlier.kept() > 0)
+        qInfo() << "Database: took" << earlier.kept() << "changes an earlier release kept beside"
                 << storeFile;
 }

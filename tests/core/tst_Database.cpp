@@ -271,6 +271,34 @@ private slots:
             QVariantList { 0 });
     }
 
+    // A record's date is a day, in the one form the store writes: four, two and two digits.
+    void aDateIsADayInTheFormWritten_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("isDate");
+        QTest::newRow("a day") << "2026-12-14" << true;
+        QTest::newRow("the first day there is") << "0001-01-01" << true;
+        QTest::newRow("a leap day") << "2024-02-29" << true;
+        QTest::newRow("no leap day") << "2026-02-29" << false;
+        QTest::newRow("the year none") << "0000-01-01" << false;
+        QTest::newRow("month 13") << "2026-13-01" << false;
+        QTest::newRow("day 0") << "2026-12-00" << false;
+        QTest::newRow("no leading zero") << "2026-1-14" << false;
+        QTest::newRow("a blank before") << " 2026-12-14" << false;
+        QTest::newRow("a blank after") << "2026-12-14 " << false;
+        QTest::newRow("a sign") << "+026-12-14" << false;
+        QTest::newRow("other marks") << "2026/12/14" << false;
+        QTest::newRow("day first") << "14-12-2026" << false;
+        QTest::newRow("digits of another script") << QString::fromUtf8("２０２６-12-14") << false;
+        QTest::newRow("nothing") << "" << false;
+    }
+    void aDateIsADayInTheFormWritten()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, isDate);
+        QCOMPARE(Database::isDateText(text), isDate);
+    }
+
     void olderFilesAreUpgradedInPlace_data()
     {
         QTest::addColumn<QString>("storedVersion"); // null: no "dbversion" row

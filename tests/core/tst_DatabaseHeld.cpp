@@ -1,6 +1,7 @@
 #include "core/Config.h"
 #include "core/Database.h"
 #include "core/DatabaseStore.h"
+#include "core/EarlierChanges.h"
 #include "core/ImageUtils.h"
 #include "core/KeptChangesFile.h"
 #include "core/PendingChanges.h"
@@ -115,6 +116,8 @@ private:
 // What the store holds before another process takes its file.
 const QString kClientId = QStringLiteral("{5f1d2c3b-0a9e-4e7d-8c6b-1a2b3c4d5e6f}");
 const QString kFolder = QStringLiteral("/home/someone/Videos");
+// The run of an earlier release whose records another run's changes name.
+const QByteArray kFirstRun = "0f1e2d3c-4b5a-4978-8695-a4b3c2d1e0f9";
 
 Database::ConvertHistoryItem record(Database::ConvertType type, const QString &dest)
 {
@@ -248,6 +251,32 @@ DatabaseChange addition(const QString &dest)
         { { ":date", "2026-12-14" }, { ":src_path", "/src/clip.mp4" }, { ":dest_path", dest },
             { ":convert_type", "Merge" }, { ":resolution", "" }, { ":duration", qint64(0) },
             { ":thumbnail", QByteArray() }, { ":note", QString() } } };
+}
+
+// Changes as the last of the earlier releases kept them: at a time, by the clock, and naming a
+// record by the run whose file added it where that is not their own.
+DatabaseChange keptAt(DatabaseChange change, qint64 order, const QByteArray &run = QByteArray())
+{
+    change.order = order;
+    change.run = run;
+    return change;
+}
+DatabaseChange setting(const QString &key, const QString &value)
+{
+    return DatabaseChange { DatabaseChange::SetConfig, 0,
+        { { ":key", key }, { ":value", value } } };
+}
+DatabaseChange renaming(int id, const QString &dest)
+{
+    return DatabaseChange { DatabaseChange::UpdateDestPath, id, { { ":dest_path", dest } } };
+}
+DatabaseChange removal(int id)
+{
+    return DatabaseChange { DatabaseChange::DeleteHistory, id, {} };
+}
+DatabaseChange clearing(const QString &type)
+{
+    return DatabaseChange { DatabaseChange::ClearHistory, 0, { { ":convert_type", type } } };
 }
 
 } // namespace
@@ -1161,6 +1190,127 @@ private slots:
         QCOMPARE(holder.column("SELECT count(*) FROM convert_history"), QVariantList { count });
         QCOMPARE(waitingBeside(path), 0);
         QVERIFY(QDir(m_dir.path()).entryList({ "*.unreadable-*" }).isEmpty());
+    }
+
+    // The files of earlier releases are taken one at a time, a large one's changes committed
+    // and its file removed before the next is read: when the file of pending changes cannot
+    // take the second, the first's changes are made and its file is gone, and the second waits,
+    // with every file after it, for a start that has room for it.
+    void earlierFilesAreTakenOneAtATime()
+    {
+        const QString path = newPath();
+        open(path);
+        const auto large = [this](const QString &name) {
+            DatabaseChange add = addition(output(name));
+            add.values[":thumbnail"] = QByteArray("\x89PNG\r\n\x1a\n", 8)
+                + QByteArray(int(EarlierChanges::kBytesPerCommit), 'p');
+            return add;
+        };
+        const QList<DatabaseChange> files[] { { keptAt(large("first.mp4"), 1) },
+            { keptAt(large("second.mp4"), 2) }, { keptAt(addition(output("third.mp4")), 3) } };
+        QStringList kept;
+        for (const QList<DatabaseChange> &changes : files) {
+            kept << testsupport::legacykept::runPath(path, uniqueName().toLatin1());
+            QVERIFY(testsupport::legacykept::write(kept.last(),
+                testsupport::legacykept::appendedFile(
+                    KeptChangesFile::markOf(kept.last()), changes)));
+        }
+        {
+            rlimit before {};
+            QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+            // Room for the rows of one of them, not of two.
+            const rlimit small { rlim_t(EarlierChanges::kBytesPerCommit * 3 / 2), before.rlim_max };
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+            const auto restore = qScopeGuard([&] { setrlimit(RLIMIT_FSIZE, &before); });
+            testsupport::MessageCapture capture;
+            open(path);
+            QCOMPARE(countOf(capture.messages(QtWarningMsg), "they stay where they are"), 1);
+        }
+        Holder holder(path);
+        QCOMPARE(stored(holder), QVariantList { output("first.mp4") });
+        QVERIFY(!QFileInfo::exists(kept[0]));
+        QVERIFY(QFileInfo::exists(kept[1]));
+        QVERIFY(QFileInfo::exists(kept[2]));
+
+        open(path);
+        QCOMPARE(stored(holder),
+            (QVariantList { output("first.mp4"), output("second.mp4"), output("third.mp4") }));
+        QCOMPARE(waitingBeside(path), 0);
+        QVERIFY(QDir(m_dir.path()).entryList({ "*.unreadable-*" }).isEmpty());
+    }
+
+    // Two runs of an earlier release kept changes in turn in their files, one file at a time
+    // taken: the store ends as the last change kept left it, a setting, a record's name or a
+    // kind of record cleared, and a record one run added is changed by the other however early
+    // that other began.
+    void earlierFilesEndAsTheirChangesLeftThem_data()
+    {
+        QTest::addColumn<QList<DatabaseChange>>("first");
+        QTest::addColumn<QList<DatabaseChange>>("second");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QVariantList>("records");
+        // The file of the first run is named by it; a record it added goes by its numbers.
+        const QByteArray first = kFirstRun;
+        // Stored before either run: the record numbered 1.
+        const QString before = output("stored.mp4");
+        const QString added = output("added.mp4");
+        QTest::newRow("a setting changed back by the run that began")
+            << QList<DatabaseChange> { keptAt(setting("language", "es"), 1),
+                   keptAt(setting("language", "fr"), 3) }
+            << QList<DatabaseChange> { keptAt(setting("language", "de"), 2) } << "fr"
+            << QVariantList { before };
+        QTest::newRow("a setting changed last by the run that began later")
+            << QList<DatabaseChange> { keptAt(setting("language", "es"), 1),
+                   keptAt(setting("language", "fr"), 3) }
+            << QList<DatabaseChange> { keptAt(setting("language", "de"), 2),
+                   keptAt(setting("language", "it"), 4) }
+            << "it" << QVariantList { before };
+        QTest::newRow("a stored record renamed in turn")
+            << QList<DatabaseChange> { keptAt(renaming(1, output("one.mp4")), 1),
+                   keptAt(renaming(1, output("three.mp4")), 3) }
+            << QList<DatabaseChange> { keptAt(renaming(1, output("two.mp4")), 2) } << ""
+            << QVariantList { output("three.mp4") };
+        QTest::newRow("a record renamed by a run that began earlier")
+            << QList<DatabaseChange> { keptAt(addition(added), 2) }
+            << QList<DatabaseChange> { keptAt(setting("language", "de"), 1),
+                   keptAt(renaming(-1, output("renamed.mp4")), 3, first) }
+            << "de" << QVariantList { output("renamed.mp4"), before };
+        QTest::newRow("a record deleted by a run that began earlier")
+            << QList<DatabaseChange> { keptAt(addition(added), 2) }
+            << QList<DatabaseChange> { keptAt(setting("language", "de"), 1),
+                   keptAt(removal(-1), 3, first) }
+            << "de" << QVariantList { before };
+        QTest::newRow("a kind cleared by a run that began earlier")
+            << QList<DatabaseChange> { keptAt(addition(added), 2) }
+            << QList<DatabaseChange> { keptAt(setting("language", "de"), 1),
+                   keptAt(clearing("Merge"), 3) }
+            << "de" << QVariantList { before };
+        QTest::newRow("a record added after a kind was cleared")
+            << QList<DatabaseChange> { keptAt(addition(added), 3) }
+            << QList<DatabaseChange> { keptAt(setting("language", "de"), 1),
+                   keptAt(clearing("Merge"), 2) }
+            << "de" << QVariantList { added, before };
+    }
+    void earlierFilesEndAsTheirChangesLeftThem()
+    {
+        QFETCH(QList<DatabaseChange>, first);
+        QFETCH(QList<DatabaseChange>, second);
+        QFETCH(QString, language);
+        QFETCH(QVariantList, records);
+        const QString path = newPath();
+        open(path)->addConvertHistory(record(Database::Convert, output("stored.mp4")));
+        const QByteArray marks[] { kFirstRun, uniqueName().toLatin1() };
+        QVERIFY(testsupport::legacykept::write(testsupport::legacykept::runPath(path, marks[0]),
+            testsupport::legacykept::appendedFile(marks[0], first)));
+        QVERIFY(testsupport::legacykept::write(testsupport::legacykept::runPath(path, marks[1]),
+            testsupport::legacykept::appendedFile(marks[1], second)));
+
+        auto db = open(path);
+        Holder holder(path);
+        if (!language.isEmpty())
+            QCOMPARE(db->configValue("language"), language);
+        QCOMPARE(stored(holder), records);
+        QCOMPARE(waitingBeside(path), 0);
     }
 
     // Two copies of the program, each with a runtime folder of its own, run on one store while

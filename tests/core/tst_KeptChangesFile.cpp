@@ -146,7 +146,27 @@ private:
     bool m_set = false;
 };
 
+// A file of kept changes as far as the order it is taken in goes: its run, named by a letter,
+// its form ("appended", "whole" or "damaged"), when its first change was kept, and the run, if
+// any, whose record it changes.
+struct Outlined
+{
+    char run;
+    QString form;
+    qint64 first;
+    char names;
+};
+
+QByteArray markOf(char run)
+{
+    const QByteArray c(1, run);
+    return c.repeated(8) + "-" + c.repeated(4) + "-4" + c.repeated(3) + "-8" + c.repeated(3) + "-"
+        + c.repeated(12);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Outlined)
 
 class tst_KeptChangesFile : public QObject
 {
@@ -415,6 +435,65 @@ private slots:
         QCOMPARE(runs.size(), 1);
         QCOMPARE(runs.first().mark, kMark);
         compareChanges(runs.first().changes, everyKind().mid(0, before));
+    }
+
+    // Taken one file at a time, the files are taken in the order their changes were kept: those
+    // that kept no order first, then each run's by its first change whatever its file's age,
+    // but after the run whose record it changes; runs that change each other's records by
+    // their first change, and a file whose changes cannot be read last.
+    void filesAreTakenInTheOrderTheirChangesWereKept_data()
+    {
+        QTest::addColumn<QList<Outlined>>("files"); // oldest first
+        QTest::addColumn<QByteArray>("order");
+        QTest::newRow("by the first change") << QList<Outlined> { { 'a', "appended", 5, 0 },
+            { 'b', "appended", 2, 0 } } << QByteArray("ba");
+        QTest::newRow("a file of the form that kept no order first")
+            << QList<Outlined> { { 'a', "appended", 1, 0 }, { 'b', "whole", 0, 0 } }
+            << QByteArray("ba");
+        QTest::newRow("after the run whose record it changes") << QList<Outlined> {
+            { 'a', "appended", 1, 'c' }, { 'b', "appended", 2, 0 }, { 'c', "appended", 3, 0 }
+        } << QByteArray("bca");
+        QTest::newRow("a run named whose file is gone")
+            << QList<Outlined> { { 'a', "appended", 2, 'z' }, { 'b', "appended", 1, 0 } }
+            << QByteArray("ba");
+        QTest::newRow("runs changing each other's records")
+            << QList<Outlined> { { 'a', "appended", 2, 'b' }, { 'b', "appended", 1, 'a' } }
+            << QByteArray("ba");
+        QTest::newRow("a damaged file last") << QList<Outlined> { { 'a', "damaged", 0, 0 },
+            { 'b', "appended", 7, 0 } } << QByteArray("ba");
+    }
+    void filesAreTakenInTheOrderTheirChangesWereKept()
+    {
+        QFETCH(QList<Outlined>, files);
+        QFETCH(QByteArray, order);
+        const QDateTime made = QDateTime::currentDateTimeUtc().addDays(-1);
+        for (int i = 0; i < files.size(); ++i) {
+            const Outlined &file = files.at(i);
+            DatabaseChange set { DatabaseChange::SetConfig, 0,
+                { { ":key", "language" }, { ":value", "fr" } } };
+            set.order = file.first;
+            QList<DatabaseChange> changes { set };
+            if (file.names) {
+                DatabaseChange rename { DatabaseChange::UpdateDestPath, -1,
+                    { { ":dest_path", "/out/renamed.mp4" } } };
+                rename.order = file.first + 10;
+                rename.run = markOf(file.names);
+                changes << rename;
+            }
+            const QByteArray mark = markOf(file.run);
+            const QString path = runPath(m_store, mark);
+            const QByteArray bytes = file.form == "whole" ? wholeFile({ { mark, changes } })
+                : file.form == "damaged"                  ? QByteArray("not kept changes")
+                                                          : appendedFile(mark, changes);
+            QVERIFY(write(path, bytes));
+            QFile written(path);
+            QVERIFY(written.open(QIODevice::ReadWrite));
+            QVERIFY(written.setFileTime(made.addSecs(i), QFileDevice::FileModificationTime));
+        }
+        QByteArray taken;
+        for (const QString &path : KeptChangesFile::takingOrder(m_store))
+            taken += KeptChangesFile::markOf(path).left(1);
+        QCOMPARE(taken, order);
     }
 
     // There is not the memory to read a file of kept changes: it is refused, and the program
