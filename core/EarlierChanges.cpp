@@ -89,6 +89,10 @@ EarlierChanges::Taken EarlierChanges::take(const QString &path, QString *why)
         return Taken::Missing;
     if (loaded == KeptChangesFile::Loaded::Refused)
         return Taken::Refused;
+    if (loaded == KeptChangesFile::Loaded::NotNow) {
+        *why = QStringLiteral("it cannot be read now");
+        return Taken::NotNow;
+    }
     const auto notNow = [this, why](const QString &cause) {
         *why = cause;
         rollBack();

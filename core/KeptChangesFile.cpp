@@ -373,6 +373,13 @@ bool decode(const QByteArray &bytes, const QByteArray &mark, QList<DatabaseChang
     return in.fail(QStringLiteral("a file of form %1, which the program never writes").arg(format));
 }
 
+// A failure to open or read that says nothing of the file itself.
+bool isPassing(int error)
+{
+    return error == EMFILE || error == ENFILE || error == ENOMEM || error == EIO || error == EINTR
+        || error == EAGAIN;
+}
+
 // Opened once and judged by what was opened, so nothing can be put in its place between the
 // check and the read; a link is refused, not followed, and a pipe does not block. -1, errno
 // telling why, when it cannot be.
@@ -572,6 +579,11 @@ Loaded load(const QString &path, QList<DatabaseChangeRun> *runs, QByteArray *dig
     if (fd < 0) {
         if (errno == ENOENT)
             return Loaded::Nothing;
+        if (isPassing(errno)) {
+            qWarning() << "Database: cannot open the kept changes in" << path
+                       << "now:" << std::strerror(errno) << "; they are taken at a later start";
+            return Loaded::NotNow;
+        }
         qWarning() << "Database: refusing the kept changes in" << path
                    << "as they cannot be opened as a file of their own:" << std::strerror(errno);
         return Loaded::Refused;
@@ -598,9 +610,10 @@ Loaded load(const QString &path, QList<DatabaseChangeRun> *runs, QByteArray *dig
     try {
         QByteArray bytes;
         if (!readAll(fd, info.st_size, &bytes)) {
+            const int error = errno;
             qWarning() << "Database: cannot read the kept changes in" << path
-                       << std::strerror(errno);
-            return Loaded::Refused;
+                       << std::strerror(error);
+            return isPassing(error) ? Loaded::NotNow : Loaded::Refused;
         }
         decoded = decode(bytes, mark, runs, &why, &torn);
         if (decoded && digest)

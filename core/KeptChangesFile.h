@@ -41,6 +41,9 @@ enum class Loaded {
     // Too large, damaged, holding what the program never writes, a run's file holding another
     // run, or another's or open to others' writes: nothing of it is taken.
     Refused,
+    // Could not be opened or read this time (no descriptor, memory or working disk): left as
+    // it is, for a later start.
+    NotNow,
 };
 // The runs of changes in the file at path, of either form. A run's file whose last change was
 // cut short, as its writer's end in the middle of writing it leaves it, is Read with the changes

@@ -630,10 +630,18 @@ bool PendingChanges::read(const QSqlQuery &query, Row *row, QString *why)
     } else if (!recordId.isNull() || !recordKey.isNull()) {
         return fault(QStringLiteral("it names a record its kind is not of"));
     }
-    static const QRegularExpression named(QStringLiteral(":[a-z_]+"));
-    QSet<QString> parameters;
-    for (auto it = named.globalMatch(DatabaseChange::statement(change.kind)); it.hasNext();)
-        parameters.insert(it.next().captured());
+    // The values each kind's statement binds, found once for every row of the kind.
+    static const QHash<int, QSet<QString>> boundByKind = [] {
+        static const QRegularExpression named(QStringLiteral(":[a-z_]+"));
+        QHash<int, QSet<QString>> bound;
+        for (int kind = DatabaseChange::AddHistory; kind <= DatabaseChange::SetConfig; ++kind) {
+            for (auto it = named.globalMatch(DatabaseChange::statement(DatabaseChange::Kind(kind)));
+                 it.hasNext();)
+                bound[kind].insert(it.next().captured());
+        }
+        return bound;
+    }();
+    const QSet<QString> &parameters = boundByKind[int(change.kind)];
     for (int i = 0; i < int(std::size(kColumns)); ++i) {
         const Column &column = kColumns[i];
         const QVariant value = query.value(kFirstValueColumn + i);

@@ -1202,8 +1202,7 @@ private slots:
         open(path);
         const auto large = [this](const QString &name) {
             DatabaseChange add = addition(output(name));
-            add.values[":thumbnail"] = QByteArray("\x89PNG\r\n\x1a\n", 8)
-                + QByteArray(int(EarlierChanges::kBytesPerCommit), 'p');
+            add.values[":note"] = QString(int(EarlierChanges::kBytesPerCommit), 'n');
             return add;
         };
         const QList<DatabaseChange> files[] { { keptAt(large("first.mp4"), 1) },

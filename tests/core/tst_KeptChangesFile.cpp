@@ -9,6 +9,8 @@
 #include <QUuid>
 #include <QtTest>
 
+#include <fcntl.h>
+
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -200,6 +202,40 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         m_store = m_dir.filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + ".db");
+    }
+
+    // A file that cannot be opened for want of a descriptor is no worse for it: it is left
+    // for a later start, not refused.
+    void aFileOutOfReachForAMomentIsNotRefused()
+    {
+        const QString path = wholePath(m_store);
+        QVERIFY(write(path, wholeFile({ { "a run", everyKind() } })));
+        rlimit before {};
+        QCOMPARE(getrlimit(RLIMIT_NOFILE, &before), 0);
+        // A limit a little above what is open, and every descriptor below it taken.
+        int highest = 0;
+        for (const QString &fd : QDir("/proc/self/fd").entryList(QDir::Files | QDir::System))
+            highest = qMax(highest, fd.toInt());
+        rlimit low = before;
+        low.rlim_cur = rlim_t(highest + 16);
+        QCOMPARE(setrlimit(RLIMIT_NOFILE, &low), 0);
+        const auto restore = qScopeGuard([&before] { setrlimit(RLIMIT_NOFILE, &before); });
+        QList<int> taken;
+        KeptChangesFile::Loaded loaded = KeptChangesFile::Loaded::Read;
+        {
+            testsupport::MessageCapture capture;
+            for (int fd = 0; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+                taken.append(fd);
+            QList<DatabaseChangeRun> runs;
+            loaded = KeptChangesFile::load(path, &runs);
+            for (const int fd : qAsConst(taken))
+                ::close(fd);
+        }
+        QVERIFY(!taken.isEmpty());
+        QCOMPARE(loaded, KeptChangesFile::Loaded::NotNow);
+        QVERIFY(QFileInfo::exists(path));
+        QList<DatabaseChangeRun> runs;
+        QCOMPARE(KeptChangesFile::load(path, &runs), KeptChangesFile::Loaded::Read);
     }
 
     // What the releases wrote is read back as they kept it, every value form included: a
