@@ -116,6 +116,11 @@ void DatabaseStore::moveCompanionsAside(const QString &filePath)
 {
     const QStringList files = SqliteFileGuard::filesOf(filePath);
     for (int i = 1; i < files.size(); ++i) {
+        // A journal of the user's own that others may write is the store's still, left by a
+        // write the store takes back: moved aside, the store would keep half of that write.
+        const QFileInfo info(files.at(i));
+        if (info.isFile() && !info.isSymLink() && info.ownerId() == ::geteuid())
+            restrictToOwner(files.at(i));
         QString why;
         if (SqliteFileGuard::look(files.at(i), &why) != SqliteFileGuard::Verdict::Unusable)
             continue;

@@ -1918,6 +1918,33 @@ private slots:
         QVERIFY(!QFileInfo(file).isSymLink() && !QFileInfo(file).isDir());
     }
 
+    // The journal a write killed halfway leaves beside the store takes that write back at the
+    // next start, even where others may write it: the store is the user's alone from then on.
+    void aJournalLeftByAKilledWriteIsPlayedBack()
+    {
+        const QString path = newPath();
+        open(path)->setConfigValue("language", "de");
+        const QString killed = newPath();
+        {
+            Holder writer(path);
+            QVERIFY(writer.exec("INSERT INTO config(param, value) SELECT 'filler', "
+                                "hex(randomblob(4000)) FROM (WITH RECURSIVE n(x) AS (SELECT 1 "
+                                "UNION ALL SELECT x + 1 FROM n WHERE x < 40) SELECT x FROM n)"));
+            // A cache too small for the write has it write the store's pages before its end.
+            QVERIFY(writer.exec("PRAGMA cache_size = 1"));
+            QVERIFY(writer.exec("BEGIN IMMEDIATE"));
+            QVERIFY(writer.exec("UPDATE config SET value = 'torn' || value"));
+            QVERIFY(QFile::copy(path, killed));
+            QVERIFY(QFile::copy(path + "-journal", killed + "-journal"));
+            QVERIFY(writer.exec("ROLLBACK"));
+        }
+        QCOMPARE(::chmod(QFile::encodeName(killed + "-journal").constData(), 0664), 0);
+        testsupport::MessageCapture capture;
+        QCOMPARE(open(killed)->configValue("language"), QString("de"));
+        QCOMPARE(countOf(capture.messages(QtWarningMsg), "aside"), 0);
+        QVERIFY(!QFileInfo::exists(killed + "-journal"));
+    }
+
     // A store someone turned to a write-ahead log is put back in its journal mode at the start;
     // where it cannot be, nothing is kept beside it, and that is said, for a transaction over
     // both files is whole only in that mode.
