@@ -179,8 +179,19 @@ void WrittenFrames::pace(int ahead)
 bool WrittenFrames::mayBegin(int segment, int ms)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    return m_changed.wait_for(
+    if (mayBeginLocked(segment))
+        return true;
+    ++m_heldBack;
+    const bool may = m_changed.wait_for(
         lock, std::chrono::milliseconds(ms), [this, segment] { return mayBeginLocked(segment); });
+    --m_heldBack;
+    return may;
+}
+
+int WrittenFrames::heldBack() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_heldBack;
 }
 
 bool WrittenFrames::mayBeginLocked(int segment) const

@@ -68,6 +68,8 @@ public:
     void pace(int ahead);
     // Waits up to ms until segment may begin; false when it may not yet.
     bool mayBegin(int segment, int ms);
+    // Writers waiting now in mayBegin for a segment they may not begin yet.
+    int heldBack() const;
 
 private:
     qint64 readableLocked() const;
@@ -82,6 +84,7 @@ private:
     bool m_ok = false;
     qint64 m_read = 0;
     int m_ahead = 0;
+    int m_heldBack = 0;
 };
 
 // Writes a stretch of a processed stream into its place in a file: the stream's first skip frames

@@ -122,7 +122,7 @@ void UpgradeProgressDlg::onDownloadFinished()
     }
     m_ui->stackedWidget->setCurrentIndex(CompletedPage);
     m_ui->stackedWidget_2->setCurrentIndex(InstallButton);
-    QTimer::singleShot(100, this, [this] {
+    QTimer::singleShot(kInstallerStartDelayMs, this, [this] {
         // Running jobs would be cut off: then the start waits for "Install Now".
         if (g_active && !UpgradeInstall::jobsRunning())
             runInstaller();

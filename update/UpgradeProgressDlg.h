@@ -21,6 +21,9 @@ public:
 
     static UpgradeProgressDlg *activeInstance();
 
+    // A checked download starts its installer this long after the Install Now page shows.
+    static constexpr int kInstallerStartDelayMs = 100;
+
     void startDownload(bool removeOld);
     void runInstaller();
 

@@ -4,6 +4,7 @@
 #include "platform/UserSocket.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/MessageCapture.h"
+#include "tests/support/PostedEvents.h"
 #include "tests/support/ProcessTable.h"
 #include "tests/support/RemoteConfigService.h"
 #include "widgets/MenuButton.h"
@@ -142,10 +143,25 @@ private slots:
 
     void announcementSplitOverChunksGetsInfo()
     {
+        auto *server = IPCServer::instance()->findChild<QLocalServer *>();
+        const QList<QLocalSocket *> before = server->findChildren<QLocalSocket *>();
         QLocalSocket *peer = connectPeer();
         QVERIFY(peer);
+        // The program's end of this connection, once it has taken it.
+        QLocalSocket *taken = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (QLocalSocket *socket : server->findChildren<QLocalSocket *>())
+                    if (!before.contains(socket))
+                        taken = socket;
+                return taken != nullptr;
+            }(),
+            30000);
+        QSignalSpy arrived(taken, &QLocalSocket::readyRead);
         say(peer, kConnected.left(7));
-        QTest::qWait(100);
+        // The program reads before this spy hears, being connected first.
+        QVERIFY(arrived.wait(30000));
+        QVERIFY(testsupport::postedEventsDelivered());
         QVERIFY(!IPCServer::instance()->isConnected());
         say(peer, kConnected.mid(7));
         QTRY_VERIFY_WITH_TIMEOUT(IPCServer::instance()->isConnected(), 30000);

@@ -7,6 +7,7 @@
 #include "core/ui/IUpgradeClient.h"
 #include "player/web/CefViewWidget.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/PostedEvents.h"
 #include "tests/support/RecordingUpgradeClient.h"
 #include "tests/support/RemoteConfigService.h"
 #include "tests/support/Screenshot.h"
@@ -141,7 +142,9 @@ private slots:
         // Nothing of the web engine is made before the user opens Products.
         QVERIFY(!m_window->productsView());
         QVERIFY(m_window->findChildren<QWebEngineView *>().isEmpty());
-        QTest::qWait(200);
+        // The update check is the set-up's last step; only what it left queued could still
+        // come, and that makes no view either.
+        QVERIFY(testsupport::postedEventsDelivered());
         QVERIFY(m_window->findChildren<QWebEngineView *>().isEmpty());
     }
 

@@ -17,6 +17,7 @@
 #include "tests/support/FakeTools.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/MediaFactory.h"
+#include "tests/support/PostedEvents.h"
 #include "tests/support/RecordingUpgradeClient.h"
 #include "tests/support/RefusingDesktop.h"
 #include "tests/support/RemoteConfigService.h"
@@ -402,11 +403,26 @@ private slots:
 
     void dialogsThatOptOutAndFileDialogsLeaveNoMask()
     {
+        // The window decides on its mask when it hears it is blocked; the application-wide
+        // filter that decides runs before this one on the window.
+        struct BlockWatch : QObject
+        {
+            int blocks = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                blocks += event->type() == QEvent::WindowBlocked;
+                return false;
+            }
+        } watch;
+        m_window->installEventFilter(&watch);
+        const auto restore = qScopeGuard([&] { m_window->removeEventFilter(&watch); });
+
         QDialog optOut(m_window);
         optOut.setProperty("DontEffectMaskLayer", true);
         optOut.setModal(true);
         optOut.show();
-        QTest::qWait(100);
+        QTRY_COMPARE(watch.blocks, 1);
+        QVERIFY(testsupport::postedEventsDelivered());
         QVERIFY(!m_window->maskLayer() || !m_window->maskLayer()->isVisible());
         optOut.hide();
 
@@ -414,7 +430,8 @@ private slots:
         files.setOption(QFileDialog::DontUseNativeDialog);
         files.setModal(true);
         files.show();
-        QTest::qWait(100);
+        QTRY_COMPARE(watch.blocks, 2);
+        QVERIFY(testsupport::postedEventsDelivered());
         QVERIFY(!m_window->maskLayer() || !m_window->maskLayer()->isVisible());
         files.hide();
     }

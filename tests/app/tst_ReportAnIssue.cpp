@@ -1,6 +1,7 @@
 #include "app/ReportAnIssue.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/MessageCapture.h"
+#include "tests/support/PostedEvents.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -175,8 +176,11 @@ private slots:
         const int before = m_service.requestCount();
         QTest::mouseClick(submit(d), Qt::LeftButton);
         QCOMPARE(errorLine(d)->text(), QString("Email can't be empty."));
+        // Refused within the click: no report is under way (a report holds Submit and shows
+        // the overlay until its answer), so none can reach the service later.
         QVERIFY(submit(d)->isEnabled());
-        QTest::qWait(200);
+        QVERIFY(!overlayShown(d));
+        QVERIFY(testsupport::postedEventsDelivered());
         QCOMPARE(m_service.requestCount(), before);
     }
 

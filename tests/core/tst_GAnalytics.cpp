@@ -3,9 +3,11 @@
 #include "core/GAnalyticsWorker.h"
 #include "core/Settings.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/TimeMark.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkReply>
 #include <QSet>
 #include <QThread>
 #include <QtTest>
@@ -40,6 +42,22 @@ private:
     std::unique_ptr<GAnalytics> m_analytics;
 
     GAnalyticsWorker *worker() const { return m_analytics->worker(); }
+    // Past the send timer's next tick, had it been running, and with every post the worker made
+    // answered: whatever it sent has reached the collector by then.
+    bool sendingChanceOver() const
+    {
+        const testsupport::TimeMark nextTick(2 * worker()->sendInterval());
+        if (!QTest::qWaitFor([&nextTick] { return nextTick.passed(); }, 30000))
+            return false;
+        return QTest::qWaitFor(
+            [this] {
+                for (const QNetworkReply *reply : worker()->findChildren<QNetworkReply *>())
+                    if (!reply->isFinished())
+                        return false;
+                return true;
+            },
+            30000);
+    }
     QString queuedName(int index) const
     {
         return eventName(QJsonDocument(worker()->queuedMessages().at(index).message).toJson());
@@ -106,7 +124,7 @@ private slots:
         }
         // Queued while sending is off; goes out once it is switched on.
         QCOMPARE(worker()->queueSize(), 1);
-        QTest::qWait(100);
+        QVERIFY(sendingChanceOver());
         QCOMPARE(m_server->requestCount(), 0);
 
         m_analytics->setEnabled(true);
@@ -336,7 +354,7 @@ private slots:
         m_analytics->setEnabled(true);
         m_analytics->setEnabled(false);
         m_analytics->sendEvent(QStringLiteral("held"));
-        QTest::qWait(200);
+        QVERIFY(sendingChanceOver());
         QCOMPARE(m_server->requestCount(), 0);
         QCOMPARE(worker()->queueSize(), 1);
     }

@@ -309,13 +309,18 @@ private slots:
             if (run.joinable())
                 run.join();
         });
+        // Once each thread that still has a segment to take waits for the reader, nothing more
+        // can begin until the reader moves on.
+        const auto heldWhileReading = [&](int segment) {
+            return int(std::min<qint64>(Running, starts.size() - (segment + Running + 1)));
+        };
         // The reader at the start: the segments from the one past Running more wait.
         QTRY_COMPARE_WITH_TIMEOUT(written.wait(0, 100), starts[Running + 1], 60000);
-        QTest::qWait(1000);
+        QTRY_COMPARE_WITH_TIMEOUT(written.heldBack(), heldWhileReading(0), 60000);
         QCOMPARE(written.wait(0, 0), starts[Running + 1]);
         // The reader in the second segment: one more begins.
         QTRY_COMPARE_WITH_TIMEOUT(written.wait(starts[1], 100), starts[Running + 2], 60000);
-        QTest::qWait(1000);
+        QTRY_COMPARE_WITH_TIMEOUT(written.heldBack(), heldWhileReading(1), 60000);
         QCOMPARE(written.wait(starts[1], 0), starts[Running + 2]);
         // The reader at the end: all of it.
         written.wait(samples, 0);

@@ -13,6 +13,7 @@
 #include "tests/support/FakeTools.h"
 #include "tests/support/FileClock.h"
 #include "tests/support/MediaFactory.h"
+#include "tests/support/PostedEvents.h"
 #include "tests/support/RunSlotHolder.h"
 #include "tests/support/Screenshot.h"
 #include "tools/enhancer/AVEnhancerListItemWidget.h"
@@ -596,13 +597,16 @@ private slots:
         // ffprobe answers of that file only once the test lets it.
         const QString tools = m_dir.filePath("held tools");
         const QString gate = m_dir.filePath("ffprobe may answer");
+        const QString held = m_dir.filePath("ffprobe is held");
         QFile::remove(gate);
+        QFile::remove(held);
         QVERIFY(FakeTools::write(tools, "ffprobe",
             QString("case \"$*\" in *'%1'*)\n"
+                    "    : > '%3'\n"
                     "    while [ ! -e '%2' ]; do sleep 0.02; done ;;\n"
                     "esac\n"
                     "exec ffprobe \"$@\"\n")
-                .arg(source, gate)));
+                .arg(source, gate, held)));
         platform::ToolLocator::setSearchDirectory(tools);
         const auto restore
             = qScopeGuard([] { platform::ToolLocator::setSearchDirectory(QString()); });
@@ -612,8 +616,10 @@ private slots:
         };
 
         child<QPushButton>("btnOutputFormat")->click();
-        // The window goes on while the file is read; nothing of it shows before it is read.
-        QTest::qWait(400);
+        // The window goes on while the file is read; nothing of it shows before it is read,
+        // not even once the read is under way and all the click posted has arrived.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(held), 30000);
+        QVERIFY(testsupport::postedEventsDelivered());
         QVERIFY(!dialogShown());
         QCOMPARE(child<QLabel>("duration")->text(), QString("00:00:03"));
         QVERIFY(QFile(gate).open(QIODevice::WriteOnly));

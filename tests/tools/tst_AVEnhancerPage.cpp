@@ -15,6 +15,7 @@
 #include "jobs/ActiveWork.h"
 #include "jobs/JobManager.h"
 #include "media/FFProbe.h"
+#include "media/intake/AddFileDialog.h"
 #include "media/intake/AddFileFailedDialog.h"
 #include "media/intake/AddFileWd.h"
 #include "tests/support/BusyCores.h"
@@ -221,7 +222,10 @@ private slots:
         m_page->onBtnAddFolderClicked();
         QCOMPARE(MessageDialog::answeredTexts(),
             QStringList { "This folder has no supported audio or video." });
-        QTest::qWait(300);
+        // A parse shows its progress the moment it is set up: none was.
+        for (const AddFileDialog *progress : m_page->window()->findChildren<AddFileDialog *>())
+            QVERIFY(!progress->isVisible());
+        QVERIFY(testsupport::postedEventsDelivered());
         QCOMPARE(list()->count(), 0);
     }
 

@@ -21,6 +21,7 @@
 #include "tests/support/HeldPageLoads.h"
 #include "tests/support/MediaFactory.h"
 #include "tests/support/NoisySpeech.h"
+#include "tests/support/PostedEvents.h"
 #include "tests/support/RunSlotHolder.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/WebCallRecorder.h"
@@ -541,7 +542,9 @@ private slots:
         const QString path = commits.at(0).at(0).toString();
         QCOMPARE(path, m_dialog->workPath(mode) + suffix);
         QVERIFY(AudioEnhancementRun::hasAudio(path));
-        QTest::qWait(300);
+        // No run is left to commit once more, and what the last one sent has arrived.
+        waitForThreads();
+        QVERIFY(testsupport::postedEventsDelivered());
         QCOMPARE(commits.size(), 1);
     }
 
@@ -569,7 +572,9 @@ private slots:
         child<QPushButton>("ok_btn")->click();
         QVERIFY(!m_dialog->isVisible());
         QVERIFY(m_dialog->findChildren<AudioEnhancementRun *>().isEmpty());
-        QTest::qWait(300);
+        // Whatever the click queued has arrived, and it started no run either.
+        QVERIFY(testsupport::postedEventsDelivered());
+        QVERIFY(m_dialog->findChildren<AudioEnhancementRun *>().isEmpty());
         QCOMPARE(commits.size(), 0);
         QCOMPARE(started.size(), 0);
     }
@@ -1438,8 +1443,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(unlocked(), 30000);
         child<QCheckBox>("loudnorChecked")->click();
         QVERIFY(child<QCheckBox>("loudnorChecked")->isChecked());
+        // The levelling has ended and its end has been handled; anything the dialog then told
+        // the page reaches it before the page is read.
         waitForThreads();
-        QTest::qWait(500);
+        QVERIFY(testsupport::postedEventsDelivered());
         QCOMPARE(loadedFiles().last(), m_source);
         QCOMPARE(QUrl(pageState().value("url").toString()).toLocalFile(), m_source);
         QVERIFY(child<QPushButton>("closeEnhanced")->isChecked());

@@ -7,6 +7,7 @@
 #include "player/VideoSlider.h"
 #include "tests/support/FakeTools.h"
 #include "tests/support/MediaFactory.h"
+#include "tests/support/TimeMark.h"
 #include "tools/converter/item/AVConverterListWidgetItem.h"
 #include "tools/trimmer/dialogs/CutPreviewPlayer.h"
 #include "tools/trimmer/dialogs/VideoCutDialog.h"
@@ -22,6 +23,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <memory>
@@ -313,7 +315,11 @@ private slots:
         child<QPushButton>("btnPlay")->click();
         QVERIFY(m_player->calls.contains("resume"));
         QCOMPARE(m_player->calls.filter("setMedia").size(), 2);
-        QTest::qWait(200);
+        // The window decides on a probe from the event loop and runs it in the shared pool: past
+        // that decision and with the pool idle, a probe started would have left its mark.
+        const testsupport::TimeMark decided(0);
+        QTRY_VERIFY(decided.passed());
+        QTRY_COMPARE_WITH_TIMEOUT(QThreadPool::globalInstance()->activeThreadCount(), 0, 30000);
         QVERIFY(!QFile::exists(runs));
     }
 

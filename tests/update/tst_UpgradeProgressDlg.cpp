@@ -4,6 +4,7 @@
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/RecordingMainWindow.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/TimeMark.h"
 #include "update/StdUpgradeManager.h"
 #include "update/Upgrade.h"
 #include "update/UpgradeBaseDialog.h"
@@ -549,7 +550,9 @@ private slots:
         QTRY_VERIFY(UpgradeProgressDlg::activeInstance());
         UpgradeProgressDlg *window = UpgradeProgressDlg::activeInstance();
         QTRY_COMPARE(child<QStackedWidget>(window, "stackedWidget_2")->currentIndex(), 1);
-        QTest::qWait(300); // past the automatic start, which the work holds back
+        // Started after the automatic start's timer, so it falls due after that has fired.
+        const testsupport::TimeMark pastAutomaticStart(UpgradeProgressDlg::kInstallerStartDelayMs);
+        QTRY_VERIFY(pastAutomaticStart.passed());
         QCOMPARE(m_log, QStringList());
 
         QuestionDialog::setNextAnswer(QDialog::Rejected);

@@ -1,4 +1,5 @@
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/PostedEvents.h"
 #include "update/http/HttpClient.h"
 #include "update/http/HttpRequest.h"
 #include "update/http/HttpResponse.h"
@@ -488,8 +489,9 @@ private slots:
         Outcome outcome;
         start(&outcome, url(), target());
         QTRY_VERIFY(outcome.ends() > 0 && !outcome.response);
-        // Time for a second report to arrive, if one were on its way.
-        QTest::qWait(300);
+        // The download went with its response; only a report it had already posted could
+        // still arrive.
+        QVERIFY(testsupport::postedEventsDelivered());
         QCOMPARE(outcome.finished, QStringList());
         QCOMPARE(outcome.errors.size(), 1);
         QVERIFY2(

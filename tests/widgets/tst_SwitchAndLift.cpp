@@ -3,6 +3,7 @@
 #include "widgets/HoverMoveWd.h"
 #include "widgets/custom_switch_button.h"
 
+#include <QPropertyAnimation>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -155,7 +156,8 @@ void tst_SwitchAndLift::quickHoverEndsAtRest()
         QTest::qWait(10);
     }
     QTRY_COMPARE_WITH_TIMEOUT(card->pos(), QPoint(50, 60), 3000);
-    QTest::qWait(200);
+    // Only a lift still under way could move it again; each goes when it ends.
+    QTRY_VERIFY_WITH_TIMEOUT(card->findChildren<QPropertyAnimation *>().isEmpty(), 30000);
     QCOMPARE(card->pos(), QPoint(50, 60));
 }
 
