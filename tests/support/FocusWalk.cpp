@@ -314,6 +314,26 @@ QString describeRound(const RingRound &round)
     return QStringLiteral("%1 px clear, %2 px thick").arg(round.room).arg(round.thinnest);
 }
 
+TabRound tabRound(QWidget *window, bool forward, int maxTabs)
+{
+    TabRound round;
+    for (int i = 0; i < maxTabs; ++i) {
+        QWidget *from = QApplication::focusWidget();
+        QTest::keyClick(
+            from ? from : window, Qt::Key_Tab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+        settle();
+        QWidget *control = QApplication::focusWidget();
+        if (!control || control->window() != window)
+            break;
+        if (round.reached.contains(control)) {
+            round.cameBackTo = control;
+            break;
+        }
+        round.reached << control;
+    }
+    return round;
+}
+
 FocusWalk walkFocus(QWidget *window, int maxTabs)
 {
     FocusWalk walk;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QStringList>
+#include <QWidgetList>
 
 class QImage;
 class QSize;
-class QWidget;
 
 namespace testsupport {
 
@@ -37,6 +37,22 @@ struct FocusWalk
 // Makes window the active window and presses Tab from its first control on, until the focus
 // comes back to a control it reached already or maxTabs presses were made.
 FocusWalk walkFocus(QWidget *window, int maxTabs = 40);
+
+// Where Tab (or Shift+Tab, going back) takes the focus from the one window holds now: each control
+// reached once, in order, until the focus comes to one reached already or maxTabs presses were
+// made. A walk that comes back to where it began went round the whole window; one that comes back
+// elsewhere was caught in a smaller loop, and what lies outside that loop is out of the keyboard's
+// reach.
+struct TabRound
+{
+    QWidgetList reached;
+    // The control reached again that ended the walk; none when maxTabs ran out first or the focus
+    // left the window.
+    QWidget *cameBackTo = nullptr;
+
+    bool wentRound() const { return cameBackTo && cameBackTo == reached.value(0); }
+};
+TabRound tabRound(QWidget *window, bool forward, int maxTabs = 80);
 
 // Fails the running test, naming the controls, where the walk met a control that hides its
 // focus, a ring that strays from a round edge, hardly stands out or is cramped round a label, a
