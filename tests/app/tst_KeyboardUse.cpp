@@ -22,6 +22,7 @@
 #include "widgets/CheckBoxRing.h"
 #include "widgets/DialogFirstFocus.h"
 #include "widgets/FilledButtonRing.h"
+#include "widgets/IconButtonRing.h"
 #include "widgets/TabFocus.h"
 
 #include <QAbstractButton>
@@ -158,6 +159,7 @@ private slots:
         DialogFirstFocus::install();
         FilledButtonRing::install();
         CheckBoxRing::install();
+        IconButtonRing::install();
         QApplication::setApplicationName("Lumtrel");
         GAnalytics::instance()->setEnabled(false);
         QVERIFY(testsupport::applyGlobalStyleSheet());

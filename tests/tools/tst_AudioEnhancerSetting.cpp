@@ -32,6 +32,7 @@
 #include "tools/enhancer/KeptListeningCopies.h"
 #include "widgets/CheckBoxRing.h"
 #include "widgets/FilledButtonRing.h"
+#include "widgets/IconButtonRing.h"
 #include "widgets/LoadingWd.h"
 #include "widgets/StdLoading.h"
 
@@ -268,6 +269,7 @@ private slots:
         testsupport::applyGlobalStyleSheet();
         FilledButtonRing::install();
         CheckBoxRing::install();
+        IconButtonRing::install();
         // The dialog opens the page beside the program; the build keeps it beside the main one.
         const QString pages = qEnvironmentVariable("LUMTREL_TEST_BINARY_DIR") + "/web";
         const QString here = QCoreApplication::applicationDirPath() + "/web";
