@@ -15,6 +15,7 @@
 #include "widgets/DialogFirstFocus.h"
 #include "widgets/FilledButtonRing.h"
 #include "widgets/FractionalRepaint.h"
+#include "widgets/IconButtonRing.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/OpaqueFrames.h"
 
@@ -75,6 +76,8 @@ int main(int argc, char *argv[])
     FilledButtonRing::install();
     // Check boxes ring their labels with room between the two.
     CheckBoxRing::install();
+    // Buttons that show only a picture ring it with room between the two.
+    IconButtonRing::install();
     StartUp::registerFonts();
     QApplication::setFont(StartUp::applicationFont());
     StoragePath::hiddenDataDir();

@@ -43,6 +43,14 @@ protected:
 
 private:
     void buildRowsInView();
+    // The next row the search shows after from (before it going back); -1 when there is none.
+    int nextShownRow(int from, bool next) const;
+    // The row whose widget holds focus; -1 for the list itself.
+    int rowHolding(const QWidget *focus) const;
+    // Where Tab stops in a row, in order: the row itself, then its controls.
+    QList<QWidget *> rowStops(int row);
+    // Makes row current, brings it into view and gives the focus to its first stop or its last.
+    void enterRow(int row, bool first, Qt::FocusReason reason);
     QString rowBaseName(int row) const;
     int rowHistoryId(int row) const;
 

@@ -46,6 +46,7 @@
 #include "widgets/CheckBoxRing.h"
 #include "widgets/DialogFirstFocus.h"
 #include "widgets/FilledButtonRing.h"
+#include "widgets/IconButtonRing.h"
 #include "widgets/MessageDialog.h"
 #include "widgets/OpaqueFrames.h"
 #include "widgets/OpenFolderOrFileDialog.h"
@@ -361,6 +362,7 @@ private slots:
         DialogFirstFocus::install();
         FilledButtonRing::install();
         CheckBoxRing::install();
+        IconButtonRing::install();
         FennetTranslatorManage::instance()->loadContextMap(":/ts/en.ts");
         StdUpgradeManager::instance()->setAppVersion(QStringLiteral("3.0.0"));
         QVERIFY(m_dir.isValid());

@@ -23,6 +23,7 @@
 #include "widgets/CheckBoxRing.h"
 #include "widgets/DialogFirstFocus.h"
 #include "widgets/FilledButtonRing.h"
+#include "widgets/IconButtonRing.h"
 #include "widgets/TabFocus.h"
 
 #include <QAbstractButton>
@@ -36,6 +37,8 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 class tst_KeyboardUse : public QObject
 {
@@ -86,6 +89,63 @@ private:
         QVERIFY(QTest::qWaitForWindowActive(m_window));
     }
 
+    // Shows the Finished tab of the page the test's row names (columns page, show, type and
+    // suffix), with two finished files in its list unless it has them already.
+    QListWidget *finishedRows()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, show);
+        QFETCH(int, type);
+        QFETCH(QString, suffix);
+        if (!QMetaObject::invokeMethod(m_window, qPrintable(show)))
+            return nullptr;
+        QWidget *shown = m_window->findChild<QWidget *>(page);
+        auto *finished = shown ? shown->findChild<QAbstractButton *>("btnFinished") : nullptr;
+        auto *list = shown ? shown->findChild<QListWidget *>("finishedListWidget") : nullptr;
+        if (!finished || !list)
+            return nullptr;
+        for (int i = list->count(); i < 2; ++i) {
+            Database::ConvertHistoryItem item;
+            item.date = QStringLiteral("2026-01-01");
+            item.src_path = m_dir.filePath("media/idle.mkv");
+            item.dest_path
+                = m_dir.filePath(QStringLiteral("out/%1 %2.%3").arg(page).arg(i).arg(suffix));
+            QFile file(item.dest_path);
+            if (!file.open(QIODevice::WriteOnly))
+                return nullptr;
+            file.write(QByteArray(64, 'x'));
+            item.convert_type = Database::ConvertType(type);
+            item.resolution = suffix == QLatin1String("mp3") ? "128kbps" : "1280*720";
+            item.duration = 61;
+            Database::instance()->addConvertHistory(item);
+        }
+        finished->click();
+        [&] {
+            QTRY_VERIFY(list->isVisible());
+            QTRY_VERIFY(list->count() >= 2 && list->itemWidget(list->item(1)));
+        }();
+        return list;
+    }
+
+    // Clicks the empty space below a list's last row, which gives the list itself the focus.
+    void clickBelowTheRows(QListWidget *list)
+    {
+        activateTheWindow();
+        const QRect last = list->visualItemRect(list->item(list->count() - 1));
+        QVERIFY(last.bottom() + 20 < list->viewport()->height());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+            QPoint(list->viewport()->width() / 2, last.bottom() + 20));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
+    }
+
+    static QStringList described(const QWidgetList &widgets)
+    {
+        QStringList names;
+        for (const QWidget *w : widgets)
+            names << testsupport::describeWidget(w);
+        return names;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -94,6 +154,7 @@ private slots:
         DialogFirstFocus::install();
         FilledButtonRing::install();
         CheckBoxRing::install();
+        IconButtonRing::install();
         QApplication::setApplicationName("Lumtrel");
         GAnalytics::instance()->setEnabled(false);
         QVERIFY(testsupport::applyGlobalStyleSheet());
@@ -334,32 +395,10 @@ private slots:
     {
         QFETCH(QString, page);
         QFETCH(QString, show);
-        QFETCH(int, type);
-        QFETCH(QString, suffix);
-        QVERIFY(QMetaObject::invokeMethod(m_window, qPrintable(show)));
-        QWidget *shown = m_window->findChild<QWidget *>(page);
-        QVERIFY(shown);
-        for (int i = 0; i < 2; ++i) {
-            Database::ConvertHistoryItem item;
-            item.date = QStringLiteral("2026-01-01");
-            item.src_path = m_dir.filePath("media/idle.mkv");
-            item.dest_path
-                = m_dir.filePath(QStringLiteral("out/%1 %2.%3").arg(page).arg(i).arg(suffix));
-            QFile file(item.dest_path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray(64, 'x'));
-            item.convert_type = Database::ConvertType(type);
-            item.resolution = suffix == QLatin1String("mp3") ? "128kbps" : "1280*720";
-            item.duration = 61;
-            Database::instance()->addConvertHistory(item);
-        }
-        auto *finished = shown->findChild<QAbstractButton *>("btnFinished");
-        QVERIFY(finished);
-        finished->click();
-        auto *list = shown->findChild<QListWidget *>("finishedListWidget");
+        QListWidget *list = finishedRows();
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(list);
-        QTRY_VERIFY(list->isVisible());
-        QTRY_VERIFY(list->count() >= 2 && list->itemWidget(list->item(1)));
         // The second time round the list has a current row already, which keeps the focus too.
         for (int round = 0; round < 2 && !QTest::currentTestFailed(); ++round) {
             const testsupport::FocusWalk walk = walkThePage(page, show);
@@ -367,6 +406,61 @@ private slots:
             QVERIFY2(walk.reached.filter("finishedSearchEdit").size() == 1,
                 qPrintable(walk.reached.join('\n')));
         }
+    }
+
+    // From the finished list Tab goes through each row, the row's own buttons after it, then on
+    // out of the list, through the rest of the window and round to the first row again; Shift+Tab
+    // goes the same way back. Nothing holds the keyboard in a smaller loop.
+    void tabGoesRoundTheFinishedRows_data() { theFinishedTabShowsItsFocus_data(); }
+
+    void tabGoesRoundTheFinishedRows()
+    {
+        QListWidget *list = finishedRows();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(list);
+        clickBelowTheRows(list);
+        const testsupport::TabRound forth = testsupport::tabRound(m_window, true);
+        const QString reached = described(forth.reached).join('\n');
+        QVERIFY2(forth.wentRound(), qPrintable(reached));
+
+        QWidgetList rows;
+        for (int i = 0; i < list->count(); ++i) {
+            QWidget *row = list->itemWidget(list->item(i));
+            QVERIFY(row);
+            rows << row;
+            for (const char *name :
+                { "btnRename", "btnShowAddToOtherMneu", "btnOpenFileLocation", "btnShowMenu" }) {
+                auto *button = row->findChild<QWidget *>(QLatin1String(name));
+                QVERIFY(button);
+                if (button->isVisibleTo(row))
+                    rows << button;
+            }
+        }
+        // The rows' controls carry the same names in every row: each row's own come after it.
+        QVERIFY2(forth.reached.mid(0, rows.size()) == rows, qPrintable(reached));
+        QFETCH(QString, page);
+        QWidget *search
+            = m_window->findChild<QWidget *>(page)->findChild<QWidget *>("finishedSearchEdit");
+        QCOMPARE(forth.reached.value(rows.size()), search);
+        QWidget *titleBar = m_window->findChild<QWidget *>("titleWd");
+        QWidget *sidebar = m_window->findChild<QWidget *>("leftWd");
+        QVERIFY(titleBar && sidebar);
+        for (QWidget *area : { titleBar, sidebar }) {
+            QVERIFY2(std::any_of(forth.reached.cbegin(), forth.reached.cend(),
+                         [area](const QWidget *w) { return area->isAncestorOf(w); }),
+                qPrintable(reached));
+        }
+
+        clickBelowTheRows(list);
+        const testsupport::TabRound back = testsupport::tabRound(m_window, false);
+        QVERIFY2(back.wentRound(), qPrintable(described(back.reached).join('\n')));
+        QWidgetList backwards(back.reached.crbegin(), back.reached.crend());
+        // Begun from the list, the way back starts at the control before it.
+        const int first = backwards.indexOf(forth.reached.first());
+        QVERIFY2(first >= 0, qPrintable(described(backwards).join('\n')));
+        backwards = backwards.mid(first) + backwards.mid(0, first);
+        QVERIFY2(backwards == forth.reached, qPrintable(described(backwards).join('\n')));
     }
 
     // A focused pill-shaped button shows a ring that follows its round ends: its corners stay as

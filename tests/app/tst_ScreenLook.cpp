@@ -24,6 +24,7 @@
 #include "widgets/CheckBoxRing.h"
 #include "widgets/DialogFirstFocus.h"
 #include "widgets/FilledButtonRing.h"
+#include "widgets/IconButtonRing.h"
 #include "widgets/OpaqueFrames.h"
 #include "widgets/StdDeleteFileQuestionDialog.h"
 
@@ -200,6 +201,7 @@ private slots:
         DialogFirstFocus::install();
         FilledButtonRing::install();
         CheckBoxRing::install();
+        IconButtonRing::install();
         QVERIFY(MediaFactory::makeAudio(m_dir.filePath("voice.wav"), 60.0, 48000, 1));
         QVERIFY(MediaFactory::makeAudio(m_dir.filePath("song.mp3"), 2.0, 48000, 2));
         StoragePath::setOutputDir(m_dir.filePath("out"));

@@ -9,8 +9,10 @@
 #include <QDeadlineTimer>
 #include <QHash>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainterPath>
+#include <QRadioButton>
 #include <QtTest>
 
 #include <algorithm>
@@ -28,11 +30,13 @@ void settle()
     postedEventsDelivered();
 }
 
-// The control and a few pixels around it, where a ring drawn outside its edge would show.
+// The control and a few pixels around it, where a ring drawn outside its edge would show: as far
+// out as the ring of a button whose picture reaches its edge, two pixels clear of it and two thick,
+// and a pixel more.
 QRect areaAround(QWidget *window, QWidget *control)
 {
     const QRect area(control->mapTo(window, QPoint(0, 0)), control->size());
-    return area.adjusted(-3, -3, 3, 3) & window->rect();
+    return area.adjusted(-5, -5, 5, 5) & window->rect();
 }
 
 QImage pictureAround(QWidget *window, QWidget *control)
@@ -51,9 +55,19 @@ struct Pictures
 {
     QImage focused;
     QImage plain;
+    // What the control draws itself without the focus, on nothing: the ink of its own picture.
+    QImage own;
     QRect from;
     QRect to;
 };
+
+QImage ownPicture(QWidget *control)
+{
+    QImage own(control->size(), QImage::Format_ARGB32_Premultiplied);
+    own.fill(Qt::transparent);
+    control->render(&own, QPoint(), QRegion(), QWidget::RenderFlags());
+    return own;
+}
 
 // A row may still be settling when it is reached (its elided text fitting a width given late, an
 // update of the row arriving): the pictures are taken again until the control stood still for
@@ -69,6 +83,7 @@ Pictures picturesOf(QWidget *window, QWidget *control)
         control->clearFocus();
         settle();
         pictures.plain = pictureAround(window, control);
+        pictures.own = ownPicture(control);
         pictures.to = placeIn(window, control);
         control->setFocus(Qt::TabFocusReason);
         settle();
@@ -145,6 +160,27 @@ bool ringedAlongItsEdge(const QWidget *control)
 {
     return qobject_cast<const QAbstractButton *>(control)
         || qobject_cast<const QComboBox *>(control) || qobject_cast<const QLineEdit *>(control);
+}
+
+// A button without a label, of its own or laid on it: its ring goes round its picture, the icon
+// or image it draws.
+bool showsOnlyAPicture(const QWidget *control)
+{
+    const auto *button = qobject_cast<const QAbstractButton *>(control);
+    if (!button || !button->text().isEmpty() || qobject_cast<const QCheckBox *>(button)
+        || qobject_cast<const QRadioButton *>(button))
+        return false;
+    const auto labels = button->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    return std::none_of(labels.cbegin(), labels.cend(),
+        [button](const QLabel *label) { return label->isVisibleTo(button); });
+}
+
+// The clear pixels between a button's ring and its picture, what the button itself draws; -1 when
+// the focus changes nothing.
+int pictureRoom(QWidget *window, QWidget *control, const Pictures &pictures)
+{
+    const QPoint at = control->mapTo(window, QPoint(0, 0)) - areaAround(window, control).topLeft();
+    return ringRound(pictures.plain, pictures.focused, pictures.own, at).room;
 }
 
 // Whether later starts before earlier when both are read left to right, top to bottom: above
@@ -244,7 +280,7 @@ QString ringOffTheRound(const QImage &plain, const QImage &focused, int ringWidt
     return ringOffTheEdge(plain, focused, ringWidth);
 }
 
-RingRound ringRound(const QImage &plain, const QImage &focused)
+RingRound ringRound(const QImage &plain, const QImage &focused, const QImage &own, QPoint at)
 {
     RingRound round;
     if (plain.size() != focused.size())
@@ -269,6 +305,8 @@ RingRound ringRound(const QImage &plain, const QImage &focused)
         if (it.value() > beneath.value(ground))
             ground = it.key();
     }
+    // What the control draws this faintly is what is left of a smoothed edge.
+    const int ownInk = 48;
     // A faint edge of a smoothed letter, lighter than this, reads as the ground.
     const auto isInk = [ground](QRgb c) {
         const int apart = 40;
@@ -280,6 +318,10 @@ RingRound ringRound(const QImage &plain, const QImage &focused)
     for (int y = around.top(); y <= around.bottom(); ++y) {
         for (int x = around.left(); x <= around.right(); ++x) {
             if (changed(x, y) || !isInk(plain.pixel(x, y)))
+                continue;
+            if (!own.isNull()
+                && (!own.rect().contains(QPoint(x, y) - at)
+                    || qAlpha(own.pixel(QPoint(x, y) - at)) <= ownInk))
                 continue;
             ink |= QRect(x, y, 1, 1);
             int nearest = std::numeric_limits<int>::max();
@@ -312,6 +354,26 @@ bool ringLeavesRoom(const RingRound &round)
 QString describeRound(const RingRound &round)
 {
     return QStringLiteral("%1 px clear, %2 px thick").arg(round.room).arg(round.thinnest);
+}
+
+TabRound tabRound(QWidget *window, bool forward, int maxTabs)
+{
+    TabRound round;
+    for (int i = 0; i < maxTabs; ++i) {
+        QWidget *from = QApplication::focusWidget();
+        QTest::keyClick(
+            from ? from : window, Qt::Key_Tab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+        settle();
+        QWidget *control = QApplication::focusWidget();
+        if (!control || control->window() != window)
+            break;
+        if (round.reached.contains(control)) {
+            round.cameBackTo = control;
+            break;
+        }
+        round.reached << control;
+    }
+    return round;
 }
 
 FocusWalk walkFocus(QWidget *window, int maxTabs)
@@ -377,6 +439,10 @@ FocusWalk walkFocus(QWidget *window, int maxTabs)
         else if (qobject_cast<QCheckBox *>(control) && !ringLeavesRoom(ringRound(plain, focused)))
             walk.crampedRings << QStringLiteral("%1: %2").arg(
                 describeWidget(control), describeRound(ringRound(plain, focused)));
+        else if (showsOnlyAPicture(control) && pictureRoom(window, control, pictures) < 2)
+            walk.crampedRings << QStringLiteral("%1: %2 px clear of its picture")
+                                     .arg(describeWidget(control))
+                                     .arg(pictureRoom(window, control, pictures));
         else if (ringedAlongItsEdge(control)
             && ringStraysFromRoundEdge(plain, focused,
                 control->mapTo(window, QPoint(0, 0)) - areaAround(window, control).topLeft(),
@@ -394,8 +460,8 @@ void verifyFocusShown(const FocusWalk &walk)
         qPrintable(
             QStringLiteral("ring strays from the round edge of:\n") + walk.strayRings.join('\n')));
     QVERIFY2(walk.crampedRings.isEmpty(),
-        qPrintable(
-            QStringLiteral("ring cramped round the label of:\n") + walk.crampedRings.join('\n')));
+        qPrintable(QStringLiteral("ring cramped round the label or picture of:\n")
+            + walk.crampedRings.join('\n')));
     QVERIFY2(walk.faintRings.isEmpty(),
         qPrintable(QStringLiteral("ring hardly stands out on:\n") + walk.faintRings.join('\n')));
     QVERIFY2(walk.moved.isEmpty(),

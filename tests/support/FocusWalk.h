@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QPoint>
 #include <QStringList>
+#include <QWidgetList>
 
 class QImage;
 class QSize;
-class QWidget;
 
 namespace testsupport {
 
@@ -24,7 +25,8 @@ struct FocusWalk
     // not follow their edge: it squares their corners off, or stands inside them around the text.
     QStringList strayRings;
     // The reached check boxes whose ring does not go whole round their label with room to spare:
-    // it runs against a letter, or the box cuts it off.
+    // it runs against a letter, or the box cuts it off; and the reached buttons showing only a
+    // picture whose ring comes closer than two pixels to the picture's drawn pixels.
     QStringList crampedRings;
     // The reached buttons whose ring hardly stands out from what it is drawn over (a dark ring on
     // a button filled with a dark colour).
@@ -38,8 +40,25 @@ struct FocusWalk
 // comes back to a control it reached already or maxTabs presses were made.
 FocusWalk walkFocus(QWidget *window, int maxTabs = 40);
 
+// Where Tab (or Shift+Tab, going back) takes the focus from the one window holds now: each control
+// reached once, in order, until the focus comes to one reached already or maxTabs presses were
+// made. A walk that comes back to where it began went round the whole window; one that comes back
+// elsewhere was caught in a smaller loop, and what lies outside that loop is out of the keyboard's
+// reach.
+struct TabRound
+{
+    QWidgetList reached;
+    // The control reached again that ended the walk; none when maxTabs ran out first or the focus
+    // left the window.
+    QWidget *cameBackTo = nullptr;
+
+    bool wentRound() const { return cameBackTo && cameBackTo == reached.value(0); }
+};
+TabRound tabRound(QWidget *window, bool forward, int maxTabs = 80);
+
 // Fails the running test, naming the controls, where the walk met a control that hides its
-// focus, a ring that strays from a round edge, hardly stands out or is cramped round a label, a
+// focus, a ring that strays from a round edge, hardly stands out or is cramped round a label or a
+// picture, a
 // control that moved while it was pictured, or neighbours out of reading order. The caller checks
 // QTest::currentTestFailed() before going on.
 void verifyFocusShown(const FocusWalk &walk);
@@ -72,7 +91,10 @@ struct RingRound
     // right of it: less than its line is wide where the control cuts it off, 0 where it is open.
     int thinnest = 0;
 };
-RingRound ringRound(const QImage &plain, const QImage &focused);
+// Given own, what the control draws itself on nothing (at where the control stands in those
+// pictures), only ink it draws counts: a picture button's, not the window's round it.
+RingRound ringRound(
+    const QImage &plain, const QImage &focused, const QImage &own = QImage(), QPoint at = QPoint());
 
 // Whether a ring goes round what it rings as a label's ring must: two clear pixels at least from
 // its ink, and whole, its line two pixels thick on every side.

@@ -34,6 +34,7 @@
 #include "tools/enhancer/KeptListeningCopies.h"
 #include "widgets/CheckBoxRing.h"
 #include "widgets/FilledButtonRing.h"
+#include "widgets/IconButtonRing.h"
 #include "widgets/LoadingWd.h"
 #include "widgets/StdLoading.h"
 
@@ -270,6 +271,7 @@ private slots:
         testsupport::applyGlobalStyleSheet();
         FilledButtonRing::install();
         CheckBoxRing::install();
+        IconButtonRing::install();
         QVERIFY(testsupport::linkWebPages());
 
         NoisySpeech voice;
