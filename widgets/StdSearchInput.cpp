@@ -21,10 +21,7 @@ StdSearchInput::StdSearchInput(QWidget *parent)
     m_cleanIconWidth = m_height;
     m_enterIconWidth = m_height;
 
-    // The buttons stand for what the field's own keys do (Return submits, the text can be
-    // emptied), so Tab stops on the field alone; a click on one leaves the focus where it is.
     m_cleanButton = new QPushButton(this);
-    m_cleanButton->setFocusPolicy(Qt::NoFocus);
     m_cleanButton->hide();
     m_cleanButton->setCursor(Qt::PointingHandCursor);
     m_cleanButton->setStyleSheet("QPushButton {border: 0; border-radius: 6px; background: "
@@ -34,7 +31,6 @@ StdSearchInput::StdSearchInput(QWidget *parent)
     m_layout->addWidget(m_cleanButton);
 
     m_enterButton = new QPushButton(this);
-    m_enterButton->setFocusPolicy(Qt::NoFocus);
     m_enterButton->show();
     m_enterButton->setCursor(Qt::PointingHandCursor);
     m_enterButton->setStyleSheet("QPushButton {border: 0; border-radius: 6px; background: "
@@ -187,12 +183,16 @@ void StdSearchInput::resizeEvent(QResizeEvent *event)
 void StdSearchInput::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
+    m_cleanButton->setFocusPolicy(Qt::NoFocus);
+    m_enterButton->setFocusPolicy(Qt::NoFocus);
     emit sFocusIn();
 }
 
 void StdSearchInput::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
+    m_cleanButton->setFocusPolicy(Qt::StrongFocus);
+    m_enterButton->setFocusPolicy(Qt::StrongFocus);
     emit sFocusOut();
 }
 

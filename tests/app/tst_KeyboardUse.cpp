@@ -24,6 +24,7 @@
 #include "widgets/DialogFirstFocus.h"
 #include "widgets/FilledButtonRing.h"
 #include "widgets/IconButtonRing.h"
+#include "widgets/StdSearchInput.h"
 #include "widgets/TabFocus.h"
 
 #include <QAbstractButton>
@@ -36,6 +37,8 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include "widgets/StdSearchInput.h"
+
 #include <QtTest>
 
 #include <algorithm>
@@ -456,6 +459,13 @@ private slots:
         const testsupport::TabRound back = testsupport::tabRound(m_window, false);
         QVERIFY2(back.wentRound(), qPrintable(described(back.reached).join('\n')));
         QWidgetList backwards(back.reached.crbegin(), back.reached.crend());
+        // A search field's buttons take the focus while the field has none, so the way back
+        // meets them before the field; the way forth, leaving the field, passes them by.
+        backwards.erase(std::remove_if(backwards.begin(), backwards.end(),
+                            [](const QWidget *w) {
+                                return qobject_cast<const StdSearchInput *>(w->parentWidget());
+                            }),
+            backwards.end());
         // Begun from the list, the way back starts at the control before it.
         const int first = backwards.indexOf(forth.reached.first());
         QVERIFY2(first >= 0, qPrintable(described(backwards).join('\n')));
