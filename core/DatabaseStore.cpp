@@ -134,8 +134,22 @@ void DatabaseStore::moveCompanionsAside(const QString &filePath)
     }
 }
 
+bool DatabaseStore::inRollbackJournal()
+{
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM main.sqlite_master")))
+        return false;
+    query.finish();
+    return query.exec(QStringLiteral("PRAGMA main.journal_mode")) && query.next()
+        && query.value(0).toString() == QLatin1String("delete");
+}
+
 bool DatabaseStore::keepsRollbackJournal()
 {
+    // A store in memory has no file beside it to keep changes in.
+    const QString file = m_db.databaseName();
+    if (file.isEmpty() || file.startsWith(QLatin1Char(':')))
+        return false;
     QSqlQuery query(m_db);
     // Unknown while another process holds the file: judged again at the next write.
     if (!query.exec(QStringLiteral("PRAGMA journal_mode")) || !query.next())
@@ -316,8 +330,11 @@ void DatabaseStore::detachPending()
     if (!m_pendingAttached)
         return;
     QSqlQuery query(m_db);
-    if (!query.exec(QStringLiteral("DETACH DATABASE %1").arg(PendingChanges::kSchema)))
+    // Still attached inside a transaction of a caller's: the file stays open and locked with it.
+    if (!query.exec(QStringLiteral("DETACH DATABASE %1").arg(PendingChanges::kSchema))) {
         qWarning() << "Database: cannot detach" << m_pending.path() << query.lastError();
+        return;
+    }
     m_pendingAttached = false;
 }
 
@@ -515,7 +532,7 @@ bool DatabaseStore::waitsForItsRecord(const DatabaseChange &change) const
         && change.id < 0 && m_memory.storedId(change.id) <= 0 && m_memory.pendingKey(change.id) > 0;
 }
 
-bool DatabaseStore::make(const DatabaseChange *change, bool again)
+bool DatabaseStore::make(const DatabaseChange *change, bool again, bool *waited)
 {
     const bool attached = keepsRollbackJournal() && attachPending();
     sqlite3 *handle = handleOf(m_db);
@@ -535,6 +552,13 @@ bool DatabaseStore::make(const DatabaseChange *change, bool again)
         if (!nested)
             rollBack();
         return false;
+    }
+    // Read once the file is locked: only then can nobody change its mode before the commit.
+    if (attached && !nested && !inRollbackJournal()) {
+        rollBack();
+        detachPending();
+        keepsRollbackJournal();
+        return again ? false : make(change, true, waited);
     }
     madeStep("begun");
     const DatabaseMemory::Snapshot before = m_memory.snapshot();
@@ -581,6 +605,9 @@ bool DatabaseStore::make(const DatabaseChange *change, bool again)
         m_upToDate = wasUpToDate;
         if (!distrusted.isEmpty() || !m_pendingUnusable.isEmpty()) {
             detachPending();
+            // Inside a caller's transaction it stays attached: tried again once that has ended.
+            if (m_pendingAttached)
+                return false;
             if (!distrusted.isEmpty()) {
                 m_pending.setAside(distrusted);
             } else {
@@ -592,7 +619,7 @@ bool DatabaseStore::make(const DatabaseChange *change, bool again)
                 m_pending.close();
             }
             if (!again)
-                return make(change, true);
+                return make(change, true, waited);
         }
         if (!m_held)
             holdAfterFailure(
@@ -606,8 +633,10 @@ bool DatabaseStore::make(const DatabaseChange *change, bool again)
         if (!before.storedIds.contains(it.key()) && it.value() > 0)
             m_newlyStoredIds.append({ it.key(), it.value() });
     }
-    // What waits for a record's add waits on, after it; the store is free.
-    return !waits;
+    // What waits for a record's add waits on, after it; the store is free all the same.
+    if (waited)
+        *waited = waits;
+    return true;
 }
 
 bool DatabaseStore::write(const DatabaseMemory::Write &write)
@@ -624,7 +653,8 @@ bool DatabaseStore::write(const DatabaseChange &change)
     DatabaseChange named = change;
     if (named.kind != DatabaseChange::AddHistory)
         named.id = m_memory.knownId(named.id);
-    if (!m_held && make(&named))
+    bool waited = false;
+    if (!m_held && make(&named, false, &waited) && !waited)
         return true;
     keep(named);
     return false;

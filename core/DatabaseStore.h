@@ -99,7 +99,11 @@ private:
     void detachPending();
     // One transaction over the store and the pending changes: every pending row, the changes
     // waiting in memory, change when given, and the writes kept in memory.
-    bool make(const DatabaseChange *change, bool again = false);
+    // waited is told whether change, or a change waiting in memory before it, waits on for
+    // its record's add, still a pending row not made.
+    bool make(const DatabaseChange *change, bool again = false, bool *waited = nullptr);
+    // Whether the store, locked by the transaction begun, is in rollback-journal mode.
+    bool inRollbackJournal();
     bool waitsForItsRecord(const DatabaseChange &change) const;
     // The pending rows, each made and deleted; made is told which record each row's add became.
     // distrusted is told why when a row is none the program keeps.

@@ -8,6 +8,7 @@
 #include "core/SqliteFileGuard.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -86,7 +87,12 @@ const int kFirstValueColumn = 4;
 // writes it down.
 QSet<QString> expectedSchema()
 {
-    static const QSet<QString> schema = [] {
+    // Made again while it could not be made, for want of memory say: empty, every file would
+    // look foreign.
+    static QSet<QString> schema;
+    if (!schema.isEmpty())
+        return schema;
+    schema = [] {
         QSet<QString> rows;
         const QString name = QStringLiteral("lumtrel-pending-schema");
         {
@@ -165,6 +171,27 @@ bool readSchema(QSqlQuery &query, QSet<QString> *schema)
                            .join(QChar(0)));
     }
     return !query.lastError().isValid();
+}
+
+// quick_check says a page it could not read as a row of its answer, naming SQLite's code: a
+// moment's failure (an I/O error, no memory) is no damage.
+bool namesPassingFailure(const QString &result)
+{
+    static const QRegularExpression code(QStringLiteral("error code=(\\d+)"));
+    for (auto it = code.globalMatch(result); it.hasNext();) {
+        switch (it.next().captured(1).toInt() & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
 }
 
 // Whether another process is inside a write to the database fd is open on: its journal is then
@@ -284,9 +311,20 @@ QString PendingChanges::lookAtFiles()
         QFile::encodeName(m_path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return QStringLiteral("! cannot open %1: %2").arg(m_path, std::strerror(errno));
-    // Every copy using the file holds it shared, so that none sets it aside under another.
-    ::flock(fd, LOCK_SH | LOCK_NB);
     m_lockFd = fd;
+    // Every copy using the file holds it shared, so that none sets it aside under another; one
+    // holding it alone is setting it aside.
+    if (::flock(fd, LOCK_SH | LOCK_NB) != 0)
+        return QStringLiteral("! another copy of the program is setting %1 aside").arg(m_path);
+    struct stat opened
+    {
+    };
+    struct stat named
+    {
+    };
+    if (::fstat(fd, &opened) != 0 || ::lstat(QFile::encodeName(m_path).constData(), &named) != 0
+        || opened.st_dev != named.st_dev || opened.st_ino != named.st_ino)
+        return QStringLiteral("! %1 was replaced while it was looked at").arg(m_path);
     // The file's header says whether SQLite would keep a write-ahead log beside it. It never
     // does in the mode the program makes it in: a log or its index beside it then is nobody's,
     // and SQLite would take it as the file's own.
@@ -327,9 +365,10 @@ QString PendingChanges::journalJudged()
     if (!trial.isValid() || !QFile::copy(m_path, copy)
         || !QFile::copy(journal, copy + QStringLiteral("-journal")))
         return QStringLiteral("! cannot try the journal beside %1 on a copy").arg(m_path);
-    const auto ownAfterPlayBack = [](const QString &file) {
+    enum class Trial { Own, Foreign, Unknown };
+    const auto playedBack = [](const QString &file) {
         const QString name = QStringLiteral("lumtrel-pending-trial");
-        bool own = false;
+        Trial trial = Trial::Unknown;
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
             db.setDatabaseName(file);
@@ -338,22 +377,37 @@ QString PendingChanges::journalJudged()
                 QSqlQuery query(db);
                 query.exec(QStringLiteral("PRAGMA trusted_schema = OFF"));
                 QSet<QString> schema;
-                own = query.exec(QStringLiteral("PRAGMA quick_check")) && query.next()
-                    && query.value(0).toString() == QLatin1String("ok")
-                    && readSchema(query, &schema)
-                    && (schema.isEmpty() || schema == expectedSchema());
+                if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next()) {
+                    if (!isPassing(query.lastError()))
+                        trial = Trial::Foreign;
+                } else if (query.value(0).toString() != QLatin1String("ok")) {
+                    if (!namesPassingFailure(query.value(0).toString()))
+                        trial = Trial::Foreign;
+                } else if (readSchema(query, &schema)) {
+                    trial = schema.isEmpty() || schema == expectedSchema() ? Trial::Own
+                                                                           : Trial::Foreign;
+                }
             }
             db.close();
         }
         QSqlDatabase::removeDatabase(name);
-        return own;
+        return trial;
     };
-    if (ownAfterPlayBack(copy))
+    const Trial withJournal = playedBack(copy);
+    if (withJournal == Trial::Own)
         return QString();
+    if (withJournal == Trial::Unknown)
+        return QStringLiteral("! cannot try the journal beside %1 now").arg(m_path);
     // Tried the same way without the journal: the file as it lies.
     QFile::remove(copy);
     QFile::remove(copy + QStringLiteral("-journal"));
-    if (!QFile::copy(m_path, copy) || !ownAfterPlayBack(copy))
+    if (!QFile::copy(m_path, copy))
+        return QStringLiteral("! cannot try the journal beside %1 on a copy").arg(m_path);
+    const Trial asItLies = playedBack(copy);
+    if (asItLies == Trial::Unknown)
+        return QStringLiteral("! cannot try the journal beside %1 now").arg(m_path);
+    // Damaged either way: judged as the file it is once played back.
+    if (asItLies == Trial::Foreign)
         return QString();
     const QString aside = unreadableAsideName(journal);
     if (!QDir().rename(journal, aside))
@@ -387,8 +441,14 @@ QString PendingChanges::distrust()
     if (checked) {
         if (!query.exec(QStringLiteral("PRAGMA quick_check")))
             return unreadable("it is not a database");
-        if (!query.next() || query.value(0).toString() != QLatin1String("ok"))
-            return QStringLiteral("it is damaged: %1").arg(query.value(0).toString().left(200));
+        if (!query.next())
+            return unreadable("it cannot be checked");
+        const QString result = query.value(0).toString();
+        if (result != QLatin1String("ok")) {
+            if (namesPassingFailure(result))
+                return QStringLiteral("! cannot read %1 now: %2").arg(m_path, result.left(200));
+            return QStringLiteral("it is damaged: %1").arg(result.left(200));
+        }
     }
     // The store takes the file's texts only in its own encoding; attaching another fails.
     if (!query.exec(QStringLiteral("PRAGMA encoding")) || !query.next())
@@ -436,6 +496,14 @@ bool PendingChanges::createSchema()
             return false;
         }
     }
+    // Keys go on from where no earlier file of this name is likely to have reached: a copy that
+    // still knows the keys of a file set aside is not to find them naming rows of this one.
+    const qint64 base = std::min(QDateTime::currentMSecsSinceEpoch() * 1000, kLargestKey / 2);
+    if (!query.exec(QStringLiteral("INSERT INTO sqlite_sequence(name, seq) VALUES ('changes', %1)")
+                        .arg(std::max<qint64>(base, 0)))) {
+        query.exec(QStringLiteral("ROLLBACK"));
+        return false;
+    }
     return query.exec(QStringLiteral("COMMIT"));
 }
 
@@ -450,9 +518,15 @@ bool PendingChanges::setAside(const QString &why)
                            .arg(m_path, why));
         return false;
     }
+    // Held alone until it has its new name, so that no copy opens it in between.
+    const int held = m_lockFd;
+    m_lockFd = -1;
     close();
     const QString aside = unreadableAsideName(m_path);
-    if (!QDir().rename(m_path, aside)) {
+    const bool moved = QDir().rename(m_path, aside);
+    if (held >= 0)
+        ::close(held);
+    if (!moved) {
         qWarning().noquote() << "Database: cannot set" << m_path << "aside (" << why
                              << "); changes made while the store is held wait in memory only";
         return false;
@@ -600,8 +674,9 @@ bool PendingChanges::read(const QSqlQuery &query, Row *row, QString *why)
     };
     const QVariant key = query.value(0);
     const QVariant kind = query.value(1);
-    if (key.userType() != QMetaType::LongLong || kind.userType() != QMetaType::LongLong)
-        return fault(QStringLiteral("its key or kind is no number"));
+    if (key.userType() != QMetaType::LongLong || kind.userType() != QMetaType::LongLong
+        || key.toLongLong() <= 0)
+        return fault(QStringLiteral("its key or kind is no number the program gives"));
     row->key = key.toLongLong();
     const qint64 kindNumber = kind.toLongLong();
     if (kindNumber < DatabaseChange::AddHistory || kindNumber > DatabaseChange::SetConfig)

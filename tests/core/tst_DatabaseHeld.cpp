@@ -1776,6 +1776,11 @@ private slots:
         QCOMPARE(
             fresh.permissions() & (QFile::WriteGroup | QFile::WriteOther), QFile::Permissions());
         QCOMPARE(waitingBeside(path), 0);
+        // Its keys go on past those of the file it replaces, which a copy may still know.
+        Holder template_(pendingTemplate());
+        Holder freshKeys(pending);
+        QVERIFY(freshKeys.column("SELECT seq FROM sqlite_sequence").value(0).toLongLong()
+            > template_.column("SELECT max(seq) FROM changes").value(0).toLongLong());
     }
 
     // A file of the pending changes that cannot be reached at the start, for want of a
