@@ -142,7 +142,8 @@ private slots:
             else
                 QTRY_COMPARE_WITH_TIMEOUT(
                     m_row->rowState(), int(AbstractJob::Failed), ExportTimeoutMs);
-            QVERIFY(!m_row->isBusy());
+            // The encoder that failed may end before the run feeding it has seen that.
+            QTRY_VERIFY_WITH_TIMEOUT(!m_row->isBusy(), ExportTimeoutMs);
         }
         QTRY_VERIFY(shown.isNull());
         QVERIFY(!QFile::exists(result));
