@@ -1034,6 +1034,106 @@ private slots:
         QTRY_VERIFY(dialog.isNull());
     }
 
+    // Export pressed at any moment of the preview, Auto Volume on: while its audio is made,
+    // while it is levelled, and while the result is shown on the page. Closing the dialog stops
+    // its previews, but the export reads what it needs to its end and completes; once the
+    // row's export has ended, nothing the dialog made is left in the temporary folder.
+    void exportAtAnyMomentOfThePreviewCompletes_data()
+    {
+        QTest::addColumn<QString>("moment");
+        QTest::newRow("making") << "making";
+        QTest::newRow("levelling") << "levelling";
+        QTest::newRow("showing") << "showing";
+    }
+    void exportAtAnyMomentOfThePreviewCompletes()
+    {
+        QFETCH(QString, moment);
+        Config::instance()->setEnhancerSetting(false, true);
+        // The levelling's ffmpeg (its output the loudness WAV), or the one reading the levelled
+        // file's peaks for the page, does its work, then says so and waits for the test's word
+        // before it ends: the step is under way until then.
+        QTemporaryDir tools;
+        const QString word = tools.filePath("go on");
+        const QString held = tools.filePath("held");
+        QVERIFY(FakeTools::writeFfmpeg(tools.path(),
+            QStringLiteral("in=; prev=; for a in \"$@\"; do [ \"$prev\" = -i ] && in=$a; prev=$a; "
+                           "done\n"
+                           "step=\n"
+                           "case \"$prev\" in *_loudnor.wav) step=levelling;; -) case \"$in\" in "
+                           "*_loudnor.wav) step=showing;; esac;; esac\n"
+                           "'%1' \"$@\"; status=$?\n"
+                           "if [ \"$step\" = '%2' ]; then\n"
+                           "  touch '%3'\n")
+                    .arg(platform::ToolLocator::ffmpeg(), moment, held)
+                + FakeTools::waitForFile(word) + QStringLiteral("fi\nexit $status\n")));
+        platform::ToolLocator::setSearchDirectory(tools.path());
+        QList<int> holders;
+        const auto letGo = qScopeGuard([&] {
+            testsupport::RunSlotHolder::release(holders);
+            QFile(word).open(QIODevice::WriteOnly);
+            platform::ToolLocator::setSearchDirectory(QString());
+        });
+        testsupport::FilesMade made(StoragePath::tempDir());
+        QVERIFY(made.isWatching());
+
+        auto item = std::make_unique<AVEnhancerListWidgetItem>(Database::Enhancer);
+        item->setFilePath(m_briefTalk);
+        item->setMediaInfo(m_briefTalkInfo);
+        AVEnhancerListItemWidget row(nullptr);
+        row.setListWidgetItem(item.get());
+        AVOutputFormat mp3;
+        mp3.mediaType = MediaKind::Audio;
+        mp3.suffix = "MP3";
+        mp3.audioPreset = AudioPreset(0, "Same as source");
+        row.onOutputFormatChanged(mp3);
+        QSignalSpy finished(&row, &AVEnhancerListItemWidget::sItemFinished);
+        // With every run slot held, the preview's extraction waits.
+        if (moment == "making")
+            holders = testsupport::RunSlotHolder::holdAllSlots();
+        row.onBtnOutputFormatClicked();
+        QTRY_VERIFY(row.openEnhancerSetting() && row.openEnhancerSetting()->isVisible());
+        const QPointer<AudioEnhancerSetting> dialog
+            = qobject_cast<AudioEnhancerSetting *>(row.openEnhancerSetting());
+        QVERIFY(dialog);
+        const QPointer<AudioEnhancementRun> preview = dialog->findChild<AudioEnhancementRun *>();
+        QVERIFY(preview && preview->previewOnly() && preview->thread());
+        const QPointer<QObject> thread = preview->thread();
+        if (moment == "making") {
+            const QPointer<EnhancerMode> driver = preview->thread()->driver();
+            QTRY_VERIFY_WITH_TIMEOUT(
+                driver && driver->jobState() == AbstractJob::Waiting, RunTimeoutMs);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(held), RunTimeoutMs);
+        }
+        QCOMPARE(bool(preview && !preview->isFinished()), moment != "showing");
+
+        // Export, as its button does: the lock the wait puts on the controls keeps no file.
+        dialog->onSave();
+        QVERIFY(!dialog->isVisible());
+        testsupport::RunSlotHolder::release(holders);
+        holders.clear();
+        QVERIFY(QFile(word).open(QIODevice::WriteOnly));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            finished.size() == 1 || row.rowState() == int(AbstractJob::Failed), RunTimeoutMs);
+        QCOMPARE(row.rowState(), int(AbstractJob::Completed));
+        const QString output = item->outputFilePath();
+        const auto removeOutput = qScopeGuard([output] { QFile::remove(output); });
+        const MediaInfo exported = [&output] {
+            FFProbe probe;
+            return probe.probe(output, 10000) ? probe.getMediaInfo() : MediaInfo();
+        }();
+        QCOMPARE(exported.audio.codecName, QString("mp3"));
+        QVERIFY2(qAbs(exported.format.duration - m_briefTalkInfo.format.duration) < 0.1,
+            qPrintable(QString::number(exported.format.duration)));
+
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull() && thread.isNull(), RunTimeoutMs);
+        QStringList left;
+        for (const QString &name : made.names())
+            if (QFileInfo::exists(StoragePath::tempDir() + name))
+                left << name;
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
+    }
+
     // However it is closed without Export, a row's dialog takes back the mode or Auto Volume
     // tried in it, once the preview of that choice has shown: the row's next export runs as if
     // the dialog had not been opened.

@@ -131,6 +131,14 @@ AudioEnhancementRun::~AudioEnhancementRun()
         QFile::remove(m_feedPath);
 }
 
+void AudioEnhancementRun::handOver(bool autoVolume)
+{
+    m_previewOnly = false;
+    // Read when the denoise ends: a pass not begun yet runs or not as the export asks. One under
+    // way goes on, and the enhanced file, whole by then, is handed over without it.
+    m_autoVolume = autoVolume;
+}
+
 void AudioEnhancementRun::start()
 {
     if (!QFileInfo::exists(m_sourcePath)) {

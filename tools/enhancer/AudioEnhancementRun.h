@@ -45,6 +45,10 @@ public:
     bool encoderFeed() const { return m_encoderFeed; }
     // Whether sEncodeFrom was sent: an encoder reads this run.
     bool encodeStarted() const { return m_encodeStarted; }
+    // A preview under way becomes an export: its end hands over the file of the Auto Volume
+    // the export asks, and whoever stops the previews leaves it, and its files, alone. An
+    // export pressed mid-preview reads those files, which would otherwise go with the preview.
+    void handOver(bool autoVolume);
     // Before start(): how a voice run cuts a long recording into segments (tests cut short
     // ones).
     void setSegmentLayout(const rnnoisesegments::Layout &layout) { m_segmentLayout = layout; }
@@ -62,8 +66,12 @@ public:
     platform::FileIdentity sourceIdentity() const { return m_sourceIdentity; }
     QString enhancedPath() const { return enhancedPathOf(m_workPath); }
     QString loudnessPath() const { return loudnessPathOf(m_workPath); }
-    // The file the run made last: the loudness WAV when the pass ran, else the enhanced WAV.
-    QString resultPath() const { return m_loudnessRan ? loudnessPath() : enhancedPath(); }
+    // The file the run hands over: the loudness WAV when Auto Volume is wished and the pass
+    // ran, else the enhanced WAV.
+    QString resultPath() const
+    {
+        return m_autoVolume && m_loudnessRan ? loudnessPath() : enhancedPath();
+    }
     // Whether the loudness pass ran (and so whether the run ends with the loudness report).
     bool loudnessRan() const { return m_loudnessRan; }
     QString failureReason() const { return m_failureReason; }

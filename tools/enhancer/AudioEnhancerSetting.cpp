@@ -503,8 +503,14 @@ void AudioEnhancerSetting::onSave()
     hide();
     const ResultChoice::Choice choice
         = ResultChoice::forExport(workPath(m_mode), m_ui->loudnorChecked->isChecked());
+    AudioEnhancementRun *going = m_runs.going(m_mode);
     if (exportUnderWay()) {
         // The row's export keeps going; a second one of the same file would undo it.
+    } else if (going && !AudioEnhancementRun::isListeningCopy(going->workPath())) {
+        // The files of a run under way are its own until it ends, and go with it when it is
+        // stopped: the preview making them becomes the export, rather than one reading them.
+        going->handOver(m_ui->loudnorChecked->isChecked());
+        followExport(going);
     } else if (choice.step == ResultChoice::Step::Use) {
         emit sCommitConverter(choice.path);
     } else if (choice.step == ResultChoice::Step::Level) {

@@ -35,12 +35,12 @@ bool EnhancementRuns::isCurrent(const AudioEnhancementRun &run, int mode) const
     return run.mode() == mode && run.workPath() == workPath(mode);
 }
 
-bool EnhancementRuns::busy(int mode) const
+AudioEnhancementRun *EnhancementRuns::going(int mode) const
 {
-    for (const AudioEnhancementRun *run : m_owner->findChildren<AudioEnhancementRun *>())
+    for (AudioEnhancementRun *run : m_owner->findChildren<AudioEnhancementRun *>())
         if (!run->isFinished() && isCurrent(*run, mode))
-            return true;
-    return false;
+            return run;
+    return nullptr;
 }
 
 void EnhancementRuns::discardAll()

@@ -22,8 +22,9 @@ public:
     void setLatest(const AudioEnhancementRun &run);
     // Whether run is the latest of mode.
     bool isCurrent(const AudioEnhancementRun &run, int mode) const;
-    // A run of mode's latest work name that has not ended yet.
-    bool busy(int mode) const;
+    // The run of mode's latest work name that has not ended yet; null when there is none.
+    AudioEnhancementRun *going(int mode) const;
+    bool busy(int mode) const { return going(mode) != nullptr; }
     // Stops the runs still going, which take their own files with them, and removes the files
     // of the finished ones but a listening copy that is kept (KeptListeningCopies).
     void discardAll();
