@@ -605,6 +605,8 @@ private slots:
             if (row->findChild<QWidget *>(start->objectName())->isVisibleTo(row))
                 idle << row;
         }
+        testsupport::saveScreenshot(
+            m_window, QStringLiteral("KeyboardUse-processing-row-%1").arg(page));
         QTest::keyClick(start, Qt::Key_Space);
         for (QWidget *row : qAsConst(idle)) {
             QCOMPARE(row->findChild<QWidget *>(start->objectName())->isVisibleTo(row),
