@@ -2,6 +2,7 @@
 
 #include "core/ui/IMainWindow.h"
 #include "ui_AddToOtherMenu.h"
+#include "widgets/MenuKeys.h"
 
 #include <QFileInfo>
 
@@ -24,6 +25,9 @@ AddToOtherMenu::AddToOtherMenu(const QString &filePath, QWidget *parent)
     setBorderRadius(6);
     setCloseOnClickOutside(true);
     setFocus();
+    new MenuKeys(this,
+        { m_ui->btnAddToConverter, m_ui->btnAddToCompressor, m_ui->btnAddToTrimmer,
+            m_ui->btnAddToMerger });
 
     connect(m_ui->btnAddToConverter, &QPushButton::clicked, this,
         &AddToOtherMenu::onAddToConverterClicked);

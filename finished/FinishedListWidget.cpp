@@ -1,7 +1,6 @@
 #include "finished/FinishedListWidget.h"
 
 #include "finished/FinishedListItemWidget.h"
-#include "widgets/TabFocus.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -10,8 +9,6 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QWheelEvent>
-
-#include <algorithm>
 
 namespace {
 
@@ -29,7 +26,7 @@ enum ItemRole {
 } // namespace
 
 FinishedListWidget::FinishedListWidget(QWidget *parent)
-    : QListWidget(parent)
+    : RowListWidget(parent)
 {
     setSpacing(8);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -197,22 +194,16 @@ void FinishedListWidget::wheelEvent(QWheelEvent *event)
     event->accept();
 }
 
-// From the keyboard the list is its rows: a row holds the focus and shows it, never the list.
-// Tab into the list comes to its first row, Shift+Tab to its last row's last control, as into any
-// group of controls; the focus given back otherwise (a row's control giving way) goes to the
-// current row. The view hands the focus to a row only when it becomes current, so a row that was
-// current already, or one the search hid, would leave it on the list, where nothing shows it.
+// The view hands the focus to a row only when it becomes current, so a row that was current
+// already, or one the search hid, would leave the focus given back otherwise (a row's control
+// giving way) on the list, where nothing shows it: it goes to the current row instead.
 void FinishedListWidget::focusInEvent(QFocusEvent *event)
 {
-    QListWidget::focusInEvent(event);
+    RowListWidget::focusInEvent(event);
     switch (event->reason()) {
     case Qt::MouseFocusReason:
-        return;
     case Qt::TabFocusReason:
-        enterRow(nextShownRow(-1, true), true, event->reason());
-        return;
     case Qt::BacktabFocusReason:
-        enterRow(nextShownRow(count(), false), false, event->reason());
         return;
     default:
         break;
@@ -223,98 +214,17 @@ void FinishedListWidget::focusInEvent(QFocusEvent *event)
             widget->setFocus(event->reason());
         return;
     }
-    enterRow(nextShownRow(-1, true), true, event->reason());
+    enterRow(-1, true, event->reason());
 }
 
-// Tab goes through each row, then that row's own controls, on to the next row shown, and after
-// the last row out of the list to the control after it; Shift+Tab the same way back, and from the
-// list itself (focused by a click beside the rows) out before it. The rows' controls take the
-// focus only from a click or from here: rows are built late and sit at the end of the window's
-// focus chain, where the window's own Tab would meet them between its last control and its first.
-bool FinishedListWidget::focusNextPrevChild(bool next)
+QWidget *FinishedListWidget::rowForKeyboard(int row)
 {
-    QWidget *focus = QApplication::focusWidget();
-    if (!focus || (focus != this && !isAncestorOf(focus)))
-        return QListWidget::focusNextPrevChild(next);
-
-    const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
-    const int row = rowHolding(focus);
-    if (row >= 0) {
-        const QList<QWidget *> stops = rowStops(row);
-        const int to = std::max(0, stops.indexOf(focus)) + (next ? 1 : -1);
-        if (to >= 0 && to < stops.size()) {
-            stops.at(to)->setFocus(reason);
-            return true;
-        }
-    }
-    const int neighbour = row >= 0 ? nextShownRow(row, next) : (next ? nextShownRow(-1, true) : -1);
-    if (neighbour >= 0) {
-        enterRow(neighbour, next, reason);
-        return true;
-    }
-    for (QWidget *w = next ? nextInFocusChain() : previousInFocusChain(); w != this;
-         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
-        if (!isAncestorOf(w) && w->window() == window() && takesTabFocus(w)) {
-            w->setFocus(reason);
-            return true;
-        }
-    }
-    return false;
-}
-
-int FinishedListWidget::nextShownRow(int from, bool next) const
-{
-    for (int row = from + (next ? 1 : -1); row >= 0 && row < count(); row += next ? 1 : -1) {
-        if (!isRowHidden(row))
-            return row;
-    }
-    return -1;
-}
-
-int FinishedListWidget::rowHolding(const QWidget *focus) const
-{
-    const QWidget *widget = focus;
-    while (widget && widget->parentWidget() != viewport())
-        widget = widget->parentWidget();
-    if (!widget)
-        return -1;
-    if (currentItem() && itemWidget(currentItem()) == widget)
-        return currentRow();
-    for (int row = 0; row < count(); ++row) {
-        if (itemWidget(item(row)) == widget)
-            return row;
-    }
-    return -1;
-}
-
-QList<QWidget *> FinishedListWidget::rowStops(int row)
-{
-    QList<QWidget *> stops;
-    FinishedListItemWidget *widget = rowWidget(row);
-    if (!widget)
-        return stops;
-    stops << widget;
-    for (QWidget *w = widget->nextInFocusChain(); w != widget && widget->isAncestorOf(w);
-         w = w->nextInFocusChain()) {
-        if ((w->focusPolicy() & Qt::ClickFocus) && w->isEnabled() && w->isVisibleTo(w->window()))
-            stops << w;
-    }
-    return stops;
-}
-
-void FinishedListWidget::enterRow(int row, bool first, Qt::FocusReason reason)
-{
-    if (row < 0 || !rowWidget(row))
-        return;
-    setCurrentRow(row, QItemSelectionModel::NoUpdate);
-    scrollToItem(item(row));
-    const QList<QWidget *> stops = rowStops(row);
-    (first ? stops.first() : stops.last())->setFocus(reason);
+    return rowWidget(row);
 }
 
 void FinishedListWidget::keyPressEvent(QKeyEvent *event)
 {
-    QListWidget::keyPressEvent(event);
+    RowListWidget::keyPressEvent(event);
     if (event->key() != Qt::Key_Delete)
         return;
     const QList<QListWidgetItem *> selected = selectedItems();
@@ -327,18 +237,18 @@ void FinishedListWidget::keyPressEvent(QKeyEvent *event)
 
 void FinishedListWidget::scrollContentsBy(int dx, int dy)
 {
-    QListWidget::scrollContentsBy(dx, dy);
+    RowListWidget::scrollContentsBy(dx, dy);
     buildRowsInView();
 }
 
 void FinishedListWidget::updateGeometries()
 {
-    QListWidget::updateGeometries();
+    RowListWidget::updateGeometries();
     m_buildTimer.start();
 }
 
 void FinishedListWidget::showEvent(QShowEvent *event)
 {
-    QListWidget::showEvent(event);
+    RowListWidget::showEvent(event);
     m_buildTimer.start();
 }

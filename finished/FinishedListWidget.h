@@ -2,7 +2,8 @@
 
 #include "core/Database.h"
 
-#include <QListWidget>
+#include "widgets/RowListWidget.h"
+
 #include <QTimer>
 
 class FinishedListItemWidget;
@@ -10,7 +11,7 @@ class FinishedListItemWidget;
 // The rows of one finished panel, newest first. A row's item is made at once, its widget only
 // when the row first comes into view: a long history then opens without building thousands of
 // forms nobody looks at.
-class FinishedListWidget : public QListWidget
+class FinishedListWidget : public RowListWidget
 {
     Q_OBJECT
 
@@ -34,23 +35,15 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent *event) override;
-    bool focusNextPrevChild(bool next) override;
     void focusInEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
     void showEvent(QShowEvent *event) override;
+    QWidget *rowForKeyboard(int row) override;
 
 private:
     void buildRowsInView();
-    // The next row the search shows after from (before it going back); -1 when there is none.
-    int nextShownRow(int from, bool next) const;
-    // The row whose widget holds focus; -1 for the list itself.
-    int rowHolding(const QWidget *focus) const;
-    // Where Tab stops in a row, in order: the row itself, then its controls.
-    QList<QWidget *> rowStops(int row);
-    // Makes row current, brings it into view and gives the focus to its first stop or its last.
-    void enterRow(int row, bool first, Qt::FocusReason reason);
     QString rowBaseName(int row) const;
     int rowHistoryId(int row) const;
 

@@ -1,6 +1,7 @@
 #include "finished/FinishedMenu.h"
 
 #include "ui_FinishedMenu.h"
+#include "widgets/MenuKeys.h"
 
 FinishedMenu::FinishedMenu(QWidget *parent)
     : BaseDialog(parent, true)
@@ -13,6 +14,9 @@ FinishedMenu::FinishedMenu(QWidget *parent)
     adjustToContent();
     setBorderRadius(6);
     setFocus();
+    new MenuKeys(this,
+        { m_ui->finishedMenuPlayBtn, m_ui->finishedMenuRenameBtn, m_ui->finishedMenuDeleteBtn,
+            m_ui->finishedMenuFileLocationBtn });
 
     connect(m_ui->finishedMenuPlayBtn, &QPushButton::clicked, this, &FinishedMenu::onPlayClicked);
     connect(

@@ -2,6 +2,7 @@
 
 #include "core/ui/FormStyle.h"
 #include "ui_AddFileMenu.h"
+#include "widgets/MenuKeys.h"
 
 #include <QEvent>
 #include <QVBoxLayout>
@@ -26,6 +27,7 @@ AddFileMenu::AddFileMenu(QWidget *parent)
     setBorderRadius(6);
     setCloseOnClickOutside(true);
     setFocus();
+    new MenuKeys(this, { m_ui->btnAddFile, m_ui->btnAddFolder });
 
     connect(m_ui->btnAddFile, &QPushButton::clicked, this, &AddFileMenu::onMenuItemAddFileClicked);
     connect(

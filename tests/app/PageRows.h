@@ -137,9 +137,10 @@ inline void report(QWidget *row, AbstractJob::JobState state, double progress = 
             Q_ARG(int, jobIdOf(row)), Q_ARG(double, progress));
 }
 
-// Drops the page's files on its add panel and waits until they are rows.
+// Drops the page's files on its add panel and waits until they are rows, after any it had.
 inline void addRows(QWidget *page, const RowsPage &rows)
 {
+    const int before = rowsOf(page, rows.list).size();
     QWidget *panel = page->findChild<AddFileWd *>("page_processing_add_file");
     QVERIFY2(panel, rows.page);
     QMimeData files;
@@ -151,7 +152,7 @@ inline void addRows(QWidget *page, const RowsPage &rows)
     QApplication::sendEvent(panel, &enter);
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(panel, &drop);
-    QTRY_COMPARE_WITH_TIMEOUT(rowsOf(page, rows.list).size(), rows.files.size(), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(rowsOf(page, rows.list).size(), before + rows.files.size(), 60000);
     QTRY_VERIFY_WITH_TIMEOUT(!parsing(), 60000);
 }
 

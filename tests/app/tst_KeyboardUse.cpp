@@ -27,6 +27,7 @@
 #include "widgets/StdSearchInput.h"
 #include "widgets/TabFocus.h"
 
+#include "widgets/StdSearchInput.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
@@ -35,9 +36,10 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTemporaryDir>
-#include "widgets/StdSearchInput.h"
 
 #include <QtTest>
 
@@ -471,6 +473,146 @@ private slots:
         QVERIFY2(first >= 0, qPrintable(described(backwards).join('\n')));
         backwards = backwards.mid(first) + backwards.mid(0, first);
         QVERIFY2(backwards == forth.reached, qPrintable(described(backwards).join('\n')));
+    }
+
+    // The Processing list with more rows than it shows: from the page's export button Tab goes
+    // through every row's controls in list order, each row brought into view as the focus comes
+    // to it, then out of the list and round the window; the list itself is no stop, and Shift+Tab
+    // goes the same way back. Space on a row's export button exports the row the user sees.
+    void tabWalksTheProcessingRowsInView_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("exports");
+        for (const pagerows::RowsPage &rows : pagerows::rowsPages(m_dir.filePath("media"))) {
+            const QString page = QLatin1String(rows.page);
+            // The merger's rows start nothing of their own, an enhancement is long to run; the
+            // image rows and the video rows show the one export fact.
+            QTest::newRow(rows.page) << page
+                                     << (page == QLatin1String("videoConvertPage")
+                                            || page == QLatin1String("imageConverterPage"));
+        }
+    }
+
+    void tabWalksTheProcessingRowsInView()
+    {
+        QFETCH(QString, page);
+        QFETCH(bool, exports);
+        pagerows::RowsPage rows;
+        for (const pagerows::RowsPage &each : pagerows::rowsPages(m_dir.filePath("media"))) {
+            if (page == QLatin1String(each.page))
+                rows = each;
+        }
+        rows.files = rows.files.mid(0, 2);
+        QWidget *shown = pageWithRows(rows);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(shown);
+        auto *list = shown->findChild<QListWidget *>(QLatin1String(rows.list));
+        QVERIFY(list);
+        // Copies of a file of the page's, under names of their own, until the list scrolls.
+        pagerows::RowsPage more = rows;
+        more.files.clear();
+        const QFileInfo source(rows.files.first());
+        for (int i = list->count(); i < 9; ++i) {
+            const QString copy = m_dir.filePath(
+                QStringLiteral("media/%1 %2.%3").arg(page).arg(i).arg(source.suffix()));
+            QVERIFY(QFile::exists(copy) || QFile::copy(source.filePath(), copy));
+            more.files << copy;
+        }
+        if (!more.files.isEmpty())
+            pagerows::addRows(shown, more);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY(list->verticalScrollBar()->maximum() > 0);
+        auto *exportAll = shown->findChild<QWidget *>("btnConvertAll");
+        QVERIFY(exportAll);
+        QTRY_VERIFY(exportAll->isVisible() && exportAll->isEnabled());
+        activateTheWindow();
+
+        // Scrolled to its end, the list still starts at its first row.
+        list->scrollToBottom();
+        exportAll->setFocus(Qt::TabFocusReason);
+        const testsupport::TabRound forth = testsupport::tabRound(m_window, true, 160);
+        const QString reached = described(forth.reached).join('\n');
+        QVERIFY2(forth.wentRound(), qPrintable(reached));
+        QVERIFY2(forth.outOfView.isEmpty(), qPrintable(forth.outOfView.join('\n')));
+        QVERIFY2(!forth.reached.contains(list), qPrintable(reached));
+
+        // Each row's controls, and nothing else of the list, one row after another in list order.
+        QWidgetList inList;
+        for (QWidget *w : forth.reached) {
+            if (list->isAncestorOf(w))
+                inList << w;
+        }
+        QWidgetList expected;
+        for (int i = 0; i < list->count(); ++i) {
+            QWidget *row = list->itemWidget(list->item(i));
+            QVERIFY(row);
+            QWidgetList controls;
+            for (QWidget *w : row->findChildren<QWidget *>()) {
+                if (w->focusPolicy() != Qt::NoFocus && w->isEnabled() && w->window() == m_window
+                    && w->isVisibleTo(row))
+                    controls << w;
+            }
+            QVERIFY2(!controls.isEmpty(), qPrintable(testsupport::describeWidget(row)));
+            const QWidgetList walked = inList.mid(expected.size(), controls.size());
+            QVERIFY2(QSet<QWidget *>(walked.cbegin(), walked.cend())
+                    == QSet<QWidget *>(controls.cbegin(), controls.cend()),
+                qPrintable(QStringLiteral("row %1 of %2 has\n%3\nwhere Tab reached\n%4")
+                               .arg(i)
+                               .arg(list->count())
+                               .arg(described(controls).join('\n'), described(walked).join('\n'))));
+            expected += walked;
+        }
+        QCOMPARE(inList.size(), expected.size());
+
+        list->scrollToTop();
+        exportAll->setFocus(Qt::BacktabFocusReason);
+        const testsupport::TabRound back = testsupport::tabRound(m_window, false, 160);
+        QVERIFY2(back.wentRound(), qPrintable(described(back.reached).join('\n')));
+        QVERIFY2(back.outOfView.isEmpty(), qPrintable(back.outOfView.join('\n')));
+        QWidgetList backwards(back.reached.crbegin(), back.reached.crend());
+        backwards.erase(std::remove_if(backwards.begin(), backwards.end(),
+                            [](const QWidget *w) {
+                                return qobject_cast<const StdSearchInput *>(w->parentWidget());
+                            }),
+            backwards.end());
+        const int first = backwards.indexOf(forth.reached.first());
+        QVERIFY2(first >= 0, qPrintable(described(backwards).join('\n')));
+        backwards = backwards.mid(first) + backwards.mid(0, first);
+        QVERIFY2(backwards == forth.reached, qPrintable(described(backwards).join('\n')));
+
+        if (!exports)
+            return;
+        // The list scrolled to its end again, Tab comes to the first row's export button in view,
+        // and Space there exports that row and no other.
+        list->scrollToBottom();
+        exportAll->setFocus(Qt::TabFocusReason);
+        QAbstractButton *start = nullptr;
+        for (int i = 0; i < inList.size() && !start; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            auto *button = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+            if (button
+                && (button->objectName() == "btnConvert"
+                    || button->objectName() == "button_convert"))
+                start = button;
+        }
+        QVERIFY(start);
+        const QRect place(start->mapTo(list->viewport(), QPoint(0, 0)), start->size());
+        QVERIFY(list->viewport()->rect().contains(place));
+        QWidgetList idle;
+        for (QWidget *row : pagerows::rowsOf(shown, rows.list)) {
+            if (row->findChild<QWidget *>(start->objectName())->isVisibleTo(row))
+                idle << row;
+        }
+        testsupport::saveScreenshot(
+            m_window, QStringLiteral("KeyboardUse-processing-row-%1").arg(page));
+        QTest::keyClick(start, Qt::Key_Space);
+        for (QWidget *row : qAsConst(idle)) {
+            QCOMPARE(row->findChild<QWidget *>(start->objectName())->isVisibleTo(row),
+                !row->isAncestorOf(start));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!ActiveWork::any(), 60000);
     }
 
     // A focused pill-shaped button shows a ring that follows its round ends: its corners stay as

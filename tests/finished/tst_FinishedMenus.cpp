@@ -44,7 +44,7 @@ private slots:
     void mergerEntry_data();
     void mergerEntry();
     void pressInShadowBand();
-    void escapeClosesMenuReturnDoesNot();
+    void escapeClosesAndGivesTheKeyboardBack();
     void focusLossCloses();
     void pressElsewhereCloses();
 };
@@ -96,14 +96,28 @@ void tst_FinishedMenus::finishedMenuChoice_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("signal");
-    QTest::newRow("Play") << "finishedMenuPlayBtn"
-                          << "sPlay";
-    QTest::newRow("Rename") << "finishedMenuRenameBtn"
-                            << "sRename";
-    QTest::newRow("Delete") << "finishedMenuDeleteBtn"
-                            << "sDelete";
-    QTest::newRow("Open File Location") << "finishedMenuFileLocationBtn"
-                                        << "sFileLocation";
+    // The keys pressed instead of a click: d Down, u Up, t Tab, r Return, e Enter, s Space.
+    QTest::addColumn<QString>("keys");
+    const QList<QPair<const char *, const char *>> entries { { "finishedMenuPlayBtn", "sPlay" },
+        { "finishedMenuRenameBtn", "sRename" }, { "finishedMenuDeleteBtn", "sDelete" },
+        { "finishedMenuFileLocationBtn", "sFileLocation" } };
+    for (int i = 0; i < entries.size(); ++i) {
+        QTest::addRow("%s, clicked", entries.at(i).second)
+            << entries.at(i).first << entries.at(i).second << QString();
+        QTest::addRow("%s, Down %d times and Return", entries.at(i).second, i)
+            << entries.at(i).first << entries.at(i).second
+            << QString(i, QLatin1Char('d')) + QLatin1Char('r');
+    }
+    QTest::newRow("Up from the first comes round to the last, Space")
+        << "finishedMenuFileLocationBtn"
+        << "sFileLocation"
+        << "us";
+    QTest::newRow("Down past the last comes round to the first, Enter") << "finishedMenuPlayBtn"
+                                                                        << "sPlay"
+                                                                        << "dddde";
+    QTest::newRow("Tab moves as Down") << "finishedMenuRenameBtn"
+                                       << "sRename"
+                                       << "tr";
 }
 
 void tst_FinishedMenus::finishedMenuChoice()
@@ -127,7 +141,16 @@ void tst_FinishedMenus::finishedMenuChoice()
     connect(menu.data(), &FinishedMenu::sDelete, this, seen("sDelete"));
     connect(menu.data(), &FinishedMenu::sFileLocation, this, seen("sFileLocation"));
 
-    menu->findChild<QPushButton *>(button)->click();
+    QFETCH(QString, keys);
+    if (keys.isEmpty())
+        menu->findChild<QPushButton *>(button)->click();
+    const QHash<QChar, Qt::Key> named { { 'd', Qt::Key_Down }, { 'u', Qt::Key_Up },
+        { 't', Qt::Key_Tab }, { 'r', Qt::Key_Return }, { 'e', Qt::Key_Enter },
+        { 's', Qt::Key_Space } };
+    for (const QChar key : qAsConst(keys)) {
+        if (menu)
+            QTest::keyClick(menu.data(), named.value(key));
+    }
     QCOMPARE(emitted, QStringList { signal });
     QVERIFY(!visibleWhenActing);
     QTRY_VERIFY(menu.isNull());
@@ -201,15 +224,22 @@ void tst_FinishedMenus::pressInShadowBand()
     delete finished;
 }
 
-void tst_FinishedMenus::escapeClosesMenuReturnDoesNot()
+// Esc closes the menu and gives the keyboard back to the button that opened it.
+void tst_FinishedMenus::escapeClosesAndGivesTheKeyboardBack()
 {
-    FinishedMenu menu;
-    menu.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&menu));
-    QTest::keyClick(&menu, Qt::Key_Return);
-    QVERIFY(menu.isVisible());
-    QTest::keyClick(&menu, Qt::Key_Escape);
-    QVERIFY(!menu.isVisible());
+    QWidget row;
+    auto *more = new QPushButton(QStringLiteral("More"), &row);
+    row.show();
+    QVERIFY(finishedtesting::showActive(&row));
+    more->setFocus();
+    QPointer<FinishedMenu> menu = new FinishedMenu(&row);
+    QSignalSpy chosen(menu.data(), &FinishedMenu::sPlay);
+    open(menu.data());
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QTest::keyClick(menu.data(), Qt::Key_Escape);
+    QTRY_VERIFY(menu.isNull());
+    QCOMPARE(chosen.count(), 0);
+    QCOMPARE(QApplication::focusWidget(), more);
 }
 
 // No window manager moves the focus under the test's X server: the press itself closes a menu.

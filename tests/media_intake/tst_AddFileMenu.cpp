@@ -3,6 +3,7 @@
 
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 class tst_AddFileMenu : public QObject
@@ -14,6 +15,8 @@ private slots:
     void choosingEmitsAfterHidingAndCloses_data();
     void choosingEmitsAfterHidingAndCloses();
     void losingFocusClosesWithoutSignal();
+    void theKeyboardChoosesAnEntry_data();
+    void theKeyboardChoosesAnEntry();
     void escapeOrAPressElsewhereCloses_data();
     void escapeOrAPressElsewhereCloses();
 };
@@ -105,6 +108,50 @@ void tst_AddFileMenu::losingFocusClosesWithoutSignal()
     QTRY_VERIFY(menu.isNull());
     QCOMPARE(files.count(), 0);
     QCOMPARE(folders.count(), 0);
+}
+
+// The menu opened from the keyboard rings its first entry; Up and Down move the ring round the
+// two, and Return, Enter or Space chooses the ringed one.
+void tst_AddFileMenu::theKeyboardChoosesAnEntry_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("Return") << QList<int> { Qt::Key_Return } << false;
+    QTest::newRow("Down, Return") << QList<int> { Qt::Key_Down, Qt::Key_Return } << true;
+    QTest::newRow("Down, Enter") << QList<int> { Qt::Key_Down, Qt::Key_Enter } << true;
+    QTest::newRow("Up, Space") << QList<int> { Qt::Key_Up, Qt::Key_Space } << true;
+    QTest::newRow("Down twice comes round, Return")
+        << QList<int> { Qt::Key_Down, Qt::Key_Down, Qt::Key_Return } << false;
+}
+
+void tst_AddFileMenu::theKeyboardChoosesAnEntry()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(bool, folder);
+    QWidget page;
+    page.resize(800, 500);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QPointer<AddFileMenu> menu = new AddFileMenu(&page);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QSignalSpy files(menu.data(), &AddFileMenu::sMenuAddFile);
+    QSignalSpy folders(menu.data(), &AddFileMenu::sMenuAddFolder);
+    menu->show();
+    menu->setFocus();
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    auto *ring = menu->findChild<QWidget *>("menuKeyRing");
+    QVERIFY(ring && ring->isVisible());
+    for (int i = 0; i + 1 < keys.size(); ++i)
+        QTest::keyClick(menu.data(), Qt::Key(keys.at(i)));
+    const QRect ringed = ring->geometry();
+    auto *chosen = menu->findChild<QPushButton *>(folder ? "btnAddFolder" : "btnAddFile");
+    QVERIFY2(ringed.intersects(chosen->geometry()) && ringed.contains(chosen->geometry().center()),
+        qPrintable(chosen->objectName()));
+    testsupport::saveScreenshot(menu, QStringLiteral("AddFileMenu-keyboard-%1").arg(keys.size()));
+    QTest::keyClick(menu.data(), Qt::Key(keys.last()));
+    QCOMPARE(files.count(), folder ? 0 : 1);
+    QCOMPARE(folders.count(), folder ? 1 : 0);
+    QTRY_VERIFY(menu.isNull());
 }
 
 void tst_AddFileMenu::escapeOrAPressElsewhereCloses_data()

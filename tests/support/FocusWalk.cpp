@@ -3,6 +3,7 @@
 #include "PostedEvents.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -372,6 +373,19 @@ TabRound tabRound(QWidget *window, bool forward, int maxTabs)
             break;
         }
         round.reached << control;
+        for (QWidget *w = control->parentWidget(); w; w = w->parentWidget()) {
+            auto *view = qobject_cast<QAbstractScrollArea *>(w);
+            if (!view)
+                continue;
+            const QRect place(control->mapTo(view->viewport(), QPoint(0, 0)), control->size());
+            if (!view->viewport()->rect().contains(place))
+                round.outOfView << QStringLiteral("%1 at %2,%3 in a view of %4x%5")
+                                       .arg(describeWidget(control))
+                                       .arg(place.x())
+                                       .arg(place.y())
+                                       .arg(view->viewport()->width())
+                                       .arg(view->viewport()->height());
+        }
     }
     return round;
 }

@@ -51,6 +51,9 @@ struct TabRound
     // The control reached again that ended the walk; none when maxTabs ran out first or the focus
     // left the window.
     QWidget *cameBackTo = nullptr;
+    // The reached controls that stood, when they took the focus, beyond the edge of a view they
+    // are scrolled in (a list's rows): the user cannot see where the focus is.
+    QStringList outOfView;
 
     bool wentRound() const { return cameBackTo && cameBackTo == reached.value(0); }
 };

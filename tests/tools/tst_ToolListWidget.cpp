@@ -238,7 +238,8 @@ void tst_ToolListWidget::aRowLeavingWithTheFocusLeavesItToTheList_data()
 
 // A row that leaves the list (its job finished, or removed) while it has the focus, or while the
 // list has it with the row current, leaves it to the list, on the row now in its place: Tab goes
-// on from the list. A window that is not active keeps its focus for when it is again.
+// on from the list, into its first row. A window that is not active keeps its focus for when it is
+// again. Tab itself never stops on the list: the list holds the focus only when what held it goes.
 void tst_ToolListWidget::aRowLeavingWithTheFocusLeavesItToTheList()
 {
     QFETCH(bool, onButton);
@@ -266,7 +267,7 @@ void tst_ToolListWidget::aRowLeavingWithTheFocusLeavesItToTheList()
 
     list->setCurrentRow(1);
     QWidget *focus = onButton ? static_cast<QWidget *>(rows.at(1)->button) : list;
-    focus->setFocus(Qt::TabFocusReason);
+    focus->setFocus(Qt::OtherFocusReason);
     QCOMPARE(QApplication::focusWidget(), focus);
     QWidget elsewhere;
     if (!active) {
@@ -287,7 +288,7 @@ void tst_ToolListWidget::aRowLeavingWithTheFocusLeavesItToTheList()
     }
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
     QTest::keyClick(list, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(after));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(rows.at(0)->button));
 }
 
 QTEST_MAIN(tst_ToolListWidget)

@@ -16,7 +16,7 @@
 #include <QWheelEvent>
 
 ToolListWidget::ToolListWidget(QWidget *parent)
-    : QListWidget(parent)
+    : RowListWidget(parent)
 {
     setSpacing(8);
     setDragDropMode(QAbstractItemView::DropOnly);
@@ -192,13 +192,13 @@ void ToolListWidget::focusInEvent(QFocusEvent *event)
         showKeyboardFocus(true);
     else if (event->reason() == Qt::MouseFocusReason)
         showKeyboardFocus(false);
-    QListWidget::focusInEvent(event);
+    RowListWidget::focusInEvent(event);
 }
 
 void ToolListWidget::mousePressEvent(QMouseEvent *event)
 {
     showKeyboardFocus(false);
-    QListWidget::mousePressEvent(event);
+    RowListWidget::mousePressEvent(event);
 }
 
 void ToolListWidget::showKeyboardFocus(bool shown)
@@ -215,7 +215,7 @@ void ToolListWidget::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() != Qt::Key_Tab && event->key() != Qt::Key_Backtab)
         showKeyboardFocus(true);
-    QListWidget::keyPressEvent(event);
+    RowListWidget::keyPressEvent(event);
     if (event->key() == Qt::Key_Delete) {
         // The page deletes the entry from inside the row's slot; keep only guarded widgets.
         QList<QPointer<QWidget>> rows;
@@ -270,7 +270,7 @@ void ToolListWidget::dropEvent(QDropEvent *event)
 
 QSize ToolListWidget::minimumSizeHint() const
 {
-    QSize hint = QListWidget::minimumSizeHint();
+    QSize hint = RowListWidget::minimumSizeHint();
     hint.setWidth(qMax(hint.width(), m_roomForRows));
     return hint;
 }
@@ -281,7 +281,7 @@ void ToolListWidget::rowsInserted(const QModelIndex &parent, int start, int end)
     // adding rows one by one would cost the square of their number; the delayed layout the
     // insert has asked for places them all once, when control is back in the event loop.
     m_inserting = true;
-    QListWidget::rowsInserted(parent, start, end);
+    RowListWidget::rowsInserted(parent, start, end);
     m_inserting = false;
 }
 
@@ -289,14 +289,14 @@ void ToolListWidget::updateEditorGeometries()
 {
     if (m_inserting)
         return;
-    QListWidget::updateEditorGeometries();
+    RowListWidget::updateEditorGeometries();
     showRowsInView();
     followRowWidths();
 }
 
 void ToolListWidget::scrollContentsBy(int dx, int dy)
 {
-    QListWidget::scrollContentsBy(dx, dy);
+    RowListWidget::scrollContentsBy(dx, dy);
     showRowsInView();
 }
 
@@ -330,12 +330,12 @@ bool ToolListWidget::viewportEvent(QEvent *event)
     // A row whose own needs changed (new texts, a button shown) asks the viewport to lay out.
     if (event->type() == QEvent::LayoutRequest)
         followRowWidths();
-    return QListWidget::viewportEvent(event);
+    return RowListWidget::viewportEvent(event);
 }
 
 void ToolListWidget::changeEvent(QEvent *event)
 {
-    QListWidget::changeEvent(event);
+    RowListWidget::changeEvent(event);
     // The rows take the new language in their own handlers, after or before this one.
     if (event->type() == QEvent::LanguageChange)
         QTimer::singleShot(0, this, &ToolListWidget::followRowWidths);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QListWidget>
+#include "widgets/RowListWidget.h"
+
 #include <QPointer>
 
 class AbstractJob;
@@ -14,7 +15,7 @@ class ToolRowWidget;
 // ToolRowWidgets are driven without more ado; a list whose rows differ says how through the
 // protected hooks. Every operation walks the rows in list order. The list asks for the width its
 // widest row needs, so that a narrow window does not lay a row's buttons over its texts.
-class ToolListWidget : public QListWidget
+class ToolListWidget : public RowListWidget
 {
     Q_OBJECT
 
