@@ -96,6 +96,9 @@ void popUpMenu(QWidget *page, QWidget *addButton, const std::function<void()> &a
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->move(at);
     menu->show();
+    // Shown on its own, a window of its own takes no keys until the window system makes it the
+    // active one.
+    menu->activateWindow();
     menu->setFocus();
     QObject::connect(menu, &AddFileMenu::sMenuAddFile, page, addFiles);
     QObject::connect(menu, &AddFileMenu::sMenuAddFolder, page, addFolder);

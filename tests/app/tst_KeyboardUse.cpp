@@ -7,8 +7,10 @@
 #include "core/FennetTranslatorManage.h"
 #include "core/GAnalytics.h"
 #include "core/StoragePath.h"
+#include "core/ui/FileDialogs.h"
 #include "jobs/ActiveWork.h"
 #include "jobs/JobManager.h"
+#include "media/intake/AddFileMenu.h"
 #include "player/web/QCefContext.h"
 #include "tests/app/PageRows.h"
 #include "tests/support/CompositorRun.h"
@@ -786,6 +788,33 @@ private slots:
         QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(m_window));
         QVERIFY2(focus && shown->isAncestorOf(focus),
             qPrintable(focus ? testsupport::describeWidget(focus) : QStringLiteral("nothing")));
+    }
+
+    // The add menu opened from the keyboard takes the keys itself: Down and Return reach Add
+    // Folder, whose folder is added.
+    void theAddMenuOpenedFromTheKeyboardTakesItsKeys()
+    {
+        QVERIFY(QMetaObject::invokeMethod(m_window, "onBtnEnhancerClicked"));
+        QWidget *shown = m_window->findChild<QWidget *>("audioEnhancerPage");
+        QTRY_VERIFY(shown->isVisible());
+        auto *list = shown->findChild<QListWidget *>("enhancerListWidget");
+        auto *arrow = shown->findChild<QAbstractButton *>("btnAddFilesMore");
+        QVERIFY(list && arrow);
+        const int rowsBefore = list->count();
+        const QString folder = m_dir.filePath("folder-added");
+        QVERIFY(QDir().mkpath(folder));
+        QFile::remove(folder + "/voice.wav");
+        QVERIFY(QFile::copy(m_dir.filePath("media/voice.wav"), folder + "/voice.wav"));
+        FileDialogs::setNextDirectory(folder);
+
+        activateTheWindow();
+        arrow->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTRY_VERIFY(qobject_cast<AddFileMenu *>(QApplication::activeWindow()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(list->count(), rowsBefore + 1, 30000);
+        FileDialogs::clearAnswers();
     }
 
     // The enhancement dialog opens on its chosen mode, and a mode clicked keeps the focus while
