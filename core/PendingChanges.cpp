@@ -393,44 +393,24 @@ QString PendingChanges::trialOfJournal(const QString &journal, const QString &fo
     // it is not the program's while the file as it lies is, the journal is moved aside.
     QTemporaryDir trial(folder + QStringLiteral("/.pending-trial-XXXXXX"));
     const QString copy = trial.filePath(QStringLiteral("trial"));
-    const auto copied = [](const QString &from, const QString &to) {
-        const int in
-            = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        if (in < 0)
-            return errno;
-        const int out = ::open(QFile::encodeName(to).constData(),
-            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        int error = out < 0 ? errno : 0;
-        char buffer[64 * 1024];
-        for (ssize_t got = 1; error == 0 && got > 0;) {
-            got = ::read(in, buffer, sizeof buffer);
-            if (got < 0)
-                error = errno;
-            for (ssize_t at = 0; error == 0 && at < got;) {
-                const ssize_t put = ::write(out, buffer + at, size_t(got - at));
-                if (put < 0)
-                    error = errno;
-                at += std::max<ssize_t>(put, 0);
-            }
-        }
-        ::close(in);
-        if (out >= 0)
-            ::close(out);
-        return error;
+    const auto copied = [&copy, &journal, this](bool withJournal) {
+        QFile::remove(copy);
+        QFile::remove(copy + QStringLiteral("-journal"));
+        return QFile::copy(m_file, copy)
+            && (!withJournal || QFile::copy(journal, copy + QStringLiteral("-journal")));
     };
-    const auto notCopied = [this](int error) {
-        if (error == ENOSPC || error == EDQUOT)
+    // A copy that failed where there is less room than it needs failed for want of it.
+    const auto notCopied = [this, &folder] {
+        struct stat file
+        {
+        };
+        if (::stat(QFile::encodeName(m_file).constData(), &file) == 0
+            && QStorageInfo(folder).bytesAvailable() < qint64(file.st_size) + kTrialMargin)
             return QStringLiteral("! no room");
-        return QStringLiteral("! cannot try the journal beside %1 on a copy: %2")
-            .arg(m_path, QLatin1String(std::strerror(error)));
+        return QStringLiteral("! cannot try the journal beside %1 on a copy").arg(m_path);
     };
-    if (!trial.isValid())
-        return notCopied(errno);
-    int error = copied(m_file, copy);
-    if (error == 0)
-        error = copied(journal, copy + QStringLiteral("-journal"));
-    if (error != 0)
-        return notCopied(error);
+    if (!trial.isValid() || !copied(true))
+        return notCopied();
     enum class Trial { Own, Foreign, Unknown };
     const auto playedBack = [](const QString &file) {
         const QString name = QStringLiteral("lumtrel-pending-trial");
@@ -465,11 +445,8 @@ QString PendingChanges::trialOfJournal(const QString &journal, const QString &fo
     if (withJournal == Trial::Unknown)
         return QStringLiteral("! cannot try the journal beside %1 now").arg(m_path);
     // Tried the same way without the journal: the file as it lies.
-    QFile::remove(copy);
-    QFile::remove(copy + QStringLiteral("-journal"));
-    error = copied(m_file, copy);
-    if (error != 0)
-        return notCopied(error);
+    if (!copied(false))
+        return notCopied();
     const Trial asItLies = playedBack(copy);
     if (asItLies == Trial::Unknown)
         return QStringLiteral("! cannot try the journal beside %1 now").arg(m_path);

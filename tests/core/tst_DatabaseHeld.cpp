@@ -1946,7 +1946,8 @@ private slots:
         QTest::addColumn<QString>("hindrance");
         QTest::addColumn<int>("trialsMeanwhile");
         QTest::addColumn<QString>("said");
-        QTest::newRow("the copy cannot be written") << "size limit" << 1 << "File too large";
+        QTest::newRow("the copy cannot be written")
+            << "size limit" << 1 << "cannot try the journal beside";
         QTest::newRow("no room on the disk for it")
             << "larger than the disk" << 0 << "there is no room beside";
     }
