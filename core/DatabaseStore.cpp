@@ -2,11 +2,9 @@
 
 #include "core/DatabaseFile.h"
 #include "core/DatabaseSchema.h"
-#include "core/FileUtils.h"
 #include "core/SqliteFileGuard.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
