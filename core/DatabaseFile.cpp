@@ -75,14 +75,13 @@ bool isPassingFailure(const QSqlError &error)
 // Reads the file on a connection of its own. The connection may write, so a journal that a
 // killed writer left is played back by the first read, as SQLite does on every normal open;
 // the check then judges the recovered file. An empty file becomes a fresh database and is
-// fine; a folder, something that is not a database, or one whose pages are damaged is not.
+// fine; something that is not a database, or one whose pages are damaged, is not (what the file
+// is in itself, a link or a folder say, SqliteFileGuard::prepare has judged before).
 // A file that cannot be read for any other reason (held by another process, no rights) is left
 // where it is: it is not known to be bad.
 Check check(const QString &filePath, int busyWaitMs)
 {
     const QFileInfo info(filePath);
-    if (info.isDir())
-        return Check::Unusable;
     if (info.isFile() && info.size() == 0)
         return Check::Usable;
     const QString name = QStringLiteral("check-") + QUuid::createUuid().toString();

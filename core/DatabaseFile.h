@@ -10,7 +10,7 @@ namespace DatabaseFile {
 
 enum class Check {
     Usable,
-    Unusable, // not a database, damaged, or a folder: to be set aside
+    Unusable, // not a database, or damaged: to be set aside
     Busy, // held by another process longer than the check waits; not known to be bad
 };
 

@@ -2,11 +2,9 @@
 
 #include "core/DatabaseFile.h"
 #include "core/DatabaseSchema.h"
-#include "core/FileUtils.h"
 #include "core/SqliteFileGuard.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -79,14 +77,22 @@ QString DatabaseStore::text(const QString &value)
 
 void DatabaseStore::setAsideIfUnusable(const QString &filePath)
 {
-    const QFileInfo info(filePath);
-    // A link in the store's place would have SQLite write wherever it points, dangling or not,
-    // outside the program's folder and with the umask's mode.
-    const bool link = info.isSymLink();
-    if (!link && !info.exists())
+    // A FIFO in a journal's place would hold SQLite's first read for good, and a link in the
+    // store's place to no file of the user's own would have SQLite write wherever it points.
+    const SqliteFileGuard::Place place
+        = SqliteFileGuard::prepare(filePath, SqliteFileGuard::Companions::Any);
+    for (const QString &stuck : place.stuck)
+        qWarning().noquote() << "Database:" << stuck
+                             << "; the store cannot be read while it lies there";
+    if (place.verdict == SqliteFileGuard::Verdict::Absent)
         return;
-    const DatabaseFile::Check check
-        = link ? DatabaseFile::Check::Unusable : DatabaseFile::check(filePath, kBusyWaitMs);
+    if (place.verdict == SqliteFileGuard::Verdict::Unknown) {
+        qWarning().noquote() << "Database:" << place.why;
+        return;
+    }
+    const DatabaseFile::Check check = place.verdict == SqliteFileGuard::Verdict::Unusable
+        ? DatabaseFile::Check::Unusable
+        : DatabaseFile::check(filePath, kBusyWaitMs);
     if (check == DatabaseFile::Check::Busy) {
         // The check has had the one wait; the connection is not open yet to be told.
         m_held = true;
@@ -96,42 +102,15 @@ void DatabaseStore::setAsideIfUnusable(const QString &filePath)
     }
     if (check == DatabaseFile::Check::Usable)
         return;
-    const QString aside = unreadableAsideName(filePath);
-    if (!QDir().rename(filePath, aside)) {
+    const QString aside = SqliteFileGuard::setAside(filePath, place.file);
+    if (aside.isEmpty()) {
         qWarning() << "Database: cannot move the unusable file" << filePath << "aside";
         return;
     }
-    // A journal left beside the old file belongs to it; next to a fresh file SQLite would try
-    // to play it back.
-    for (const char *side : { "-journal", "-wal", "-shm" }) {
-        const QString sideFile = filePath + QLatin1String(side);
-        if (QFileInfo::exists(sideFile))
-            QDir().rename(sideFile, aside + QLatin1String(side));
-    }
-    qWarning() << "Database: moved the unusable file" << filePath << "to" << aside;
+    qWarning().noquote() << "Database: moved the unusable file" << filePath << "to" << aside
+                         << (place.why.isEmpty() ? QString()
+                                                 : QStringLiteral("(%1)").arg(place.why));
     m_setAsideFile = aside;
-}
-
-void DatabaseStore::moveCompanionsAside(const QString &filePath)
-{
-    const QStringList files = SqliteFileGuard::filesOf(filePath);
-    for (int i = 1; i < files.size(); ++i) {
-        // A journal of the user's own that others may write is the store's still, left by a
-        // write the store takes back: moved aside, the store would keep half of that write.
-        const QFileInfo info(files.at(i));
-        if (info.isFile() && !info.isSymLink() && info.ownerId() == ::geteuid())
-            restrictToOwner(files.at(i));
-        QString why;
-        if (SqliteFileGuard::look(files.at(i), &why) != SqliteFileGuard::Verdict::Unusable)
-            continue;
-        const QString aside = unreadableAsideName(files.at(i));
-        if (QDir().rename(files.at(i), aside))
-            qWarning().noquote() << "Database: moved" << files.at(i) << "aside as" << aside << "("
-                                 << why << "); the store opens without it";
-        else
-            qWarning().noquote() << "Database: cannot move" << files.at(i) << "aside (" << why
-                                 << "); the store cannot be read while it lies there";
-    }
 }
 
 bool DatabaseStore::inRollbackJournal()
@@ -183,15 +162,12 @@ void DatabaseStore::open(const QString &filePath)
 {
     SqliteFileGuard::install();
     const bool onDisk = !filePath.isEmpty() && !filePath.startsWith(QLatin1Char(':'));
-    // A FIFO in a journal's place would hold SQLite's first read for good.
     if (onDisk)
-        moveCompanionsAside(filePath);
-    setAsideIfUnusable(filePath);
-    const bool existed = QFile::exists(filePath);
+        setAsideIfUnusable(filePath);
     // SQLite would create the file by the umask, readable by every account; its journals take
     // the file's mode.
-    if (!filePath.isEmpty() && !filePath.startsWith(QLatin1Char(':'))) {
-        if (!existed) {
+    if (onDisk) {
+        if (!QFile::exists(filePath)) {
             // Owner-only from its first moment; never through a link put there meanwhile.
             const int fd = ::open(QFile::encodeName(filePath).constData(),
                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -200,7 +176,6 @@ void DatabaseStore::open(const QString &filePath)
             else
                 qWarning() << "Database: cannot create" << filePath << std::strerror(errno);
         }
-        restrictToOwner(filePath);
         // Past a file-size limit a write is to fail with an error the store keeps its changes
         // through, not end the process.
         std::signal(SIGXFSZ, SIG_IGN);

@@ -86,13 +86,12 @@ public:
     static QString text(const QString &value);
 
 private:
-    // Moves what SQLite would open beside the file aside where it is no file of the user's own.
-    void moveCompanionsAside(const QString &filePath);
     // Puts the file back in rollback-journal mode where someone changed it: false, said once,
     // while it cannot be, when nothing may be kept in or made from the pending changes.
     bool keepsRollbackJournal();
-    // Moves an existing file that is no usable database aside. A file held elsewhere stays
-    // and the store starts out held.
+    // Makes what lies at the file and beside it fit for SQLite to open, and moves an existing
+    // file that is no usable database aside. A file held elsewhere stays and the store starts
+    // out held.
     void setAsideIfUnusable(const QString &filePath);
     // The file of pending changes attached to the connection: false when there is none.
     bool attachPending();

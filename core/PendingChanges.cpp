@@ -20,6 +20,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -47,6 +48,8 @@ const int kLongestStatement = 4096;
 // Past this a key would soon reach the largest SQLite gives, where every keep fails as if the
 // disk were full; the program's own keys never come near it.
 const qint64 kLargestKey = qint64(1) << 53;
+// Left free beside a trial copy of the file, for the store and the rows it takes.
+const qint64 kTrialMargin = 4 * 1024 * 1024;
 
 // The tables as the program makes them: a file whose schema is anything else is none of its.
 const char *const kSchemaStatements[] = {
@@ -286,31 +289,31 @@ void PendingChanges::sayOpenFailure(const QString &why)
         return;
     m_openFailure = why;
     qWarning().noquote() << "Database:" << why
-                         << "; changes made while the store is held wait in memory meanwhile";
+                         << "; it is tried again, and changes neither it nor the store can take "
+                            "meanwhile wait in memory";
 }
 
 QString PendingChanges::lookAtFiles()
 {
-    // Everything SQLite may open for the file is judged before SQLite touches any of it.
-    QString why;
-    for (const QString &file : SqliteFileGuard::filesOf(m_path)) {
-        switch (SqliteFileGuard::look(file, &why)) {
-        case SqliteFileGuard::Verdict::Absent:
-            if (file == m_path)
-                return QStringLiteral("! %1 is gone").arg(m_path);
-            break;
-        case SqliteFileGuard::Verdict::Unknown:
-            return QStringLiteral("! ") + why;
-        case SqliteFileGuard::Verdict::Unusable:
-            return why;
-        case SqliteFileGuard::Verdict::Fine:
-            break;
-        }
+    const SqliteFileGuard::Place place
+        = SqliteFileGuard::prepare(m_path, SqliteFileGuard::Companions::JournalOnly);
+    m_file = place.file;
+    switch (place.verdict) {
+    case SqliteFileGuard::Verdict::Absent:
+        return QStringLiteral("! %1 is gone").arg(m_path);
+    case SqliteFileGuard::Verdict::Unknown:
+        return QStringLiteral("! ") + place.why;
+    case SqliteFileGuard::Verdict::Unusable:
+        return place.why;
+    case SqliteFileGuard::Verdict::Fine:
+        break;
     }
-    const int fd = ::open(
-        QFile::encodeName(m_path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (!place.stuck.isEmpty())
+        return QStringLiteral("! ") + place.stuck.join(QLatin1String("; "));
+    const QByteArray file = QFile::encodeName(m_file);
+    const int fd = ::open(file.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return QStringLiteral("! cannot open %1: %2").arg(m_path, std::strerror(errno));
+        return QStringLiteral("! cannot open %1: %2").arg(m_file, std::strerror(errno));
     m_lockFd = fd;
     // Every copy using the file holds it shared, so that none sets it aside under another; one
     // holding it alone is setting it aside.
@@ -322,49 +325,92 @@ QString PendingChanges::lookAtFiles()
     struct stat named
     {
     };
-    if (::fstat(fd, &opened) != 0 || ::lstat(QFile::encodeName(m_path).constData(), &named) != 0
+    if (::fstat(fd, &opened) != 0 || ::lstat(file.constData(), &named) != 0
         || opened.st_dev != named.st_dev || opened.st_ino != named.st_ino)
         return QStringLiteral("! %1 was replaced while it was looked at").arg(m_path);
     // The file's header says whether SQLite would keep a write-ahead log beside it. It never
-    // does in the mode the program makes it in: a log or its index beside it then is nobody's,
-    // and SQLite would take it as the file's own.
+    // does in the mode the program makes it in.
     unsigned char header[20] = {};
     const bool walMode = ::pread(fd, header, sizeof header, 0) == ssize_t(sizeof header)
         && (header[18] == 2 || header[19] == 2);
     if (walMode)
         return QStringLiteral("it is not in the journal mode the program makes it in");
-    const QString journal = journalJudged();
-    if (!journal.isEmpty())
-        return journal;
-    for (const char *side : { "-wal", "-shm" }) {
-        const QString file = m_path + QLatin1String(side);
-        if (!QFileInfo::exists(file))
-            continue;
-        const QString aside = unreadableAsideName(file);
-        if (!QDir().rename(file, aside))
-            return QStringLiteral("! cannot move %1, which is not its own, aside").arg(file);
-        qWarning().noquote() << "Database: moved" << file << "aside as" << aside
-                             << ": the changes beside the store keep no such file";
-    }
-    return QString();
+    return journalJudged();
 }
 
 QString PendingChanges::journalJudged()
+{
+    const QString journal = m_file + QStringLiteral("-journal");
+    struct stat file
+    {
+    };
+    struct stat side
+    {
+    };
+    if (::fstat(m_lockFd, &file) != 0 || ::lstat(QFile::encodeName(journal).constData(), &side) != 0
+        || side.st_size == 0 || isBeingWritten(m_lockFd))
+        return QString();
+    // A trial copies the whole file on the window's thread: made once for the file and its
+    // journal as they are, and again only when one of them changed or room was freed.
+    QByteArray signature;
+    for (const struct stat *info : { &file, &side }) {
+        for (const qint64 field :
+            { qint64(info->st_dev), qint64(info->st_ino), qint64(info->st_size),
+                qint64(info->st_mtim.tv_sec), qint64(info->st_mtim.tv_nsec) })
+            signature += QByteArray::number(field) + ' ';
+    }
+    const QString folder = QFileInfo(m_file).absolutePath();
+    const qint64 needed = qint64(file.st_size) + qint64(side.st_size);
+    if (signature == m_trial.signature
+        && (m_trial.retryAt == 0 || QStorageInfo(folder).bytesAvailable() < m_trial.retryAt))
+        return m_trial.result;
+    m_trial = JournalTrial { signature, QString(), 0 };
+    // Room is left beside the copy for the store and the rows it takes.
+    const qint64 room = QStorageInfo(folder).bytesAvailable();
+    if (room >= 0 && room < needed + kTrialMargin) {
+        m_trial.retryAt = needed + kTrialMargin;
+    } else {
+        m_trial.result = trialOfJournal(journal, folder);
+        // Short of room all the same (a quota, say): tried once as much again is free.
+        if (m_trial.result == QLatin1String("! no room"))
+            m_trial.retryAt = std::max(needed + kTrialMargin, room + needed);
+    }
+    if (m_trial.retryAt > 0)
+        m_trial.result = QStringLiteral("! there is no room beside %1 for a trial copy of its "
+                                        "journal: it needs %2 bytes, %3 are free; its rows are "
+                                        "made once there is")
+                             .arg(m_path)
+                             .arg(needed + kTrialMargin)
+                             .arg(std::max<qint64>(room, 0));
+    return m_trial.result;
+}
+
+QString PendingChanges::trialOfJournal(const QString &journal, const QString &folder)
 {
     // SQLite plays a journal left by a writer that ended back into the file at the first read.
     // Nothing in a journal says whose it is: another database's would write that one's pages
     // into this file. So it is played back first into a copy, and where the file that comes of
     // it is not the program's while the file as it lies is, the journal is moved aside.
-    const QString journal = m_path + QStringLiteral("-journal");
-    const QFileInfo info(journal);
-    if (!info.exists() || info.size() == 0 || isBeingWritten(m_lockFd))
-        return QString();
-    QTemporaryDir trial(
-        QFileInfo(m_path).absolutePath() + QStringLiteral("/.pending-trial-XXXXXX"));
+    QTemporaryDir trial(folder + QStringLiteral("/.pending-trial-XXXXXX"));
     const QString copy = trial.filePath(QStringLiteral("trial"));
-    if (!trial.isValid() || !QFile::copy(m_path, copy)
-        || !QFile::copy(journal, copy + QStringLiteral("-journal")))
+    const auto copied = [&copy, &journal, this](bool withJournal) {
+        QFile::remove(copy);
+        QFile::remove(copy + QStringLiteral("-journal"));
+        return QFile::copy(m_file, copy)
+            && (!withJournal || QFile::copy(journal, copy + QStringLiteral("-journal")));
+    };
+    // A copy that failed where there is less room than it needs failed for want of it.
+    const auto notCopied = [this, &folder] {
+        struct stat file
+        {
+        };
+        if (::stat(QFile::encodeName(m_file).constData(), &file) == 0
+            && QStorageInfo(folder).bytesAvailable() < qint64(file.st_size) + kTrialMargin)
+            return QStringLiteral("! no room");
         return QStringLiteral("! cannot try the journal beside %1 on a copy").arg(m_path);
+    };
+    if (!trial.isValid() || !copied(true))
+        return notCopied();
     enum class Trial { Own, Foreign, Unknown };
     const auto playedBack = [](const QString &file) {
         const QString name = QStringLiteral("lumtrel-pending-trial");
@@ -399,10 +445,8 @@ QString PendingChanges::journalJudged()
     if (withJournal == Trial::Unknown)
         return QStringLiteral("! cannot try the journal beside %1 now").arg(m_path);
     // Tried the same way without the journal: the file as it lies.
-    QFile::remove(copy);
-    QFile::remove(copy + QStringLiteral("-journal"));
-    if (!QFile::copy(m_path, copy))
-        return QStringLiteral("! cannot try the journal beside %1 on a copy").arg(m_path);
+    if (!copied(false))
+        return notCopied();
     const Trial asItLies = playedBack(copy);
     if (asItLies == Trial::Unknown)
         return QStringLiteral("! cannot try the journal beside %1 now").arg(m_path);
@@ -522,23 +566,16 @@ bool PendingChanges::setAside(const QString &why)
     const int held = m_lockFd;
     m_lockFd = -1;
     close();
-    const QString aside = unreadableAsideName(m_path);
-    const bool moved = QDir().rename(m_path, aside);
+    const QString aside = SqliteFileGuard::setAside(m_path, m_file.isEmpty() ? m_path : m_file);
     if (held >= 0)
         ::close(held);
-    if (!moved) {
+    if (aside.isEmpty()) {
         qWarning().noquote() << "Database: cannot set" << m_path << "aside (" << why
                              << "); changes made while the store is held wait in memory only";
         return false;
     }
     qWarning().noquote() << "Database: set the changes kept beside the store aside, none of"
                          << "them made, as" << why << ":" << m_path << "is now" << aside;
-    // What SQLite would open beside it belongs to it, whatever it is.
-    for (const char *side : { "-journal", "-wal", "-shm" }) {
-        const QString file = m_path + QLatin1String(side);
-        if (QFileInfo(file).exists() || QFileInfo(file).isSymLink())
-            QDir().rename(file, aside + QLatin1String(side));
-    }
     const QString still = connect();
     if (!still.isEmpty()) {
         qWarning().noquote() << "Database: cannot start" << m_path << "afresh:" << still;

@@ -94,14 +94,29 @@ private:
     // Moves a journal beside the file aside that would not leave it the program's file when
     // played back; "! why" when that cannot be tried now.
     QString journalJudged();
+    // The journal played back into a copy of the file made in folder: "! no room" when the
+    // copy found the disk full.
+    QString trialOfJournal(const QString &journal, const QString &folder);
     void removeFiles(const QStringList &files);
     void sayOpenFailure(const QString &why);
 
     QSqlDatabase m_db;
     QString m_connectionName;
     QString m_path;
+    // What SQLite opens for m_path: the file a link there names, beside which its journal lies.
+    QString m_file;
     int m_busyTimeoutMs = 1000;
     QString m_openFailure;
     // Held shared while the file is open, so that no copy sets it aside under another.
     int m_lockFd = -1;
+    // The last trial of a journal beside the file, kept while the file and journal stay as
+    // they were: device, inode, size and time of each.
+    struct JournalTrial
+    {
+        QByteArray signature;
+        QString result;
+        // The free bytes at which it is made again where it wanted room; 0 when it did not.
+        qint64 retryAt = 0;
+    };
+    JournalTrial m_trial;
 };

@@ -1,8 +1,15 @@
 #include "core/SqliteFileGuard.h"
 
+#include "core/FileUtils.h"
+
+#include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <sqlite3.h>
@@ -62,13 +69,17 @@ void failOpensOf(const QString &path, int code)
     g_failingCode = code;
 }
 
-QStringList filesOf(const QString &databaseFile)
-{
-    return { databaseFile, databaseFile + QStringLiteral("-journal"),
-        databaseFile + QStringLiteral("-wal"), databaseFile + QStringLiteral("-shm") };
-}
+} // namespace SqliteFileGuard
 
-Verdict look(const QString &path, QString *why)
+namespace {
+
+using SqliteFileGuard::Verdict;
+
+const char *const kCompanions[] = { "-journal", "-wal", "-shm" };
+
+// path, looked at without following it, as a regular file of the user's own; its mode mended
+// where it is the user's and others may write it or the user may not.
+Verdict lookAtFile(const QString &path, QString *why)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat info
@@ -89,20 +100,95 @@ Verdict look(const QString &path, QString *why)
         *why = QStringLiteral("%1 is %2, no file of its own").arg(path, QLatin1String(what));
         return Verdict::Unusable;
     }
-    if (info.st_uid != ::geteuid() || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-        *why = QStringLiteral("%1 is not this user's alone: owner %2 mode %3")
-                   .arg(path)
-                   .arg(info.st_uid)
-                   .arg(QString::number(info.st_mode & 07777, 8));
+    if (info.st_uid != ::geteuid()) {
+        *why = QStringLiteral("%1 is not this user's: owner %2").arg(path).arg(info.st_uid);
         return Verdict::Unusable;
     }
-    if ((info.st_mode & S_IWUSR) == 0
-        && ::chmod(name.constData(), (info.st_mode & 07777) | S_IWUSR) != 0) {
-        *why = QStringLiteral("%1 cannot be written and cannot be made writable: %2")
-                   .arg(path, std::strerror(errno));
+    const mode_t mode = info.st_mode & 07777;
+    const mode_t mended = (mode & ~mode_t(S_IRWXG | S_IRWXO)) | S_IWUSR;
+    if (mended != mode && ::chmod(name.constData(), mended) != 0) {
+        *why = QStringLiteral("%1 (mode %2) cannot be made this user's alone to write: %3")
+                   .arg(path, QString::number(mode, 8), QLatin1String(std::strerror(errno)));
         return Verdict::Unusable;
     }
     return Verdict::Fine;
+}
+
+// The database file; file is told what SQLite opens for it.
+Verdict lookAtDatabase(const QString &path, QString *file, QString *why)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info
+    {
+    };
+    if (::lstat(name.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return lookAtFile(path, why);
+    char resolved[PATH_MAX];
+    if (!::realpath(name.constData(), resolved)) {
+        const int error = errno;
+        *why = QStringLiteral("%1 is a link to nothing that can be reached: %2")
+                   .arg(path, QLatin1String(std::strerror(error)));
+        const bool passing = error == EIO || error == ENOMEM || error == EMFILE || error == ENFILE;
+        return passing ? Verdict::Unknown : Verdict::Unusable;
+    }
+    *file = QFile::decodeName(resolved);
+    QString target;
+    const Verdict verdict = lookAtFile(*file, &target);
+    if (verdict == Verdict::Fine || verdict == Verdict::Unknown) {
+        *why = target;
+        return verdict;
+    }
+    *file = path;
+    *why = verdict == Verdict::Absent ? QStringLiteral("%1 is a link to nothing").arg(path)
+                                      : QStringLiteral("%1 is a link: %2").arg(path, target);
+    return Verdict::Unusable;
+}
+
+} // namespace
+
+namespace SqliteFileGuard {
+
+Place prepare(const QString &databaseFile, Companions companions)
+{
+    Place place;
+    place.file = databaseFile;
+    place.verdict = lookAtDatabase(databaseFile, &place.file, &place.why);
+    for (const char *side : kCompanions) {
+        const QString companion = place.file + QLatin1String(side);
+        QString why;
+        Verdict verdict = lookAtFile(companion, &why);
+        if (verdict == Verdict::Fine && companions == Companions::JournalOnly
+            && std::strcmp(side, "-journal") != 0) {
+            verdict = Verdict::Unusable;
+            why = QStringLiteral("%1 keeps no such file").arg(databaseFile);
+        }
+        if (verdict == Verdict::Unknown)
+            place.stuck << why;
+        if (verdict != Verdict::Unusable)
+            continue;
+        const QString aside = unreadableAsideName(companion);
+        if (QDir().rename(companion, aside)) {
+            qWarning().noquote() << "Database: moved" << companion << "aside as" << aside << "("
+                                 << why << ");" << databaseFile << "opens without it";
+        } else {
+            place.stuck << QStringLiteral("%1 (%2) cannot be moved aside: %3")
+                               .arg(companion, why, QLatin1String(std::strerror(errno)));
+        }
+    }
+    return place;
+}
+
+QString setAside(const QString &databaseFile, const QString &place)
+{
+    const QString aside = unreadableAsideName(databaseFile);
+    if (!QDir().rename(databaseFile, aside))
+        return QString();
+    for (const char *side : kCompanions) {
+        const QString companion = place + QLatin1String(side);
+        if (QFileInfo::exists(companion) || QFileInfo(companion).isSymLink())
+            QDir().rename(companion, aside + QLatin1String(side));
+    }
+    return aside;
 }
 
 } // namespace SqliteFileGuard

@@ -14,19 +14,44 @@ namespace SqliteFileGuard {
 // statement then fails with SQLITE_CANTOPEN rather than hang. Safe to call more than once.
 void install();
 
-// The files SQLite may open for databaseFile, the file itself first.
-QStringList filesOf(const QString &databaseFile);
-
 enum class Verdict {
     Absent,
     Fine,
     Unusable, // no regular file of the user's own: never to be opened
     Unknown, // could not be looked at now (an I/O error, say): not known to be bad
 };
-// Looks at path without following it. why is told what is wrong, or why it cannot be known.
-// A file of the user's own that the user may not write is made writable to its owner first, as
-// SQLite cannot play a journal back into, or keep rows in, a file it can only read.
-Verdict look(const QString &path, QString *why);
+
+// Which files beside a database are its own: one the program keeps only in rollback-journal
+// mode never has a write-ahead log or its index, and SQLite would take one lying there as its.
+enum class Companions { Any, JournalOnly };
+
+struct Place
+{
+    // Of the database file itself.
+    Verdict verdict = Verdict::Unknown;
+    // What SQLite opens: the file a link names, else the file itself. SQLite follows a link
+    // to its end and keeps the journal, log and index beside that file.
+    QString file;
+    // What is wrong with the database file, or why that cannot be known now.
+    QString why;
+    // The files beside it that ought to have been moved aside and could not be: SQLite cannot
+    // open the database while they lie there.
+    QStringList stuck;
+};
+
+// The one rule for what lies at databaseFile and beside it, applied before SQLite opens any
+// of it. The database file is a regular file of the user's own, or a link to one; anything
+// else is Unusable. A file of the user's own that others may write is made the user's alone,
+// one the user may not write is made writable to its owner (SQLite can neither play a journal
+// back into a file it can only read nor keep rows in it). A file beside it that is no regular
+// file of the user's own, or none of its companions, is moved aside alone and said; the
+// database is then to be judged by what it holds.
+Place prepare(const QString &databaseFile, Companions companions);
+
+// Moves databaseFile and whatever lies beside place (where SQLite keeps its companions) aside
+// together, since they belong together. The name databaseFile has now, empty when it could not
+// be moved.
+QString setAside(const QString &databaseFile, const QString &place);
 
 // For tests: every open SQLite makes of path fails with the SQLite result code, as when the
 // system has no descriptor, memory or working disk for it; an empty path ends that.

@@ -700,7 +700,8 @@ private slots:
         QTest::newRow("cut in half") << "half";
         QTest::newRow("folder in place of the file") << "folder";
         QTest::newRow("dangling link in place of the file") << "dangling link";
-        QTest::newRow("link to a store elsewhere") << "link";
+        // A link to a regular file of the user's own is the store, through the link.
+        QTest::newRow("link to a folder elsewhere") << "link to a folder";
     }
     void unusableFilesAreSetAsideForAFreshStore()
     {
@@ -730,8 +731,8 @@ private slots:
             QVERIFY(QDir().mkpath(path + "/inside"));
         } else if (kind == "dangling link") {
             QVERIFY(QFile::link(elsewhere, path));
-        } else if (kind == "link") {
-            open(elsewhere)->setConfigValue("k", "elsewhere");
+        } else if (kind == "link to a folder") {
+            QVERIFY(QDir().mkpath(elsewhere));
             QVERIFY(QFile::link(elsewhere, path));
         } else {
             QFile f(path);
@@ -746,7 +747,8 @@ private slots:
         QCOMPARE(int(QFileInfo(path).permissions()),
             int(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
                 | QFileDevice::WriteUser));
-        QCOMPARE(QFileInfo::exists(elsewhere), kind == "link");
+        QCOMPARE(QFileInfo::exists(elsewhere), kind == "link to a folder");
+        QCOMPARE(QDir(elsewhere).isEmpty(), true);
         // The old file waits beside the new one under a dated name, untouched.
         const QString aside = db->setAsideFile();
         QVERIFY(!aside.isEmpty());

@@ -20,6 +20,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <QtTest>
@@ -32,9 +33,13 @@
 #include <memory>
 #include <pwd.h>
 #include <sqlite3.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -1600,14 +1605,8 @@ private slots:
                                      << "";
         QTest::newRow("cut short") << "cut"
                                    << "";
-        QTest::newRow("a link in its place") << "link"
-                                             << "";
         QTest::newRow("a folder in its place") << "folder"
                                                << "";
-        QTest::newRow("others may write it") << "mode 666"
-                                             << "";
-        QTest::newRow("its group may write it") << "mode 620"
-                                                << "";
         QTest::newRow("another user's") << "owner"
                                         << "";
         QTest::newRow("a table of another making") << "sql"
@@ -1626,12 +1625,10 @@ private slots:
             << "UPDATE sqlite_sequence SET seq = 9223372036854775807";
         QTest::newRow("a view of a megabyte")
             << "sql" << QString("CREATE VIEW v AS SELECT '%1'").arg(QString(1 << 20, 'v'));
-        // What SQLite would open beside it: each such file is set aside with it.
-        for (const char *side : { "-journal", "-wal", "-shm" }) {
-            for (const char *what : { "fifo", "link nowhere", "link", "folder" })
-                QTest::newRow(qPrintable(QString("%1 as a %2").arg(side, what)))
-                    << QString("side %1 %2").arg(side, what) << "";
-        }
+        // A link to anything but a regular file of the user's own.
+        for (const char *what : { "nowhere", "a folder", "a FIFO" })
+            QTest::newRow(qPrintable(QString("a link to %1 in its place").arg(what)))
+                << QString("link to %1").arg(what) << "";
         // Hundreds of megabytes to unpack in a few, that a list showing it would freeze on.
         testsupport::CraftedPng bomb;
         bomb.width = kStoredPictureLimit.width();
@@ -1694,9 +1691,13 @@ private slots:
             file.write(QByteArray(8192, 'x'));
         } else if (damage == "cut") {
             QVERIFY(QFile(pending).resize(QFileInfo(pending).size() / 2));
-        } else if (damage == "link") {
+        } else if (damage.startsWith("link to ")) {
             const QString elsewhere = m_dir.filePath(uniqueName());
-            QVERIFY(QFile::rename(pending, elsewhere));
+            if (damage == "link to a folder")
+                QVERIFY(QDir().mkdir(elsewhere));
+            else if (damage == "link to a FIFO")
+                QCOMPARE(::mkfifo(QFile::encodeName(elsewhere).constData(), 0600), 0);
+            QVERIFY(QFile::remove(pending));
             QVERIFY(QFile::link(elsewhere, pending));
         } else if (damage == "folder") {
             QVERIFY(QFile::remove(pending));
@@ -1732,19 +1733,6 @@ private slots:
             }
             QVERIFY(QFile::remove(pending));
             QVERIFY(QFile::rename(remade, pending));
-        } else if (damage.startsWith("side ")) {
-            const QStringList parts = damage.split(' ');
-            const QString side = pending + parts.at(1);
-            const QByteArray side8 = QFile::encodeName(side);
-            const QString what = parts.mid(2).join(' ');
-            if (what == "fifo")
-                QCOMPARE(::mkfifo(side8.constData(), 0600), 0);
-            else if (what == "link nowhere")
-                QVERIFY(QFile::link(m_dir.filePath(uniqueName()), side));
-            else if (what == "link")
-                QVERIFY(QFile::link(pendingTemplate(), side));
-            else
-                QVERIFY(QDir().mkdir(side));
         } else {
             Holder crafter(pending);
             QVERIFY2(crafter.exec(sql), qPrintable(sql));
@@ -1840,6 +1828,23 @@ private slots:
         QTest::newRow("an index of nobody's") << "-shm";
         QTest::newRow("a note of 9 MB kept before") << "note";
         QTest::newRow("another database's journal") << "journal";
+        // The user's own, where a copy or a restore left others the right to write it.
+        QTest::newRow("others may write it") << "mode 666";
+        QTest::newRow("its group may write it") << "mode 660";
+        QTest::newRow("its group may write but not read it") << "mode 620";
+        // As a dotfile manager lays it out: SQLite keeps its journal beside the file named.
+        QTest::newRow("a link to a file of the user's own in its place") << "link";
+        QTest::newRow("a link to it, its journal a FIFO beside the file named")
+            << "link, -journal fifo";
+        // No file of the user's own beside it: moved aside alone.
+        for (const char *side : { "-journal", "-wal", "-shm" }) {
+            for (const char *what : { "fifo", "link nowhere", "link", "folder" })
+                QTest::newRow(qPrintable(QString("%1 as a %2").arg(side, what)))
+                    << QString("%1 %2").arg(side, what);
+        }
+        QTest::newRow("-journal as a link to the store") << "-journal link to the store";
+        QTest::newRow("-journal as a link to a device") << "-journal link to a device";
+        QTest::newRow("-journal as a socket") << "-journal socket";
     }
     void pendingRowsBesideAFreeStoreAreMade()
     {
@@ -1849,8 +1854,44 @@ private slots:
         open(path)->setConfigValue("language", "de");
         QVERIFY(QFile::remove(pending));
         QVERIFY(QFile::copy(pendingTemplate(), pending));
-        if (beside == "mode 400") {
-            QCOMPARE(::chmod(QFile::encodeName(pending).constData(), 0400), 0);
+        QString place = pending;
+        if (beside.startsWith("link")) {
+            place = m_dir.filePath(uniqueName() + "/pending");
+            QVERIFY(QDir().mkpath(QFileInfo(place).path()));
+            QVERIFY(QFile::rename(pending, place));
+            QVERIFY(QFile::link(place, pending));
+        }
+        if (beside.startsWith("mode ")) {
+            QCOMPARE(
+                ::chmod(QFile::encodeName(pending).constData(), beside.mid(5).toUInt(nullptr, 8)),
+                0);
+        } else if (beside.contains(" ")) {
+            const QStringList parts = beside.mid(beside.indexOf('-')).split(' ');
+            const QString side = place + parts.at(0);
+            const QByteArray side8 = QFile::encodeName(side);
+            const QString what = parts.mid(1).join(' ');
+            if (what == "fifo") {
+                QCOMPARE(::mkfifo(side8.constData(), 0600), 0);
+            } else if (what == "link nowhere") {
+                QVERIFY(QFile::link(m_dir.filePath(uniqueName()), side));
+            } else if (what == "link") {
+                QVERIFY(QFile::link(pendingTemplate(), side));
+            } else if (what == "link to the store") {
+                QVERIFY(QFile::link(path, side));
+            } else if (what == "link to a device") {
+                QVERIFY(QFile::link("/dev/null", side));
+            } else if (what == "socket") {
+                const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                QVERIFY(fd >= 0);
+                sockaddr_un address {};
+                address.sun_family = AF_UNIX;
+                QVERIFY(side8.size() < int(sizeof address.sun_path));
+                std::strcpy(address.sun_path, side8.constData());
+                QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+                ::close(fd);
+            } else {
+                QVERIFY(QDir().mkdir(side));
+            }
         } else if (beside == "journal") {
             // As a writer killed inside its write leaves it beside its own file.
             const QString other = m_dir.filePath(uniqueName());
@@ -1867,7 +1908,7 @@ private slots:
             Holder crafter(pending);
             QVERIFY(crafter.exec("UPDATE changes SET note = printf('%.*c', 9000000, 'n') WHERE "
                                  "seq = (SELECT max(seq) FROM changes)"));
-        } else {
+        } else if (beside != "link") {
             QFile side(pending + beside);
             QVERIFY(side.open(QIODevice::WriteOnly));
             side.write(QByteArray(40000, 'w'));
@@ -1880,29 +1921,156 @@ private slots:
         QCOMPARE(db->convertHistory(Database::Merge).size(), 2);
         QCOMPARE(db->configValue("language"), QString("fr"));
         QCOMPARE(waitingBeside(path), 0);
-        QVERIFY(QFileInfo(pending).permissions() & QFile::WriteOwner);
-        for (const char *side : { "-journal", "-wal", "-shm" })
-            QVERIFY(!QFileInfo::exists(pending + side));
+        // The user's alone to write, through the link where there is one.
+        QCOMPARE(QFileInfo(pending).isSymLink(), beside.startsWith("link"));
+        QCOMPARE(QFileInfo(pending).permissions()
+                & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
+            QFile::WriteOwner);
+        for (const QString &beside : { pending, place }) {
+            for (const char *side : { "-journal", "-wal", "-shm" })
+                QVERIFY(!QFileInfo::exists(beside + side) && !QFileInfo(beside + side).isSymLink());
+        }
+        // The file itself stays where it is.
+        QCOMPARE(QDir(QFileInfo(pending).path())
+                     .entryList({ QFileInfo(pending).fileName() + ".unreadable-*" },
+                         QDir::AllEntries | QDir::System),
+            QStringList());
+    }
+
+    // The journal a killed write left beside the pending changes is played back into a trial
+    // copy of the file before SQLite plays it back into the file itself. Where that copy cannot
+    // be made, it is not made again on each try until the file, its journal or the room beside
+    // them changed; a disk without room for it is said as that, and nothing is set aside.
+    void aTrialOfAJournalIsMadeOnceUntilSomethingChanges_data()
+    {
+        QTest::addColumn<QString>("hindrance");
+        QTest::addColumn<int>("trialsMeanwhile");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("the copy cannot be written")
+            << "size limit" << 1 << "cannot try the journal beside";
+        QTest::newRow("no room on the disk for it")
+            << "larger than the disk" << 0 << "there is no room beside";
+    }
+    void aTrialOfAJournalIsMadeOnceUntilSomethingChanges()
+    {
+        QFETCH(QString, hindrance);
+        QFETCH(int, trialsMeanwhile);
+        QFETCH(QString, said);
+        const QString path = newPath();
+        const QString pending = PendingChanges::pathFor(path);
+        open(path);
+        QVERIFY(QFile::remove(pending));
+        QVERIFY(QFile::copy(pendingTemplate(), pending));
+        {
+            // A write to the file killed after its journal was synced.
+            Holder writer(pending);
+            QVERIFY(writer.exec("PRAGMA cache_size = 1"));
+            QVERIFY(writer.exec("BEGIN IMMEDIATE"));
+            QVERIFY(writer.exec("UPDATE changes SET note = hex(randomblob(30000))"));
+            QVERIFY(QFile::copy(pending, pending + ".killed"));
+            QVERIFY(QFile::copy(pending + "-journal", pending + ".killed-journal"));
+            QVERIFY(writer.exec("ROLLBACK"));
+        }
+        QVERIFY(QFile::remove(pending));
+        QVERIFY(QFile::rename(pending + ".killed", pending));
+        QVERIFY(QFile::rename(pending + ".killed-journal", pending + "-journal"));
+        const qint64 size = QFileInfo(pending).size();
+
+        // Every trial is a folder of its own beside the file.
+        const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        const auto unwatch = qScopeGuard([watch] { ::close(watch); });
+        QVERIFY(::inotify_add_watch(watch, QFile::encodeName(m_dir.path()).constData(), IN_CREATE)
+            >= 0);
+        int trials = 0;
+        const auto countTrials = [watch, &trials] {
+            alignas(inotify_event) char events[64 * 1024];
+            for (ssize_t got; (got = ::read(watch, events, sizeof events)) > 0;) {
+                for (char *at = events; at < events + got;) {
+                    const auto *event = reinterpret_cast<const inotify_event *>(at);
+                    if (event->len > 0 && QByteArray(event->name).startsWith(".pending-trial-"))
+                        ++trials;
+                    at += sizeof(inotify_event) + event->len;
+                }
+            }
+            return trials;
+        };
+
+        const rlimit unlimited { RLIM_INFINITY, RLIM_INFINITY };
+        const auto lift = qScopeGuard([&unlimited] { setrlimit(RLIMIT_FSIZE, &unlimited); });
+        std::signal(SIGXFSZ, SIG_IGN);
+        if (hindrance == "size limit") {
+            const rlimit limit { rlim_t(size / 2), RLIM_INFINITY };
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        } else {
+            const qint64 beyond = QStorageInfo(m_dir.path()).bytesAvailable() + (qint64(1) << 30);
+            if (!QFile(pending).resize(beyond))
+                QSKIP("the file system takes no file larger than its room");
+        }
+        testsupport::MessageCapture capture;
+        // Tried as the store tries it, once a second.
+        PendingChanges changes;
+        for (int tick = 0; tick < 4; ++tick) {
+            QVERIFY(!changes.open(path, uniqueName()));
+            QCOMPARE(countTrials(), trialsMeanwhile);
+        }
+        const QStringList warnings = capture.messages(QtWarningMsg);
+        QCOMPARE(countOf(warnings, said), 1);
+        QCOMPARE(countOf(warnings.filter(pending), said), 1);
+        QCOMPARE(countOf(warnings, "aside"), 0);
+        QCOMPARE(countOf(warnings, "is held"), 0);
+
+        // The hindrance gone, and the file or its journal changed: tried once more, and the
+        // journal, the file's own, is played back.
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+        if (hindrance == "size limit")
+            QCOMPARE(::utimes(QFile::encodeName(pending + "-journal").constData(), nullptr), 0);
+        else
+            QVERIFY(QFile(pending).resize(size));
+        QVERIFY(changes.open(path, uniqueName()));
+        QCOMPARE(countTrials(), trialsMeanwhile + 1);
+        QCOMPARE(changes.countFrom(1, 0), 3);
+        QVERIFY(!QFileInfo::exists(pending + "-journal"));
     }
 
     // What lies beside the store in place of its journal, log or index and is no file of the
     // user's own is moved aside, said, and the store starts free: nothing there holds the start.
+    // A store that is a link to a file of the user's own is that file, its journal beside it.
     void whatLiesBesideTheStoreIsMovedAside_data()
     {
         QTest::addColumn<QString>("side");
         QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("linked");
         for (const char *side : { "-journal", "-wal", "-shm" }) {
             for (const char *what : { "fifo", "link nowhere", "folder" })
-                QTest::newRow(qPrintable(QString("%1 as a %2").arg(side, what))) << side << what;
+                QTest::newRow(qPrintable(QString("%1 as a %2").arg(side, what)))
+                    << side << what << false;
         }
+        QTest::newRow("the store a link, -journal as a fifo beside the file named")
+            << "-journal"
+            << "fifo" << true;
+        QTest::newRow("the store a link, -wal as a link nowhere beside the file named")
+            << "-wal"
+            << "link nowhere" << true;
+        QTest::newRow("the store a link, -shm as a folder beside the file named")
+            << "-shm"
+            << "folder" << true;
     }
     void whatLiesBesideTheStoreIsMovedAside()
     {
         QFETCH(QString, side);
         QFETCH(QString, what);
+        QFETCH(bool, linked);
         const QString path = newPath();
         open(path)->setConfigValue("language", "de");
-        const QString file = path + side;
+        QString place = path;
+        if (linked) {
+            place = m_dir.filePath(uniqueName() + "/store.db");
+            QVERIFY(QDir().mkpath(QFileInfo(place).path()));
+            QVERIFY(QFile::rename(path, place));
+            QVERIFY(QFile::link(place, path));
+        }
+        const QString file = place + side;
         if (what == "fifo")
             QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
         else if (what == "folder")
@@ -1913,7 +2081,8 @@ private slots:
         testsupport::MessageCapture capture;
         {
             auto db = open(path);
-            QCOMPARE(countOf(capture.messages(QtWarningMsg), "the store opens without it"), 1);
+            QCOMPARE(countOf(capture.messages(QtWarningMsg), "opens without it"), 1);
+            QCOMPARE(db->setAsideFile(), QString());
             QVERIFY(!db->isHeldElsewhere());
             QCOMPARE(db->configValue("language"), QString("de"));
             db->setConfigValue("language", "fr");
@@ -1921,6 +2090,9 @@ private slots:
         }
         QCOMPARE(open(path)->configValue("language"), QString("fr"));
         QVERIFY(!QFileInfo(file).isSymLink() && !QFileInfo(file).isDir());
+        QCOMPARE(QFileInfo(path).isSymLink(), linked);
+        QCOMPARE(Holder(place).column("SELECT value FROM config WHERE param = 'language'"),
+            QVariantList { "fr" });
     }
 
     // The journal a write killed halfway leaves beside the store takes that write back at the
