@@ -560,12 +560,12 @@ void PendingChanges::setBusyTimeout(int ms)
 int PendingChanges::countFrom(qint64 key, int waitMs)
 {
     if (!isOpen())
-        return 0;
+        return -1;
     QSqlQuery query(m_db);
     query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(waitMs));
     query.prepare(QStringLiteral("SELECT count(*) FROM changes WHERE seq >= :key"));
     query.bindValue(QStringLiteral(":key"), key);
-    const int count = query.exec() && query.next() ? query.value(0).toInt() : 0;
+    const int count = query.exec() && query.next() ? query.value(0).toInt() : -1;
     query.finish();
     query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(m_busyTimeoutMs));
     return count;

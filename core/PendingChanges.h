@@ -52,7 +52,7 @@ public:
     // False, with why, when the file cannot take it now.
     bool keep(
         const DatabaseChange &change, int recordId, qint64 recordKey, qint64 *key, QString *why);
-    // How many rows from key on are kept, waiting up to waitMs for a copy making them; 0 when
+    // How many rows from key on are kept, waiting up to waitMs for a copy making them; -1 when
     // that cannot be read.
     int countFrom(qint64 key, int waitMs);
     // The key of the oldest row kept, waiting up to waitMs; 0 when there is none or it cannot
