@@ -705,6 +705,9 @@ bool DatabaseStore::keepPending(const DatabaseChange &change, QString *why)
     if (!m_pending.isOpen()
         && (storeFile.isEmpty() || storeFile.startsWith(QLatin1Char(':'))
             || !m_pending.open(storeFile, m_connectionName))) {
+        // Another copy making the rows holds it for the whole make: tried again on the store's
+        // timer, not waited for again with every change.
+        m_pending.setBusyTimeout(0);
         *why = QStringLiteral("there is no file for them beside the store");
         return false;
     }

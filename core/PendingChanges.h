@@ -100,6 +100,7 @@ private:
     QSqlDatabase m_db;
     QString m_connectionName;
     QString m_path;
+    // How long a statement, and the checks as it is opened, wait for a copy making the rows.
     int m_busyTimeoutMs = 1000;
     QString m_openFailure;
     // Held shared while the file is open, so that no copy sets it aside under another.

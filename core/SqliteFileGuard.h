@@ -31,5 +31,8 @@ Verdict look(const QString &path, QString *why);
 // For tests: every open SQLite makes of path fails with the SQLite result code, as when the
 // system has no descriptor, memory or working disk for it; an empty path ends that.
 void failOpensOf(const QString &path, int code);
+// For tests: how many times a connection of the process has slept waiting for a lock that
+// another connection held.
+int waitsForLocks();
 
 } // namespace SqliteFileGuard

@@ -46,6 +46,8 @@ const char *const kProgramQuits = "TST_DATABASE_HELD_QUITS";
 // Set to a number, the program is killed at that step of the first making of pending changes
 // it does (counted from 1), once it has said the step.
 const char *const kProgramKilledAtStep = "TST_DATABASE_HELD_KILLED_AT_STEP";
+// Set, the program stops itself (SIGSTOP) at the first row it makes, once it has said so.
+const char *const kProgramStoppedMaking = "TST_DATABASE_HELD_STOPPED_MAKING";
 
 QString uniqueName()
 {
@@ -155,6 +157,17 @@ int countOf(const QStringList &messages, const QString &part)
 int runProgram(const QString &path)
 {
     static int killedAt = qEnvironmentVariableIntValue(kProgramKilledAtStep);
+    if (qEnvironmentVariableIsSet(kProgramStoppedMaking)) {
+        DatabaseStore::setMakeStepHook([](const char *step) {
+            static bool stopped = false;
+            if (stopped || std::strcmp(step, "row made") != 0)
+                return;
+            stopped = true;
+            std::fprintf(stdout, "at %s\n", step);
+            std::fflush(stdout);
+            ::raise(SIGSTOP);
+        });
+    }
     if (killedAt > 0) {
         DatabaseStore::setMakeStepHook([](const char *step) {
             // Counted from the first row made: the steps before it make nothing yet.
@@ -1900,6 +1913,43 @@ private slots:
         QCOMPARE(holder.column("SELECT value FROM config WHERE param = 'language'"),
             QVariantList { language });
         QCOMPARE(db->configValue("language"), language);
+    }
+
+    // A copy is making the rows kept while the store was held as another starts and the user
+    // makes changes in it: each waits for that make at most, and lands once it is done.
+    void aChangeMadeWhileAnotherCopyMakesRowsWaitsOnlyForIt()
+    {
+        const QString path = newPath();
+        open(path)->setConfigValue("language", "de");
+        Holder holder(path);
+        QVERIFY(holder.hold(Holder::Committer));
+        QProcessEnvironment stops;
+        stops.insert(kProgramStoppedMaking, "1");
+        auto maker = startProgram(path, output("made.mp4"), stops);
+        QVERIFY(maker);
+        QCOMPARE(said(*maker), QByteArray("kept\n"));
+        holder.letGo();
+        QCOMPARE(said(*maker), QByteArray("at row made\n"));
+
+        // The start and the first change may each wait the while a make may take; those after
+        // them know the make goes on.
+        auto db = open(path);
+        db->setConfigValue("language", "es");
+        QVERIFY(db->isHeldElsewhere());
+        const int waits = SqliteFileGuard::waitsForLocks();
+        db->addConvertHistory(record(Database::Merge, output("meanwhile.mp4")));
+        db->setConfigValue("language", "it");
+        db->addConvertHistory(record(Database::Merge, output("later.mp4")));
+        QCOMPARE(SqliteFileGuard::waitsForLocks(), waits);
+        QCOMPARE(db->configValue("language"), QString("it"));
+        ::kill(maker->processId(), SIGCONT);
+        QTRY_COMPARE_WITH_TIMEOUT(stored(holder),
+            QVariantList({ output("later.mp4"), output("made.mp4"), output("meanwhile.mp4") }),
+            30000);
+        QTRY_COMPARE_WITH_TIMEOUT(waitingBeside(path), 0, 30000);
+        QCOMPARE(holder.column("SELECT value FROM config WHERE param = 'language'"),
+            QVariantList { "it" });
+        QVERIFY(end(*maker, SIGTERM));
     }
 
     // Rows that wait beside a free store are made at the start whatever lies beside them that
