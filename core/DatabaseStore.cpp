@@ -150,9 +150,9 @@ bool DatabaseStore::keepsRollbackJournal()
     if (mode != m_journalMode) {
         detachPending();
         qWarning().noquote() << "Database:" << m_db.databaseName() << "is in" << mode
-                             << "mode and cannot be put back in rollback-journal mode now: no "
-                                "change is kept in or made from"
-                             << m_pending.path() << "until it is";
+                             << "mode and cannot be put back in rollback-journal mode now: the "
+                                "changes kept in"
+                             << PendingChanges::pathFor(file) << "are made once it is";
     }
     m_journalMode = mode;
     return false;
@@ -188,11 +188,12 @@ void DatabaseStore::open(const QString &filePath)
     if (!m_db.open())
         qWarning() << "Open DataBase Failed:" << filePath << m_db.lastError();
 
-    // Held, the file's mode cannot be read without another wait: it is judged at the next write.
-    if (onDisk && (m_held || keepsRollbackJournal())
-        && m_pending.open(filePath, m_connectionName)) {
+    if (onDisk && m_pending.open(filePath, m_connectionName)) {
         m_pending.takeEarlierFiles(filePath);
-        attachPending();
+        // Held, the file's mode cannot be read without another wait: it is judged at the next
+        // write.
+        if (m_held || keepsRollbackJournal())
+            attachPending();
     }
 
     if (m_held) {
@@ -510,6 +511,10 @@ bool DatabaseStore::waitsForItsRecord(const DatabaseChange &change) const
 bool DatabaseStore::make(const DatabaseChange *change, bool again, bool *waited)
 {
     const bool attached = keepsRollbackJournal() && attachPending();
+    // Rows that cannot be made now are older than anything made here: nothing goes in before
+    // them.
+    if (!attached && olderChangesWaitBeside())
+        return false;
     sqlite3 *handle = handleOf(m_db);
     // Inside a transaction of the caller's a write goes in with it; what waits, waits for it
     // to end.
@@ -586,11 +591,12 @@ bool DatabaseStore::make(const DatabaseChange *change, bool again, bool *waited)
             if (!distrusted.isEmpty()) {
                 m_pending.setAside(distrusted);
             } else {
-                // Left as it is: its rows are made once it can be read again. The store, free,
-                // takes this copy's writes meanwhile.
+                // Left as it is: its rows are made once it can be read again, and the changes
+                // made meanwhile after them.
                 qWarning().noquote()
                     << "Database: cannot read" << m_pending.path() << "now:" << m_pendingUnusable
-                    << "; the store takes writes without it, and its rows are made once it can be";
+                    << "; its rows, and the changes made meanwhile after them, "
+                       "are made once it can be";
                 m_pending.close();
             }
             if (!again)
@@ -670,16 +676,13 @@ bool DatabaseStore::keepPending(const DatabaseChange &change, QString *why)
 {
     // One that could not be opened before, with no descriptor free at that moment say, is
     // opened as soon as it can be.
-    if (!m_journalMode.isEmpty()) {
-        *why = QStringLiteral("the store is in %1 mode, across which no transaction with them "
-                              "is whole")
-                   .arg(m_journalMode);
-        return false;
-    }
     const QString storeFile = m_db.databaseName();
     if (!m_pending.isOpen()
         && (storeFile.isEmpty() || storeFile.startsWith(QLatin1Char(':'))
             || !m_pending.open(storeFile, m_connectionName))) {
+        // Another copy making the rows holds it for the whole make: tried again on the store's
+        // timer, not waited for again with every change.
+        m_pending.setBusyTimeout(0);
         *why = QStringLiteral("there is no file for them beside the store");
         return false;
     }
@@ -724,11 +727,25 @@ bool DatabaseStore::hasPendingChanges()
         return true;
     // One that could not be read before is looked at again while it lies there.
     const QString storeFile = m_db.databaseName();
-    if (!m_pending.isOpen() && m_journalMode.isEmpty() && !storeFile.isEmpty()
-        && !storeFile.startsWith(QLatin1Char(':'))
+    if (!m_pending.isOpen() && !storeFile.isEmpty() && !storeFile.startsWith(QLatin1Char(':'))
         && QFileInfo(PendingChanges::pathFor(storeFile)).exists())
         m_pending.open(storeFile, m_connectionName);
-    return m_pending.isOpen() && m_pending.countFrom(1, 0) > 0;
+    const bool waiting = m_pending.isOpen() && m_pending.countFrom(1, 0) > 0;
+    // Made by another copy meanwhile: none of this copy's waits any more.
+    if (!waiting && !m_held)
+        m_keptKeys.clear();
+    return waiting;
+}
+
+bool DatabaseStore::olderChangesWaitBeside()
+{
+    const QString storeFile = m_db.databaseName();
+    if (storeFile.isEmpty() || storeFile.startsWith(QLatin1Char(':')))
+        return false;
+    if (m_pending.isOpen())
+        return m_pending.countFrom(1, 0) != 0;
+    // Not to be read now: what it holds is not known.
+    return QFileInfo::exists(PendingChanges::pathFor(storeFile));
 }
 
 bool DatabaseStore::release()
@@ -813,7 +830,8 @@ DatabaseStore::Outcome DatabaseStore::storeConfig(const QString &key, const QStr
 bool DatabaseStore::readConfig(const QString &key, QString *value)
 {
     // While writes are kept, the file may not have the latest value yet.
-    if (!m_held || !m_memory.knows(key)) {
+    const bool kept = m_held || !m_memory.unwritten().isEmpty() || !m_keptKeys.isEmpty();
+    if (!kept || !m_memory.knows(key)) {
         QSqlQuery query(m_db);
         const Outcome read
             = run(query, QStringLiteral("SELECT value FROM config WHERE param = :key;"),

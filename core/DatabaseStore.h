@@ -87,7 +87,7 @@ public:
 
 private:
     // Puts the file back in rollback-journal mode where someone changed it: false, said once,
-    // while it cannot be, when nothing may be kept in or made from the pending changes.
+    // while it cannot be, when the pending changes are kept but not made.
     bool keepsRollbackJournal();
     // Makes what lies at the file and beside it fit for SQLite to open, and moves an existing
     // file that is no usable database aside. A file held elsewhere stays and the store starts
@@ -104,6 +104,8 @@ private:
     // Whether the store, locked by the transaction begun, is in rollback-journal mode.
     bool inRollbackJournal();
     bool waitsForItsRecord(const DatabaseChange &change) const;
+    // Whether the pending changes may hold rows, read or not: true where they cannot be read.
+    bool olderChangesWaitBeside();
     // The pending rows, each made and deleted; made is told which record each row's add became.
     // distrusted is told why when a row is none the program keeps.
     Outcome makePending(QHash<qint64, int> *made, QString *distrusted);

@@ -40,8 +40,6 @@ namespace {
 // A larger file is not checked page by page at the start, which would hold the start up: its
 // rows are still each checked as they are made, and SQLite finds a damaged page as it reads it.
 const qint64 kCheckedFileBytes = 512 * 1024 * 1024;
-// How long the checks at the start wait for another copy that is making the rows.
-const int kBusyWaitMs = 1000;
 // The longest statement the file's own tables are made of, with room: a longer one in its
 // schema is none of the program's, and SQLite is not to read it into memory to find that out.
 const int kLongestStatement = 4096;
@@ -278,7 +276,8 @@ QString PendingChanges::connect()
     }
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     m_db.setDatabaseName(m_path);
-    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyWaitMs));
+    // Opened again after a wait in vain, it looks at the file without another.
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs));
     return distrust();
 }
 
@@ -597,12 +596,12 @@ void PendingChanges::setBusyTimeout(int ms)
 int PendingChanges::countFrom(qint64 key, int waitMs)
 {
     if (!isOpen())
-        return 0;
+        return -1;
     QSqlQuery query(m_db);
     query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(waitMs));
     query.prepare(QStringLiteral("SELECT count(*) FROM changes WHERE seq >= :key"));
     query.bindValue(QStringLiteral(":key"), key);
-    const int count = query.exec() && query.next() ? query.value(0).toInt() : 0;
+    const int count = query.exec() && query.next() ? query.value(0).toInt() : -1;
     query.finish();
     query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(m_busyTimeoutMs));
     return count;

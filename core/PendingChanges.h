@@ -52,7 +52,7 @@ public:
     // False, with why, when the file cannot take it now.
     bool keep(
         const DatabaseChange &change, int recordId, qint64 recordKey, qint64 *key, QString *why);
-    // How many rows from key on are kept, waiting up to waitMs for a copy making them; 0 when
+    // How many rows from key on are kept, waiting up to waitMs for a copy making them; -1 when
     // that cannot be read.
     int countFrom(qint64 key, int waitMs);
     // The key of the oldest row kept, waiting up to waitMs; 0 when there is none or it cannot
@@ -105,6 +105,7 @@ private:
     QString m_path;
     // What SQLite opens for m_path: the file a link there names, beside which its journal lies.
     QString m_file;
+    // How long a statement, and the checks as it is opened, wait for a copy making the rows.
     int m_busyTimeoutMs = 1000;
     QString m_openFailure;
     // Held shared while the file is open, so that no copy sets it aside under another.

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -22,6 +23,7 @@ sqlite3_vfs g_guarded {};
 sqlite3_vfs *g_plain = nullptr;
 QByteArray g_failingPath;
 int g_failingCode = SQLITE_OK;
+std::atomic<int> g_waits { 0 };
 
 int guardedOpen(sqlite3_vfs *, const char *name, sqlite3_file *file, int flags, int *outFlags)
 {
@@ -42,6 +44,13 @@ int guardedOpen(sqlite3_vfs *, const char *name, sqlite3_file *file, int flags, 
     return g_plain->xOpen(g_plain, name, file, flags, outFlags);
 }
 
+// SQLite sleeps only in the wait for a lock another connection holds.
+int guardedSleep(sqlite3_vfs *, int microseconds)
+{
+    ++g_waits;
+    return g_plain->xSleep(g_plain, microseconds);
+}
+
 } // namespace
 
 namespace SqliteFileGuard {
@@ -57,6 +66,7 @@ void install()
         g_guarded.zName = "lumtrel-guarded";
         g_guarded.pNext = nullptr;
         g_guarded.xOpen = guardedOpen;
+        g_guarded.xSleep = guardedSleep;
         // Every connection opened from now on goes through it.
         sqlite3_vfs_register(&g_guarded, 1);
     });
@@ -67,6 +77,11 @@ void failOpensOf(const QString &path, int code)
     install();
     g_failingPath = QFile::encodeName(path);
     g_failingCode = code;
+}
+
+int waitsForLocks()
+{
+    return g_waits;
 }
 
 } // namespace SqliteFileGuard

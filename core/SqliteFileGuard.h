@@ -56,5 +56,8 @@ QString setAside(const QString &databaseFile, const QString &place);
 // For tests: every open SQLite makes of path fails with the SQLite result code, as when the
 // system has no descriptor, memory or working disk for it; an empty path ends that.
 void failOpensOf(const QString &path, int code);
+// For tests: how many times a connection of the process has slept waiting for a lock that
+// another connection held.
+int waitsForLocks();
 
 } // namespace SqliteFileGuard

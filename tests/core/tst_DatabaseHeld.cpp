@@ -51,6 +51,8 @@ const char *const kProgramQuits = "TST_DATABASE_HELD_QUITS";
 // Set to a number, the program is killed at that step of the first making of pending changes
 // it does (counted from 1), once it has said the step.
 const char *const kProgramKilledAtStep = "TST_DATABASE_HELD_KILLED_AT_STEP";
+// Set, the program stops itself (SIGSTOP) at the first row it makes, once it has said so.
+const char *const kProgramStoppedMaking = "TST_DATABASE_HELD_STOPPED_MAKING";
 
 QString uniqueName()
 {
@@ -160,6 +162,17 @@ int countOf(const QStringList &messages, const QString &part)
 int runProgram(const QString &path)
 {
     static int killedAt = qEnvironmentVariableIntValue(kProgramKilledAtStep);
+    if (qEnvironmentVariableIsSet(kProgramStoppedMaking)) {
+        DatabaseStore::setMakeStepHook([](const char *step) {
+            static bool stopped = false;
+            if (stopped || std::strcmp(step, "row made") != 0)
+                return;
+            stopped = true;
+            std::fprintf(stdout, "at %s\n", step);
+            std::fflush(stdout);
+            ::raise(SIGSTOP);
+        });
+    }
     if (killedAt > 0) {
         DatabaseStore::setMakeStepHook([](const char *step) {
             // Counted from the first row made: the steps before it make nothing yet.
@@ -1773,8 +1786,8 @@ private slots:
 
     // A file of the pending changes that cannot be reached at the start, for want of a
     // descriptor, memory or a working disk, is no worse for it: it stays where it is with every
-    // row, the free store takes the session's writes meanwhile, and the rows are made as soon as
-    // the file can be read again.
+    // row, the session's writes wait behind them without the store taken as held, and all are
+    // made as soon as the file can be read again.
     void aPendingFileOutOfReachForAMomentStaysWhereItIs_data()
     {
         QTest::addColumn<QString>("file");
@@ -1808,13 +1821,123 @@ private slots:
                     .isEmpty());
         QSignalSpy added(db.get(), &Database::sConvertHistoryItemAdded);
         db->addConvertHistory(record(Database::Merge, output("meanwhile.mp4")));
-        QVERIFY(added.first().first().value<Database::ConvertHistoryItem>().id > 0);
+        QVERIFY(added.first().first().value<Database::ConvertHistoryItem>().id < 0);
         QVERIFY(!db->isHeldElsewhere());
 
         SqliteFileGuard::failOpensOf(QString(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(db->convertHistory(Database::Merge).size(), 3, 30000);
         QCOMPARE(db->configValue("language"), QString("fr"));
         QCOMPARE(waitingBeside(path), 0);
+    }
+
+    // A copy quits with changes kept while the store was held; the next start finds the store
+    // free but the pending changes out of reach for a moment, and the user changes the same
+    // things meanwhile: each change is made after the older ones, and what is read meanwhile is
+    // the newest.
+    void aChangeMadeWhileOlderOnesWaitGoesInAfterThem_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("records");
+        for (const char *file : { "", "-journal" }) {
+            const QString what = *file ? "its journal" : "the file";
+            QTest::addRow("a setting, %s out of reach", qPrintable(what))
+                << file << "setting"
+                << "es" << QStringList { "kept.mp4", "older.mp4" };
+            QTest::addRow("a re-pointed record, %s out of reach", qPrintable(what))
+                << file << "re-point"
+                << "fr" << QStringList { "kept.mp4", "newer.mp4" };
+            QTest::addRow("the history cleared, %s out of reach", qPrintable(what))
+                << file << "clear"
+                << "fr" << QStringList();
+        }
+    }
+    void aChangeMadeWhileOlderOnesWaitGoesInAfterThem()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, change);
+        QFETCH(QString, language);
+        QFETCH(QStringList, records);
+        const QString path = newPath();
+        int id = 0;
+        {
+            auto db = open(path);
+            QSignalSpy spy(db.get(), &Database::sConvertHistoryItemAdded);
+            db->setConfigValue("language", "de");
+            db->addConvertHistory(record(Database::Merge, output("first.mp4")));
+            id = spy.first().first().value<Database::ConvertHistoryItem>().id;
+        }
+        Holder holder(path);
+        QVERIFY(holder.hold(Holder::Committer));
+        {
+            auto older = open(path);
+            older->setConfigValue("language", "fr");
+            older->updateDestPath(id, output("older.mp4"));
+            older->addConvertHistory(record(Database::Merge, output("kept.mp4")));
+        }
+        holder.letGo();
+        QCOMPARE(waitingBeside(path), 3);
+        const auto reachable = qScopeGuard([] { SqliteFileGuard::failOpensOf(QString(), 0); });
+        SqliteFileGuard::failOpensOf(PendingChanges::pathFor(path) + file, SQLITE_CANTOPEN);
+
+        auto db = open(path);
+        if (change == "setting") {
+            db->setConfigValue("language", "es");
+            QCOMPARE(db->configValue("language"), QString("es"));
+        } else if (change == "re-point") {
+            db->updateDestPath(id, output("newer.mp4"));
+        } else {
+            db->clearConvertHistory(Database::Merge);
+        }
+        QVERIFY(!db->isHeldElsewhere());
+
+        SqliteFileGuard::failOpensOf(QString(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(waitingBeside(path), 0, 30000);
+        QVariantList outputs;
+        for (const QString &name : records)
+            outputs << output(name);
+        QTRY_COMPARE_WITH_TIMEOUT(stored(holder), outputs, 30000);
+        QCOMPARE(holder.column("SELECT value FROM config WHERE param = 'language'"),
+            QVariantList { language });
+        QCOMPARE(db->configValue("language"), language);
+    }
+
+    // A copy is making the rows kept while the store was held as another starts and the user
+    // makes changes in it: each waits for that make at most, and lands once it is done.
+    void aChangeMadeWhileAnotherCopyMakesRowsWaitsOnlyForIt()
+    {
+        const QString path = newPath();
+        open(path)->setConfigValue("language", "de");
+        Holder holder(path);
+        QVERIFY(holder.hold(Holder::Committer));
+        QProcessEnvironment stops;
+        stops.insert(kProgramStoppedMaking, "1");
+        auto maker = startProgram(path, output("made.mp4"), stops);
+        QVERIFY(maker);
+        QCOMPARE(said(*maker), QByteArray("kept\n"));
+        holder.letGo();
+        QCOMPARE(said(*maker), QByteArray("at row made\n"));
+
+        // The start and the first change may each wait the while a make may take; those after
+        // them know the make goes on.
+        auto db = open(path);
+        db->setConfigValue("language", "es");
+        QVERIFY(db->isHeldElsewhere());
+        const int waits = SqliteFileGuard::waitsForLocks();
+        db->addConvertHistory(record(Database::Merge, output("meanwhile.mp4")));
+        db->setConfigValue("language", "it");
+        db->addConvertHistory(record(Database::Merge, output("later.mp4")));
+        QCOMPARE(SqliteFileGuard::waitsForLocks(), waits);
+        QCOMPARE(db->configValue("language"), QString("it"));
+        ::kill(maker->processId(), SIGCONT);
+        QTRY_COMPARE_WITH_TIMEOUT(stored(holder),
+            QVariantList({ output("later.mp4"), output("made.mp4"), output("meanwhile.mp4") }),
+            30000);
+        QTRY_COMPARE_WITH_TIMEOUT(waitingBeside(path), 0, 30000);
+        QCOMPARE(holder.column("SELECT value FROM config WHERE param = 'language'"),
+            QVariantList { "it" });
+        QVERIFY(end(*maker, SIGTERM));
     }
 
     // Rows that wait beside a free store are made at the start whatever lies beside them that
@@ -2123,8 +2246,8 @@ private slots:
     }
 
     // A store someone turned to a write-ahead log is put back in its journal mode at the start;
-    // where it cannot be, nothing is kept beside it, and that is said, for a transaction over
-    // both files is whole only in that mode.
+    // where it cannot be, that is said, and the changes made meanwhile are kept beside it all the
+    // same: only making them waits for that mode, in which a transaction over both files is whole.
     void theStoreIsKeptInItsJournalMode()
     {
         const QString path = newPath();
@@ -2141,22 +2264,34 @@ private slots:
             QCOMPARE(
                 looker.column("PRAGMA journal_mode = WAL").value(0).toString(), QString("wal"));
         }
-        // A writer in the log keeps it from being put back, and the store held.
-        Holder holder(path);
-        QVERIFY(holder.hold(Holder::Committer));
         testsupport::MessageCapture capture;
         {
+            // A writer in the log keeps it from being put back, and the store held.
+            Holder holder(path);
+            QVERIFY(holder.hold(Holder::Committer));
             auto db = open(path);
-            QCOMPARE(countOf(capture.messages(QtWarningMsg),
-                         "cannot be put back in rollback-journal mode now"),
-                1);
-            db->setConfigValue("language", "fr");
+            const QStringList said = capture.messages(QtWarningMsg)
+                                         .filter("cannot be put back in rollback-journal mode now");
+            QCOMPARE(said.size(), 1);
+            QVERIFY2(
+                said.first().contains(PendingChanges::pathFor(path)), qPrintable(said.first()));
+            QSignalSpy added(db.get(), &Database::sConvertHistoryItemAdded);
+            for (const char *name : { "deleted.mp4", "kept.mp4", "older.mp4" })
+                db->addConvertHistory(record(Database::Merge, output(name)));
             QVERIFY(db->isHeldElsewhere());
-            QCOMPARE(waitingBeside(path), 0);
+            db->deleteConvertHistory(added.at(0).first().value<Database::ConvertHistoryItem>().id);
+            db->updateDestPath(
+                added.at(2).first().value<Database::ConvertHistoryItem>().id, output("newer.mp4"));
+            db->setConfigValue("language", "fr");
+            QCOMPARE(waitingBeside(path), 6);
         }
-        const QStringList lost = capture.messages(QtWarningMsg).filter("are lost");
-        QCOMPARE(lost.size(), 1);
-        QVERIFY2(lost.first().contains("wal mode"), qPrintable(lost.first()));
+        QCOMPARE(countOf(capture.messages(QtWarningMsg), "are lost"), 0);
+        QCOMPARE(countOf(capture.messages(QtWarningMsg), "for the next start"), 1);
+        QCOMPARE(open(path)->configValue("language"), QString("fr"));
+        Holder looker(path);
+        QCOMPARE(stored(looker), QVariantList({ output("kept.mp4"), output("newer.mp4") }));
+        QCOMPARE(looker.column("PRAGMA journal_mode").value(0).toString(), QString("delete"));
+        QCOMPARE(waitingBeside(path), 0);
     }
 
     // A change is kept beside the store only where SQLite takes each of its values as Qt binds
