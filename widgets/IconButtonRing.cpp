@@ -192,6 +192,9 @@ void IconButtonRing::ring(QPushButton *button)
     const QRect r = ringInPlaceOfItsOwn(button);
     if (r.isNull())
         return;
+    // A button that is a window has nothing round it to lay a frame on: it keeps its own ring.
+    if (!button->rect().contains(r) && button->isWindow())
+        return;
     m_button = button;
     m_ring = r;
     if (button->rect().contains(r))

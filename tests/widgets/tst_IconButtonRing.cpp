@@ -99,6 +99,26 @@ private slots:
         QTRY_VERIFY(before->hasFocus());
         QTRY_COMPARE(window.grab(area).toImage(), plain);
     }
+
+    // A picture button that is a window of its own has nothing round it to lay a ring on: it
+    // keeps its own ring, inside its edge.
+    void aButtonAloneInItsWindowKeepsItsOwnRing()
+    {
+        QPushButton alone;
+        alone.resize(24, 24);
+        alone.setIcon(picture(QSize(24, 24)));
+        alone.setIconSize(QSize(24, 24));
+        alone.show();
+        QApplication::setActiveWindow(&alone);
+        QVERIFY(QTest::qWaitForWindowExposed(&alone));
+        QTRY_VERIFY(alone.isActiveWindow());
+        alone.clearFocus();
+        QTRY_VERIFY(!alone.hasFocus());
+        const QImage plain = alone.grab().toImage();
+        alone.setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(alone.hasFocus());
+        QTRY_VERIFY(alone.grab().toImage() != plain);
+    }
 };
 
 QTEST_MAIN(tst_IconButtonRing)
