@@ -4,6 +4,7 @@
 #include "widgets/IconButtonRing.h"
 
 #include "tests/support/FocusWalk.h"
+#include "tests/support/Screenshot.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -81,6 +82,8 @@ private slots:
         QTRY_VERIFY(ringed->hasFocus());
         const QImage focused = window.grab(area).toImage();
         QVERIFY(focused != plain);
+        testsupport::saveScreenshot(
+            &window, QStringLiteral("icon ring, %1").arg(QTest::currentDataTag()));
         bool changedBeside = false;
         const QRect inside = QRect(QPoint(6, 6), button);
         for (int y = 0; y < plain.height(); ++y) {
@@ -118,6 +121,7 @@ private slots:
         alone.setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(alone.hasFocus());
         QTRY_VERIFY(alone.grab().toImage() != plain);
+        testsupport::saveScreenshot(&alone, QStringLiteral("icon ring, alone in its window"));
     }
 };
 
