@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -110,44 +109,118 @@ bool hasLabelsOnIt(const QPushButton *button)
         [button](const QLabel *label) { return label->isVisibleTo(button); });
 }
 
-// Whether the button paints itself as the style draws a push button, not in a way of its own.
-bool paintsAsItsStyle(QPushButton *button)
+// Whether the button paints itself as the style draws a push button, not in a way of its own;
+// asDrawn: the style's picture of it in its present focus.
+bool paintsAsItsStyle(QPushButton *button, const QImage &asDrawn)
 {
     QImage painted = blankFor(button);
     button->render(&painted, QPoint(), QRegion(), QWidget::RenderFlags());
-    return painted == pictureOf(button, button->hasFocus());
+    return painted == asDrawn;
 }
 
 // The picture's drawn pixels, in device pixels: its icon's, or where it has none, all it draws (an
-// image its style sheet gives it).
-QVector<QPoint> picturePixels(const QPushButton *button, const QImage &plain)
+// image its style sheet gives it). Read where asked only, so a large picture costs no more than
+// the pixels looked at.
+class DrawnPixels
 {
-    const QImage bare = button->icon().isNull() ? QImage() : pictureOf(button, false, false);
-    QVector<QPoint> drawn;
-    for (int y = 0; y < plain.height(); ++y) {
-        for (int x = 0; x < plain.width(); ++x) {
-            const QRgb pixel = plain.pixel(x, y);
-            if (qAlpha(pixel) > DrawnAlpha && (bare.isNull() || bare.pixel(x, y) != pixel))
-                drawn << QPoint(x, y);
-        }
+public:
+    DrawnPixels(const QImage &plain, const QImage &bare)
+        : m_plain(plain)
+        , m_bare(bare)
+    {
     }
-    return drawn;
-}
 
-// The fewest clear pixels between the drawn pixels and any pixel that differs between the two
-// pictures, in any direction; -1 where they meet, none when the pictures are alike.
-int roomBetween(const QVector<QPoint> &drawn, const QImage &plain, const QImage &focused)
+    bool at(int x, int y) const
+    {
+        const QRgb pixel = rowOf(m_plain, y)[x];
+        return qAlpha(pixel) > DrawnAlpha && (m_bare.isNull() || rowOf(m_bare, y)[x] != pixel);
+    }
+
+    bool inRow(int y, int from, int to) const
+    {
+        for (int x = from; x < to; ++x) {
+            if (at(x, y))
+                return true;
+        }
+        return false;
+    }
+
+    // Their bounds: the first and last rows holding one, then each row between walked in from
+    // both ends only as far as the bounds found so far, which a picture out to its edges reaches
+    // at once. Empty where nothing is drawn.
+    QRect bounds() const
+    {
+        const int width = m_plain.width();
+        const int height = m_plain.height();
+        int top = 0;
+        while (top < height && !inRow(top, 0, width))
+            ++top;
+        if (top == height)
+            return QRect();
+        int bottom = height - 1;
+        while (!inRow(bottom, 0, width))
+            --bottom;
+        int left = width;
+        int right = -1;
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = 0; x < left; ++x) {
+                if (at(x, y)) {
+                    left = x;
+                    break;
+                }
+            }
+            for (int x = width - 1; x > right; --x) {
+                if (at(x, y)) {
+                    right = x;
+                    break;
+                }
+            }
+        }
+        return QRect(QPoint(left, top), QPoint(right, bottom));
+    }
+
+    // Whether a drawn pixel lies within reach of (x, y) in any direction.
+    bool drawnNear(int x, int y, int reach) const
+    {
+        const int fromY = std::max(0, y - reach);
+        const int toY = std::min(m_plain.height() - 1, y + reach);
+        const int fromX = std::max(0, x - reach);
+        const int toX = std::min(m_plain.width(), x + reach + 1);
+        for (int row = fromY; row <= toY; ++row) {
+            if (inRow(row, fromX, toX))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    static const QRgb *rowOf(const QImage &image, int y)
+    {
+        return reinterpret_cast<const QRgb *>(image.constScanLine(y));
+    }
+
+    const QImage &m_plain;
+    const QImage &m_bare;
+};
+
+// Whether a pixel that differs between the two pictures lies within reach of a drawn pixel (at
+// most reach - 1 clear pixels between them). Only the pixels within reach of the drawn pixels'
+// bounds are compared, a row's stretch at a time.
+bool changeWithin(const DrawnPixels &drawn, const QRect &bounds, const QImage &plain,
+    const QImage &focused, int reach)
 {
-    int room = std::numeric_limits<int>::max();
-    for (int y = 0; y < plain.height(); ++y) {
-        for (int x = 0; x < plain.width(); ++x) {
-            if (plain.pixel(x, y) == focused.pixel(x, y))
-                continue;
-            for (const QPoint &p : drawn)
-                room = std::min(room, std::max(std::abs(p.x() - x), std::abs(p.y() - y)) - 1);
+    const QRect looked = bounds.adjusted(-reach, -reach, reach, reach) & plain.rect();
+    for (int y = looked.top(); y <= looked.bottom(); ++y) {
+        const QRgb *a = reinterpret_cast<const QRgb *>(plain.constScanLine(y));
+        const QRgb *b = reinterpret_cast<const QRgb *>(focused.constScanLine(y));
+        if (std::equal(a + looked.left(), a + looked.right() + 1, b + looked.left()))
+            continue;
+        for (int x = looked.left(); x <= looked.right(); ++x) {
+            if (a[x] != b[x] && drawn.drawnNear(x, y, reach))
+                return true;
         }
     }
-    return room;
+    return false;
 }
 
 // Where the ring of a focused button goes, in its own coordinates, when it must be drawn in place
@@ -156,20 +229,22 @@ int roomBetween(const QVector<QPoint> &drawn, const QImage &plain, const QImage 
 QRect ringInPlaceOfItsOwn(QPushButton *button)
 {
     if (!button->text().isEmpty() || button->property(FilledButtonRing::RadiusProperty).isValid()
-        || button->size().isEmpty() || hasLabelsOnIt(button) || !paintsAsItsStyle(button))
+        || button->size().isEmpty() || hasLabelsOnIt(button))
         return QRect();
     const QImage plain = pictureOf(button, false);
-    const QVector<QPoint> pixels = picturePixels(button, plain);
-    if (pixels.isEmpty())
+    const QImage focused = pictureOf(button, true);
+    if (!paintsAsItsStyle(button, button->hasFocus() ? focused : plain))
+        return QRect();
+    const QImage bare = button->icon().isNull() ? QImage() : pictureOf(button, false, false);
+    const DrawnPixels drawn(plain, bare);
+    const QRect bounds = drawn.bounds();
+    if (bounds.isEmpty())
         return QRect();
     const qreal ratio = plain.devicePixelRatio();
-    if (roomBetween(pixels, plain, pictureOf(button, true)) >= std::ceil(Room * ratio))
+    if (!changeWithin(drawn, bounds, plain, focused, int(std::ceil(Room * ratio))))
         return QRect();
-    QRect drawn;
-    for (const QPoint &p : pixels)
-        drawn |= QRect(p, QSize(1, 1));
     const QRectF picture(
-        drawn.x() / ratio, drawn.y() / ratio, drawn.width() / ratio, drawn.height() / ratio);
+        bounds.x() / ratio, bounds.y() / ratio, bounds.width() / ratio, bounds.height() / ratio);
     const int out = Room + LineWidth;
     return picture.toAlignedRect().adjusted(-out, -out, out, out).united(button->rect());
 }
@@ -191,6 +266,9 @@ void IconButtonRing::ring(QPushButton *button)
     unring();
     const QRect r = ringInPlaceOfItsOwn(button);
     if (r.isNull())
+        return;
+    // A button that is a window has nothing round it to lay a frame on: it keeps its own ring.
+    if (!button->rect().contains(r) && button->isWindow())
         return;
     m_button = button;
     m_ring = r;

@@ -12,7 +12,8 @@ class QWidget;
 // its letters. A style sheet's outline runs inside the button's edge, over a picture drawn out to
 // it. Where the button's own ring keeps that room it stays; otherwise the button is painted
 // without it and this ring is drawn instead, along the button's edge where the picture leaves the
-// room, and further out where it does not, by a frame laid over what is round the button.
+// room, and further out where it does not, by a frame laid over what is round the button (a
+// button that is a window of its own has nothing round it and keeps its own ring).
 class IconButtonRing : public QObject
 {
     Q_OBJECT

@@ -41,6 +41,9 @@ using testsupport::MediaFactory;
 
 namespace {
 
+// How long after it is told to the row opens its dialog.
+constexpr int DialogDelayMs = 100;
+
 QStringList analyticsEvents()
 {
     QStringList names;
@@ -616,9 +619,17 @@ private slots:
         };
 
         child<QPushButton>("btnOutputFormat")->click();
+        // The row opens its dialog a moment after it is told to. A timer as long, started
+        // after the click, fires after any the click started: a dialog that did not wait for
+        // the read has opened by then.
+        bool pastTheDialogsDelay = false;
+        QTimer::singleShot(
+            DialogDelayMs, Qt::PreciseTimer, this, [&] { pastTheDialogsDelay = true; });
         // The window goes on while the file is read; nothing of it shows before it is read,
-        // not even once the read is under way and all the click posted has arrived.
+        // not even once the read is under way, all the click posted has arrived and the
+        // dialog's own delay has passed.
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(held), 30000);
+        QTRY_VERIFY(pastTheDialogsDelay);
         QVERIFY(testsupport::postedEventsDelivered());
         QVERIFY(!dialogShown());
         QCOMPARE(child<QLabel>("duration")->text(), QString("00:00:03"));

@@ -4,6 +4,7 @@
 
 #include "core/Config.h"
 #include "core/Database.h"
+#include "formats/EncoderCapabilities.h"
 #include "platform/ToolRun.h"
 #include "tests/support/FakeTools.h"
 #include "tests/support/JobPasses.h"
@@ -128,6 +129,10 @@ private slots:
         platform::ToolLocator::setSearchDirectory(tools.path());
         Config::instance()->setEnhancerSetting(false, true);
         makeRow(m_source, m_sourceInfo, audioFormat("MP3"));
+        // A new row has what its encoder takes learnt in the background, by children of the
+        // program's that are none of the row's and end on their own: once they have, the
+        // children from here on are the row's.
+        EncoderCapabilities::instance()->waitForLearning();
         const QList<qint64> childrenBefore = ProcessTable::ownChildren();
         QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
         QSignalSpy failed(m_row, &AVEnhancerListItemWidget::sEnhancerFinish);

@@ -2,6 +2,7 @@
 // encode), and a cancel in each of those steps.
 #include "EnhancerRowFixture.h"
 
+#include "formats/EncoderCapabilities.h"
 #include "jobs/DenoiseCores.h"
 #include "tests/support/FakeTools.h"
 #include "tests/support/JobPasses.h"
@@ -455,6 +456,10 @@ private slots:
             QVERIFY(this->hangOn(hangOn, tools));
         Config::instance()->setEnhancerSetting(false, true);
         makeRow(m_source, m_sourceInfo, audioFormat("MP3"));
+        // A new row has what its encoder takes learnt in the background, by children of the
+        // program's that are none of the row's and end on their own: once they have, the
+        // children from here on are the row's.
+        EncoderCapabilities::instance()->waitForLearning();
         const QList<qint64> childrenBefore = ProcessTable::ownChildren();
         QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
         // The step is under way: it has reported, and for the denoise, reported again.

@@ -4,6 +4,7 @@
 #include "widgets/IconButtonRing.h"
 
 #include "tests/support/FocusWalk.h"
+#include "tests/support/Screenshot.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -81,6 +82,8 @@ private slots:
         QTRY_VERIFY(ringed->hasFocus());
         const QImage focused = window.grab(area).toImage();
         QVERIFY(focused != plain);
+        testsupport::saveScreenshot(
+            &window, QStringLiteral("icon ring, %1").arg(QTest::currentDataTag()));
         bool changedBeside = false;
         const QRect inside = QRect(QPoint(6, 6), button);
         for (int y = 0; y < plain.height(); ++y) {
@@ -98,6 +101,27 @@ private slots:
         before->setFocus();
         QTRY_VERIFY(before->hasFocus());
         QTRY_COMPARE(window.grab(area).toImage(), plain);
+    }
+
+    // A picture button that is a window of its own has nothing round it to lay a ring on: it
+    // keeps its own ring, inside its edge.
+    void aButtonAloneInItsWindowKeepsItsOwnRing()
+    {
+        QPushButton alone;
+        alone.resize(24, 24);
+        alone.setIcon(picture(QSize(24, 24)));
+        alone.setIconSize(QSize(24, 24));
+        alone.show();
+        QApplication::setActiveWindow(&alone);
+        QVERIFY(QTest::qWaitForWindowExposed(&alone));
+        QTRY_VERIFY(alone.isActiveWindow());
+        alone.clearFocus();
+        QTRY_VERIFY(!alone.hasFocus());
+        const QImage plain = alone.grab().toImage();
+        alone.setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(alone.hasFocus());
+        QTRY_VERIFY(alone.grab().toImage() != plain);
+        testsupport::saveScreenshot(&alone, QStringLiteral("icon ring, alone in its window"));
     }
 };
 
