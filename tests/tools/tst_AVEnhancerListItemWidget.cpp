@@ -41,9 +41,6 @@ using testsupport::MediaFactory;
 
 namespace {
 
-// How long after it is told to the row opens its dialog.
-constexpr int DialogDelayMs = 100;
-
 QStringList analyticsEvents()
 {
     QStringList names;
@@ -623,8 +620,8 @@ private slots:
         // after the click, fires after any the click started: a dialog that did not wait for
         // the read has opened by then.
         bool pastTheDialogsDelay = false;
-        QTimer::singleShot(
-            DialogDelayMs, Qt::PreciseTimer, this, [&] { pastTheDialogsDelay = true; });
+        QTimer::singleShot(AVEnhancerListItemWidget::kDialogDelayMs, Qt::PreciseTimer, this,
+            [&] { pastTheDialogsDelay = true; });
         // The window goes on while the file is read; nothing of it shows before it is read,
         // not even once the read is under way, all the click posted has arrived and the
         // dialog's own delay has passed.

@@ -507,7 +507,7 @@ void AVEnhancerListItemWidget::showEnhancerSetting()
     connect(dialog, &QDialog::finished, this, &AVEnhancerListItemWidget::onEnhancerSettingClosed,
         Qt::UniqueConnection);
     const QPointer<AudioEnhancerSettingBase> shown = dialog;
-    QTimer::singleShot(100, this, [shown] {
+    QTimer::singleShot(kDialogDelayMs, this, [shown] {
         if (shown)
             shown->open();
     });

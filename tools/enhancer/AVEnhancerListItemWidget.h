@@ -39,6 +39,9 @@ class AVEnhancerListItemWidget : public AVEntryRowWidget<AVEnhancerListWidgetIte
     Q_INTERFACES(IOutputFormatChangable)
 
 public:
+    // How long after it is asked for the row opens its dialog, the asking click handled.
+    static constexpr int kDialogDelayMs = 100;
+
     explicit AVEnhancerListItemWidget(QWidget *parent);
     ~AVEnhancerListItemWidget() override;
 
