@@ -47,11 +47,21 @@ QWidget *RowListWidget::rowForKeyboard(int row)
 void RowListWidget::focusInEvent(QFocusEvent *event)
 {
     QListWidget::focusInEvent(event);
+    if (event->reason() == Qt::MouseFocusReason)
+        m_clickedBeside = true;
     const bool tab = event->reason() == Qt::TabFocusReason;
     if (!tab && event->reason() != Qt::BacktabFocusReason)
         return;
     if (!enterRow(tab ? -1 : count(), tab, event->reason()))
         leaveList(tab, event->reason());
+}
+
+void RowListWidget::focusOutEvent(QFocusEvent *event)
+{
+    QListWidget::focusOutEvent(event);
+    // Only the window's going keeps a click's focus for when it comes back.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        m_clickedBeside = false;
 }
 
 bool RowListWidget::focusNextPrevChild(bool next)
@@ -70,8 +80,13 @@ bool RowListWidget::focusNextPrevChild(bool next)
             return true;
         }
     }
-    // From the list itself (focused by a click beside the rows, or kept for a control that gave
-    // way) Tab starts at the first row and Shift+Tab leaves the list.
+    if (row < 0 && !m_clickedBeside && currentRow() >= 0) {
+        if (enterRow(next ? currentRow() - 1 : currentRow(), next, reason))
+            return true;
+        return leaveList(next, reason);
+    }
+    // From the list focused by a click beside the rows, Tab starts at the first row and Shift+Tab
+    // leaves the list.
     if ((row >= 0 || next) && enterRow(row, next, reason))
         return true;
     return leaveList(next, reason);

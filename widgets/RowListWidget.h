@@ -7,7 +7,9 @@
 // to the next row shown, and after the last row out of the list to the control after it; Shift+Tab
 // the same way back. Each row is brought into view as Tab enters it, so the control that holds the
 // focus is always one the user sees. The list itself is no stop: Tab into it comes to its first
-// row, Shift+Tab to its last row's last control.
+// row, Shift+Tab to its last row's last control. The list holds the focus only for a control that
+// gave way or a row that left: Tab then goes on from the row current in its place, Shift+Tab
+// from the row before it.
 class RowListWidget : public QListWidget
 {
     Q_OBJECT
@@ -25,6 +27,7 @@ protected:
     bool enterRow(int from, bool next, Qt::FocusReason reason);
 
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     bool focusNextPrevChild(bool next) override;
     bool viewportEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -39,4 +42,7 @@ private:
     // Gives the focus to the first control after the list in the window's Tab order (the last
     // before it going back).
     bool leaveList(bool next, Qt::FocusReason reason);
+
+    // The list holds the focus for a click beside the rows, not for what gave way.
+    bool m_clickedBeside = false;
 };

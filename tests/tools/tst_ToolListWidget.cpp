@@ -238,8 +238,9 @@ void tst_ToolListWidget::aRowLeavingWithTheFocusLeavesItToTheList_data()
 
 // A row that leaves the list (its job finished, or removed) while it has the focus, or while the
 // list has it with the row current, leaves it to the list, on the row now in its place: Tab goes
-// on from the list, into its first row. A window that is not active keeps its focus for when it is
-// again. Tab itself never stops on the list: the list holds the focus only when what held it goes.
+// on from there, into that row, and Shift+Tab into the row before it. A window that is not active
+// keeps its focus for when it is again. Tab itself never stops on the list: the list holds the
+// focus only when what held it goes.
 void tst_ToolListWidget::aRowLeavingWithTheFocusLeavesItToTheList()
 {
     QFETCH(bool, onButton);
@@ -288,6 +289,9 @@ void tst_ToolListWidget::aRowLeavingWithTheFocusLeavesItToTheList()
     }
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
     QTest::keyClick(list, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(rows.at(2)->button));
+    list->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(list, Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(rows.at(0)->button));
 }
 

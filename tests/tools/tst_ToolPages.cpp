@@ -272,7 +272,7 @@ private slots:
         const QList<QWidget *> rows = rowsOf<QWidget>(rowsList);
         QCOMPARE(rows.size(), 2);
         rowsList->setCurrentRow(0);
-        rowsList->setFocus(Qt::TabFocusReason);
+        rowsList->setFocus(Qt::OtherFocusReason);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(rowsList));
         const auto described = [] {
             QWidget *focus = QApplication::focusWidget();
@@ -284,9 +284,9 @@ private slots:
         QVERIFY2(QApplication::focusWidget() == rowsList, described().constData());
         QCOMPARE(rowsList->itemWidget(rowsList->currentItem()), rows.at(1));
         QTest::keyClick(rowsList, Qt::Key_Tab);
-        QVERIFY2(QApplication::focusWidget() != firstTabStop(m_page), described().constData());
+        QVERIFY2(rows.at(1)->isAncestorOf(QApplication::focusWidget()), described().constData());
 
-        rowsList->setFocus(Qt::TabFocusReason);
+        rowsList->setFocus(Qt::OtherFocusReason);
         m_page->removeItemFromList(rows.at(1));
         auto *addPanel = child<QWidget>(m_page, "page_processing_add_file");
         QVERIFY(addPanel->isVisible());
