@@ -115,8 +115,10 @@ private slots:
                                      platform::Compositor::instance()->isActive()),
             5000);
         QVERIFY(dialog.mask().isEmpty());
-        QTRY_VERIFY(onScreen(margin) != Backdrop);
-        QVERIFY(!dark(onScreen(margin)));
+        // The compositor's first frame of the window may come before the window has painted
+        // its margin again, which shows dark for that moment.
+        QTRY_VERIFY2(onScreen(margin) != Backdrop && !dark(onScreen(margin)),
+            qPrintable(onScreen(margin).name()));
         keep(&dialog, QStringLiteral("frame_with_compositor"), 200);
 
         // And it stops again.
