@@ -730,7 +730,7 @@ bool DatabaseStore::hasPendingChanges()
     if (!m_pending.isOpen() && !storeFile.isEmpty() && !storeFile.startsWith(QLatin1Char(':'))
         && QFileInfo(PendingChanges::pathFor(storeFile)).exists())
         m_pending.open(storeFile, m_connectionName);
-    const bool waiting = m_pending.isOpen() && m_pending.countFrom(1, 0) > 0;
+    const bool waiting = olderChangesWaitBeside();
     // Made by another copy meanwhile: none of this copy's waits any more.
     if (!waiting && !m_held)
         m_keptKeys.clear();
@@ -742,10 +742,10 @@ bool DatabaseStore::olderChangesWaitBeside()
     const QString storeFile = m_db.databaseName();
     if (storeFile.isEmpty() || storeFile.startsWith(QLatin1Char(':')))
         return false;
+    // Not to be read now, it may hold any: only a count of none says none wait.
     if (m_pending.isOpen())
         return m_pending.countFrom(1, 0) != 0;
-    // Not to be read now: what it holds is not known.
-    return QFileInfo::exists(PendingChanges::pathFor(storeFile));
+    return m_pending.mayHoldRows();
 }
 
 bool DatabaseStore::release()

@@ -48,6 +48,9 @@ const int kLongestStatement = 4096;
 const qint64 kLargestKey = qint64(1) << 53;
 // Left free beside a trial copy of the file, for the store and the rows it takes.
 const qint64 kTrialMargin = 4 * 1024 * 1024;
+// How long a trial that failed for a moment waits before it is made again, at first and at most.
+const qint64 kTrialBackOffMs = 1000;
+const qint64 kLongestTrialBackOffMs = 60 * 1000;
 
 // The tables as the program makes them: a file whose schema is anything else is none of its.
 const char *const kSchemaStatements[] = {
@@ -210,6 +213,17 @@ bool isBeingWritten(int fd)
     return ::fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
 }
 
+// The file path names, through a link as SQLite opens it; empty when it cannot be looked at.
+QByteArray identityOf(const QString &path)
+{
+    struct stat info
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return QByteArray();
+    return QByteArray::number(qint64(info.st_dev)) + ' ' + QByteArray::number(qint64(info.st_ino));
+}
+
 } // namespace
 
 const QString PendingChanges::kSchema = QStringLiteral("pending");
@@ -250,8 +264,11 @@ bool PendingChanges::open(const QString &storeFile, const QString &connectionNam
         close();
         return false;
     }
-    // Nothing of it is read: set aside whole, and a fresh one started in its place.
-    if (!why.isEmpty() && !setAside(why))
+    // Nothing of it is read: set aside whole, and a fresh one started in its place. One judged
+    // so before by what it holds is not trusted again for looking sound.
+    const bool distrusted = !m_distrusted.isEmpty() && identityOf(m_path) == m_distrusted;
+    const QString bad = why.isEmpty() && distrusted ? m_distrustedWhy : why;
+    if (!bad.isEmpty() && !setAside(bad))
         return false;
     m_openFailure.clear();
     return isOpen();
@@ -311,8 +328,12 @@ QString PendingChanges::lookAtFiles()
         return QStringLiteral("! ") + place.stuck.join(QLatin1String("; "));
     const QByteArray file = QFile::encodeName(m_file);
     const int fd = ::open(file.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return QStringLiteral("! cannot open %1: %2").arg(m_file, std::strerror(errno));
+    if (fd < 0) {
+        // No right to read it that the owner could mend: it never opens.
+        const bool forGood = errno == EACCES || errno == EPERM;
+        return QLatin1String(forGood ? "" : "! ")
+            + QStringLiteral("cannot open %1: %2").arg(m_file, std::strerror(errno));
+    }
     m_lockFd = fd;
     // Every copy using the file holds it shared, so that none sets it aside under another; one
     // holding it alone is setting it aside.
@@ -360,10 +381,17 @@ QString PendingChanges::journalJudged()
     }
     const QString folder = QFileInfo(m_file).absolutePath();
     const qint64 needed = qint64(file.st_size) + qint64(side.st_size);
-    if (signature == m_trial.signature
-        && (m_trial.retryAt == 0 || QStorageInfo(folder).bytesAvailable() < m_trial.retryAt))
+    const bool same = signature == m_trial.signature;
+    if (same && !m_trial.result.startsWith(QLatin1Char('!')))
         return m_trial.result;
-    m_trial = JournalTrial { signature, QString(), 0 };
+    if (same && m_trial.retryAt > 0 && QStorageInfo(folder).bytesAvailable() < m_trial.retryAt)
+        return m_trial.result;
+    if (same && m_trial.retryAt == 0 && !m_trial.again.hasExpired())
+        return m_trial.result;
+    const qint64 backOffMs = same
+        ? std::min(std::max(m_trial.backOffMs * 2, kTrialBackOffMs), kLongestTrialBackOffMs)
+        : kTrialBackOffMs;
+    m_trial = JournalTrial { signature, QString(), 0, backOffMs, QDeadlineTimer(backOffMs) };
     // Room is left beside the copy for the store and the rows it takes.
     const qint64 room = QStorageInfo(folder).bytesAvailable();
     if (room >= 0 && room < needed + kTrialMargin) {
@@ -550,8 +578,22 @@ bool PendingChanges::createSchema()
     return query.exec(QStringLiteral("COMMIT"));
 }
 
+bool PendingChanges::mayHoldRows() const
+{
+    if (m_path.isEmpty())
+        return false;
+    struct stat info
+    {
+    };
+    if (::stat(QFile::encodeName(m_path).constData(), &info) != 0)
+        return errno != ENOENT;
+    return m_distrusted.isEmpty() || identityOf(m_path) != m_distrusted;
+}
+
 bool PendingChanges::setAside(const QString &why)
 {
+    m_distrusted = identityOf(m_path);
+    m_distrustedWhy = why;
     m_db.close();
     // Another copy that has it open would go on keeping rows in the file under its new name.
     if (m_lockFd >= 0 && ::flock(m_lockFd, LOCK_EX | LOCK_NB) != 0) {
@@ -568,6 +610,8 @@ bool PendingChanges::setAside(const QString &why)
     const QString aside = SqliteFileGuard::setAside(m_path, m_file.isEmpty() ? m_path : m_file);
     if (held >= 0)
         ::close(held);
+    if (!aside.isEmpty())
+        m_distrusted.clear();
     if (aside.isEmpty()) {
         qWarning().noquote() << "Database: cannot set" << m_path << "aside (" << why
                              << "); changes made while the store is held wait in memory only";

@@ -2,6 +2,7 @@
 
 #include "core/DatabaseChange.h"
 
+#include <QDeadlineTimer>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -37,6 +38,9 @@ public:
     // none. False when there is none to be had: changes then wait in memory only.
     bool open(const QString &storeFile, const QString &connectionName);
     bool isOpen() const { return m_db.isOpen(); }
+    // Whether the file, not open now, may hold rows: false when there is none, or it is one
+    // judged not the program's that stays where it is, which is never read or kept in.
+    bool mayHoldRows() const;
     QString path() const { return m_path; }
     void close();
     // Moves the file and what SQLite would open beside it aside, saying why, and starts an
@@ -108,6 +112,10 @@ private:
     // How long a statement, and the checks as it is opened, wait for a copy making the rows.
     int m_busyTimeoutMs = 1000;
     QString m_openFailure;
+    // The device and inode of a file judged not the program's that could not be set aside, and
+    // why: set aside as soon as it can be, and meanwhile neither opened nor kept in.
+    QByteArray m_distrusted;
+    QString m_distrustedWhy;
     // Held shared while the file is open, so that no copy sets it aside under another.
     int m_lockFd = -1;
     // The last trial of a journal beside the file, kept while the file and journal stay as
@@ -118,6 +126,10 @@ private:
         QString result;
         // The free bytes at which it is made again where it wanted room; 0 when it did not.
         qint64 retryAt = 0;
+        // Failed for a moment otherwise, it is made again once this is over, waited longer
+        // each time it fails the same way.
+        qint64 backOffMs = 0;
+        QDeadlineTimer again;
     };
     JournalTrial m_trial;
 };

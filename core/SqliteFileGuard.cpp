@@ -120,9 +120,9 @@ Verdict lookAtFile(const QString &path, QString *why)
         return Verdict::Unusable;
     }
     const mode_t mode = info.st_mode & 07777;
-    const mode_t mended = (mode & ~mode_t(S_IRWXG | S_IRWXO)) | S_IWUSR;
+    const mode_t mended = (mode & ~mode_t(S_IRWXG | S_IRWXO)) | S_IRUSR | S_IWUSR;
     if (mended != mode && ::chmod(name.constData(), mended) != 0) {
-        *why = QStringLiteral("%1 (mode %2) cannot be made this user's alone to write: %3")
+        *why = QStringLiteral("%1 (mode %2) cannot be made this user's alone to read and write: %3")
                    .arg(path, QString::number(mode, 8), QLatin1String(std::strerror(errno)));
         return Verdict::Unusable;
     }

@@ -1947,6 +1947,8 @@ private slots:
     {
         QTest::addColumn<QString>("beside");
         QTest::newRow("the file only to be read") << "mode 400";
+        QTest::newRow("the file with no right at all") << "mode 000";
+        QTest::newRow("the file only to be written") << "mode 200";
         QTest::newRow("a log of nobody's") << "-wal";
         QTest::newRow("an index of nobody's") << "-shm";
         QTest::newRow("a note of 9 MB kept before") << "note";
@@ -2044,11 +2046,11 @@ private slots:
         QCOMPARE(db->convertHistory(Database::Merge).size(), 2);
         QCOMPARE(db->configValue("language"), QString("fr"));
         QCOMPARE(waitingBeside(path), 0);
-        // The user's alone to write, through the link where there is one.
+        // The user's alone to read and write, through the link where there is one.
         QCOMPARE(QFileInfo(pending).isSymLink(), beside.startsWith("link"));
         QCOMPARE(QFileInfo(pending).permissions()
-                & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
-            QFile::WriteOwner);
+                & (QFile::ReadOwner | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
+            QFile::ReadOwner | QFile::WriteOwner);
         for (const QString &beside : { pending, place }) {
             for (const char *side : { "-journal", "-wal", "-shm" })
                 QVERIFY(!QFileInfo::exists(beside + side) && !QFileInfo(beside + side).isSymLink());
@@ -2143,17 +2145,65 @@ private slots:
         QCOMPARE(countOf(warnings, "aside"), 0);
         QCOMPARE(countOf(warnings, "is held"), 0);
 
-        // The hindrance gone, and the file or its journal changed: tried once more, and the
-        // journal, the file's own, is played back.
+        // The hindrance gone: a copy that failed for a moment is tried again a while later, one
+        // that wanted room once the file changed. The journal, the file's own, is played back.
         setrlimit(RLIMIT_FSIZE, &unlimited);
         if (hindrance == "size limit")
-            QCOMPARE(::utimes(QFile::encodeName(pending + "-journal").constData(), nullptr), 0);
+            QTRY_VERIFY_WITH_TIMEOUT(changes.open(path, uniqueName()), 10000);
         else
             QVERIFY(QFile(pending).resize(size));
-        QVERIFY(changes.open(path, uniqueName()));
+        if (hindrance != "size limit")
+            QVERIFY(changes.open(path, uniqueName()));
         QCOMPARE(countTrials(), trialsMeanwhile + 1);
         QCOMPARE(changes.countFrom(1, 0), 3);
         QVERIFY(!QFileInfo::exists(pending + "-journal"));
+    }
+
+    // A file of the pending changes judged not the program's while another copy has it open
+    // stays where it is, and is neither read nor kept in: each copy writes to the free store
+    // meanwhile, and the file is set aside once it is the last copy's.
+    void aBadPendingFileAnotherCopyHasOpenLeavesTheStoreFree_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("a row of no kind the program keeps")
+            << "INSERT INTO changes(kind) VALUES (99)";
+        QTest::newRow("a table of another making") << "CREATE TABLE extra(x)";
+    }
+    void aBadPendingFileAnotherCopyHasOpenLeavesTheStoreFree()
+    {
+        QFETCH(QString, sql);
+        const QString path = newPath();
+        const QString pending = PendingChanges::pathFor(path);
+        open(path)->setConfigValue("language", "de");
+        auto first = open(path);
+        {
+            Holder crafter(pending);
+            QVERIFY2(crafter.exec(sql), qPrintable(sql));
+        }
+        testsupport::MessageCapture capture;
+        auto second = open(path);
+        Holder store(path);
+        const auto language = [&store] {
+            return store.column("SELECT value FROM config WHERE param = 'language'");
+        };
+        second->setConfigValue("language", "es");
+        QVERIFY(!second->isHeldElsewhere());
+        QCOMPARE(language(), QVariantList { "es" });
+        first->setConfigValue("language", "it");
+        QVERIFY(!first->isHeldElsewhere());
+        QCOMPARE(language(), QVariantList { "it" });
+        first.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(
+            countOf(capture.messages(QtWarningMsg), "set the changes kept beside the store aside"),
+            1, 30000);
+        second->setConfigValue("language", "pt");
+        QTRY_COMPARE_WITH_TIMEOUT(language(), QVariantList { "pt" }, 30000);
+        QCOMPARE(second->configValue("language"), QString("pt"));
+        second.reset();
+        const QStringList warnings = capture.messages(QtWarningMsg);
+        QCOMPARE(countOf(warnings, "lost"), 0);
+        QCOMPARE(countOf(warnings, "no file for them"), 0);
+        QCOMPARE(waitingBeside(path), 0);
     }
 
     // What lies beside the store in place of its journal, log or index and is no file of the
