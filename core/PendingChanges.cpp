@@ -6,6 +6,7 @@
 #include "core/ImageUtils.h"
 #include "core/KeptChangesFile.h"
 #include "core/SqliteFileGuard.h"
+#include "platform/FileEntry.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -423,8 +424,10 @@ QString PendingChanges::trialOfJournal(const QString &journal, const QString &fo
     const auto copied = [&copy, &journal, this](bool withJournal) {
         QFile::remove(copy);
         QFile::remove(copy + QStringLiteral("-journal"));
-        return QFile::copy(m_file, copy)
-            && (!withJournal || QFile::copy(journal, copy + QStringLiteral("-journal")));
+        QString ignored;
+        return platform::copyToNewFile(m_file, copy, &ignored)
+            && (!withJournal
+                || platform::copyToNewFile(journal, copy + QStringLiteral("-journal"), &ignored));
     };
     // A copy that failed where there is less room than it needs failed for want of it.
     const auto notCopied = [this, &folder] {

@@ -99,9 +99,24 @@ bool copyToNewFile(const QString &from, const QString &to, QString *error, int *
     int unused = 0;
     int &number = errorNumber ? *errorNumber : unused;
     number = 0;
-    QFile in(from);
-    if (!in.open(QIODevice::ReadOnly)) {
+    // Judged by what was opened: a pipe put in the file's place would hold the read for good,
+    // a device would never end.
+    const int source
+        = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat info
+    {
+    };
+    if (source < 0 || ::fstat(source, &info) != 0 || !S_ISREG(info.st_mode)) {
+        number = source < 0 ? errno : 0;
+        *error = source < 0 ? reason(number) : QStringLiteral("%1 is no regular file").arg(from);
+        if (source >= 0)
+            ::close(source);
+        return false;
+    }
+    QFile in;
+    if (!in.open(source, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         *error = in.errorString();
+        ::close(source);
         return false;
     }
     const QByteArray target = QFile::encodeName(to);

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 class tst_FileEntry : public QObject
 {
     Q_OBJECT
@@ -106,11 +108,30 @@ private slots:
         QCOMPARE(real.entryList(QDir::Files), (QStringList { "b.mp3", "c.mp3" }));
     }
 
-    void copyOfAMissingFileLeavesNothing()
+    // Nothing but a regular file is copied, and nothing waits: a pipe would hold the read for
+    // good, a device never end.
+    void copyOfWhatIsNoFileLeavesNothing_data()
     {
-        const QString to = m_dir.filePath("never.mp3");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("a FIFO") << "fifo";
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a link to a device") << "device";
+    }
+
+    void copyOfWhatIsNoFileLeavesNothing()
+    {
+        QFETCH(QString, kind);
+        const QString from = m_dir.filePath("from-" + kind);
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(from).constData(), 0600), 0);
+        else if (kind == "folder")
+            QVERIFY(QDir().mkpath(from));
+        else if (kind == "device")
+            QVERIFY(QFile::link("/dev/zero", from));
+        const QString to = m_dir.filePath("never-" + kind);
         QString error;
-        QVERIFY(!platform::copyToNewFile(m_dir.filePath("missing.mp3"), to, &error));
+        QVERIFY(!platform::copyToNewFile(from, to, &error));
         QVERIFY(!error.isEmpty());
         QVERIFY(!platform::entryExists(to));
     }
