@@ -27,6 +27,9 @@ namespace {
 // held. Another copy's write takes milliseconds; a longer hold is someone else's long write,
 // which start-up does not wait out.
 const int kBusyWaitMs = 1000;
+// At the end another copy making the rows is waited for longer: what this copy cannot keep
+// beside the store by then is lost.
+const int kLastWaitMs = 10000;
 // How many later changes the number a pending add became stays written down for a copy that
 // never came to learn it (one killed, say): far more than any hold keeps. A copy that learns it
 // removes it then.
@@ -683,7 +686,9 @@ bool DatabaseStore::keepPending(const DatabaseChange &change, QString *why)
         // Another copy making the rows holds it for the whole make: tried again on the store's
         // timer, not waited for again with every change.
         m_pending.setBusyTimeout(0);
-        *why = QStringLiteral("there is no file for them beside the store");
+        *why = QFileInfo::exists(PendingChanges::pathFor(storeFile))
+            ? QStringLiteral("it cannot be opened now")
+            : QStringLiteral("there is no file for them beside the store");
         return false;
     }
     int recordId = 0;
@@ -780,10 +785,11 @@ void DatabaseStore::storeKeptWrites()
         return;
     // One more wait, as for any statement while the file is not known to be held.
     setBusyTimeout(kBusyWaitMs);
-    m_pending.setBusyTimeout(kBusyWaitMs);
+    m_pending.setBusyTimeout(kLastWaitMs);
     if (release())
         return;
     setBusyTimeout(0);
+    m_pending.setBusyTimeout(0);
     const QString store = m_db.databaseName();
     if (!m_keptKeys.isEmpty()) {
         // Counted in the file, and only this copy's: another copy may have made some of them

@@ -24,6 +24,7 @@ sqlite3_vfs *g_plain = nullptr;
 QByteArray g_failingPath;
 int g_failingCode = SQLITE_OK;
 std::atomic<int> g_waits { 0 };
+std::atomic<qint64> g_sleptUs { 0 };
 
 int guardedOpen(sqlite3_vfs *, const char *name, sqlite3_file *file, int flags, int *outFlags)
 {
@@ -48,6 +49,7 @@ int guardedOpen(sqlite3_vfs *, const char *name, sqlite3_file *file, int flags, 
 int guardedSleep(sqlite3_vfs *, int microseconds)
 {
     ++g_waits;
+    g_sleptUs += microseconds;
     return g_plain->xSleep(g_plain, microseconds);
 }
 
@@ -82,6 +84,11 @@ void failOpensOf(const QString &path, int code)
 int waitsForLocks()
 {
     return g_waits;
+}
+
+qint64 sleptForLocksUs()
+{
+    return g_sleptUs;
 }
 
 } // namespace SqliteFileGuard

@@ -59,5 +59,7 @@ void failOpensOf(const QString &path, int code);
 // For tests: how many times a connection of the process has slept waiting for a lock that
 // another connection held.
 int waitsForLocks();
+// For tests: how long, in microseconds, those waits asked to sleep in all.
+qint64 sleptForLocksUs();
 
 } // namespace SqliteFileGuard

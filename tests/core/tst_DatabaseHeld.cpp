@@ -26,6 +26,8 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -40,6 +42,7 @@
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -1930,7 +1933,21 @@ private slots:
         db->addConvertHistory(record(Database::Merge, output("later.mp4")));
         QCOMPARE(SqliteFileGuard::waitsForLocks(), waits);
         QCOMPARE(db->configValue("language"), QString("it"));
-        ::kill(maker->processId(), SIGCONT);
+
+        // Quitting while the make goes on, the changes wait for it longer than any statement
+        // waits and are kept beside the store. The make goes on once the quit has waited past
+        // that, by SQLite's own count of its sleeps.
+        const qint64 sleptBefore = SqliteFileGuard::sleptForLocksUs();
+        const qint64 makerPid = maker->processId();
+        std::atomic<bool> quit { false };
+        std::thread resume([&] {
+            while (!quit && SqliteFileGuard::sleptForLocksUs() - sleptBefore < 4000000)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ::kill(pid_t(makerPid), SIGCONT);
+        });
+        db.reset();
+        quit = true;
+        resume.join();
         QTRY_COMPARE_WITH_TIMEOUT(stored(holder),
             QVariantList({ output("later.mp4"), output("made.mp4"), output("meanwhile.mp4") }),
             30000);
