@@ -290,8 +290,15 @@ private slots:
         peaks.start(first);
         peaks.start(second);
         QVERIFY(finished.wait(30000));
-        // Both runs' threads have ended, and what they sent on their way out has arrived.
-        QTRY_COMPARE_WITH_TIMEOUT(runThreads(), before, 60000);
+        // Both runs' threads have ended, and what they sent on their way out has arrived. A run
+        // of an earlier test may still be ending beside them: only threads started since count.
+        const auto started = [&] {
+            QList<qint64> since = runThreads();
+            for (qint64 id : before)
+                since.removeAll(id);
+            return since;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(started(), QList<qint64>(), 60000);
         QVERIFY(testsupport::postedEventsDelivered());
         QCOMPARE(finished.size(), 1);
         QVERIFY(qAbs(finished.at(0).at(1).toDouble() - 1.0) < 0.01);
