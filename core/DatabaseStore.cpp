@@ -43,6 +43,12 @@ void madeStep(const char *step)
         g_makeStep(step);
 }
 
+// Not a store in memory (":memory:") or a temporary one (no name), which have no file beside.
+bool isOnDisk(const QString &file)
+{
+    return !file.isEmpty() && !file.startsWith(QLatin1Char(':'));
+}
+
 sqlite3 *handleOf(const QSqlDatabase &db)
 {
     const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
@@ -130,7 +136,7 @@ bool DatabaseStore::keepsRollbackJournal()
 {
     // A store in memory has no file beside it to keep changes in.
     const QString file = m_db.databaseName();
-    if (file.isEmpty() || file.startsWith(QLatin1Char(':')))
+    if (!isOnDisk(file))
         return false;
     QSqlQuery query(m_db);
     // Unknown while another process holds the file: judged again at the next write.
@@ -164,7 +170,7 @@ bool DatabaseStore::keepsRollbackJournal()
 void DatabaseStore::open(const QString &filePath)
 {
     SqliteFileGuard::install();
-    const bool onDisk = !filePath.isEmpty() && !filePath.startsWith(QLatin1Char(':'));
+    const bool onDisk = isOnDisk(filePath);
     if (onDisk)
         setAsideIfUnusable(filePath);
     // SQLite would create the file by the umask, readable by every account; its journals take
@@ -681,8 +687,7 @@ bool DatabaseStore::keepPending(const DatabaseChange &change, QString *why)
     // opened as soon as it can be.
     const QString storeFile = m_db.databaseName();
     if (!m_pending.isOpen()
-        && (storeFile.isEmpty() || storeFile.startsWith(QLatin1Char(':'))
-            || !m_pending.open(storeFile, m_connectionName))) {
+        && (!isOnDisk(storeFile) || !m_pending.open(storeFile, m_connectionName))) {
         // Another copy making the rows holds it for the whole make: tried again on the store's
         // timer, not waited for again with every change.
         m_pending.setBusyTimeout(0);
@@ -732,7 +737,7 @@ bool DatabaseStore::hasPendingChanges()
         return true;
     // One that could not be read before is looked at again while it lies there.
     const QString storeFile = m_db.databaseName();
-    if (!m_pending.isOpen() && !storeFile.isEmpty() && !storeFile.startsWith(QLatin1Char(':'))
+    if (!m_pending.isOpen() && isOnDisk(storeFile)
         && QFileInfo(PendingChanges::pathFor(storeFile)).exists())
         m_pending.open(storeFile, m_connectionName);
     const bool waiting = olderChangesWaitBeside();
@@ -744,8 +749,7 @@ bool DatabaseStore::hasPendingChanges()
 
 bool DatabaseStore::olderChangesWaitBeside()
 {
-    const QString storeFile = m_db.databaseName();
-    if (storeFile.isEmpty() || storeFile.startsWith(QLatin1Char(':')))
+    if (!isOnDisk(m_db.databaseName()))
         return false;
     // Not to be read now, it may hold any: only a count of none says none wait.
     if (m_pending.isOpen())
