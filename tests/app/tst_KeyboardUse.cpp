@@ -90,6 +90,18 @@ private:
         return shown;
     }
 
+    // The page's rows as rowsPages gives them, with its first two files.
+    pagerows::RowsPage twoRowsOf(const QString &page)
+    {
+        pagerows::RowsPage rows;
+        for (const pagerows::RowsPage &each : pagerows::rowsPages(m_dir.filePath("media"))) {
+            if (page == QLatin1String(each.page))
+                rows = each;
+        }
+        rows.files = rows.files.mid(0, 2);
+        return rows;
+    }
+
     void activateTheWindow()
     {
         m_window->activateWindow();
@@ -499,12 +511,7 @@ private slots:
     {
         QFETCH(QString, page);
         QFETCH(bool, exports);
-        pagerows::RowsPage rows;
-        for (const pagerows::RowsPage &each : pagerows::rowsPages(m_dir.filePath("media"))) {
-            if (page == QLatin1String(each.page))
-                rows = each;
-        }
-        rows.files = rows.files.mid(0, 2);
+        const pagerows::RowsPage rows = twoRowsOf(page);
         QWidget *shown = pageWithRows(rows);
         if (QTest::currentTestFailed())
             return;
@@ -675,12 +682,7 @@ private slots:
     {
         QFETCH(QString, page);
         QFETCH(bool, activeWhenClicked);
-        pagerows::RowsPage rows;
-        for (const pagerows::RowsPage &each : pagerows::rowsPages(m_dir.filePath("media"))) {
-            if (page == QLatin1String(each.page))
-                rows = each;
-        }
-        rows.files = rows.files.mid(0, 2);
+        const pagerows::RowsPage rows = twoRowsOf(page);
         QWidget *shown = pageWithRows(rows);
         if (QTest::currentTestFailed())
             return;
