@@ -239,7 +239,8 @@ void tst_FinishedMenus::escapeClosesAndGivesTheKeyboardBack()
     QTest::keyClick(menu.data(), Qt::Key_Escape);
     QTRY_VERIFY(menu.isNull());
     QCOMPARE(chosen.count(), 0);
-    QCOMPARE(QApplication::focusWidget(), more);
+    // The row's window is made active again by the window system, a moment after the menu goes.
+    QTRY_COMPARE(QApplication::focusWidget(), more);
 }
 
 // No window manager moves the focus under the test's X server: the press itself closes a menu.
